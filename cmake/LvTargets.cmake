@@ -1,0 +1,45 @@
+# Compile settings shared by every target of the project.
+#
+# The engine's text is 8-bit Windows-1252 while the sources are UTF-8: every
+# narrow string literal is translated to Windows-1252 at compile time, so
+# "é" reaches the program as the single byte 0xE9.
+add_library(lv_compile_options INTERFACE)
+target_compile_options(lv_compile_options INTERFACE
+  -Wall -Wextra -Wpedantic -Wno-multichar
+  -fexec-charset=CP1252)
+if(LV_SANITIZE)
+  target_compile_options(lv_compile_options INTERFACE
+    -fsanitize=address,undefined -fno-sanitize-recover=undefined
+    -fno-omit-frame-pointer)
+  target_link_options(lv_compile_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# lv_add_library(<name> SOURCES <files...> [DEPS <libs...>])
+# One static library per subsystem folder; headers are included as
+# "<folder>/<file>.h" from the project root.
+function(lv_add_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC lv_compile_options ${ARG_DEPS})
+endfunction()
+
+# lv_add_tests(<library> [DEPS <libs...>])
+# One test program per tests/*_test.cc file of the calling folder.
+function(lv_add_tests library)
+  if(NOT LV_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*_test.cc)
+  foreach(source IN LISTS test_sources)
+    get_filename_component(test_name ${source} NAME_WE)
+    set(target ${library}_${test_name})
+    add_executable(${target} ${source})
+    target_link_libraries(${target} PRIVATE ${library} ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+    gtest_discover_tests(${target}
+      WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+      PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1"
+      DISCOVERY_TIMEOUT 60)
+  endforeach()
+endfunction()
