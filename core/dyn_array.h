@@ -1,0 +1,257 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <memory>
+#include <utility>
+
+#include "core/dyn_string.h"
+#include "core/heap_seam.h"
+
+// The element that an array hands out for an index out of range: one
+// process-wide value per element type, T() unless a type specialises this
+// template next to its own declaration.
+template <typename T> struct DynArrayDefault {
+    static const T& Get() {
+        static const T element{};
+        return element;
+    }
+};
+
+// The growable array that every list of the library is built on.
+//
+// Growth makes the needed index valid plus 5 cells of slack: an array filled
+// with Add gets 6, then 11, then 16 cells. Every cell of a block holds an
+// element from the moment the block is made (T(), so plain values are 0);
+// cells beyond the count keep whatever they held last.
+//
+// Memory exhaustion never throws. When the heap refuses a block, the array
+// stores kStatusOutOfMemory (3000) in its status and in the owner's error cell
+// when one is set, and empties itself. The array never clears its status:
+// while it holds 3000, a growth that has to reallocate still does so but
+// answers false, and the store that asked for it is skipped; reads, and stores
+// that find room, go on working.
+template <typename T> class CDynArray {
+public:
+    static constexpr std::uint32_t kSlack = 5;
+
+    CDynArray() = default;
+    // Takes over the other's error cell, then copies as operator= does.
+    CDynArray(const CDynArray& other) : error_cell_(other.error_cell_) { *this = other; }
+    // Empties the array, grows it to the other's count and copies the
+    // elements and then the status. When that growth fails, the array stays
+    // empty with status 3000. Assigning an array to itself changes nothing.
+    CDynArray& operator=(const CDynArray& other);
+    ~CDynArray() { RemoveAll(); }
+
+    // 0, or 3000 after an allocation failure.
+    std::int32_t GetStatus() const { return status_; }
+    // An owner's status word that also receives 3000 when the array fails;
+    // null for none. The array does not own it.
+    void SetErrorCell(std::int32_t* cell) { error_cell_ = cell; }
+
+    std::uint32_t GetCount() const { return count_; }
+    std::uint32_t GetCapacity() const { return capacity_; }
+
+    // The element at `index`, or the shared default element when the index
+    // is not below the count.
+    const T& ElementAt(std::uint32_t index) const {
+        return index < count_ ? items_[index] : DynArrayDefault<T>::Get();
+    }
+    const T& GetAt(std::uint32_t index) const { return ElementAt(index); }
+
+    // Makes `index` a valid cell. Nothing happens when the block already has
+    // it; otherwise the block is replaced by one of index + 5 cells holding
+    // all the old cells. False when the heap refused (the array is then
+    // empty) and when the block had to be replaced while the status was 3000.
+    bool Grow(std::uint32_t index);
+
+    // Destroys every element and frees the block. The status is kept.
+    void RemoveAll();
+
+    // Each of the three stores grows first and stores nothing when Grow
+    // answers false; the result tells whether the value was stored.
+    //
+    // Grows to count + 1 and appends.
+    bool Add(T value);
+    // Grows to count + 1, moves the elements from `index` on up by one and
+    // stores at `index`. An index beyond the count stores nothing.
+    bool InsertAt(std::uint32_t index, T value);
+    // Grows to `index`, stores there and raises the count to index + 1 when
+    // it was lower; cells skipped over keep what they held.
+    bool SetAtGrow(std::uint32_t index, T value);
+
+    // Assigns each following element to its predecessor and drops the
+    // count by one; the old last cell keeps its value. An index not below
+    // the count changes nothing.
+    void RemoveAt(std::uint32_t index);
+
+    // Replaces the block by one of exactly n cells (none when n is 0),
+    // keeping the old cells that fit, and sets count and capacity to n. The
+    // result is as for Grow.
+    bool SetSize(std::uint32_t n) requires std::same_as<T, std::int32_t>;
+
+private:
+    // Allocates a block of `capacity` cells, moves the first `keep` old cells
+    // into it and frees the old block; Fail when the heap refuses.
+    bool Reallocate(std::uint32_t capacity, std::uint32_t keep);
+    // Status 3000, the error cell too, the array emptied; false.
+    bool Fail();
+
+    T* items_ = nullptr;
+    std::uint32_t count_ = 0;
+    std::uint32_t capacity_ = 0;
+    std::int32_t status_ = 0;
+    std::int32_t* error_cell_ = nullptr;
+};
+
+using CDynUIntArray = CDynArray<std::uint32_t>;
+using CDynIntArray = CDynArray<std::int32_t>;
+// Pointers that the array does not own.
+using CDynPtrArray = CDynArray<void*>;
+// Strings are shared, so growing copies counts, not characters.
+using CDynStringArray = CDynArray<CDynString>;
+
+// A pair of signed 32-bit values; (0, 0) by default.
+struct CIntPair {
+    std::int32_t first = 0;
+    std::int32_t second = 0;
+
+    friend bool operator==(const CIntPair&, const CIntPair&) = default;
+};
+
+class CDynPairArray : public CDynArray<CIntPair> {
+public:
+    using CDynArray<CIntPair>::Add;
+    using CDynArray<CIntPair>::SetAtGrow;
+
+    bool Add(std::int32_t first, std::int32_t second) { return Add(CIntPair{first, second}); }
+    bool SetAtGrow(std::uint32_t index, std::int32_t first, std::int32_t second) {
+        return SetAtGrow(index, CIntPair{first, second});
+    }
+};
+
+// The process-wide empty pair array: the dictionary selection handed out for
+// a session that has none.
+const CDynPairArray& EmptyPairArray();
+
+template <typename T> CDynArray<T>& CDynArray<T>::operator=(const CDynArray& other) {
+    if (this == &other) {
+        return *this;
+    }
+    RemoveAll();
+    if (!Grow(other.count_)) {
+        return *this;
+    }
+    for (std::uint32_t i = 0; i < other.count_; ++i) {
+        items_[i] = other.items_[i];
+    }
+    count_ = other.count_;
+    status_ = other.status_;
+    return *this;
+}
+
+template <typename T> bool CDynArray<T>::Grow(std::uint32_t index) {
+    if (items_ != nullptr && index < capacity_) {
+        return true;
+    }
+    if (index > UINT32_MAX - kSlack) {
+        // A block that large cannot be counted: it fails like a refused one.
+        return Fail();
+    }
+    if (!Reallocate(index + kSlack, capacity_)) {
+        return false;
+    }
+    return status_ == 0;
+}
+
+template <typename T> void CDynArray<T>::RemoveAll() {
+    if (items_ != nullptr) {
+        std::destroy_n(items_, capacity_);
+        HeapFree(items_);
+    }
+    items_ = nullptr;
+    count_ = 0;
+    capacity_ = 0;
+}
+
+template <typename T> bool CDynArray<T>::Add(T value) {
+    if (!Grow(count_ + 1)) {
+        return false;
+    }
+    items_[count_++] = std::move(value);
+    return true;
+}
+
+template <typename T> bool CDynArray<T>::InsertAt(std::uint32_t index, T value) {
+    if (index > count_ || !Grow(count_ + 1)) {
+        return false;
+    }
+    for (std::uint32_t i = count_; i > index; --i) {
+        items_[i] = std::move(items_[i - 1]);
+    }
+    items_[index] = std::move(value);
+    ++count_;
+    return true;
+}
+
+template <typename T> bool CDynArray<T>::SetAtGrow(std::uint32_t index, T value) {
+    if (!Grow(index)) {
+        return false;
+    }
+    items_[index] = std::move(value);
+    if (count_ <= index) {
+        count_ = index + 1;
+    }
+    return true;
+}
+
+template <typename T> void CDynArray<T>::RemoveAt(std::uint32_t index) {
+    if (index >= count_) {
+        return;
+    }
+    for (std::uint32_t i = index; i + 1 < count_; ++i) {
+        items_[i] = items_[i + 1];
+    }
+    --count_;
+}
+
+template <typename T>
+bool CDynArray<T>::SetSize(std::uint32_t n) requires std::same_as<T, std::int32_t> {
+    if (n == 0) {
+        RemoveAll();
+        return status_ == 0;
+    }
+    if (!Reallocate(n, capacity_ < n ? capacity_ : n)) {
+        return false;
+    }
+    count_ = n;
+    return status_ == 0;
+}
+
+template <typename T> bool CDynArray<T>::Reallocate(std::uint32_t capacity, std::uint32_t keep) {
+    void* raw = HeapAllocate(sizeof(T) * std::size_t{capacity});
+    if (raw == nullptr) {
+        return Fail();
+    }
+    T* block = static_cast<T*>(raw);
+    std::uninitialized_value_construct_n(block, capacity);
+    for (std::uint32_t i = 0; i < keep; ++i) {
+        block[i] = std::move(items_[i]);
+    }
+    const std::uint32_t count = count_;
+    RemoveAll();
+    items_ = block;
+    capacity_ = capacity;
+    count_ = count;
+    return true;
+}
+
+template <typename T> bool CDynArray<T>::Fail() {
+    status_ = kStatusOutOfMemory;
+    if (error_cell_ != nullptr) {
+        *error_cell_ = kStatusOutOfMemory;
+    }
+    RemoveAll();
+    return false;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// The general heap as the library's containers, lists and handle bodies use
+// it. Every such allocation passes through these two calls, so that a test can
+// make the heap refuse at a chosen moment. The block scheme behind CDynString
+// and CBlockDyn (core/block_pool.h) does not use this seam; it has its own
+// refusal switch.
+
+// The status that containers store, and pass to their owner's error cell,
+// when the heap refuses.
+constexpr std::int32_t kStatusOutOfMemory = 3000;
+
+// `bytes` bytes aligned for any object type, or null when the heap refuses
+// (or a test made it refuse). A request of 0 bytes still gets its own pointer.
+void* HeapAllocate(std::size_t bytes) noexcept;
+
+// Gives back memory from HeapAllocate; null is ignored.
+void HeapFree(void* memory) noexcept;
+
+// For tests: the next `count` calls of HeapAllocate return null. A later call
+// replaces the pending count; 0 ends a pending refusal.
+void FailNextHeapAllocations(std::uint32_t count) noexcept;
