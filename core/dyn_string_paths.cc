@@ -1,8 +1,8 @@
 #include "core/dyn_string.h"
 
-#include <filesystem>
 #include <string>
-#include <system_error>
+
+#include "platform/file_system.h"
 
 namespace {
 
@@ -70,9 +70,8 @@ CDynString CDynString::ChangeExtension(const CDynString& extension) const {
 // separator or with a drive letter, ':' and a separator; a drive-relative
 // "c:name" resolves its rest against the current directory.
 CDynString CDynString::GetFullPath() const {
-    std::error_code error;
-    const std::string current = std::filesystem::current_path(error).string();
-    if (error || current.empty()) {
+    const std::string current = platform::CurrentDirectory();
+    if (current.empty()) {
         return CDynString();
     }
     CDynString directory(current.c_str());

@@ -1,0 +1,80 @@
+#include "platform/file_system.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <vector>
+
+#include "platform/file_error.h"
+#include "platform/path_lookup.h"
+#include "platform/system_name.h"
+
+namespace platform {
+
+bool PathExists(const std::string& name) {
+    return !FindExistingPath(name).empty();
+}
+
+bool DeleteFileName(const std::string& name) {
+    const std::string path = FindExistingPath(name);
+    if (path.empty()) {
+        SetLastFileError(kFileErrorNotFound);
+        return false;
+    }
+    struct stat info;
+    if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+        SetLastFileError(kFileErrorAccessDenied);
+        return false;
+    }
+    if (::unlink(path.c_str()) != 0) {
+        SetLastFileError(FileErrorFromErrno(errno));
+        return false;
+    }
+    return true;
+}
+
+std::string CurrentDirectory() {
+    std::vector<char> buffer(256);
+    while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
+        if (errno != ERANGE) {
+            SetLastFileError(FileErrorFromErrno(errno));
+            return {};
+        }
+        buffer.resize(buffer.size() * 2);
+    }
+    return EngineName(buffer.data());
+}
+
+std::string EnvironmentValue(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value == nullptr ? std::string() : EngineName(value);
+}
+
+std::string TemporaryDirectory() {
+    for (const char* variable : {"TEMP", "TMP", "TMPDIR"}) {
+        std::string value = EnvironmentValue(variable);
+        if (!value.empty()) {
+            return value;
+        }
+    }
+    return {};
+}
+
+std::string ModuleFileName() {
+    std::vector<char> buffer(256);
+    for (;;) {
+        const ssize_t length = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
+        if (length < 0) {
+            SetLastFileError(FileErrorFromErrno(errno));
+            return {};
+        }
+        if (static_cast<std::size_t>(length) < buffer.size()) {
+            return EngineName(std::string(buffer.data(), static_cast<std::size_t>(length)));
+        }
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
+} // namespace platform

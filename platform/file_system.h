@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+// Questions about files and the process that the engine asks by name. Names
+// go in and come out as engine text (Windows-1252; see
+// platform/system_name.h); failures store the thread's last error
+// (platform/file_error.h).
+
+namespace platform {
+
+// True when `name` designates an existing file or directory, found as
+// platform/path_lookup.h describes. No access right is needed beyond
+// reaching the directory.
+bool PathExists(const std::string& name);
+
+// Deletes the file that `name` designates; false when there is none or it
+// cannot be deleted (a directory is never deleted).
+bool DeleteFileName(const std::string& name);
+
+// The process's current directory, without a trailing separator (except for
+// the root); empty when it cannot be learnt.
+std::string CurrentDirectory();
+
+// The value of the environment variable, or empty when it is unset.
+std::string EnvironmentValue(const char* variable);
+
+// The directory for temporary files that the environment names: the first
+// non-empty value of TEMP, TMP and TMPDIR, in that order; empty when none is
+// set.
+std::string TemporaryDirectory();
+
+// The full name of the running program's executable; empty when it cannot be
+// learnt.
+std::string ModuleFileName();
+
+} // namespace platform

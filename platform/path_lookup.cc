@@ -1,0 +1,140 @@
+#include "platform/path_lookup.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <vector>
+
+#include "platform/system_name.h"
+
+namespace platform {
+
+namespace {
+
+bool Exists(const std::string& path) {
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0;
+}
+
+std::string Join(const std::string& directory, const std::string& part) {
+    if (directory.empty()) {
+        return part;
+    }
+    return directory.back() == '/' ? directory + part : directory + '/' + part;
+}
+
+// The name with '\' turned into '/' and nothing else changed.
+std::string RawSystemName(const std::string& name) {
+    std::string raw = name;
+    for (char& c : raw) {
+        if (c == '\\') {
+            c = '/';
+        }
+    }
+    return raw;
+}
+
+std::vector<std::string> SplitParts(const std::string& path) {
+    std::vector<std::string> parts;
+    std::string part;
+    for (const char c : path) {
+        if (c == '/') {
+            if (!part.empty()) {
+                parts.push_back(part);
+            }
+            part.clear();
+        } else {
+            part += c;
+        }
+    }
+    if (!part.empty()) {
+        parts.push_back(part);
+    }
+    return parts;
+}
+
+// The entry of `directory` that equals `part` without regard to case,
+// compared both in the engine's text and byte for byte; the smallest in byte
+// order when several do; empty when none does.
+std::string MatchEntry(const std::string& directory, const std::string& part) {
+    DIR* dir = ::opendir(directory.empty() ? "." : directory.c_str());
+    if (dir == nullptr) {
+        return {};
+    }
+    std::string best;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string system_entry = entry->d_name;
+        if (system_entry == "." || system_entry == "..") {
+            continue;
+        }
+        if ((SameNameIgnoringCase(EngineName(system_entry), part) ||
+             SameNameIgnoringCase(system_entry, part)) &&
+            (best.empty() || system_entry < best)) {
+            best = system_entry;
+        }
+    }
+    ::closedir(dir);
+    return best;
+}
+
+// The system form of one part inside `directory`, or empty.
+std::string FindPart(const std::string& directory, const std::string& part) {
+    if (part == "." || part == "..") {
+        return part;
+    }
+    const std::string converted = SystemName(part);
+    if (Exists(Join(directory, converted))) {
+        return converted;
+    }
+    if (part != converted && Exists(Join(directory, part))) {
+        return part;
+    }
+    return MatchEntry(directory, part);
+}
+
+std::string FindPartByPart(const std::string& raw) {
+    std::string path = raw.front() == '/' ? "/" : "";
+    for (const std::string& part : SplitParts(raw)) {
+        const std::string found = FindPart(path, part);
+        if (found.empty()) {
+            return {};
+        }
+        path = Join(path, found);
+    }
+    return path;
+}
+
+} // namespace
+
+std::string FindExistingPath(const std::string& name) {
+    if (name.empty()) {
+        return {};
+    }
+    const std::string converted = SystemName(name);
+    if (Exists(converted)) {
+        return converted;
+    }
+    const std::string raw = RawSystemName(name);
+    if (raw != converted && Exists(raw)) {
+        return raw;
+    }
+    return FindPartByPart(raw);
+}
+
+std::string PathForCreate(const std::string& name) {
+    std::string existing = FindExistingPath(name);
+    if (!existing.empty()) {
+        return existing;
+    }
+    const std::string raw = RawSystemName(name);
+    const std::size_t slash = raw.find_last_of('/');
+    if (slash == std::string::npos) {
+        return SystemName(name);
+    }
+    const std::string directory = raw.substr(0, slash == 0 ? 1 : slash);
+    const std::string last = SystemName(raw.substr(slash + 1));
+    std::string found = FindExistingPath(directory);
+    return Join(found.empty() ? SystemName(directory) : found, last);
+}
+
+} // namespace platform

@@ -1,0 +1,147 @@
+#include "platform/system_name.h"
+
+#include <array>
+#include <cstdint>
+
+namespace platform {
+
+namespace {
+
+// Unicode code points of the Windows-1252 bytes 0x80 to 0x9F. The five bytes
+// that the code page leaves undefined map to the control characters of the
+// same value, so that every byte converts and converts back.
+constexpr std::array<std::uint16_t, 32> kHighControls = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+std::uint32_t CodePointOf(unsigned char byte) {
+    return byte >= 0x80 && byte < 0xA0 ? kHighControls[byte - 0x80] : byte;
+}
+
+// The Windows-1252 byte of a code point, or -1 when the code page lacks it.
+int ByteOf(std::uint32_t code_point) {
+    if (code_point < 0x80 || (code_point >= 0xA0 && code_point <= 0xFF)) {
+        return static_cast<int>(code_point);
+    }
+    for (std::size_t i = 0; i < kHighControls.size(); ++i) {
+        if (kHighControls[i] == code_point) {
+            return static_cast<int>(0x80 + i);
+        }
+    }
+    return -1;
+}
+
+void AppendUtf8(std::string& out, std::uint32_t code_point) {
+    if (code_point < 0x80) {
+        out += static_cast<char>(code_point);
+    } else if (code_point < 0x800) {
+        out += static_cast<char>(0xC0 | (code_point >> 6));
+        out += static_cast<char>(0x80 | (code_point & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (code_point >> 12));
+        out += static_cast<char>(0x80 | ((code_point >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code_point & 0x3F));
+    }
+}
+
+// Decodes one UTF-8 sequence at `pos`, advancing it; -1 for a malformed or
+// overlong sequence.
+std::int64_t DecodeUtf8(const std::string& text, std::size_t& pos) {
+    const auto lead = static_cast<unsigned char>(text[pos++]);
+    if (lead < 0x80) {
+        return lead;
+    }
+    int continuation;
+    std::uint32_t code_point;
+    std::uint32_t minimum;
+    if ((lead & 0xE0) == 0xC0) {
+        continuation = 1;
+        code_point = lead & 0x1F;
+        minimum = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        continuation = 2;
+        code_point = lead & 0x0F;
+        minimum = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        continuation = 3;
+        code_point = lead & 0x07;
+        minimum = 0x10000;
+    } else {
+        return -1;
+    }
+    for (int i = 0; i < continuation; ++i) {
+        if (pos >= text.size()) {
+            return -1;
+        }
+        const auto byte = static_cast<unsigned char>(text[pos++]);
+        if ((byte & 0xC0) != 0x80) {
+            return -1;
+        }
+        code_point = (code_point << 6) | (byte & 0x3F);
+    }
+    return code_point < minimum ? -1 : static_cast<std::int64_t>(code_point);
+}
+
+unsigned char FoldCase(unsigned char c) {
+    if ((c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7)) {
+        return static_cast<unsigned char>(c - 0x20);
+    }
+    switch (c) {
+    case 0x9A: // š
+        return 0x8A;
+    case 0x9C: // œ
+        return 0x8C;
+    case 0x9E: // ž
+        return 0x8E;
+    case 0xFF: // ÿ
+        return 0x9F;
+    default:
+        return c;
+    }
+}
+
+} // namespace
+
+std::string SystemName(const std::string& name) {
+    std::string out;
+    out.reserve(name.size());
+    for (const char c : name) {
+        if (c == '\\') {
+            out += '/';
+        } else {
+            AppendUtf8(out, CodePointOf(static_cast<unsigned char>(c)));
+        }
+    }
+    return out;
+}
+
+std::string EngineName(const std::string& system_name) {
+    std::string out;
+    out.reserve(system_name.size());
+    std::size_t pos = 0;
+    while (pos < system_name.size()) {
+        const std::int64_t code_point = DecodeUtf8(system_name, pos);
+        const int byte = code_point < 0 ? -1 : ByteOf(static_cast<std::uint32_t>(code_point));
+        if (byte < 0) {
+            return system_name;
+        }
+        out += static_cast<char>(byte);
+    }
+    return out;
+}
+
+std::string FoldedName(const std::string& name) {
+    std::string folded = name;
+    for (char& c : folded) {
+        c = static_cast<char>(FoldCase(static_cast<unsigned char>(c)));
+    }
+    return folded;
+}
+
+bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && FoldedName(a) == FoldedName(b);
+}
+
+} // namespace platform

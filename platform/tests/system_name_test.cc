@@ -1,0 +1,62 @@
+#include "platform/system_name.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::EngineName;
+using platform::FoldedName;
+using platform::SameNameIgnoringCase;
+using platform::SystemName;
+
+TEST(SystemNameTest, ConvertsSeparatorsAndCharacters) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""},
+        {"LVWIN.MNU", "LVWIN.MNU"},
+        {"dir\\sub/name", "dir/sub/name"},
+        {"c:\\data\\x", "c:/data/x"},
+        {"caf\xE9", "caf\xC3\xA9"},
+        {"\x80", "\xE2\x82\xAC"},
+        {"\x9F", "\xC5\xB8"},
+        {"\x81", "\xC2\x81"},
+    };
+    for (const auto& [engine, system] : cases) {
+        EXPECT_EQ(SystemName(engine), system) << engine;
+    }
+}
+
+TEST(SystemNameTest, EveryByteComesBackUnchanged) {
+    for (int byte = 1; byte < 256; ++byte) {
+        if (byte == '\\') {
+            continue;
+        }
+        const std::string name = std::string("a") + static_cast<char>(byte) + "z";
+        EXPECT_EQ(EngineName(SystemName(name)), name) << "byte " << byte;
+    }
+}
+
+TEST(SystemNameTest, NamesWithoutAnEngineFormStayAsTheyAre) {
+    const std::string cases[] = {
+        "\xFF\xFE",                 // not UTF-8
+        "\xC0\xAF",                 // overlong
+        "\xE6\x97\xA5\xE6\x9C\xAC", // characters that Windows-1252 lacks
+        "a\xC3",                    // cut short
+    };
+    for (const std::string& name : cases) {
+        EXPECT_EQ(EngineName(name), name);
+    }
+    EXPECT_EQ(EngineName("\xC3\x89T\xC3\x89"), "\xC9T\xC9");
+}
+
+TEST(SystemNameTest, FoldsWindows1252LettersToUpperCase) {
+    EXPECT_EQ(FoldedName("lvwin.mnu"), "LVWIN.MNU");
+    EXPECT_EQ(FoldedName("\xE9\x9A\x9C\x9E\xFF"), "\xC9\x8A\x8C\x8E\x9F");
+    EXPECT_EQ(FoldedName("\xF7\xDF"), "\xF7\xDF") << "division sign and sharp s have no upper case";
+    EXPECT_TRUE(SameNameIgnoringCase("Caf\xE9.TXT", "CAF\xC9.txt"));
+    EXPECT_FALSE(SameNameIgnoringCase("cafe", "caf\xE9"));
+    EXPECT_FALSE(SameNameIgnoringCase("a", "ab"));
+}
+
+} // namespace
