@@ -89,7 +89,22 @@ public:
     // Replaces the block by one of exactly n cells (none when n is 0),
     // keeping the old cells that fit, and sets count and capacity to n. The
     // result is as for Grow.
-    bool SetSize(std::uint32_t n) requires std::same_as<T, std::int32_t>;
+    bool SetSize(std::uint32_t n) requires std::same_as<T, std::int32_t> { return Resize(n); }
+
+protected:
+    // For lists built on the array that keep rules of their own for the
+    // cells beyond the count, or that can be moved.
+
+    // The cell at `index`, which may lie beyond the count.
+    // REQUIRES: index below the capacity.
+    T& CellAt(std::uint32_t index) { return items_[index]; }
+    std::int32_t* GetErrorCell() const { return error_cell_; }
+    // Frees the block and takes over the other's block, count and status;
+    // the other is left empty with status 0. Neither error cell changes.
+    // Taking over itself changes nothing.
+    void TakeOver(CDynArray& other) noexcept;
+    // SetSize for any element type.
+    bool Resize(std::uint32_t n);
 
 private:
     // Allocates a block of `capacity` cells, moves the first `keep` old cells
@@ -216,8 +231,18 @@ template <typename T> void CDynArray<T>::RemoveAt(std::uint32_t index) {
     --count_;
 }
 
-template <typename T>
-bool CDynArray<T>::SetSize(std::uint32_t n) requires std::same_as<T, std::int32_t> {
+template <typename T> void CDynArray<T>::TakeOver(CDynArray& other) noexcept {
+    if (this == &other) {
+        return;
+    }
+    RemoveAll();
+    items_ = std::exchange(other.items_, nullptr);
+    count_ = std::exchange(other.count_, 0);
+    capacity_ = std::exchange(other.capacity_, 0);
+    status_ = std::exchange(other.status_, 0);
+}
+
+template <typename T> bool CDynArray<T>::Resize(std::uint32_t n) {
     if (n == 0) {
         RemoveAll();
         return status_ == 0;
