@@ -1,0 +1,59 @@
+#include "model/feature_bits.h"
+
+#include "rulelang/vocabulary/part_of_speech.h"
+
+CFeatureBits CFeatureBits::CFeatureBitsOf(std::uint32_t mask) {
+    CFeatureBits bits;
+    bits.Assign(mask);
+    return bits;
+}
+
+void CFeatureBits::Assign(std::uint32_t mask) {
+    const std::uint8_t bytes[4] = {
+        static_cast<std::uint8_t>(mask),
+        static_cast<std::uint8_t>(mask >> 8),
+        static_cast<std::uint8_t>(mask >> 16),
+        static_cast<std::uint8_t>(mask >> 24),
+    };
+    SetBytes(bytes, sizeof bytes);
+}
+
+std::uint32_t CFeatureBits::GetMask() const {
+    std::uint8_t bytes[4] = {};
+    GetBytes(bytes, sizeof bytes);
+    return std::uint32_t{bytes[0]} | std::uint32_t{bytes[1]} << 8 | std::uint32_t{bytes[2]} << 16 |
+           std::uint32_t{bytes[3]} << 24;
+}
+
+bool CFeatureBits::Intersects(const CFeatureBits& other) const {
+    // The copy shares the storage until And makes it private.
+    CFeatureBits common(*this);
+    common.And(other);
+    return !common.IsEmpty();
+}
+
+void ClassifyFeatures(bool nounWhenNone, std::uint8_t& partOfSpeech, CFeatureBits& features) {
+    struct Rule {
+        std::uint32_t mask;
+        std::uint32_t features;
+        std::uint8_t partOfSpeech;
+    };
+    static constexpr Rule kRules[] = {
+        {1, 0x800, kPosNoun},  {2, 0x1000, kPosNoun}, {4, 0x2000, kPosNoun},
+        {8, 0, kPosAdjective}, {16, 0, kPosAdverb},
+    };
+    const std::uint32_t mask = features.GetMask();
+    Rule chosen = nounWhenNone ? Rule{0, 0x800, kPosNoun} : Rule{0, 0, kPosAdjective};
+    for (const Rule& rule : kRules) {
+        if ((mask & rule.mask) != 0) {
+            chosen = rule;
+            break;
+        }
+    }
+    partOfSpeech = chosen.partOfSpeech;
+    if (chosen.features != 0) {
+        features.Assign(chosen.features);
+    } else {
+        features.Clear();
+    }
+}

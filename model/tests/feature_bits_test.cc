@@ -1,0 +1,58 @@
+#include "model/feature_bits.h"
+
+#include <gtest/gtest.h>
+
+#include "rulelang/vocabulary/part_of_speech.h"
+
+namespace {
+
+TEST(FeatureBitsTest, MaskAndBitsAgree) {
+    const CFeatureBits none = CFeatureBits::CFeatureBitsOf(0);
+    for (std::uint32_t bit = 0; bit < 32; ++bit) {
+        EXPECT_EQ(none.TestBit(bit), 0) << bit;
+    }
+    CFeatureBits bits = CFeatureBits::CFeatureBitsOf(0x80000101);
+    EXPECT_EQ(bits.GetBitCount(), 32u);
+    EXPECT_EQ(bits.TestBit(0), 1);
+    EXPECT_EQ(bits.TestBit(8), 1);
+    EXPECT_EQ(bits.TestBit(31), 1);
+    EXPECT_EQ(bits.TestBit(1), 0);
+    bits.SetBit(4, true);
+    bits.SetBit(0, false);
+    EXPECT_EQ(bits.GetMask(), 0x80000110u);
+    bits.Assign(0x2000);
+    EXPECT_EQ(bits.GetMask(), 0x2000u);
+    EXPECT_EQ(CFeatureBits().GetMask(), 0u);
+}
+
+TEST(FeatureBitsTest, IntersectsNeedsACommonBit) {
+    const CFeatureBits a = CFeatureBits::CFeatureBitsOf(0x0F);
+    EXPECT_TRUE(a.Intersects(CFeatureBits::CFeatureBitsOf(0x18)));
+    EXPECT_FALSE(a.Intersects(CFeatureBits::CFeatureBitsOf(0xF0)));
+    EXPECT_FALSE(a.Intersects(CFeatureBits())) << "a set without storage";
+    EXPECT_FALSE(CFeatureBits().Intersects(a));
+    EXPECT_EQ(a.GetMask(), 0x0Fu) << "the test leaves the set alone";
+}
+
+TEST(FeatureBitsTest, ClassifyTakesTheFirstMaskThatMatches) {
+    const struct {
+        std::uint32_t features;
+        bool nounWhenNone;
+        std::uint32_t newFeatures;
+        std::uint8_t partOfSpeech;
+    } cases[] = {
+        {1 | 8, false, 0x800, kPosNoun}, {2 | 16, false, 0x1000, kPosNoun},
+        {4, true, 0x2000, kPosNoun},     {8 | 16, true, 0, kPosAdjective},
+        {16 | 32, false, 0, kPosAdverb}, {32, true, 0x800, kPosNoun},
+        {0, false, 0, kPosAdjective},
+    };
+    for (const auto& c : cases) {
+        CFeatureBits features = CFeatureBits::CFeatureBitsOf(c.features);
+        std::uint8_t partOfSpeech = kPosSuffix;
+        ClassifyFeatures(c.nounWhenNone, partOfSpeech, features);
+        EXPECT_EQ(features.GetMask(), c.newFeatures) << c.features;
+        EXPECT_EQ(partOfSpeech, c.partOfSpeech) << c.features;
+    }
+}
+
+} // namespace
