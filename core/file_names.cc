@@ -3,6 +3,8 @@
 #include <string>
 
 #include "core/file_area.h"
+#include "core/pack_file.h"
+#include "core/pack_file_registry.h"
 #include "platform/directory_search.h"
 #include "platform/file_handle.h"
 #include "platform/file_system.h"
@@ -26,7 +28,23 @@ bool FileExists(int area, const CDynString& name) {
     if (name.GetLength() == 0) {
         return false;
     }
-    return platform::PathExists(Resolved(area, name).GetStr());
+    const CDynString resolved = Resolved(area, name);
+    if (platform::PathExists(resolved.GetStr())) {
+        return true;
+    }
+    if (area != AREA_HOME) {
+        return false;
+    }
+    const CDynString file_name = resolved.GetFileName();
+    const CPackFileArray& packages = CPackFileRegistry();
+    for (std::uint32_t i = 0; i < packages.GetCount(); ++i) {
+        const CPackFile* package = packages.GetAt(i);
+        if (package != nullptr && package->GetError() == FILE_OK &&
+            package->FindMember(file_name) >= 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool DeleteAreaFile(int area, const CDynString& name) {

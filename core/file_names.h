@@ -9,6 +9,10 @@
 // not found as written is looked up without regard to case, part by part.
 
 // True when the file or directory exists on disk; false for an empty name.
+// In AREA_HOME only, also true when a registered package without error
+// (core/pack_file_registry.h) lists the name's file part exactly as written:
+// packages list their members in upper case, so a lower-case name is not
+// found there.
 bool FileExists(int area, const CDynString& name);
 
 // Deletes the disk file; true when it was deleted, false for an empty name,

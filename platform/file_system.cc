@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -29,6 +30,21 @@ bool DeleteFileName(const std::string& name) {
         return false;
     }
     if (::unlink(path.c_str()) != 0) {
+        SetLastFileError(FileErrorFromErrno(errno));
+        return false;
+    }
+    return true;
+}
+
+bool ReplaceFileName(const std::string& from, const std::string& to) {
+    const std::string source = FindExistingPath(from);
+    if (source.empty()) {
+        SetLastFileError(kFileErrorNotFound);
+        return false;
+    }
+    const std::string existing = FindExistingPath(to);
+    const std::string target = existing.empty() ? PathForCreate(to) : existing;
+    if (::rename(source.c_str(), target.c_str()) != 0) {
         SetLastFileError(FileErrorFromErrno(errno));
         return false;
     }

@@ -18,6 +18,12 @@ bool PathExists(const std::string& name);
 // cannot be deleted (a directory is never deleted).
 bool DeleteFileName(const std::string& name);
 
+// Puts the file `from` in the place of `to` in one step, replacing any file
+// there: readers see either the old file or the new one, never a mixture.
+// `to` is used as written (it may not exist yet). False on failure, with
+// `to` unchanged.
+bool ReplaceFileName(const std::string& from, const std::string& to);
+
 // The process's current directory, without a trailing separator (except for
 // the root); empty when it cannot be learnt.
 std::string CurrentDirectory();
