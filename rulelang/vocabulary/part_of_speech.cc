@@ -1,5 +1,7 @@
 #include "rulelang/vocabulary/part_of_speech.h"
 
+#include "core/message_catalog.h"
+
 namespace {
 
 constexpr std::array<CPartOfSpeechInfo, kPartOfSpeechRecordCount> kPartsOfSpeech = {{
@@ -74,4 +76,20 @@ std::uint8_t PosCodeFromDisplayName(const CDynString& text) {
         }
     }
     return kPosUnknown;
+}
+
+void LocalizePartOfSpeechNames(std::int32_t group) {
+    std::array<CDynString, kPartOfSpeechRecordCount>& names = DisplayNames();
+    for (std::uint32_t i = 0; i < kPartOfSpeechRecordCount; ++i) {
+        const CPartOfSpeechInfo& record = kPartsOfSpeech[i];
+        names[i] = record.englishName != nullptr
+                       ? CDynString(record.englishName)
+                       : GetMessageText(record.catalogueNumbers[0], group);
+    }
+}
+
+CStringPair PartOfSpeechNames(std::int32_t code, std::int32_t group) {
+    const CPartOfSpeechInfo& record = kPartsOfSpeech[RecordIndex(code)];
+    return CStringPair{GetMessageText(record.catalogueNumbers[1], group),
+                       GetMessageText(record.catalogueNumbers[2], group)};
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/dyn_string.h"
+#include "core/value_records.h"
 
 // Part-of-speech codes as dictionary entries store them. The table below has
 // two more records, 22 and 23, that are aliases for 15 and 11.
@@ -72,3 +73,16 @@ std::uint8_t PosCodeFromTagName(CDynString& text);
 // The stored code of the first record (from index 0) whose display name
 // equals `text` exactly (case counts, no trimming); 0 when none does.
 std::uint8_t PosCodeFromDisplayName(const CDynString& text);
+
+// Fills the display names from the message catalogue
+// (core/message_catalog.h): records 0 to 21 get their fixed English names
+// ("Unknown", "Noun", ...) whatever the group; records 22 and 23 get the
+// catalogue text of their first message number in `group` ("***" when the
+// catalogue has none). The engine calls it once the catalogue is loaded;
+// another call refills the names from its group.
+void LocalizePartOfSpeechNames(std::int32_t group);
+
+// The catalogue texts of the second and third message numbers of the record
+// at index `code` (see PosTagName) in `group`: the pair of localised names of
+// a part of speech. A missing text reads "***".
+CStringPair PartOfSpeechNames(std::int32_t code, std::int32_t group);

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "core/language_table.h"
+#include "core/message_catalog.h"
 #include "rulelang/vocabulary/part_of_speech.h"
 
 namespace {
@@ -171,6 +173,8 @@ static_assert(SameText(kWordFeatures[112].name, "Noun-Neuter"));
 
 // Scans start after the placeholder in slot 0.
 constexpr std::uint32_t kFirstFeatureSlot = 1;
+// The empty last slot, which only FeatureSpecText and FeatureMaskByName visit.
+constexpr std::uint32_t kEmptySlot = kWordFeatureSlotCount - 1;
 
 } // namespace
 
@@ -204,4 +208,26 @@ std::uint32_t FeatureMaskByName(const CDynString& name, std::int32_t partOfSpeec
         }
     }
     return 0;
+}
+
+std::int32_t CollectFeatureSpecs(std::int32_t partOfSpeech, std::int32_t sourceLanguage,
+                                 std::int32_t targetLanguage, std::int32_t group,
+                                 CStringCodeFlagArray& list) {
+    const std::uint8_t code = static_cast<std::uint8_t>(partOfSpeech & 0xFF);
+    const std::int32_t source = LangIdOfLanguage(sourceLanguage);
+    const std::int32_t target = LangIdOfLanguage(targetLanguage);
+    std::int32_t appended = 0;
+    for (std::uint32_t slot = kFirstFeatureSlot; slot < kEmptySlot; ++slot) {
+        const CWordFeatureInfo& feature = kWordFeatures[slot];
+        if (feature.partOfSpeech != code ||
+            (feature.firstLanguage != kAny && feature.firstLanguage != source) ||
+            (feature.secondLanguage != kAny && feature.secondLanguage != target)) {
+            continue;
+        }
+        if (list.Add(CStringCodeFlag(GetMessageText(feature.catalogueNumber, group),
+                                     feature.listFlag, feature.spare))) {
+            ++appended;
+        }
+    }
+    return appended;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/dyn_string.h"
+#include "core/value_records.h"
 
 // Windows primary language identifiers as the word-feature table uses them,
 // besides kFeatureAnyLanguage (0) and kFeatureNoLanguage (-1, matches none).
@@ -50,3 +51,16 @@ CDynString FeatureSpecText(std::int32_t partOfSpeech, std::uint32_t bits);
 // of speech is `partOfSpeech` (low 8 bits), or, when that is 0, of the first
 // slot of that name whatever its part of speech; 0 when none matches.
 std::uint32_t FeatureMaskByName(const CDynString& name, std::int32_t partOfSpeech);
+
+// Appends to `list` one item for every slot from 1 to 112, in slot order,
+// whose part of speech is `partOfSpeech` (low 8 bits), whose first language
+// is any or the Windows language identifier of `sourceLanguage`, and whose
+// second language is any or that of `targetLanguage` (internal codes,
+// core/language_table.h; a code outside the table has none, so only
+// features for any language match). The item holds the catalogue text of
+// the slot's message number in `group` ("***" when missing), the list flag
+// and the spare byte. Features for no language never match. Returns the
+// number of items appended.
+std::int32_t CollectFeatureSpecs(std::int32_t partOfSpeech, std::int32_t sourceLanguage,
+                                 std::int32_t targetLanguage, std::int32_t group,
+                                 CStringCodeFlagArray& list);

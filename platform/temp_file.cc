@@ -1,0 +1,98 @@
+#include "platform/temp_file.h"
+
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "platform/file_error.h"
+#include "platform/file_system.h"
+#include "platform/path_lookup.h"
+#include "platform/system_name.h"
+
+namespace platform {
+
+namespace {
+
+constexpr char kRandomPart[] = "XXXXXX";
+
+void SetErrorFromErrno() {
+    SetLastFileError(FileErrorFromErrno(errno));
+}
+
+// The system path of the parent of a new directory, given in engine text:
+// found as the file layer finds names (directories of the file areas may be
+// kept in upper case), else converted as written so that the call that uses
+// it fails with the system's reason. The directories and files made here are
+// afterwards named exactly, never looked up without regard to case.
+std::string SystemDirectory(const std::string& directory) {
+    const std::string found = FindExistingPath(directory);
+    return found.empty() ? SystemName(directory) : found;
+}
+
+std::string WithSeparator(std::string path) {
+    if (path.empty() || path.back() != '/') {
+        path += '/';
+    }
+    return path;
+}
+
+} // namespace
+
+std::string MakePrivateDirectory(const std::string& parent, const std::string& prefix) {
+    std::string base = parent;
+    if (base.empty()) {
+        base = TemporaryDirectory();
+    }
+    if (base.empty()) {
+        base = P_tmpdir;
+    }
+    std::string pattern = WithSeparator(SystemDirectory(base)) + SystemName(prefix) + kRandomPart;
+    // mkdtemp creates the directory with mode 0700 whatever the umask allows
+    // beyond it, and fails rather than reuse an existing name.
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        SetErrorFromErrno();
+        return {};
+    }
+    return EngineName(pattern);
+}
+
+bool IsPrivateDirectory(const std::string& directory) {
+    const std::string path = SystemName(directory);
+    struct stat info;
+    if (path.empty() || ::lstat(path.c_str(), &info) != 0) {
+        SetErrorFromErrno();
+        return false;
+    }
+    return S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() &&
+           (info.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+}
+
+std::string CreateUniqueFile(const std::string& directory, const std::string& prefix,
+                             const std::string& suffix) {
+    const std::string system_suffix = SystemName(suffix);
+    std::string pattern =
+        WithSeparator(SystemName(directory)) + SystemName(prefix) + kRandomPart + system_suffix;
+    // mkstemps opens with O_CREAT | O_EXCL and mode 0600: it never opens a
+    // file or a link that is there already.
+    const int handle = ::mkstemps(pattern.data(), static_cast<int>(system_suffix.size()));
+    if (handle < 0) {
+        SetErrorFromErrno();
+        return {};
+    }
+    ::close(handle);
+    return EngineName(pattern);
+}
+
+bool RemoveEmptyDirectory(const std::string& directory) {
+    const std::string path = SystemName(directory);
+    if (path.empty() || ::rmdir(path.c_str()) != 0) {
+        SetErrorFromErrno();
+        return false;
+    }
+    return true;
+}
+
+} // namespace platform

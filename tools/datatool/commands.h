@@ -1,0 +1,16 @@
+#pragma once
+
+// The sub-commands of lvdata. Each takes the arguments that follow its name
+// and returns the program's exit code: 0 success, 1 failure, 2 wrong usage.
+
+// lvdata pack <out.lex> <files...>: builds a package file from the files.
+int RunPackCommand(int argc, const char* const* argv);
+
+// lvdata catalogue <source.txt> <LVWIN.MNU>: builds the message catalogue
+// from its readable source (format in core/message_catalog_writer.h).
+int RunCatalogueCommand(int argc, const char* const* argv);
+
+// Exit codes of the sub-commands.
+constexpr int kExitSuccess = 0;
+constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 2;

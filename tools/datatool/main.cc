@@ -1,0 +1,45 @@
+// lvdata: builds the data files that ship with the engine.
+//
+//   lvdata <command> <arguments...>
+
+#include <cstdio>
+#include <cstring>
+
+#include "tools/datatool/commands.h"
+
+namespace {
+
+struct Command {
+    const char* name;
+    const char* usage;
+    int (*run)(int argc, const char* const* argv);
+};
+
+constexpr Command kCommands[] = {
+    {"pack", "pack <out.lex> <files...>   build a package file from the files", RunPackCommand},
+    {"catalogue", "catalogue <source.txt> <LVWIN.MNU>   build the message catalogue",
+     RunCatalogueCommand},
+};
+
+int Usage() {
+    std::fprintf(stderr, "usage: lvdata <command> <arguments...>\ncommands:\n");
+    for (const Command& command : kCommands) {
+        std::fprintf(stderr, "  %s\n", command.usage);
+    }
+    return kExitUsage;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        return Usage();
+    }
+    for (const Command& command : kCommands) {
+        if (std::strcmp(argv[1], command.name) == 0) {
+            return command.run(argc - 2, argv + 2);
+        }
+    }
+    std::fprintf(stderr, "lvdata: unknown command \"%s\"\n", argv[1]);
+    return Usage();
+}
