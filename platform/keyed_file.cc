@@ -1,0 +1,745 @@
+#include "platform/keyed_file.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <new>
+#include <utility>
+
+#include <sqlite3.h>
+
+#include "platform/path_lookup.h"
+#include "platform/system_name.h"
+
+namespace platform {
+
+namespace {
+
+// "LVKF" in the database header marks a keyed file of this layer; the user
+// version counts changes of the schema below.
+constexpr int kApplicationId = 0x4C564B46;
+constexpr int kFormatVersion = 1;
+
+// How long a connection waits for another one's write transaction before it
+// answers kBusy. Other processes hold the file lock only for the span of one
+// table operation.
+constexpr int kBusyTimeoutMilliseconds = 5000;
+
+// The format of a keyed file.
+//
+// lv_member: one row per member. `folded_name` is the name folded to upper
+// case, under which members are found; `key_count` is the number of keys of
+// an index member, changed in the same transaction as every key.
+// lv_record: the records of every data member. The position is the row id;
+// AUTOINCREMENT keeps a position from being taken again after its record
+// was deleted, so that a record lock never passes to a stranger.
+// lv_key: the keys of every index member, as blobs, so that they sort as
+// unsigned bytes; the primary key makes them unique per member.
+// lv_property: the named properties of data members, one value per
+// (number, name).
+//
+// The header values must be literal here; they equal kApplicationId and
+// kFormatVersion.
+constexpr const char* kSchema = R"sql(
+BEGIN IMMEDIATE;
+PRAGMA application_id = 1280723782;
+PRAGMA user_version = 1;
+CREATE TABLE lv_member(
+    id INTEGER PRIMARY KEY,
+    name BLOB NOT NULL,
+    folded_name BLOB NOT NULL UNIQUE,
+    kind INTEGER NOT NULL,
+    key_length INTEGER NOT NULL,
+    key_type INTEGER NOT NULL,
+    key_count INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE lv_record(
+    position INTEGER PRIMARY KEY AUTOINCREMENT,
+    member INTEGER NOT NULL,
+    data BLOB NOT NULL);
+CREATE TABLE lv_key(
+    member INTEGER NOT NULL,
+    key BLOB NOT NULL,
+    position INTEGER NOT NULL,
+    PRIMARY KEY(member, key)) WITHOUT ROWID;
+CREATE TABLE lv_property(
+    member INTEGER NOT NULL,
+    number INTEGER NOT NULL,
+    name BLOB NOT NULL,
+    value BLOB NOT NULL,
+    PRIMARY KEY(member, number, name)) WITHOUT ROWID;
+COMMIT;
+)sql";
+
+static_assert(kApplicationId == 1280723782 && kFormatVersion == 1);
+
+enum StatementId : std::size_t {
+    kBeginRead,
+    kBeginWrite,
+    kCommit,
+    kSavepoint,
+    kReleaseSavepoint,
+    kRollbackToSavepoint,
+    kFindMember,
+    kInsertMember,
+    kKeyCount,
+    kChangeKeyCount,
+    kSelectRecord,
+    kInsertRecord,
+    kUpdateRecord,
+    kDeleteRecord,
+    kInsertKey,
+    kDeleteKey,
+    kSearchEqual,
+    kSearchEqualOrBefore,
+    kSearchBefore,
+    kSearchEqualOrAfter,
+    kSearchAfter,
+    kSearchFirst,
+    kSearchLast,
+    kKeyAtOrdinal,
+    kPutProperty,
+    kGetProperty,
+    kStatementCount,
+};
+
+constexpr const char* kStatementText[kStatementCount] = {
+    "BEGIN",
+    "BEGIN IMMEDIATE",
+    "COMMIT",
+    "SAVEPOINT lv_change",
+    "RELEASE lv_change",
+    "ROLLBACK TO lv_change",
+    "SELECT id, kind, key_length FROM lv_member WHERE folded_name = ?1",
+    "INSERT INTO lv_member(name, folded_name, kind, key_length, key_type) "
+    "VALUES(?1, ?2, ?3, ?4, ?5)",
+    "SELECT key_count FROM lv_member WHERE id = ?1",
+    "UPDATE lv_member SET key_count = key_count + ?2 WHERE id = ?1",
+    "SELECT data FROM lv_record WHERE position = ?1 AND member = ?2",
+    "INSERT INTO lv_record(member, data) VALUES(?1, ?2)",
+    "UPDATE lv_record SET data = ?3 WHERE position = ?1 AND member = ?2",
+    "DELETE FROM lv_record WHERE position = ?1 AND member = ?2",
+    "INSERT INTO lv_key(member, key, position) VALUES(?1, ?2, ?3)",
+    "DELETE FROM lv_key WHERE member = ?1 AND key = ?2 AND position = ?3",
+    "SELECT key, position FROM lv_key WHERE member = ?1 AND key = ?2",
+    "SELECT key, position FROM lv_key WHERE member = ?1 AND key <= ?2 ORDER BY key DESC LIMIT 1",
+    "SELECT key, position FROM lv_key WHERE member = ?1 AND key < ?2 ORDER BY key DESC LIMIT 1",
+    "SELECT key, position FROM lv_key WHERE member = ?1 AND key >= ?2 ORDER BY key LIMIT 1",
+    "SELECT key, position FROM lv_key WHERE member = ?1 AND key > ?2 ORDER BY key LIMIT 1",
+    "SELECT key, position FROM lv_key WHERE member = ?1 ORDER BY key LIMIT 1",
+    "SELECT key, position FROM lv_key WHERE member = ?1 ORDER BY key DESC LIMIT 1",
+    "SELECT key FROM lv_key WHERE member = ?1 ORDER BY key LIMIT 1 OFFSET ?2",
+    "INSERT INTO lv_property(member, number, name, value) VALUES(?1, ?2, ?3, ?4) "
+    "ON CONFLICT(member, number, name) DO UPDATE SET value = excluded.value",
+    "SELECT value FROM lv_property WHERE member = ?1 AND number = ?2 AND name = ?3",
+};
+
+// One use of a prepared statement: binds, steps, reads columns, and resets
+// the statement when it goes, so that no read lock outlives the call.
+class Query {
+public:
+    explicit Query(sqlite3_stmt* statement) : statement_(statement) {}
+    Query(const Query&) = delete;
+    Query& operator=(const Query&) = delete;
+    ~Query() {
+        sqlite3_reset(statement_);
+        sqlite3_clear_bindings(statement_);
+    }
+
+    Query& Integer(int parameter, std::int64_t value) {
+        Note(sqlite3_bind_int64(statement_, parameter, value));
+        return *this;
+    }
+    // Binds bytes as a blob (an empty run is a blob of length 0, not NULL).
+    // The bytes are not copied: they must stay until the query goes.
+    Query& Bytes(int parameter, const void* bytes, std::size_t length) {
+        Note(sqlite3_bind_blob64(statement_, parameter, length == 0 ? "" : bytes, length,
+                                 SQLITE_STATIC));
+        return *this;
+    }
+    // Binds a copy of the text's bytes as a blob.
+    Query& Text(int parameter, const std::string& text) {
+        Note(
+            sqlite3_bind_blob64(statement_, parameter, text.data(), text.size(), SQLITE_TRANSIENT));
+        return *this;
+    }
+
+    // SQLITE_ROW, SQLITE_DONE or the failure (of a binding or of the step).
+    int Step() { return bind_result_ != SQLITE_OK ? bind_result_ : sqlite3_step(statement_); }
+
+    std::int64_t IntegerAt(int column) const { return sqlite3_column_int64(statement_, column); }
+    std::string TextAt(int column) const {
+        const void* bytes = sqlite3_column_blob(statement_, column);
+        const int length = sqlite3_column_bytes(statement_, column);
+        return bytes == nullptr
+                   ? std::string()
+                   : std::string(static_cast<const char*>(bytes), static_cast<std::size_t>(length));
+    }
+    // False when memory ran out.
+    bool BytesAt(int column, std::vector<unsigned char>& out) const {
+        const auto* bytes =
+            static_cast<const unsigned char*>(sqlite3_column_blob(statement_, column));
+        const int length = sqlite3_column_bytes(statement_, column);
+        try {
+            out.assign(bytes, bytes == nullptr ? bytes : bytes + length);
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
+        return true;
+    }
+
+private:
+    void Note(int result) {
+        if (bind_result_ == SQLITE_OK) {
+            bind_result_ = result;
+        }
+    }
+
+    sqlite3_stmt* statement_;
+    int bind_result_ = SQLITE_OK;
+};
+
+bool LibraryStarted() {
+    static const bool started = sqlite3_initialize() == SQLITE_OK;
+    return started;
+}
+
+// The file a connection is open on, by device and inode, so that two names
+// of one file share one connection.
+using FileIdentity = std::pair<std::uint64_t, std::uint64_t>;
+
+std::map<FileIdentity, std::weak_ptr<KeyedFile>>& OpenFiles() {
+    static std::map<FileIdentity, std::weak_ptr<KeyedFile>> files;
+    return files;
+}
+
+KeyedStatus IdentityOf(const std::string& path, FileIdentity& identity) {
+    struct stat info = {};
+    if (::stat(path.c_str(), &info) != 0) {
+        return KeyedStatusFromErrno(errno);
+    }
+    if (S_ISDIR(info.st_mode)) {
+        return KeyedStatus::kCantOpen;
+    }
+    identity = {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
+    return KeyedStatus::kOk;
+}
+
+void Register(const FileIdentity& identity, const std::shared_ptr<KeyedFile>& file) {
+    auto& files = OpenFiles();
+    std::erase_if(files, [](const auto& entry) { return entry.second.expired(); });
+    files[identity] = file;
+}
+
+int NextNumber() {
+    static int next = 0;
+    return next++;
+}
+
+std::size_t SearchStatement(KeySearch how) {
+    switch (how) {
+    case KeySearch::kEqual:
+        return kSearchEqual;
+    case KeySearch::kEqualOrBefore:
+        return kSearchEqualOrBefore;
+    case KeySearch::kBefore:
+        return kSearchBefore;
+    case KeySearch::kEqualOrAfter:
+        return kSearchEqualOrAfter;
+    case KeySearch::kAfter:
+        return kSearchAfter;
+    case KeySearch::kFirst:
+        return kSearchFirst;
+    case KeySearch::kLast:
+        break;
+    }
+    return kSearchLast;
+}
+
+} // namespace
+
+KeyedFile::KeyedFile(std::string path, bool read_only)
+    : path_(std::move(path)), read_only_(read_only), number_(NextNumber()),
+      locks_(path_ + "-lock") {}
+
+KeyedFile::~KeyedFile() {
+    if (lock_depth_ > 0 && sqlite3_get_autocommit(db_) == 0) {
+        // Closing would roll back what the holders of the lock wrote.
+        Run(kCommit);
+    }
+    for (sqlite3_stmt* statement : statements_) {
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close_v2(db_);
+}
+
+KeyedStatus KeyedFile::Open(const std::string& name, bool read_only,
+                            std::shared_ptr<KeyedFile>& file) {
+    file.reset();
+    if (!LibraryStarted()) {
+        return KeyedStatus::kNotStarted;
+    }
+    const std::string path = FindExistingPath(name);
+    if (path.empty()) {
+        return KeyedStatus::kFileNotFound;
+    }
+    FileIdentity identity;
+    KeyedStatus status = IdentityOf(path, identity);
+    if (status != KeyedStatus::kOk) {
+        return status;
+    }
+    if (const auto found = OpenFiles().find(identity); found != OpenFiles().end()) {
+        std::shared_ptr<KeyedFile> shared = found->second.lock();
+        if (shared != nullptr && (read_only || !shared->read_only_)) {
+            file = std::move(shared);
+            return KeyedStatus::kOk;
+        }
+    }
+    std::shared_ptr<KeyedFile> opened(new (std::nothrow) KeyedFile(path, read_only));
+    if (opened == nullptr) {
+        return KeyedStatus::kNoMemory;
+    }
+    status = opened->Connect(read_only ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
+    if (status == KeyedStatus::kOk && !read_only && sqlite3_db_readonly(opened->db_, "main") == 1) {
+        // SQLite opens a file it may not write for reading instead.
+        status = KeyedStatus::kReadOnly;
+    }
+    if (status == KeyedStatus::kOk) {
+        status = opened->CheckFormat();
+    }
+    if (status == KeyedStatus::kOk) {
+        status = opened->PrepareStatements();
+    }
+    if (status != KeyedStatus::kOk) {
+        return status;
+    }
+    Register(identity, opened);
+    file = std::move(opened);
+    return KeyedStatus::kOk;
+}
+
+KeyedStatus KeyedFile::Create(const std::string& name, std::shared_ptr<KeyedFile>& file) {
+    file.reset();
+    if (!LibraryStarted()) {
+        return KeyedStatus::kNotStarted;
+    }
+    if (!FindExistingPath(name).empty()) {
+        return KeyedStatus::kExists;
+    }
+    const std::string path = PathForCreate(name);
+    // Made exclusively first, so that two creators never both succeed.
+    const int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (descriptor < 0) {
+        return KeyedStatusFromErrno(errno);
+    }
+    ::close(descriptor);
+    std::shared_ptr<KeyedFile> made(new (std::nothrow) KeyedFile(path, false));
+    KeyedStatus status =
+        made == nullptr ? KeyedStatus::kNoMemory : made->Connect(SQLITE_OPEN_READWRITE);
+    if (status == KeyedStatus::kOk) {
+        const int result = sqlite3_exec(made->db_, kSchema, nullptr, nullptr, nullptr);
+        status = made->Failure(result);
+    }
+    if (status == KeyedStatus::kOk) {
+        status = made->PrepareStatements();
+    }
+    FileIdentity identity;
+    if (status == KeyedStatus::kOk) {
+        status = IdentityOf(path, identity);
+    }
+    if (status != KeyedStatus::kOk) {
+        made.reset();
+        ::unlink(path.c_str());
+        return status;
+    }
+    Register(identity, made);
+    file = std::move(made);
+    return KeyedStatus::kOk;
+}
+
+KeyedStatus KeyedFile::Connect(int flags) {
+    const int result = sqlite3_open_v2(path_.c_str(), &db_, flags | SQLITE_OPEN_EXRESCODE, nullptr);
+    if (result != SQLITE_OK) {
+        return db_ == nullptr ? KeyedStatus::kNoMemory : Failure(result);
+    }
+    sqlite3_busy_timeout(db_, kBusyTimeoutMilliseconds);
+    // A file from elsewhere may carry triggers or views of its own: keep them
+    // from doing more than plain SQL, and keep the schema from being written
+    // through this connection.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    return KeyedStatus::kOk;
+}
+
+KeyedStatus KeyedFile::CheckFormat() {
+    const char* const questions[] = {"PRAGMA application_id", "PRAGMA user_version"};
+    const int expected[] = {kApplicationId, kFormatVersion};
+    for (int i = 0; i < 2; ++i) {
+        sqlite3_stmt* statement = nullptr;
+        int result = sqlite3_prepare_v2(db_, questions[i], -1, &statement, nullptr);
+        std::int64_t value = 0;
+        if (result == SQLITE_OK) {
+            result = sqlite3_step(statement);
+            value = sqlite3_column_int64(statement, 0);
+        }
+        sqlite3_finalize(statement);
+        if (result != SQLITE_ROW) {
+            return Failure(result);
+        }
+        if (value != expected[i]) {
+            return KeyedStatus::kNotKeyedFile;
+        }
+    }
+    return KeyedStatus::kOk;
+}
+
+KeyedStatus KeyedFile::PrepareStatements() {
+    statements_.assign(kStatementCount, nullptr);
+    for (std::size_t i = 0; i < kStatementCount; ++i) {
+        const int result = sqlite3_prepare_v3(db_, kStatementText[i], -1, SQLITE_PREPARE_PERSISTENT,
+                                              &statements_[i], nullptr);
+        if (result != SQLITE_OK) {
+            // A file of our format without the tables the statements name
+            // has been damaged.
+            const KeyedStatus status = Failure(result);
+            return status == KeyedStatus::kFailed ? KeyedStatus::kCorrupt : status;
+        }
+    }
+    return KeyedStatus::kOk;
+}
+
+KeyedStatus KeyedFile::Failure(int result) const {
+    return KeyedStatusFromSqlite(result, sqlite3_system_errno(db_));
+}
+
+KeyedStatus KeyedFile::Run(std::size_t statement) {
+    Query query(statements_[statement]);
+    const int result = query.Step();
+    return result == SQLITE_DONE || result == SQLITE_ROW ? KeyedStatus::kOk : Failure(result);
+}
+
+template <typename Change> KeyedStatus KeyedFile::Atomically(Change change) {
+    KeyedStatus status = Run(kSavepoint);
+    if (status != KeyedStatus::kOk) {
+        return status;
+    }
+    status = change();
+    if (status == KeyedStatus::kOk) {
+        status = Run(kReleaseSavepoint);
+        if (status == KeyedStatus::kOk) {
+            return status;
+        }
+    }
+    // Both fail harmlessly when the failure has ended the transaction
+    // already; Unlock then reports kAborted to the holder of the lock.
+    Run(kRollbackToSavepoint);
+    Run(kReleaseSavepoint);
+    return status;
+}
+
+bool KeyedFile::IsMember(std::int64_t member, MemberKind kind) const {
+    const auto found = members_.find(member);
+    return found != members_.end() && found->second.kind == kind;
+}
+
+bool KeyedFile::IsKey(std::int64_t index, const std::string& key) const {
+    const auto found = members_.find(index);
+    return found != members_.end() && found->second.kind == MemberKind::kIndex &&
+           key.size() == static_cast<std::size_t>(found->second.key_length);
+}
+
+KeyedStatus KeyedFile::CreateMember(const std::string& name, MemberKind kind, int key_length,
+                                    int key_type, std::int64_t& member) {
+    member = 0;
+    if (read_only_) {
+        return KeyedStatus::kReadOnly;
+    }
+    if (kind == MemberKind::kIndex ? key_length <= 0 : key_length != 0) {
+        return KeyedStatus::kBadArgument;
+    }
+    Query query(statements_[kInsertMember]);
+    query.Text(1, name)
+        .Text(2, FoldedName(name))
+        .Integer(3, static_cast<int>(kind))
+        .Integer(4, key_length)
+        .Integer(5, key_type);
+    const int result = query.Step();
+    if (result != SQLITE_DONE) {
+        return Failure(result);
+    }
+    member = sqlite3_last_insert_rowid(db_);
+    members_[member] = Member{kind, key_length};
+    return KeyedStatus::kOk;
+}
+
+KeyedStatus KeyedFile::OpenMember(const std::string& name, MemberKind kind, std::int64_t& member) {
+    member = 0;
+    Query query(statements_[kFindMember]);
+    query.Text(1, FoldedName(name));
+    const int result = query.Step();
+    if (result == SQLITE_DONE) {
+        return KeyedStatus::kMemberNotFound;
+    }
+    if (result != SQLITE_ROW) {
+        return Failure(result);
+    }
+    const std::int64_t stored_kind = query.IntegerAt(1);
+    const std::int64_t key_length = query.IntegerAt(2);
+    if (stored_kind != static_cast<int>(kind)) {
+        return KeyedStatus::kBadArgument;
+    }
+    if (kind == MemberKind::kIndex ? key_length <= 0 || key_length > 0xFFFF : key_length != 0) {
+        return KeyedStatus::kCorrupt;
+    }
+    member = query.IntegerAt(0);
+    members_[member] = Member{kind, static_cast<int>(key_length)};
+    return KeyedStatus::kOk;
+}
+
+KeyedStatus KeyedFile::Lock() {
+    if (lock_depth_ == 0) {
+        const KeyedStatus status = Run(read_only_ ? kBeginRead : kBeginWrite);
+        if (status != KeyedStatus::kOk) {
+            return status;
+        }
+    }
+    ++lock_depth_;
+    return KeyedStatus::kOk;
+}
+
+KeyedStatus KeyedFile::Unlock() {
+    if (lock_depth_ == 0) {
+        return KeyedStatus::kNotLocked;
+    }
+    if (lock_depth_ > 1) {
+        --lock_depth_;
+        return KeyedStatus::kOk;
+    }
+    if (sqlite3_get_autocommit(db_) != 0) {
+        lock_depth_ = 0;
+        return KeyedStatus::kAborted;
+    }
+    const KeyedStatus status = Run(kCommit);
+    if (status == KeyedStatus::kOk || sqlite3_get_autocommit(db_) != 0) {
+        lock_depth_ = 0;
+    }
+    return status;
+}
+
+KeyedStatus KeyedFile::PutProperty(std::int64_t data, std::int32_t number, const std::string& name,
+                                   const std::string& value) {
+    if (!IsMember(data, MemberKind::kData)) {
+        return KeyedStatus::kBadArgument;
+    }
+    Query query(statements_[kPutProperty]);
+    query.Integer(1, data).Integer(2, number).Text(3, name).Text(4, value);
+    const int result = query.Step();
+    return result == SQLITE_DONE ? KeyedStatus::kOk : Failure(result);
+}
+
+KeyedStatus KeyedFile::GetProperty(std::int64_t data, std::int32_t number, const std::string& name,
+                                   std::string& value) {
+    value.clear();
+    if (!IsMember(data, MemberKind::kData)) {
+        return KeyedStatus::kBadArgument;
+    }
+    Query query(statements_[kGetProperty]);
+    query.Integer(1, data).Integer(2, number).Text(3, name);
+    const int result = query.Step();
+    if (result == SQLITE_DONE) {
+        return KeyedStatus::kNoKey;
+    }
+    if (result != SQLITE_ROW) {
+        return Failure(result);
+    }
+    value = query.TextAt(0);
+    return KeyedStatus::kOk;
+}
+
+KeyedStatus KeyedFile::ReadRecord(std::int64_t data, std::int64_t position,
+                                  std::vector<unsigned char>& bytes) {
+    bytes.clear();
+    if (!IsMember(data, MemberKind::kData) || position <= 0) {
+        return KeyedStatus::kBadArgument;
+    }
+    Query query(statements_[kSelectRecord]);
+    query.Integer(1, position).Integer(2, data);
+    const int result = query.Step();
+    if (result == SQLITE_DONE) {
+        return KeyedStatus::kNoRecord;
+    }
+    if (result != SQLITE_ROW) {
+        return Failure(result);
+    }
+    return query.BytesAt(0, bytes) ? KeyedStatus::kOk : KeyedStatus::kNoMemory;
+}
+
+KeyedStatus KeyedFile::AddRecord(std::int64_t data, std::int64_t index, const std::string& key,
+                                 const unsigned char* bytes, std::size_t length,
+                                 std::int64_t& position) {
+    position = 0;
+    if (!IsMember(data, MemberKind::kData) || !IsKey(index, key) ||
+        (bytes == nullptr && length != 0)) {
+        return KeyedStatus::kBadArgument;
+    }
+    std::int64_t added = 0;
+    const KeyedStatus status = Atomically([&] {
+        {
+            Query query(statements_[kInsertRecord]);
+            query.Integer(1, data).Bytes(2, bytes, length);
+            const int result = query.Step();
+            if (result != SQLITE_DONE) {
+                return Failure(result);
+            }
+            added = sqlite3_last_insert_rowid(db_);
+        }
+        {
+            Query query(statements_[kInsertKey]);
+            query.Integer(1, index).Text(2, key).Integer(3, added);
+            const int result = query.Step();
+            if (result != SQLITE_DONE) {
+                return Failure(result);
+            }
+        }
+        Query query(statements_[kChangeKeyCount]);
+        query.Integer(1, index).Integer(2, 1);
+        const int result = query.Step();
+        return result == SQLITE_DONE ? KeyedStatus::kOk : Failure(result);
+    });
+    if (status == KeyedStatus::kOk) {
+        position = added;
+    }
+    return status;
+}
+
+KeyedStatus KeyedFile::RewriteRecord(std::int64_t data, std::int64_t position,
+                                     const unsigned char* bytes, std::size_t length) {
+    if (!IsMember(data, MemberKind::kData) || position <= 0 || (bytes == nullptr && length != 0)) {
+        return KeyedStatus::kBadArgument;
+    }
+    Query query(statements_[kUpdateRecord]);
+    query.Integer(1, position).Integer(2, data).Bytes(3, bytes, length);
+    const int result = query.Step();
+    if (result != SQLITE_DONE) {
+        return Failure(result);
+    }
+    return sqlite3_changes(db_) == 0 ? KeyedStatus::kNoRecord : KeyedStatus::kOk;
+}
+
+KeyedStatus KeyedFile::DeleteRecord(std::int64_t data, std::int64_t index, const std::string& key,
+                                    std::int64_t position) {
+    if (!IsMember(data, MemberKind::kData) || !IsKey(index, key) || position <= 0) {
+        return KeyedStatus::kBadArgument;
+    }
+    const KeyedStatus status = Atomically([&] {
+        {
+            Query query(statements_[kDeleteKey]);
+            query.Integer(1, index).Text(2, key).Integer(3, position);
+            const int result = query.Step();
+            if (result != SQLITE_DONE) {
+                return Failure(result);
+            }
+            if (sqlite3_changes(db_) == 0) {
+                return KeyedStatus::kNoKey;
+            }
+        }
+        {
+            Query query(statements_[kDeleteRecord]);
+            query.Integer(1, position).Integer(2, data);
+            const int result = query.Step();
+            if (result != SQLITE_DONE) {
+                return Failure(result);
+            }
+            if (sqlite3_changes(db_) == 0) {
+                return KeyedStatus::kNoRecord;
+            }
+        }
+        Query query(statements_[kChangeKeyCount]);
+        query.Integer(1, index).Integer(2, -1);
+        const int result = query.Step();
+        return result == SQLITE_DONE ? KeyedStatus::kOk : Failure(result);
+    });
+    if (status == KeyedStatus::kOk && locks_.IsHeld(position)) {
+        locks_.Unlock(position);
+    }
+    return status;
+}
+
+KeyedStatus KeyedFile::CountKeys(std::int64_t index, std::int64_t& count) {
+    count = 0;
+    if (!IsMember(index, MemberKind::kIndex)) {
+        return KeyedStatus::kBadArgument;
+    }
+    Query query(statements_[kKeyCount]);
+    query.Integer(1, index);
+    const int result = query.Step();
+    if (result != SQLITE_ROW) {
+        return result == SQLITE_DONE ? KeyedStatus::kCorrupt : Failure(result);
+    }
+    count = query.IntegerAt(0);
+    return KeyedStatus::kOk;
+}
+
+KeyedStatus KeyedFile::SearchKey(std::int64_t index, KeySearch how, const std::string& key,
+                                 std::string& found, std::int64_t& position) {
+    found.clear();
+    position = 0;
+    const bool uses_key = how != KeySearch::kFirst && how != KeySearch::kLast;
+    if (uses_key ? !IsKey(index, key) : !IsMember(index, MemberKind::kIndex)) {
+        return KeyedStatus::kBadArgument;
+    }
+    Query query(statements_[SearchStatement(how)]);
+    query.Integer(1, index);
+    if (uses_key) {
+        query.Text(2, key);
+    }
+    const int result = query.Step();
+    if (result == SQLITE_DONE) {
+        return KeyedStatus::kNoKey;
+    }
+    if (result != SQLITE_ROW) {
+        return Failure(result);
+    }
+    found = query.TextAt(0);
+    position = query.IntegerAt(1);
+    return KeyedStatus::kOk;
+}
+
+KeyedStatus KeyedFile::KeyAtOrdinal(std::int64_t index, std::int64_t ordinal, std::string& key) {
+    key.clear();
+    if (!IsMember(index, MemberKind::kIndex) || ordinal < 0) {
+        return KeyedStatus::kBadArgument;
+    }
+    Query query(statements_[kKeyAtOrdinal]);
+    query.Integer(1, index).Integer(2, ordinal);
+    const int result = query.Step();
+    if (result == SQLITE_DONE) {
+        return KeyedStatus::kNoKey;
+    }
+    if (result != SQLITE_ROW) {
+        return Failure(result);
+    }
+    key = query.TextAt(0);
+    return KeyedStatus::kOk;
+}
+
+KeyedStatus KeyedFile::LockRecord(std::int64_t data, std::int64_t position) {
+    if (!IsMember(data, MemberKind::kData)) {
+        return KeyedStatus::kBadArgument;
+    }
+    return locks_.Lock(data, position);
+}
+
+KeyedStatus KeyedFile::UnlockRecord(std::int64_t data, std::int64_t position) {
+    if (!IsMember(data, MemberKind::kData)) {
+        return KeyedStatus::kBadArgument;
+    }
+    return locks_.Unlock(position);
+}
+
+void KeyedFile::UnlockAllRecords(std::int64_t data) {
+    locks_.UnlockAll(data);
+}
+
+} // namespace platform

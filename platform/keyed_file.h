@@ -1,0 +1,182 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/keyed_status.h"
+#include "platform/record_lock.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// The keyed-file manager: files of named members, each member either a data
+// member (variable-length records at stable positions, plus named
+// properties) or an index member (fixed-length keys ordered as unsigned
+// bytes, one record position per key, no duplicates). A container holds the
+// members of several tables; a stand-alone table is a file of the same kind
+// holding just its own two members.
+//
+// A keyed file is an SQLite database of a fixed schema of our own, marked
+// with an application id and a format version; any other file is refused
+// (kNotKeyedFile). The schema is in keyed_file.cc. Every statement is
+// prepared once with bound parameters: no SQL text is ever built from a
+// name, a key or a value.
+//
+// Names handed in are the engine's text (Windows-1252, '\' or '/' between
+// directories) and are found on disk as platform/path_lookup.h describes.
+// Member names are compared without regard to case. Every call answers a
+// KeyedStatus; none throws.
+
+namespace platform {
+
+enum class MemberKind : int {
+    kData = 1,  // records and properties
+    kIndex = 2, // keys pointing at records of a data member of the same file
+};
+
+// How SearchKey chooses among the keys of an index.
+enum class KeySearch {
+    kEqual,         // the key itself
+    kEqualOrBefore, // the key, else the greatest key below it
+    kBefore,        // the greatest key below it
+    kEqualOrAfter,  // the key, else the least key above it
+    kAfter,         // the least key above it
+    kFirst,         // the least key (the key argument is not used)
+    kLast,          // the greatest key (the key argument is not used)
+};
+
+// One open keyed file. A process has one connection per file, shared by
+// every table that uses the file: Open hands out the connection that is
+// already open, and the file closes when the last holder lets it go.
+class KeyedFile {
+public:
+    // Opens the existing keyed file `name` for update or, with `read_only`,
+    // for reading only. An open for update of a file that can only be read
+    // fails with kReadOnly. On success `file` holds the process's
+    // connection to the file; on failure it is empty and the answer tells
+    // why (kFileNotFound, kCantOpen, kNotKeyedFile, kCorrupt, kTooManyFiles,
+    // kBusy, …).
+    static KeyedStatus Open(const std::string& name, bool read_only,
+                            std::shared_ptr<KeyedFile>& file);
+    // Makes a new keyed file `name` without members and opens it for
+    // update; kExists when a file of that name (in any case) is there. A
+    // file that could not be made whole is removed again.
+    static KeyedStatus Create(const std::string& name, std::shared_ptr<KeyedFile>& file);
+
+    KeyedFile(const KeyedFile&) = delete;
+    KeyedFile& operator=(const KeyedFile&) = delete;
+    // Commits a transaction still open (see Lock), then closes the file and
+    // releases its record locks.
+    ~KeyedFile();
+
+    // A number of this connection, unique in the process and not negative.
+    int Number() const { return number_; }
+    // True when the connection only reads.
+    bool IsReadOnly() const { return read_only_; }
+
+    // Adds a member. An index member gets fixed keys of `key_length` bytes;
+    // `key_type` is kept for the record. kExists when a member of that name
+    // is there already; the id of the new member goes to `member`.
+    KeyedStatus CreateMember(const std::string& name, MemberKind kind, int key_length, int key_type,
+                             std::int64_t& member);
+    // The id of the member `name` of that kind: kMemberNotFound when there
+    // is none, kBadArgument when it is of the other kind.
+    KeyedStatus OpenMember(const std::string& name, MemberKind kind, std::int64_t& member);
+
+    // The file lock. The first Lock starts a transaction (for update a write
+    // transaction, which excludes other writers until it ends; it waits a few
+    // seconds for one in progress and then answers kBusy); further Locks
+    // only count. The Unlock that ends the count commits. Unlock answers
+    // kNotLocked without a Lock, kAborted when a failure has undone the
+    // transaction meanwhile, and the commit's failure otherwise, after
+    // which the transaction and the count stay as they were.
+    KeyedStatus Lock();
+    KeyedStatus Unlock();
+
+    // Stores the property (number, name) of a data member, replacing its
+    // former value.
+    KeyedStatus PutProperty(std::int64_t data, std::int32_t number, const std::string& name,
+                            const std::string& value);
+    // The value of the property (number, name); kNoKey when there is none.
+    KeyedStatus GetProperty(std::int64_t data, std::int32_t number, const std::string& name,
+                            std::string& value);
+
+    // The record at `position` of a data member: kNoRecord when there is
+    // none, kBadArgument for a position that is not positive.
+    KeyedStatus ReadRecord(std::int64_t data, std::int64_t position,
+                           std::vector<unsigned char>& bytes);
+    // Adds a record to `data` and its key to `index` together: either both
+    // are stored and the count of keys grows by one, or nothing changes
+    // (kExists when the key is there already). The key must have the
+    // index's key length. `position` receives the new record's position,
+    // which no later record of the file takes again.
+    KeyedStatus AddRecord(std::int64_t data, std::int64_t index, const std::string& key,
+                          const unsigned char* bytes, std::size_t length, std::int64_t& position);
+    // Replaces the bytes of the record at `position` in one step; its
+    // position and key stay. kNoRecord when there is none.
+    KeyedStatus RewriteRecord(std::int64_t data, std::int64_t position, const unsigned char* bytes,
+                              std::size_t length);
+    // Deletes the record at `position` and the key of `index` that points
+    // at it, together: kNoKey when `key` does not point at that position,
+    // kNoRecord when there is no record; then nothing changes. A record
+    // lock on the position is released.
+    KeyedStatus DeleteRecord(std::int64_t data, std::int64_t index, const std::string& key,
+                             std::int64_t position);
+
+    // The number of keys of an index, kept with the index: one read.
+    KeyedStatus CountKeys(std::int64_t index, std::int64_t& count);
+    // The key that `how` chooses and the position it points at; kNoKey when
+    // there is none.
+    KeyedStatus SearchKey(std::int64_t index, KeySearch how, const std::string& key,
+                          std::string& found, std::int64_t& position);
+    // The key with `ordinal` keys before it (0 is the first); kNoKey past
+    // the last. Walks the index up to it.
+    KeyedStatus KeyAtOrdinal(std::int64_t index, std::int64_t ordinal, std::string& key);
+
+    // Record locks of a data member that other processes see
+    // (platform/record_lock.h): kRecordLocked when another process holds
+    // the position; locking a position this connection holds succeeds.
+    KeyedStatus LockRecord(std::int64_t data, std::int64_t position);
+    // kNotLocked when this connection does not hold the position.
+    KeyedStatus UnlockRecord(std::int64_t data, std::int64_t position);
+    // Releases every record lock this connection holds on the member.
+    void UnlockAllRecords(std::int64_t data);
+    // True when this connection holds the lock on `position`.
+    bool HoldsRecordLock(std::int64_t position) const { return locks_.IsHeld(position); }
+
+private:
+    struct Member {
+        MemberKind kind;
+        int key_length;
+    };
+
+    KeyedFile(std::string path, bool read_only);
+
+    KeyedStatus Connect(int flags);
+    KeyedStatus CheckFormat();
+    KeyedStatus PrepareStatements();
+    bool IsMember(std::int64_t member, MemberKind kind) const;
+    bool IsKey(std::int64_t index, const std::string& key) const;
+    // The status for a failed SQLite call on this connection.
+    KeyedStatus Failure(int result) const;
+    // Runs a statement that takes no parameters and yields no rows.
+    KeyedStatus Run(std::size_t statement);
+    // Runs `change` inside a savepoint: its changes stay when it answers kOk
+    // and are undone otherwise.
+    template <typename Change> KeyedStatus Atomically(Change change);
+
+    std::string path_;
+    bool read_only_;
+    int number_;
+    sqlite3* db_ = nullptr;
+    std::vector<sqlite3_stmt*> statements_;
+    std::map<std::int64_t, Member> members_;
+    int lock_depth_ = 0;
+    RecordLocks locks_;
+};
+
+} // namespace platform
