@@ -1,0 +1,82 @@
+#include "model/entry_ref.h"
+
+#include "core/heap_seam.h"
+
+CEntryRef::CEntryRef(const CEntryRef& other) : status_(other.status_), body_(other.body_) {
+    if (body_ != nullptr) {
+        ++body_->refs_;
+    }
+}
+
+CEntryRef& CEntryRef::operator=(const CEntryRef& other) {
+    if (body_ != other.body_) {
+        // Counting the other's body first keeps it alive should releasing
+        // the own body drop the last reference to an object that holds it.
+        if (other.body_ != nullptr) {
+            ++other.body_->refs_;
+        }
+        Release();
+        body_ = other.body_;
+    }
+    status_ = other.status_;
+    return *this;
+}
+
+void CEntryRef::Release() {
+    if (body_ != nullptr && --body_->refs_ == 0) {
+        delete body_;
+    }
+    body_ = nullptr;
+}
+
+void CEntryRef::MakeUnique() {
+    if (body_ == nullptr) {
+        CreateBody();
+        if (body_ != nullptr) {
+            body_->refs_ = 1;
+        } else {
+            status_ = kStatusOutOfMemory;
+        }
+        return;
+    }
+    if (body_->refs_ == 1) {
+        return;
+    }
+    CLexEntryBase* clone = body_->Clone();
+    --body_->refs_;
+    body_ = clone;
+    if (clone != nullptr) {
+        clone->refs_ = 1;
+    } else {
+        status_ = kStatusOutOfMemory;
+    }
+}
+
+bool CEntryRef::CopyBodyFrom(const CEntryRef& other) {
+    if (this == &other) {
+        return body_ != nullptr && body_->status_ == 0;
+    }
+    Release();
+    if (other.body_ == nullptr) {
+        return false;
+    }
+    status_ = other.status_;
+    CLexEntryBase* clone = other.body_->Clone();
+    if (clone == nullptr) {
+        status_ = kStatusOutOfMemory;
+        return false;
+    }
+    clone->refs_ = 1;
+    body_ = clone;
+    return clone->status_ == 0;
+}
+
+void CEntryRef::TakeBody(CLexEntryBase* body) {
+    Release();
+    body_ = body;
+}
+
+const CDynString& CEntryRef::NullText() {
+    static const CDynString text("NULL");
+    return text;
+}

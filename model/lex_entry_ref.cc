@@ -1,0 +1,7 @@
+#include "model/lex_entry_ref.h"
+
+#include "model/lex_entry.h"
+
+void CLexEntryRef::CreateBody() {
+    TakeBody(new (std::nothrow) CLexEntry);
+}

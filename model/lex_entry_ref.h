@@ -1,0 +1,16 @@
+#pragma once
+
+#include "model/entry_ref.h"
+
+// The handle of generic entries: its default body is a CLexEntry.
+class CLexEntryRef : public CEntryRef {
+public:
+    // Empty, status 0.
+    CLexEntryRef() = default;
+    // Shares the other's body and takes its status.
+    CLexEntryRef(const CLexEntryRef& other) = default;
+    CLexEntryRef& operator=(const CLexEntryRef& other) = default;
+
+    // A new CLexEntry.
+    void CreateBody() override;
+};
