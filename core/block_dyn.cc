@@ -2,62 +2,29 @@
 
 #include <algorithm>
 #include <cstring>
-#include <utility>
 
 namespace {
 constexpr BlockClient kClient = BlockClient::Bytes;
 constexpr unsigned char kEmptyBlockByte = 0;
 } // namespace
 
-CBlockDyn::CBlockDyn(const CBlockDyn& other) : buffer_(other.buffer_) {
-    if (buffer_ != nullptr) {
-        ++buffer_->refs;
-    }
-}
-
-CBlockDyn::CBlockDyn(CBlockDyn&& other) noexcept : buffer_(std::exchange(other.buffer_, nullptr)) {}
-
-CBlockDyn& CBlockDyn::operator=(const CBlockDyn& other) {
-    if (buffer_ != other.buffer_) {
-        BlockRelease(kClient, buffer_);
-        buffer_ = other.buffer_;
-        if (buffer_ != nullptr) {
-            ++buffer_->refs;
-        }
-    }
-    return *this;
-}
-
-CBlockDyn& CBlockDyn::operator=(CBlockDyn&& other) noexcept {
-    if (this != &other) {
-        BlockRelease(kClient, buffer_);
-        buffer_ = std::exchange(other.buffer_, nullptr);
-    }
-    return *this;
-}
-
-CBlockDyn::~CBlockDyn() {
-    BlockRelease(kClient, buffer_);
-    buffer_ = nullptr;
-}
-
 CBlockDyn::CBlockDyn(const void* bytes, std::uint32_t length) {
     if (bytes == nullptr) {
         BlockDynError(kBlockAllocationFailure);
     }
-    buffer_ = BlockAlloc(kClient, length);
+    buffer_.Adopt(BlockAlloc(kClient, length));
     std::memcpy(buffer_->Data(), bytes, length);
     buffer_->length = length;
 }
 
 CBlockDyn::CBlockDyn(unsigned char byte, std::uint32_t count) {
-    buffer_ = BlockAlloc(kClient, count);
+    buffer_.Adopt(BlockAlloc(kClient, count));
     std::memset(buffer_->Data(), byte, count);
     buffer_->length = count;
 }
 
 const unsigned char* CBlockDyn::GetData() const {
-    if (buffer_ == nullptr) {
+    if (!buffer_) {
         return &kEmptyBlockByte;
     }
     return reinterpret_cast<const unsigned char*>(buffer_->Data());
@@ -65,7 +32,7 @@ const unsigned char* CBlockDyn::GetData() const {
 
 void CBlockDyn::AppendByte(unsigned char byte) {
     const std::uint32_t length = GetLength();
-    BlockMakeUnique(kClient, buffer_, std::uint64_t{length} + 1);
+    buffer_.MakeUnique(std::uint64_t{length} + 1);
     buffer_->Data()[length] = static_cast<char>(byte);
     buffer_->length = length + 1;
 }
@@ -73,7 +40,7 @@ void CBlockDyn::AppendByte(unsigned char byte) {
 void CBlockDyn::Append(const CBlockDyn& other) {
     const std::uint32_t length = GetLength();
     const std::uint32_t added = other.GetLength();
-    BlockMakeUnique(kClient, buffer_, std::uint64_t{length} + added);
+    buffer_.MakeUnique(std::uint64_t{length} + added);
     // Read the source only now: appending a block to itself reads the buffer
     // that BlockMakeUnique may just have replaced.
     std::memcpy(buffer_->Data() + length, other.GetData(), added);

@@ -11,11 +11,11 @@ class CBlockDyn {
 public:
     // The empty block: no buffer.
     CBlockDyn() = default;
-    CBlockDyn(const CBlockDyn& other);
-    CBlockDyn(CBlockDyn&& other) noexcept;
-    CBlockDyn& operator=(const CBlockDyn& other);
-    CBlockDyn& operator=(CBlockDyn&& other) noexcept;
-    ~CBlockDyn();
+    CBlockDyn(const CBlockDyn& other) = default;
+    CBlockDyn(CBlockDyn&& other) noexcept = default;
+    CBlockDyn& operator=(const CBlockDyn& other) = default;
+    CBlockDyn& operator=(CBlockDyn&& other) noexcept = default;
+    ~CBlockDyn() = default;
 
     // A private copy of `length` bytes. A null `bytes` ends the process
     // through BlockDynError. A length of 0 still gets a buffer.
@@ -26,7 +26,7 @@ public:
 
     // The bytes; for the empty block a pointer to a single zero byte.
     const unsigned char* GetData() const;
-    std::uint32_t GetLength() const { return buffer_ != nullptr ? buffer_->length : 0; }
+    std::uint32_t GetLength() const { return buffer_ ? buffer_->length : 0; }
 
     void AppendByte(unsigned char byte);
 
@@ -39,5 +39,5 @@ public:
     CBlockDyn Mid(std::uint32_t offset, std::uint32_t count) const;
 
 private:
-    BlockBuffer* buffer_ = nullptr;
+    CBlockRef<BlockClient::Bytes> buffer_;
 };

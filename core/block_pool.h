@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "core/emergency_pool.h"
 
@@ -76,3 +77,56 @@ void FreeBlockPools();
 
 // For tests: while set, the heap refuses every allocation of the scheme.
 void SetBlockHeapRefusal(bool refuse);
+
+// A counted reference to one buffer of the scheme, or to none. Copies share
+// the buffer; the last reference gives it back. The owner makes the buffer
+// private (MakeUnique) before every change.
+template <BlockClient kClient> class CBlockRef {
+public:
+    CBlockRef() = default;
+    CBlockRef(const CBlockRef& other) : buffer_(other.buffer_) { AddReference(); }
+    CBlockRef(CBlockRef&& other) noexcept : buffer_(std::exchange(other.buffer_, nullptr)) {}
+    CBlockRef& operator=(const CBlockRef& other) {
+        if (buffer_ != other.buffer_) {
+            BlockRelease(kClient, buffer_);
+            buffer_ = other.buffer_;
+            AddReference();
+        }
+        return *this;
+    }
+    CBlockRef& operator=(CBlockRef&& other) noexcept {
+        if (this != &other) {
+            BlockRelease(kClient, buffer_);
+            buffer_ = std::exchange(other.buffer_, nullptr);
+        }
+        return *this;
+    }
+    ~CBlockRef() { Reset(); }
+
+    BlockBuffer* Get() const { return buffer_; }
+    BlockBuffer* operator->() const { return buffer_; }
+    explicit operator bool() const { return buffer_ != nullptr; }
+
+    // Drops this reference; no buffer afterwards.
+    void Reset() {
+        BlockRelease(kClient, buffer_);
+        buffer_ = nullptr;
+    }
+    // Drops this reference and takes over `fresh`, whose one reference
+    // becomes this one's.
+    void Adopt(BlockBuffer* fresh) {
+        BlockRelease(kClient, buffer_);
+        buffer_ = fresh;
+    }
+    // BlockMakeUnique on this reference's buffer.
+    void MakeUnique(std::uint64_t n) { BlockMakeUnique(kClient, buffer_, n); }
+
+private:
+    void AddReference() {
+        if (buffer_ != nullptr) {
+            ++buffer_->refs;
+        }
+    }
+
+    BlockBuffer* buffer_ = nullptr;
+};

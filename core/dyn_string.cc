@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <utility>
 
 #include "core/ansi_string.h"
 #include "core/char_tables.h"
@@ -34,41 +33,9 @@ CDynString::CDynString(char character, std::uint32_t count) {
     SetLengthField(count);
 }
 
-CDynString::CDynString(const CDynString& other) : buffer_(other.buffer_) {
-    if (buffer_ != nullptr) {
-        ++buffer_->refs;
-    }
-}
-
-CDynString::CDynString(CDynString&& other) noexcept
-    : buffer_(std::exchange(other.buffer_, nullptr)) {}
-
-CDynString& CDynString::operator=(const CDynString& other) {
-    if (buffer_ != other.buffer_) {
-        BlockRelease(kClient, buffer_);
-        buffer_ = other.buffer_;
-        if (buffer_ != nullptr) {
-            ++buffer_->refs;
-        }
-    }
-    return *this;
-}
-
-CDynString& CDynString::operator=(CDynString&& other) noexcept {
-    if (this != &other) {
-        BlockRelease(kClient, buffer_);
-        buffer_ = std::exchange(other.buffer_, nullptr);
-    }
-    return *this;
-}
-
 CDynString& CDynString::operator=(char character) {
     Assign(&character, 1);
     return *this;
-}
-
-CDynString::~CDynString() {
-    Empty();
 }
 
 CDynString CDynString::FromChar(char character) {
@@ -78,8 +45,7 @@ CDynString CDynString::FromChar(char character) {
 }
 
 void CDynString::Empty() {
-    BlockRelease(kClient, buffer_);
-    buffer_ = nullptr;
+    buffer_.Reset();
 }
 
 std::uint32_t CDynString::AssignCounted(const char* counted) {
@@ -93,11 +59,11 @@ std::uint32_t CDynString::AssignCounted(const char* counted) {
 }
 
 std::uint32_t CDynString::GetLength() const {
-    return buffer_ != nullptr && buffer_->length > 1 ? buffer_->length - 1 : 0;
+    return buffer_ && buffer_->length > 1 ? buffer_->length - 1 : 0;
 }
 
 const char* CDynString::GetStr() const {
-    return buffer_ != nullptr && buffer_->length > 0 ? buffer_->Data() : "";
+    return buffer_ && buffer_->length > 0 ? buffer_->Data() : "";
 }
 
 char CDynString::CharAt(std::uint32_t position) const {
@@ -111,7 +77,7 @@ char* CDynString::GetBuffer(std::uint32_t n) {
 }
 
 void CDynString::SetLength(std::uint32_t n) {
-    if (buffer_ == nullptr) {
+    if (!buffer_) {
         return;
     }
     SetLengthField(std::min(n, buffer_->capacity - 1));
@@ -306,7 +272,7 @@ bool operator==(const CDynString& a, const CDynString& b) {
 }
 
 void CDynString::MakeUnique(std::uint64_t characters) {
-    BlockMakeUnique(kClient, buffer_, characters + 1);
+    buffer_.MakeUnique(characters + 1);
     if (buffer_->length == 0) {
         SetLengthField(0);
     }
@@ -325,8 +291,7 @@ void CDynString::Assign(const char* bytes, std::uint32_t length) {
     // A fresh buffer first: `bytes` may lie in the buffer being replaced.
     BlockBuffer* fresh = BlockAlloc(kClient, std::uint64_t{length} + 1);
     std::memcpy(fresh->Data(), bytes, length);
-    BlockRelease(kClient, buffer_);
-    buffer_ = fresh;
+    buffer_.Adopt(fresh);
     SetLengthField(length);
 }
 

@@ -42,13 +42,13 @@ public:
     CDynString(const char* text); // NOLINT(google-explicit-constructor): texts convert freely
     // `count` copies of `character`; the character 0 gives the empty string.
     CDynString(char character, std::uint32_t count);
-    CDynString(const CDynString& other);
-    CDynString(CDynString&& other) noexcept;
-    CDynString& operator=(const CDynString& other);
-    CDynString& operator=(CDynString&& other) noexcept;
+    CDynString(const CDynString& other) = default;
+    CDynString(CDynString&& other) noexcept = default;
+    CDynString& operator=(const CDynString& other) = default;
+    CDynString& operator=(CDynString&& other) noexcept = default;
     // Exactly one character, even the zero byte (a string of length 1).
     CDynString& operator=(char character);
-    ~CDynString();
+    ~CDynString() = default;
 
     // Number texts: radix 10, or 16 when `hex` is nonzero (two's-complement
     // 32-bit pattern, upper case when `hex` is exactly 1); padded on the left
@@ -181,7 +181,7 @@ private:
     void Assign(const char* bytes, std::uint32_t length);
     char* Chars();
 
-    BlockBuffer* buffer_ = nullptr;
+    CBlockRef<BlockClient::String> buffer_;
 };
 
 // A null text gives 0; an optional leading sign; digits accumulate, bytes up
