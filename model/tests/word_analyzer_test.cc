@@ -1,0 +1,92 @@
+#include "model/word_analyzer.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "core/heap_seam.h"
+#include "core/language_table.h"
+#include "model/analyzed_word_ref.h"
+#include "model/tests/fake_word_analyzer.h"
+
+namespace {
+
+std::string Text(const CDynString& s) {
+    return std::string(s.GetStr(), s.GetLength());
+}
+
+FakeWordAnalyzerBody* NewFake() {
+    auto* body = new (std::nothrow) FakeWordAnalyzerBody(kLangGerman, kLangEnglish);
+    body->AddWord("Haus", {{"Haus", 1}});
+    body->AddWord("laufen", {{"laufen", 2}, {"Laufen", 1}});
+    return body;
+}
+
+TEST(WordAnalyzerTest, AnEmptyAnalyzerAnswersItsEmptyValues) {
+    const CWordAnalyzer empty;
+    EXPECT_EQ(empty.GetLanguage(), 999);
+    EXPECT_FALSE(empty.IsKnownWord(CDynString("Haus"), 0, 3));
+    EXPECT_EQ(empty.ApplySpellingRule(CDynString("Haus"), 1, 0), 0);
+    CAnalyzedWordRef word;
+    word.AddEntry(CDictEntryRef());
+    EXPECT_FALSE(AnalyzeIntoWord(empty, CDynString("Haus"), word, false));
+    EXPECT_EQ(word.GetEntryCount(), 0);
+    const CWordAnalyzer copy(empty);
+    EXPECT_TRUE(copy.IsEmpty());
+}
+
+TEST(WordAnalyzerTest, OperationsClearTheStatusAndPassTheirArguments) {
+    FakeWordAnalyzerBody* fake = NewFake();
+    const CWordAnalyzer analyzer(fake);
+    EXPECT_EQ(analyzer.GetLanguage(), kLangGerman);
+    EXPECT_EQ(fake->GetOtherLanguage(), kLangEnglish);
+
+    fake->SetStatus(77);
+    EXPECT_TRUE(analyzer.IsKnownWord(CDynString("Haus"), 0, 3));
+    EXPECT_EQ(fake->status_on_entry, 0);
+    EXPECT_EQ(fake->last_filter, 3);
+    EXPECT_FALSE(analyzer.IsKnownWord(CDynString("haus"), 0, 3));
+
+    fake->SetStatus(77);
+    fake->SetFailure(3000);
+    EXPECT_EQ(analyzer.ApplySpellingRule(CDynString("Tisch"), 1, 0), 0xFF);
+    EXPECT_EQ(fake->status_on_entry, 0);
+    EXPECT_EQ(fake->GetStatus(), 3000);
+    EXPECT_EQ(fake->last_word, "Tisch");
+    fake->SetSpellingCode(4);
+    EXPECT_EQ(analyzer.ApplySpellingRule(CDynString("Tisch"), 1, 0), 4);
+}
+
+TEST(WordAnalyzerTest, AnalyzeIntoWordReplacesTheWordsEntries) {
+    const CWordAnalyzer analyzer(NewFake());
+    CAnalyzedWordRef word;
+    word.AddEntry(CDictEntryRef(CDynString("old"), 1, 0, CAttrValues(), CFeatureBits(),
+                                CDynString(), CDynString(), CDynString()));
+    EXPECT_TRUE(AnalyzeIntoWord(analyzer, CDynString("laufen"), word, true));
+    ASSERT_EQ(word.GetEntryCount(), 2);
+    EXPECT_EQ(Text(word.GetEntryRoot(1)), "Laufen");
+    EXPECT_EQ(word.GetEntryPartOfSpeech(0, true), 2);
+    EXPECT_TRUE(static_cast<FakeWordAnalyzerBody*>(analyzer.GetBody())->last_second_strategy);
+
+    EXPECT_FALSE(AnalyzeIntoWord(analyzer, CDynString("unbekannt"), word, false));
+    EXPECT_EQ(word.GetEntryCount(), 0);
+}
+
+TEST(WordAnalyzerTest, CopiesShareTheBodyUntilTheLastIsReleased) {
+    CWordAnalyzer first(NewFake());
+    CWordAnalyzer second(first);
+    EXPECT_EQ(first.GetBody()->GetRefCount(), 2);
+    first.Release();
+    EXPECT_TRUE(first.IsEmpty());
+    EXPECT_TRUE(second.IsKnownWord(CDynString("Haus"), 0, 0));
+    first = second;
+    first = first;
+    EXPECT_EQ(second.GetBody()->GetRefCount(), 2);
+
+    FailNextHeapAllocations(1);
+    const CWordAnalyzer failed(new (std::nothrow) FakeWordAnalyzerBody(kLangGerman, kLangEnglish));
+    EXPECT_TRUE(failed.IsEmpty());
+    EXPECT_EQ(failed.GetStatus(), 0);
+}
+
+} // namespace

@@ -1,0 +1,76 @@
+#include "model/word_analyzer.h"
+
+#include "core/heap_seam.h"
+#include "core/language_table.h"
+#include "model/word_ref.h"
+
+void* CWordAnalyzerBody::operator new(std::size_t bytes, const std::nothrow_t&) noexcept {
+    return HeapAllocate(bytes);
+}
+
+void CWordAnalyzerBody::operator delete(void* memory) noexcept {
+    HeapFree(memory);
+}
+
+void CWordAnalyzerBody::operator delete(void* memory, const std::nothrow_t&) noexcept {
+    HeapFree(memory);
+}
+
+CWordAnalyzer::CWordAnalyzer(const CWordAnalyzer& other)
+    : status_(other.status_), body_(other.body_) {
+    if (body_ != nullptr) {
+        ++body_->refs_;
+    }
+}
+
+CWordAnalyzer& CWordAnalyzer::operator=(const CWordAnalyzer& other) {
+    if (this != &other) {
+        if (other.body_ != nullptr) {
+            ++other.body_->refs_;
+        }
+        Release();
+        status_ = other.status_;
+        body_ = other.body_;
+    }
+    return *this;
+}
+
+void CWordAnalyzer::Release() {
+    if (body_ != nullptr && --body_->refs_ == 0) {
+        delete body_;
+    }
+    body_ = nullptr;
+}
+
+std::int32_t CWordAnalyzer::GetLanguage() const {
+    return body_ != nullptr ? body_->GetLanguage() : kLangDefault;
+}
+
+bool CWordAnalyzer::IsKnownWord(const CDynString& word, std::uint8_t initialPosition,
+                                std::uint8_t filter) const {
+    if (body_ == nullptr) {
+        return false;
+    }
+    body_->SetStatus(0);
+    return body_->IsKnownWord(word, initialPosition, filter);
+}
+
+std::uint8_t CWordAnalyzer::ApplySpellingRule(const CDynString& word, std::uint8_t partOfSpeech,
+                                              std::uint8_t kind) const {
+    if (body_ == nullptr) {
+        return 0;
+    }
+    body_->SetStatus(0);
+    return body_->ApplySpellingRule(word, partOfSpeech, kind);
+}
+
+bool AnalyzeIntoWord(const CWordAnalyzer& analyzer, const CDynString& text, CWordRef& word,
+                     bool secondStrategy) {
+    word.ClearEntries();
+    CWordAnalyzerBody* body = analyzer.GetBody();
+    if (body == nullptr) {
+        return false;
+    }
+    body->SetStatus(0);
+    return body->AnalyzeIntoWord(text, word, secondStrategy);
+}
