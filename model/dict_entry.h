@@ -28,6 +28,7 @@ public:
 
     std::uint8_t GetMark() const override { return mark_; }
     CDynString GetAltText() const override { return alt_text_; }
+    void SetAltText(const CDynString& text) override { alt_text_ = text; }
     CDynString GetAuxText() const override { return aux_text_; }
     void SetAuxText(const CDynString& text) override { aux_text_ = text; }
     std::uint8_t GetAuxFlag() const override { return aux_flag_; }

@@ -149,6 +149,8 @@ public:
     // 1 without a body, so that an empty handle counts as marked.
     std::uint8_t GetMark() const { return Ask<&CLexEntryBase::GetMark>(1); }
     CDynString GetAltText() const { return Ask<&CLexEntryBase::GetAltText>({}); }
+    // Change; only dictionary entries keep an alternative text.
+    void SetAltText(const CDynString& text) { Change<&CLexEntryBase::SetAltText>(text); }
     CDynString GetAuxText() const { return Ask<&CLexEntryBase::GetAuxText>({}); }
     // In place.
     void SetAuxText(const CDynString& text) { InPlace<&CLexEntryBase::SetAuxText>(text); }
@@ -156,7 +158,6 @@ public:
     CAttrSpecList GetEntrySpecs() const { return Ask<&CLexEntryBase::GetEntrySpecs>({}); }
     CIntList GetNumbers() const { return Ask<&CLexEntryBase::GetNumbers>({}); }
     CDynString GetFormText() const { return Ask<&CLexEntryBase::GetFormText>({}); }
-    // -1 without a body.
     // -1 without a body.
     std::int32_t GetMemberIndex() const { return Ask<&CLexEntryBase::GetMemberIndex>(-1); }
     // In place.

@@ -57,7 +57,12 @@ protected:
         return copy.GetCount() == source.GetCount() && copy.GetStatus() == source.GetStatus();
     }
 
+    const CDynString& Surface() const { return surface_; }
+    const CDynString& Root() const { return root_; }
+    std::uint8_t PartOfSpeech() const { return part_of_speech_; }
+    const CFeatureBits& Features() const { return features_; }
     const CAttrSpecList& AttrSpecs() const { return attr_specs_; }
+    const CAttrValues& Attributes() const { return attributes_; }
     void SetLanguage(std::int32_t language) { language_ = language; }
     void SetFormText(const CDynString& text) { form_text_ = text; }
 

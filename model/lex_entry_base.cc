@@ -22,11 +22,13 @@ bool CLexEntryBase::ApplyOperand(const CAttrOperand&) {
     return false;
 }
 
-void CLexEntryBase::CopyEntry(const CDynString&, const CLexEntryBase*, bool, std::int32_t) {}
+void CLexEntryBase::CopyEntry(const CDynString&, CLexEntryBase*, bool, std::int32_t) {}
 
 void CLexEntryBase::MakeLiteral(const CDynString&, std::uint8_t, bool, std::int32_t) {}
 
 void CLexEntryBase::CollectRoots(CStringArray&) const {}
+
+void CLexEntryBase::SetAltText(const CDynString&) {}
 
 void CLexEntryBase::SetAuxText(const CDynString&) {}
 

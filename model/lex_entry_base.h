@@ -69,9 +69,9 @@ public:
     // false here.
     virtual bool TestOperand(const CAttrOperand& operand) const;
     virtual bool ApplyOperand(const CAttrOperand& operand);
-    // Fills a translation-side entry from `source` (which may be null); does
-    // nothing here.
-    virtual void CopyEntry(const CDynString& text, const CLexEntryBase* source, bool flag,
+    // Fills a translation-side entry from `source` (which may be null and is
+    // only read); does nothing here.
+    virtual void CopyEntry(const CDynString& text, CLexEntryBase* source, bool flag,
                            std::int32_t language);
 
     // The empty text, for every class.
@@ -89,6 +89,9 @@ public:
 
     virtual std::uint8_t GetMark() const { return 0; }
     virtual CDynString GetAltText() const { return CDynString(); }
+    // Dictionary entries take `text` as their alternative text; does nothing
+    // here.
+    virtual void SetAltText(const CDynString& text);
     virtual CDynString GetAuxText() const { return CDynString(); }
     virtual void SetAuxText(const CDynString& text);
     virtual std::uint8_t GetAuxFlag() const { return 0; }

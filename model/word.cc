@@ -4,7 +4,6 @@
 
 #include "core/lang_string.h"
 #include "core/language_table.h"
-#include "model/entry_alt_text.h"
 #include "model/lex_entry.h"
 
 namespace {
@@ -325,7 +324,7 @@ void CWord::SetEntryFeatures(std::uint8_t index, const CFeatureBits& features) {
 
 void CWord::SetEntryAltText(std::uint8_t index, const CDynString& text) {
     if (CDictEntryRef* entry = NormalizedEntryRef(index)) {
-        ReplaceEntryAltText(*entry, text);
+        entry->SetAltText(text);
     }
 }
 

@@ -101,8 +101,8 @@ public:
     void SetEntryAttributes(std::uint8_t index, const CAttrValues& attributes) override;
     void SetEntryAttribute(std::uint8_t index, std::uint32_t cell, std::uint8_t value) override;
     void SetEntryFeatures(std::uint8_t index, const CFeatureBits& features) override;
-    // The entry gets a body of its own holding the new alternative text
-    // (ReplaceEntryAltText); an entry of no dictionary class is left alone.
+    // The entry gets a body of its own (copy before change) holding the new
+    // alternative text; an entry of no dictionary class keeps none.
     void SetEntryAltText(std::uint8_t index, const CDynString& text) override;
     bool SetEntryMark(std::uint8_t index, std::uint8_t mark) override;
 

@@ -122,6 +122,7 @@ TEST_F(EntryRefTest, EveryChangeCopiesASharedBodyFirst) {
         {"AttributesRef", [](CEntryHandle& h) { h.AttributesRef().SetAt(0, 1); }},
         {"FeaturesRef", [](CEntryHandle& h) { h.FeaturesRef().Assign(4); }},
         {"SetMark", [](CEntryHandle& h) { h.SetMark(1); }},
+        {"SetAltText", [](CEntryHandle& h) { h.SetAltText(CDynString("alt")); }},
         {"SetAuxFlag", [](CEntryHandle& h) { h.SetAuxFlag(1); }},
         {"SetExCode1", [](CEntryHandle& h) { h.SetExCode1('*'); }},
         {"SetExText", [](CEntryHandle& h) { h.SetExText(CDynString("t")); }},
@@ -154,15 +155,19 @@ TEST_F(EntryRefTest, InPlaceChangesAreSeenThroughEveryHandleSharingTheBody) {
 TEST_F(EntryRefTest, AChangeOnAnEmptyHandleMakesTheClassesDefaultBody) {
     CLexEntryRef lex;
     lex.SetMark(1);
+    lex.SetAltText(CDynString("alt"));
     ASSERT_FALSE(lex.IsEmpty());
     EXPECT_EQ(lex.GetMark(), 0);
+    EXPECT_EQ(Text(lex.GetAltText()), "");
     EXPECT_EQ(lex.GetLanguage(), 999);
     EXPECT_EQ(lex.GetMemberIndex(), -1);
 
     CDictEntryRef dict;
     dict.SetMark(1);
     dict.SetExCode1('*');
+    dict.SetAltText(CDynString("alt"));
     EXPECT_EQ(dict.GetMark(), 1);
+    EXPECT_EQ(Text(dict.GetAltText()), "alt");
     EXPECT_EQ(dict.GetExCode1(), ' ');
 
     CEntryHandle handle;

@@ -275,8 +275,8 @@ TEST_F(WordTest, EntrySettersCopyASharedEntryFirst) {
     EXPECT_EQ(shared.GetMark(), 0);
 }
 
-// The alternative text is fixed in an entry body, so the word gives the
-// entry a new body that holds the text and everything else the entry had.
+// The entry shares its body with the handle it was added from, so it gets a
+// copy of its own that holds the text and everything else the entry had.
 TEST_F(WordTest, SetEntryAltTextChangesTheEntrysAlternativeText) {
     CEntryHandle entry(CDynString("Haus"), 1, 3, CAttrValues(), CFeatureBits::CFeatureBitsOf(0x10),
                        CDynString("old"), CDynString("form"), CDynString("note"));

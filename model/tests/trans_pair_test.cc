@@ -1,0 +1,151 @@
+#include "model/trans_pair.h"
+
+#include <cstdint>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "core/language_table.h"
+#include "model/string_array.h"
+#include "model/trans_entry_ref.h"
+#include "rulelang/vocabulary/part_of_speech.h"
+
+namespace {
+
+std::string Text(const CDynString& s) {
+    return std::string(s.GetStr(), s.GetLength());
+}
+
+CTransEntryRef Literal(const char* text, std::uint8_t partOfSpeech, std::int32_t language) {
+    CTransEntryRef entry;
+    entry.MakeLiteral(CDynString(text), partOfSpeech, false, language);
+    return entry;
+}
+
+CAccessPath PathOnSide(std::uint32_t side) {
+    CAccessPath path;
+    path.SetSide(side);
+    return path;
+}
+
+class TransPairTest : public ::testing::Test {
+protected:
+    CTransEntryRef source_ = Literal("Haus", kPosNoun, kLangGerman);
+    CTransEntryRef target_ = Literal("house", kPosVerb, kLangEnglish);
+    CTransPair pair_{source_, target_};
+};
+
+TEST_F(TransPairTest, TextForm) {
+    EXPECT_EQ(Text(pair_.ToText()), "(Haus, house)");
+    EXPECT_EQ(Text(CTransPair(source_, CTransEntryRef()).ToText()), "(Haus, NULL)");
+    EXPECT_EQ(Text(CTransPair().ToText()), "(NULL, NULL)");
+}
+
+TEST_F(TransPairTest, ThePathsSideChoosesTheEntry) {
+    const CAttrOperand noun(kOperandPartOfSpeech, kPosNoun, CAttrValue());
+    EXPECT_TRUE(pair_.IsAttr(PathOnSide(0), noun));
+    EXPECT_TRUE(pair_.HasAttr(PathOnSide(0), noun));
+    EXPECT_FALSE(pair_.IsAttr(PathOnSide(1), noun));
+    EXPECT_FALSE(pair_.HasAttr(PathOnSide(2), noun));
+    EXPECT_EQ(pair_.GetPartOfSpeech(PathOnSide(0)), kPosNoun);
+    EXPECT_EQ(pair_.GetPartOfSpeech(PathOnSide(1)), kPosVerb);
+    EXPECT_EQ(pair_.GetPartOfSpeech(PathOnSide(7)), kPosVerb);
+    EXPECT_EQ(pair_.GetEntry(PathOnSide(0)).GetBody(), source_.GetBody());
+    EXPECT_EQ(pair_.GetEntry(PathOnSide(1)).GetBody(), target_.GetBody());
+    EXPECT_TRUE(pair_.GetAttrValuesA(PathOnSide(1)) == target_.GetAttrValuesA());
+    EXPECT_TRUE(pair_.GetAttrValuesB(PathOnSide(0)) == source_.GetAttrValuesB());
+}
+
+// CollectRoots and Describe take the target only for side 1.
+TEST_F(TransPairTest, CollectRootsAndDescribeTakeTheTargetForSideOneOnly) {
+    const struct {
+        std::uint32_t side;
+        const char* root;
+    } cases[] = {{0, "Haus"}, {1, "house"}, {2, "Haus"}};
+    for (const auto& c : cases) {
+        CStringArray roots(false);
+        pair_.CollectRoots(PathOnSide(c.side), roots);
+        ASSERT_EQ(roots.GetCount(), 1u) << c.side;
+        EXPECT_EQ(Text(roots.GetAt(0)), c.root) << c.side;
+    }
+    EXPECT_EQ(Text(pair_.Describe(PathOnSide(1))), Text(target_.Describe()));
+    EXPECT_EQ(Text(pair_.Describe(PathOnSide(2))), Text(source_.Describe()));
+}
+
+TEST_F(TransPairTest, SynthesizedAttributesChangeACopyOfTheEntry) {
+    EXPECT_EQ(Text(pair_.GetSynthAttr(PathOnSide(1), 0).ToText()), "house");
+    pair_.SetSynthAttr(PathOnSide(1), 40, CAttrValue(CDynString("up")));
+    EXPECT_EQ(Text(pair_.GetSynthAttr(PathOnSide(1), 40).ToText()), "up");
+    EXPECT_EQ(pair_.GetSynthAttr(PathOnSide(0), 40).GetKind(), CAttrValue::kKindEmpty);
+    EXPECT_EQ(target_.GetAttrValueMap().Get(40).GetKind(), CAttrValue::kKindEmpty)
+        << "the handle the pair was made from keeps its body";
+    EXPECT_EQ(pair_.GetSynthAttr(PathOnSide(1), 67).GetKind(), CAttrValue::kKindEmpty);
+}
+
+TEST_F(TransPairTest, GetStringAttrReadsTheFirstValueOfTheSidesSpecification) {
+    CTransEntryRef target = target_;
+    target.AttrSpecsRef().Parse(CDynString("+TPofS=Noun,Verb+Literal"));
+    const CTransPair pair(source_, target);
+    EXPECT_EQ(Text(pair.GetStringAttr(PathOnSide(1), 0, CDynString("TPofS")).ToText()), "Noun");
+    EXPECT_EQ(pair.GetStringAttr(PathOnSide(1), 0, CDynString("Literal")).GetKind(),
+              CAttrValue::kKindEmpty);
+    EXPECT_EQ(pair.GetStringAttr(PathOnSide(0), 0, CDynString("TPofS")).GetKind(),
+              CAttrValue::kKindEmpty);
+}
+
+TEST_F(TransPairTest, AssignAttrAnswersWhetherTheSidesVectorEmptied) {
+    CTransEntryRef target;
+    target.MakeLiteral(CDynString("well"), kPosAdverb, false, kLangEnglish);
+    CAttrValues onlyForm34;
+    onlyForm34.SetAt(1, 0x01);
+    target.AttributesRef() = onlyForm34;
+    CTransPair pair(source_, target);
+    EXPECT_TRUE(pair.AssignAttr(PathOnSide(1), CAttrOperand(kOperandGroupForm, 0, CAttrValue(34))));
+    EXPECT_EQ(pair.GetEntry(PathOnSide(1)).GetAttributes().GetAt(1), 0);
+    EXPECT_EQ(target.GetAttributes().GetAt(1), 0x01);
+}
+
+TEST_F(TransPairTest, SetAttributesStoresTheThreeVectors) {
+    CAttrValues attributes;
+    attributes.SetAt(1, 1);
+    CAttrValues first;
+    first.SetAt(2, 2);
+    CAttrValues second;
+    second.SetAt(3, 3);
+    EXPECT_EQ(pair_.SetAttributes(PathOnSide(0), attributes, first, second), 0);
+    const CTransEntryRef entry = pair_.GetEntry(PathOnSide(0));
+    EXPECT_TRUE(entry.GetAttributes() == attributes);
+    EXPECT_TRUE(entry.GetAttrValuesA() == first);
+    EXPECT_TRUE(entry.GetAttrValuesB() == second);
+    EXPECT_FALSE(source_.GetAttributes() == attributes);
+}
+
+TEST_F(TransPairTest, SwapSidesAndClone) {
+    pair_.SwapSides();
+    EXPECT_EQ(Text(pair_.ToText()), "(house, Haus)");
+
+    CTransBase* clone = pair_.Clone();
+    ASSERT_NE(clone, nullptr);
+    EXPECT_EQ(clone->GetRefCount(), 1);
+    EXPECT_EQ(clone->GetStatus(), 0);
+    EXPECT_EQ(clone->GetEntry(PathOnSide(0)).GetBody(), target_.GetBody());
+    EXPECT_EQ(clone->GetEntry(PathOnSide(1)).GetBody(), source_.GetBody());
+    delete clone;
+}
+
+TEST_F(TransPairTest, TheCompoundOperationsAnswerTheirPairValues) {
+    const CAttrOperand noun(kOperandPartOfSpeech, 0, CAttrValue());
+    pair_.SetAttr(PathOnSide(0), noun);
+    pair_.ExcludeAttr(PathOnSide(0), noun);
+    pair_.SetLiteralText(CDynString("x"), 1);
+    EXPECT_EQ(Text(pair_.ToText()), "(Haus, house)");
+    EXPECT_EQ(pair_.GetEntry(PathOnSide(0)).GetBody(), source_.GetBody());
+    EXPECT_FALSE(pair_.IsCompound());
+    EXPECT_EQ(pair_.GetWordCount(), 0);
+    EXPECT_EQ(pair_.GetArchiveKind(), 1);
+    EXPECT_EQ(pair_.CountAt(PathOnSide(0)), 1);
+    EXPECT_EQ(Text(pair_.GetTargetText()), "");
+    EXPECT_EQ(Text(pair_.GetEmptyText()), "");
+}
+
+} // namespace

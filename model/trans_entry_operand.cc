@@ -1,0 +1,114 @@
+#include "model/trans_entry.h"
+
+#include <array>
+
+#include "rulelang/vocabulary/part_of_speech.h"
+#include "rulelang/vocabulary/word_features.h"
+
+namespace {
+
+// The keys that ApplyOperand also takes to an extra vector, for the parts of
+// speech below, when the attribute vector no longer matches them.
+constexpr std::array<std::int32_t, 9> kLanguageTableKeys = {1, 2, 0, 4, 5, 6, 38, 39, 43};
+constexpr std::array<std::int32_t, 7> kSharedTableKeys = {14, 15, 16, 14, 17, 18, 19};
+
+bool UsesLanguageTableKeys(std::uint8_t partOfSpeech) {
+    switch (partOfSpeech) {
+    case kPosNoun:
+    case kPosAdjective:
+    case kPosDemonstrative:
+    case kPosArticle:
+    case kPosQuantifier:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool UsesSharedTableKeys(std::uint8_t partOfSpeech) {
+    return partOfSpeech == kPosVerb || UsesLanguageTableKeys(partOfSpeech);
+}
+
+// The name of the feature of `partOfSpeech` whose bit is numbered `bit`, as
+// its specification would name it; empty when there is no such feature.
+CDynString FeatureName(std::uint8_t partOfSpeech, std::int32_t bit) {
+    if (bit < 0 || bit >= 32) {
+        return CDynString();
+    }
+    CDynString text = FeatureSpecText(partOfSpeech, 1u << bit);
+    text.TrimLeft(' ');
+    text.TrimRight(' ');
+    if (text.CharAt(0) != '+' || text.GetLength() < 2) {
+        return CDynString();
+    }
+    return text.Mid(1, CDynString::kRestOfString);
+}
+
+} // namespace
+
+bool CTransEntry::TestOperand(const CAttrOperand& operand) const {
+    const std::uint8_t own = PartOfSpeech();
+    const std::uint8_t wanted = operand.GetPartOfSpeech() != 0 ? operand.GetPartOfSpeech() : own;
+    const CAttrValue& value = operand.GetValue();
+    switch (operand.GetKind()) {
+    case kOperandPartOfSpeech:
+        return wanted == own;
+    case kOperandFeature: {
+        if (wanted != own) {
+            return false;
+        }
+        const std::int32_t bit = value.AsNumber();
+        if (bit >= 0 && Features().TestBit(static_cast<std::uint32_t>(bit)) != 0) {
+            return true;
+        }
+        const CDynString name = FeatureName(own, bit);
+        return name.GetLength() != 0 && AttrSpecs().HasName(name);
+    }
+    case kOperandAttrSpec:
+        return wanted == own && AttrSpecs().HasName(value.ToText());
+    case kOperandRoot:
+        return wanted == own && value.ToText() == Root();
+    case kOperandGroupForm:
+        if (operand.GetPartOfSpeech() == 1) {
+            return attr_values_a_.MatchesLanguageTable(value.AsNumber(), GetLanguage());
+        }
+        return attr_values_b_.MatchesSharedTable(value.AsNumber(), GetLanguage());
+    case kOperandAttrValue:
+        return attr_value_map_.Get(own).Equals(value);
+    case kOperandForm:
+        return wanted == own && Attributes().Matches(own, value.AsNumber(), GetLanguage());
+    default:
+        return false;
+    }
+}
+
+bool CTransEntry::ApplyOperand(const CAttrOperand& operand) {
+    const std::uint8_t partOfSpeech = PartOfSpeech();
+    const bool applies =
+        operand.GetKind() == kOperandGroupForm ||
+        (operand.GetKind() == kOperandForm && operand.GetPartOfSpeech() == partOfSpeech);
+    if (!applies) {
+        return false;
+    }
+    const std::int32_t key = operand.GetValue().AsNumber();
+    const std::int32_t language = GetLanguage();
+    const bool emptied = AttributesRef().Apply(partOfSpeech, key, language);
+
+    attr_values_a_.ApplyLanguageTable(key, language);
+    if (UsesLanguageTableKeys(partOfSpeech)) {
+        for (const std::int32_t other : kLanguageTableKeys) {
+            if (!Attributes().Matches(partOfSpeech, other, language)) {
+                attr_values_a_.ApplyLanguageTable(other, language);
+            }
+        }
+    }
+    attr_values_b_.ApplySharedTable(key, language);
+    if (UsesSharedTableKeys(partOfSpeech)) {
+        for (const std::int32_t other : kSharedTableKeys) {
+            if (!Attributes().Matches(partOfSpeech, other, language)) {
+                attr_values_b_.ApplySharedTable(other, language);
+            }
+        }
+    }
+    return emptied;
+}

@@ -1,0 +1,96 @@
+#include "model/trans_pair.h"
+
+#include "core/heap_seam.h"
+
+CTransBase* CTransPair::Clone() const {
+    return new (std::nothrow) CTransPair(*this);
+}
+
+const CTransEntryRef& CTransPair::Side(const CAccessPath& path) const {
+    return path.IsTarget() ? target_ : source_;
+}
+
+CTransEntryRef& CTransPair::Side(const CAccessPath& path) {
+    return path.IsTarget() ? target_ : source_;
+}
+
+const CTransEntryRef& CTransPair::SideOne(const CAccessPath& path) const {
+    return path.GetSide() == 1 ? target_ : source_;
+}
+
+bool CTransPair::IsAttr(const CAccessPath& path, const CAttrOperand& operand) const {
+    return Side(path).TestOperand(operand);
+}
+
+bool CTransPair::HasAttr(const CAccessPath& path, const CAttrOperand& operand) const {
+    return Side(path).TestOperand(operand);
+}
+
+void CTransPair::SetAttr(const CAccessPath&, const CAttrOperand&) {}
+
+void CTransPair::ExcludeAttr(const CAccessPath&, const CAttrOperand&) {}
+
+bool CTransPair::AssignAttr(const CAccessPath& path, const CAttrOperand& operand) {
+    return Side(path).ApplyOperand(operand);
+}
+
+CDynString CTransPair::ToText() const {
+    return "(" + source_.GetDisplayText() + ", " + target_.GetDisplayText() + ")";
+}
+
+CAttrValue CTransPair::GetSynthAttr(const CAccessPath& path, std::int32_t attribute) const {
+    return Side(path).GetAttrValueMap().Get(attribute);
+}
+
+void CTransPair::SetSynthAttr(const CAccessPath& path, std::int32_t attribute,
+                              const CAttrValue& value) {
+    Side(path).AttrValueMapRef().Set(attribute, value);
+}
+
+CTransEntryRef CTransPair::GetEntry(const CAccessPath& path) const {
+    return Side(path);
+}
+
+CAttrValue CTransPair::GetStringAttr(const CAccessPath& path, std::uint8_t,
+                                     const CDynString& name) const {
+    return Side(path).GetAttrSpecs().GetValue(name);
+}
+
+std::uint8_t CTransPair::GetPartOfSpeech(const CAccessPath& path) const {
+    return Side(path).GetPartOfSpeech();
+}
+
+CAttrValues CTransPair::GetAttrValuesA(const CAccessPath& path) const {
+    return Side(path).GetAttrValuesA();
+}
+
+CAttrValues CTransPair::GetAttrValuesB(const CAccessPath& path) const {
+    return Side(path).GetAttrValuesB();
+}
+
+void CTransPair::SwapSides() {
+    const CTransEntryRef source = source_;
+    source_ = target_;
+    target_ = source;
+}
+
+std::int32_t CTransPair::SetAttributes(const CAccessPath& path, const CAttrValues& attributes,
+                                       const CAttrValues& first, const CAttrValues& second) {
+    CTransEntryRef& side = Side(path);
+    side.MakeUnique();
+    if (side.IsEmpty()) {
+        return kStatusOutOfMemory;
+    }
+    side.AttributesRef() = attributes;
+    side.AttrValuesARef() = first;
+    side.AttrValuesBRef() = second;
+    return 0;
+}
+
+void CTransPair::CollectRoots(const CAccessPath& path, CStringArray& roots) const {
+    SideOne(path).CollectRoots(roots);
+}
+
+CDynString CTransPair::Describe(const CAccessPath& path) const {
+    return SideOne(path).Describe();
+}
