@@ -1,6 +1,7 @@
 #include "model/trans_base.h"
 
 #include "core/heap_seam.h"
+#include "core/message_hook.h"
 
 void* CTransBase::operator new(std::size_t bytes, const std::nothrow_t&) noexcept {
     return HeapAllocate(bytes);
@@ -12,6 +13,10 @@ void CTransBase::operator delete(void* memory) noexcept {
 
 void CTransBase::operator delete(void* memory, const std::nothrow_t&) noexcept {
     HeapFree(memory);
+}
+
+void CTransBase::AppendCompound(const CTransChoiceRef&) {
+    ReportMessage("AppendCompound called on base class!");
 }
 
 void CTransBase::CollectRoots(const CAccessPath&, CStringArray&) const {}

@@ -10,9 +10,12 @@
 #include "model/attr_values.h"
 #include "model/string_array.h"
 #include "model/trans_entry_ref.h"
+#include "model/trans_token.h"
 #include "rulelang/vocabulary/attr_value.h"
 
+class CTransChoiceRef;
 class CTransProxy;
+class CWordAnalyzer;
 
 // A translation candidate: one possible rendering of a word. A pair
 // (CTransPair) holds a source and a target entry; a compound holds several
@@ -91,6 +94,18 @@ public:
     virtual CAttrValues GetAttrValuesA(const CAccessPath& path) const = 0;
     virtual CAttrValues GetAttrValuesB(const CAccessPath& path) const = 0;
 
+    // Works out the target entry of a pair from its target text through the
+    // target language's analyzer (which may be empty); disambiguates each
+    // word of a compound.
+    virtual void ResolveTarget(const CWordAnalyzer& analyzer) = 0;
+    // Makes a pair's two entries literals of the token's texts; nothing in a
+    // compound.
+    virtual void SetFromToken(const CTransToken& token) = 0;
+    // Appends a word to a compound. Here, and so for a pair, it reports
+    // "AppendCompound called on base class!" through the message hook and
+    // changes nothing.
+    virtual void AppendCompound(const CTransChoiceRef& word);
+
     // Exchanges the source and target entries of a pair.
     virtual void SwapSides() = 0;
     // The entry on the path's side takes the three vectors as its attribute
@@ -98,6 +113,10 @@ public:
     // stored; not 0 when nothing was stored.
     virtual std::int32_t SetAttributes(const CAccessPath& path, const CAttrValues& attributes,
                                        const CAttrValues& first, const CAttrValues& second) = 0;
+    // Gives a pair's target entry a new root text (the path is not used)
+    // and resolves it again; nothing in a compound.
+    virtual void SetTargetText(const CAccessPath& path, const CDynString& text,
+                               const CWordAnalyzer& analyzer) = 0;
     // Adds the root of the entry on the path's side to `roots`; nothing
     // here.
     virtual void CollectRoots(const CAccessPath& path, CStringArray& roots) const;

@@ -1,6 +1,7 @@
 #include "model/trans_pair.h"
 
 #include "core/heap_seam.h"
+#include "rulelang/vocabulary/grammar_codes.h"
 
 CTransBase* CTransPair::Clone() const {
     return new (std::nothrow) CTransPair(*this);
@@ -66,6 +67,28 @@ CAttrValues CTransPair::GetAttrValuesA(const CAccessPath& path) const {
 
 CAttrValues CTransPair::GetAttrValuesB(const CAccessPath& path) const {
     return Side(path).GetAttrValuesB();
+}
+
+void CTransPair::SetFromToken(const CTransToken& token) {
+    const bool flag = token.flag != 0;
+    source_.MakeLiteral(token.surface, token.part_of_speech, flag, token.source_language);
+    const CDynString& translation =
+        token.translation.GetLength() != 0 ? token.translation : token.surface;
+    target_.MakeLiteral(translation, token.part_of_speech, flag, token.target_language);
+}
+
+void CTransPair::SetTargetText(const CAccessPath&, const CDynString& text,
+                               const CWordAnalyzer& analyzer) {
+    // The shared defaults behind an empty handle must not be written.
+    target_.MakeUnique();
+    if (target_.IsEmpty()) {
+        return;
+    }
+    target_.RootRef() = text;
+    CAttrValueMap& map = target_.AttrValueMapRef();
+    map.Set(kAttrTrailingWords, CAttrValue(CDynString()));
+    map.Set(kAttrPrecedingWords, CAttrValue(CDynString()));
+    ResolveTarget(analyzer);
 }
 
 void CTransPair::SwapSides() {

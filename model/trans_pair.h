@@ -56,11 +56,37 @@ public:
     CAttrValues GetAttrValuesA(const CAccessPath& path) const override;
     CAttrValues GetAttrValuesB(const CAccessPath& path) const override;
 
+    // Turns the target text into a real target entry, as the target
+    // language's dictionaries know it. Words are separated by blanks; the
+    // head word is the first word, or the word marked with a final '*' (for a
+    // verb, after its reflexive prefix). The head is analysed (for a verb
+    // without its reflexive marker when it is not found with it), and the
+    // target entry takes the analysed entry whose detail is the source root
+    // and whose part of speech is the source's (or the one the target's
+    // specification "TPofS" names), else the first entry of that part of
+    // speech. Its attribute value map then holds the words after the head
+    // (attribute 40), the words before it (57), 1 in attribute 52 when the
+    // head was marked, and for a verb 1008 (reflexive) or 1009 in attribute
+    // 56; its surface is the whole target text. A head that is not found
+    // only sets the target's tag to the analyzer's spelling-rule code; when
+    // no entry of the part of speech is found, only the surface is set. The
+    // source entry is only read; the target changes through copy before
+    // change.
+    void ResolveTarget(const CWordAnalyzer& analyzer) override;
+    // The source entry becomes the literal of the token's surface text in
+    // the source language, the target entry that of its translation text
+    // (the surface text when that is empty) in the target language, both
+    // with the token's part of speech and flag (CTransEntry::MakeLiteral).
+    void SetFromToken(const CTransToken& token) override;
     void SwapSides() override;
     // 0 when the side's entry took the vectors; 3000 when it could not get
     // a body of its own.
     std::int32_t SetAttributes(const CAccessPath& path, const CAttrValues& attributes,
                                const CAttrValues& first, const CAttrValues& second) override;
+    // The target entry's root becomes `text` and its attributes 40 and 57
+    // the empty text; then ResolveTarget. The path is not used.
+    void SetTargetText(const CAccessPath& path, const CDynString& text,
+                       const CWordAnalyzer& analyzer) override;
     // The target entry when the path's side is 1, else the source entry;
     // the root is added in place (the entry body is not copied).
     void CollectRoots(const CAccessPath& path, CStringArray& roots) const override;

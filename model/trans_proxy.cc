@@ -1,6 +1,8 @@
 #include "model/trans_proxy.h"
 
 #include "core/heap_seam.h"
+#include "core/message_hook.h"
+#include "model/compound_trans.h"
 #include "model/trans_pair.h"
 #include "rulelang/vocabulary/part_of_speech.h"
 
@@ -152,6 +154,50 @@ CAttrValues CTransProxy::GetAttrValuesB(const CAccessPath& path) const {
     return item_ != nullptr ? item_->GetAttrValuesB(path) : CAttrValues();
 }
 
+// A resolution changes the item, so a shared one is copied first, as for
+// every other change; a proxy without item has nothing to resolve.
+void CTransProxy::ResolveTarget(const CWordAnalyzer& analyzer) {
+    if (item_ == nullptr) {
+        return;
+    }
+    MakeUnique();
+    if (item_ != nullptr) {
+        item_->ResolveTarget(analyzer);
+    }
+}
+
+void CTransProxy::SetFromToken(const CTransToken& token) {
+    Drop();
+    item_ = new (std::nothrow) CTransPair;
+    if (item_ == nullptr) {
+        SetStatus(kStatusOutOfMemory);
+        return;
+    }
+    item_->SetFromToken(token);
+}
+
+// A compound shared with other proxies is copied before the word is added,
+// so that they keep their words.
+void CTransProxy::AppendCompound(const CTransChoiceRef& word) {
+    if (item_ == nullptr) {
+        item_ = new (std::nothrow) CCompoundTrans;
+        if (item_ == nullptr) {
+            SetStatus(kStatusOutOfMemory);
+            return;
+        }
+        item_->AppendCompound(word);
+        return;
+    }
+    if (!item_->IsCompound()) {
+        ReportMessage("AppendCompound called on a non-compound type.");
+        return;
+    }
+    MakeUnique();
+    if (item_ != nullptr) {
+        item_->AppendCompound(word);
+    }
+}
+
 void CTransProxy::SwapSides() {
     MakeUnique();
     if (item_ != nullptr) {
@@ -166,6 +212,14 @@ std::int32_t CTransProxy::SetAttributes(const CAccessPath& path, const CAttrValu
         return GetStatus();
     }
     return item_->SetAttributes(path, attributes, first, second);
+}
+
+void CTransProxy::SetTargetText(const CAccessPath& path, const CDynString& text,
+                                const CWordAnalyzer& analyzer) {
+    MakeUnique();
+    if (item_ != nullptr) {
+        item_->SetTargetText(path, text, analyzer);
+    }
 }
 
 void CTransProxy::CollectRoots(const CAccessPath& path, CStringArray& roots) const {

@@ -18,8 +18,10 @@
 // Queries forward to the item and answer the empty value without one
 // (false, 0, the empty text, value or handle, 25 zero cells). Changes
 // (SetAttr, ExcludeAttr, AssignAttr, SetSynthAttr, SwapSides, SetAttributes,
-// SetLiteralText) first give the proxy an item of its own (MakeUnique), so
-// no other proxy sees them. CollectRoots adds to the array without that.
+// SetLiteralText, SetTargetText) first give the proxy an item of its own
+// (MakeUnique), so no other proxy sees them. ResolveTarget and
+// AppendCompound do the same when there is an item. CollectRoots adds to
+// the array without that.
 class CTransProxy : public CTransBase {
 public:
     // No item, status 0.
@@ -65,11 +67,23 @@ public:
     std::uint8_t GetPartOfSpeech(const CAccessPath& path) const override;
     CAttrValues GetAttrValuesA(const CAccessPath& path) const override;
     CAttrValues GetAttrValuesB(const CAccessPath& path) const override;
+    // Nothing without an item.
+    void ResolveTarget(const CWordAnalyzer& analyzer) override;
+    // Drops the item and makes a new pair of the token's literals; status
+    // 3000 and no item when the pair cannot be made.
+    void SetFromToken(const CTransToken& token) override;
+    // Without an item: a new compound of the one word (status 3000 and no
+    // item when it cannot be made). With a compound item: appended to it.
+    // With any other item: reports "AppendCompound called on a non-compound
+    // type." through the message hook and changes nothing.
+    void AppendCompound(const CTransChoiceRef& word) override;
     void SwapSides() override;
     // The item's answer; the proxy's status (3000) when it could not get an
     // item of its own.
     std::int32_t SetAttributes(const CAccessPath& path, const CAttrValues& attributes,
                                const CAttrValues& first, const CAttrValues& second) override;
+    void SetTargetText(const CAccessPath& path, const CDynString& text,
+                       const CWordAnalyzer& analyzer) override;
     void CollectRoots(const CAccessPath& path, CStringArray& roots) const override;
     void SetLiteralText(const CDynString& text, std::uint8_t code) override;
     CDynString Describe(const CAccessPath& path) const override;

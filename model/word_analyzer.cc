@@ -16,6 +16,10 @@ void CWordAnalyzerBody::operator delete(void* memory, const std::nothrow_t&) noe
     HeapFree(memory);
 }
 
+CTransChoiceRef CWordAnalyzerBody::AnalyzeWord(const CDynString&, std::uint8_t, void*) {
+    return CTransChoiceRef();
+}
+
 CWordAnalyzer::CWordAnalyzer(const CWordAnalyzer& other)
     : status_(other.status_), body_(other.body_) {
     if (body_ != nullptr) {
@@ -53,6 +57,15 @@ bool CWordAnalyzer::IsKnownWord(const CDynString& word, std::uint8_t initialPosi
     }
     body_->SetStatus(0);
     return body_->IsKnownWord(word, initialPosition, filter);
+}
+
+CTransChoiceRef CWordAnalyzer::AnalyzeWord(const CDynString& word, std::uint8_t initialPosition,
+                                           void* context) const {
+    if (body_ == nullptr) {
+        return CTransChoiceRef();
+    }
+    body_->SetStatus(0);
+    return body_->AnalyzeWord(word, initialPosition, context);
 }
 
 std::uint8_t CWordAnalyzer::ApplySpellingRule(const CDynString& word, std::uint8_t partOfSpeech,

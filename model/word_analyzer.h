@@ -5,6 +5,7 @@
 #include <new>
 
 #include "core/dyn_string.h"
+#include "model/trans_choice_ref.h"
 
 class CWordRef;
 
@@ -43,6 +44,13 @@ public:
     // a sentence); the filter restricts the readings by part of speech.
     virtual bool IsKnownWord(const CDynString& word, std::uint8_t initialPosition,
                              std::uint8_t filter) = 0;
+    // The translation choice of the word: its readings as candidates, or a
+    // literal candidate when it is not found; an empty choice when the
+    // analysis failed (the status then tells why). `context` is passed
+    // unchanged to the builders of the candidates: null, or a list they
+    // fill. This body knows no words and answers an empty choice.
+    virtual CTransChoiceRef AnalyzeWord(const CDynString& word, std::uint8_t initialPosition,
+                                        void* context);
     // Adds the analyses of the text (dictionary entries with their parts of
     // speech) to `word`, which the caller has emptied; true when the text
     // was found. `secondStrategy` selects the second look-up strategy.
@@ -98,6 +106,10 @@ public:
     // The body's IsKnownWord after clearing its status; false when empty.
     bool IsKnownWord(const CDynString& word, std::uint8_t initialPosition,
                      std::uint8_t filter) const;
+    // The body's AnalyzeWord after clearing its status; an empty choice when
+    // the handle is empty.
+    CTransChoiceRef AnalyzeWord(const CDynString& word, std::uint8_t initialPosition,
+                                void* context) const;
     // The body's ApplySpellingRule after clearing its status; 0 when empty.
     std::uint8_t ApplySpellingRule(const CDynString& word, std::uint8_t partOfSpeech,
                                    std::uint8_t kind) const;

@@ -10,17 +10,31 @@
 #include "model/attr_values.h"
 #include "model/dict_entry_ref.h"
 #include "model/feature_bits.h"
+#include "model/trans_choice_ref.h"
+#include "model/trans_entry_ref.h"
+#include "model/trans_proxy.h"
 #include "model/word_analyzer.h"
 #include "model/word_ref.h"
 
 // A word analyzer for tests: it knows the words it is told, each with its
-// readings (root and part of speech), and answers one spelling-rule code
-// for every word. It records the arguments of its last calls.
+// readings (root, part of speech, and optionally detail text and features),
+// and answers one spelling-rule code for every word. Its AnalyzeWord makes
+// one candidate per reading, the word's literal in the analyzer's language
+// paired with the reading's root in the other language; an unknown word
+// gets a literal noun candidate. It records the arguments of its last
+// calls.
 class FakeWordAnalyzerBody : public CWordAnalyzerBody {
 public:
     struct Reading {
+        Reading(std::string rootText, std::uint8_t code, std::string detailText = "",
+                std::uint32_t featureMask = 0)
+            : root(std::move(rootText)), partOfSpeech(code), detail(std::move(detailText)),
+              features(featureMask) {}
+
         std::string root;
-        std::uint8_t partOfSpeech = 0;
+        std::uint8_t partOfSpeech;
+        std::string detail;
+        std::uint32_t features;
     };
 
     FakeWordAnalyzerBody(std::int32_t language, std::int32_t otherLanguage)
@@ -51,11 +65,34 @@ public:
             return false;
         }
         for (const Reading& reading : found->second) {
-            word.AddEntry(CDictEntryRef(CDynString(reading.root.c_str()), reading.partOfSpeech, 0,
-                                        CAttrValues(), CFeatureBits(), CDynString(), CDynString(),
-                                        CDynString()));
+            word.AddEntry(
+                CDictEntryRef(CDynString(reading.root.c_str()), reading.partOfSpeech, 0,
+                              CAttrValues(), CFeatureBits::CFeatureBitsOf(reading.features),
+                              CDynString(reading.detail.c_str()), CDynString(), CDynString()));
         }
         return true;
+    }
+
+    CTransChoiceRef AnalyzeWord(const CDynString& word, std::uint8_t initialPosition,
+                                void* context) override {
+        last_initial = initialPosition;
+        last_context = context;
+        Finish();
+        CTransChoiceRef choice;
+        const auto found = words_.find(Text(word));
+        if (found == words_.end()) {
+            choice.Reset({word, 1, 0, word, GetLanguage(), GetOtherLanguage()});
+            return choice;
+        }
+        for (const Reading& reading : found->second) {
+            CTransEntryRef source;
+            source.MakeLiteral(word, reading.partOfSpeech, false, GetLanguage());
+            CTransEntryRef target;
+            target.MakeLiteral(CDynString(reading.root.c_str()), reading.partOfSpeech, false,
+                               GetOtherLanguage());
+            choice.AddCandidate(CTransProxy(source, target));
+        }
+        return choice;
     }
 
     std::uint8_t ApplySpellingRule(const CDynString& word, std::uint8_t partOfSpeech,
@@ -68,6 +105,7 @@ public:
     }
 
     std::uint8_t last_initial = 0;
+    void* last_context = nullptr;
     std::uint8_t last_filter = 0;
     bool last_second_strategy = false;
     std::string last_word;

@@ -8,6 +8,7 @@
 #include "core/language_table.h"
 #include "model/analyzed_word_ref.h"
 #include "model/tests/fake_word_analyzer.h"
+#include "model/trans_choice.h"
 
 namespace {
 
@@ -87,6 +88,22 @@ TEST(WordAnalyzerTest, CopiesShareTheBodyUntilTheLastIsReleased) {
     const CWordAnalyzer failed(new (std::nothrow) FakeWordAnalyzerBody(kLangGerman, kLangEnglish));
     EXPECT_TRUE(failed.IsEmpty());
     EXPECT_EQ(failed.GetStatus(), 0);
+}
+
+TEST(WordAnalyzerTest, AnalyzeWordPassesItsArgumentsAndAnswersTheBodysChoice) {
+    EXPECT_TRUE(CWordAnalyzer().AnalyzeWord(CDynString("Haus"), 0, nullptr).IsEmpty());
+
+    FakeWordAnalyzerBody* fake = NewFake();
+    const CWordAnalyzer analyzer(fake);
+    int context = 0;
+    fake->SetStatus(77);
+    const CTransChoiceRef choice = analyzer.AnalyzeWord(CDynString("laufen"), 1, &context);
+    EXPECT_EQ(fake->status_on_entry, 0);
+    EXPECT_EQ(fake->last_initial, 1);
+    EXPECT_EQ(fake->last_context, &context);
+    ASSERT_FALSE(choice.IsEmpty());
+    EXPECT_EQ(choice.GetBody()->GetCount(), 2u);
+    EXPECT_EQ(Text(choice.ToText()), "Word(Unknown((laufen, laufen), 0))");
 }
 
 } // namespace
