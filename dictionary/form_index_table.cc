@@ -76,6 +76,13 @@ CFormIndexTable::CFormIndexTable(const CDynString& path, std::int32_t language)
     }
 }
 
+CFormIndexTable::CFormIndexTable(LegacyFormat, const CDynString& file_name, std::int32_t language)
+    : language_(language) {
+    legacy_.reset(new (std::nothrow) CLegacyDictionaryFile(file_name, &record_, false));
+    // A dictionary without a form file is normal.
+    status_ = legacy_ == nullptr ? TBL_MEMORY : 0;
+}
+
 CFormIndexTable::~CFormIndexTable() = default;
 
 bool CFormIndexTable::GetForms(CDynString& key, CTaggedTextList& forms) {
@@ -87,7 +94,35 @@ bool CFormIndexTable::GetForms(CDynString& key, CTaggedTextList& forms) {
         sought.CharAt(sought.GetLength() - 1) == '\'') {
         sought.CutEnd(1);
     }
+    if (legacy_ != nullptr) {
+        return ReadLegacyForms(sought, key, forms);
+    }
     return ReadForms(sought, key, forms);
+}
+
+bool CFormIndexTable::ReadLegacyForms(const CDynString& sought, CDynString& key,
+                                      CTaggedTextList& forms) {
+    status_ = 0;
+    const bool found = legacy_->FindExact(sought);
+    if (!TakeLegacyStatus() || !found) {
+        return false;
+    }
+    legacy_->ReadRecord(sought);
+    if (!TakeLegacyStatus()) {
+        return false;
+    }
+    // The reader does not look at how the record decoded.
+    status_ = record_.GetStatus();
+    record_.SetStatus(0);
+    if (status_ != 0) {
+        return false;
+    }
+    record_.GetData(key, forms);
+    if (forms.GetStatus() != 0) {
+        status_ = TBL_MEMORY;
+        return false;
+    }
+    return true;
 }
 
 bool CFormIndexTable::ReadForms(const CDynString& sought, CDynString& key, CTaggedTextList& forms) {
@@ -132,6 +167,18 @@ bool CFormIndexTable::ReadForms(const CDynString& sought, CDynString& key, CTagg
 
 bool CFormIndexTable::NextFormKey(const CDynString& key, CDynString& next) {
     status_ = 0;
+    if (legacy_ != nullptr) {
+        const CDynString after = legacy_->KeyAfter(key);
+        if (!TakeLegacyStatus()) {
+            return false;
+        }
+        if (after.GetLength() == 0) {
+            status_ = TBL_ENDOFTABLE;
+            return false;
+        }
+        next = after;
+        return true;
+    }
     if (table_ == nullptr) {
         status_ = TBL_MEMORY;
         return false;
@@ -164,6 +211,10 @@ bool CFormIndexTable::NextFormKey(const CDynString& key, CDynString& next) {
 
 bool CFormIndexTable::MergeForms(const CDynString& key, const CTaggedTextList& items) {
     status_ = 0;
+    if (legacy_ != nullptr) {
+        status_ = TBL_WRITE_ERROR;
+        return false;
+    }
     if (table_ == nullptr) {
         status_ = TBL_MEMORY;
         return false;
@@ -230,6 +281,10 @@ bool CFormIndexTable::MergeForms(const CDynString& key, const CTaggedTextList& i
 
 bool CFormIndexTable::RemoveForms(const CDynString& key, const CTaggedTextList& items) {
     status_ = 0;
+    if (legacy_ != nullptr) {
+        status_ = TBL_WRITE_ERROR;
+        return false;
+    }
     if (table_ == nullptr) {
         status_ = TBL_MEMORY;
         return false;
@@ -271,6 +326,11 @@ bool CFormIndexTable::RemoveForms(const CDynString& key, const CTaggedTextList& 
     }
     table_->UnlockFile();
     return TakeTableStatus();
+}
+
+bool CFormIndexTable::TakeLegacyStatus() {
+    status_ = legacy_->GetStatus();
+    return status_ == 0;
 }
 
 bool CFormIndexTable::TakeTableStatus() {

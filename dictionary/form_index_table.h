@@ -6,6 +6,7 @@
 #include "core/dyn_string.h"
 #include "dictionary/form_index_record.h"
 #include "dictionary/isam_table.h"
+#include "dictionary/legacy_dictionary_file.h"
 #include "model/tagged_text_list.h"
 
 // A dictionary's form index: a keyed table that maps a key (an inflected
@@ -16,6 +17,10 @@
 // members of the dictionary's container ".CDS" or stand-alone; the table has
 // no properties.
 //
+// An old dictionary's form file ("IID") holds records of the same format
+// and is read through CLegacyDictionaryFile: such a form index answers
+// GetForms and NextFormKey and cannot be changed.
+//
 // Failures leave a TableStatus code in the status (GetStatus), which the
 // owner reads and clears; the table's own status is cleared whenever it is
 // taken over. A key that is not in the index is no error: the look-ups
@@ -24,6 +29,9 @@ class CFormIndexTable {
 public:
     // Keys are filed with compressed keys when the index is created.
     static constexpr std::uint8_t kCompressedKeys = 1;
+
+    // Chooses the constructor over an old form file.
+    struct LegacyFormat {};
 
     // Opens the stand-alone table whose members are `path` followed by
     // ".CID" and ".CII" (either files of their own or, as
@@ -39,6 +47,11 @@ public:
     // index leaves the table closed with status 0: a dictionary need not
     // have one. The table never closes the container.
     CFormIndexTable(const CDynString& path, std::int32_t language);
+    // Reads the old form file `file_name` (used as given). A file that
+    // cannot be opened leaves status 0 and an index without keys (see
+    // CLegacyDictionaryFile for the reports of a damaged header); TBL_MEMORY
+    // when the reader cannot be had.
+    CFormIndexTable(LegacyFormat, const CDynString& file_name, std::int32_t language);
     CFormIndexTable(const CFormIndexTable&) = delete;
     CFormIndexTable& operator=(const CFormIndexTable&) = delete;
     // Closes the table.
@@ -48,7 +61,10 @@ public:
     // trimmed). For English (1000) a key ending in an apostrophe finds the
     // items of the key without it. False when the key is missing (status 0)
     // or on a failure (TableStatus code: the table's, TBL_CORRUPT_FILE for a
-    // damaged record, TBL_MEMORY when `forms` could not take the items).
+    // damaged record, TBL_MEMORY when `forms` could not take the items). An
+    // old form file gives its reader's status instead of the table's
+    // (CLegacyDictionaryFile: kReadFailed, kCantOpen when the file could not
+    // be opened, kDamaged).
     bool GetForms(CDynString& key, CTaggedTextList& forms);
     // The key that follows `key` in the index, whether `key` is in it or
     // not. False with TBL_ENDOFTABLE after the last key, or with the
@@ -65,14 +81,21 @@ public:
     // Takes out of the list of `key` every item that has the text (exact
     // comparison) and both flags of one of `items`; a list left empty
     // deletes the key. False with status 0 when the key is missing. The
-    // whole change holds the file lock.
+    // whole change holds the file lock. An old form file: false with
+    // TBL_WRITE_ERROR.
     bool RemoveForms(const CDynString& key, const CTaggedTextList& items);
 
     // The table, for look-ups the dictionary makes itself; null when it
-    // could not be allocated.
+    // could not be allocated, and for an old form file.
     CIsamTable* GetTable() const { return table_.get(); }
-    // True when the table is there and open.
-    bool IsOpen() const { return table_ != nullptr && table_->IsOpen(); }
+    // The reader of an old form file, for look-ups the dictionary makes
+    // itself; null for a keyed table and when it could not be allocated.
+    CLegacyDictionaryFile* GetLegacyFile() const { return legacy_.get(); }
+    // True when the table is there and open; for an old form file, when it
+    // holds keys.
+    bool IsOpen() const {
+        return legacy_ != nullptr ? legacy_->Count() > 0 : table_ != nullptr && table_->IsOpen();
+    }
     std::int32_t GetLanguage() const { return language_; }
 
     std::int32_t GetStatus() const { return status_; }
@@ -83,14 +106,19 @@ private:
     // key is missing (status 0) or on a failure, whose code the status
     // takes.
     bool ReadForms(const CDynString& sought, CDynString& key, CTaggedTextList& forms);
+    // The same from the old form file.
+    bool ReadLegacyForms(const CDynString& sought, CDynString& key, CTaggedTextList& forms);
+    // The status takes the old form file's status; true when it was 0.
+    bool TakeLegacyStatus();
     // The status takes the table's status, which is cleared; true when it
     // was 0.
     bool TakeTableStatus();
 
     std::int32_t status_ = 0;
-    // Declared before the table, which reads and writes through it, so that
-    // it outlives the table.
+    // Declared before the tables, which read and write through it, so that
+    // it outlives them.
     CFormIndexRecord record_;
     std::unique_ptr<CIsamTable> table_;
+    std::unique_ptr<CLegacyDictionaryFile> legacy_;
     std::int32_t language_;
 };

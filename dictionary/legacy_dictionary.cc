@@ -1,0 +1,502 @@
+#include "dictionary/legacy_dictionary.h"
+
+#include <new>
+
+#include "core/file_area.h"
+#include "core/language_table.h"
+#include "dictionary/entry_key.h"
+#include "dictionary/legacy_dictionary_cursor.h"
+#include "dictionary/table_status.h"
+
+namespace {
+
+const char* const kEntryExtension = "IDD";
+const char* const kFormExtension = "IID";
+// The dictionary's name leaves out the first two characters of its file
+// name (the language letters).
+constexpr std::uint32_t kNamePrefixLength = 2;
+constexpr char kSharpS = '\xDF';
+
+bool IsEmpty(const CDynString& text) {
+    return text.GetLength() == 0;
+}
+
+// Every ß followed by a second one, so that it sorts like "ss".
+CDynString DoubledSharpS(const CDynString& text) {
+    CDynString doubled;
+    for (std::uint32_t i = 0; i < text.GetLength(); ++i) {
+        doubled.AppendChar(text.CharAt(i));
+        if (text.CharAt(i) == kSharpS) {
+            doubled.AppendChar(kSharpS);
+        }
+    }
+    return doubled;
+}
+
+// The order of root spellings under one key: negative when `a` comes
+// before `b`, 0 when they are equal.
+int CompareRoots(const CDynString& a, const CDynString& b) {
+    if (a == b) {
+        return 0;
+    }
+    switch (DoubledSharpS(a).Compare(DoubledSharpS(b), CDynString::kExact)) {
+    case CDynString::kSortsBefore:
+        return -1;
+    case CDynString::kSortsAfter:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+bool SortsBefore(const CDynString& a, const CDynString& b) {
+    return a.Compare(b, CDynString::kExact) == CDynString::kSortsBefore;
+}
+
+bool SortsAfter(const CDynString& a, const CDynString& b) {
+    return a.Compare(b, CDynString::kExact) == CDynString::kSortsAfter;
+}
+
+// Keys in the files' order: unsigned bytes, a key before every longer key
+// it begins.
+int CompareKeyBytes(const CDynString& a, const CDynString& b) {
+    const std::uint32_t length = a.GetLength() < b.GetLength() ? a.GetLength() : b.GetLength();
+    for (std::uint32_t i = 0; i < length; ++i) {
+        const auto x = static_cast<unsigned char>(a.CharAt(i));
+        const auto y = static_cast<unsigned char>(b.CharAt(i));
+        if (x != y) {
+            return x < y ? -1 : 1;
+        }
+    }
+    if (a.GetLength() == b.GetLength()) {
+        return 0;
+    }
+    return a.GetLength() < b.GetLength() ? -1 : 1;
+}
+
+void SetFlag(std::uint8_t* flag, std::uint8_t value) {
+    if (flag != nullptr) {
+        *flag = value;
+    }
+}
+
+} // namespace
+
+CLegacyDictionary::CLegacyDictionary(std::int32_t sourceLanguage, std::int32_t targetLanguage,
+                                     const CDynString& path)
+    : CDictionary(sourceLanguage, targetLanguage), record_(sourceLanguage, targetLanguage),
+      path_(path) {
+    modifiable_ = false;
+
+    const CDynString shared = GetFileArea7();
+    CDynString directory = path.GetDirectory();
+    directory.AppendChar('\\');
+    SetLocation(!(shared == GetFileArea6()) && directory == shared);
+
+    entry_file_.reset(new (std::nothrow) CLegacyDictionaryFile(
+        path.ChangeExtension(kEntryExtension), &record_, true));
+    form_index_.reset(new (std::nothrow) CFormIndexTable(
+        CFormIndexTable::LegacyFormat{}, path.ChangeExtension(kFormExtension), sourceLanguage));
+    if (entry_file_ == nullptr) {
+        SetStatus(CLegacyDictionaryFile::kCantOpen);
+        return;
+    }
+    SetStatus(entry_file_->GetStatus());
+    if (!HasError()) {
+        abbreviations_.AddList(entry_file_->GetAbbreviations());
+    }
+}
+
+CLegacyDictionary::~CLegacyDictionary() = default;
+
+CDynString CLegacyDictionary::Key(const CDynString& text) const {
+    return MakeEntryKey(text, GetSourceLanguage());
+}
+
+CSimpleWordRef CLegacyDictionary::NewWord() const {
+    return CSimpleWordRef(CEntryRecord::kWordKind, GetSourceLanguage(), GetTargetLanguage());
+}
+
+CLegacyDictionaryFile* CLegacyDictionary::FormFile() {
+    if (form_index_ == nullptr || !form_index_->IsOpen()) {
+        return nullptr;
+    }
+    return form_index_->GetLegacyFile();
+}
+
+bool CLegacyDictionary::TakeFileStatus() {
+    SetStatus(entry_file_ != nullptr ? entry_file_->GetStatus() : CLegacyDictionaryFile::kCantOpen);
+    return !HasError();
+}
+
+bool CLegacyDictionary::HandOut(bool decoded, CWordRef& word) {
+    if (!TakeFileStatus() || !decoded) {
+        return false;
+    }
+    // The reader does not look at how the record decoded: a damaged record
+    // must not pass for a missing word.
+    if (record_.GetStatus() != 0) {
+        SetStatus(record_.GetStatus());
+        record_.SetStatus(0);
+        return false;
+    }
+    if (auto* simple = dynamic_cast<CSimpleWordRef*>(&word)) {
+        record_.GetObject(*simple);
+    } else {
+        CSimpleWordRef read;
+        record_.GetObject(read);
+        word.ClearEntries();
+        for (std::uint8_t i = 0; i < read.GetEntryCount(); ++i) {
+            word.AddEntry(read.GetEntryAt(i));
+        }
+    }
+    if (word.GetStatus() != 0) {
+        SetStatus(word.GetStatus());
+        return false;
+    }
+    return word.GetEntryCount() != 0;
+}
+
+bool CLegacyDictionary::ReadNearest(CDynString key, CWordRef* word) {
+    SetStatus(0);
+    if (word == nullptr) {
+        SetStatus(TBL_RECNOTFOUND);
+        return false;
+    }
+    const bool read = entry_file_ != nullptr && entry_file_->ReadRecord(key);
+    return HandOut(read, *word);
+}
+
+bool CLegacyDictionary::FindLongestPrefix(CDynString text, std::uint8_t* length, CWordRef* word) {
+    SetStatus(0);
+    if (word == nullptr) {
+        SetStatus(TBL_RECNOTFOUND);
+        return false;
+    }
+    std::uint8_t found = 0;
+    const bool read = entry_file_ != nullptr && entry_file_->FindLongestPrefix(text, found);
+    if (read && length != nullptr) {
+        *length = found;
+    }
+    return HandOut(read, *word);
+}
+
+bool CLegacyDictionary::Contains(CDynString key) {
+    SetStatus(0);
+    const bool found = entry_file_ != nullptr && entry_file_->FindExact(Key(key));
+    return TakeFileStatus() && found;
+}
+
+bool CLegacyDictionary::StepHeadword(std::int32_t direction, std::uint8_t partOfSpeech,
+                                     CWordRef* word) {
+    SetStatus(0);
+    if (word == nullptr) {
+        SetStatus(TBL_RECNOTFOUND);
+        return false;
+    }
+    CDynString text = word->GetExtText();
+    if (IsEmpty(text)) {
+        text = word->GetEntryRoot(0);
+    }
+    const bool found = entry_file_ != nullptr && entry_file_->FindExact(Key(text));
+    if (!TakeFileStatus() || !found) {
+        return false;
+    }
+    const bool forward = direction >= 1;
+    for (;;) {
+        CLegacyDictionaryFile::Position position = GetPosition();
+        const bool stepped =
+            forward ? entry_file_->Next(position) : entry_file_->Previous(position);
+        if (!HandOut(stepped, *word)) {
+            return false;
+        }
+        if (partOfSpeech == 0 || word->GetEntryPartOfSpeech(0, true) == partOfSpeech) {
+            word->SetExtText(word->GetEntryRoot(0));
+            return true;
+        }
+    }
+}
+
+bool CLegacyDictionary::GetForms(CDynString key, CTaggedTextList& forms) {
+    SetStatus(0);
+    if (FormFile() == nullptr) {
+        return false;
+    }
+    const bool found = form_index_->GetForms(key, forms);
+    SetStatus(form_index_->GetStatus());
+    return found;
+}
+
+bool CLegacyDictionary::HasFormIndex() {
+    return FormFile() != nullptr;
+}
+
+std::unique_ptr<CDictionaryCursor> CLegacyDictionary::CreateCursor() {
+    std::unique_ptr<CDictionaryCursor> cursor(new (std::nothrow) CLegacyDictionaryCursor(this));
+    if (cursor != nullptr && cursor->GetStatus() != 0) {
+        cursor.reset();
+    }
+    return cursor;
+}
+
+const CStringSet& CLegacyDictionary::GetAbbreviations() {
+    return abbreviations_;
+}
+
+std::int32_t CLegacyDictionary::Count() {
+    return entry_file_ != nullptr ? entry_file_->Count() : 0;
+}
+
+std::int32_t CLegacyDictionary::CurrentOrdinal() {
+    return entry_file_ != nullptr ? entry_file_->CurrentOrdinal() : 0;
+}
+
+CDynString CLegacyDictionary::KeyAtPosition(std::int32_t position) {
+    SetStatus(0);
+    CDynString key;
+    if (entry_file_ != nullptr) {
+        key = entry_file_->KeyAt(position);
+    }
+    TakeFileStatus();
+    return key;
+}
+
+CDictDescriptor CLegacyDictionary::GetInfo() {
+    const CDynString description =
+        entry_file_ != nullptr ? entry_file_->GetDescription() : CDynString();
+    return CDictDescriptor(path_.GetFileName().Mid(kNamePrefixLength, CDynString::kRestOfString),
+                           description, LangIdOfLanguage(GetSourceLanguage()),
+                           LangIdOfLanguage(GetTargetLanguage()), 0, 0, GetLocation() ? 1 : 0,
+                           IsEnabled() ? 1 : 0);
+}
+
+bool CLegacyDictionary::FillInfo(CDictDescriptorArray& descriptors) {
+    descriptors.Add(GetInfo());
+    return true;
+}
+
+bool CLegacyDictionary::HasEntryText(std::int32_t, CDynString text) {
+    SetStatus(0);
+    CSimpleWordRef word = NewWord();
+    if (!FindEntry(Key(text), &word)) {
+        return false;
+    }
+    for (std::uint8_t i = 0; i < word.GetEntryCount(); ++i) {
+        if (word.GetEntryRoot(i) == text) {
+            return true;
+        }
+    }
+    return false;
+}
+
+CEntryList CLegacyDictionary::ReadEntryForms(const CDynString& text) {
+    SetStatus(0);
+    CEntryList list(LangIdOfLanguage(GetSourceLanguage()), LangIdOfLanguage(GetTargetLanguage()));
+    CSimpleWordRef word = NewWord();
+    if (!FindEntry(Key(text), &word)) {
+        return list;
+    }
+    for (std::uint8_t i = 0; i < word.GetEntryCount(); ++i) {
+        const CDictEntryRef& entry = word.GetEntryAt(i);
+        if (word.IsEntryMarked(i) != 0 || !(entry.GetRoot() == text)) {
+            continue;
+        }
+        CEntryForms record;
+        record.SetForm1(entry.GetRoot());
+        record.SetPartOfSpeech(entry.GetPartOfSpeech());
+        record.SetTag(entry.GetTag());
+        record.SetFeatures(entry.GetAttrSpecs());
+        record.SetForm2(entry.GetAltText());
+        record.SetForm3(entry.GetFormText());
+        record.SetForm4(entry.GetNoteText());
+        record.SetCode(entry.GetExCode1());
+        record.SetForm5(entry.GetExText());
+        record.SetNumber(entry.GetExNumber2());
+        if (record.GetStatus() != 0) {
+            SetStatus(record.GetStatus());
+            return list;
+        }
+        list.GetEntryFormsList()->Add(record);
+    }
+    return list;
+}
+
+CEntryList CLegacyDictionary::GetEntryForms(std::int32_t, CDynString word) {
+    return ReadEntryForms(word);
+}
+
+CEntryList CLegacyDictionary::GetEntryFormsForUpdate(std::int32_t, CDynString word) {
+    return ReadEntryForms(word);
+}
+
+std::int32_t CLegacyDictionary::AppendEntry(std::int32_t, CDynString, CEntryList*,
+                                            CTaggedPairList&) {
+    return kReadOnly;
+}
+
+std::int32_t CLegacyDictionary::StoreEntry(std::int32_t, CDynString, CEntryList*, CTaggedPairList&,
+                                           CTaggedPairList&) {
+    return kReadOnly;
+}
+
+std::int32_t CLegacyDictionary::StoreEntryAndRelease(std::int32_t, CDynString, CEntryList*,
+                                                     CTaggedPairList&, CTaggedPairList&) {
+    return kReadOnly;
+}
+
+std::int32_t CLegacyDictionary::RemoveEntry(std::int32_t, CDynString, CTaggedPairList&) {
+    return kReadOnly;
+}
+
+CDynString CLegacyDictionary::StepRoot(const CDynString& text, bool forward) {
+    SetStatus(0);
+    if (entry_file_ == nullptr) {
+        SetStatus(CLegacyDictionaryFile::kCantOpen);
+        return CDynString();
+    }
+    const CDynString key = Key(text);
+    CSimpleWordRef word = NewWord();
+    FindEntry(key, &word);
+    CDynString current = key;
+    while (!HasError()) {
+        CDynString chosen;
+        for (std::uint8_t i = 0; i < word.GetEntryCount(); ++i) {
+            const CDynString root = word.GetEntryRoot(i);
+            const int by_key = CompareKeyBytes(Key(root), key);
+            const int by_text = CompareRoots(root, text);
+            const bool candidate = forward ? by_key > 0 || (by_key == 0 && by_text > 0)
+                                           : by_key < 0 || (by_key == 0 && by_text < 0);
+            if (!candidate) {
+                continue;
+            }
+            const int against_chosen = CompareRoots(root, chosen);
+            if (IsEmpty(chosen) || (forward ? against_chosen < 0 : against_chosen > 0)) {
+                chosen = root;
+            }
+        }
+        if (!IsEmpty(chosen)) {
+            return chosen;
+        }
+        word.ClearEntries();
+        // Each step passes every key equal to the current one, so the walk
+        // ends even in a file whose keys are out of order.
+        current = forward ? entry_file_->KeyAfter(current) : entry_file_->KeyBefore(current);
+        if (!TakeFileStatus() || IsEmpty(current)) {
+            return CDynString();
+        }
+        const bool read = entry_file_->ReadRecord(current);
+        if (!HandOut(read, word) && HasError()) {
+            return CDynString();
+        }
+    }
+    return CDynString();
+}
+
+CDynString CLegacyDictionary::NextRoot(std::int32_t, CDynString word) {
+    return StepRoot(word, true);
+}
+
+CDynString CLegacyDictionary::PreviousRoot(std::int32_t, CDynString word) {
+    return StepRoot(word, false);
+}
+
+CDynString CLegacyDictionary::NextRootOf(CDynString word) {
+    return NextRoot(0, word);
+}
+
+CDynString CLegacyDictionary::PreviousRootOf(CDynString word) {
+    return PreviousRoot(0, word);
+}
+
+bool CLegacyDictionary::IsKnownWord(CDynString word, std::uint8_t* isHeadword) {
+    SetStatus(0);
+    const CDynString key = Key(word);
+    const bool headword = entry_file_ != nullptr && entry_file_->FindExact(key);
+    if (!TakeFileStatus()) {
+        return false;
+    }
+    if (headword) {
+        SetFlag(isHeadword, 1);
+        return true;
+    }
+    CLegacyDictionaryFile* forms = FormFile();
+    if (forms == nullptr) {
+        return false;
+    }
+    const bool form = forms->FindExact(key);
+    SetStatus(forms->GetStatus());
+    if (HasError() || !form) {
+        return false;
+    }
+    SetFlag(isHeadword, 0);
+    return true;
+}
+
+CDynString CLegacyDictionary::Neighbour(const CDynString& word, bool forward,
+                                        std::uint8_t* isHeadword) {
+    SetStatus(0);
+    const CDynString key = Key(word);
+    CDynString headword;
+    if (entry_file_ != nullptr) {
+        headword = forward ? entry_file_->KeyAfter(key) : entry_file_->KeyBefore(key);
+    }
+    if (!TakeFileStatus()) {
+        return CDynString();
+    }
+    CDynString form;
+    if (CLegacyDictionaryFile* forms = FormFile()) {
+        form = forward ? forms->KeyAfter(key) : forms->KeyBefore(key);
+        SetStatus(forms->GetStatus());
+        if (HasError()) {
+            return CDynString();
+        }
+    }
+    const bool take_form =
+        IsEmpty(headword) ||
+        (!IsEmpty(form) && (forward ? SortsBefore(form, headword) : SortsAfter(form, headword)));
+    if (take_form) {
+        if (!IsEmpty(form)) {
+            SetFlag(isHeadword, 0);
+        }
+        return form;
+    }
+    SetFlag(isHeadword, 1);
+    return headword;
+}
+
+CDynString CLegacyDictionary::NearestHeadword(CDynString word, std::uint8_t* isHeadword) {
+    CDynString key = PreviousHeadword(word, isHeadword);
+    if (IsEmpty(key) && !HasError()) {
+        key = NextHeadword(word, isHeadword);
+    }
+    return key;
+}
+
+CDynString CLegacyDictionary::NextHeadword(CDynString word, std::uint8_t* isHeadword) {
+    return Neighbour(word, true, isHeadword);
+}
+
+CDynString CLegacyDictionary::PreviousHeadword(CDynString word, std::uint8_t* isHeadword) {
+    return Neighbour(word, false, isHeadword);
+}
+
+CLegacyDictionaryFile::Position CLegacyDictionary::GetPosition() const {
+    CLegacyDictionaryFile::Position position;
+    if (entry_file_ != nullptr) {
+        entry_file_->GetPosition(position);
+    }
+    return position;
+}
+
+bool CLegacyDictionary::ReadAt(const CLegacyDictionaryFile::Position& position, CWordRef& word) {
+    SetStatus(0);
+    word.ClearEntries();
+    return HandOut(entry_file_->GoTo(position), word);
+}
+
+bool CLegacyDictionary::StepFrom(CLegacyDictionaryFile::Position& position, bool forward,
+                                 CWordRef& word) {
+    SetStatus(0);
+    const bool stepped = forward ? entry_file_->Next(position) : entry_file_->Previous(position);
+    return HandOut(stepped, word);
+}
