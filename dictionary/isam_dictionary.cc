@@ -1,0 +1,345 @@
+#include "dictionary/isam_dictionary.h"
+
+#include <new>
+
+#include "core/file_area.h"
+#include "core/language_table.h"
+#include "dictionary/dictionary_name.h"
+#include "dictionary/entry_key.h"
+#include "dictionary/isam_dictionary_cursor.h"
+#include "dictionary/table_property.h"
+#include "dictionary/table_status.h"
+
+namespace {
+
+const char* const kContainerExtension = ".CDS";
+const char* const kDataExtension = ".CDD";
+const char* const kIndexExtension = ".CDI";
+const char* const kFrequentWordExtension = "frq";
+// Keys are filed in the manager's compressed form.
+constexpr std::uint8_t kCompressedKeys = 1;
+
+CDynString Joined(const CDynString& path, const char* extension) {
+    CDynString name = path;
+    name.Append(extension);
+    return name;
+}
+
+// The four properties a dictionary declares, in the order they are written.
+CTablePropertyList DictionaryProperties(const CDynString& description) {
+    CTablePropertyList properties;
+    properties.Append(CTableProperty(CIsamDictionary::kPropertyVersion, "version",
+                                     CIsamDictionary::kVersionText, 1));
+    properties.Append(CTableProperty(CIsamDictionary::kPropertyJournal, "journal", "", 0));
+    properties.Append(CTableProperty(CIsamDictionary::kPropertyAbbreviations, "abbr", "", 0));
+    properties.Append(
+        CTableProperty(CIsamDictionary::kPropertyDescription, "desc", description, 0));
+    return properties;
+}
+
+// `directory` without the one separator it ends with.
+CDynString WithoutSeparator(const CDynString& directory) {
+    const std::uint32_t length = directory.GetLength();
+    if (length != 0 &&
+        (directory.CharAt(length - 1) == '\\' || directory.CharAt(length - 1) == '/')) {
+        return directory.Mid(0, length - 1);
+    }
+    return directory;
+}
+
+} // namespace
+
+CIsamDictionary::CIsamDictionary(std::int32_t sourceLanguage, std::int32_t targetLanguage,
+                                 const CDynString& path, std::int32_t mode,
+                                 const CDynString& description)
+    : CDictionary(sourceLanguage, targetLanguage), entry_record_(sourceLanguage, targetLanguage),
+      path_(path), scratch_(CEntryRecord::kWordKind, sourceLanguage, targetLanguage),
+      description_(description) {
+    // The shared directory's areas end with a separator; '\' and '/' both
+    // separate, so the two directories are compared without it.
+    const CDynString shared = GetFileArea7();
+    SetLocation(!(shared == GetFileArea6()) && shared.GetLength() != 0 &&
+                path.GetDirectory() == WithoutSeparator(shared));
+
+    CSimpleWordRef recordWord;
+    entry_record_.GetObject(recordWord);
+    if (scratch_.IsEmpty() || recordWord.IsEmpty()) {
+        SetStatus(TBL_RECNOTFOUND);
+        return;
+    }
+
+    if (!Open(path)) {
+        return;
+    }
+    if (GetStatus() == TBL_FILE_NOT_FOUND) {
+        switch (mode) {
+        case kCreate:
+            // A created dictionary has no frequent words to read.
+            CreateFiles();
+            return;
+        case kOpenOrProgramDirectory: {
+            CDynString name = path.GetFileName();
+            if (!IsPlainDictionaryName(name)) {
+                break;
+            }
+            ResolveFileName(AREA_HOME, name);
+            table_.reset();
+            if (!Open(name)) {
+                return;
+            }
+            break;
+        }
+        case kOpenOrCreateLater:
+            SetStatus(0);
+            break;
+        default:
+            break;
+        }
+    } else if (GetStatus() == 0 && mode == kCreate) {
+        SetStatus(TBL_FILE_ALREADY_EXISTS);
+        return;
+    }
+
+    table_->SetStatus(0);
+    if (table_->IsOpen()) {
+        // Looking the words up clears the status, which must outlive it.
+        const std::int32_t status = GetStatus();
+        ReadFrequentWords();
+        SetStatus(status);
+    }
+}
+
+CIsamDictionary::~CIsamDictionary() {
+    table_.reset();
+    form_index_.reset();
+    journal_.reset();
+}
+
+bool CIsamDictionary::Open(const CDynString& path) {
+    path_ = path;
+    form_index_.reset();
+    journal_.reset();
+    table_.reset(new (std::nothrow) CIsamTable(
+        Joined(path, kContainerExtension), Joined(path, kDataExtension),
+        Joined(path, kIndexExtension), &entry_record_, DictionaryProperties(description_)));
+    if (table_ == nullptr) {
+        SetStatus(TBL_MEMORY);
+        return false;
+    }
+    if (table_->GetStatus() == 0 && table_->IsOpen()) {
+        form_index_ = MakeFormIndex(false);
+        if (table_->GetPropertyValue(kPropertyJournal) == kJournalOn) {
+            journal_.reset(new (std::nothrow)
+                               CJournalTable(path, GetSourceLanguage(), GetTargetLanguage()));
+            if (journal_ != nullptr && journal_->GetStatus() != 0) {
+                journal_.reset();
+            }
+        }
+        abbreviations_.AddList(table_->GetPropertyValue(kPropertyAbbreviations));
+    }
+    if (TakeTableStatus()) {
+        entry_count_ = table_->Count();
+        table_->SetStatus(0);
+    }
+    return true;
+}
+
+bool CIsamDictionary::CreateFiles() {
+    table_->Create(Joined(path_, kContainerExtension), Joined(path_, kDataExtension),
+                   Joined(path_, kIndexExtension), kCompressedKeys);
+    if (!TakeTableStatus()) {
+        return false;
+    }
+    form_index_ = MakeFormIndex(true);
+    if (form_index_ == nullptr) {
+        SetStatus(TBL_MEMORY);
+        return false;
+    }
+    SetStatus(form_index_->GetStatus());
+    form_index_->SetStatus(0);
+    return !HasError();
+}
+
+std::unique_ptr<CFormIndexTable> CIsamDictionary::MakeFormIndex(bool create) const {
+    const std::int32_t host = table_->GetHostFileNumber();
+    if (host < 0 && !create) {
+        return std::unique_ptr<CFormIndexTable>(new (std::nothrow)
+                                                    CFormIndexTable(path_, GetSourceLanguage()));
+    }
+    // Members of the entry table's container: "P.CDS!name.CID".
+    CDynString members = Joined(path_, kContainerExtension);
+    members.AppendChar('!');
+    members.Append(path_.GetFileName());
+    return std::unique_ptr<CFormIndexTable>(
+        new (std::nothrow) CFormIndexTable(host, members, GetSourceLanguage(), create));
+}
+
+bool CIsamDictionary::EnsureTableOpen() {
+    if (IsTableOpen()) {
+        return true;
+    }
+    if (!Open(path_)) {
+        return false;
+    }
+    if (table_->IsOpen()) {
+        return true;
+    }
+    return CreateFiles();
+}
+
+void CIsamDictionary::ReadFrequentWords() {
+    CDynStringArray words;
+    if (!ReadFrequentWordFile(path_.ChangeExtension(kFrequentWordExtension), words)) {
+        return;
+    }
+    for (std::uint32_t i = 0; i < words.GetCount(); ++i) {
+        // Keys are stored by their first 40 characters; so is the cache.
+        const CDynString key = MakeKey(words.GetAt(i)).Mid(0, kEntryKeyLength);
+        if (FindEntry(key, &scratch_)) {
+            cache_.Add(key, scratch_);
+        }
+    }
+    SetStatus(0);
+}
+
+void CIsamDictionary::RefreshCachedWord(const CDynString& key) {
+    if (cache_.Find(key) == nullptr) {
+        return;
+    }
+    cache_.Forget(key);
+    if (FindEntry(key, &scratch_)) {
+        cache_.Add(key, scratch_);
+    }
+    SetStatus(0);
+}
+
+void CIsamDictionary::AddAbbreviation(const CDynString& key) {
+    abbreviations_.Add(key);
+    WriteAbbreviations();
+}
+
+bool CIsamDictionary::WriteAbbreviations() {
+    if (table_->AddProperty(
+            CTableProperty(kPropertyAbbreviations, "abbr", abbreviations_.Join(), 0))) {
+        return true;
+    }
+    SetStatus(table_->GetStatus() != 0 ? table_->GetStatus() : TBL_WRITE_ERROR);
+    table_->SetStatus(0);
+    return false;
+}
+
+void CIsamDictionary::ReadTableRecord(bool lock) {
+    if (lock) {
+        table_->LockRecord();
+    } else {
+        table_->ReadRecord();
+    }
+    if (table_->GetStatus() == 0 && entry_record_.GetStatus() != 0) {
+        table_->SetStatus(entry_record_.GetStatus());
+    }
+}
+
+bool CIsamDictionary::TakeTableStatus() {
+    SetStatus(table_->GetStatus());
+    table_->SetStatus(0);
+    return !HasError();
+}
+
+CDynString CIsamDictionary::MakeKey(const CDynString& text) const {
+    return MakeEntryKey(text, GetSourceLanguage());
+}
+
+CSimpleWordRef CIsamDictionary::NewWord() const {
+    return CSimpleWordRef(CEntryRecord::kWordKind, GetSourceLanguage(), GetTargetLanguage());
+}
+
+void CIsamDictionary::HandOver(const CSimpleWordRef& source, CWordRef& target) {
+    if (auto* simple = dynamic_cast<CSimpleWordRef*>(&target)) {
+        *simple = source;
+        return;
+    }
+    target.ClearEntries();
+    for (std::uint32_t i = 0; i < source.GetEntryCount(); ++i) {
+        target.AddEntry(source.GetEntryAt(static_cast<std::uint8_t>(i)));
+    }
+}
+
+bool CIsamDictionary::IsModifiable() {
+    return table_ == nullptr || !table_->IsReadOnly();
+}
+
+bool CIsamDictionary::GetForms(CDynString key, CTaggedTextList& forms) {
+    SetStatus(0);
+    if (form_index_ == nullptr) {
+        return false;
+    }
+    const bool found = form_index_->GetForms(key, forms);
+    SetStatus(form_index_->GetStatus());
+    form_index_->SetStatus(0);
+    return found;
+}
+
+bool CIsamDictionary::HasFormIndex() {
+    return form_index_ != nullptr && form_index_->IsOpen();
+}
+
+bool CIsamDictionary::NextFormKey(const CDynString& key, CDynString& next) {
+    SetStatus(0);
+    if (form_index_ == nullptr) {
+        return false;
+    }
+    const bool found = form_index_->NextFormKey(key, next);
+    const std::int32_t status = form_index_->GetStatus();
+    form_index_->SetStatus(0);
+    // The end of the index is no error.
+    SetStatus(status == TBL_ENDOFTABLE ? 0 : status);
+    return found;
+}
+
+std::unique_ptr<CDictionaryCursor> CIsamDictionary::CreateCursor() {
+    return std::unique_ptr<CDictionaryCursor>(new (std::nothrow) CIsamDictionaryCursor(this));
+}
+
+const CStringSet& CIsamDictionary::GetAbbreviations() {
+    return abbreviations_;
+}
+
+std::int32_t CIsamDictionary::Count() {
+    if (!IsTableOpen()) {
+        return CDictionary::Count();
+    }
+    const std::int32_t count = table_->Count();
+    table_->SetStatus(0);
+    return count;
+}
+
+std::int32_t CIsamDictionary::CurrentOrdinal() {
+    return table_ != nullptr ? table_->Reserved4() : 0;
+}
+
+CDynString CIsamDictionary::KeyAtPosition(std::int32_t position) {
+    SetStatus(0);
+    if (table_ == nullptr) {
+        SetStatus(TBL_RECNOTFOUND);
+        return CDynString();
+    }
+    const CDynString key = table_->PositionAtPercent(position);
+    TakeTableStatus();
+    return key;
+}
+
+CDictDescriptor CIsamDictionary::GetInfo() {
+    const CDynString description =
+        table_ != nullptr ? table_->GetPropertyValue(kPropertyDescription) : description_;
+    const bool journal =
+        table_ != nullptr && table_->GetPropertyValue(kPropertyJournal) == kJournalOn;
+    return CDictDescriptor(path_.GetFileName().Mid(2, CDynString::kRestOfString), description,
+                           LangIdOfLanguage(GetSourceLanguage()),
+                           LangIdOfLanguage(GetTargetLanguage()), IsModifiable() ? 1 : 0,
+                           journal ? 1 : 0, GetLocation() ? 1 : 0, IsEnabled() ? 1 : 0);
+}
+
+bool CIsamDictionary::FillInfo(CDictDescriptorArray& descriptors) {
+    descriptors.Add(GetInfo());
+    return true;
+}

@@ -1,0 +1,278 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "core/dyn_string.h"
+#include "core/value_records.h"
+#include "dictionary/dictionary.h"
+#include "dictionary/entry_record.h"
+#include "dictionary/form_index_table.h"
+#include "dictionary/frequent_words.h"
+#include "dictionary/isam_table.h"
+#include "dictionary/journal_table.h"
+#include "model/simple_word_ref.h"
+
+// A dictionary in the current file format. For the path P (given without
+// extension) its files are:
+//
+//   P".CDS"                the container, holding
+//   P".CDD", P".CDI"       the entry table: one record per headword
+//                          (CEntryRecord), key length 40
+//   P".CID", P".CII"       the form index (CFormIndexTable)
+//   P".CJS"                the journal's container (CJournalTable), used
+//                          when the property "journal" holds "1"
+//   P with extension "frq" an optional list of frequent words, one a line,
+//                          whose entries are read once at open and answered
+//                          from memory
+//
+// The entry table stores exactly four properties, written when the files
+// are made and read when they are opened: 66000 "version" (kVersionText,
+// required: a file without it or with another value is refused with
+// TBL_BAD_VERSION), 66001 "journal", 66002 "abbr" (the abbreviations, that
+// is the keys ending in '.', joined with '|'; rewritten whenever such a
+// headword is written) and 66003 "desc" (the description).
+//
+// Every key the dictionary makes from a word has the key form of
+// MakeEntryKey in the source language; keys are stored blank-padded to 40
+// characters, given back trimmed and compared byte by byte.
+//
+// Status: the protocol of CDictionary. Look-ups and steps clear the status
+// first; not found, end and start of table leave it 0; every other table
+// failure is copied into it (and cleared in the table). A dictionary whose
+// entry table is not open answers every look-up with false.
+//
+// Each look-up and step holds the entry table's file lock for its duration;
+// writes also lock the record they change. One thread uses a dictionary;
+// other processes may share its files.
+class CIsamDictionary : public CDictionary {
+public:
+    // What the constructor does when the files are not found, and when they
+    // are.
+    enum OpenMode : std::int32_t {
+        // Not found: the file-name part of the path is tried again in the
+        // program directory (file area 0); TBL_FILE_NOT_FOUND when it is not
+        // there either, or when it is no plain name (IsPlainDictionaryName).
+        kOpenOrProgramDirectory = 0,
+        // Not found: TBL_FILE_NOT_FOUND.
+        kOpenExisting = 1,
+        // Not found: status 0 and no open table; the first write creates the
+        // files.
+        kOpenOrCreateLater = 2,
+        // Not found: the files are created. Found: TBL_FILE_ALREADY_EXISTS
+        // and the files are left as they are.
+        kCreate = 3,
+    };
+
+    static constexpr std::int32_t kPropertyVersion = 66000;
+    static constexpr std::int32_t kPropertyJournal = 66001;
+    static constexpr std::int32_t kPropertyAbbreviations = 66002;
+    static constexpr std::int32_t kPropertyDescription = 66003;
+    static constexpr const char* kVersionText = "Varnemont Dictionary Ver. CT1.01";
+    // The value of "journal" that switches the journal on.
+    static constexpr const char* kJournalOn = "1";
+
+    // Opens, or in mode kCreate creates, the dictionary of `path` (P above,
+    // used as it stands) with words of the two languages (1000 to 1005).
+    // `description` is the "desc" of files this object creates. The status
+    // tells the outcome:
+    //  - 0: open (or, in mode kOpenOrCreateLater, absent);
+    //  - TBL_FILE_NOT_FOUND, TBL_FILE_ALREADY_EXISTS: see OpenMode;
+    //  - TBL_BAD_VERSION, or the table's code for a property it cannot
+    //    read: the files are not open;
+    //  - TBL_MEMORY: the entry table could not be allocated; TBL_RECNOTFOUND:
+    //    the record or the work word could not be made, nothing is opened;
+    //  - creation failures: the table's code.
+    // When the files are opened, the words of the frequent-word file are
+    // looked up and cached; words not found are skipped without a trace. A
+    // form index that is missing leaves the dictionary without one; a
+    // journal that cannot be opened is switched off. The location flag is
+    // set when the shared directory (file area 7) differs from the
+    // dictionary directory (area 6) and the path's directory is the shared
+    // one.
+    CIsamDictionary(std::int32_t sourceLanguage, std::int32_t targetLanguage,
+                    const CDynString& path, std::int32_t mode, const CDynString& description);
+    // Closes the entry table, the form index and the journal, in that order.
+    ~CIsamDictionary() override;
+
+    // True unless the entry table's files could only be opened for reading.
+    bool IsModifiable() override;
+
+    // The entries of the headword whose key is exactly `key`: from memory
+    // for a cached frequent word (with every entry's tagged text list
+    // emptied), else from the entry table. A key that is absent answers
+    // false with status 0 and leaves `word` as it was.
+    bool FindEntry(CDynString key, CWordRef* word) override;
+    // The entries of `key`'s headword or, failing that, of the last
+    // headword before it, or of the first headword when `key` sorts before
+    // all. False for an empty dictionary (status 0) and on a failure
+    // (status set).
+    bool ReadNearest(CDynString key, CWordRef* word) override;
+    // The entries of the longest headword that begins `text` (exact
+    // characters; a text over 40 characters is taken by its first 40), and
+    // in `*length` (when not null) its length; keys between that headword
+    // and the text in key order do not hide it. False, with `word`'s
+    // entries cleared, when no headword begins the text.
+    bool FindLongestPrefix(CDynString text, std::uint8_t* length, CWordRef* word) override;
+    // True when a headword has exactly this key.
+    bool Contains(CDynString key) override;
+    // From the key of `word`'s own text (GetExtText) or, when that is
+    // empty, of its first entry's root: the first headword after it
+    // (direction > 0) or before it (direction <= 0) whose first entry has
+    // `partOfSpeech` (notes counting as 11; 0 for any). `word` gets its
+    // entries and, as its own text, its first entry's root. False at the
+    // end of the table in that direction.
+    bool StepHeadword(std::int32_t direction, std::uint8_t partOfSpeech, CWordRef* word) override;
+
+    // The form index's items for `key`; false without a form index, for a
+    // missing key (status 0) and on a failure (the form index's status).
+    bool GetForms(CDynString key, CTaggedTextList& forms) override;
+    // A form index is there and open.
+    bool HasFormIndex() override;
+
+    // Writes the record of `word`'s headword (its entries, under the key of
+    // its first entry's root), replacing a record of the same key. When the
+    // entry table is not open it is opened again, and the files are created
+    // when they are still absent. With the journal on, the entries the
+    // headword had before go to the journal. A key ending in '.' joins the
+    // abbreviations, and "abbr" is rewritten. A cached frequent word of the
+    // key is read again, so that the next look-up sees the change. False
+    // with the status on a failure; a word without entries is refused with
+    // TBL_BAD_WRITE_PARAMETERS and nothing is written.
+    bool AddEntry(CWordRef* word) override;
+    // Deletes the record whose key is exactly `key`, after handing its
+    // entries to the journal when it is on; a cached frequent word of the
+    // key is forgotten. The abbreviations are not changed. False with
+    // TBL_RECNOTFOUND when there is no such record, and with the table's
+    // status on a failure.
+    bool DeleteEntry(CDynString key) override;
+
+    // A new CIsamDictionaryCursor on this dictionary; the dictionary must
+    // outlive it. Cursors and look-ups share the entry table's position.
+    std::unique_ptr<CDictionaryCursor> CreateCursor() override;
+    const CStringSet& GetAbbreviations() override;
+    // The entry table's number of keys; the count stored at open while the
+    // table is not open.
+    std::int32_t Count() override;
+    // 0.
+    std::int32_t CurrentOrdinal() override;
+    // The key at position × 100 / Count per cent of the entry table's
+    // index, as the table gives it (40 characters, blank-padded); the empty
+    // text with TBL_RECNOTFOUND when there is none.
+    CDynString KeyAtPosition(std::int32_t position) override;
+    // Name: the file-name part of the path without its first two
+    // characters; description: the stored "desc"; the two languages as
+    // Windows language identifiers; IsModifiable; journal: the stored
+    // "journal" is "1"; the location and enabled flags.
+    CDictDescriptor GetInfo() override;
+    // Appends GetInfo; true.
+    bool FillInfo(CDictDescriptorArray& descriptors) override;
+
+    // `word`'s key is a headword (`*isHeadword` 1) or a key of the form
+    // index (0). `isHeadword` may be null.
+    bool IsKnownWord(CDynString word, std::uint8_t* isHeadword) override;
+    // Of the entry table's and the form index's keys at `word`'s key or the
+    // last before it (the first when none is before it): the headword's,
+    // unless the form key is `word`'s key or lies between the headword's and
+    // it; `*isHeadword` tells which (1 headword, 0 form).
+    CDynString NearestHeadword(CDynString word, std::uint8_t* isHeadword) override;
+    // The smaller of the first headword key and the first form key after
+    // `word`'s key (the headword's on a tie); PreviousHeadword takes the
+    // greater of the last keys before it. Empty, without an error, when
+    // neither table has one.
+    CDynString NextHeadword(CDynString word, std::uint8_t* isHeadword) override;
+    CDynString PreviousHeadword(CDynString word, std::uint8_t* isHeadword) override;
+
+    // The form index's key after `key` (whether or not `key` is in it);
+    // false without a form index, at its end (status 0) and on a failure.
+    virtual bool NextFormKey(const CDynString& key, CDynString& next);
+    // One headword on, or back, from the entry table's position, `word`
+    // filled with its entries; records that give no entries are passed
+    // over. False at either end (status 0) and on a failure.
+    virtual bool CursorNext(CWordRef* word);
+    virtual bool CursorPrevious(CWordRef* word);
+    // Stands where ReadNearest stands and fills `word`.
+    virtual bool CursorSeek(CDynString key, CWordRef* word);
+    // `word` gets the entries of the record read last: a CSimpleWordRef
+    // shares the record's word, any other handle gets its own body holding
+    // the same entries. True when `word`'s status is then 0.
+    virtual bool ReadCurrent(CWordRef* word);
+    // Reads the record of `word`'s root key again and locks it against
+    // other writers until UnlockCurrent; true when it gives entries.
+    virtual bool LockCurrent(CWordRef* word);
+    // Frees the record lock of the entry table's current position.
+    virtual void UnlockCurrent();
+
+    // The path P as finally used (after the retry in the program
+    // directory).
+    const CDynString& GetPath() const { return path_; }
+    // The entry table, or null when it could not be allocated; it is
+    // replaced when the files are opened again.
+    const CIsamTable* GetEntryTable() const { return table_.get(); }
+    // True while the journal is on.
+    bool HasJournal() const { return journal_ != nullptr; }
+
+private:
+    // Makes the entry table for `path` and, when it opens, the form index
+    // and the journal, and loads the abbreviations. The status takes the
+    // table's; false only when the table could not be allocated.
+    bool Open(const CDynString& path);
+    // Creates the entry table's files and the form index; false with the
+    // status on a failure.
+    bool CreateFiles();
+    // The form index of the open (or, with `create`, just created) entry
+    // table: in its container, or stand-alone members of it.
+    std::unique_ptr<CFormIndexTable> MakeFormIndex(bool create) const;
+    // The entry table is open, after opening it again and, when the files
+    // are still absent, creating them; false with the status otherwise.
+    bool EnsureTableOpen();
+    // Looks up every word of the frequent-word file and caches those found.
+    void ReadFrequentWords();
+    // Reads the record of `key` from the entry table again into the cache,
+    // or forgets it when it is no longer there. Nothing when `key` is not
+    // cached. Leaves the status 0.
+    void RefreshCachedWord(const CDynString& key);
+    // Adds `key` to the abbreviations and rewrites "abbr".
+    void AddAbbreviation(const CDynString& key);
+    // Stores the abbreviation set joined with '|' as "abbr"; false with the
+    // table's status when it could not be written.
+    bool WriteAbbreviations();
+
+    // ReadRecord (or LockRecord with `lock`) at the entry table's position;
+    // a record that does not decode leaves the record's status in the
+    // table's.
+    void ReadTableRecord(bool lock = false);
+    // The status takes the entry table's status, which is cleared; true
+    // when it was 0.
+    bool TakeTableStatus();
+    // The entry table is there and open.
+    bool IsTableOpen() const { return table_ != nullptr && table_->IsOpen(); }
+    // The key of `text` in the source language.
+    CDynString MakeKey(const CDynString& text) const;
+    // A new empty word of kind CEntryRecord::kWordKind in the dictionary's
+    // languages.
+    CSimpleWordRef NewWord() const;
+    // In `found`, the key at or before `key` (`step` 0: FindKey, which
+    // falls back to the first key), or the key after it (1) or before it
+    // (-1); empty when there is none or the table is null or closed. False,
+    // with the status, on a failure.
+    bool NeighbourKey(CIsamTable* table, const CDynString& key, int step, CDynString& found);
+    // NextHeadword (`step` 1) and PreviousHeadword (-1).
+    CDynString StepKey(const CDynString& word, int step, std::uint8_t* isHeadword);
+
+    // `target` gets `source`'s entries: a CSimpleWordRef shares its body,
+    // any other handle gets a body of its own with the same entries.
+    static void HandOver(const CSimpleWordRef& source, CWordRef& target);
+
+    // Declared before the tables, which read and write through it, so that
+    // it outlives them.
+    CEntryRecord entry_record_;
+    std::unique_ptr<CIsamTable> table_;
+    std::unique_ptr<CFormIndexTable> form_index_;
+    std::unique_ptr<CJournalTable> journal_;
+    CDynString path_;
+    CFrequentWordCache cache_;
+    // Receives the words of the frequent-word file.
+    CSimpleWordRef scratch_;
+    CDynString description_;
+};

@@ -1,0 +1,209 @@
+#include <cstring>
+
+#include "dictionary/isam_dictionary.h"
+#include "dictionary/table_file_lock.h"
+#include "dictionary/table_status.h"
+
+namespace {
+
+// Byte order of keys, as the index keeps them.
+int CompareKeys(const CDynString& a, const CDynString& b) {
+    return std::strcmp(a.GetStr(), b.GetStr());
+}
+
+void SetFlag(std::uint8_t* isHeadword, std::uint8_t value) {
+    if (isHeadword != nullptr) {
+        *isHeadword = value;
+    }
+}
+
+// The current key lies beyond `start` in the direction of the step.
+bool IsBeyond(const CDynString& current, const CDynString& start, std::int32_t direction) {
+    const int order = CompareKeys(current, start);
+    return direction > 0 ? order > 0 : order < 0;
+}
+
+} // namespace
+
+bool CIsamDictionary::StepHeadword(std::int32_t direction, std::uint8_t partOfSpeech,
+                                   CWordRef* word) {
+    SetStatus(0);
+    if (!IsTableOpen()) {
+        return false;
+    }
+    if (word == nullptr) {
+        SetStatus(TBL_RECNOTFOUND);
+        return false;
+    }
+    CDynString start = word->GetExtText();
+    if (start.GetLength() == 0) {
+        start = word->GetEntryRoot(0);
+    }
+    const CDynString startKey = MakeKey(start);
+    {
+        const CTableFileLock lock(table_.get());
+        if (lock.IsHeld()) {
+            table_->FindKey(startKey);
+        }
+    }
+    // FindKey stands on the start key or next to it: the headword it stands
+    // on is the first candidate only when it lies beyond the start; every
+    // further candidate is one step on, so a headword that was turned down
+    // is never taken up again.
+    bool stepped = false;
+    if (table_->GetStatus() == 0 && IsBeyond(table_->GetCurrentKey(), startKey, direction)) {
+        {
+            const CTableFileLock lock(table_.get());
+            if (lock.IsHeld()) {
+                ReadTableRecord();
+            }
+        }
+        if (!TakeTableStatus() || !ReadCurrent(word)) {
+            return false;
+        }
+    } else {
+        // An empty table (TBL_ENDOFTABLE) leaves the step to answer false.
+        if (table_->GetStatus() != TBL_ENDOFTABLE && !TakeTableStatus()) {
+            return false;
+        }
+        table_->SetStatus(0);
+        stepped = true;
+    }
+    for (;;) {
+        if (stepped && !(direction > 0 ? CursorNext(word) : CursorPrevious(word))) {
+            return false;
+        }
+        stepped = true;
+        if (word->GetEntryCount() != 0 &&
+            (partOfSpeech == 0 || word->GetEntryPartOfSpeech(0, true) == partOfSpeech)) {
+            word->SetExtText(word->GetEntryRoot(0));
+            return true;
+        }
+    }
+}
+
+bool CIsamDictionary::IsKnownWord(CDynString word, std::uint8_t* isHeadword) {
+    SetStatus(0);
+    if (!IsTableOpen()) {
+        return false;
+    }
+    const CDynString key = MakeKey(word);
+    {
+        const CTableFileLock lock(table_.get());
+        if (lock.IsHeld()) {
+            table_->FindExact(key);
+        }
+    }
+    if (TakeTableStatus()) {
+        SetFlag(isHeadword, 1);
+        return true;
+    }
+    if (GetStatus() != TBL_RECNOTFOUND) {
+        return false;
+    }
+    SetStatus(0);
+    if (!HasFormIndex()) {
+        return false;
+    }
+    CIsamTable* forms = form_index_->GetTable();
+    {
+        const CTableFileLock lock(forms);
+        if (lock.IsHeld()) {
+            forms->FindExact(key);
+        }
+    }
+    const std::int32_t status = forms->GetStatus();
+    forms->SetStatus(0);
+    if (status == 0) {
+        SetFlag(isHeadword, 0);
+        return true;
+    }
+    SetStatus(status == TBL_RECNOTFOUND ? 0 : status);
+    return false;
+}
+
+bool CIsamDictionary::NeighbourKey(CIsamTable* table, const CDynString& key, int step,
+                                   CDynString& found) {
+    found.Empty();
+    if (table == nullptr || !table->IsOpen()) {
+        return true;
+    }
+    {
+        const CTableFileLock lock(table);
+        if (lock.IsHeld()) {
+            if (step == 0) {
+                table->FindKey(key);
+            } else {
+                // Found or not, the sought key stays in the key buffer, and
+                // the step goes from its place in the order.
+                table->FindExact(key);
+                table->SetStatus(0);
+                if (step > 0) {
+                    table->NextKey();
+                } else {
+                    table->PrevKey();
+                }
+            }
+        }
+    }
+    const std::int32_t status = table->GetStatus();
+    table->SetStatus(0);
+    if (status == 0) {
+        found = table->GetCurrentKey();
+        return true;
+    }
+    if (status == TBL_ENDOFTABLE || status == TBL_RECNOTFOUND ||
+        (step < 0 && status == TBL_STARTOFTABLE)) {
+        return true;
+    }
+    SetStatus(status);
+    return false;
+}
+
+CDynString CIsamDictionary::NearestHeadword(CDynString word, std::uint8_t* isHeadword) {
+    SetStatus(0);
+    const CDynString key = MakeKey(word);
+    CDynString headword;
+    CDynString form;
+    if (!NeighbourKey(table_.get(), key, 0, headword) ||
+        !NeighbourKey(HasFormIndex() ? form_index_->GetTable() : nullptr, key, 0, form)) {
+        return CDynString();
+    }
+    // A form that is the word's own key is the nearest of all.
+    const bool formBetween = CompareKeys(form, key) == 0 ||
+                             (CompareKeys(form, headword) > 0 && CompareKeys(form, key) < 0) ||
+                             (CompareKeys(form, headword) < 0 && CompareKeys(form, key) > 0);
+    if (headword.GetLength() == 0 || (form.GetLength() != 0 && formBetween)) {
+        SetFlag(isHeadword, 0);
+        return form;
+    }
+    SetFlag(isHeadword, 1);
+    return headword;
+}
+
+CDynString CIsamDictionary::NextHeadword(CDynString word, std::uint8_t* isHeadword) {
+    return StepKey(word, 1, isHeadword);
+}
+
+CDynString CIsamDictionary::PreviousHeadword(CDynString word, std::uint8_t* isHeadword) {
+    return StepKey(word, -1, isHeadword);
+}
+
+CDynString CIsamDictionary::StepKey(const CDynString& word, int step, std::uint8_t* isHeadword) {
+    SetStatus(0);
+    const CDynString key = MakeKey(word);
+    CDynString headword;
+    CDynString form;
+    if (!NeighbourKey(table_.get(), key, step, headword) ||
+        !NeighbourKey(HasFormIndex() ? form_index_->GetTable() : nullptr, key, step, form)) {
+        return CDynString();
+    }
+    const int order = CompareKeys(form, headword);
+    const bool formCloser = step > 0 ? order < 0 : order > 0;
+    if (headword.GetLength() == 0 || (form.GetLength() != 0 && formCloser)) {
+        SetFlag(isHeadword, 0);
+        return form;
+    }
+    SetFlag(isHeadword, 1);
+    return headword;
+}

@@ -1,0 +1,311 @@
+#include <cstring>
+
+#include "dictionary/entry_key.h"
+#include "dictionary/isam_dictionary.h"
+#include "dictionary/table_file_lock.h"
+#include "dictionary/table_status.h"
+
+namespace {
+
+// The number of leading characters `a` and `b` share.
+std::uint32_t SharedPrefixLength(const CDynString& a, const CDynString& b) {
+    const char* left = a.GetStr();
+    const char* right = b.GetStr();
+    std::uint32_t length = 0;
+    while (left[length] != '\0' && left[length] == right[length]) {
+        ++length;
+    }
+    return length;
+}
+
+} // namespace
+
+bool CIsamDictionary::FindEntry(CDynString key, CWordRef* word) {
+    SetStatus(0);
+    if (!IsTableOpen()) {
+        return false;
+    }
+    if (word == nullptr) {
+        SetStatus(TBL_RECNOTFOUND);
+        return false;
+    }
+    if (const CSimpleWordRef* cached = cache_.Find(key)) {
+        HandOver(*cached, *word);
+        // The lists are filled by whoever used the entries last; the cached
+        // bodies are shared, so they are emptied in place.
+        for (std::uint32_t i = 0; i < word->GetEntryCount(); ++i) {
+            CDictEntryRef entry = word->GetEntryAt(static_cast<std::uint8_t>(i));
+            if (!entry.IsEmpty()) {
+                entry.TaggedTextsRef().Clear();
+            }
+        }
+        return true;
+    }
+    {
+        const CTableFileLock lock(table_.get());
+        if (lock.IsHeld()) {
+            table_->FindExact(key);
+            if (table_->GetStatus() == 0) {
+                ReadTableRecord();
+            }
+        }
+    }
+    if (!TakeTableStatus()) {
+        if (GetStatus() == TBL_RECNOTFOUND) {
+            SetStatus(0);
+        }
+        return false;
+    }
+    if (ReadCurrent(word) && word->GetEntryCount() != 0) {
+        return true;
+    }
+    SetStatus(word->GetStatus());
+    return false;
+}
+
+bool CIsamDictionary::ReadNearest(CDynString key, CWordRef* word) {
+    SetStatus(0);
+    if (!IsTableOpen()) {
+        return false;
+    }
+    if (word == nullptr) {
+        SetStatus(TBL_RECNOTFOUND);
+        return false;
+    }
+    return CursorSeek(key, word);
+}
+
+bool CIsamDictionary::FindLongestPrefix(CDynString text, std::uint8_t* length, CWordRef* word) {
+    SetStatus(0);
+    if (word == nullptr) {
+        SetStatus(TBL_RECNOTFOUND);
+        return false;
+    }
+    word->ClearEntries();
+    if (!IsTableOpen()) {
+        return false;
+    }
+    // The greatest key at or before a bound either begins the text or
+    // shares only its first L characters with the bound; every longer key
+    // that begins the text would lie between the two, so the search goes on
+    // below the bound's first L characters.
+    CDynString bound = text.Mid(0, kEntryKeyLength);
+    CDynString found;
+    {
+        const CTableFileLock lock(table_.get());
+        while (lock.IsHeld() && bound.GetLength() != 0) {
+            table_->FindKey(bound);
+            if (table_->GetStatus() != 0) {
+                break;
+            }
+            const CDynString& candidate = table_->GetCurrentKey();
+            if (candidate.GetLength() != 0 &&
+                std::strncmp(bound.GetStr(), candidate.GetStr(), candidate.GetLength()) == 0) {
+                found = candidate;
+                ReadTableRecord();
+                break;
+            }
+            const std::uint32_t shared = SharedPrefixLength(candidate, bound);
+            // A candidate after the bound means that no key lies before it.
+            if (std::strcmp(candidate.GetStr(), bound.GetStr()) > 0 ||
+                shared >= bound.GetLength()) {
+                break;
+            }
+            bound = bound.Mid(0, shared);
+        }
+    }
+    if (!TakeTableStatus()) {
+        // An empty table is no error.
+        if (GetStatus() == TBL_ENDOFTABLE) {
+            SetStatus(0);
+        }
+        word->ClearEntries();
+        return false;
+    }
+    if (found.GetLength() == 0) {
+        return false;
+    }
+    if (!ReadCurrent(word) || word->GetEntryCount() == 0) {
+        SetStatus(word->GetStatus());
+        word->ClearEntries();
+        return false;
+    }
+    if (length != nullptr) {
+        *length = static_cast<std::uint8_t>(found.GetLength());
+    }
+    return true;
+}
+
+bool CIsamDictionary::Contains(CDynString key) {
+    SetStatus(0);
+    if (!IsTableOpen()) {
+        return false;
+    }
+    {
+        const CTableFileLock lock(table_.get());
+        if (lock.IsHeld()) {
+            table_->FindExact(key);
+        }
+    }
+    if (!TakeTableStatus()) {
+        if (GetStatus() == TBL_RECNOTFOUND) {
+            SetStatus(0);
+        }
+        return false;
+    }
+    return true;
+}
+
+bool CIsamDictionary::CursorSeek(CDynString key, CWordRef* word) {
+    if (word == nullptr) {
+        SetStatus(TBL_RECNOTFOUND);
+        return false;
+    }
+    word->ClearEntries();
+    if (!IsTableOpen()) {
+        return false;
+    }
+    {
+        const CTableFileLock lock(table_.get());
+        if (lock.IsHeld()) {
+            table_->FindKey(key);
+            if (table_->GetStatus() == 0) {
+                ReadTableRecord();
+            }
+        }
+    }
+    if (!TakeTableStatus()) {
+        // An empty table.
+        if (GetStatus() == TBL_ENDOFTABLE) {
+            SetStatus(0);
+        }
+        return false;
+    }
+    if (ReadCurrent(word) && word->GetEntryCount() != 0) {
+        return true;
+    }
+    SetStatus(word->GetStatus());
+    return false;
+}
+
+bool CIsamDictionary::CursorNext(CWordRef* word) {
+    if (word == nullptr) {
+        SetStatus(TBL_RECNOTFOUND);
+        return false;
+    }
+    word->ClearEntries();
+    while (word->GetEntryCount() == 0) {
+        if (!IsTableOpen()) {
+            return false;
+        }
+        {
+            const CTableFileLock lock(table_.get());
+            if (lock.IsHeld()) {
+                table_->NextKey();
+                if (table_->GetStatus() == 0) {
+                    ReadTableRecord();
+                }
+            }
+        }
+        if (!TakeTableStatus()) {
+            if (GetStatus() == TBL_ENDOFTABLE) {
+                SetStatus(0);
+            }
+            return false;
+        }
+        if (!ReadCurrent(word)) {
+            SetStatus(word->GetStatus());
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CIsamDictionary::CursorPrevious(CWordRef* word) {
+    if (word == nullptr) {
+        SetStatus(TBL_RECNOTFOUND);
+        return false;
+    }
+    word->ClearEntries();
+    while (word->GetEntryCount() == 0) {
+        if (!IsTableOpen()) {
+            return false;
+        }
+        {
+            const CTableFileLock lock(table_.get());
+            if (lock.IsHeld()) {
+                table_->PrevKey();
+                if (table_->GetStatus() == 0) {
+                    ReadTableRecord();
+                }
+            }
+        }
+        if (!TakeTableStatus()) {
+            if (GetStatus() == TBL_STARTOFTABLE) {
+                SetStatus(0);
+            }
+            return false;
+        }
+        if (!ReadCurrent(word)) {
+            SetStatus(word->GetStatus());
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CIsamDictionary::ReadCurrent(CWordRef* word) {
+    if (word == nullptr) {
+        SetStatus(TBL_RECNOTFOUND);
+        return false;
+    }
+    CSimpleWordRef current;
+    entry_record_.GetObject(current);
+    HandOver(current, *word);
+    return word->GetStatus() == 0;
+}
+
+bool CIsamDictionary::LockCurrent(CWordRef* word) {
+    if (word == nullptr) {
+        SetStatus(TBL_RECNOTFOUND);
+        return false;
+    }
+    if (!IsTableOpen()) {
+        return false;
+    }
+    const CDynString key = MakeKey(word->GetEntryRoot(0));
+    {
+        const CTableFileLock lock(table_.get());
+        if (lock.IsHeld()) {
+            table_->FindExact(key);
+            if (table_->GetStatus() == 0) {
+                ReadTableRecord(true);
+            }
+        }
+    }
+    if (!TakeTableStatus()) {
+        return false;
+    }
+    if (ReadCurrent(word) && word->GetEntryCount() != 0) {
+        return true;
+    }
+    SetStatus(word->GetStatus());
+    return false;
+}
+
+void CIsamDictionary::UnlockCurrent() {
+    if (!IsTableOpen()) {
+        return;
+    }
+    {
+        const CTableFileLock lock(table_.get());
+        if (lock.IsHeld()) {
+            table_->UnlockRecord();
+        }
+    }
+    if (!HasError()) {
+        TakeTableStatus();
+    } else {
+        table_->SetStatus(0);
+    }
+}

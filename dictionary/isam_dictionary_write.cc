@@ -1,0 +1,105 @@
+#include "dictionary/entry_key.h"
+#include "dictionary/isam_dictionary.h"
+#include "dictionary/table_file_lock.h"
+#include "dictionary/table_status.h"
+
+namespace {
+
+// `key` as the table holds it: its first 40 characters, without blanks at
+// either end.
+CDynString StoredKey(const CDynString& key) {
+    CDynString stored = key.Mid(0, kEntryKeyLength);
+    stored.TrimRight(' ');
+    stored.TrimLeft(' ');
+    return stored;
+}
+
+} // namespace
+
+bool CIsamDictionary::AddEntry(CWordRef* word) {
+    SetStatus(0);
+    if (word == nullptr) {
+        SetStatus(TBL_RECNOTFOUND);
+        return false;
+    }
+    // A word without entries has no key of its own: the record would be
+    // stored under the key of the record read last.
+    if (word->GetEntryCount() == 0) {
+        SetStatus(TBL_BAD_WRITE_PARAMETERS);
+        return false;
+    }
+    if (!EnsureTableOpen()) {
+        return false;
+    }
+    // The record's word is made in the dictionary's languages, so that its
+    // key is made in the source language whatever the handle's body is.
+    CSimpleWordRef written = NewWord();
+    for (std::uint32_t i = 0; i < word->GetEntryCount(); ++i) {
+        written.AddEntry(word->GetEntryAt(static_cast<std::uint8_t>(i)));
+    }
+    if (written.IsEmpty() || written.GetStatus() != 0) {
+        SetStatus(written.GetStatus() != 0 ? written.GetStatus() : TBL_MEMORY);
+        return false;
+    }
+    {
+        const CTableFileLock lock(table_.get());
+        if (lock.IsHeld()) {
+            if (journal_ != nullptr) {
+                CSimpleWordRef previous = NewWord();
+                if (FindEntry(written.GetRootKey(), &previous)) {
+                    journal_->RecordChange(previous);
+                    journal_->SetStatus(0);
+                }
+                SetStatus(0);
+            }
+            entry_record_.SetObject(written);
+            table_->WriteRecord();
+        }
+    }
+    if (!TakeTableStatus()) {
+        return false;
+    }
+    const CDynString key = StoredKey(table_->GetCurrentKey());
+    if (key.GetLength() != 0 && key.CharAt(key.GetLength() - 1) == '.') {
+        AddAbbreviation(key);
+    }
+    const std::int32_t status = GetStatus();
+    RefreshCachedWord(key);
+    SetStatus(status);
+    return !HasError();
+}
+
+bool CIsamDictionary::DeleteEntry(CDynString key) {
+    SetStatus(0);
+    if (!IsTableOpen()) {
+        SetStatus(TBL_RECNOTFOUND);
+        return false;
+    }
+    const CDynString stored = StoredKey(key);
+    {
+        const CTableFileLock lock(table_.get());
+        if (lock.IsHeld()) {
+            table_->FindExact(key);
+            if (table_->GetStatus() == 0) {
+                ReadTableRecord();
+            }
+            if (table_->GetStatus() == 0 && !(StoredKey(table_->GetCurrentKey()) == stored)) {
+                // The record's entries lead to another key.
+                table_->SetStatus(TBL_RECNOTFOUND);
+            }
+            if (table_->GetStatus() == 0) {
+                if (journal_ != nullptr) {
+                    CSimpleWordRef previous = NewWord();
+                    if (ReadCurrent(&previous)) {
+                        journal_->RecordChange(previous);
+                        journal_->SetStatus(0);
+                    }
+                    SetStatus(0);
+                }
+                table_->DeleteRecord();
+            }
+        }
+    }
+    cache_.Forget(stored);
+    return TakeTableStatus();
+}
