@@ -45,7 +45,13 @@ CAttrValue CTransPair::GetSynthAttr(const CAccessPath& path, std::int32_t attrib
 
 void CTransPair::SetSynthAttr(const CAccessPath& path, std::int32_t attribute,
                               const CAttrValue& value) {
-    Side(path).AttrValueMapRef().Set(attribute, value);
+    // The shared defaults behind an empty handle must not be written.
+    CTransEntryRef& side = Side(path);
+    side.MakeUnique();
+    if (side.IsEmpty()) {
+        return;
+    }
+    side.AttrValueMapRef().Set(attribute, value);
 }
 
 CTransEntryRef CTransPair::GetEntry(const CAccessPath& path) const {

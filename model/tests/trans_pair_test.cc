@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/heap_seam.h"
 #include "core/language_table.h"
+#include "model/entry_defaults.h"
 #include "model/string_array.h"
 #include "model/trans_entry_ref.h"
 #include "rulelang/vocabulary/part_of_speech.h"
@@ -80,6 +82,22 @@ TEST_F(TransPairTest, SynthesizedAttributesChangeACopyOfTheEntry) {
     EXPECT_EQ(target_.GetAttrValueMap().Get(40).GetKind(), CAttrValue::kKindEmpty)
         << "the handle the pair was made from keeps its body";
     EXPECT_EQ(pair_.GetSynthAttr(PathOnSide(1), 67).GetKind(), CAttrValue::kKindEmpty);
+}
+
+TEST(TransPairMemoryTest, ASynthesizedAttributeWithoutRoomForAnEntryIsDropped) {
+    // Regression: the value used to go into the shared empty map that every
+    // entry handle without a body answers with.
+    CTransPair pair(Literal("Haus", kPosNoun, kLangGerman), CTransEntryRef());
+    FailNextHeapAllocations(1);
+    pair.SetSynthAttr(PathOnSide(1), 40, CAttrValue(CDynString("up")));
+    FailNextHeapAllocations(0);
+    EXPECT_TRUE(pair.GetTarget().IsEmpty());
+    EXPECT_EQ(pair.GetTarget().GetStatus(), 3000);
+    EXPECT_EQ(HandleEntryDefaults().attr_value_map.Get(40).GetKind(), CAttrValue::kKindEmpty);
+
+    pair.SetSynthAttr(PathOnSide(1), 40, CAttrValue(CDynString("up")));
+    EXPECT_EQ(Text(pair.GetSynthAttr(PathOnSide(1), 40).ToText()), "up");
+    EXPECT_EQ(HandleEntryDefaults().attr_value_map.Get(40).GetKind(), CAttrValue::kKindEmpty);
 }
 
 TEST_F(TransPairTest, GetStringAttrReadsTheFirstValueOfTheSidesSpecification) {

@@ -1,0 +1,186 @@
+#include "model/node_cursor.h"
+
+CNodeCursor::CNodeCursor(const CNodeRef& container, const CNodeRef& start) : container_(container) {
+    if (container_.IsEmpty()) {
+        status_ = kStatusBadMove;
+    }
+    if (!start.IsEmpty()) {
+        current_ = start;
+        position_ = kInsideNode;
+    } else {
+        Reset();
+    }
+}
+
+CNodeRef CNodeCursor::GetNode() const {
+    return position_ == kOnNode ? current_ : CNodeRef();
+}
+
+void CNodeCursor::SetCurrentNode(const CNodeRef& node) {
+    current_ = node;
+    position_ = kOnNode;
+}
+
+void CNodeCursor::Reset() {
+    const CNodeRef first = container_.GetFirstChild();
+    if (!first.IsEmpty()) {
+        current_ = first;
+        position_ = kOnNode;
+    } else {
+        current_ = container_;
+        position_ = kInsideNode;
+    }
+}
+
+void CNodeCursor::DescendInto() {
+    if (position_ == kInsideNode) {
+        status_ = kStatusBadMove;
+        return;
+    }
+    const CNodeRef first = current_.GetFirstChild();
+    if (!first.IsEmpty()) {
+        current_ = first;
+        position_ = kOnNode;
+    } else {
+        position_ = kInsideNode;
+    }
+}
+
+void CNodeCursor::AscendToParent() {
+    if (position_ == kInsideNode) {
+        position_ = kOnNode;
+    } else {
+        current_ = current_.GetParent();
+    }
+}
+
+void CNodeCursor::Next() {
+    if (position_ == kInsideNode) {
+        const CNodeRef first = current_.GetFirstChild();
+        if (!first.IsEmpty()) {
+            current_ = first;
+            position_ = kOnNode;
+        }
+    } else if (position_ == kOnNode) {
+        const CNodeRef next = current_.GetNextSibling();
+        if (!next.IsEmpty()) {
+            current_ = next;
+        } else {
+            position_ = kAfterLast;
+        }
+    }
+}
+
+void CNodeCursor::Prev() {
+    if (position_ == kAfterLast) {
+        position_ = kOnNode;
+    } else if (position_ == kOnNode) {
+        const CNodeRef previous = current_.GetPrevSibling();
+        if (!previous.IsEmpty()) {
+            current_ = previous;
+        } else {
+            current_ = current_.GetParent();
+            position_ = kInsideNode;
+        }
+    }
+}
+
+void CNodeCursor::InsertNode(const CNodeRef& node) {
+    if (node.IsEmpty()) {
+        return;
+    }
+    if (position_ == kInsideNode) {
+        current_.PrependChild(node);
+        current_ = current_.GetFirstChild();
+    } else {
+        current_.InsertAfter(node);
+        current_.SetToNextSiblingOf(current_);
+    }
+    position_ = kOnNode;
+}
+
+CNodeRef CNodeCursor::NodeAtPosition(const CNodePosition& position) const {
+    if (position_ != kOnNode) {
+        return CNodeRef();
+    }
+    CNodeRef node = current_;
+    for (std::uint32_t level = 0; level < position.GetCount(); ++level) {
+        if (level > 0) {
+            node = node.GetFirstChild();
+        }
+        for (std::uint32_t step = 1; step < position.GetOrdinal(level); ++step) {
+            node.SetToNextSiblingOf(node);
+            if (node.IsEmpty()) {
+                return node;
+            }
+        }
+    }
+    return node;
+}
+
+CNodeRef CNodeCursor::ReleaseNodeAt(const CNodePosition& position) {
+    CNodeRef node = NodeAtPosition(position);
+    if (node.IsEmpty()) {
+        return node;
+    }
+    if (node.IsSame(current_)) {
+        const CNodeRef previous = current_.GetPrevSibling();
+        if (!previous.IsEmpty()) {
+            current_ = previous;
+            position_ = kOnNode;
+        } else {
+            current_ = current_.GetParent();
+            position_ = kInsideNode;
+        }
+    }
+    node.Detach();
+    return node;
+}
+
+bool CNodeCursor::Advance() {
+    // A walk that has lost its node (an empty container, a climb out of the
+    // tree) is over, whatever the position says.
+    if (current_.IsEmpty()) {
+        return false;
+    }
+    switch (position_) {
+    case kOnNode: {
+        const CNodeRef first = current_.GetFirstChild();
+        if (!first.IsEmpty()) {
+            current_ = first;
+            return true;
+        }
+        const CNodeRef next = current_.GetNextSibling();
+        if (!next.IsEmpty()) {
+            current_ = next;
+            return true;
+        }
+        while (!current_.IsEmpty() && !current_.GetParent().IsSame(container_)) {
+            current_ = current_.GetParent();
+            const CNodeRef uncle = current_.GetNextSibling();
+            if (!uncle.IsEmpty()) {
+                current_ = uncle;
+                return true;
+            }
+        }
+        return false;
+    }
+    case kInsideNode: {
+        const CNodeRef first = current_.GetFirstChild();
+        if (!first.IsEmpty()) {
+            current_ = first;
+        }
+        position_ = kOnNode;
+        return true;
+    }
+    case kAfterLast:
+        if (current_.GetParent().IsSame(container_)) {
+            return false;
+        }
+        current_ = current_.GetParent();
+        position_ = kOnNode;
+        return true;
+    default:
+        return false;
+    }
+}
