@@ -253,17 +253,6 @@ CSimpleWordRef CIsamDictionary::NewWord() const {
     return CSimpleWordRef(CEntryRecord::kWordKind, GetSourceLanguage(), GetTargetLanguage());
 }
 
-void CIsamDictionary::HandOver(const CSimpleWordRef& source, CWordRef& target) {
-    if (auto* simple = dynamic_cast<CSimpleWordRef*>(&target)) {
-        *simple = source;
-        return;
-    }
-    target.ClearEntries();
-    for (std::uint32_t i = 0; i < source.GetEntryCount(); ++i) {
-        target.AddEntry(source.GetEntryAt(static_cast<std::uint8_t>(i)));
-    }
-}
-
 bool CIsamDictionary::IsModifiable() {
     return table_ == nullptr || !table_->IsReadOnly();
 }

@@ -6,12 +6,16 @@
 #include "core/dyn_string.h"
 #include "core/value_records.h"
 #include "dictionary/dictionary.h"
+#include "dictionary/entry_list.h"
 #include "dictionary/entry_record.h"
 #include "dictionary/form_index_table.h"
 #include "dictionary/frequent_words.h"
 #include "dictionary/isam_table.h"
 #include "dictionary/journal_table.h"
 #include "model/simple_word_ref.h"
+#include "model/tagged_pair_list.h"
+
+class CFormIndexUndo;
 
 // A dictionary in the current file format. For the path P (given without
 // extension) its files are:
@@ -168,6 +172,84 @@ public:
     // Appends GetInfo; true.
     bool FillInfo(CDictDescriptorArray& descriptors) override;
 
+    // Entry editing, one root spelling of a headword at a time: the
+    // operations act on the entries whose root is exactly the word and leave
+    // the other spellings of the same key alone. The member index is not
+    // used.
+    //
+    // The four writers (AppendEntry, StoreEntry, StoreEntryAndRelease,
+    // RemoveEntry) and ReleaseEntry answer the status of their work (0 =
+    // success) and leave the dictionary's status 0. A writer holds the file
+    // locks of the entry table and of the form index while it works, and
+    // keeps the headword's record and its form changes together or not at
+    // all: when a step fails, what the steps before it changed is put back
+    // and the form lists are left as they were given; on success they are
+    // emptied. An append or store that would leave the record without
+    // entries, and a writer whose first entry would file the record under
+    // another key, are refused with TBL_BAD_WRITE_PARAMETERS before anything
+    // is written.
+    //
+    // A form item is {number, two flags, key (text1), form text (text2)};
+    // the items of one key go to the form index together, in list order,
+    // the removals before the additions; they are skipped when the
+    // dictionary has no form index. A headword whose key ends in '.' is an
+    // abbreviation: writing it adds the key to the abbreviations, deleting
+    // its record takes the key out, and "abbr" is rewritten.
+    //
+    // The usual order: GetEntryFormsForUpdate (locks the record), StoreEntry
+    // as often as the user saves (keeps the lock), then StoreEntryAndRelease
+    // or ReleaseEntry (frees it); or RemoveEntry.
+
+    // True when an entry of `text`'s headword has exactly `text` as root.
+    bool HasEntryText(std::int32_t member, CDynString text) override;
+    // The unmarked entries whose root is exactly `word`, as records, in the
+    // list of the dictionary's languages (Windows language identifiers).
+    // Empty for a word that is not there (status 0) and on a failure
+    // (status set).
+    CEntryList GetEntryForms(std::int32_t member, CDynString word) override;
+    // The same, read from the entry table and with the headword's record
+    // locked against other writers (TBL_DATA_ALREADY_LOCKED when another
+    // process holds it) until StoreEntryAndRelease, ReleaseEntry,
+    // RemoveEntry or UnlockCurrent.
+    CEntryList GetEntryFormsForUpdate(std::int32_t member, CDynString word) override;
+    // Adds an entry made from each record of `entries` (null for none), in
+    // order, after the headword's entries, and `formsToAdd` to the form
+    // index. The files are opened, or created, first when they are not
+    // open. A lock the reading took on an existing record is freed.
+    std::int32_t AppendEntry(std::int32_t member, CDynString word, CEntryList* entries,
+                             CTaggedPairList& formsToAdd) override;
+    // Replaces `word`'s entries by entries made from the records of
+    // `entries`: a record whose first text is not below `word` (byte order)
+    // goes before the entries of the other spellings, the others after
+    // them, each in list order. Then `formsToRemove` leaves the form index
+    // and `formsToAdd` joins it. The record stays locked, or is locked when
+    // it is new. The files are opened, or created, first when they are not
+    // open.
+    std::int32_t StoreEntry(std::int32_t member, CDynString word, CEntryList* entries,
+                            CTaggedPairList& formsToAdd, CTaggedPairList& formsToRemove) override;
+    // StoreEntry, then the record's lock is freed.
+    std::int32_t StoreEntryAndRelease(std::int32_t member, CDynString word, CEntryList* entries,
+                                      CTaggedPairList& formsToAdd,
+                                      CTaggedPairList& formsToRemove) override;
+    // Removes `word`'s entries and takes `formsToRemove` out of the form
+    // index. When other spellings remain, the record is rewritten with them
+    // and its lock freed; otherwise the record is deleted (TBL_RECNOTFOUND
+    // when there is none).
+    std::int32_t RemoveEntry(std::int32_t member, CDynString word,
+                             CTaggedPairList& formsToRemove) override;
+    // Frees the lock of `word`'s record; TBL_DATA_WASNT_LOCKED when it held
+    // none. A missing headword is no error.
+    std::int32_t ReleaseEntry(std::int32_t member, CDynString word) override;
+    // The root spelling that follows `word`, or precedes it, in root order:
+    // by key first (byte order), and within a key as CompareRoots
+    // (dictionary/root_order.h) orders them ('ß' counting as "ss"). The empty text at either end
+    // (status 0) and on a failure (status set).
+    CDynString NextRoot(std::int32_t member, CDynString word) override;
+    CDynString PreviousRoot(std::int32_t member, CDynString word) override;
+    // NextRoot and PreviousRoot with member index 0.
+    CDynString NextRootOf(CDynString word) override;
+    CDynString PreviousRootOf(CDynString word) override;
+
     // `word`'s key is a headword (`*isHeadword` 1) or a key of the form
     // index (0). `isHeadword` may be null.
     bool IsKnownWord(CDynString word, std::uint8_t* isHeadword) override;
@@ -260,9 +342,68 @@ private:
     // NextHeadword (`step` 1) and PreviousHeadword (-1).
     CDynString StepKey(const CDynString& word, int step, std::uint8_t* isHeadword);
 
-    // `target` gets `source`'s entries: a CSimpleWordRef shares its body,
-    // any other handle gets a body of its own with the same entries.
-    static void HandOver(const CSimpleWordRef& source, CWordRef& target);
+    // The start of every look-up: clears the status; true when the entry
+    // table is open and `word` is not null (a null `word` gives
+    // TBL_RECNOTFOUND).
+    bool BeginLookUp(const CWordRef* word);
+    // CursorNext (`forward`) and CursorPrevious.
+    bool CursorStep(CWordRef* word, bool forward);
+
+    // Reads the record of `key` into `word` and locks it; `found` tells whether there was one (a
+    // missing key is no error). False, with the status, on a failure. The table must be there.
+    bool ReadForUpdate(const CDynString& key, CWordRef& word, bool& found);
+    // GetEntryForms, or with `lock` GetEntryFormsForUpdate.
+    CEntryList ReadEntryForms(const CDynString& word, bool lock);
+    // The writers that change a headword's entries.
+    enum class EditKind {
+        kAppend,
+        kStore,
+        kStoreAndRelease,
+        kRemove,
+    };
+    // AppendEntry, StoreEntry, StoreEntryAndRelease or RemoveEntry.
+    std::int32_t Edit(EditKind kind, const CDynString& word, CEntryList* entries,
+                      CTaggedPairList& formsToAdd, CTaggedPairList& formsToRemove);
+    // The entries the record of `word`'s key is to hold after the edit, made
+    // from those it held (`previous`) and the records of `entries` (null
+    // for none), into `written`: 0, TBL_BAD_WRITE_PARAMETERS when a record
+    // cannot hold them all, 3000 when memory ran out.
+    static std::int32_t ComposeEntries(EditKind kind, const CDynString& word,
+                                       const CSimpleWordRef& previous, const CEntryList* entries,
+                                       CSimpleWordRef& written);
+    // Writes `written` as the record of `key` (deletes the record when it
+    // has no entries), then takes `formsToRemove` out of the form index and
+    // adds `formsToAdd`. Refuses, with TBL_BAD_WRITE_PARAMETERS, entries
+    // whose first root has another key. When a step fails, the form lists and the record
+    // (`previous`, or none when not `found`) are put back, the
+    // abbreviations with them, and the status keeps the failure.
+    bool ChangeHeadword(const CDynString& key, const CSimpleWordRef& previous, bool found,
+                        CSimpleWordRef& written, const CTaggedPairList& formsToRemove,
+                        const CTaggedPairList& formsToAdd);
+    // Files the items of `items` in the form index (or takes them out, with
+    // `remove`), one key's items at a time, each key's list kept in `undo`
+    // first. True without a form index.
+    bool ChangeForms(const CTaggedPairList& items, bool remove, CFormIndexUndo& undo);
+    // Makes the record of `key` what it was (`previous`, or none) and the
+    // abbreviations with it. Leaves the status 0.
+    void PutBack(const CDynString& key, const CSimpleWordRef& previous, bool found,
+                 bool wasAbbreviation);
+    // Locks the record of `key` again, or frees its lock; the status keeps a
+    // failure that was there before.
+    void LockRecordOf(const CDynString& key);
+    void FreeRecordLock(const CDynString& key);
+    // The end of a writer: a failure the tables met when their files were
+    // unlocked (a commit that did not happen) joins the status unless it
+    // holds one already; answers TakeStatus.
+    std::int32_t FinishEdit();
+    // NextRoot (`forward`) and PreviousRoot.
+    CDynString StepRoot(const CDynString& word, bool forward);
+
+    // `key` as the tables keep it: its first 40 characters, without blanks
+    // at either end.
+    static CDynString StoredKey(const CDynString& key);
+    // A stored key of a headword that ends in '.'.
+    static bool IsAbbreviationKey(const CDynString& key);
 
     // Declared before the tables, which read and write through it, so that
     // it outlives them.

@@ -27,12 +27,7 @@ bool IsBeyond(const CDynString& current, const CDynString& start, std::int32_t d
 
 bool CIsamDictionary::StepHeadword(std::int32_t direction, std::uint8_t partOfSpeech,
                                    CWordRef* word) {
-    SetStatus(0);
-    if (!IsTableOpen()) {
-        return false;
-    }
-    if (word == nullptr) {
-        SetStatus(TBL_RECNOTFOUND);
+    if (!BeginLookUp(word)) {
         return false;
     }
     CDynString start = word->GetExtText();

@@ -4,6 +4,7 @@
 #include "dictionary/isam_dictionary.h"
 #include "dictionary/table_file_lock.h"
 #include "dictionary/table_status.h"
+#include "dictionary/word_hand_over.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ std::uint32_t SharedPrefixLength(const CDynString& a, const CDynString& b) {
 
 } // namespace
 
-bool CIsamDictionary::FindEntry(CDynString key, CWordRef* word) {
+bool CIsamDictionary::BeginLookUp(const CWordRef* word) {
     SetStatus(0);
     if (!IsTableOpen()) {
         return false;
@@ -29,8 +30,15 @@ bool CIsamDictionary::FindEntry(CDynString key, CWordRef* word) {
         SetStatus(TBL_RECNOTFOUND);
         return false;
     }
+    return true;
+}
+
+bool CIsamDictionary::FindEntry(CDynString key, CWordRef* word) {
+    if (!BeginLookUp(word)) {
+        return false;
+    }
     if (const CSimpleWordRef* cached = cache_.Find(key)) {
-        HandOver(*cached, *word);
+        HandOverEntries(*cached, *word);
         // The lists are filled by whoever used the entries last; the cached
         // bodies are shared, so they are emptied in place.
         for (std::uint32_t i = 0; i < word->GetEntryCount(); ++i) {
@@ -64,12 +72,7 @@ bool CIsamDictionary::FindEntry(CDynString key, CWordRef* word) {
 }
 
 bool CIsamDictionary::ReadNearest(CDynString key, CWordRef* word) {
-    SetStatus(0);
-    if (!IsTableOpen()) {
-        return false;
-    }
-    if (word == nullptr) {
-        SetStatus(TBL_RECNOTFOUND);
+    if (!BeginLookUp(word)) {
         return false;
     }
     return CursorSeek(key, word);
@@ -189,39 +192,14 @@ bool CIsamDictionary::CursorSeek(CDynString key, CWordRef* word) {
 }
 
 bool CIsamDictionary::CursorNext(CWordRef* word) {
-    if (word == nullptr) {
-        SetStatus(TBL_RECNOTFOUND);
-        return false;
-    }
-    word->ClearEntries();
-    while (word->GetEntryCount() == 0) {
-        if (!IsTableOpen()) {
-            return false;
-        }
-        {
-            const CTableFileLock lock(table_.get());
-            if (lock.IsHeld()) {
-                table_->NextKey();
-                if (table_->GetStatus() == 0) {
-                    ReadTableRecord();
-                }
-            }
-        }
-        if (!TakeTableStatus()) {
-            if (GetStatus() == TBL_ENDOFTABLE) {
-                SetStatus(0);
-            }
-            return false;
-        }
-        if (!ReadCurrent(word)) {
-            SetStatus(word->GetStatus());
-            return false;
-        }
-    }
-    return true;
+    return CursorStep(word, true);
 }
 
 bool CIsamDictionary::CursorPrevious(CWordRef* word) {
+    return CursorStep(word, false);
+}
+
+bool CIsamDictionary::CursorStep(CWordRef* word, bool forward) {
     if (word == nullptr) {
         SetStatus(TBL_RECNOTFOUND);
         return false;
@@ -234,14 +212,19 @@ bool CIsamDictionary::CursorPrevious(CWordRef* word) {
         {
             const CTableFileLock lock(table_.get());
             if (lock.IsHeld()) {
-                table_->PrevKey();
+                if (forward) {
+                    table_->NextKey();
+                } else {
+                    table_->PrevKey();
+                }
                 if (table_->GetStatus() == 0) {
                     ReadTableRecord();
                 }
             }
         }
         if (!TakeTableStatus()) {
-            if (GetStatus() == TBL_STARTOFTABLE) {
+            // Stepping past either end is no error.
+            if (GetStatus() == (forward ? TBL_ENDOFTABLE : TBL_STARTOFTABLE)) {
                 SetStatus(0);
             }
             return false;
@@ -261,7 +244,7 @@ bool CIsamDictionary::ReadCurrent(CWordRef* word) {
     }
     CSimpleWordRef current;
     entry_record_.GetObject(current);
-    HandOver(current, *word);
+    HandOverEntries(current, *word);
     return word->GetStatus() == 0;
 }
 
@@ -273,7 +256,23 @@ bool CIsamDictionary::LockCurrent(CWordRef* word) {
     if (!IsTableOpen()) {
         return false;
     }
-    const CDynString key = MakeKey(word->GetEntryRoot(0));
+    bool found = false;
+    if (!ReadForUpdate(MakeKey(word->GetEntryRoot(0)), *word, found)) {
+        return false;
+    }
+    if (!found) {
+        SetStatus(TBL_RECNOTFOUND);
+        return false;
+    }
+    if (word->GetEntryCount() != 0) {
+        return true;
+    }
+    SetStatus(word->GetStatus());
+    return false;
+}
+
+bool CIsamDictionary::ReadForUpdate(const CDynString& key, CWordRef& word, bool& found) {
+    found = false;
     {
         const CTableFileLock lock(table_.get());
         if (lock.IsHeld()) {
@@ -284,13 +283,18 @@ bool CIsamDictionary::LockCurrent(CWordRef* word) {
         }
     }
     if (!TakeTableStatus()) {
-        return false;
-    }
-    if (ReadCurrent(word) && word->GetEntryCount() != 0) {
+        if (GetStatus() != TBL_RECNOTFOUND) {
+            return false;
+        }
+        SetStatus(0);
         return true;
     }
-    SetStatus(word->GetStatus());
-    return false;
+    if (!ReadCurrent(&word)) {
+        SetStatus(word.GetStatus());
+        return false;
+    }
+    found = true;
+    return true;
 }
 
 void CIsamDictionary::UnlockCurrent() {

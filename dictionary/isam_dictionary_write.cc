@@ -3,18 +3,16 @@
 #include "dictionary/table_file_lock.h"
 #include "dictionary/table_status.h"
 
-namespace {
-
-// `key` as the table holds it: its first 40 characters, without blanks at
-// either end.
-CDynString StoredKey(const CDynString& key) {
+CDynString CIsamDictionary::StoredKey(const CDynString& key) {
     CDynString stored = key.Mid(0, kEntryKeyLength);
     stored.TrimRight(' ');
     stored.TrimLeft(' ');
     return stored;
 }
 
-} // namespace
+bool CIsamDictionary::IsAbbreviationKey(const CDynString& key) {
+    return key.GetLength() != 0 && key.CharAt(key.GetLength() - 1) == '.';
+}
 
 bool CIsamDictionary::AddEntry(CWordRef* word) {
     SetStatus(0);
@@ -60,7 +58,7 @@ bool CIsamDictionary::AddEntry(CWordRef* word) {
         return false;
     }
     const CDynString key = StoredKey(table_->GetCurrentKey());
-    if (key.GetLength() != 0 && key.CharAt(key.GetLength() - 1) == '.') {
+    if (IsAbbreviationKey(key)) {
         AddAbbreviation(key);
     }
     const std::int32_t status = GetStatus();

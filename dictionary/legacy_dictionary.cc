@@ -4,9 +4,12 @@
 
 #include "core/file_area.h"
 #include "core/language_table.h"
+#include "dictionary/entry_forms_conversion.h"
 #include "dictionary/entry_key.h"
 #include "dictionary/legacy_dictionary_cursor.h"
+#include "dictionary/root_order.h"
 #include "dictionary/table_status.h"
+#include "dictionary/word_hand_over.h"
 
 namespace {
 
@@ -15,38 +18,9 @@ const char* const kFormExtension = "IID";
 // The dictionary's name leaves out the first two characters of its file
 // name (the language letters).
 constexpr std::uint32_t kNamePrefixLength = 2;
-constexpr char kSharpS = '\xDF';
 
 bool IsEmpty(const CDynString& text) {
     return text.GetLength() == 0;
-}
-
-// Every ß followed by a second one, so that it sorts like "ss".
-CDynString DoubledSharpS(const CDynString& text) {
-    CDynString doubled;
-    for (std::uint32_t i = 0; i < text.GetLength(); ++i) {
-        doubled.AppendChar(text.CharAt(i));
-        if (text.CharAt(i) == kSharpS) {
-            doubled.AppendChar(kSharpS);
-        }
-    }
-    return doubled;
-}
-
-// The order of root spellings under one key: negative when `a` comes
-// before `b`, 0 when they are equal.
-int CompareRoots(const CDynString& a, const CDynString& b) {
-    if (a == b) {
-        return 0;
-    }
-    switch (DoubledSharpS(a).Compare(DoubledSharpS(b), CDynString::kExact)) {
-    case CDynString::kSortsBefore:
-        return -1;
-    case CDynString::kSortsAfter:
-        return 1;
-    default:
-        return 0;
-    }
 }
 
 bool SortsBefore(const CDynString& a, const CDynString& b) {
@@ -55,23 +29,6 @@ bool SortsBefore(const CDynString& a, const CDynString& b) {
 
 bool SortsAfter(const CDynString& a, const CDynString& b) {
     return a.Compare(b, CDynString::kExact) == CDynString::kSortsAfter;
-}
-
-// Keys in the files' order: unsigned bytes, a key before every longer key
-// it begins.
-int CompareKeyBytes(const CDynString& a, const CDynString& b) {
-    const std::uint32_t length = a.GetLength() < b.GetLength() ? a.GetLength() : b.GetLength();
-    for (std::uint32_t i = 0; i < length; ++i) {
-        const auto x = static_cast<unsigned char>(a.CharAt(i));
-        const auto y = static_cast<unsigned char>(b.CharAt(i));
-        if (x != y) {
-            return x < y ? -1 : 1;
-        }
-    }
-    if (a.GetLength() == b.GetLength()) {
-        return 0;
-    }
-    return a.GetLength() < b.GetLength() ? -1 : 1;
 }
 
 void SetFlag(std::uint8_t* flag, std::uint8_t value) {
@@ -140,16 +97,9 @@ bool CLegacyDictionary::HandOut(bool decoded, CWordRef& word) {
         record_.SetStatus(0);
         return false;
     }
-    if (auto* simple = dynamic_cast<CSimpleWordRef*>(&word)) {
-        record_.GetObject(*simple);
-    } else {
-        CSimpleWordRef read;
-        record_.GetObject(read);
-        word.ClearEntries();
-        for (std::uint8_t i = 0; i < read.GetEntryCount(); ++i) {
-            word.AddEntry(read.GetEntryAt(i));
-        }
-    }
+    CSimpleWordRef read;
+    record_.GetObject(read);
+    HandOverEntries(read, word);
     if (word.GetStatus() != 0) {
         SetStatus(word.GetStatus());
         return false;
@@ -281,12 +231,7 @@ bool CLegacyDictionary::HasEntryText(std::int32_t, CDynString text) {
     if (!FindEntry(Key(text), &word)) {
         return false;
     }
-    for (std::uint8_t i = 0; i < word.GetEntryCount(); ++i) {
-        if (word.GetEntryRoot(i) == text) {
-            return true;
-        }
-    }
-    return false;
+    return HasEntryWithRoot(word, text);
 }
 
 CEntryList CLegacyDictionary::ReadEntryForms(const CDynString& text) {
@@ -296,28 +241,7 @@ CEntryList CLegacyDictionary::ReadEntryForms(const CDynString& text) {
     if (!FindEntry(Key(text), &word)) {
         return list;
     }
-    for (std::uint8_t i = 0; i < word.GetEntryCount(); ++i) {
-        const CDictEntryRef& entry = word.GetEntryAt(i);
-        if (word.IsEntryMarked(i) != 0 || !(entry.GetRoot() == text)) {
-            continue;
-        }
-        CEntryForms record;
-        record.SetForm1(entry.GetRoot());
-        record.SetPartOfSpeech(entry.GetPartOfSpeech());
-        record.SetTag(entry.GetTag());
-        record.SetFeatures(entry.GetAttrSpecs());
-        record.SetForm2(entry.GetAltText());
-        record.SetForm3(entry.GetFormText());
-        record.SetForm4(entry.GetNoteText());
-        record.SetCode(entry.GetExCode1());
-        record.SetForm5(entry.GetExText());
-        record.SetNumber(entry.GetExNumber2());
-        if (record.GetStatus() != 0) {
-            SetStatus(record.GetStatus());
-            return list;
-        }
-        list.GetEntryFormsList()->Add(record);
-    }
+    SetStatus(AppendEntryFormsOf(word, text, list));
     return list;
 }
 
@@ -359,21 +283,7 @@ CDynString CLegacyDictionary::StepRoot(const CDynString& text, bool forward) {
     FindEntry(key, &word);
     CDynString current = key;
     while (!HasError()) {
-        CDynString chosen;
-        for (std::uint8_t i = 0; i < word.GetEntryCount(); ++i) {
-            const CDynString root = word.GetEntryRoot(i);
-            const int by_key = CompareKeyBytes(Key(root), key);
-            const int by_text = CompareRoots(root, text);
-            const bool candidate = forward ? by_key > 0 || (by_key == 0 && by_text > 0)
-                                           : by_key < 0 || (by_key == 0 && by_text < 0);
-            if (!candidate) {
-                continue;
-            }
-            const int against_chosen = CompareRoots(root, chosen);
-            if (IsEmpty(chosen) || (forward ? against_chosen < 0 : against_chosen > 0)) {
-                chosen = root;
-            }
-        }
+        const CDynString chosen = NearestRoot(word, text, key, GetSourceLanguage(), forward);
         if (!IsEmpty(chosen)) {
             return chosen;
         }

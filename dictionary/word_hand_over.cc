@@ -1,0 +1,14 @@
+#include "dictionary/word_hand_over.h"
+
+#include <cstdint>
+
+void HandOverEntries(const CSimpleWordRef& source, CWordRef& target) {
+    if (auto* simple = dynamic_cast<CSimpleWordRef*>(&target)) {
+        *simple = source;
+        return;
+    }
+    target.ClearEntries();
+    for (std::uint32_t i = 0; i < source.GetEntryCount(); ++i) {
+        target.AddEntry(source.GetEntryAt(static_cast<std::uint8_t>(i)));
+    }
+}
