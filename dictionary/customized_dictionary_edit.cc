@@ -1,0 +1,186 @@
+#include <cstring>
+
+#include "core/language_table.h"
+#include "dictionary/customized_dictionary.h"
+#include "dictionary/entry_forms_conversion.h"
+#include "dictionary/root_order.h"
+#include "dictionary/table_status.h"
+
+namespace {
+
+// The alternative text of the placeholder entry, which reading a record
+// drops: a record holding only placeholders gives no entries.
+constexpr const char* kPlaceholderText = "*";
+
+} // namespace
+
+bool CCustomizedDictionary::HasEntryText(std::int32_t member, CDynString text) {
+    if (!HasMembers()) {
+        return false;
+    }
+    return base_->HasEntryText(member, text) || customization_->HasEntryText(member, text);
+}
+
+CEntryList CCustomizedDictionary::GetEntryForms(std::int32_t member, CDynString word) {
+    if (!HasMembers()) {
+        return CEntryList(LangIdOfLanguage(GetSourceLanguage()),
+                          LangIdOfLanguage(GetTargetLanguage()));
+    }
+    CSimpleWordRef found = NewWord();
+    if (customization_->FindEntry(MakeKey(word), &found)) {
+        return customization_->GetEntryForms(member, word);
+    }
+    return base_->GetEntryForms(member, word);
+}
+
+CEntryList CCustomizedDictionary::GetEntryFormsForUpdate(std::int32_t member, CDynString word) {
+    const CDynString key = MakeKey(word);
+    CEntryList list(LangIdOfLanguage(GetSourceLanguage()), LangIdOfLanguage(GetTargetLanguage()));
+    if (!HasMembers()) {
+        return list;
+    }
+    CSimpleWordRef found = NewWord();
+    if (FindEntry(key, &found) && last_source_ == kFromBase) {
+        CEntryForms placeholder;
+        placeholder.SetForm1(word);
+        placeholder.SetForm2(kPlaceholderText);
+        CSimpleWordRef record = NewWord();
+        record.AddEntry(EntryOf(placeholder));
+        if (customization_->AddEntry(&record)) {
+            customization_->GetEntryFormsForUpdate(member, word);
+            // The base is never written, so its record is read without a
+            // lock: the lock that guards the edit is the customization's.
+            list = base_->GetEntryForms(member, word);
+        }
+        return list;
+    }
+    return customization_->GetEntryFormsForUpdate(member, word);
+}
+
+std::int32_t CCustomizedDictionary::AppendEntry(std::int32_t member, CDynString word,
+                                                CEntryList* entries, CTaggedPairList& formsToAdd) {
+    if (!HasMembers()) {
+        return TBL_BAD_WRITE_PARAMETERS;
+    }
+    const std::int32_t status = customization_->AppendEntry(member, word, entries, formsToAdd);
+    if (status == 0) {
+        RebuildAbbreviations();
+    }
+    return status;
+}
+
+std::int32_t CCustomizedDictionary::StoreEntry(std::int32_t, CDynString word, CEntryList* entries,
+                                               CTaggedPairList& formsToAdd,
+                                               CTaggedPairList& formsToRemove) {
+    return Store(false, word, entries, formsToAdd, formsToRemove);
+}
+
+std::int32_t CCustomizedDictionary::StoreEntryAndRelease(std::int32_t, CDynString word,
+                                                         CEntryList* entries,
+                                                         CTaggedPairList& formsToAdd,
+                                                         CTaggedPairList& formsToRemove) {
+    return Store(true, word, entries, formsToAdd, formsToRemove);
+}
+
+std::int32_t CCustomizedDictionary::Store(bool release, const CDynString& word, CEntryList* entries,
+                                          CTaggedPairList& formsToAdd,
+                                          CTaggedPairList& formsToRemove) {
+    if (!HasMembers()) {
+        return TBL_BAD_WRITE_PARAMETERS;
+    }
+    // Without a list of the caller's the other spellings still need one to
+    // travel in, or the first store would lose them.
+    CEntryList own(LangIdOfLanguage(GetSourceLanguage()), LangIdOfLanguage(GetTargetLanguage()));
+    CEntryList* list = entries != nullptr ? entries : &own;
+    CSimpleWordRef found = NewWord();
+    if (FindEntry(MakeKey(word), &found) && last_source_ == kFromBase) {
+        CEntryDataArray* records = list->GetEntryFormsList();
+        std::uint32_t insertAt = 0;
+        for (std::uint8_t i = 0; i < found.GetEntryCount(); ++i) {
+            const CDynString root = found.GetEntryRoot(i);
+            if (found.IsEntryMarked(i) || root == word) {
+                continue;
+            }
+            const CEntryForms record = EntryFormsOf(found.GetEntryAt(i));
+            if (std::strcmp(root.GetStr(), word.GetStr()) < 0) {
+                records->InsertAt(insertAt++, record);
+            } else {
+                records->Add(record);
+            }
+        }
+    }
+    const std::int32_t status =
+        release ? customization_->StoreEntryAndRelease(0, word, list, formsToAdd, formsToRemove)
+                : customization_->StoreEntry(0, word, list, formsToAdd, formsToRemove);
+    if (status == 0) {
+        RebuildAbbreviations();
+    }
+    return status;
+}
+
+std::int32_t CCustomizedDictionary::RemoveEntry(std::int32_t member, CDynString word,
+                                                CTaggedPairList& formsToRemove) {
+    if (!HasMembers()) {
+        return TBL_BAD_WRITE_PARAMETERS;
+    }
+    const std::int32_t status = customization_->RemoveEntry(member, word, formsToRemove);
+    if (status == 0) {
+        RebuildAbbreviations();
+    }
+    return status;
+}
+
+std::int32_t CCustomizedDictionary::ReleaseEntry(std::int32_t member, CDynString word) {
+    if (!HasMembers()) {
+        return 0;
+    }
+    const std::int32_t status = customization_->ReleaseEntry(member, word);
+    const std::int32_t aside = customization_->TakeStatus();
+    const CDynString key = MakeKey(word);
+    CSimpleWordRef found = NewWord();
+    if (!customization_->FindEntry(key, &found) && !customization_->HasError() &&
+        customization_->Contains(key)) {
+        // A placeholder released without a store.
+        customization_->DeleteEntry(key);
+    }
+    customization_->TakeStatus();
+    customization_->SetStatus(aside);
+    return status;
+}
+
+CDynString CCustomizedDictionary::NextRoot(std::int32_t, CDynString word) {
+    return StepRoot(word, true);
+}
+
+CDynString CCustomizedDictionary::PreviousRoot(std::int32_t, CDynString word) {
+    return StepRoot(word, false);
+}
+
+CDynString CCustomizedDictionary::NextRootOf(CDynString word) {
+    return StepRoot(word, true);
+}
+
+CDynString CCustomizedDictionary::PreviousRootOf(CDynString word) {
+    return StepRoot(word, false);
+}
+
+CDynString CCustomizedDictionary::StepRoot(const CDynString& word, bool forward) {
+    if (!HasMembers()) {
+        return CDynString();
+    }
+    const CDynString fromBase = forward ? base_->NextRootOf(word) : base_->PreviousRootOf(word);
+    const CDynString fromCustomization =
+        forward ? customization_->NextRootOf(word) : customization_->PreviousRootOf(word);
+    if (fromBase.GetLength() == 0) {
+        return fromCustomization;
+    }
+    if (fromCustomization.GetLength() == 0) {
+        return fromBase;
+    }
+    int order = CompareKeys(MakeKey(fromBase), MakeKey(fromCustomization));
+    if (order == 0) {
+        order = CompareRoots(fromBase, fromCustomization);
+    }
+    const bool takeBase = forward ? order < 0 : order > 0;
+    return takeBase ? fromBase : fromCustomization;
+}
