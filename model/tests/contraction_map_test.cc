@@ -1,0 +1,216 @@
+#include "model/contraction_map.h"
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr std::uint32_t kList = CContractionMap::kFromWordList;
+
+std::string Text(const CDynString& text) {
+    return std::string(text.GetStr(), text.GetLength());
+}
+
+CStringPairList Words(std::initializer_list<const char*> words) {
+    CStringPairList list;
+    for (const char* word : words) {
+        list.AddPair(word, "");
+    }
+    return list;
+}
+
+std::vector<CContractionEntry> Entries(const CContractionMap& map) {
+    std::vector<CContractionEntry> entries;
+    for (std::uint32_t i = 0; i < map.GetEntryCount(); ++i) {
+        entries.push_back(map.GetEntry(i));
+    }
+    return entries;
+}
+
+std::vector<std::string> Strings(const CContractionMap& map) {
+    std::vector<std::string> strings;
+    for (std::uint32_t i = 0; i < map.GetStrings().GetCount(); ++i) {
+        strings.push_back(Text(map.GetStrings().ElementAt(i)));
+    }
+    return strings;
+}
+
+// "del libro" with "del" split into "de" and "el".
+class ContractionMapTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        map_.Build(words_);
+        map_.AddSplit3(0, "del", "de", "el", 2);
+    }
+
+    CStringPairList words_ = Words({"del", "libro"});
+    CContractionMap map_;
+};
+
+} // namespace
+
+TEST(ContractionMapBuildTest, OneEntryPerWordTakingItsTextFromTheList) {
+    CContractionMap map;
+    EXPECT_EQ(map.GetWordCount(), 0u);
+    map.Build(Words({"del", "libro"}));
+    const std::vector<CContractionEntry> expected{{0, kList, kList, 0, 3}, {1, kList, kList, 0, 5}};
+    EXPECT_EQ(Entries(map), expected);
+    EXPECT_EQ(map.GetWordCount(), 2u);
+    EXPECT_EQ(map.GetWordIndex(2), -1);
+    EXPECT_EQ(map.GetWordIndex(-1), -1);
+    EXPECT_EQ(map.GetStart(5), 0);
+
+    map.BuildFrom(Words({"x"}));
+    EXPECT_EQ(map.GetEntryCount(), 3u) << "BuildFrom appends";
+    map.Build(Words({"x"}));
+    EXPECT_EQ(map.GetEntryCount(), 1u) << "Build empties first";
+}
+
+TEST_F(ContractionMapTest, SplitReplacesTheWordsEntryByItsPieces) {
+    const std::vector<CContractionEntry> expected{
+        {0, 0, 2, 0, 2}, {0, 1, 2, 2, 1}, {1, kList, kList, 0, 5}};
+    EXPECT_EQ(Entries(map_), expected);
+    EXPECT_EQ(Strings(map_), (std::vector<std::string>{"de", "el", "del"}));
+    EXPECT_EQ(map_.FindEntry(0, 2, 0), 1);
+    EXPECT_EQ(map_.FindEntry(0, 1, 0), 0);
+    EXPECT_EQ(map_.FindEntry(0, 2, 2), -1) << "the first entry index bounds the search";
+    EXPECT_EQ(map_.FindEntry(2, 0, 0), -1);
+    EXPECT_EQ(map_.CountEntries(0), 2u);
+    EXPECT_EQ(map_.CountEntries(1), 1u);
+    EXPECT_EQ(Text(map_.GetWordText(1, words_)), "el");
+    EXPECT_EQ(Text(map_.GetWordText(2, words_)), "libro");
+    EXPECT_EQ(Text(map_.GetWordText(3, words_)), "");
+    EXPECT_EQ(Text(map_.GetWholeText(0, words_)), "del");
+    EXPECT_EQ(Text(map_.GetWholeText(4, words_)), "");
+    EXPECT_EQ(map_.GetStatus(), 0);
+}
+
+TEST_F(ContractionMapTest, TextRoundTrips) {
+    CContractionMap copy;
+    copy.FromText(map_.ToText());
+    EXPECT_EQ(copy.GetStatus(), 0);
+    EXPECT_EQ(Entries(copy), Entries(map_));
+    EXPECT_EQ(Strings(copy), Strings(map_));
+}
+
+TEST_F(ContractionMapTest, ATextWithoutTheKeywordLeavesAnEmptyMapWithStatus1) {
+    CDynString text;
+    text.AppendField("3");
+    map_.FromText(text);
+    EXPECT_EQ(map_.GetEntryCount(), 0u);
+    EXPECT_EQ(map_.GetStrings().GetCount(), 0u);
+    EXPECT_EQ(map_.GetStatus(), 1);
+}
+
+TEST(ContractionMapTextTest, CountsBeyondTheFieldsPresentStopAtTheLastField) {
+    CDynString text;
+    text.AppendField("contract");
+    text.AppendField("2000000000");
+    for (const char* field : {"0", "1", "2", "300", "257"}) {
+        text.AppendField(field);
+    }
+    CContractionMap map;
+    map.FromText(text);
+    ASSERT_EQ(map.GetEntryCount(), 1u);
+    EXPECT_EQ(map.GetEntry(0), (CContractionEntry{0, 1, 2, 44, 1})) << "8-bit start and length";
+    EXPECT_EQ(map.GetStrings().GetCount(), 0u);
+
+    CDynString strings;
+    strings.AppendField("contract");
+    strings.AppendField("0");
+    strings.AppendField("2147483647");
+    strings.AppendField("only");
+    map.FromText(strings);
+    EXPECT_EQ(Strings(map), (std::vector<std::string>{"only"}));
+    EXPECT_EQ(map.GetStatus(), 0);
+}
+
+TEST_F(ContractionMapTest, SplittingASplitWordAgainKeepsTheWordsAfterIt) {
+    map_.AddSplit4(0, "del", "d", "e", "l", 1, 2);
+    const std::vector<CContractionEntry> expected{
+        {0, 3, 6, 0, 1}, {0, 4, 6, 1, 1}, {0, 5, 6, 2, 1}, {1, kList, kList, 0, 5}};
+    EXPECT_EQ(Entries(map_), expected);
+    EXPECT_EQ(map_.GetStatus(), 1) << "a word split twice is reported";
+}
+
+TEST(ContractionMapSplitTest, FourPiecesOfALaterWord) {
+    CContractionMap map;
+    map.Build(Words({"a", "abcdefgh", "z"}));
+    map.AddSplit5(1, "abcdefgh", "ab", "cd", "ef", "gh", 2, 4, 6);
+    const std::vector<CContractionEntry> expected{{0, kList, kList, 0, 1}, {1, 0, 4, 0, 2},
+                                                  {1, 1, 4, 2, 2},         {1, 2, 4, 4, 2},
+                                                  {1, 3, 4, 6, 2},         {2, kList, kList, 0, 1}};
+    EXPECT_EQ(Entries(map), expected);
+    EXPECT_EQ(map.FindEntry(1, 5, 0), 3);
+    EXPECT_EQ(map.GetWordCount(), 3u);
+}
+
+TEST(ContractionMapTargetTest, ANewTextForAWordOfOnePiece) {
+    const CStringPairList words = Words({"the", "book"});
+    CContractionMap map;
+    map.Build(words);
+    map.SetWordText(1, "books", words);
+    EXPECT_EQ(map.GetEntry(1), (CContractionEntry{1, kList, 0, 0, 5}));
+    EXPECT_EQ(Text(map.GetWholeText(1, words)), "books");
+    map.SetWordText(1, "tome", words);
+    EXPECT_EQ(map.GetEntry(1), (CContractionEntry{1, kList, 0, 0, 4})) << "the string is replaced";
+    EXPECT_EQ(Strings(map), (std::vector<std::string>{"tome"}));
+    EXPECT_EQ(map.GetStatus(), 0);
+
+    map.SetWordText(5, "x", words);
+    EXPECT_EQ(map.GetStatus(), 1);
+}
+
+TEST_F(ContractionMapTest, ANewTextForASplitWordSpreadsItsPiecesInProportion) {
+    map_.SetWordText(0, "dello", words_);
+    EXPECT_EQ(map_.GetEntry(0), (CContractionEntry{0, 4, 3, 0, 3}));
+    EXPECT_EQ(map_.GetEntry(1), (CContractionEntry{0, 5, 3, 3, 2}));
+    EXPECT_EQ(map_.GetEntry(2), (CContractionEntry{1, kList, kList, 0, 5}));
+    EXPECT_EQ(Strings(map_)[3], "dello");
+}
+
+TEST(ContractionMapTargetTest, JoiningTwoWordsRenumbersTheWordsAfterThem) {
+    const CStringPairList words = Words({"de", "le", "livre"});
+    CContractionMap map;
+    map.Build(words);
+    map.SetJoinedText(0, "du", 1, words);
+    const std::vector<CContractionEntry> expected{
+        {0, 1, 0, 0, 1}, {0, 2, 0, 1, 1}, {1, kList, kList, 0, 5}};
+    EXPECT_EQ(Entries(map), expected);
+    EXPECT_EQ(Strings(map), (std::vector<std::string>{"du", "de", "le"}));
+    EXPECT_EQ(map.GetStatus(), 0);
+
+    map.SetJoinedText(1, "x", 0, words);
+    EXPECT_EQ(map.GetStatus(), 1) << "the last word has no next one to join";
+}
+
+TEST(ContractionMapTargetTest, JoiningThreePiecesWeighsTheirLengthsAndSurvivesEmptyTexts) {
+    const CStringPairList words = Words({"ab", "c", "def"});
+    CContractionMap map;
+    map.Build(words);
+    map.AddSplit3(0, "abc", "ab", "c", 2);
+    map.SetJoinedText(0, "uvwxyz", 0, words);
+    const std::vector<CContractionEntry> expected{
+        {0, 4, 3, 0, 2}, {0, 5, 3, 2, 1}, {0, 6, 3, 3, 3}, {1, kList, kList, 0, 3}};
+    EXPECT_EQ(Entries(map), expected);
+}
+
+TEST(ContractionMapTargetTest, EmptyOldTextsGiveTheWholeNewTextToTheFirstPiece) {
+    const CStringPairList empty = Words({"", "", ""});
+    CContractionMap joined;
+    joined.Build(empty);
+    joined.AddSplit3(0, "", "", "", 0);
+    joined.SetJoinedText(0, "abc", 0, empty);
+    EXPECT_EQ(joined.GetEntry(0), (CContractionEntry{0, 4, 3, 0, 3}));
+    EXPECT_EQ(joined.GetEntry(2), (CContractionEntry{0, 6, 3, 3, 0}));
+
+    CContractionMap split;
+    split.Build(empty);
+    split.AddSplit3(0, "", "", "", 0);
+    split.SetWordText(0, "abcd", empty);
+    EXPECT_EQ(split.GetEntry(0), (CContractionEntry{0, 4, 3, 0, 4}));
+    EXPECT_EQ(split.GetEntry(1), (CContractionEntry{0, 5, 3, 4, 0}));
+}
