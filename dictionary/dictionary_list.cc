@@ -1,0 +1,433 @@
+#include "dictionary/dictionary_list.h"
+
+#include "dictionary/dictionary_list_cursor.h"
+#include "dictionary/entry_record.h"
+#include "dictionary/table_status.h"
+
+CDictionaryList::CDictionaryList(std::int32_t sourceLanguage, std::int32_t targetLanguage)
+    : CDictionary(sourceLanguage, targetLanguage) {}
+
+CDictionaryList::~CDictionaryList() = default;
+
+bool CDictionaryList::Add(CDictionary* dictionary, CDynString name, std::int32_t role) {
+    if (role == kWritableRole) {
+        writable_ = dictionary;
+        // The list's own flag goes off with a writable dictionary; the list
+        // itself never reads it.
+        SetEnabled(false);
+        return true;
+    }
+    if (member_count_ >= kMaxMembers || dictionary == nullptr || dictionary->HasError()) {
+        return false;
+    }
+    members_[member_count_].reset(dictionary);
+    names_[member_count_] = name.GetFileName();
+    roles_[member_count_] = role;
+    ++member_count_;
+    AddAbbreviationsOf(*dictionary);
+    return true;
+}
+
+std::uint32_t CDictionaryList::SearchOrder(std::array<Place, kMaxMembers>& places) const {
+    std::uint32_t count = 0;
+    if (selection_.GetCount() == 0) {
+        for (std::int32_t i = 0; i < member_count_; ++i) {
+            places[count++] = Place{i, members_[i]->IsEnabled()};
+        }
+        return count;
+    }
+    for (std::uint32_t i = 0; i < selection_.GetCount() && count < kMaxMembers; ++i) {
+        const CIntPair& pair = selection_.GetAt(i);
+        if (MemberAt(pair.first) != nullptr) {
+            places[count++] = Place{pair.first, static_cast<std::uint8_t>(pair.second) != 0};
+        }
+    }
+    return count;
+}
+
+CDictionary* CDictionaryList::MemberAt(std::int32_t index) const {
+    if (index < 0 || index >= member_count_) {
+        return nullptr;
+    }
+    return members_[index].get();
+}
+
+CSimpleWordRef CDictionaryList::NewWord() const {
+    return CSimpleWordRef(CEntryRecord::kWordKind, GetSourceLanguage(), GetTargetLanguage());
+}
+
+void CDictionaryList::Tag(const CWordRef& word, std::int32_t index) {
+    for (std::uint8_t i = 0; i < word.GetEntryCount(); ++i) {
+        // Handles share the entry body, and the index is set on it in place.
+        CDictEntryRef entry = word.GetEntryAt(i);
+        entry.SetMemberIndex(index);
+    }
+}
+
+void CDictionaryList::AddAbbreviationsOf(CDictionary& member) {
+    CDynStringArray items;
+    member.GetAbbreviations().GetItems(items);
+    for (std::uint32_t i = 0; i < items.GetCount(); ++i) {
+        // Removed strings leave empty slots, which are no abbreviations.
+        if (items.GetAt(i).GetLength() != 0) {
+            abbreviations_.Add(items.GetAt(i));
+        }
+    }
+}
+
+void CDictionaryList::RebuildAbbreviations() {
+    abbreviations_.Clear();
+    std::array<Place, kMaxMembers> places;
+    const std::uint32_t count = SearchOrder(places);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (places[i].takesPart) {
+            AddAbbreviationsOf(*members_[places[i].index]);
+        }
+    }
+}
+
+bool CDictionaryList::TakeErrorOf(CDictionary& member) {
+    CDictionary::SetStatus(member.TakeStatus());
+    return false;
+}
+
+bool CDictionaryList::HasError() const {
+    if (CDictionary::HasError()) {
+        return true;
+    }
+    for (std::int32_t i = 0; i < member_count_; ++i) {
+        if (members_[i]->HasError()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::int32_t CDictionaryList::TakeStatus() {
+    std::int32_t status = CDictionary::TakeStatus();
+    for (std::int32_t i = 0; i < member_count_; ++i) {
+        const std::int32_t member = members_[i]->TakeStatus();
+        if (status == 0) {
+            status = member;
+        }
+    }
+    return status;
+}
+
+std::int32_t CDictionaryList::GetStatus() const {
+    if (CDictionary::HasError()) {
+        return CDictionary::GetStatus();
+    }
+    for (std::int32_t i = 0; i < member_count_; ++i) {
+        if (members_[i]->GetStatus() != 0) {
+            return members_[i]->GetStatus();
+        }
+    }
+    return 0;
+}
+
+bool CDictionaryList::IsModifiable() {
+    for (std::int32_t i = 0; i < member_count_; ++i) {
+        if (members_[i]->IsEnabled()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CDictionaryList::CanWrite() {
+    return writable_ != nullptr && writable_->IsModifiable();
+}
+
+bool CDictionaryList::FindEntry(CDynString key, CWordRef* word) {
+    CDictionary::SetStatus(0);
+    if (word == nullptr) {
+        CDictionary::SetStatus(TBL_RECNOTFOUND);
+        return false;
+    }
+    word->ClearEntries();
+    word->SetExtText(key);
+    if (word->IsEmpty()) {
+        CDictionary::SetStatus(word->GetStatus());
+        return false;
+    }
+    CSimpleWordRef found = NewWord();
+    bool any = false;
+    std::array<Place, kMaxMembers> places;
+    const std::uint32_t count = SearchOrder(places);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (!places[i].takesPart) {
+            continue;
+        }
+        CDictionary& member = *members_[places[i].index];
+        if (member.FindEntry(key, &found)) {
+            Tag(found, places[i].index);
+            if (!word->MergeEntriesFrom(found)) {
+                return false;
+            }
+            any = true;
+        } else if (member.HasError()) {
+            return TakeErrorOf(member);
+        }
+    }
+    return any;
+}
+
+bool CDictionaryList::ReadNearest(CDynString key, CWordRef* word) {
+    CDictionary::SetStatus(0);
+    if (word == nullptr) {
+        CDictionary::SetStatus(TBL_RECNOTFOUND);
+        return false;
+    }
+    // Entries of an earlier look-up must not pass for this one's.
+    word->ClearEntries();
+    CSimpleWordRef nearest = NewWord();
+    std::array<Place, kMaxMembers> places;
+    const std::uint32_t count = SearchOrder(places);
+    // Per place: the shared length, or -1 when the member found no headword.
+    std::array<std::int32_t, kMaxMembers> shared;
+    std::array<CDynString, kMaxMembers> headwords;
+    std::int32_t longest = -1;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        shared[i] = -1;
+        if (!places[i].takesPart) {
+            continue;
+        }
+        CDictionary& member = *members_[places[i].index];
+        if (!member.ReadNearest(key, &nearest)) {
+            if (member.HasError()) {
+                return TakeErrorOf(member);
+            }
+            continue;
+        }
+        headwords[i] = nearest.GetRootKey();
+        const char* a = key.GetStr();
+        const char* b = headwords[i].GetStr();
+        std::int32_t length = 0;
+        while (a[length] != '\0' && a[length] == b[length]) {
+            ++length;
+        }
+        shared[i] = length;
+        if (length > longest) {
+            longest = length;
+        }
+    }
+    if (longest < 0) {
+        return false;
+    }
+    // With no character in common, the first headword found is the
+    // reference, and only the members that found the same headword join it.
+    CDynString reference;
+    for (std::uint32_t i = 0; i < count && longest == 0; ++i) {
+        if (shared[i] == 0) {
+            reference = headwords[i];
+            break;
+        }
+    }
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (shared[i] != longest || (longest == 0 && !(headwords[i] == reference))) {
+            continue;
+        }
+        CDictionary& member = *members_[places[i].index];
+        if (!member.ReadNearest(key, &nearest)) {
+            if (member.HasError()) {
+                return TakeErrorOf(member);
+            }
+            continue;
+        }
+        Tag(nearest, places[i].index);
+        if (!word->MergeEntriesFrom(nearest)) {
+            return false;
+        }
+    }
+    return word->GetEntryCount() != 0;
+}
+
+bool CDictionaryList::FindLongestPrefix(CDynString text, std::uint8_t* length, CWordRef* word) {
+    CDictionary::SetStatus(0);
+    if (length != nullptr) {
+        *length = 0;
+    }
+    if (word == nullptr) {
+        CDictionary::SetStatus(TBL_RECNOTFOUND);
+        return false;
+    }
+    word->ClearEntries();
+    CSimpleWordRef found = NewWord();
+    std::array<Place, kMaxMembers> places;
+    const std::uint32_t count = SearchOrder(places);
+    std::array<std::uint8_t, kMaxMembers> lengths{};
+    std::uint8_t longest = 0;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (!places[i].takesPart) {
+            continue;
+        }
+        CDictionary& member = *members_[places[i].index];
+        std::uint8_t own = 0;
+        if (!member.FindLongestPrefix(text, &own, &found)) {
+            if (member.HasError()) {
+                return TakeErrorOf(member);
+            }
+            continue;
+        }
+        lengths[i] = own;
+        if (own > longest) {
+            longest = own;
+        }
+    }
+    if (longest == 0) {
+        return false;
+    }
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (lengths[i] != longest) {
+            continue;
+        }
+        CDictionary& member = *members_[places[i].index];
+        std::uint8_t own = 0;
+        if (!member.FindLongestPrefix(text, &own, word)) {
+            if (member.HasError()) {
+                TakeErrorOf(member);
+            }
+            return false;
+        }
+        Tag(*word, places[i].index);
+        break;
+    }
+    if (length != nullptr) {
+        *length = longest;
+    }
+    return true;
+}
+
+bool CDictionaryList::Contains(CDynString key) {
+    std::array<Place, kMaxMembers> places;
+    const std::uint32_t count = SearchOrder(places);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (places[i].takesPart && members_[places[i].index]->Contains(key)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CDictionaryList::StepHeadword(std::int32_t direction, std::uint8_t partOfSpeech,
+                                   CWordRef* word) {
+    if (member_count_ == 0) {
+        return false;
+    }
+    CDictionary& first = *members_[0];
+    if (first.StepHeadword(direction, partOfSpeech, word)) {
+        return true;
+    }
+    if (word != nullptr) {
+        word->ClearEntries();
+    }
+    TakeErrorOf(first);
+    return false;
+}
+
+bool CDictionaryList::GetForms(CDynString key, CTaggedTextList& forms) {
+    CDictionary::SetStatus(0);
+    bool any = false;
+    std::array<Place, kMaxMembers> places;
+    const std::uint32_t count = SearchOrder(places);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (!places[i].takesPart) {
+            continue;
+        }
+        CDictionary& member = *members_[places[i].index];
+        if (member.GetForms(key, forms)) {
+            any = true;
+        } else if (member.HasError()) {
+            return TakeErrorOf(member);
+        }
+    }
+    return any;
+}
+
+bool CDictionaryList::HasFormIndex() {
+    std::array<Place, kMaxMembers> places;
+    const std::uint32_t count = SearchOrder(places);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (places[i].takesPart && !members_[places[i].index]->HasFormIndex()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CDictionaryList::SetSelection(const CDynPairArray& selection) {
+    bool same = selection.GetCount() == selection_.GetCount();
+    for (std::uint32_t i = 0; i < selection.GetCount() && same; ++i) {
+        same = selection.GetAt(i) == selection_.GetAt(i);
+    }
+    if (same) {
+        return true;
+    }
+    for (std::uint32_t i = 0; i < selection.GetCount(); ++i) {
+        if (MemberAt(selection.GetAt(i).first) == nullptr) {
+            return false;
+        }
+    }
+    selection_ = selection;
+    RebuildAbbreviations();
+    return true;
+}
+
+CDictionary* CDictionaryList::FirstMember() {
+    for (std::int32_t i = 0; i < member_count_; ++i) {
+        if (roles_[i] == 0) {
+            return members_[i].get();
+        }
+    }
+    return nullptr;
+}
+
+CDictionary* CDictionaryList::WritableMember() {
+    return writable_;
+}
+
+void CDictionaryList::ForwardToWritable() {
+    if (writable_ != nullptr) {
+        writable_->Reserved1();
+    }
+}
+
+bool CDictionaryList::AddEntry(CWordRef*) {
+    return false;
+}
+
+std::unique_ptr<CDictionaryCursor> CDictionaryList::CreateCursor() {
+    return std::make_unique<CDictionaryListCursor>();
+}
+
+const CStringSet& CDictionaryList::GetAbbreviations() {
+    return abbreviations_;
+}
+
+std::int32_t CDictionaryList::MemberCount() {
+    return member_count_;
+}
+
+std::int32_t CDictionaryList::MemberIndex(CDynString name) {
+    if (name.GetLength() < 3) {
+        return -1;
+    }
+    for (std::int32_t i = 0; i < member_count_; ++i) {
+        if (names_[i] == name) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+CDynString CDictionaryList::MemberName(std::int32_t index) {
+    return MemberAt(index) != nullptr ? names_[index] : CDynString();
+}
+
+bool CDictionaryList::FillInfo(CDictDescriptorArray& descriptors) {
+    for (std::int32_t i = 0; i < member_count_; ++i) {
+        members_[i]->FillInfo(descriptors);
+    }
+    return true;
+}
