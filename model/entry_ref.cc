@@ -1,32 +1,24 @@
 #include "model/entry_ref.h"
+#include "model/counted_body.h"
 
 #include "core/heap_seam.h"
 
 CEntryRef::CEntryRef(const CEntryRef& other) : status_(other.status_), body_(other.body_) {
-    if (body_ != nullptr) {
-        ++body_->refs_;
-    }
+    CountedBody::AddReference(body_);
 }
 
 CEntryRef& CEntryRef::operator=(const CEntryRef& other) {
     if (body_ != other.body_) {
         // Counting the other's body first keeps it alive should releasing
         // the own body drop the last reference to an object that holds it.
-        if (other.body_ != nullptr) {
-            ++other.body_->refs_;
-        }
-        Release();
-        body_ = other.body_;
+        CountedBody::Share(body_, other.body_);
     }
     status_ = other.status_;
     return *this;
 }
 
 void CEntryRef::Release() {
-    if (body_ != nullptr && --body_->refs_ == 0) {
-        delete body_;
-    }
-    body_ = nullptr;
+    CountedBody::Release(body_);
 }
 
 void CEntryRef::MakeUnique() {

@@ -135,6 +135,7 @@ protected:
 
 private:
     friend class CEntryRef;
+    friend struct CountedBody;
 
     std::int32_t status_ = 0;
     std::int32_t refs_ = 1;

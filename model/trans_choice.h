@@ -199,6 +199,7 @@ public:
 
 private:
     friend class CTransChoiceRef;
+    friend struct CountedBody;
 
     CTransChoice(const CTransChoice& other);
 

@@ -1,34 +1,26 @@
 #include "model/trans_choice_ref.h"
+#include "model/counted_body.h"
 
 #include "core/heap_seam.h"
 #include "model/trans_choice.h"
 
 CTransChoiceRef::CTransChoiceRef(const CTransChoiceRef& other)
     : status_(other.status_), body_(other.body_) {
-    if (body_ != nullptr) {
-        ++body_->refs_;
-    }
+    CountedBody::AddReference(body_);
 }
 
 CTransChoiceRef& CTransChoiceRef::operator=(const CTransChoiceRef& other) {
     if (body_ != other.body_ || body_ == nullptr) {
         // Counted first, so that releasing the own body cannot free the
         // other's should it be held only through this one.
-        if (other.body_ != nullptr) {
-            ++other.body_->refs_;
-        }
-        Release();
-        body_ = other.body_;
+        CountedBody::Share(body_, other.body_);
         status_ = other.status_;
     }
     return *this;
 }
 
 void CTransChoiceRef::Release() {
-    if (body_ != nullptr && --body_->refs_ == 0) {
-        delete body_;
-    }
-    body_ = nullptr;
+    CountedBody::Release(body_);
 }
 
 void CTransChoiceRef::MakeUnique() {

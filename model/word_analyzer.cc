@@ -1,4 +1,5 @@
 #include "model/word_analyzer.h"
+#include "model/counted_body.h"
 
 #include "core/heap_seam.h"
 #include "core/language_table.h"
@@ -22,28 +23,19 @@ CTransChoiceRef CWordAnalyzerBody::AnalyzeWord(const CDynString&, std::uint8_t, 
 
 CWordAnalyzer::CWordAnalyzer(const CWordAnalyzer& other)
     : status_(other.status_), body_(other.body_) {
-    if (body_ != nullptr) {
-        ++body_->refs_;
-    }
+    CountedBody::AddReference(body_);
 }
 
 CWordAnalyzer& CWordAnalyzer::operator=(const CWordAnalyzer& other) {
     if (this != &other) {
-        if (other.body_ != nullptr) {
-            ++other.body_->refs_;
-        }
-        Release();
+        CountedBody::Share(body_, other.body_);
         status_ = other.status_;
-        body_ = other.body_;
     }
     return *this;
 }
 
 void CWordAnalyzer::Release() {
-    if (body_ != nullptr && --body_->refs_ == 0) {
-        delete body_;
-    }
-    body_ = nullptr;
+    CountedBody::Release(body_);
 }
 
 std::int32_t CWordAnalyzer::GetLanguage() const {

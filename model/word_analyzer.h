@@ -69,6 +69,7 @@ protected:
 
 private:
     friend class CWordAnalyzer;
+    friend struct CountedBody;
 
     std::int32_t status_ = 0;
     std::int32_t refs_ = 1;

@@ -201,6 +201,7 @@ protected:
 
 private:
     friend class CWordRef;
+    friend struct CountedBody;
 
     std::int32_t status_ = 0;
     std::int32_t refs_ = 1;

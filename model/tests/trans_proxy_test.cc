@@ -130,7 +130,9 @@ TEST_F(TransProxyTest, EveryChangeCopiesASharedItemFirst) {
          }},
         {"SwapSides", [](CTransProxy& p) { p.SwapSides(); }},
         {"SetAttributes",
-         [](CTransProxy& p) { p.SetAttributes(Target(), CAttrValues(1), {}, {}); }},
+         [](CTransProxy& p) {
+             p.SetAttributes(Target(), CAttrValues(1), CAttrValues(), CAttrValues());
+         }},
         {"SetLiteralText", [](CTransProxy& p) { p.SetLiteralText(CDynString("x"), 1); }},
     };
     for (const Change& change : changes) {
