@@ -15,14 +15,6 @@ struct CBitSet::Buffer {
     std::uint8_t* Bytes() { return reinterpret_cast<std::uint8_t*>(this + 1); }
 };
 
-namespace {
-
-std::uint32_t ByteCountOf(std::uint32_t bitCount) {
-    return static_cast<std::uint32_t>((std::uint64_t{bitCount} + 7) / 8);
-}
-
-} // namespace
-
 CBitSet::CBitSet(const CBitSet& other) : bit_count_(other.bit_count_), buffer_(other.buffer_) {
     if (buffer_ != nullptr) {
         ++buffer_->refs;

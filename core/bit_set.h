@@ -13,6 +13,11 @@
 class CBitSet {
 public:
     explicit CBitSet(std::uint32_t bitCount) : bit_count_(bitCount) {}
+
+    // The bytes that hold `bitCount` bits.
+    static std::uint32_t ByteCountOf(std::uint32_t bitCount) {
+        return static_cast<std::uint32_t>((std::uint64_t{bitCount} + 7) / 8);
+    }
     // Shares the other's buffer and takes its bit count; the status is 0.
     CBitSet(const CBitSet& other);
     // Shares the other's buffer and takes its bit count; the status is kept.
@@ -20,6 +25,8 @@ public:
     virtual ~CBitSet();
 
     std::int32_t GetStatus() const { return status_; }
+    // For readers of stored sets: the status as it was stored.
+    void SetStatus(std::int32_t status) { status_ = status; }
     std::uint32_t GetBitCount() const { return bit_count_; }
 
     // True when the set has no buffer.

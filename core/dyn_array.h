@@ -46,6 +46,9 @@ public:
 
     // 0, or 3000 after an allocation failure.
     std::int32_t GetStatus() const { return status_; }
+    // For readers of stored arrays: the status as it was stored. The error
+    // cell is not told.
+    void SetStatus(std::int32_t status) { status_ = status; }
     // An owner's status word that also receives 3000 when the array fails;
     // null for none. The array does not own it.
     void SetErrorCell(std::int32_t* cell) { error_cell_ = cell; }

@@ -153,3 +153,13 @@ void CAttrValueMap::FromText(const CDynString& text) {
         }
     }
 }
+
+std::uint32_t CAttrValueMap::GetLeadingWord() const {
+    return table_ != nullptr ? table_->word : 0;
+}
+
+void CAttrValueMap::SetLeadingWord(std::uint32_t word) {
+    if (MakeUnique()) {
+        table_->word = word;
+    }
+}

@@ -40,6 +40,12 @@ public:
     // outside 0 to 66 changes nothing.
     void Set(std::int32_t attribute, const CAttrValue& value);
 
+    // A word of the table that copies and the binary archive keep and
+    // nothing reads; 0 without a table. Setting it makes the table the
+    // handle's own first (MakeUnique).
+    std::uint32_t GetLeadingWord() const;
+    void SetLeadingWord(std::uint32_t word);
+
     // Gives the handle a table of its own: a new one of empty values when it
     // had none, a copy when it shared one. False when memory ran out.
     bool MakeUnique();
@@ -57,6 +63,8 @@ public:
     void FromText(const CDynString& text);
 
 private:
+    friend class CBinArchive;
+
     std::int32_t status_ = 0;
     CAttrValueTable* table_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "model/aux_node.h"
 
+#include "model/bin_archive.h"
 #include "model/node_factory.h"
 #include "model/tree_key.h"
 #include "rulelang/vocabulary/grammar_codes.h"
@@ -111,6 +112,14 @@ CDynString CAuxNode::ToText() const {
     text.Append(GetText());
     text.Append("\")");
     return text;
+}
+
+CBinArchive& CAuxNode::Load(CBinArchive& archive) {
+    return CParseNode::Load(archive).ReadInt32(index_).ReadInt32(kind_);
+}
+
+CBinArchive& CAuxNode::Save(CBinArchive& archive) const {
+    return CParseNode::Save(archive).WriteInt32(index_).WriteInt32(kind_);
 }
 
 CNodeRef MakeAuxNode(const CNodeRef& root, const CNodeRef& node, std::int32_t kind) {

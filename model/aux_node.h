@@ -32,6 +32,9 @@ public:
 
     // Archive kind 5.
     std::uint8_t GetArchiveKind() const override { return 5; }
+    // The base fields, then the index and the kind (model/bin_archive.h).
+    CBinArchive& Load(CBinArchive& archive) override;
+    CBinArchive& Save(CBinArchive& archive) const override;
     // 57.
     std::int32_t GetNodeType() const override;
     // The node registered under the index with the root of the tree this

@@ -1,5 +1,6 @@
 #include "model/boundary_node.h"
 
+#include "model/bin_archive.h"
 #include "model/node_factory.h"
 #include "rulelang/vocabulary/grammar_codes.h"
 
@@ -9,6 +10,17 @@ std::int32_t CBoundaryNode::GetNodeType() const {
 
 CDynString CBoundaryNode::ToText() const {
     return start_ ? CDynString("START") : CDynString("END");
+}
+
+CBinArchive& CBoundaryNode::Load(CBinArchive& archive) {
+    std::uint8_t start = 0;
+    CParseNode::Load(archive).ReadByte(start);
+    start_ = start != 0;
+    return archive;
+}
+
+CBinArchive& CBoundaryNode::Save(CBinArchive& archive) const {
+    return CParseNode::Save(archive).WriteByte(start_ ? 1 : 0);
 }
 
 CNodeRef MakeBoundaryNode(bool start) {

@@ -19,6 +19,9 @@ public:
 
     // Archive kind 8.
     std::uint8_t GetArchiveKind() const override { return 8; }
+    // The base fields, then the start flag as one byte (model/bin_archive.h).
+    CBinArchive& Load(CBinArchive& archive) override;
+    CBinArchive& Save(CBinArchive& archive) const override;
     // 53 for START, 54 for END.
     std::int32_t GetNodeType() const override;
     // "START" or "END".

@@ -1,5 +1,6 @@
 #include "model/compound_trans.h"
 
+#include "model/bin_archive.h"
 #include <new>
 
 #include "model/trans_choice.h"
@@ -284,4 +285,23 @@ std::int32_t CCompoundTrans::CountAt(const CAccessPath& path) const {
         return words_.ElementAt(0).GetCandidateCount(path);
     }
     return words_.ElementAt(Position(selector)).GetCandidateCount(path);
+}
+
+CBinArchive& CCompoundTrans::Load(CBinArchive& archive) {
+    std::uint8_t kind = 0;
+    CTransBase::Load(archive)
+        .ReadByte(kind)
+        .Read(words_)
+        .ReadInt32(source_count_)
+        .ReadInt32(target_count_);
+    kind_ = kind;
+    return archive;
+}
+
+CBinArchive& CCompoundTrans::Save(CBinArchive& archive) const {
+    return CTransBase::Save(archive)
+        .WriteByte(static_cast<std::uint8_t>(kind_))
+        .Write(words_)
+        .WriteInt32(source_count_)
+        .WriteInt32(target_count_);
 }

@@ -36,11 +36,11 @@ public:
     CCompoundTrans() = default;
 
     std::int32_t GetKind() const { return kind_; }
-    // For the reader of stored candidates, which keeps the kinds 2 and 3.
+    // The kind as a stored candidate has it (2 and 3 come only from there).
     void SetKind(std::int32_t kind) { kind_ = kind; }
     std::int32_t GetSourceCount() const { return source_count_; }
     std::int32_t GetTargetCount() const { return target_count_; }
-    // For the reader of stored candidates.
+    // The counts as a stored candidate has them.
     void SetCounts(std::int32_t sourceCount, std::int32_t targetCount) {
         source_count_ = sourceCount;
         target_count_ = targetCount;
@@ -50,6 +50,10 @@ public:
     // A new compound with the same kind, words (sharing their bodies),
     // counts and status; null when memory runs out.
     CTransBase* Clone() const override;
+    // The status, the kind's low byte, the words, the source count and the
+    // target count.
+    CBinArchive& Load(CBinArchive& archive) override;
+    CBinArchive& Save(CBinArchive& archive) const override;
     // 2.
     std::int32_t GetArchiveKind() const override { return 2; }
 

@@ -235,6 +235,8 @@ protected:
     }
 
 private:
+    friend class CBinArchive;
+
     static CEntryDefaults& Defaults() { return HandleEntryDefaults(); }
     // "NULL", what an empty handle displays.
     static const CDynString& NullText();

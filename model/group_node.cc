@@ -1,5 +1,6 @@
 #include "model/group_node.h"
 
+#include "model/bin_archive.h"
 #include "model/node_factory.h"
 #include "rulelang/vocabulary/grammar_codes.h"
 
@@ -166,6 +167,19 @@ CDynString CGroupNode::ToText() const {
     }
     text.AppendChar('}');
     return text;
+}
+
+CBinArchive& CGroupNode::Load(CBinArchive& archive) {
+    return CParseNode::Load(archive).Read(refs_).ReadInt32(node_type_);
+}
+
+CBinArchive& CGroupNode::Save(CBinArchive& archive) const {
+    return CParseNode::Save(archive).Write(refs_).WriteInt32(node_type_);
+}
+
+void CGroupNode::ReleaseHeldNodes() {
+    CParseNode::ReleaseHeldNodes();
+    refs_.SetCount(0);
 }
 
 CNodeRef MakeGroupNode(std::int32_t nodeType, const CNodeRef& primary) {

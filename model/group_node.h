@@ -27,6 +27,11 @@ public:
 
     // Archive kind 2.
     std::uint8_t GetArchiveKind() const override { return 2; }
+    // The base fields, then the referents and own values, then the node type (model/bin_archive.h).
+    CBinArchive& Load(CBinArchive& archive) override;
+    CBinArchive& Save(CBinArchive& archive) const override;
+    // The links and the referents.
+    void ReleaseHeldNodes() override;
     // The type given when it was made.
     std::int32_t GetNodeType() const override { return node_type_; }
     // Mode 1: the primary referent's answer; mode 2: true when every

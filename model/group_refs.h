@@ -59,6 +59,8 @@ public:
     const CBitSet& GetMarks(bool target) const { return target ? target_marks_ : source_marks_; }
 
 private:
+    friend class CBinArchive;
+
     std::int32_t reserved_word_ = 0;
     std::array<CNodeRef, kMaxReferents> referents_;
     std::uint32_t count_ = 1;

@@ -67,6 +67,8 @@ protected:
     void SetFormText(const CDynString& text) { form_text_ = text; }
 
 private:
+    friend class CBinArchive;
+
     CDynString surface_;
     CDynString root_;
     std::uint8_t part_of_speech_ = 0;

@@ -134,6 +134,7 @@ protected:
     CLexEntryBase(const CLexEntryBase& other) : status_(other.status_) {}
 
 private:
+    friend class CBinArchive;
     friend class CEntryRef;
     friend struct CountedBody;
 

@@ -177,6 +177,8 @@ public:
                          const CWordAnalyzer& targetAnalyzer) const;
 
 private:
+    friend class CBinArchive;
+
     // The node the access path's node path leads to, and the access path
     // without its node path.
     CNodeRef Reach(const CAccessPath& path, CAccessPath& rest) const;

@@ -30,6 +30,7 @@ public:
     using Base::GetCount;
     // 0, or 3000 after an allocation failed.
     using Base::GetStatus;
+    using Base::SetStatus;
     // An outside word that also receives 3000 when an allocation fails; null
     // for none. The array does not own it.
     void SetErrorCell(std::int32_t* cell) { Base::SetStatusCell(cell); }
@@ -39,6 +40,10 @@ public:
     // The element at `index`, or EmptyNodeRefArrayElement() when the index
     // is not below the count.
     using Base::GetAt;
+    // Reserves `index`, stores the handle there (sharing its node) and
+    // raises the count to index + 1 when it was lower; stores nothing when
+    // the growth fails.
+    using Base::SetAt;
 
     // Makes `index` a valid element: nothing when the block holds it,
     // otherwise a new block of index + 5 elements that takes over the old

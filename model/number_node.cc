@@ -1,5 +1,6 @@
 #include "model/number_node.h"
 
+#include "model/bin_archive.h"
 #include "model/node_factory.h"
 #include "rulelang/vocabulary/grammar_codes.h"
 #include "rulelang/vocabulary/part_of_speech.h"
@@ -121,6 +122,28 @@ CDynString CNumberNode::ToText() const {
     text.Append(text_);
     text.Append("\")");
     return text;
+}
+
+CBinArchive& CNumberNode::Load(CBinArchive& archive) {
+    return CParseNode::Load(archive)
+        .ReadString(text_)
+        .Read(source_)
+        .Read(target_)
+        .Read(noun_)
+        .Read(verb_)
+        .Read(number_)
+        .ReadInt32(language_);
+}
+
+CBinArchive& CNumberNode::Save(CBinArchive& archive) const {
+    return CParseNode::Save(archive)
+        .WriteString(text_)
+        .Write(source_)
+        .Write(target_)
+        .Write(noun_)
+        .Write(verb_)
+        .Write(number_)
+        .WriteInt32(language_);
 }
 
 CNodeRef MakeNumberNode(const CDynString& text, std::int32_t language) {

@@ -32,6 +32,10 @@ public:
 
     // Archive kind 6.
     std::uint8_t GetArchiveKind() const override { return 6; }
+    // The base fields, then the text, the source and target maps, the noun, verb and number
+    // features and the language (model/bin_archive.h).
+    CBinArchive& Load(CBinArchive& archive) override;
+    CBinArchive& Save(CBinArchive& archive) const override;
     // 50.
     std::int32_t GetNodeType() const override;
     // The target "TargetWord" as text.
@@ -65,6 +69,11 @@ public:
     CDynString ToText() const override;
 
 private:
+    friend CNodeRef MakeEmptyNode(std::uint8_t archiveKind);
+
+    // Empty text, maps and features, language 0: for the archive's reader.
+    CNumberNode() = default;
+
     const CAttrValueMap& MapOf(const CAccessPath& path) const;
 
     CDynString text_;
@@ -73,7 +82,7 @@ private:
     CAttrValues noun_;
     CAttrValues verb_;
     CAttrValues number_;
-    std::int32_t language_;
+    std::int32_t language_ = 0;
 };
 
 // A new number node of `text` in `language`; an empty handle when the heap

@@ -1,5 +1,7 @@
 #include "model/parse_node.h"
 
+#include "model/bin_archive.h"
+
 #include "core/heap_seam.h"
 
 void* CParseNode::operator new(std::size_t bytes, const std::nothrow_t&) noexcept {
@@ -131,3 +133,29 @@ CDynString CParseNode::WriteFields() const {
 }
 
 void CParseNode::ReadFields(CDynString) {}
+
+CBinArchive& CParseNode::Load(CBinArchive& archive) {
+    return archive.ReadInt32(reserved_word_)
+        .ReadInt32(child_count_)
+        .ReadObject(parent_)
+        .ReadObject(next_)
+        .ReadObject(prev_)
+        .ReadObject(first_child_);
+}
+
+CBinArchive& CParseNode::Save(CBinArchive& archive) const {
+    return archive.WriteInt32(reserved_word_)
+        .WriteInt32(child_count_)
+        .WriteObject(parent_)
+        .WriteObject(next_)
+        .WriteObject(prev_)
+        .WriteObject(first_child_);
+}
+
+void CParseNode::ReleaseHeldNodes() {
+    parent_.Release();
+    next_.Release();
+    prev_.Release();
+    first_child_.Release();
+    child_count_ = 0;
+}

@@ -13,6 +13,7 @@
 #include "model/trans_entry_ref.h"
 #include "rulelang/vocabulary/attr_value.h"
 
+class CBinArchive;
 class CWordAnalyzer;
 
 // A node of a sentence's parse tree: the root, the boundaries START and END,
@@ -63,6 +64,13 @@ public:
     CParseNode* NextSiblingNode() const { return next_.GetNode(); }
     CParseNode* FirstChildNode() const { return first_child_.GetNode(); }
 
+    // The binary archive (model/bin_archive.h). Load reads and Save writes
+    // the node's fields: the reserved word, the child count, then the
+    // parent, next-sibling, previous-sibling and first-child links as
+    // object references; each kind appends its own fields. The reference
+    // count is not stored: the handles the archive hands out rebuild it.
+    virtual CBinArchive& Load(CBinArchive& archive);
+    virtual CBinArchive& Save(CBinArchive& archive) const;
     // What the binary archive stores before the node: 0.
     virtual std::uint8_t GetArchiveKind() const { return 0; }
     // The node type (grammar code); 0.
@@ -135,12 +143,20 @@ public:
     // Reads the fields after the type field back; nothing.
     virtual void ReadFields(CDynString text);
 
+    // Gives up the handles the node holds on other nodes: its links (the
+    // child count becomes 0) and, for a group or the root, its referents or
+    // node references. Only the archive's reader uses it, to take apart what
+    // a damaged stream built.
+    virtual void ReleaseHeldNodes();
+
 protected:
     // Reference count 0, no links: a new node is handed to a handle at once.
     CParseNode() = default;
 
 private:
+    friend class CBinArchive;
     friend class CNodeRef;
+    friend CNodeRef MakeEmptyNode(std::uint8_t archiveKind);
 
     std::int32_t reserved_word_ = 0;
     std::int32_t refs_ = 0;

@@ -1,5 +1,6 @@
 #include "model/punct_node.h"
 
+#include "model/bin_archive.h"
 #include "model/node_factory.h"
 #include "model/punct_table.h"
 #include "rulelang/vocabulary/grammar_codes.h"
@@ -36,6 +37,14 @@ CDynString CPunctNode::ToText() const {
     text.Append(text_);
     text.AppendChar('"');
     return text;
+}
+
+CBinArchive& CPunctNode::Load(CBinArchive& archive) {
+    return CParseNode::Load(archive).ReadString(text_).Read(source_).Read(target_);
+}
+
+CBinArchive& CPunctNode::Save(CBinArchive& archive) const {
+    return CParseNode::Save(archive).WriteString(text_).Write(source_).Write(target_);
 }
 
 CNodeRef MakePunctNode(const CDynString& text) {

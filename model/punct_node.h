@@ -22,6 +22,9 @@ public:
 
     // Archive kind 3.
     std::uint8_t GetArchiveKind() const override { return 3; }
+    // The base fields, then the text, the source map and the target map (model/bin_archive.h).
+    CBinArchive& Load(CBinArchive& archive) override;
+    CBinArchive& Save(CBinArchive& archive) const override;
     // 52.
     std::int32_t GetNodeType() const override;
     // The code of the text in the punctuation table (PunctTypeOf); 0 when

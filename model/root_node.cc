@@ -1,5 +1,6 @@
 #include "model/root_node.h"
 
+#include "model/bin_archive.h"
 #include "model/node_factory.h"
 #include "rulelang/vocabulary/grammar_codes.h"
 
@@ -74,6 +75,19 @@ CDynString CRootNode::ToText() const {
         }
         node = node->NextSiblingNode();
     }
+}
+
+CBinArchive& CRootNode::Load(CBinArchive& archive) {
+    return CParseNode::Load(archive).Read(node_refs_).Read(globals_);
+}
+
+CBinArchive& CRootNode::Save(CBinArchive& archive) const {
+    return CParseNode::Save(archive).Write(node_refs_).Write(globals_);
+}
+
+void CRootNode::ReleaseHeldNodes() {
+    CParseNode::ReleaseHeldNodes();
+    node_refs_.Clear();
 }
 
 CNodeRef MakeRootNode() {

@@ -27,6 +27,11 @@ public:
 
     // Node type 55, archive kind 7.
     std::uint8_t GetArchiveKind() const override { return 7; }
+    // The base fields, then the node references and the globals (model/bin_archive.h).
+    CBinArchive& Load(CBinArchive& archive) override;
+    CBinArchive& Save(CBinArchive& archive) const override;
+    // The links and the node references.
+    void ReleaseHeldNodes() override;
     std::int32_t GetNodeType() const override;
 
     // Appends `node` to the references and returns its number there (from

@@ -1,5 +1,6 @@
 #include "model/string_node.h"
 
+#include "model/bin_archive.h"
 #include "model/node_factory.h"
 #include "rulelang/vocabulary/grammar_codes.h"
 
@@ -34,6 +35,14 @@ void CStringNode::ReadFields(CDynString text) {
     text_ = text.PopField();
     source_.FromText(text.PopField());
     target_.FromText(text.PopField());
+}
+
+CBinArchive& CStringNode::Load(CBinArchive& archive) {
+    return CParseNode::Load(archive).ReadString(text_).Read(source_).Read(target_);
+}
+
+CBinArchive& CStringNode::Save(CBinArchive& archive) const {
+    return CParseNode::Save(archive).WriteString(text_).Write(source_).Write(target_);
 }
 
 CNodeRef MakeStringNode(const CDynString& text) {

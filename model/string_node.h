@@ -21,6 +21,9 @@ public:
 
     // Archive kind 4.
     std::uint8_t GetArchiveKind() const override { return 4; }
+    // The base fields, then the text, the source map and the target map (model/bin_archive.h).
+    CBinArchive& Load(CBinArchive& archive) override;
+    CBinArchive& Save(CBinArchive& archive) const override;
     // 56.
     std::int32_t GetNodeType() const override;
     // The text.

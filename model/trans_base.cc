@@ -2,6 +2,7 @@
 
 #include "core/heap_seam.h"
 #include "core/message_hook.h"
+#include "model/bin_archive.h"
 
 void* CTransBase::operator new(std::size_t bytes, const std::nothrow_t&) noexcept {
     return HeapAllocate(bytes);
@@ -29,4 +30,14 @@ bool CTransBase::Matches(const CTransProxy&, std::int32_t, std::int32_t) const {
 
 std::int32_t CTransBase::CountAt(const CAccessPath&) const {
     return 1;
+}
+
+CBinArchive& CTransBase::Load(CBinArchive& archive) {
+    archive.ReadInt32(status_);
+    refs_ = 1;
+    return archive;
+}
+
+CBinArchive& CTransBase::Save(CBinArchive& archive) const {
+    return archive.WriteInt32(status_);
 }

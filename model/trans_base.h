@@ -13,6 +13,7 @@
 #include "model/trans_token.h"
 #include "rulelang/vocabulary/attr_value.h"
 
+class CBinArchive;
 class CTransChoiceRef;
 class CTransProxy;
 class CWordAnalyzer;
@@ -48,6 +49,11 @@ public:
     // 1; null when memory runs out (and for a proxy, which has no copy of
     // its own).
     virtual CTransBase* Clone() const = 0;
+    // The binary archive (model/bin_archive.h). Load reads and Save writes
+    // the status; a pair appends its entries, a compound its kind, words and
+    // counts. Load leaves the reference count at 1.
+    virtual CBinArchive& Load(CBinArchive& archive);
+    virtual CBinArchive& Save(CBinArchive& archive) const;
     // What the binary archive stores before the candidate: 0 here, 1 for a
     // pair, 2 for a compound.
     virtual std::int32_t GetArchiveKind() const { return 0; }

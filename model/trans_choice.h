@@ -198,6 +198,7 @@ public:
     CDynString ToText() const;
 
 private:
+    friend class CBinArchive;
     friend class CTransChoiceRef;
     friend struct CountedBody;
 

@@ -101,6 +101,8 @@ public:
     CDynString ToText() const;
 
 private:
+    friend class CBinArchive;
+
     std::int32_t status_ = 0;
     CTransChoice* body_ = nullptr;
 };

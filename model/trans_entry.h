@@ -94,6 +94,8 @@ public:
     static constexpr std::uint32_t kLiteralNounFeature = 0x100000;
 
 private:
+    friend class CBinArchive;
+
     CTransEntry(const CTransEntry& other) = default;
 
     CAttrValueMap attr_value_map_;

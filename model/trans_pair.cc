@@ -1,6 +1,7 @@
 #include "model/trans_pair.h"
 
 #include "core/heap_seam.h"
+#include "model/bin_archive.h"
 #include "rulelang/vocabulary/grammar_codes.h"
 
 CTransBase* CTransPair::Clone() const {
@@ -122,4 +123,12 @@ void CTransPair::CollectRoots(const CAccessPath& path, CStringArray& roots) cons
 
 CDynString CTransPair::Describe(const CAccessPath& path) const {
     return SideOne(path).Describe();
+}
+
+CBinArchive& CTransPair::Load(CBinArchive& archive) {
+    return CTransBase::Load(archive).Read(source_).Read(target_);
+}
+
+CBinArchive& CTransPair::Save(CBinArchive& archive) const {
+    return CTransBase::Save(archive).Write(source_).Write(target_);
 }

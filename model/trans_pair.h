@@ -28,6 +28,9 @@ public:
 
     // A new pair sharing both entry bodies, with the same status.
     CTransBase* Clone() const override;
+    // The status, then the source entry and the target entry.
+    CBinArchive& Load(CBinArchive& archive) override;
+    CBinArchive& Save(CBinArchive& archive) const override;
     // 1.
     std::int32_t GetArchiveKind() const override { return 1; }
 

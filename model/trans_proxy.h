@@ -105,6 +105,8 @@ public:
     bool Matches(const CTransProxy& other, std::int32_t a, std::int32_t b) const override;
 
 private:
+    friend class CBinArchive;
+
     // Drops the share of the item; the proxy holds none afterwards.
     void Drop();
 

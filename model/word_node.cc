@@ -1,6 +1,7 @@
 #include "model/word_node.h"
 
 #include "core/char_tables.h"
+#include "model/bin_archive.h"
 #include "model/node_factory.h"
 #include "model/word_analyzer.h"
 #include "rulelang/vocabulary/grammar_codes.h"
@@ -173,6 +174,14 @@ void CWordNode::CollectKeyWords(const CAccessPath& path, CStringArray& keyWords)
 void CWordNode::ChangeVerb(const CAccessPath& path, CDynString text,
                            const CWordAnalyzer& targetAnalyzer) {
     choice_.SetTargetText(path, text, targetAnalyzer);
+}
+
+CBinArchive& CWordNode::Load(CBinArchive& archive) {
+    return CParseNode::Load(archive).Read(choice_);
+}
+
+CBinArchive& CWordNode::Save(CBinArchive& archive) const {
+    return CParseNode::Save(archive).Write(choice_);
 }
 
 CNodeRef MakeWordNode(const CTransChoiceRef& choice) {

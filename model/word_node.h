@@ -20,6 +20,9 @@ public:
 
     // Archive kind 1.
     std::uint8_t GetArchiveKind() const override { return 1; }
+    // The base fields, then the choice (model/bin_archive.h).
+    CBinArchive& Load(CBinArchive& archive) override;
+    CBinArchive& Save(CBinArchive& archive) const override;
     // 50.
     std::int32_t GetNodeType() const override;
     // The output text, from the target side: "TargetWord" unless "Hidden"

@@ -4,13 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "model/tests/test_text.h"
 #include "rulelang/vocabulary/part_of_speech.h"
 
 namespace {
-
-std::string Text(const CDynString& s) {
-    return std::string(s.GetStr(), s.GetLength());
-}
 
 struct PathCase {
     bool withNodePath;

@@ -7,12 +7,9 @@
 
 #include "core/language_table.h"
 #include "model/entry_ref_array.h"
+#include "model/tests/test_text.h"
 
 namespace {
-
-std::string Text(const CDynString& s) {
-    return std::string(s.GetStr(), s.GetLength());
-}
 
 CDictEntryRef MakeEntry(const char* root, std::uint8_t partOfSpeech, const char* specs = "",
                         const char* note = "", const char* alt = "") {

@@ -5,14 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "core/language_table.h"
+#include "model/tests/test_text.h"
 #include "rulelang/vocabulary/lang_attr_tables.h"
 #include "rulelang/vocabulary/part_of_speech.h"
 
 namespace {
-
-std::string Text(const CDynString& s) {
-    return std::string(s.GetStr(), s.GetLength());
-}
 
 TEST(AttrValuesTest, FillAndSharedVectors) {
     const CAttrValues zero;

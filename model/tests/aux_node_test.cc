@@ -8,20 +8,11 @@
 #include "model/group_node.h"
 #include "model/root_node.h"
 #include "model/string_node.h"
+#include "model/tests/test_text.h"
 #include "model/tree_key.h"
 #include "rulelang/vocabulary/grammar_codes.h"
 
 namespace {
-
-std::string Text(const CDynString& text) {
-    return std::string(text.GetStr(), text.GetLength());
-}
-
-CAccessPath Side(std::uint32_t side) {
-    CAccessPath path;
-    path.SetSide(side);
-    return path;
-}
 
 const CAttrValue kTrue(static_cast<std::int32_t>(kValueTrue));
 

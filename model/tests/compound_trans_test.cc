@@ -9,6 +9,7 @@
 #include "core/heap_seam.h"
 #include "core/language_table.h"
 #include "core/message_hook.h"
+#include "model/tests/test_text.h"
 #include "model/trans_choice.h"
 #include "model/trans_choice_ref.h"
 #include "model/trans_entry_ref.h"
@@ -18,10 +19,6 @@
 #include "rulelang/vocabulary/part_of_speech.h"
 
 namespace {
-
-std::string Text(const CDynString& s) {
-    return std::string(s.GetStr(), s.GetLength());
-}
 
 CTransEntryRef Literal(const std::string& text, std::uint8_t partOfSpeech) {
     CTransEntryRef entry;

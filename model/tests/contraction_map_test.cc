@@ -6,13 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include "model/tests/test_text.h"
+
 namespace {
 
 constexpr std::uint32_t kList = CContractionMap::kFromWordList;
-
-std::string Text(const CDynString& text) {
-    return std::string(text.GetStr(), text.GetLength());
-}
 
 CStringPairList Words(std::initializer_list<const char*> words) {
     CStringPairList list;

@@ -9,12 +9,9 @@
 #include "model/dict_entry_ref.h"
 #include "model/entry_handle.h"
 #include "model/lex_entry_ref.h"
+#include "model/tests/test_text.h"
 
 namespace {
-
-std::string Text(const CDynString& s) {
-    return std::string(s.GetStr(), s.GetLength());
-}
 
 CDictEntry* NewEntry(const char* alt = "alt", const char* form = "form",
                      const char* note = "note") {

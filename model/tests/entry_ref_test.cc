@@ -11,12 +11,9 @@
 #include "model/entry_handle.h"
 #include "model/lex_entry_ref.h"
 #include "model/string_array.h"
+#include "model/tests/test_text.h"
 
 namespace {
-
-std::string Text(const CDynString& s) {
-    return std::string(s.GetStr(), s.GetLength());
-}
 
 std::int32_t CountOf(const CEntryRef& handle) {
     return handle.GetBody() != nullptr ? handle.GetBody()->GetRefCount() : 0;

@@ -9,13 +9,10 @@
 #include "model/punct_node.h"
 #include "model/root_node.h"
 #include "model/string_node.h"
+#include "model/tests/test_text.h"
 #include "rulelang/vocabulary/grammar_codes.h"
 
 namespace {
-
-std::string Text(const CDynString& text) {
-    return std::string(text.GetStr(), text.GetLength());
-}
 
 CAccessPath Path(std::int32_t mode, std::uint32_t side = 0) {
     CAccessPath path;

@@ -8,16 +8,11 @@
 
 #include "core/language_table.h"
 #include "model/tests/test_nodes.h"
+#include "model/tests/test_text.h"
 #include "rulelang/vocabulary/grammar_codes.h"
 #include "rulelang/vocabulary/part_of_speech.h"
 
 namespace {
-
-CAccessPath Side(std::uint32_t side) {
-    CAccessPath path;
-    path.SetSide(side);
-    return path;
-}
 
 bool Is(const CNodeRef& node, std::int32_t kind, std::uint8_t pos, const CAttrValue& value) {
     return node.IsAttr(CAccessPath(), CAttrOperand(kind, pos, value));

@@ -7,21 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "model/punct_table.h"
+#include "model/tests/test_text.h"
 #include "rulelang/vocabulary/grammar_codes.h"
-
-namespace {
-
-std::string Text(const CDynString& text) {
-    return std::string(text.GetStr(), text.GetLength());
-}
-
-CAccessPath Side(std::uint32_t side) {
-    CAccessPath path;
-    path.SetSide(side);
-    return path;
-}
-
-} // namespace
 
 TEST(PunctTableTest, TheTableHas128EntriesAndEndsWithCode0) {
     const auto& table = PunctuationTable();

@@ -7,12 +7,9 @@
 
 #include "core/language_table.h"
 #include "model/dict_entry.h"
+#include "model/tests/test_text.h"
 
 namespace {
-
-std::string Text(const CDynString& s) {
-    return std::string(s.GetStr(), s.GetLength());
-}
 
 CDictEntryRef MakeEntry(const char* root) {
     return CDictEntryRef(CDynString(root), 1, 0, CAttrValues(), CFeatureBits(), CDynString(),

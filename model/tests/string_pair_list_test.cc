@@ -4,13 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-std::string Text(const CDynString& text) {
-    return std::string(text.GetStr(), text.GetLength());
-}
-
-} // namespace
+#include "model/tests/test_text.h"
 
 TEST(StringPairListTest, PairsAndLabelReadBackAndOutOfRangeIsEmpty) {
     CStringPairList list;

@@ -5,12 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "core/heap_seam.h"
+#include "model/tests/test_text.h"
 
 namespace {
-
-std::string Text(const CDynString& s) {
-    return std::string(s.GetStr(), s.GetLength());
-}
 
 TEST(StringSetTest, AddListTrimsItemsAndSkipsEmptyOnes) {
     struct Case {

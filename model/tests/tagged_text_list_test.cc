@@ -6,12 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "core/heap_seam.h"
+#include "model/tests/test_text.h"
 
 namespace {
-
-std::string Text(const CDynString& s) {
-    return std::string(s.GetStr(), s.GetLength());
-}
 
 CTaggedText Record(std::int32_t number, const char* text) {
     return CTaggedText{number, 1, 2, CDynString(text)};

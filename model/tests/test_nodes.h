@@ -12,6 +12,7 @@
 #include "model/node_ref.h"
 #include "model/parse_node.h"
 #include "model/string_array.h"
+#include "model/tests/test_text.h"
 #include "rulelang/vocabulary/attr_value.h"
 
 // A parse node for tests. It counts the live instances of its kind, has the
@@ -81,10 +82,6 @@ private:
 
 inline CNodeRef MakeTestNode(std::int32_t type, const std::string& text) {
     return MakeNode<TestNode>(type, text);
-}
-
-inline std::string Text(const CDynString& text) {
-    return std::string(text.GetStr(), text.GetLength());
 }
 
 // The texts of the node's children, first to last, joined by blanks, after

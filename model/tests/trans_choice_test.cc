@@ -10,6 +10,7 @@
 #include "core/language_table.h"
 #include "model/string_array.h"
 #include "model/tests/fake_word_analyzer.h"
+#include "model/tests/test_text.h"
 #include "model/trans_choice_ref.h"
 #include "model/trans_entry_ref.h"
 #include "model/trans_proxy.h"
@@ -17,10 +18,6 @@
 #include "rulelang/vocabulary/part_of_speech.h"
 
 namespace {
-
-std::string Text(const CDynString& s) {
-    return std::string(s.GetStr(), s.GetLength());
-}
 
 CTransEntryRef Literal(const std::string& text, std::uint8_t partOfSpeech) {
     CTransEntryRef entry;

@@ -9,15 +9,12 @@
 #include "core/language_table.h"
 #include "model/dict_entry_ref.h"
 #include "model/string_array.h"
+#include "model/tests/test_text.h"
 #include "model/trans_entry_ref.h"
 #include "rulelang/vocabulary/part_of_speech.h"
 #include "rulelang/vocabulary/word_features.h"
 
 namespace {
-
-std::string Text(const CDynString& s) {
-    return std::string(s.GetStr(), s.GetLength());
-}
 
 CAttrValues Cells(std::uint8_t cell0, std::uint8_t cell1) {
     CAttrValues values;

@@ -5,16 +5,13 @@
 
 #include "core/language_table.h"
 #include "model/tests/fake_word_analyzer.h"
+#include "model/tests/test_text.h"
 #include "model/trans_entry_ref.h"
 #include "model/trans_pair.h"
 #include "model/word_analyzer.h"
 #include "rulelang/vocabulary/part_of_speech.h"
 
 namespace {
-
-std::string Text(const CDynString& s) {
-    return std::string(s.GetStr(), s.GetLength());
-}
 
 constexpr std::int32_t kTrailingWords = 40;
 constexpr std::int32_t kHeadMarked = 52;

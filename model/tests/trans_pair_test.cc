@@ -9,14 +9,11 @@
 #include "core/language_table.h"
 #include "model/entry_defaults.h"
 #include "model/string_array.h"
+#include "model/tests/test_text.h"
 #include "model/trans_entry_ref.h"
 #include "rulelang/vocabulary/part_of_speech.h"
 
 namespace {
-
-std::string Text(const CDynString& s) {
-    return std::string(s.GetStr(), s.GetLength());
-}
 
 CTransEntryRef Literal(const char* text, std::uint8_t partOfSpeech, std::int32_t language) {
     CTransEntryRef entry;

@@ -8,15 +8,12 @@
 #include "core/heap_seam.h"
 #include "core/language_table.h"
 #include "model/string_array.h"
+#include "model/tests/test_text.h"
 #include "model/trans_entry_ref.h"
 #include "model/trans_pair.h"
 #include "rulelang/vocabulary/part_of_speech.h"
 
 namespace {
-
-std::string Text(const CDynString& s) {
-    return std::string(s.GetStr(), s.GetLength());
-}
 
 CTransEntryRef Literal(const char* text, std::uint8_t partOfSpeech) {
     CTransEntryRef entry;

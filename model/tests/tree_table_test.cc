@@ -5,13 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "model/string_node.h"
+#include "model/tests/test_text.h"
 #include "rulelang/vocabulary/grammar_codes.h"
 
 namespace {
-
-std::string Text(const CDynString& text) {
-    return std::string(text.GetStr(), text.GetLength());
-}
 
 const CTreeKey kThirdSingular(kValueThirdPerson, kValueNumSingular, 0, 0);
 const CTreeKey kShe(kValueThirdPerson, kValueNumSingular, kValueGenFeminine, kValueHuman);

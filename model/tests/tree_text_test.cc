@@ -13,22 +13,13 @@
 #include "model/punct_node.h"
 #include "model/root_node.h"
 #include "model/string_node.h"
+#include "model/tests/test_text.h"
 #include "model/trans_choice_ref.h"
 #include "model/word_node.h"
 #include "rulelang/vocabulary/grammar_codes.h"
 #include "rulelang/vocabulary/part_of_speech.h"
 
 namespace {
-
-std::string Text(const CDynString& text) {
-    return std::string(text.GetStr(), text.GetLength());
-}
-
-CAccessPath Side(std::uint32_t side) {
-    CAccessPath path;
-    path.SetSide(side);
-    return path;
-}
 
 CNodeRef Word(const char* text) {
     CTransChoiceRef choice;

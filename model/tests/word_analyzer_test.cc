@@ -8,13 +8,10 @@
 #include "core/language_table.h"
 #include "model/analyzed_word_ref.h"
 #include "model/tests/fake_word_analyzer.h"
+#include "model/tests/test_text.h"
 #include "model/trans_choice.h"
 
 namespace {
-
-std::string Text(const CDynString& s) {
-    return std::string(s.GetStr(), s.GetLength());
-}
 
 FakeWordAnalyzerBody* NewFake() {
     auto* body = new (std::nothrow) FakeWordAnalyzerBody(kLangGerman, kLangEnglish);

@@ -7,12 +7,9 @@
 
 #include "core/heap_seam.h"
 #include "core/language_table.h"
+#include "model/tests/test_text.h"
 
 namespace {
-
-std::string Text(const CDynString& s) {
-    return std::string(s.GetStr(), s.GetLength());
-}
 
 CDictEntryRef MakeEntry(std::uint8_t partOfSpeech, const char* note = "") {
     return CDictEntryRef(CDynString("w"), partOfSpeech, 0, CAttrValues(), CFeatureBits(),

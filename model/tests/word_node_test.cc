@@ -10,6 +10,7 @@
 #include "model/number_node.h"
 #include "model/punct_node.h"
 #include "model/tests/fake_word_analyzer.h"
+#include "model/tests/test_text.h"
 #include "model/word_analyzer.h"
 #include "rulelang/vocabulary/grammar_codes.h"
 #include "rulelang/vocabulary/part_of_speech.h"
@@ -17,16 +18,6 @@
 namespace {
 
 using Reading = FakeWordAnalyzerBody::Reading;
-
-std::string Text(const CDynString& text) {
-    return std::string(text.GetStr(), text.GetLength());
-}
-
-CAccessPath Side(std::uint32_t side) {
-    CAccessPath path;
-    path.SetSide(side);
-    return path;
-}
 
 CAttrOperand IsPart(std::uint8_t partOfSpeech) {
     return CAttrOperand(kOperandPartOfSpeech, partOfSpeech, CAttrValue());

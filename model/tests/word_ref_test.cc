@@ -14,15 +14,12 @@
 #include "model/entry_ref_array.h"
 #include "model/simple_word.h"
 #include "model/simple_word_ref.h"
+#include "model/tests/test_text.h"
 #include "model/word_base_ref.h"
 #include "model/word_ext.h"
 #include "model/word_ext_ref.h"
 
 namespace {
-
-std::string Text(const CDynString& s) {
-    return std::string(s.GetStr(), s.GetLength());
-}
 
 CDictEntryRef MakeEntry(const char* root, std::uint8_t partOfSpeech = 1) {
     return CDictEntryRef(CDynString(root), partOfSpeech, 0, CAttrValues(), CFeatureBits(),

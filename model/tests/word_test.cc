@@ -10,12 +10,9 @@
 #include "core/language_table.h"
 #include "model/entry_handle.h"
 #include "model/form_item.h"
+#include "model/tests/test_text.h"
 
 namespace {
-
-std::string Text(const CDynString& s) {
-    return std::string(s.GetStr(), s.GetLength());
-}
 
 struct EntrySpec {
     const char* root;

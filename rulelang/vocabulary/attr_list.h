@@ -45,6 +45,9 @@ public:
 
     // 0, or 3000 after an allocation failed.
     using Base::GetStatus;
+    // For readers of stored lists: the status as it was stored. The status
+    // cell is not told.
+    using Base::SetStatus;
     // An outside status word that also receives 3000 when an allocation
     // fails; null for none. The list does not own it.
     void SetStatusCell(std::int32_t* cell) { Base::SetErrorCell(cell); }

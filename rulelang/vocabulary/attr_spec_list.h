@@ -30,6 +30,7 @@ public:
     using Base::RemoveAt;
     using Base::Reserve;
     using Base::SetAt;
+    using Base::SetStatus;
     using Base::SetStatusCell;
 
     // Replaces the elements by the specifications of `text`: every "+"

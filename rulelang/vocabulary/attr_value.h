@@ -39,6 +39,9 @@ public:
 
     std::uint32_t GetKind() const { return kind_; }
     std::uint32_t GetOwnerWord() const { return owner_word_; }
+    // The text and number fields as stored, whatever the kind.
+    const CDynString& GetTextField() const { return text_; }
+    std::int32_t GetNumberField() const { return number_; }
 
     // Kinds 1 and 3: the number in signed decimal without padding; kinds 2
     // and 4: the text; any other kind: the empty text.

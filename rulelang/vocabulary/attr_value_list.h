@@ -23,6 +23,7 @@ public:
     using Base::GetStatus;
     using Base::Reserve;
     using Base::SetAt;
+    using Base::SetStatus;
     using Base::SetStatusCell;
 
     // Appends the value that `text` denotes: a number when every character

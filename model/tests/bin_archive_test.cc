@@ -1,0 +1,516 @@
+#include "model/bin_archive.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/heap_seam.h"
+#include "core/win32_file.h"
+#include "model/attr_value_map.h"
+#include "model/aux_node.h"
+#include "model/boundary_node.h"
+#include "model/empty_node.h"
+#include "model/feature_bits.h"
+#include "model/file_archive_stream.h"
+#include "model/group_node.h"
+#include "model/memory_archive_stream.h"
+#include "model/number_node.h"
+#include "model/punct_node.h"
+#include "model/root_node.h"
+#include "model/string_node.h"
+#include "model/tests/test_text.h"
+#include "model/trans_choice_ref.h"
+#include "model/trans_proxy.h"
+#include "model/word_node.h"
+#include "platform/tests/temp_directory.h"
+#include "rulelang/vocabulary/grammar_codes.h"
+#include "rulelang/vocabulary/part_of_speech.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// What `write` puts into a fresh archive; the archive must not fail.
+Bytes Compose(const std::function<void(CBinArchive&)>& write) {
+    CMemoryArchiveStream stream;
+    CBinArchive archive(stream);
+    write(archive);
+    EXPECT_EQ(archive.GetStatus(), kArchiveOk);
+    return stream.GetBytes();
+}
+
+Bytes Save(const CNodeRef& node) {
+    return Compose([&](CBinArchive& archive) { archive.WriteObject(node); });
+}
+
+// Reads one node from `bytes`; the archive's status goes to `status`.
+CNodeRef Load(const Bytes& bytes, std::int32_t& status) {
+    CMemoryArchiveStream stream(bytes);
+    CBinArchive archive(stream);
+    CNodeRef node;
+    archive.ReadObject(node);
+    status = archive.GetStatus();
+    return node;
+}
+
+CTransEntryRef Literal(const char* text, std::uint8_t partOfSpeech, std::int32_t language) {
+    CTransEntryRef entry;
+    entry.MakeLiteral(CDynString(text), partOfSpeech, true, language);
+    entry.SetMemberIndex(2);
+    entry.AttrSpecsRef().Parse(CDynString("+Gender=Masc,3+Separable"));
+    entry.AttrValueMapRef().Set(kAttrNumber, CAttrValue(1015));
+    entry.AttrValueMapRef().SetLeadingWord(77);
+    return entry;
+}
+
+// A word with two pair candidates and a compound of two words.
+CNodeRef Word(const char* source, const char* target) {
+    CTransChoiceRef choice;
+    choice.AddCandidate(
+        CTransProxy(Literal(source, kPosNoun, 1001), Literal(target, kPosNoun, 1000)));
+    choice.AddCandidate(CTransProxy(Literal(source, kPosVerb, 1001), CTransEntryRef()));
+    CTransChoiceRef part;
+    part.Reset({CDynString(source), kPosAdjective, 0, CDynString(target), 1001, 1000});
+    CTransProxy compound;
+    compound.AppendCompound(part);
+    compound.AppendCompound(part);
+    choice.AddCandidate(compound);
+    const CNodeRef node = MakeWordNode(choice);
+    node.SetSynthAttr(Side(0), kAttrWord, CAttrValue(CDynString(source)));
+    return node;
+}
+
+// START, a noun phrase of two words whose head is its referent, a number, a
+// comma, a string node, an auxiliary for the head, END; a global cell set.
+struct Sentence {
+    CNodeRef root = MakeRootNode();
+    CNodeRef head = Word("casa", "house");
+
+    Sentence() {
+        const CNodeRef phrase = MakeGroupNode(kNodeNounPhrase, head);
+        phrase.AppendChild(Word("la", "the"));
+        phrase.AppendChild(head);
+        CAccessPath own;
+        own.SetSide(1);
+        phrase.SetSynthAttr(own, kAttrHuman, CAttrValue(1070));
+        root.AppendChild(MakeBoundaryNode(true));
+        root.AppendChild(phrase);
+        root.AppendChild(MakeNumberNode(CDynString("21st"), 1000));
+        root.AppendChild(MakePunctNode(CDynString(",")));
+        root.AppendChild(MakeStringNode(CDynString("x y")));
+        root.AppendChild(MakeAuxNode(root, head, CAuxNode::kSubjectPronoun));
+        root.AppendChild(MakeBoundaryNode(false));
+        root.SetGlobal(3, CAttrValue(CDynString("g")));
+    }
+};
+
+// The node classes and texts of the subtree, in document order.
+std::vector<std::string> Shape(const CNodeRef& node) {
+    std::vector<std::string> shape{std::to_string(node.GetArchiveKind()) + " " +
+                                   std::to_string(node.GetChildCount()) + " " +
+                                   Text(node.ToText()) + " " + Text(node.GetText())};
+    for (CNodeRef child = node.GetFirstChild(); !child.IsEmpty(); child.SetToNextSiblingOf(child)) {
+        EXPECT_TRUE(child.GetParent().IsSame(node));
+        for (const std::string& line : Shape(child)) {
+            shape.push_back(line);
+        }
+    }
+    return shape;
+}
+
+// A stream that takes nothing.
+class RefusingStream : public CArchiveStream {
+public:
+    std::uint32_t Read(void*, std::uint32_t) override { return 0; }
+    std::uint32_t Write(const void*, std::uint32_t) override { return 0; }
+    void Seek(std::uint32_t) override {}
+    std::uint32_t Tell() const override { return 0; }
+    std::uint32_t GetLength() const override { return 0; }
+};
+
+} // namespace
+
+TEST(BinArchiveTest, BuildingBlocksHaveTheirByteForms) {
+    EXPECT_EQ(Compose([](CBinArchive& a) { a.WriteString(CDynString("abc")); }),
+              (Bytes{3, 0, 0, 0, 'a', 'b', 'c'}));
+    EXPECT_EQ(Compose([](CBinArchive& a) { a.WriteString(CDynString()); }), (Bytes{0, 0, 0, 0}));
+    EXPECT_EQ(Compose([](CBinArchive& a) { a.WriteObject(CNodeRef()); }), Bytes(8, 0));
+    EXPECT_EQ(Compose([](CBinArchive& a) { a.Write(CAttrValue(5)); }),
+              (Bytes{1, 0, 0, 0, 0, 0, 0, 0, 0, 5, 0, 0, 0}));
+    EXPECT_EQ(
+        Compose([](CBinArchive& a) { a.WriteInt32(-2).WriteByte(7).WriteUInt32(0x01020304); }),
+        (Bytes{0xFE, 0xFF, 0xFF, 0xFF, 7, 4, 3, 2, 1}));
+
+    CFeatureBits features;
+    features.SetBit(9, true);
+    EXPECT_EQ(Compose([&](CBinArchive& a) { a.Write(features); }),
+              (Bytes{0, 0, 0, 0, 32, 0, 0, 0, 1, 4, 0, 0, 0, 32, 0, 0, 0, 0, 2, 0, 0}));
+    EXPECT_EQ(Compose([](CBinArchive& a) { a.Write(CFeatureBits()); }),
+              (Bytes{0, 0, 0, 0, 32, 0, 0, 0, 0}));
+    EXPECT_EQ(Compose([](CBinArchive& a) { a.Write(CAttrValueMap()); }), (Bytes{0, 0, 0, 0, 0}));
+}
+
+TEST(BinArchiveTest, BuildingBlocksReadBackWhatWasWritten) {
+    CFeatureBits features;
+    features.SetBit(31, true);
+    features.SetStatus(3000);
+    CAttrValueMap map;
+    map.Set(kAttrWord, CAttrValue(CDynString("casa")));
+    map.Set(66, CAttrValue::FromFields(3, 9, CDynString("t"), 0xABCD));
+    map.SetLeadingWord(12);
+    CDynIntArray scores;
+    scores.Add(-5);
+    scores.Add(70000);
+    scores.SetStatus(3000);
+    CAttrSpecList specs;
+    specs.Parse(CDynString("+A=1,x+B"));
+
+    const Bytes bytes = Compose([&](CBinArchive& a) {
+        a.Write(features).Write(map).Write(scores).Write(specs).WriteString(CDynString("é"));
+    });
+    CMemoryArchiveStream stream(bytes);
+    CBinArchive archive(stream);
+    CFeatureBits features2;
+    CAttrValueMap map2;
+    CDynIntArray scores2;
+    CAttrSpecList specs2;
+    CDynString text;
+    archive.Read(features2).Read(map2).Read(scores2).Read(specs2).ReadString(text);
+    ASSERT_EQ(archive.GetStatus(), kArchiveOk);
+    EXPECT_TRUE(features2 == features);
+    EXPECT_EQ(features2.GetStatus(), 3000);
+    EXPECT_EQ(Text(map2.Get(kAttrWord).ToText()), "casa");
+    const CAttrValue odd = map2.Get(66);
+    EXPECT_EQ(odd.GetKind(), 3u);
+    EXPECT_EQ(odd.GetNumberField(), 9);
+    EXPECT_EQ(Text(odd.GetTextField()), "t");
+    EXPECT_EQ(odd.GetOwnerWord(), 0xABCDu);
+    EXPECT_EQ(map2.GetLeadingWord(), 12u);
+    ASSERT_EQ(scores2.GetCount(), 2u);
+    EXPECT_EQ(scores2.ElementAt(0), -5);
+    EXPECT_EQ(scores2.ElementAt(1), 70000);
+    EXPECT_EQ(scores2.GetStatus(), 3000);
+    EXPECT_TRUE(specs2.Equals(specs));
+    EXPECT_EQ(Text(text), "é");
+    EXPECT_EQ(stream.Tell(), bytes.size()) << "every byte read, none more";
+}
+
+TEST(BinArchiveTest, EachNodeStandsOnceAndLaterMentionsAreItsNumber) {
+    const CNodeRef root = MakeRootNode();
+    root.AppendChild(MakeBoundaryNode(true));
+    root.AppendChild(MakeBoundaryNode(false));
+    const Bytes bytes = Save(root);
+
+    // Root: head 9, base 8, three empty links 24, the first child, the
+    // reference array 8, the globals 4 + 32 * 13. START: head 9, base 8,
+    // parent 8, END inline, two empty links, flag 1. END: head 9, base 8,
+    // four links 32, flag 1.
+    const std::size_t end = 9 + 8 + 32 + 1;
+    const std::size_t start = 9 + 8 + 8 + end + 16 + 1;
+    ASSERT_EQ(bytes.size(), 9 + 8 + 24 + start + 8 + 4 + 32 * 13);
+    EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 9), (Bytes{0, 0, 0, 0, 1, 0, 0, 0, 7}));
+    const std::size_t startAt = 9 + 8 + 24;
+    EXPECT_EQ(Bytes(bytes.begin() + startAt, bytes.begin() + startAt + 9),
+              (Bytes{0, 0, 0, 0, 2, 0, 0, 0, 8}));
+    EXPECT_EQ(Bytes(bytes.begin() + startAt + 17, bytes.begin() + startAt + 25),
+              (Bytes{0, 0, 0, 0, 1, 0, 0, 0}))
+        << "START's parent is the root's number";
+    EXPECT_EQ(bytes[startAt + start - 1], 1) << "START's flag";
+}
+
+TEST(BinArchiveTest, ATreeReadsBackWithItsClassesTextsLinksAndSharedNodes) {
+    const Sentence sentence;
+    const Bytes bytes = Save(sentence.root);
+    std::int32_t status = -1;
+    const CNodeRef copy = Load(bytes, status);
+    ASSERT_EQ(status, kArchiveOk);
+    ASSERT_FALSE(copy.IsEmpty());
+
+    EXPECT_EQ(Shape(copy), Shape(sentence.root));
+    EXPECT_EQ(Save(copy), bytes) << "written again, the copy gives the same bytes";
+
+    const CNodeRef phrase = copy.GetChild(2);
+    const CNodeRef head = phrase.GetChild(2);
+    EXPECT_TRUE(phrase.GetPrimaryRef().IsSame(head)) << "the referent is the child itself";
+    const auto* aux = dynamic_cast<const CAuxNode*>(copy.GetChild(6).GetNode());
+    ASSERT_NE(aux, nullptr);
+    EXPECT_TRUE(copy.GetNodeRefAttr(aux->GetIndex()).IsSame(head));
+    EXPECT_EQ(Text(copy.GetGlobal(3).ToText()), "g");
+    EXPECT_EQ(Text(head.GetTransChoice().ToText()), Text(sentence.head.GetTransChoice().ToText()));
+    EXPECT_EQ(head.GetEntry(Side(0)).GetMemberIndex(), 2);
+    EXPECT_EQ(head->GetRefCount(), sentence.head->GetRefCount())
+        << "the handles rebuild the counts";
+}
+
+TEST(BinArchiveTest, TwoReadsOfTheSameBytesGiveIndependentTrees) {
+    const Bytes bytes = Save(Sentence().root);
+    std::int32_t status = -1;
+    const CNodeRef first = Load(bytes, status);
+    const CNodeRef second = Load(bytes, status);
+    ASSERT_EQ(status, kArchiveOk);
+    EXPECT_FALSE(first.IsSame(second));
+    first.SetGlobal(3, CAttrValue(1));
+    EXPECT_EQ(Text(second.GetGlobal(3).ToText()), "g");
+}
+
+TEST(BinArchiveTest, EveryNodeKindComesBackAsItsClass) {
+    for (std::uint8_t kind = 0; kind <= kLastArchiveKind; ++kind) {
+        const CNodeRef node = MakeEmptyNode(kind);
+        ASSERT_FALSE(node.IsEmpty());
+        std::int32_t status = -1;
+        const CNodeRef copy = Load(Save(node), status);
+        EXPECT_EQ(status, kArchiveOk);
+        EXPECT_EQ(copy.GetArchiveKind(), kind);
+        EXPECT_EQ(copy.GetNodeType(), node.GetNodeType());
+    }
+    EXPECT_TRUE(MakeEmptyNode(kLastArchiveKind + 1).IsEmpty());
+}
+
+TEST(BinArchiveTest, AFileStreamCarriesATree) {
+    const TempDirectory dir;
+    const CDynString name = (dir / "tree.bin").c_str();
+    const Sentence sentence;
+    {
+        CWin32File file(name, false, true, true);
+        file.Create();
+        CFileArchiveStream stream(file);
+        CBinArchive archive(stream);
+        archive.WriteObject(sentence.root);
+        EXPECT_EQ(archive.GetStatus(), kArchiveOk);
+    }
+    CWin32File file(name, false, false, true);
+    ASSERT_EQ(file.OpenExisting(), 0);
+    CFileArchiveStream stream(file);
+    CBinArchive archive(stream);
+    CNodeRef copy;
+    archive.ReadObject(copy);
+    ASSERT_EQ(archive.GetStatus(), kArchiveOk);
+    EXPECT_EQ(Shape(copy), Shape(sentence.root));
+
+    CNodeRef more;
+    archive.ReadObject(more);
+    EXPECT_EQ(archive.GetStatus(), kArchiveShortRead) << "the file has ended";
+    EXPECT_TRUE(more.IsEmpty());
+}
+
+TEST(BinArchiveTest, AStreamThatTakesNothingFailsTheWrite) {
+    RefusingStream stream;
+    CBinArchive archive(stream);
+    archive.WriteObject(Sentence().root);
+    EXPECT_EQ(archive.GetStatus(), kArchiveShortWrite);
+}
+
+namespace {
+
+// The pieces of hand-made streams.
+void Link(CBinArchive& a, std::uint32_t id) {
+    a.WriteInt32(0).WriteUInt32(id);
+}
+
+// A node's reference, kind and base fields up to the links.
+void NodeHead(CBinArchive& a, std::uint32_t id, std::uint8_t kind, std::int32_t children) {
+    Link(a, id);
+    a.WriteByte(kind).WriteInt32(0).WriteInt32(children);
+}
+
+// A node of `kind` with no links, as far as its own fields.
+void LoneNode(CBinArchive& a, std::uint8_t kind) {
+    NodeHead(a, 1, kind, 0);
+    for (int link = 0; link < 4; ++link) {
+        Link(a, 0);
+    }
+}
+
+void EmptyMaps(CBinArchive& a) {
+    a.Write(CAttrValueMap()).Write(CAttrValueMap());
+}
+
+// A word whose choice holds `candidates` candidates, written by `write`,
+// followed by the excluded flags and scores given.
+void WordWithChoice(CBinArchive& a, std::uint32_t candidates,
+                    const std::function<void(CBinArchive&)>& write, std::uint32_t flags) {
+    LoneNode(a, 1);
+    a.WriteByte(1).WriteInt32(0).WriteInt32(0);
+    a.WriteUInt32(candidates).WriteInt32(0);
+    write(a);
+    a.WriteUInt32(flags).WriteInt32(0);
+    for (std::uint32_t i = 0; i < flags; ++i) {
+        a.WriteByte(0);
+    }
+    a.WriteUInt32(flags).WriteInt32(0);
+    for (std::uint32_t i = 0; i < flags; ++i) {
+        a.WriteInt32(0);
+    }
+    a.WriteUInt32(0).WriteUInt32(0);
+}
+
+// A chain of `depth` nodes, each the only child of the one before.
+Bytes Chain(std::uint32_t depth) {
+    return Compose([&](CBinArchive& a) {
+        for (std::uint32_t id = 1; id <= depth; ++id) {
+            NodeHead(a, id, 0, id < depth ? 1 : 0);
+            Link(a, id - 1);
+            Link(a, 0);
+            Link(a, 0);
+        }
+        Link(a, 0);
+    });
+}
+
+struct BadStream {
+    const char* what;
+    std::function<void(CBinArchive&)> write;
+    std::int32_t status;
+};
+
+} // namespace
+
+TEST(BinArchiveTest, DamagedStreamsFailWithAStatusAndLeaveNothing) {
+    const BadStream cases[] = {
+        {"node kind 9", [](CBinArchive& a) { NodeHead(a, 1, 9, 0); }, kArchiveUnknownKind},
+        {"nine referents",
+         [](CBinArchive& a) {
+             LoneNode(a, 2);
+             a.WriteInt32(0).WriteUInt32(9);
+         },
+         kArchiveTooManyReferents},
+        {"a huge text",
+         [](CBinArchive& a) {
+             LoneNode(a, 4);
+             a.WriteUInt32(0xFFFFFFF0);
+         },
+         kArchiveCountTooLarge},
+        {"a huge reference array",
+         [](CBinArchive& a) {
+             LoneNode(a, 7);
+             a.WriteUInt32(0x40000000).WriteInt32(0);
+         },
+         kArchiveCountTooLarge},
+        {"a feature set of 32 bits where 200 belong",
+         [](CBinArchive& a) {
+             LoneNode(a, 6);
+             a.WriteString(CDynString("1"));
+             EmptyMaps(a);
+             a.Write(CFeatureBits());
+         },
+         kArchiveBadBitSet},
+        {"a buffer of the wrong length",
+         [](CBinArchive& a) {
+             LoneNode(a, 6);
+             a.WriteString(CDynString("1"));
+             EmptyMaps(a);
+             a.WriteInt32(0).WriteUInt32(200).WriteByte(1).WriteUInt32(4).WriteUInt32(200);
+             a.WriteUInt32(0);
+         },
+         kArchiveBadBitSet},
+        {"candidate kind 3",
+         [](CBinArchive& a) {
+             WordWithChoice(
+                 a, 1, [](CBinArchive& b) { b.WriteByte(3); }, 1);
+         },
+         kArchiveUnknownKind},
+        {"flags for a candidate that is not there",
+         [](CBinArchive& a) {
+             WordWithChoice(
+                 a, 0, [](CBinArchive&) {}, 1);
+         },
+         kArchiveBadStructure},
+        {"a child count of 2 with one child",
+         [](CBinArchive& a) {
+             NodeHead(a, 1, 0, 2);
+             Link(a, 0);
+             Link(a, 0);
+             Link(a, 0);
+             NodeHead(a, 2, 0, 0);
+             Link(a, 1);
+             Link(a, 0);
+             Link(a, 0);
+             Link(a, 0);
+         },
+         kArchiveBadStructure},
+        {"two nodes each the other's parent",
+         [](CBinArchive& a) {
+             NodeHead(a, 1, 0, 1);
+             NodeHead(a, 2, 0, 1);
+             Link(a, 1);
+             Link(a, 0);
+             Link(a, 0);
+             Link(a, 1);
+             Link(a, 0);
+             Link(a, 0);
+             Link(a, 2);
+         },
+         kArchiveBadStructure},
+        {"a top node with a sibling",
+         [](CBinArchive& a) {
+             NodeHead(a, 1, 0, 0);
+             Link(a, 0);
+             NodeHead(a, 2, 0, 0);
+             Link(a, 0);
+             Link(a, 0);
+             Link(a, 1);
+             Link(a, 0);
+             Link(a, 0);
+             Link(a, 0);
+         },
+         kArchiveBadStructure},
+        {"a group that is its own referent",
+         [](CBinArchive& a) {
+             LoneNode(a, 2);
+             a.WriteInt32(0).WriteUInt32(1);
+             Link(a, 1);
+             a.Write(CAttrValueMap()).Write(CBitSet(kNodeAttributeCount));
+             a.Write(CAttrValueMap()).Write(CBitSet(kNodeAttributeCount)).WriteInt32(0);
+         },
+         kArchiveBadStructure},
+    };
+    for (const BadStream& bad : cases) {
+        std::int32_t status = -1;
+        EXPECT_TRUE(Load(Compose(bad.write), status).IsEmpty()) << bad.what;
+        EXPECT_EQ(status, bad.status) << bad.what;
+    }
+}
+
+TEST(BinArchiveTest, EveryCutOfAStreamFailsCleanly) {
+    const Bytes bytes = Save(Sentence().root);
+    for (std::size_t length = 0; length < bytes.size(); length += 23) {
+        std::int32_t status = kArchiveOk;
+        const CNodeRef node = Load(Bytes(bytes.begin(), bytes.begin() + length), status);
+        EXPECT_TRUE(node.IsEmpty()) << length;
+        EXPECT_TRUE(status == kArchiveShortRead || status == kArchiveCountTooLarge) << length;
+    }
+}
+
+TEST(BinArchiveTest, NestingIsBoundedBothWays) {
+    std::int32_t status = -1;
+    EXPECT_FALSE(Load(Chain(CBinArchive::kMaxNesting), status).IsEmpty());
+    EXPECT_EQ(status, kArchiveOk);
+    EXPECT_TRUE(Load(Chain(CBinArchive::kMaxNesting + 1), status).IsEmpty());
+    EXPECT_EQ(status, kArchiveTooDeep);
+
+    const CNodeRef top = MakeEmptyNode(0);
+    CNodeRef last = top;
+    for (std::uint32_t i = 0; i < CBinArchive::kMaxNesting; ++i) {
+        const CNodeRef child = MakeEmptyNode(0);
+        last.AppendChild(child);
+        last = child;
+    }
+    CMemoryArchiveStream stream;
+    CBinArchive archive(stream);
+    archive.WriteObject(top);
+    EXPECT_EQ(archive.GetStatus(), kArchiveTooDeep);
+}
+
+TEST(BinArchiveTest, ARefusedHeapFailsTheRead) {
+    const Bytes bytes = Save(Sentence().root);
+    CMemoryArchiveStream stream(bytes);
+    CBinArchive archive(stream);
+    CNodeRef node = MakeRootNode();
+    FailNextHeapAllocations(1);
+    archive.ReadObject(node);
+    EXPECT_EQ(archive.GetStatus(), kStatusOutOfMemory);
+    EXPECT_TRUE(node.IsEmpty());
+}
