@@ -201,6 +201,9 @@ CBinArchive& CBinArchive::WriteString(const CDynString& text) {
 
 CBinArchive& CBinArchive::ReadObject(CNodeRef& node) {
     const bool topLevel = depth_ == 0;
+    if (topLevel) {
+        read_start_ = objects_.GetCount();
+    }
     node.Release();
     node.status_ = 0;
     std::int32_t status = 0;

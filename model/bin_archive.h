@@ -63,8 +63,8 @@ enum ArchiveStatus : std::int32_t {
 // than kMaxNesting, links that do not make a tree. The first failure sets
 // the status (ArchiveStatus, or 3000 when memory ran out) and ends the
 // archive's work: later operations do nothing, a value being read is left
-// empty, and every node read so far gives up its links, so no half-read
-// tree survives. A failed write sets the status as well.
+// empty, and every node of the failed read gives up its links, so no
+// half-read tree survives. A failed write sets the status as well.
 class CBinArchive {
 public:
     // How deeply objects (nodes, choices, candidates) may nest; a sibling
@@ -180,7 +180,8 @@ private:
     // After a top-level read: fails with kArchiveBadStructure unless the
     // nodes read make trees.
     void CheckNodes();
-    // After a failure: every node read gives up its links.
+    // After a failure: every node of the failed top-level read gives up
+    // its links; trees read before stay as they were.
     void BreakNodes();
 
     CArchiveStream& stream_;
@@ -188,5 +189,7 @@ private:
     std::int32_t status_ = kArchiveOk;
     std::uint32_t depth_ = 0;
     std::uint32_t next_id_ = 1;
+    // The first table entry of the current top-level read.
+    std::uint32_t read_start_ = 0;
     bool broken_ = false;
 };

@@ -108,13 +108,14 @@ void CBinArchive::BreakNodes() {
         return;
     }
     broken_ = true;
-    // With no child counted, giving up a link never takes a node's
-    // children off while the table still holds every node.
+    // Nodes read before hold no link to these. With no child counted,
+    // giving up a link never takes a node's children off while the table
+    // still holds every node.
     const std::uint32_t count = objects_.GetCount();
-    for (std::uint32_t i = 0; i < count; ++i) {
+    for (std::uint32_t i = read_start_; i < count; ++i) {
         objects_.NodeAt(i)->child_count_ = 0;
     }
-    for (std::uint32_t i = 0; i < count; ++i) {
+    for (std::uint32_t i = read_start_; i < count; ++i) {
         objects_.NodeAt(i)->ReleaseHeldNodes();
     }
 }

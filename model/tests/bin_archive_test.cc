@@ -12,6 +12,7 @@
 #include "model/attr_value_map.h"
 #include "model/aux_node.h"
 #include "model/boundary_node.h"
+#include "model/compound_trans.h"
 #include "model/empty_node.h"
 #include "model/feature_bits.h"
 #include "model/file_archive_stream.h"
@@ -513,4 +514,69 @@ TEST(BinArchiveTest, ARefusedHeapFailsTheRead) {
     archive.ReadObject(node);
     EXPECT_EQ(archive.GetStatus(), kStatusOutOfMemory);
     EXPECT_TRUE(node.IsEmpty());
+}
+
+TEST(BinArchiveTest, AFailedReadLeavesTheTreesReadBeforeAlone) {
+    const Sentence sentence;
+    Bytes bytes = Save(sentence.root);
+    const Bytes stray = Compose([](CBinArchive& a) {
+        NodeHead(a, 100000, 0, 0);
+        Link(a, 1);
+        Link(a, 0);
+        Link(a, 0);
+        Link(a, 0);
+    });
+    bytes.insert(bytes.end(), stray.begin(), stray.end());
+
+    CMemoryArchiveStream stream(bytes);
+    CNodeRef first;
+    {
+        CBinArchive archive(stream);
+        archive.ReadObject(first);
+        ASSERT_EQ(archive.GetStatus(), kArchiveOk);
+        CNodeRef second;
+        archive.ReadObject(second);
+        EXPECT_EQ(archive.GetStatus(), kArchiveBadStructure) << "it names the root as parent";
+        EXPECT_TRUE(second.IsEmpty());
+    }
+    EXPECT_EQ(Shape(first), Shape(sentence.root));
+    EXPECT_EQ(first->GetRefCount(), sentence.root->GetRefCount());
+}
+
+TEST(BinArchiveTest, CandidatesAndEntriesTravelOnTheirOwn) {
+    CTransProxy literal;
+    CTransChoiceRef part;
+    part.Reset({CDynString("de"), kPosPreposition, 0, CDynString("of"), 1001, 1000});
+    literal.AppendCompound(part);
+    literal.SetLiteralText(CDynString("de la"), 0);
+    const CTransEntryRef entry = Literal("casa", kPosNoun, 1001);
+
+    const Bytes bytes = Compose([&](CBinArchive& a) {
+        a.Write(literal).Write(entry).Write(CTransProxy()).Write(CTransEntryRef());
+    });
+    CMemoryArchiveStream stream(bytes);
+    CBinArchive archive(stream);
+    CTransProxy literal2;
+    CTransEntryRef entry2;
+    CTransProxy none = literal;
+    CTransEntryRef noEntry = entry;
+    archive.Read(literal2).Read(entry2).Read(none).Read(noEntry);
+    ASSERT_EQ(archive.GetStatus(), kArchiveOk);
+
+    const auto* compound = dynamic_cast<const CCompoundTrans*>(literal2.GetItem());
+    ASSERT_NE(compound, nullptr);
+    EXPECT_EQ(compound->GetKind(), 4);
+    EXPECT_EQ(compound->GetRefCount(), 1);
+    EXPECT_EQ(Text(literal2.ToText()), Text(literal.ToText()));
+    EXPECT_EQ(Text(entry2.GetRoot()), "casa");
+    EXPECT_EQ(entry2.GetLanguage(), 1001);
+    EXPECT_EQ(entry2.GetMemberIndex(), 2);
+    EXPECT_TRUE(entry2.GetAttrSpecs().Equals(entry.GetAttrSpecs()));
+    EXPECT_EQ(entry2.GetAttrValueMap().GetLeadingWord(), 77u);
+    EXPECT_EQ(none.GetItem(), nullptr) << "an empty slot empties the candidate read into";
+    EXPECT_TRUE(noEntry.IsEmpty());
+    EXPECT_EQ(Compose([&](CBinArchive& a) {
+                  a.Write(literal2).Write(entry2).Write(none).Write(noEntry);
+              }),
+              bytes);
 }
