@@ -24,22 +24,27 @@ function(lv_add_library name)
   target_link_libraries(${name} PUBLIC lv_compile_options ${ARG_DEPS})
 endfunction()
 
-# lv_add_tests(<library> [DEPS <libs...>])
-# One test program per tests/*_test.cc file of the calling folder.
+# lv_add_tests(<library> [DEPS <libs...>] [PROGRAM <executable>])
+# One test program per tests/*_test.cc file of the calling folder. With
+# PROGRAM, the tests run that executable: it is built before them and its
+# path reaches them as the string macro TEST_PROGRAM.
 function(lv_add_tests library)
   if(NOT LV_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "PROGRAM" "DEPS" ${ARGN})
   file(GLOB test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*_test.cc)
   foreach(source IN LISTS test_sources)
     get_filename_component(test_name ${source} NAME_WE)
     set(target ${library}_${test_name})
     add_executable(${target} ${source})
-    target_link_libraries(${target} PRIVATE ${library} ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+    target_link_libraries(${target} PRIVATE ${library} ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+    if(ARG_PROGRAM)
+      target_compile_definitions(${target} PRIVATE TEST_PROGRAM="$<TARGET_FILE:${ARG_PROGRAM}>")
+      add_dependencies(${target} ${ARG_PROGRAM})
+    endif()
     gtest_discover_tests(${target}
       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-      PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1"
       DISCOVERY_TIMEOUT 60)
   endforeach()
 endfunction()

@@ -6,11 +6,10 @@
 
 #include "core/heap_seam.h"
 
-// One heap allocation: this header followed by the bytes.
+// One heap allocation: this header followed by ByteCountOf(bit count) bytes.
+// A buffer travels with the bit count of the set that made it.
 struct CBitSet::Buffer {
     std::int32_t refs;
-    std::uint32_t bitCount;
-    std::uint32_t byteCount;
 
     std::uint8_t* Bytes() { return reinterpret_cast<std::uint8_t*>(this + 1); }
 };
@@ -43,7 +42,8 @@ bool CBitSet::IsEmpty() const {
         return true;
     }
     const std::uint8_t* bytes = buffer_->Bytes();
-    return std::all_of(bytes, bytes + buffer_->byteCount, [](std::uint8_t b) { return b == 0; });
+    return std::all_of(bytes, bytes + ByteCountOf(bit_count_),
+                       [](std::uint8_t b) { return b == 0; });
 }
 
 void CBitSet::SetBit(std::uint32_t bit, bool value) {
@@ -73,7 +73,7 @@ void CBitSet::And(const CBitSet& other) {
     if (!MakeUnique()) {
         return;
     }
-    const std::uint32_t n = std::min(buffer_->byteCount, other.buffer_->byteCount);
+    const std::uint32_t n = std::min(ByteCountOf(bit_count_), ByteCountOf(other.bit_count_));
     for (std::uint32_t i = 0; i < n; ++i) {
         buffer_->Bytes()[i] &= other.buffer_->Bytes()[i];
     }
@@ -86,7 +86,7 @@ void CBitSet::Or(const CBitSet& other) {
     if (!MakeUnique()) {
         return;
     }
-    const std::uint32_t n = std::min(buffer_->byteCount, other.buffer_->byteCount);
+    const std::uint32_t n = std::min(ByteCountOf(bit_count_), ByteCountOf(other.bit_count_));
     for (std::uint32_t i = 0; i < n; ++i) {
         buffer_->Bytes()[i] |= other.buffer_->Bytes()[i];
     }
@@ -102,15 +102,14 @@ bool CBitSet::operator==(const CBitSet& other) const {
     if (buffer_ == nullptr || other.buffer_ == nullptr) {
         return IsEmpty() && other.IsEmpty();
     }
-    return buffer_->byteCount == other.buffer_->byteCount &&
-           std::memcmp(buffer_->Bytes(), other.buffer_->Bytes(), buffer_->byteCount) == 0;
+    return std::memcmp(buffer_->Bytes(), other.buffer_->Bytes(), ByteCountOf(bit_count_)) == 0;
 }
 
 void CBitSet::SetBytes(const std::uint8_t* source, std::uint32_t n) {
     if (!MakeUnique()) {
         return;
     }
-    std::memcpy(buffer_->Bytes(), source, std::min(n, buffer_->byteCount));
+    std::memcpy(buffer_->Bytes(), source, std::min(n, ByteCountOf(bit_count_)));
 }
 
 std::uint32_t CBitSet::GetBytes(std::uint8_t* destination, std::uint32_t n) const {
@@ -119,8 +118,8 @@ std::uint32_t CBitSet::GetBytes(std::uint8_t* destination, std::uint32_t n) cons
         std::memset(destination, 0, copied);
         return 0;
     }
-    std::memcpy(destination, buffer_->Bytes(), std::min(copied, buffer_->byteCount));
-    return buffer_->byteCount;
+    std::memcpy(destination, buffer_->Bytes(), copied);
+    return ByteCountOf(bit_count_);
 }
 
 bool CBitSet::MakeUnique() {
@@ -134,10 +133,11 @@ bool CBitSet::MakeUnique() {
         Release();
         return false;
     }
-    auto* fresh = new (raw) Buffer{1, bit_count_, byteCount};
-    std::memset(fresh->Bytes(), 0, byteCount);
+    auto* fresh = new (raw) Buffer{1};
     if (buffer_ != nullptr) {
-        std::memcpy(fresh->Bytes(), buffer_->Bytes(), std::min(byteCount, buffer_->byteCount));
+        std::memcpy(fresh->Bytes(), buffer_->Bytes(), byteCount);
+    } else {
+        std::memset(fresh->Bytes(), 0, byteCount);
     }
     Release();
     buffer_ = fresh;

@@ -28,12 +28,21 @@ void AppendBytes(CDynString& text, const unsigned char* bytes, std::uint32_t cou
 
 std::unique_ptr<CBufferedFile> MakeBuffered(int area, const CDynString& name, bool share,
                                             bool write, char mode_letter) {
-    CDynString resolved = name;
-    ResolveFileName(area, resolved);
-    std::unique_ptr<CBufferedFile> file(new (std::nothrow)
-                                            CBufferedFile(resolved, share, write, true));
+    std::unique_ptr<CBufferedFile> file(
+        new (std::nothrow) CBufferedFile(ResolvedFileName(area, name), share, write, true));
     if (file != nullptr) {
         file->SetMode(mode_letter);
+    }
+    return file;
+}
+
+// An existing file, shared with other opens, for reading and, when `write`
+// is set, writing.
+std::unique_ptr<CBufferedFile> OpenBufferedExisting(int area, const CDynString& name, bool write,
+                                                    char mode_letter) {
+    std::unique_ptr<CBufferedFile> file = MakeBuffered(area, name, true, write, mode_letter);
+    if (file == nullptr || file->OpenExisting() != 0 || file->GetError() != FILE_OK) {
+        return nullptr;
     }
     return file;
 }
@@ -222,7 +231,7 @@ void CBufferedFile::Flush() {
 std::uint32_t CBufferedFile::ReadWindowed(unsigned char* buffer, std::uint32_t count) {
     std::uint32_t done = 0;
     while (done < count && error_ == FILE_OK) {
-        std::uint32_t piece = count - done;
+        std::uint32_t piece = count - done < kWindowSize ? count - done : kWindowSize;
         const unsigned char* bytes = GetWindow(position_, piece);
         if (bytes == nullptr || piece == 0) {
             eof_ = true;
@@ -239,20 +248,7 @@ std::uint32_t CBufferedFile::Read(void* buffer, std::uint32_t count) {
     if (buffer == nullptr || count == 0 || error_ != FILE_OK || inner_ == nullptr) {
         return 0;
     }
-    auto* bytes = static_cast<unsigned char*>(buffer);
-    if (count <= kWindowSize) {
-        return ReadWindowed(bytes, count);
-    }
-    std::uint32_t done = 0;
-    while (done < count) {
-        const std::uint32_t piece = count - done < kWindowSize ? count - done : kWindowSize;
-        const std::uint32_t got = ReadWindowed(bytes + done, piece);
-        done += got;
-        if (got < piece || error_ != FILE_OK) {
-            break;
-        }
-    }
-    return done;
+    return ReadWindowed(static_cast<unsigned char*>(buffer), count);
 }
 
 int CBufferedFile::GetChar() {
@@ -374,20 +370,12 @@ std::int32_t CBufferedFile::WriteLine(const CDynString& line) {
 
 std::unique_ptr<CBufferedFile> OpenBufferedRead(int area, const CDynString& name,
                                                 char mode_letter) {
-    std::unique_ptr<CBufferedFile> file = MakeBuffered(area, name, true, false, mode_letter);
-    if (file == nullptr || file->OpenExisting() != 0 || file->GetError() != FILE_OK) {
-        return nullptr;
-    }
-    return file;
+    return OpenBufferedExisting(area, name, false, mode_letter);
 }
 
 std::unique_ptr<CBufferedFile> OpenBufferedReadWrite(int area, const CDynString& name,
                                                      char mode_letter) {
-    std::unique_ptr<CBufferedFile> file = MakeBuffered(area, name, true, true, mode_letter);
-    if (file == nullptr || file->OpenExisting() != 0 || file->GetError() != FILE_OK) {
-        return nullptr;
-    }
-    return file;
+    return OpenBufferedExisting(area, name, true, mode_letter);
 }
 
 std::unique_ptr<CBufferedFile> OpenBufferedWrite(int area, const CDynString& name, char mode_letter,

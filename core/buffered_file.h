@@ -120,8 +120,6 @@ public:
     // 'b' selects binary mode, any other letter text mode.
     virtual void SetMode(char mode_letter);
 
-    // kBinary or kText.
-    Mode GetTextMode() const { return mode_; }
     // Writes the window's changed bytes to the inner stream.
     void Flush();
 
@@ -141,7 +139,9 @@ private:
     // Allocates the window on first use; false (FILE_NO_MEMORY) when it
     // cannot be had, or when there is no inner stream.
     bool HaveWindow();
-    // Copies up to kWindowSize bytes out of the window; returns the count.
+    // Copies up to `count` bytes through the window, at most a window's worth
+    // at a time, and returns how many came; running out of data sets the
+    // end-of-file flag.
     std::uint32_t ReadWindowed(unsigned char* buffer, std::uint32_t count);
     // Moves the inner stream's error into the file.
     void TakeInnerError();

@@ -10,15 +10,8 @@ namespace {
 
 using ByteTable = std::array<unsigned char, 256>;
 
-constexpr ByteTable IdentityTable() {
-    ByteTable table{};
-    for (std::size_t i = 0; i < table.size(); ++i)
-        table[i] = static_cast<unsigned char>(i);
-    return table;
-}
-
 constexpr ByteTable BuildUpperCaseMap() {
-    ByteTable table = IdentityTable();
+    ByteTable table = IdentityByteTable();
     for (int c = 'a'; c <= 'z'; ++c)
         table[c] = static_cast<unsigned char>(c - 0x20);
     table[0x9A] = 0x8A; // š → Š
@@ -34,7 +27,7 @@ constexpr ByteTable BuildUpperCaseMap() {
 }
 
 constexpr ByteTable BuildLowerCaseMap() {
-    ByteTable table = IdentityTable();
+    ByteTable table = IdentityByteTable();
     for (int c = 'A'; c <= 'Z'; ++c)
         table[c] = static_cast<unsigned char>(c + 0x20);
     table[0x8A] = 0x9A; // Š → š

@@ -10,6 +10,7 @@
 // including during static initialisation of other files.
 
 #include <array>
+#include <cstddef>
 
 // One row of the character table.
 struct CharRecord {
@@ -55,6 +56,15 @@ bool IsVowel(unsigned char c);
 
 // c's position in the collation order, 0 to 255. A smaller weight sorts first.
 unsigned char CollationWeightOf(unsigned char c);
+
+// The table that maps every code to itself, the start of every other table.
+constexpr std::array<unsigned char, 256> IdentityByteTable() {
+    std::array<unsigned char, 256> table{};
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        table[i] = static_cast<unsigned char>(i);
+    }
+    return table;
+}
 
 // Whole tables, indexed by the unsigned character code.
 const std::array<unsigned char, 256>& UpperCaseMap();

@@ -1,5 +1,7 @@
 #include "core/code_pages.h"
 
+#include "core/char_tables.h"
+
 namespace {
 
 using ByteTable = std::array<unsigned char, 256>;
@@ -62,15 +64,8 @@ constexpr HighHalf kDosToMacintoshHigh = {
 };
 // clang-format on
 
-constexpr ByteTable IdentityTable() {
-    ByteTable table{};
-    for (std::size_t i = 0; i < table.size(); ++i)
-        table[i] = static_cast<unsigned char>(i);
-    return table;
-}
-
 constexpr ByteTable WithHighHalf(const HighHalf& high) {
-    ByteTable table = IdentityTable();
+    ByteTable table = IdentityByteTable();
     for (std::size_t i = 0; i < high.size(); ++i)
         table[0x80 + i] = high[i];
     return table;
@@ -88,7 +83,7 @@ constexpr ByteTable BuildDosToWindows() {
 }
 
 // Constant-initialised, so usable from other files' static initialisers.
-constexpr ByteTable kIdentity = IdentityTable();
+constexpr ByteTable kIdentity = IdentityByteTable();
 constexpr ByteTable kDosToWindows = BuildDosToWindows();
 constexpr ByteTable kWindowsToDos = WithHighHalf(kWindowsToDosHigh);
 constexpr ByteTable kMacintoshToDos = WithHighHalf(kMacintoshToDosHigh);

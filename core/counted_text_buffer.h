@@ -8,16 +8,17 @@
 // with the length and capacity counted in characters, neither including the
 // terminator. The empty text has no buffer. Copies share the buffer; every
 // change first makes the buffer private, so a change never shows through
-// another copy. Buffers come from std::malloc and go back to std::free.
+// another copy. Buffers come from the general heap (core/heap_seam.h).
 //
 // The reference count is a plain integer: copies of one text must not be
 // copied, changed or destroyed from different threads at the same time.
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <new>
+
+#include "core/heap_seam.h"
 
 template <typename Char> class CCountedTextBuffer {
 public:
@@ -70,7 +71,7 @@ public:
             return;
         }
         if (--m_header->refCount == 0) {
-            std::free(m_header);
+            HeapFree(m_header);
         }
         m_header = nullptr;
     }
@@ -93,7 +94,7 @@ public:
             return 0;
         }
         const std::size_t capacity = wanted + kSlack;
-        void* const raw = std::malloc(sizeof(Header) + (capacity + 1) * sizeof(Char));
+        void* const raw = HeapAllocate(sizeof(Header) + (capacity + 1) * sizeof(Char));
         if (raw == nullptr) {
             Release();
             return 0;

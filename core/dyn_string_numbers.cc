@@ -45,6 +45,12 @@ unsigned HexValue(char c) {
     return c <= '9' ? c - '0' : c - 'A' + 10;
 }
 
+// The text parsed for the To*Checked conversions; 0 when `flag` is nonzero
+// or the text is empty.
+std::int32_t CheckedParse(const CDynString& text, int flag) {
+    return flag != 0 || text.GetLength() == 0 ? 0 : ParseDecimal(text.GetStr());
+}
+
 } // namespace
 
 CDynString CDynString::FromShort(std::int16_t value, std::uint8_t width, int hex, char fill) {
@@ -90,39 +96,23 @@ std::int32_t CDynString::ToInt() const {
 }
 
 bool CDynString::ToShortChecked(std::int16_t& value, int flag) const {
-    value = 0;
-    if (flag != 0 || GetLength() == 0) {
-        return false;
-    }
-    const std::int32_t parsed = ParseDecimal(GetStr());
+    const std::int32_t parsed = CheckedParse(*this, flag);
     value = static_cast<std::int16_t>(parsed);
     return parsed != 0;
 }
 
 bool CDynString::ToUShortChecked(std::uint16_t& value, int flag) const {
-    value = 0;
-    if (flag != 0 || GetLength() == 0) {
-        return false;
-    }
-    value = static_cast<std::uint16_t>(ParseDecimal(GetStr()));
+    value = static_cast<std::uint16_t>(CheckedParse(*this, flag));
     return value != 0;
 }
 
 bool CDynString::ToLongChecked(std::int32_t& value, int flag) const {
-    value = 0;
-    if (flag != 0 || GetLength() == 0) {
-        return false;
-    }
-    value = ParseDecimal(GetStr());
+    value = CheckedParse(*this, flag);
     return value != 0;
 }
 
 bool CDynString::ToULongChecked(std::uint32_t& value, int flag) const {
-    value = 0;
-    if (flag != 0 || GetLength() == 0) {
-        return false;
-    }
-    value = static_cast<std::uint32_t>(ParseDecimal(GetStr()));
+    value = static_cast<std::uint32_t>(CheckedParse(*this, flag));
     return value != 0;
 }
 

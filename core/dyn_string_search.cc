@@ -30,12 +30,6 @@ CDynString ForMode(const CDynString& text, int mode) {
 int CompareExact(const CDynString& a, const CDynString& b) {
     const std::uint32_t length_a = a.GetLength();
     const std::uint32_t length_b = b.GetLength();
-    if (length_a == 0 || length_b == 0) {
-        if (length_a == length_b) {
-            return CDynString::kEqual;
-        }
-        return length_a == 0 ? CDynString::kSortsBefore : CDynString::kSortsAfter;
-    }
     const char* text_a = a.GetStr();
     const char* text_b = b.GetStr();
     const std::uint32_t common = length_a < length_b ? length_a : length_b;
@@ -151,8 +145,13 @@ bool CDynString::ContainsChar(char character, int mode, std::uint32_t start) con
 }
 
 bool CDynString::StartsWith(const CDynString& pattern, int mode) const {
-    const std::optional<std::uint32_t> offset = FindOffset(*this, pattern, mode, 0, -1, true);
-    return offset == 0u;
+    const std::uint32_t pattern_length = pattern.GetLength();
+    if (pattern_length == 0 || pattern_length > GetLength()) {
+        return false;
+    }
+    // A window as long as the pattern leaves position 0 as the only one.
+    return FindOffset(*this, pattern, mode, 0, static_cast<std::int32_t>(pattern_length - 1), true)
+        .has_value();
 }
 
 bool CDynString::EndsWith(const CDynString& pattern, int mode) const {

@@ -12,6 +12,7 @@ constexpr std::uint32_t kSizeField = 0;
 constexpr std::uint32_t kPreviousField = 4;
 constexpr std::uint32_t kFreeField = 8;
 constexpr std::uint64_t kMinimumSurplus = 20;
+static_assert(CEmergencyPool::kHeaderSize <= kMinimumSurplus);
 } // namespace
 
 CEmergencyPool::~CEmergencyPool() {
@@ -45,7 +46,9 @@ void* CEmergencyPool::Alloc(std::uint32_t n) {
         if (size == 0) {
             break; // a corrupted header would otherwise loop for ever
         }
-        if (IsFree(offset) && size >= taken && size - std::uint64_t{n} > kMinimumSurplus) {
+        // More than kMinimumSurplus bytes beyond the request also leaves room
+        // for the header, since kHeaderSize <= kMinimumSurplus.
+        if (IsFree(offset) && size > std::uint64_t{n} + kMinimumSurplus) {
             const auto taken32 = static_cast<std::uint32_t>(taken);
             const std::uint32_t rest = offset + taken32;
             WriteHeader(offset, taken32, PreviousOf(offset), false);

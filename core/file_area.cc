@@ -33,6 +33,12 @@ void ResolveFileName(int area, CDynString& name) {
     name = Areas()[area] + name;
 }
 
+CDynString ResolvedFileName(int area, const CDynString& name) {
+    CDynString resolved = name;
+    ResolveFileName(area, resolved);
+    return resolved;
+}
+
 bool InitFileAreas(const CDynString& home) {
     auto& areas = Areas();
     areas[AREA_PREVIOUS_DATA] = areas[AREA_DATA];

@@ -23,6 +23,8 @@ enum FileArea : int {
 // which then names a file of the current directory. Works before
 // InitFileAreas, with empty directories.
 void ResolveFileName(int area, CDynString& name);
+// A copy of `name` put into the directory of `area` as ResolveFileName does.
+CDynString ResolvedFileName(int area, const CDynString& name);
 
 // Sets the areas from the program directory `home`, in this order: the
 // previous-data area takes the data area's current value; the temporary

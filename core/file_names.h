@@ -20,8 +20,8 @@ bool FileExists(int area, const CDynString& name);
 bool DeleteAreaFile(int area, const CDynString& name);
 
 // The length of the disk file in bytes, or -1 when it cannot be opened for
-// reading (after a second try). The file is not entered in the open-file
-// list.
+// reading (tried once more after freeing a handle, as CWin32File opens). The
+// file is not entered in the open-file list.
 std::int32_t GetFileSize(int area, const CDynString& name);
 
 // The process's one directory search. FindFirstName ends a search still

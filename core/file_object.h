@@ -58,8 +58,6 @@ public:
     // Access of the next open; an open file keeps the access it has.
     void SetAccess(bool share, bool write, bool read);
     bool IsShared() const { return share_; }
-    bool CanWrite() const { return write_; }
-    bool CanRead() const { return read_; }
 
     std::int32_t GetError() const { return error_; }
     void SetError(std::int32_t error) { error_ = error; }

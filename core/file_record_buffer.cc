@@ -37,14 +37,9 @@ void CFileRecordBuffer::ReadAt(std::uint8_t* block, std::int32_t offset, std::in
     file_->Seek(offset);
     // The stack below the window was written whole, so a read that comes
     // back short means the file lost data.
-    std::int32_t done = 0;
-    while (done < count && file_->GetError() == FILE_OK) {
-        std::uint32_t got = 0;
-        file_->ReadSome(block + done, static_cast<std::uint32_t>(count - done), got);
-        if (file_->GetError() == FILE_OK && got == 0) {
-            file_->SetError(FILE_READ_ERROR);
-        }
-        done += static_cast<std::int32_t>(got);
+    if (!ReadExactly(*file_, block, static_cast<std::uint32_t>(count)) &&
+        file_->GetError() == FILE_OK) {
+        file_->SetError(FILE_READ_ERROR);
     }
     TakeFileError();
 }

@@ -5,7 +5,7 @@
 namespace {
 
 // German spelling of the characters that fold to two letters; null for the
-// rest, which fold to their base letter.
+// rest, which fold to their base letter. Every spelling has two letters.
 const char* GermanFolding(unsigned char c) {
     switch (c) {
     case 0x8C: // Œ
@@ -47,7 +47,8 @@ void CLangString::RemoveAccents() {
     for (std::uint32_t i = 0; i < text_.GetLength(); ++i) {
         const auto c = static_cast<unsigned char>(chars[i]);
         if (const char* spelled = GermanFolding(c)) {
-            folded.Append(spelled);
+            folded.AppendChar(spelled[0]);
+            folded.AppendChar(spelled[1]);
         } else {
             folded.AppendChar(static_cast<char>(BaseLetterOf(c)));
         }

@@ -5,6 +5,7 @@
 #include "core/file_area.h"
 #include "core/file_open.h"
 #include "core/heap_seam.h"
+#include "core/little_endian.h"
 
 namespace {
 
@@ -12,29 +13,6 @@ constexpr std::uint32_t kIndexRecordSize = 10;
 // A text and its zero byte fill at most this many bytes.
 constexpr std::uint32_t kTextRead = 255;
 constexpr std::int32_t kLargestGroup = 0xFF;
-
-std::uint32_t GetUInt16(const std::uint8_t* at) {
-    return at[0] | (at[1] << 8);
-}
-
-std::uint32_t GetUInt32(const std::uint8_t* at) {
-    return GetUInt16(at) | (GetUInt16(at + 2) << 16);
-}
-
-// Reads exactly `count` bytes at the stream's position.
-bool ReadWhole(CStream& file, void* buffer, std::uint32_t count) {
-    auto* bytes = static_cast<std::uint8_t*>(buffer);
-    std::uint32_t done = 0;
-    while (done < count) {
-        std::uint32_t got = 0;
-        file.ReadSome(bytes + done, count - done, got);
-        if (file.GetError() != FILE_OK || got == 0) {
-            return false;
-        }
-        done += got;
-    }
-    return true;
-}
 
 } // namespace
 
@@ -62,18 +40,17 @@ bool CMessageCatalog::Open(const CDynString& name) {
     std::uint16_t count = 0;
     for (;;) {
         std::uint8_t record[kIndexRecordSize];
-        if (!ReadWhole(*file_, record, kIndexRecordSize)) {
+        if (!ReadExactly(*file_, record, kIndexRecordSize)) {
             return false;
         }
         if (count == 0) {
-            count = static_cast<std::uint16_t>(GetUInt16(record + 6));
+            count = static_cast<std::uint16_t>(LoadUInt16(record + 6));
         }
         const std::uint8_t group = record[1];
         if (group == 0) {
             break;
         }
-        const IndexEntry entry{group, static_cast<std::uint16_t>(GetUInt32(record + 2) & 0xFFFF),
-                               static_cast<std::uint16_t>(GetUInt16(record + 8))};
+        const IndexEntry entry{group, static_cast<std::uint16_t>(LoadUInt16(record + 2))};
         if (!index_.Add(entry)) {
             return false;
         }
@@ -93,13 +70,13 @@ bool CMessageCatalog::LoadTable(std::uint32_t group, std::uint32_t base) {
     ++table_loads_;
     std::uint8_t* bytes = reinterpret_cast<std::uint8_t*>(table_.get());
     file_->Seek(static_cast<std::int32_t>(base));
-    if (!ReadWhole(*file_, bytes, message_count_ * 2u)) {
+    if (!ReadExactly(*file_, bytes, message_count_ * 2u)) {
         // A table read only in part must not serve a later look-up.
         current_group_ = 0;
         return false;
     }
     for (std::uint32_t i = 0; i < message_count_; ++i) {
-        table_.get()[i] = static_cast<std::uint16_t>(GetUInt16(bytes + 2 * i));
+        table_.get()[i] = static_cast<std::uint16_t>(LoadUInt16(bytes + 2 * i));
     }
     return true;
 }

@@ -65,7 +65,6 @@ private:
     struct IndexEntry {
         std::uint16_t group = 0;
         std::uint16_t base = 0;
-        std::uint16_t spare = 0;
     };
     struct LoadedText {
         std::uint32_t key = 0;

@@ -10,6 +10,7 @@
 #include "core/file_area.h"
 #include "core/file_names.h"
 #include "core/file_open.h"
+#include "core/little_endian.h"
 #include "platform/system_name.h"
 
 namespace {
@@ -67,9 +68,9 @@ bool ParseKeywordLine(const char* text, std::uint32_t pos, const char* keyword,
     return true;
 }
 
-void PutUInt16(std::string& image, std::uint32_t at, std::uint32_t value) {
-    image[at] = static_cast<char>(value & 0xFF);
-    image[at + 1] = static_cast<char>((value >> 8) & 0xFF);
+// The byte of the file image at `at`.
+unsigned char* At(std::string& image, std::uint32_t at) {
+    return reinterpret_cast<unsigned char*>(image.data() + at);
 }
 
 // One group's offset table and texts as they go into the file.
@@ -313,15 +314,15 @@ CatalogWriteStatus CMessageCatalogWriter::BuildImage(std::string& image) const {
         const std::uint32_t record = kIndexRecordSize * i;
         if (i < group_count) {
             image[record + 1] = static_cast<char>(groups[i].group);
-            PutUInt16(image, record + 2, groups[i].base);
+            StoreUInt16(At(image, record + 2), groups[i].base);
         }
-        PutUInt16(image, record + 6, count);
+        StoreUInt16(At(image, record + 6), count);
     }
     for (const GroupImage& group : groups) {
         const std::uint32_t table_end = group.base + table_size;
         for (std::uint32_t number = 0; number < count; ++number) {
-            PutUInt16(image, group.base + 2 * number,
-                      group.texts_at - table_end + group.positions[number]);
+            StoreUInt16(At(image, group.base + 2 * number),
+                        group.texts_at - table_end + group.positions[number]);
         }
         image.replace(group.texts_at, group.texts.size(), group.texts);
     }
@@ -339,8 +340,7 @@ CatalogWriteStatus CMessageCatalogWriter::Write(int area, const CDynString& name
     if (status != CATALOG_WRITE_OK) {
         return status;
     }
-    CDynString resolved = name;
-    ResolveFileName(area, resolved);
+    const CDynString resolved = ResolvedFileName(area, name);
     std::unique_ptr<CWin32File> output = OpenWin32File(AREA_AS_GIVEN, resolved, 0);
     if (output == nullptr) {
         return CATALOG_WRITE_OUTPUT_ERROR;

@@ -32,10 +32,6 @@ void COptionFile::Load(const CDynString& name) {
         error = OPTION_FILE_NO_MEMORY;
         return;
     }
-    if (file->GetError() != FILE_OK) {
-        error = file->GetError();
-        return;
-    }
     Read(file.get());
 }
 
@@ -118,7 +114,11 @@ std::int32_t COptionSet::FindOption(const CDynString& name, std::int32_t languag
 
 std::int32_t COptionSet::FindValue(const CDynString& option_name, const CDynString& value_name,
                                    std::int32_t language) const {
-    const std::int32_t option = FindOption(option_name, language);
+    return FindValueOf(FindOption(option_name, language), value_name, language);
+}
+
+std::int32_t COptionSet::FindValueOf(std::int32_t option, const CDynString& value_name,
+                                     std::int32_t language) const {
     if (option < 0) {
         return -1;
     }

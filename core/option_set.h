@@ -78,6 +78,10 @@ public:
     // FindOption gives for `option_name`; -1 when either is not found.
     std::int32_t FindValue(const CDynString& option_name, const CDynString& value_name,
                            std::int32_t language) const;
+    // The first value of `option`, named `value_name` in `language`; -1 when
+    // the option is negative or no value has that name.
+    std::int32_t FindValueOf(std::int32_t option, const CDynString& value_name,
+                             std::int32_t language) const;
     // The value count of the option named `name`; 0 when not found.
     std::int32_t GetValueCountByName(const CDynString& name, std::int32_t language) const;
     // The default index of every option; an empty array without a body.

@@ -21,7 +21,7 @@ COptionSettings& COptionSettings::operator=(const COptionSettings& other) {
 
 void COptionSettings::SetChoiceByName(const CDynString& option_name, const CDynString& value_name) {
     const std::int32_t option = set_.FindOption(option_name, language_);
-    const std::int32_t value = set_.FindValue(option_name, value_name, language_);
+    const std::int32_t value = set_.FindValueOf(option, value_name, language_);
     if (option >= 0 && value >= 0) {
         SetChoice(option, value);
     }

@@ -6,19 +6,11 @@
 #include "core/char_tables.h"
 #include "core/file_area.h"
 #include "core/heap_seam.h"
+#include "core/little_endian.h"
 #include "core/pack_file_registry.h"
 #include "platform/file_system.h"
 
 namespace {
-
-std::uint32_t ReadUInt16(const unsigned char* bytes) {
-    return bytes[0] | (std::uint32_t{bytes[1]} << 8);
-}
-
-std::uint32_t ReadUInt32(const unsigned char* bytes) {
-    return bytes[0] | (std::uint32_t{bytes[1]} << 8) | (std::uint32_t{bytes[2]} << 16) |
-           (std::uint32_t{bytes[3]} << 24);
-}
 
 // The plain text of a scrambled counted text in a header field. A length
 // byte that claims more than the field holds is cut to the field, so a
@@ -66,9 +58,7 @@ void CPackFile::OpenPackage(const CDynString& name, CDynString& first_text,
     }
     // A short header is refused outright: the fields behind the bytes that
     // came would otherwise be taken from nothing.
-    std::uint32_t count_read = 0;
-    ReadSome(header_.data(), kPackHeaderSize, count_read);
-    if (error_ != FILE_OK || count_read != kPackHeaderSize) {
+    if (!ReadExactly(*this, header_.data(), kPackHeaderSize)) {
         error_ = FILE_READ_ERROR;
         return;
     }
@@ -84,7 +74,7 @@ void CPackFile::OpenPackage(const CDynString& name, CDynString& first_text,
 }
 
 bool CPackFile::ReadDirectory() {
-    const std::uint32_t count = ReadUInt16(header_.data() + kPackCountOffset);
+    const std::uint32_t count = LoadUInt16(header_.data() + kPackCountOffset);
     const std::uint32_t size = count * kPackEntrySize;
     const std::int64_t length = GetLength();
     // No members, or a directory that would run past the end of the file:
@@ -98,10 +88,8 @@ bool CPackFile::ReadDirectory() {
         error_ = FILE_DIRECTORY_ERROR;
         return false;
     }
-    std::uint32_t count_read = 0;
     Seek(kPackHeaderSize);
-    ReadSome(directory_.get(), size, count_read);
-    if (error_ != FILE_OK || count_read != size) {
+    if (!ReadExactly(*this, directory_.get(), size)) {
         error_ = FILE_READ_ERROR;
         directory_.reset();
         return false;
@@ -120,7 +108,7 @@ bool CPackFile::ReadDirectory() {
         }
         // A member that would start past the end of the file marks the
         // package as damaged; its length would come out negative.
-        if (ReadUInt32(entry + kPackEntryOffsetOffset) > static_cast<std::uint64_t>(length)) {
+        if (LoadUInt32(entry + kPackEntryOffsetOffset) > static_cast<std::uint64_t>(length)) {
             error_ = FILE_READ_ERROR;
             directory_.reset();
             return false;
@@ -130,7 +118,7 @@ bool CPackFile::ReadDirectory() {
 }
 
 int CPackFile::GetMemberCount() const {
-    return directory_ != nullptr ? static_cast<int>(ReadUInt16(header_.data() + kPackCountOffset))
+    return directory_ != nullptr ? static_cast<int>(LoadUInt16(header_.data() + kPackCountOffset))
                                  : 0;
 }
 
@@ -154,7 +142,7 @@ int CPackFile::FindMember(const CDynString& name) const {
 
 std::int32_t CPackFile::GetMemberOffset(int index) const {
     const unsigned char* entry = Entry(index);
-    return entry != nullptr ? static_cast<std::int32_t>(ReadUInt32(entry + kPackEntryOffsetOffset))
+    return entry != nullptr ? static_cast<std::int32_t>(LoadUInt32(entry + kPackEntryOffsetOffset))
                             : 0;
 }
 
@@ -177,8 +165,7 @@ std::int32_t CPackFile::GetMemberLength(int index) {
 }
 
 bool AddPackFile(const CDynString& name) {
-    CDynString resolved = name;
-    ResolveFileName(AREA_HOME, resolved);
+    const CDynString resolved = ResolvedFileName(AREA_HOME, name);
     if (!platform::PathExists(resolved.GetStr())) {
         return true;
     }

@@ -4,18 +4,19 @@
 
 CPackMember::CPackMember(const CDynString& name, CPackFile* package, bool share, bool write,
                          bool read)
+    : CPackMember(name, package,
+                  package != nullptr ? package->FindMember(name.GetFileName().Upper()) : -1, share,
+                  write, read) {}
+
+CPackMember::CPackMember(const CDynString& name, CPackFile* package, int index, bool share,
+                         bool write, bool read)
     : CStream(name, share, write, read) {
-    if (package == nullptr) {
-        return;
-    }
-    const int index = package->FindMember(name.GetFileName().Upper());
-    if (index < 0) {
+    if (package == nullptr || index < 0 || index >= package->GetMemberCount()) {
         return;
     }
     package_ = package;
     offset_ = package->GetMemberOffset(index);
     length_ = package->GetMemberLength(index);
-    open_ = true;
 }
 
 void CPackMember::Create() {

@@ -20,10 +20,15 @@ public:
     // when IsFound is true afterwards; a member that was not found is of no
     // use and its maker deletes it.
     CPackMember(const CDynString& name, CPackFile* package, bool share, bool write, bool read);
+    // The member at `index` of the directory of `package` (not owned; it must
+    // outlive the member), named `name`; not found when there is no package
+    // or the index is outside its directory.
+    CPackMember(const CDynString& name, CPackFile* package, int index, bool share, bool write,
+                bool read);
     ~CPackMember() override = default;
 
     // True when the package lists the member.
-    bool IsFound() const { return open_; }
+    bool IsFound() const { return package_ != nullptr; }
 
     bool CanClose() const override { return false; }
     void Open() override {}

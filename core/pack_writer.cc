@@ -9,6 +9,7 @@
 #include "core/file_area.h"
 #include "core/file_names.h"
 #include "core/file_open.h"
+#include "core/little_endian.h"
 #include "core/pack_format.h"
 #include "platform/file_system.h"
 
@@ -21,16 +22,6 @@ constexpr std::int64_t kLargestOffset = 0x7FFFFFFF;
 
 static_assert(sizeof(kPackWriterFirstText) - 1 < kPackFirstTextField);
 static_assert(sizeof(kPackWriterSecondText) - 1 < kPackSecondTextField);
-
-void PutUInt16(unsigned char* at, std::uint32_t value) {
-    at[0] = static_cast<unsigned char>(value);
-    at[1] = static_cast<unsigned char>(value >> 8);
-}
-
-void PutUInt32(unsigned char* at, std::uint32_t value) {
-    PutUInt16(at, value & 0xFFFF);
-    PutUInt16(at + 2, value >> 16);
-}
 
 // A counted text whose characters are scrambled with the mask.
 void PutScrambled(unsigned char* field, const char* text) {
@@ -56,14 +47,14 @@ std::vector<unsigned char> HeaderAndDirectory(const std::vector<Member>& members
     PutScrambled(bytes.data() + kPackSecondTextOffset, kPackWriterSecondText);
     bytes[kPackVersionOffset] = kPackVersionLength;
     std::memcpy(bytes.data() + kPackVersionOffset + 1, kPackVersion, kPackVersionLength);
-    PutUInt16(bytes.data() + kPackCountOffset, static_cast<std::uint32_t>(members.size()));
+    StoreUInt16(bytes.data() + kPackCountOffset, static_cast<std::uint32_t>(members.size()));
     unsigned char* entry = bytes.data() + kPackHeaderSize;
     for (const std::size_t index : order) {
         const Member& member = members[index];
         entry[0] = static_cast<unsigned char>(member.listed.GetLength());
         std::memcpy(entry + kPackEntryNameOffset, member.listed.GetStr(),
                     member.listed.GetLength());
-        PutUInt32(entry + kPackEntryOffsetOffset, static_cast<std::uint32_t>(member.offset));
+        StoreUInt32(entry + kPackEntryOffsetOffset, static_cast<std::uint32_t>(member.offset));
         entry += kPackEntrySize;
     }
     return bytes;
@@ -130,15 +121,12 @@ CDynString PackMemberName(const CDynString& name) {
 }
 
 bool CPackWriter::AddFile(int area, const CDynString& source) {
-    CDynString resolved = source;
-    ResolveFileName(area, resolved);
-    return sources_.Add(resolved);
+    return sources_.Add(ResolvedFileName(area, source));
 }
 
 PackWriteStatus CPackWriter::Write(int area, const CDynString& name) {
     problem_.Empty();
-    CDynString resolved = name;
-    ResolveFileName(area, resolved);
+    const CDynString resolved = ResolvedFileName(area, name);
     // The package is written beside its final name and moved into place
     // only when complete, so a failure never leaves a partial package where
     // a good one was.

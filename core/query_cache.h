@@ -1,11 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <utility>
 
 #include "core/dyn_array.h"
 #include "core/dyn_string.h"
+#include "core/heap_seam.h"
+#include "core/shared_body.h"
 #include "core/value_records.h"
 
 // The last answers to one kind of costly question, newest last.
@@ -15,6 +16,8 @@
 // which on a hit replaces the handle's body by the cached one, and on a miss
 // fills the new body's results and `Add`s it. Either way the answer is read
 // from the handle. A hit costs no allocation: the cached body is shared.
+// When the new body cannot be allocated the handle has none and its status
+// is 3000.
 //
 // `Key` provides `bool Matches(const Key&) const`; `Results` is the list
 // type of the answer.
@@ -24,24 +27,31 @@ public:
         explicit Body(Key key) : key(std::move(key)) {}
         Results results;
         Key key;
+        std::uint32_t refs = 0;
     };
 
     CQueryResultRef() = default;
-    explicit CQueryResultRef(Key key) : body_(std::make_shared<Body>(std::move(key))) {}
+    explicit CQueryResultRef(Key key) {
+        if (!body_.Create(std::move(key))) {
+            status_ = kStatusOutOfMemory;
+        }
+    }
 
-    bool HasBody() const { return body_ != nullptr; }
+    bool HasBody() const { return body_.Get() != nullptr; }
     std::int32_t GetStatus() const { return status_; }
     // The question; REQUIRES: HasBody().
-    const Key& GetKey() const { return body_->key; }
+    const Key& GetKey() const { return body_.Get()->key; }
     // The answer; REQUIRES: HasBody().
-    Results& GetResults() { return body_->results; }
-    const Results& GetResults() const { return body_->results; }
+    Results& GetResults() { return body_.Get()->results; }
+    const Results& GetResults() const { return body_.Get()->results; }
     // True when both handles share one body.
-    bool SharesBodyWith(const CQueryResultRef& other) const { return body_ == other.body_; }
+    bool SharesBodyWith(const CQueryResultRef& other) const {
+        return body_.Get() == other.body_.Get();
+    }
 
 private:
     std::int32_t status_ = 0;
-    std::shared_ptr<Body> body_;
+    SharedBody<Body> body_;
 };
 
 template <typename Key, typename Results> class CQueryCache {
@@ -116,12 +126,10 @@ struct CLookupQueryKey {
     std::int32_t values[3] = {0, 0, 0};
 
     bool Matches(const CLookupQueryKey& other) const {
-        return kind == other.kind &&
-               word.Compare(other.word, CDynString::kExact) == CDynString::kEqual &&
-               values[0] == other.values[0] && values[1] == other.values[1] &&
-               values[2] == other.values[2];
+        return kind == other.kind && word == other.word && values[0] == other.values[0] &&
+               values[1] == other.values[1] && values[2] == other.values[2];
     }
 };
 
 using CPosAttrCache = CQueryCache<CPosAttrQueryKey, CStringCodeFlagArray>;
-using CLookupCache = CQueryCache<CLookupQueryKey, CStringFlagArray>;
+using CKindLookupCache = CQueryCache<CLookupQueryKey, CStringFlagArray>;

@@ -11,8 +11,9 @@
 // it. Bodies come from the general heap (core/heap_seam.h), so a refused
 // allocation shows as a false answer, never as an exception.
 //
-// REQUIRES: Body has a member `std::uint32_t refs`, and is
-// default-constructible and copy-constructible without throwing (a copy that
+// REQUIRES: Body has a member `std::uint32_t refs`, and its constructors
+// that are used (the default one by MakeUnique on an empty SharedBody, the
+// copy constructor by MakeUnique on a shared body) do not throw (a copy that
 // runs out of memory records that in its own status).
 template <typename Body> class SharedBody {
 public:
@@ -36,9 +37,20 @@ public:
     // True when another SharedBody points at the same body.
     bool IsShared() const { return body_ != nullptr && body_->refs > 1; }
 
-    // Makes a new, default body in place of the current one. False when
-    // memory ran out; the current body then stays.
-    bool Create() { return Replace(nullptr); }
+    // Makes a new body from `args` (a default body without them) in place of
+    // the current one. False when memory ran out; the current body then
+    // stays.
+    template <typename... Args> bool Create(Args&&... args) {
+        void* memory = HeapAllocate(sizeof(Body));
+        if (memory == nullptr) {
+            return false;
+        }
+        Body* fresh = new (memory) Body(std::forward<Args>(args)...);
+        fresh->refs = 1;
+        Release();
+        body_ = fresh;
+        return true;
+    }
 
     // Gives this SharedBody a body of its own: a new default body when it
     // had none, a copy when the body is shared. False when memory ran out;
@@ -47,7 +59,7 @@ public:
         if (body_ != nullptr && body_->refs == 1) {
             return true;
         }
-        return Replace(body_);
+        return body_ == nullptr ? Create() : Create(std::as_const(*body_));
     }
 
     // Lets go of the body.
@@ -60,19 +72,5 @@ public:
     }
 
 private:
-    // A new body, a copy of `source` when it is not null, in place of the
-    // current one; on failure the current one stays.
-    bool Replace(const Body* source) {
-        void* memory = HeapAllocate(sizeof(Body));
-        if (memory == nullptr) {
-            return false;
-        }
-        Body* fresh = source != nullptr ? new (memory) Body(*source) : new (memory) Body();
-        fresh->refs = 1;
-        Release();
-        body_ = fresh;
-        return true;
-    }
-
     Body* body_ = nullptr;
 };

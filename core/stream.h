@@ -35,3 +35,10 @@ public:
     // it fails.
     virtual void ReadSome(void* buffer, std::uint32_t count, std::uint32_t& count_read) = 0;
 };
+
+// Reads exactly `count` bytes at the stream's position through as many
+// ReadSome calls as it takes. False when a read leaves the stream in an
+// error (also one it held already) or gives nothing before `count` bytes
+// came; the bytes that came stay in `buffer`. True for a count of 0. Sets no
+// error of its own.
+bool ReadExactly(CStream& stream, void* buffer, std::uint32_t count);

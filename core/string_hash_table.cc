@@ -1,7 +1,6 @@
 #include "core/string_hash_table.h"
 
 #include <algorithm>
-#include <new>
 #include <utility>
 
 #include "core/dyn_array.h"
@@ -40,7 +39,7 @@ class CStringHashTable::Body {
 public:
     explicit Body(std::uint32_t bucketCount) : bucket_count_(bucketCount) { Clear(); }
 
-    std::int32_t refs = 1;
+    std::uint32_t refs = 0;
 
     std::int32_t Status() const {
         const bool failed = keys_.GetStatus() != 0 || values_.GetStatus() != 0 ||
@@ -63,31 +62,15 @@ public:
     }
 
     std::uint16_t Find(const CDynString& key) const {
-        const std::uint32_t b = Hash(key);
-        if (Link(b) == 0) {
-            return kNone;
-        }
-        for (std::uint32_t node = b; node != kNone; node = Link(node)) {
-            if (KeyOf(node) == key) {
-                return static_cast<std::uint16_t>(values_.ElementAt(SlotOf(node)));
-            }
-        }
-        return kNone;
+        std::uint32_t previous;
+        const std::uint32_t node = Locate(key, previous);
+        return node == kNone ? kNone : static_cast<std::uint16_t>(values_.ElementAt(SlotOf(node)));
     }
 
     bool Insert(const CDynString& key, std::uint16_t value) {
-        const std::uint32_t b = Hash(key);
-        std::uint32_t last = kNone;
-        if (Link(b) != 0) {
-            for (std::uint32_t node = b;; node = Link(node)) {
-                if (KeyOf(node) == key) {
-                    return true;
-                }
-                if (Link(node) == kNone) {
-                    last = node;
-                    break;
-                }
-            }
+        std::uint32_t last;
+        if (Locate(key, last) != kNone) {
+            return true;
         }
 
         const bool reuseSlot = free_slot_head_ != kNone;
@@ -95,7 +78,7 @@ public:
         if (slot >= kMaxKeys) {
             return false;
         }
-        std::uint32_t node = b;
+        std::uint32_t node = Hash(key);
         const bool reuseNode = last != kNone && free_node_head_ != kNone;
         if (last != kNone) {
             // Overflow nodes never take a bucket head's number, even when
@@ -126,18 +109,10 @@ public:
     }
 
     bool Remove(const CDynString& key) {
-        const std::uint32_t b = Hash(key);
-        if (Link(b) == 0) {
+        std::uint32_t previous;
+        const std::uint32_t x = Locate(key, previous);
+        if (x == kNone) {
             return false;
-        }
-        std::uint32_t previous = kNone;
-        std::uint32_t x = b;
-        while (KeyOf(x) != key) {
-            previous = x;
-            x = Link(x);
-            if (x == kNone) {
-                return false;
-            }
         }
 
         const std::uint32_t slot = SlotOf(x);
@@ -164,6 +139,24 @@ public:
     }
 
 private:
+    // The node holding `key`, or kNone. `previous` is set to the node before
+    // the one found (kNone for a bucket head) or, when the key is absent, to
+    // the last node of its chain (kNone for an empty bucket).
+    std::uint32_t Locate(const CDynString& key, std::uint32_t& previous) const {
+        previous = kNone;
+        const std::uint32_t b = Hash(key);
+        if (Link(b) == 0) {
+            return kNone;
+        }
+        for (std::uint32_t node = b; node != kNone; node = Link(node)) {
+            if (KeyOf(node) == key) {
+                return node;
+            }
+            previous = node;
+        }
+        return kNone;
+    }
+
     std::uint32_t Link(std::uint32_t node) const { return node_links_.ElementAt(node); }
     std::uint32_t SlotOf(std::uint32_t node) const { return node_slots_.ElementAt(node); }
     const CDynString& KeyOf(std::uint32_t node) const { return keys_.ElementAt(SlotOf(node)); }
@@ -212,75 +205,66 @@ private:
     std::uint32_t free_slot_head_ = kNone;
 };
 
+CStringHashTable::CStringHashTable() = default;
+
 CStringHashTable::CStringHashTable(std::uint32_t bucketCount) {
-    void* raw = HeapAllocate(sizeof(Body));
-    if (raw == nullptr) {
+    if (!body_.Create(std::clamp(bucketCount, std::uint32_t{1}, kMaxKeys))) {
         status_ = kStatusOutOfMemory;
-        return;
-    }
-    body_ = new (raw) Body(std::clamp(bucketCount, std::uint32_t{1}, kMaxKeys));
-}
-
-CStringHashTable::CStringHashTable(const CStringHashTable& other) : body_(other.body_) {
-    if (body_ != nullptr) {
-        ++body_->refs;
     }
 }
 
-CStringHashTable::CStringHashTable(CStringHashTable&& other) noexcept
-    : body_(std::exchange(other.body_, nullptr)) {}
+// A handle's own status stays with the handle: copies and moves take only
+// the body.
+CStringHashTable::CStringHashTable(const CStringHashTable& other) : body_(other.body_) {}
+
+CStringHashTable::CStringHashTable(CStringHashTable&& other) noexcept : body_(other.body_) {
+    other.body_.Release();
+}
 
 CStringHashTable& CStringHashTable::operator=(const CStringHashTable& other) {
-    Body* shared = other.body_;
-    if (shared != nullptr) {
-        ++shared->refs;
-    }
-    ReleaseBody();
-    body_ = shared;
+    body_ = other.body_;
     return *this;
 }
 
 CStringHashTable& CStringHashTable::operator=(CStringHashTable&& other) noexcept {
     if (this != &other) {
-        ReleaseBody();
-        body_ = std::exchange(other.body_, nullptr);
+        body_ = other.body_;
+        other.body_.Release();
     }
     return *this;
 }
+
+CStringHashTable::~CStringHashTable() = default;
 
 std::int32_t CStringHashTable::GetStatus() const {
     if (status_ != 0) {
         return status_;
     }
-    return body_ != nullptr ? body_->Status() : 0;
+    return body_.Get() != nullptr ? body_.Get()->Status() : 0;
 }
 
 bool CStringHashTable::AddKey(const CDynString& key, std::uint16_t value) {
-    return body_ != nullptr && body_->Insert(key, value);
+    return body_.Get() != nullptr && body_.Get()->Insert(key, value);
 }
 
 bool CStringHashTable::RemoveKey(const CDynString& key) {
-    return body_ != nullptr && body_->Remove(key);
+    return body_.Get() != nullptr && body_.Get()->Remove(key);
 }
 
 std::uint16_t CStringHashTable::Find(const CDynString& key) const {
-    return body_ != nullptr ? body_->Find(key) : kNone;
+    return body_.Get() != nullptr ? body_.Get()->Find(key) : kNone;
 }
 
 void CStringHashTable::Clear() {
-    if (body_ != nullptr) {
-        body_->Clear();
+    if (body_.Get() != nullptr) {
+        body_.Get()->Clear();
     }
 }
 
 std::uint32_t CStringHashTable::Hash(const CDynString& key) const {
-    return body_ != nullptr ? body_->Hash(key) : 0;
+    return body_.Get() != nullptr ? body_.Get()->Hash(key) : 0;
 }
 
 void CStringHashTable::ReleaseBody() {
-    if (body_ != nullptr && --body_->refs == 0) {
-        body_->~Body();
-        HeapFree(body_);
-    }
-    body_ = nullptr;
+    body_.Release();
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/dyn_string.h"
+#include "core/shared_body.h"
 
 // Maps CDynString keys to 16-bit values.
 //
@@ -21,7 +22,7 @@ public:
     static constexpr std::uint32_t kMaxKeys = 0xfffe;
 
     // A handle without a body: it finds nothing and adds nothing.
-    CStringHashTable() = default;
+    CStringHashTable();
     // A handle to a new, empty body of `bucketCount` buckets (at least 1, at
     // most kMaxKeys). When the body cannot be allocated the handle
     // has none and its status is 3000.
@@ -31,9 +32,9 @@ public:
     CStringHashTable(CStringHashTable&& other) noexcept;
     CStringHashTable& operator=(const CStringHashTable& other);
     CStringHashTable& operator=(CStringHashTable&& other) noexcept;
-    ~CStringHashTable() { ReleaseBody(); }
+    ~CStringHashTable();
 
-    bool HasBody() const { return body_ != nullptr; }
+    bool HasBody() const { return body_.Get() != nullptr; }
     // 0, or 3000 when the body or one of its arrays ran out of memory.
     std::int32_t GetStatus() const;
 
@@ -64,5 +65,5 @@ private:
     class Body;
 
     std::int32_t status_ = 0;
-    Body* body_ = nullptr;
+    SharedBody<Body> body_;
 };

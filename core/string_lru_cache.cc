@@ -46,7 +46,6 @@ bool CStringLruCache::Insert(const CDynString& key, const CCachedObject& object)
     } else {
         slot = oldest_;
         key_index_.RemoveKey(keys_.ElementAt(slot));
-        objects_.SetAtGrow(slot, nullptr);
         Unlink(slot);
     }
     MakeNewest(slot);

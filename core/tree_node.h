@@ -11,8 +11,6 @@ public:
     // its virtual destructor, then unlinks the node.
     ~CParentNode() override;
 
-    bool IsValid() const override { return true; }
-
     CListNode* GetFirstChild() const { return first_child_; }
     // Makes `chain` (its node and those after it) the children; earlier
     // children are forgotten, not deleted.
@@ -37,7 +35,6 @@ public:
     // child when it was the first), deletes its whole subtree and unlinks it.
     ~CTreeNode() override;
 
-    bool IsValid() const override { return true; }
     // Detach, so that taking a tree node out of its list keeps the parent
     // right.
     void Unlink() override { Detach(); }

@@ -84,11 +84,6 @@ int CWideString::CompareWide(const char16_t* left, const char16_t* right) noexce
 }
 
 bool CWideString::operator==(const CWideString& other) const noexcept {
-    const bool empty = GetLength() == 0;
-    const bool otherEmpty = other.GetLength() == 0;
-    if (empty || otherEmpty) {
-        return empty == otherEmpty;
-    }
     return CompareWide(GetData(), other.GetData()) == 0;
 }
 

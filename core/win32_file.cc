@@ -64,9 +64,7 @@ void CWin32File::Close() {
     if (position >= 0) {
         position_ = static_cast<std::int32_t>(position);
     }
-    if (handle_ >= 0) {
-        platform::CloseFileHandle(handle_);
-    }
+    platform::CloseFileHandle(handle_);
     handle_ = -1;
     open_ = false;
 }
@@ -99,7 +97,7 @@ std::int32_t CWin32File::Tell() {
 }
 
 std::int32_t CWin32File::GetLength() {
-    if (error_ != FILE_OK || !Reopen() || IsClosed()) {
+    if (error_ != FILE_OK || !Reopen()) {
         return 0;
     }
     const std::int64_t length = platform::FileHandleLength(handle_);

@@ -1,11 +1,9 @@
 #include "dictionary/customized_dictionary.h"
 
-#include <cstring>
-
 #include "core/dyn_array.h"
 #include "dictionary/customized_dictionary_cursor.h"
+#include "dictionary/customized_dictionary_side.h"
 #include "dictionary/entry_key.h"
-#include "dictionary/entry_record.h"
 #include "dictionary/table_status.h"
 #include "model/simple_word_ref.h"
 
@@ -20,28 +18,11 @@ CCustomizedDictionary::CCustomizedDictionary(CDictionary* base, CDictionary* cus
     RebuildAbbreviations();
 }
 
-int CCustomizedDictionary::CompareKeys(const CDynString& a, const CDynString& b) {
-    return std::strcmp(a.GetStr(), b.GetStr());
-}
-
-CDynString CCustomizedDictionary::MakeKey(const CDynString& text) const {
-    return MakeEntryKey(text, GetSourceLanguage());
-}
-
-CSimpleWordRef CCustomizedDictionary::NewWord() const {
-    return CSimpleWordRef(CEntryRecord::kWordKind, GetSourceLanguage(), GetTargetLanguage());
-}
-
 void CCustomizedDictionary::RebuildAbbreviations() {
     abbreviations_.Clear();
     for (CDictionary* member : {base_, customization_}) {
-        if (member == nullptr) {
-            continue;
-        }
-        CDynStringArray items;
-        member->GetAbbreviations().GetItems(items);
-        for (std::uint32_t i = 0; i < items.GetCount(); ++i) {
-            abbreviations_.Add(items.GetAt(i));
+        if (member != nullptr) {
+            AddAbbreviationsOf(*member);
         }
     }
 }
@@ -130,20 +111,11 @@ bool CCustomizedDictionary::ReadNearest(CDynString key, CWordRef* word) {
     } else if (!TakeErrorOf(*customization_)) {
         return false;
     }
-    bool fromCustomization = false;
-    if (customizationKey == baseKey || customizationKey == key || baseKey.GetLength() == 0) {
-        fromCustomization = true;
-    } else if (baseKey == key || customizationKey.GetLength() == 0) {
-        fromCustomization = false;
-    } else if ((CompareKeys(key, customizationKey) < 0 &&
-                CompareKeys(customizationKey, baseKey) < 0) ||
-               (CompareKeys(baseKey, customizationKey) < 0 &&
-                CompareKeys(customizationKey, key) < 0)) {
-        fromCustomization = true;
-    } else {
-        fromCustomization = customization_->FindEntry(baseKey, word);
-    }
-    if (fromCustomization) {
+    const CustomizedSide side = ChooseSide(key, customizationKey, baseKey);
+    // Undecided: the base's neighbour is nearer, and the customization may
+    // hold it too.
+    if (side == CustomizedSide::kCustomization ||
+        (side == CustomizedSide::kUndecided && customization_->FindEntry(baseKey, word))) {
         last_source_ = kFromCustomization;
         return true;
     }
@@ -328,7 +300,7 @@ CDynString CCustomizedDictionary::StepKey(const CDynString& word, bool forward,
                 : customization_->PreviousHeadword(word, &customizationFlag);
     bool takeBase = customizationKey.GetLength() == 0;
     if (baseKey.GetLength() != 0 && customizationKey.GetLength() != 0) {
-        const int order = CompareKeys(baseKey, customizationKey);
+        const int order = CompareEntryKeys(baseKey, customizationKey);
         takeBase = forward ? order < 0 : order > 0;
     }
     if (isHeadword != nullptr) {

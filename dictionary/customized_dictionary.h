@@ -48,8 +48,8 @@ public:
 
     // The own status set, or either member has an error.
     bool HasError() const override;
-    // Takes (clears) both members' statuses; answers the own status when it
-    // is set (and keeps it), else the base's when not 0, else the
+    // Takes (clears) the own status and both members' statuses; answers
+    // the own status when it was set, else the base's when not 0, else the
     // customization's.
     std::int32_t TakeStatus() override;
     std::int32_t GetStatus() const override;
@@ -138,19 +138,13 @@ public:
 
     CDictionary* GetBase() const { return base_; }
     CDictionary* GetCustomization() const { return customization_; }
-    // Byte order of two keys: negative, 0 or positive as strcmp.
-    static int CompareKeys(const CDynString& a, const CDynString& b);
-
     // The Source of the last FindEntry, ReadNearest or FindLongestPrefix.
     std::int32_t GetLastSource() const { return last_source_; }
 
 private:
     bool HasMembers() const { return base_ != nullptr && customization_ != nullptr; }
-    CDynString MakeKey(const CDynString& text) const;
-    // A new empty word in the dictionary's languages.
-    CSimpleWordRef NewWord() const;
     // Refills the abbreviations with both members' sets.
-    void RebuildAbbreviations();
+    void RebuildAbbreviations() override;
     // Takes `member`'s status into the own status when it has an error;
     // answers false then.
     bool TakeErrorOf(CDictionary& member);

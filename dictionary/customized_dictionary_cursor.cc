@@ -1,6 +1,8 @@
 #include "dictionary/customized_dictionary_cursor.h"
 
 #include "dictionary/customized_dictionary.h"
+#include "dictionary/customized_dictionary_side.h"
+#include "dictionary/entry_key.h"
 #include "dictionary/table_status.h"
 
 namespace {
@@ -9,10 +11,6 @@ constexpr std::int32_t kUnusable = 1;
 
 bool IsBlank(const CDynString& key) {
     return key.GetLength() == 0;
-}
-
-int Order(const CDynString& a, const CDynString& b) {
-    return CCustomizedDictionary::CompareKeys(a, b);
 }
 
 } // namespace
@@ -99,21 +97,20 @@ bool CCustomizedDictionaryCursor::SeekNearest(CWordRef* word, CDynString key) {
         word->ClearEntries();
         return false;
     }
-    if (IsBlank(customizationKey)) {
-        side_ = kBaseSide;
-    } else if (customizationKey == baseKey || customizationKey == key || IsBlank(baseKey)) {
+    switch (ChooseSide(key, customizationKey, baseKey)) {
+    case CustomizedSide::kCustomization:
         side_ = kCustomizationSide;
-    } else if (baseKey == key) {
+        break;
+    case CustomizedSide::kBase:
         side_ = kBaseSide;
-    } else if ((Order(key, customizationKey) < 0 && Order(customizationKey, baseKey) < 0) ||
-               (Order(baseKey, customizationKey) < 0 && Order(customizationKey, key) < 0)) {
-        side_ = kCustomizationSide;
-    } else {
+        break;
+    case CustomizedSide::kUndecided:
         // The base's neighbour is nearer; the customization may hold it too.
         if (!SeekSide(customization_, baseKey, word)) {
             return false;
         }
         side_ = customization_.key == baseKey ? kCustomizationSide : kBaseSide;
+        break;
     }
     return Reread(word);
 }
@@ -135,7 +132,7 @@ bool CCustomizedDictionaryCursor::Step(CWordRef* word, bool forward) {
     }
     // Going forward the smaller key is the next one; going back the greater.
     const auto behindOrEqual = [forward](const CDynString& a, const CDynString& b) {
-        const int order = Order(a, b);
+        const int order = CompareEntryKeys(a, b);
         return forward ? order >= 0 : order <= 0;
     };
     SideState& current = side_ == kBaseSide ? base_ : customization_;
@@ -210,7 +207,7 @@ bool CCustomizedDictionaryCursor::StepHeadword(CWordRef* word, bool forward) {
     if (side_ == kBaseSide) {
         // Past the base's headword, in the direction of the step.
         while (!IsBlank(customization_.key)) {
-            const int order = Order(customization_.key, base_.key);
+            const int order = CompareEntryKeys(customization_.key, base_.key);
             if (forward ? order > 0 : order < 0) {
                 break;
             }

@@ -1,8 +1,7 @@
-#include <cstring>
-
 #include "core/language_table.h"
 #include "dictionary/customized_dictionary.h"
 #include "dictionary/entry_forms_conversion.h"
+#include "dictionary/entry_key.h"
 #include "dictionary/root_order.h"
 #include "dictionary/table_status.h"
 
@@ -62,11 +61,7 @@ std::int32_t CCustomizedDictionary::AppendEntry(std::int32_t member, CDynString 
     if (!HasMembers()) {
         return TBL_BAD_WRITE_PARAMETERS;
     }
-    const std::int32_t status = customization_->AppendEntry(member, word, entries, formsToAdd);
-    if (status == 0) {
-        RebuildAbbreviations();
-    }
-    return status;
+    return AfterWrite(customization_->AppendEntry(member, word, entries, formsToAdd));
 }
 
 std::int32_t CCustomizedDictionary::StoreEntry(std::int32_t, CDynString word, CEntryList* entries,
@@ -102,20 +97,16 @@ std::int32_t CCustomizedDictionary::Store(bool release, const CDynString& word, 
                 continue;
             }
             const CEntryForms record = EntryFormsOf(found.GetEntryAt(i));
-            if (std::strcmp(root.GetStr(), word.GetStr()) < 0) {
+            if (CompareEntryKeys(root, word) < 0) {
                 records->InsertAt(insertAt++, record);
             } else {
                 records->Add(record);
             }
         }
     }
-    const std::int32_t status =
+    return AfterWrite(
         release ? customization_->StoreEntryAndRelease(0, word, list, formsToAdd, formsToRemove)
-                : customization_->StoreEntry(0, word, list, formsToAdd, formsToRemove);
-    if (status == 0) {
-        RebuildAbbreviations();
-    }
-    return status;
+                : customization_->StoreEntry(0, word, list, formsToAdd, formsToRemove));
 }
 
 std::int32_t CCustomizedDictionary::RemoveEntry(std::int32_t member, CDynString word,
@@ -123,11 +114,7 @@ std::int32_t CCustomizedDictionary::RemoveEntry(std::int32_t member, CDynString 
     if (!HasMembers()) {
         return TBL_BAD_WRITE_PARAMETERS;
     }
-    const std::int32_t status = customization_->RemoveEntry(member, word, formsToRemove);
-    if (status == 0) {
-        RebuildAbbreviations();
-    }
-    return status;
+    return AfterWrite(customization_->RemoveEntry(member, word, formsToRemove));
 }
 
 std::int32_t CCustomizedDictionary::ReleaseEntry(std::int32_t member, CDynString word) {
@@ -177,7 +164,7 @@ CDynString CCustomizedDictionary::StepRoot(const CDynString& word, bool forward)
     if (fromCustomization.GetLength() == 0) {
         return fromBase;
     }
-    int order = CompareKeys(MakeKey(fromBase), MakeKey(fromCustomization));
+    int order = CompareEntryKeys(MakeKey(fromBase), MakeKey(fromCustomization));
     if (order == 0) {
         order = CompareRoots(fromBase, fromCustomization);
     }

@@ -1,10 +1,46 @@
 #include "dictionary/dictionary.h"
 
+#include "dictionary/entry_key.h"
+#include "dictionary/entry_record.h"
 #include "dictionary/table_status.h"
 
 CDictionary::CDictionary(std::int32_t sourceLanguage, std::int32_t targetLanguage)
     : abbreviations_(sourceLanguage), source_language_(sourceLanguage),
       target_language_(targetLanguage) {}
+
+CDynString CDictionary::MakeKey(const CDynString& text) const {
+    return MakeEntryKey(text, GetSourceLanguage());
+}
+
+CSimpleWordRef CDictionary::NewWord() const {
+    return CSimpleWordRef(CEntryRecord::kWordKind, GetSourceLanguage(), GetTargetLanguage());
+}
+
+void CDictionary::SetFlag(std::uint8_t* flag, std::uint8_t value) {
+    if (flag != nullptr) {
+        *flag = value;
+    }
+}
+
+void CDictionary::AddAbbreviationsOf(CDictionary& member) {
+    CDynStringArray items;
+    member.GetAbbreviations().GetItems(items);
+    for (std::uint32_t i = 0; i < items.GetCount(); ++i) {
+        // Removed strings leave empty slots, which are no abbreviations.
+        if (items.GetAt(i).GetLength() != 0) {
+            abbreviations_.Add(items.GetAt(i));
+        }
+    }
+}
+
+void CDictionary::RebuildAbbreviations() {}
+
+std::int32_t CDictionary::AfterWrite(std::int32_t status) {
+    if (status == 0) {
+        RebuildAbbreviations();
+    }
+    return status;
+}
 
 void CDictionary::SetStatus(std::int32_t code) {
     status_ = code;
@@ -107,8 +143,7 @@ std::unique_ptr<CDictionaryCursor> CDictionary::CreateCursor() {
 }
 
 const CStringSet& CDictionary::GetAbbreviations() {
-    static const CStringSet empty;
-    return empty;
+    return GlobalStringSet();
 }
 
 std::int32_t CDictionary::Count() {

@@ -8,6 +8,7 @@
 #include "core/value_records.h"
 #include "dictionary/dictionary_cursor.h"
 #include "dictionary/entry_list.h"
+#include "model/simple_word_ref.h"
 #include "model/string_set.h"
 #include "model/tagged_pair_list.h"
 #include "model/tagged_text_list.h"
@@ -108,7 +109,8 @@ public:
     // A new cursor over this dictionary, owned by the caller; null when the
     // class has none (as here).
     virtual std::unique_ptr<CDictionaryCursor> CreateCursor();
-    // The headwords that end in '.'; here one shared empty set, never null.
+    // The headwords that end in '.'; here the global set (GlobalStringSet),
+    // which nothing fills, never null.
     virtual const CStringSet& GetAbbreviations();
     // The number of headwords; the entry count field here.
     virtual std::int32_t Count();
@@ -179,6 +181,25 @@ protected:
     // enabled; the abbreviation set made for the source language. Language
     // codes are 1000 to 1005, or 999 for none.
     CDictionary(std::int32_t sourceLanguage, std::int32_t targetLanguage);
+
+    // The key of `text` in the source language (MakeEntryKey).
+    CDynString MakeKey(const CDynString& text) const;
+    // A new empty word of kind CEntryRecord::kWordKind in the dictionary's
+    // languages.
+    CSimpleWordRef NewWord() const;
+    // Stores `value` in `*flag` when `flag` is not null.
+    static void SetFlag(std::uint8_t* flag, std::uint8_t value);
+
+    // Adds the abbreviations of `member` to this dictionary's, leaving out
+    // the empty items a set keeps where strings were removed.
+    void AddAbbreviationsOf(CDictionary& member);
+    // Makes the abbreviations anew from the members; nothing here, where
+    // they are the dictionary's own.
+    virtual void RebuildAbbreviations();
+    // The end of a writer that passes the work to a member: rebuilds the
+    // abbreviations when `status` is 0 (the write succeeded); answers
+    // `status`.
+    std::int32_t AfterWrite(std::int32_t status);
 
     bool modifiable_ = true;
     std::int32_t entry_count_ = 0;

@@ -1,7 +1,7 @@
 #include "dictionary/dictionary_list.h"
 
 #include "dictionary/dictionary_list_cursor.h"
-#include "dictionary/entry_record.h"
+#include "dictionary/entry_key.h"
 #include "dictionary/table_status.h"
 
 CDictionaryList::CDictionaryList(std::int32_t sourceLanguage, std::int32_t targetLanguage)
@@ -28,18 +28,27 @@ bool CDictionaryList::Add(CDictionary* dictionary, CDynString name, std::int32_t
     return true;
 }
 
-std::uint32_t CDictionaryList::SearchOrder(std::array<Place, kMaxMembers>& places) const {
+std::uint32_t CDictionaryList::SearchOrder(std::array<std::int32_t, kMaxMembers>& order) const {
     std::uint32_t count = 0;
     if (selection_.GetCount() == 0) {
         for (std::int32_t i = 0; i < member_count_; ++i) {
-            places[count++] = Place{i, members_[i]->IsEnabled()};
+            if (members_[i]->IsEnabled()) {
+                order[count++] = i;
+            }
         }
         return count;
     }
-    for (std::uint32_t i = 0; i < selection_.GetCount() && count < kMaxMembers; ++i) {
+    // The order holds the first kMaxMembers places that name a member,
+    // whether they take part or not.
+    std::uint32_t places = 0;
+    for (std::uint32_t i = 0; i < selection_.GetCount() && places < kMaxMembers; ++i) {
         const CIntPair& pair = selection_.GetAt(i);
-        if (MemberAt(pair.first) != nullptr) {
-            places[count++] = Place{pair.first, static_cast<std::uint8_t>(pair.second) != 0};
+        if (MemberAt(pair.first) == nullptr) {
+            continue;
+        }
+        ++places;
+        if (static_cast<std::uint8_t>(pair.second) != 0) {
+            order[count++] = pair.first;
         }
     }
     return count;
@@ -52,10 +61,6 @@ CDictionary* CDictionaryList::MemberAt(std::int32_t index) const {
     return members_[index].get();
 }
 
-CSimpleWordRef CDictionaryList::NewWord() const {
-    return CSimpleWordRef(CEntryRecord::kWordKind, GetSourceLanguage(), GetTargetLanguage());
-}
-
 void CDictionaryList::Tag(const CWordRef& word, std::int32_t index) {
     for (std::uint8_t i = 0; i < word.GetEntryCount(); ++i) {
         // Handles share the entry body, and the index is set on it in place.
@@ -64,25 +69,12 @@ void CDictionaryList::Tag(const CWordRef& word, std::int32_t index) {
     }
 }
 
-void CDictionaryList::AddAbbreviationsOf(CDictionary& member) {
-    CDynStringArray items;
-    member.GetAbbreviations().GetItems(items);
-    for (std::uint32_t i = 0; i < items.GetCount(); ++i) {
-        // Removed strings leave empty slots, which are no abbreviations.
-        if (items.GetAt(i).GetLength() != 0) {
-            abbreviations_.Add(items.GetAt(i));
-        }
-    }
-}
-
 void CDictionaryList::RebuildAbbreviations() {
     abbreviations_.Clear();
-    std::array<Place, kMaxMembers> places;
-    const std::uint32_t count = SearchOrder(places);
+    std::array<std::int32_t, kMaxMembers> order;
+    const std::uint32_t count = SearchOrder(order);
     for (std::uint32_t i = 0; i < count; ++i) {
-        if (places[i].takesPart) {
-            AddAbbreviationsOf(*members_[places[i].index]);
-        }
+        AddAbbreviationsOf(*members_[order[i]]);
     }
 }
 
@@ -153,15 +145,12 @@ bool CDictionaryList::FindEntry(CDynString key, CWordRef* word) {
     }
     CSimpleWordRef found = NewWord();
     bool any = false;
-    std::array<Place, kMaxMembers> places;
-    const std::uint32_t count = SearchOrder(places);
+    std::array<std::int32_t, kMaxMembers> order;
+    const std::uint32_t count = SearchOrder(order);
     for (std::uint32_t i = 0; i < count; ++i) {
-        if (!places[i].takesPart) {
-            continue;
-        }
-        CDictionary& member = *members_[places[i].index];
+        CDictionary& member = *members_[order[i]];
         if (member.FindEntry(key, &found)) {
-            Tag(found, places[i].index);
+            Tag(found, order[i]);
             if (!word->MergeEntriesFrom(found)) {
                 return false;
             }
@@ -182,18 +171,15 @@ bool CDictionaryList::ReadNearest(CDynString key, CWordRef* word) {
     // Entries of an earlier look-up must not pass for this one's.
     word->ClearEntries();
     CSimpleWordRef nearest = NewWord();
-    std::array<Place, kMaxMembers> places;
-    const std::uint32_t count = SearchOrder(places);
+    std::array<std::int32_t, kMaxMembers> order;
+    const std::uint32_t count = SearchOrder(order);
     // Per place: the shared length, or -1 when the member found no headword.
     std::array<std::int32_t, kMaxMembers> shared;
     std::array<CDynString, kMaxMembers> headwords;
     std::int32_t longest = -1;
     for (std::uint32_t i = 0; i < count; ++i) {
         shared[i] = -1;
-        if (!places[i].takesPart) {
-            continue;
-        }
-        CDictionary& member = *members_[places[i].index];
+        CDictionary& member = *members_[order[i]];
         if (!member.ReadNearest(key, &nearest)) {
             if (member.HasError()) {
                 return TakeErrorOf(member);
@@ -201,12 +187,7 @@ bool CDictionaryList::ReadNearest(CDynString key, CWordRef* word) {
             continue;
         }
         headwords[i] = nearest.GetRootKey();
-        const char* a = key.GetStr();
-        const char* b = headwords[i].GetStr();
-        std::int32_t length = 0;
-        while (a[length] != '\0' && a[length] == b[length]) {
-            ++length;
-        }
+        const auto length = static_cast<std::int32_t>(SharedPrefixLength(key, headwords[i]));
         shared[i] = length;
         if (length > longest) {
             longest = length;
@@ -228,14 +209,14 @@ bool CDictionaryList::ReadNearest(CDynString key, CWordRef* word) {
         if (shared[i] != longest || (longest == 0 && !(headwords[i] == reference))) {
             continue;
         }
-        CDictionary& member = *members_[places[i].index];
+        CDictionary& member = *members_[order[i]];
         if (!member.ReadNearest(key, &nearest)) {
             if (member.HasError()) {
                 return TakeErrorOf(member);
             }
             continue;
         }
-        Tag(nearest, places[i].index);
+        Tag(nearest, order[i]);
         if (!word->MergeEntriesFrom(nearest)) {
             return false;
         }
@@ -254,15 +235,12 @@ bool CDictionaryList::FindLongestPrefix(CDynString text, std::uint8_t* length, C
     }
     word->ClearEntries();
     CSimpleWordRef found = NewWord();
-    std::array<Place, kMaxMembers> places;
-    const std::uint32_t count = SearchOrder(places);
+    std::array<std::int32_t, kMaxMembers> order;
+    const std::uint32_t count = SearchOrder(order);
     std::array<std::uint8_t, kMaxMembers> lengths{};
     std::uint8_t longest = 0;
     for (std::uint32_t i = 0; i < count; ++i) {
-        if (!places[i].takesPart) {
-            continue;
-        }
-        CDictionary& member = *members_[places[i].index];
+        CDictionary& member = *members_[order[i]];
         std::uint8_t own = 0;
         if (!member.FindLongestPrefix(text, &own, &found)) {
             if (member.HasError()) {
@@ -282,7 +260,7 @@ bool CDictionaryList::FindLongestPrefix(CDynString text, std::uint8_t* length, C
         if (lengths[i] != longest) {
             continue;
         }
-        CDictionary& member = *members_[places[i].index];
+        CDictionary& member = *members_[order[i]];
         std::uint8_t own = 0;
         if (!member.FindLongestPrefix(text, &own, word)) {
             if (member.HasError()) {
@@ -290,7 +268,7 @@ bool CDictionaryList::FindLongestPrefix(CDynString text, std::uint8_t* length, C
             }
             return false;
         }
-        Tag(*word, places[i].index);
+        Tag(*word, order[i]);
         break;
     }
     if (length != nullptr) {
@@ -300,10 +278,10 @@ bool CDictionaryList::FindLongestPrefix(CDynString text, std::uint8_t* length, C
 }
 
 bool CDictionaryList::Contains(CDynString key) {
-    std::array<Place, kMaxMembers> places;
-    const std::uint32_t count = SearchOrder(places);
+    std::array<std::int32_t, kMaxMembers> order;
+    const std::uint32_t count = SearchOrder(order);
     for (std::uint32_t i = 0; i < count; ++i) {
-        if (places[i].takesPart && members_[places[i].index]->Contains(key)) {
+        if (members_[order[i]]->Contains(key)) {
             return true;
         }
     }
@@ -329,13 +307,10 @@ bool CDictionaryList::StepHeadword(std::int32_t direction, std::uint8_t partOfSp
 bool CDictionaryList::GetForms(CDynString key, CTaggedTextList& forms) {
     CDictionary::SetStatus(0);
     bool any = false;
-    std::array<Place, kMaxMembers> places;
-    const std::uint32_t count = SearchOrder(places);
+    std::array<std::int32_t, kMaxMembers> order;
+    const std::uint32_t count = SearchOrder(order);
     for (std::uint32_t i = 0; i < count; ++i) {
-        if (!places[i].takesPart) {
-            continue;
-        }
-        CDictionary& member = *members_[places[i].index];
+        CDictionary& member = *members_[order[i]];
         if (member.GetForms(key, forms)) {
             any = true;
         } else if (member.HasError()) {
@@ -346,10 +321,10 @@ bool CDictionaryList::GetForms(CDynString key, CTaggedTextList& forms) {
 }
 
 bool CDictionaryList::HasFormIndex() {
-    std::array<Place, kMaxMembers> places;
-    const std::uint32_t count = SearchOrder(places);
+    std::array<std::int32_t, kMaxMembers> order;
+    const std::uint32_t count = SearchOrder(order);
     for (std::uint32_t i = 0; i < count; ++i) {
-        if (places[i].takesPart && !members_[places[i].index]->HasFormIndex()) {
+        if (!members_[order[i]]->HasFormIndex()) {
             return false;
         }
     }

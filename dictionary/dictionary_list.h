@@ -141,29 +141,20 @@ public:
     const CDynPairArray& GetSelection() const { return selection_; }
 
 private:
-    // One place of the search order.
-    struct Place {
-        std::int32_t index;
-        bool takesPart;
-    };
-    // The search order's places, members that do not exist left out.
-    std::uint32_t SearchOrder(std::array<Place, kMaxMembers>& places) const;
+    // The indices of the members that take part, in search order; members
+    // that do not exist are left out. Answers their number.
+    std::uint32_t SearchOrder(std::array<std::int32_t, kMaxMembers>& order) const;
     // The member at `index`, or null when it names none.
     CDictionary* MemberAt(std::int32_t index) const;
-    CSimpleWordRef NewWord() const;
     // Sets the member index of every entry of `word`.
     static void Tag(const CWordRef& word, std::int32_t index);
-    // Adds the abbreviations of `member` to the list's.
-    void AddAbbreviationsOf(CDictionary& member);
-    void RebuildAbbreviations();
+    // Refills the abbreviations with the taking-part members' sets.
+    void RebuildAbbreviations() override;
     // Moves `member`'s status into the list's; false.
     bool TakeErrorOf(CDictionary& member);
     // The best (smallest when `smallest`) non-empty answer of `ask` over
     // the taking-part members; `flag` receives the chosen member's flag.
     template <typename Ask> CDynString Best(bool smallest, std::uint8_t* flag, Ask ask);
-    // Rebuilds the abbreviations when `status` is 0 (a write succeeded);
-    // answers `status`.
-    std::int32_t AfterWrite(std::int32_t status);
 
     CDictionary* writable_ = nullptr;
     std::array<std::unique_ptr<CDictionary>, kMaxMembers> members_;

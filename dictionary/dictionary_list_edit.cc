@@ -1,12 +1,5 @@
 #include "dictionary/dictionary_list.h"
 
-std::int32_t CDictionaryList::AfterWrite(std::int32_t status) {
-    if (status == 0) {
-        RebuildAbbreviations();
-    }
-    return status;
-}
-
 bool CDictionaryList::HasEntryText(std::int32_t member, CDynString text) {
     CDictionary* dictionary = MemberAt(member);
     return dictionary != nullptr && dictionary->HasEntryText(member, text);
@@ -80,14 +73,11 @@ template <typename Ask>
 CDynString CDictionaryList::Best(bool smallest, std::uint8_t* flag, Ask ask) {
     CDynString best;
     std::uint8_t bestFlag = 0;
-    std::array<Place, kMaxMembers> places;
-    const std::uint32_t count = SearchOrder(places);
+    std::array<std::int32_t, kMaxMembers> order;
+    const std::uint32_t count = SearchOrder(order);
     for (std::uint32_t i = 0; i < count; ++i) {
-        if (!places[i].takesPart) {
-            continue;
-        }
         std::uint8_t own = 0;
-        const CDynString answer = ask(*members_[places[i].index], &own);
+        const CDynString answer = ask(*members_[order[i]], &own);
         if (answer.GetLength() == 0) {
             continue;
         }
@@ -115,10 +105,10 @@ CDynString CDictionaryList::PreviousRootOf(CDynString word) {
 }
 
 bool CDictionaryList::IsKnownWord(CDynString word, std::uint8_t* isHeadword) {
-    std::array<Place, kMaxMembers> places;
-    const std::uint32_t count = SearchOrder(places);
+    std::array<std::int32_t, kMaxMembers> order;
+    const std::uint32_t count = SearchOrder(order);
     for (std::uint32_t i = 0; i < count; ++i) {
-        if (places[i].takesPart && members_[places[i].index]->IsKnownWord(word, isHeadword)) {
+        if (members_[order[i]]->IsKnownWord(word, isHeadword)) {
             return true;
         }
     }

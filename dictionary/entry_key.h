@@ -17,3 +17,14 @@ constexpr std::uint32_t kEntryKeyLength = 40;
 // key of a word handle (CWordRef::GetRootKey), so that a record's key is
 // the key of the roots it holds.
 CDynString MakeEntryKey(const CDynString& text, std::int32_t language);
+
+// Byte order of two keys, the order in which the tables keep them:
+// negative, 0 or positive as strcmp.
+int CompareEntryKeys(const CDynString& a, const CDynString& b);
+
+// The number of leading characters `a` and `b` share.
+std::uint32_t SharedPrefixLength(const CDynString& a, const CDynString& b);
+
+// `key` as a table keeps it and hands it back: its first kEntryKeyLength
+// characters, without blanks at either end.
+CDynString StoredEntryKey(const CDynString& key);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <memory>
+#include <new>
 
 #include "core/char_tables.h"
 #include "core/language_table.h"
@@ -272,11 +274,17 @@ void CEntryRecord::PackAs(Format format) {
     const std::uint32_t count = word_.GetEntryCount();
     // The sizes first, so that a word the format cannot hold leaves the
     // buffer and the length as they were.
+    // The fields are taken once, for the sizes and then for the bytes.
+    const std::unique_ptr<EntryFields[]> fields(new (std::nothrow) EntryFields[count]);
+    if (fields == nullptr) {
+        SetStatus(TBL_MEMORY);
+        return;
+    }
     std::uint32_t size = legacy ? kLegacyHead + kLegacyTail : kRecordHead + kRecordTail;
     for (std::uint32_t i = 0; i < count; ++i) {
+        fields[i] = FieldsOf(word_.GetEntryAt(static_cast<std::uint8_t>(i)));
         std::uint32_t entrySize = 0;
-        if (!EntrySize(FieldsOf(word_.GetEntryAt(static_cast<std::uint8_t>(i))), legacy,
-                       entrySize)) {
+        if (!EntrySize(fields[i], legacy, entrySize)) {
             SetStatus(TBL_BAD_WRITE_PARAMETERS);
             return;
         }
@@ -303,7 +311,7 @@ void CEntryRecord::PackAs(Format format) {
     }
     writer.Byte(static_cast<std::uint8_t>(count));
     for (std::uint32_t i = 0; i < count; ++i) {
-        WriteEntry(writer, FieldsOf(word_.GetEntryAt(static_cast<std::uint8_t>(i))), legacy);
+        WriteEntry(writer, fields[i], legacy);
     }
     writer.Zeros(legacy ? kLegacyTail : kRecordTail);
     length_ = writer.Position();

@@ -59,24 +59,6 @@ private:
     std::uint32_t position_ = 0;
 };
 
-// The key as the table hands it back when it reads the record, against
-// which the prefixes must be taken.
-CDynString StoredKey(const CDynString& key) {
-    CDynString stored = key.Mid(0, kEntryKeyLength);
-    stored.TrimRight(' ');
-    stored.TrimLeft(' ');
-    return stored;
-}
-
-std::uint32_t SharedPrefix(const CDynString& text, const CDynString& key) {
-    const std::uint32_t limit = std::min(text.GetLength(), key.GetLength());
-    std::uint32_t shared = 0;
-    while (shared < limit && text.CharAt(shared) == key.CharAt(shared)) {
-        ++shared;
-    }
-    return shared;
-}
-
 std::uint8_t Byte(char character) {
     return static_cast<std::uint8_t>(character);
 }
@@ -102,7 +84,7 @@ bool WriteGroup(const CTaggedTextList& forms, const Group& group, const CDynStri
         return false;
     }
     const CDynString& text = forms.GetAt(group.first).text;
-    const std::uint32_t prefix = SharedPrefix(text, key);
+    const std::uint32_t prefix = SharedPrefixLength(text, key);
     const std::uint32_t tail = text.GetLength() - prefix;
     bool extended = false;
     for (std::uint32_t i = prefix; i < text.GetLength(); ++i) {
@@ -334,7 +316,9 @@ void CFormIndexRecord::Pack() {
         SetStatus(TBL_MEMORY);
         return;
     }
-    const CDynString key = StoredKey(key_);
+    // The key as the table hands it back when it reads the record, against
+    // which the prefixes must be taken.
+    const CDynString key = StoredEntryKey(key_);
     // The sizes first, so that a list the format cannot hold leaves the
     // buffer and the length as they were.
     ByteSink sizer(nullptr);

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "core/language_table.h"
+#include "dictionary/table_file_lock.h"
 #include "dictionary/table_property.h"
 #include "dictionary/table_status.h"
 
@@ -12,12 +13,6 @@ namespace {
 const char* const kContainerExtension = ".CDS";
 const char* const kDataExtension = ".CID";
 const char* const kIndexExtension = ".CII";
-
-CDynString Joined(const CDynString& path, const char* extension) {
-    CDynString name = path;
-    name.Append(extension);
-    return name;
-}
 
 // An item of `items` with the text and both flags of `item`.
 bool Listed(const CTaggedTextList& items, const CTaggedText& item) {
@@ -45,8 +40,8 @@ bool HasText(const CTaggedTextList& items) {
 CFormIndexTable::CFormIndexTable(std::int32_t host_number, const CDynString& path,
                                  std::int32_t language, bool create)
     : language_(language) {
-    const CDynString data = Joined(path, kDataExtension);
-    const CDynString index = Joined(path, kIndexExtension);
+    const CDynString data = path + kDataExtension;
+    const CDynString index = path + kIndexExtension;
     table_.reset(new (std::nothrow)
                      CIsamTable(host_number, data, index, &record_, EmptyTablePropertyList()));
     if (table_ == nullptr) {
@@ -63,8 +58,8 @@ CFormIndexTable::CFormIndexTable(std::int32_t host_number, const CDynString& pat
 CFormIndexTable::CFormIndexTable(const CDynString& path, std::int32_t language)
     : language_(language) {
     table_.reset(new (std::nothrow)
-                     CIsamTable(Joined(path, kContainerExtension), Joined(path, kDataExtension),
-                                Joined(path, kIndexExtension), &record_, EmptyTablePropertyList()));
+                     CIsamTable(path + kContainerExtension, path + kDataExtension,
+                                path + kIndexExtension, &record_, EmptyTablePropertyList()));
     if (table_ == nullptr) {
         status_ = TBL_MEMORY;
         return;
@@ -94,6 +89,15 @@ bool CFormIndexTable::GetForms(CDynString& key, CTaggedTextList& forms) {
         sought.CharAt(sought.GetLength() - 1) == '\'') {
         sought.CutEnd(1);
     }
+    if (legacy_ != nullptr) {
+        return ReadLegacyForms(sought, key, forms);
+    }
+    return ReadForms(sought, key, forms);
+}
+
+bool CFormIndexTable::GetExactForms(CDynString& key, CTaggedTextList& forms) {
+    status_ = 0;
+    const CDynString sought = key;
     if (legacy_ != nullptr) {
         return ReadLegacyForms(sought, key, forms);
     }
@@ -131,30 +135,31 @@ bool CFormIndexTable::ReadForms(const CDynString& sought, CDynString& key, CTagg
         status_ = TBL_MEMORY;
         return false;
     }
-    if (table_->LockFile()) {
-        table_->FindExact(sought);
-        if (table_->GetStatus() == TBL_RECNOTFOUND) {
-            table_->SetStatus(0);
-            table_->UnlockFile();
-            // A missing key is no error, but a lock that could not be given
-            // back is.
-            TakeTableStatus();
-            return false;
-        }
-        // Any other failure of the search is reported, not taken for a
-        // missing key: a writer would otherwise replace a list it could not
-        // read.
-        if (table_->GetStatus() == 0) {
-            table_->ReadRecord();
-            // The table does not look at how the record decoded.
-            if (table_->GetStatus() == 0) {
-                table_->SetStatus(record_.GetStatus());
+    bool missing = false;
+    {
+        const CTableFileLock lock(table_.get());
+        if (lock.IsHeld()) {
+            table_->FindExact(sought);
+            if (table_->GetStatus() == TBL_RECNOTFOUND) {
+                // Cleared before the lock is given back, whose failure is
+                // then still reported.
+                table_->SetStatus(0);
+                missing = true;
+            } else if (table_->GetStatus() == 0) {
+                // Any other failure of the search is reported, not taken for
+                // a missing key: a writer would otherwise replace a list it
+                // could not read.
+                table_->ReadRecord();
+                // The table does not look at how the record decoded.
+                if (table_->GetStatus() == 0) {
+                    table_->SetStatus(record_.GetStatus());
+                }
+                record_.SetStatus(0);
             }
-            record_.SetStatus(0);
         }
-        table_->UnlockFile();
     }
-    if (!TakeTableStatus()) {
+    // A missing key is no error, but a lock that could not be given back is.
+    if (!TakeTableStatus() || missing) {
         return false;
     }
     record_.GetData(key, forms);
@@ -183,29 +188,27 @@ bool CFormIndexTable::NextFormKey(const CDynString& key, CDynString& next) {
         status_ = TBL_MEMORY;
         return false;
     }
-    if (!table_->LockFile()) {
-        return TakeTableStatus();
+    {
+        const CTableFileLock lock(table_.get());
+        if (lock.IsHeld()) {
+            // Found or not, the key stays in the table's key buffer, from
+            // which the step is taken.
+            table_->FindExact(key);
+            table_->SetStatus(0);
+            table_->NextKey();
+            if (table_->GetStatus() == 0) {
+                table_->ReadRecord();
+                // Only the key is asked for: a list that does not decode does
+                // not hide it.
+                record_.SetStatus(0);
+            }
+        }
     }
-    // Found or not, the key stays in the table's key buffer, from which the
-    // step is taken.
-    table_->FindExact(key);
-    table_->SetStatus(0);
-    table_->NextKey();
-    if (table_->GetStatus() != 0) {
-        table_->UnlockFile();
-        return TakeTableStatus();
-    }
-    table_->ReadRecord();
-    // Only the key is asked for: a list that does not decode does not hide
-    // it.
-    record_.SetStatus(0);
-    table_->UnlockFile();
     if (!TakeTableStatus()) {
         return false;
     }
-    next = record_.GetKey();
-    next.TrimRight(' ');
-    next.TrimLeft(' ');
+    // The record's key, trimmed as the table keeps it.
+    next = table_->GetCurrentKey();
     return true;
 }
 
@@ -223,20 +226,31 @@ bool CFormIndexTable::MergeForms(const CDynString& key, const CTaggedTextList& i
     if (!HasText(items)) {
         return true;
     }
+    bool merged = false;
+    {
+        const CTableFileLock lock(table_.get());
+        if (lock.IsHeld()) {
+            merged = WriteMerged(key, items);
+        }
+    }
+    // A failure of the change's own is reported, not the lock's.
+    if (!merged && status_ != 0) {
+        table_->SetStatus(0);
+        return false;
+    }
+    return TakeTableStatus() && merged;
+}
+
+bool CFormIndexTable::WriteMerged(const CDynString& key, const CTaggedTextList& items) {
     std::int32_t smallest = 0xFFFF;
     for (std::uint32_t i = 0; i < items.GetCount(); ++i) {
         smallest = std::min(smallest, items.GetAt(i).number);
-    }
-    if (!table_->LockFile()) {
-        return TakeTableStatus();
     }
     // The list of exactly the key that is written: with the apostrophe rule
     // of GetForms, another key's list would be copied into this one.
     CTaggedTextList existing;
     CDynString stored;
     if (!ReadForms(key, stored, existing) && status_ != 0) {
-        table_->UnlockFile();
-        table_->SetStatus(0);
         return false;
     }
 
@@ -267,16 +281,13 @@ bool CFormIndexTable::MergeForms(const CDynString& key, const CTaggedTextList& i
         merged.Append(existing.GetAt(i));
     }
     if (merged.GetStatus() != 0) {
-        table_->UnlockFile();
-        table_->SetStatus(0);
         status_ = TBL_MEMORY;
         return false;
     }
 
     record_.SetData(key, merged);
     table_->WriteRecord();
-    table_->UnlockFile();
-    return TakeTableStatus();
+    return true;
 }
 
 bool CFormIndexTable::RemoveForms(const CDynString& key, const CTaggedTextList& items) {
@@ -289,18 +300,25 @@ bool CFormIndexTable::RemoveForms(const CDynString& key, const CTaggedTextList& 
         status_ = TBL_MEMORY;
         return false;
     }
-    if (!table_->LockFile()) {
-        return TakeTableStatus();
+    bool changed = false;
+    {
+        const CTableFileLock lock(table_.get());
+        if (lock.IsHeld()) {
+            changed = WriteRemaining(key, items);
+        }
     }
+    // A failure of the change's own is reported, not the lock's.
+    if (!changed && status_ != 0) {
+        table_->SetStatus(0);
+        return false;
+    }
+    return TakeTableStatus() && changed;
+}
+
+bool CFormIndexTable::WriteRemaining(const CDynString& key, const CTaggedTextList& items) {
     CTaggedTextList existing;
     CDynString stored;
     if (!ReadForms(key, stored, existing)) {
-        table_->UnlockFile();
-        if (status_ == 0) {
-            TakeTableStatus();
-        } else {
-            table_->SetStatus(0);
-        }
         return false;
     }
 
@@ -311,8 +329,6 @@ bool CFormIndexTable::RemoveForms(const CDynString& key, const CTaggedTextList& 
         }
     }
     if (remaining.GetStatus() != 0) {
-        table_->UnlockFile();
-        table_->SetStatus(0);
         status_ = TBL_MEMORY;
         return false;
     }
@@ -324,8 +340,7 @@ bool CFormIndexTable::RemoveForms(const CDynString& key, const CTaggedTextList& 
     } else {
         table_->DeleteRecord();
     }
-    table_->UnlockFile();
-    return TakeTableStatus();
+    return true;
 }
 
 bool CFormIndexTable::TakeLegacyStatus() {

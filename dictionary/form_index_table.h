@@ -66,6 +66,9 @@ public:
     // (CLegacyDictionaryFile: kReadFailed, kCantOpen when the file could not
     // be opened, kDamaged).
     bool GetForms(CDynString& key, CTaggedTextList& forms);
+    // GetForms of exactly `key`, without the apostrophe rule: the list a
+    // change of `key` replaces.
+    bool GetExactForms(CDynString& key, CTaggedTextList& forms);
     // The key that follows `key` in the index, whether `key` is in it or
     // not. False with TBL_ENDOFTABLE after the last key, or with the
     // failure's code.
@@ -108,6 +111,14 @@ private:
     bool ReadForms(const CDynString& sought, CDynString& key, CTaggedTextList& forms);
     // The same from the old form file.
     bool ReadLegacyForms(const CDynString& sought, CDynString& key, CTaggedTextList& forms);
+    // The merge of MergeForms, under the file lock. False when nothing was
+    // written, with the failure in the status; after a write the table's
+    // status tells how it went.
+    bool WriteMerged(const CDynString& key, const CTaggedTextList& items);
+    // The removal of RemoveForms, under the file lock. False when nothing was
+    // written: with the failure in the status, or status 0 when the key is
+    // missing. After a write the table's status tells how it went.
+    bool WriteRemaining(const CDynString& key, const CTaggedTextList& items);
     // The status takes the old form file's status; true when it was 0.
     bool TakeLegacyStatus();
     // The status takes the table's status, which is cleared; true when it

@@ -9,11 +9,13 @@ bool CFormIndexUndo::Keep(const CDynString& key) {
             return true;
         }
     }
-    // GetForms gives back the key as stored; the list is put back under the
-    // key it was asked for, as the change itself files it.
+    // The list of exactly the key the change files under: an English
+    // possessive must not keep the list of the key without its apostrophe.
+    // GetExactForms gives back the key as stored; the list is put back under
+    // the key it was asked for, as the change itself files it.
     CDynString stored = key;
     CTaggedTextList forms;
-    const bool found = index_->GetForms(stored, forms);
+    const bool found = index_->GetExactForms(stored, forms);
     if (index_->GetStatus() != 0) {
         return false;
     }
@@ -30,7 +32,7 @@ void CFormIndexUndo::Restore() {
         // kept items then go into an empty list, in their order.
         CDynString stored = kept->key;
         CTaggedTextList current;
-        if (index_->GetForms(stored, current)) {
+        if (index_->GetExactForms(stored, current)) {
             index_->RemoveForms(kept->key, current);
         }
         if (kept->found) {

@@ -7,6 +7,8 @@
 #include "dictionary/dictionary_name.h"
 #include "dictionary/entry_key.h"
 #include "dictionary/isam_dictionary_cursor.h"
+#include "dictionary/shared_directory.h"
+#include "dictionary/table_file_lock.h"
 #include "dictionary/table_property.h"
 #include "dictionary/table_status.h"
 
@@ -18,12 +20,6 @@ const char* const kIndexExtension = ".CDI";
 const char* const kFrequentWordExtension = "frq";
 // Keys are filed in the manager's compressed form.
 constexpr std::uint8_t kCompressedKeys = 1;
-
-CDynString Joined(const CDynString& path, const char* extension) {
-    CDynString name = path;
-    name.Append(extension);
-    return name;
-}
 
 // The four properties a dictionary declares, in the order they are written.
 CTablePropertyList DictionaryProperties(const CDynString& description) {
@@ -37,16 +33,6 @@ CTablePropertyList DictionaryProperties(const CDynString& description) {
     return properties;
 }
 
-// `directory` without the one separator it ends with.
-CDynString WithoutSeparator(const CDynString& directory) {
-    const std::uint32_t length = directory.GetLength();
-    if (length != 0 &&
-        (directory.CharAt(length - 1) == '\\' || directory.CharAt(length - 1) == '/')) {
-        return directory.Mid(0, length - 1);
-    }
-    return directory;
-}
-
 } // namespace
 
 CIsamDictionary::CIsamDictionary(std::int32_t sourceLanguage, std::int32_t targetLanguage,
@@ -55,11 +41,7 @@ CIsamDictionary::CIsamDictionary(std::int32_t sourceLanguage, std::int32_t targe
     : CDictionary(sourceLanguage, targetLanguage), entry_record_(sourceLanguage, targetLanguage),
       path_(path), scratch_(CEntryRecord::kWordKind, sourceLanguage, targetLanguage),
       description_(description) {
-    // The shared directory's areas end with a separator; '\' and '/' both
-    // separate, so the two directories are compared without it.
-    const CDynString shared = GetFileArea7();
-    SetLocation(!(shared == GetFileArea6()) && shared.GetLength() != 0 &&
-                path.GetDirectory() == WithoutSeparator(shared));
+    SetLocation(IsInSharedDirectory(path));
 
     CSimpleWordRef recordWord;
     entry_record_.GetObject(recordWord);
@@ -83,7 +65,6 @@ CIsamDictionary::CIsamDictionary(std::int32_t sourceLanguage, std::int32_t targe
                 break;
             }
             ResolveFileName(AREA_HOME, name);
-            table_.reset();
             if (!Open(name)) {
                 return;
             }
@@ -100,7 +81,6 @@ CIsamDictionary::CIsamDictionary(std::int32_t sourceLanguage, std::int32_t targe
         return;
     }
 
-    table_->SetStatus(0);
     if (table_->IsOpen()) {
         // Looking the words up clears the status, which must outlive it.
         const std::int32_t status = GetStatus();
@@ -119,9 +99,9 @@ bool CIsamDictionary::Open(const CDynString& path) {
     path_ = path;
     form_index_.reset();
     journal_.reset();
-    table_.reset(new (std::nothrow) CIsamTable(
-        Joined(path, kContainerExtension), Joined(path, kDataExtension),
-        Joined(path, kIndexExtension), &entry_record_, DictionaryProperties(description_)));
+    table_.reset(new (std::nothrow) CIsamTable(path + kContainerExtension, path + kDataExtension,
+                                               path + kIndexExtension, &entry_record_,
+                                               DictionaryProperties(description_)));
     if (table_ == nullptr) {
         SetStatus(TBL_MEMORY);
         return false;
@@ -145,8 +125,8 @@ bool CIsamDictionary::Open(const CDynString& path) {
 }
 
 bool CIsamDictionary::CreateFiles() {
-    table_->Create(Joined(path_, kContainerExtension), Joined(path_, kDataExtension),
-                   Joined(path_, kIndexExtension), kCompressedKeys);
+    table_->Create(path_ + kContainerExtension, path_ + kDataExtension, path_ + kIndexExtension,
+                   kCompressedKeys);
     if (!TakeTableStatus()) {
         return false;
     }
@@ -167,7 +147,7 @@ std::unique_ptr<CFormIndexTable> CIsamDictionary::MakeFormIndex(bool create) con
                                                     CFormIndexTable(path_, GetSourceLanguage()));
     }
     // Members of the entry table's container: "P.CDS!name.CID".
-    CDynString members = Joined(path_, kContainerExtension);
+    CDynString members = path_ + kContainerExtension;
     members.AppendChar('!');
     members.Append(path_.GetFileName());
     return std::unique_ptr<CFormIndexTable>(
@@ -192,13 +172,19 @@ void CIsamDictionary::ReadFrequentWords() {
     if (!ReadFrequentWordFile(path_.ChangeExtension(kFrequentWordExtension), words)) {
         return;
     }
-    for (std::uint32_t i = 0; i < words.GetCount(); ++i) {
-        // Keys are stored by their first 40 characters; so is the cache.
-        const CDynString key = MakeKey(words.GetAt(i)).Mid(0, kEntryKeyLength);
-        if (FindEntry(key, &scratch_)) {
-            cache_.Add(key, scratch_);
+    {
+        // One lock over all the look-ups (theirs nest in it), so that
+        // reading the words is one transaction.
+        const CTableFileLock lock(table_.get());
+        for (std::uint32_t i = 0; i < words.GetCount(); ++i) {
+            // Keys are stored by their first 40 characters; so is the cache.
+            const CDynString key = MakeKey(words.GetAt(i)).Mid(0, kEntryKeyLength);
+            if (FindEntry(key, &scratch_)) {
+                cache_.Add(key, scratch_);
+            }
         }
     }
+    table_->SetStatus(0);
     SetStatus(0);
 }
 
@@ -243,14 +229,6 @@ bool CIsamDictionary::TakeTableStatus() {
     SetStatus(table_->GetStatus());
     table_->SetStatus(0);
     return !HasError();
-}
-
-CDynString CIsamDictionary::MakeKey(const CDynString& text) const {
-    return MakeEntryKey(text, GetSourceLanguage());
-}
-
-CSimpleWordRef CIsamDictionary::NewWord() const {
-    return CSimpleWordRef(CEntryRecord::kWordKind, GetSourceLanguage(), GetTargetLanguage());
 }
 
 bool CIsamDictionary::IsModifiable() {

@@ -324,16 +324,26 @@ private:
     // a record that does not decode leaves the record's status in the
     // table's.
     void ReadTableRecord(bool lock = false);
+    // Where SeekAndRead places the entry table: at `key` exactly
+    // (FindExact), at the key at or before it (FindKey), or one key on or
+    // back from the position.
+    enum class Seek {
+        kExact,
+        kAtOrBefore,
+        kNext,
+        kPrevious,
+    };
+    // Places the entry table as `seek` says and, when that succeeds, reads
+    // the record there (ReadTableRecord with `lock`); the table's status
+    // tells the outcome. The caller holds the table's file lock.
+    void SeekAndRead(Seek seek, const CDynString& key, bool lock = false);
+    // SeekAndRead under the table's file lock, then TakeTableStatus.
+    bool LockedSeekAndRead(Seek seek, const CDynString& key, bool lock = false);
     // The status takes the entry table's status, which is cleared; true
     // when it was 0.
     bool TakeTableStatus();
     // The entry table is there and open.
     bool IsTableOpen() const { return table_ != nullptr && table_->IsOpen(); }
-    // The key of `text` in the source language.
-    CDynString MakeKey(const CDynString& text) const;
-    // A new empty word of kind CEntryRecord::kWordKind in the dictionary's
-    // languages.
-    CSimpleWordRef NewWord() const;
     // In `found`, the key at or before `key` (`step` 0: FindKey, which
     // falls back to the first key), or the key after it (1) or before it
     // (-1); empty when there is none or the table is null or closed. False,
@@ -399,9 +409,6 @@ private:
     // NextRoot (`forward`) and PreviousRoot.
     CDynString StepRoot(const CDynString& word, bool forward);
 
-    // `key` as the tables keep it: its first 40 characters, without blanks
-    // at either end.
-    static CDynString StoredKey(const CDynString& key);
     // A stored key of a headword that ends in '.'.
     static bool IsAbbreviationKey(const CDynString& key);
 

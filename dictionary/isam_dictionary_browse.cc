@@ -1,25 +1,13 @@
-#include <cstring>
-
+#include "dictionary/entry_key.h"
 #include "dictionary/isam_dictionary.h"
 #include "dictionary/table_file_lock.h"
 #include "dictionary/table_status.h"
 
 namespace {
 
-// Byte order of keys, as the index keeps them.
-int CompareKeys(const CDynString& a, const CDynString& b) {
-    return std::strcmp(a.GetStr(), b.GetStr());
-}
-
-void SetFlag(std::uint8_t* isHeadword, std::uint8_t value) {
-    if (isHeadword != nullptr) {
-        *isHeadword = value;
-    }
-}
-
 // The current key lies beyond `start` in the direction of the step.
 bool IsBeyond(const CDynString& current, const CDynString& start, std::int32_t direction) {
-    const int order = CompareKeys(current, start);
+    const int order = CompareEntryKeys(current, start);
     return direction > 0 ? order > 0 : order < 0;
 }
 
@@ -35,24 +23,24 @@ bool CIsamDictionary::StepHeadword(std::int32_t direction, std::uint8_t partOfSp
         start = word->GetEntryRoot(0);
     }
     const CDynString startKey = MakeKey(start);
+    // FindKey stands on the start key or next to it: the headword it stands
+    // on is the first candidate only when it lies beyond the start; every
+    // further candidate is one step on, so a headword that was turned down
+    // is never taken up again. Finding and reading it is one transaction.
+    bool beyond = false;
     {
         const CTableFileLock lock(table_.get());
         if (lock.IsHeld()) {
             table_->FindKey(startKey);
-        }
-    }
-    // FindKey stands on the start key or next to it: the headword it stands
-    // on is the first candidate only when it lies beyond the start; every
-    // further candidate is one step on, so a headword that was turned down
-    // is never taken up again.
-    bool stepped = false;
-    if (table_->GetStatus() == 0 && IsBeyond(table_->GetCurrentKey(), startKey, direction)) {
-        {
-            const CTableFileLock lock(table_.get());
-            if (lock.IsHeld()) {
+            beyond =
+                table_->GetStatus() == 0 && IsBeyond(table_->GetCurrentKey(), startKey, direction);
+            if (beyond) {
                 ReadTableRecord();
             }
         }
+    }
+    bool stepped = false;
+    if (beyond) {
         if (!TakeTableStatus() || !ReadCurrent(word)) {
             return false;
         }
@@ -165,9 +153,10 @@ CDynString CIsamDictionary::NearestHeadword(CDynString word, std::uint8_t* isHea
         return CDynString();
     }
     // A form that is the word's own key is the nearest of all.
-    const bool formBetween = CompareKeys(form, key) == 0 ||
-                             (CompareKeys(form, headword) > 0 && CompareKeys(form, key) < 0) ||
-                             (CompareKeys(form, headword) < 0 && CompareKeys(form, key) > 0);
+    const bool formBetween =
+        CompareEntryKeys(form, key) == 0 ||
+        (CompareEntryKeys(form, headword) > 0 && CompareEntryKeys(form, key) < 0) ||
+        (CompareEntryKeys(form, headword) < 0 && CompareEntryKeys(form, key) > 0);
     if (headword.GetLength() == 0 || (form.GetLength() != 0 && formBetween)) {
         SetFlag(isHeadword, 0);
         return form;
@@ -193,7 +182,7 @@ CDynString CIsamDictionary::StepKey(const CDynString& word, int step, std::uint8
         !NeighbourKey(HasFormIndex() ? form_index_->GetTable() : nullptr, key, step, form)) {
         return CDynString();
     }
-    const int order = CompareKeys(form, headword);
+    const int order = CompareEntryKeys(form, headword);
     const bool formCloser = step > 0 ? order < 0 : order > 0;
     if (headword.GetLength() == 0 || (form.GetLength() != 0 && formCloser)) {
         SetFlag(isHeadword, 0);

@@ -1,4 +1,3 @@
-#include <cstring>
 #include <vector>
 
 #include "core/heap_seam.h"
@@ -84,7 +83,7 @@ std::int32_t AddEntriesOf(const CEntryList* entries, const CDynString& word, Rec
     const CEntryDataArray& records = *entries->GetEntryFormsList();
     for (std::uint32_t i = 0; i < records.GetCount(); ++i) {
         const CEntryForms& record = records.GetAt(i);
-        const bool below = std::strcmp(word.GetStr(), record.GetForm1().GetStr()) > 0;
+        const bool below = CompareEntryKeys(word, record.GetForm1()) > 0;
         if ((which == Records::kNotBelow && below) || (which == Records::kBelow && !below)) {
             continue;
         }
@@ -249,7 +248,7 @@ bool CIsamDictionary::ChangeHeadword(const CDynString& key, const CSimpleWordRef
         SetStatus(TBL_BAD_WRITE_PARAMETERS);
         return false;
     }
-    const CDynString stored = StoredKey(key);
+    const CDynString stored = StoredEntryKey(key);
     const bool wasAbbreviation = abbreviations_.Contains(stored);
     CFormIndexUndo undo(HasFormIndex() ? form_index_.get() : nullptr);
     bool done = false;
@@ -322,10 +321,7 @@ void CIsamDictionary::PutBack(const CDynString& key, const CSimpleWordRef& previ
                 entry_record_.SetObject(previous);
                 table_->WriteRecord();
             } else {
-                table_->FindExact(key);
-                if (table_->GetStatus() == 0) {
-                    ReadTableRecord();
-                }
+                SeekAndRead(Seek::kExact, key);
                 if (table_->GetStatus() == 0) {
                     table_->DeleteRecord();
                 }
@@ -333,7 +329,7 @@ void CIsamDictionary::PutBack(const CDynString& key, const CSimpleWordRef& previ
         }
     }
     table_->SetStatus(0);
-    const CDynString stored = StoredKey(key);
+    const CDynString stored = StoredEntryKey(key);
     if (abbreviations_.Contains(stored) != wasAbbreviation) {
         if (wasAbbreviation) {
             abbreviations_.Add(stored);

@@ -6,20 +6,35 @@
 #include "dictionary/table_status.h"
 #include "dictionary/word_hand_over.h"
 
-namespace {
-
-// The number of leading characters `a` and `b` share.
-std::uint32_t SharedPrefixLength(const CDynString& a, const CDynString& b) {
-    const char* left = a.GetStr();
-    const char* right = b.GetStr();
-    std::uint32_t length = 0;
-    while (left[length] != '\0' && left[length] == right[length]) {
-        ++length;
+void CIsamDictionary::SeekAndRead(Seek seek, const CDynString& key, bool lock) {
+    switch (seek) {
+    case Seek::kExact:
+        table_->FindExact(key);
+        break;
+    case Seek::kAtOrBefore:
+        table_->FindKey(key);
+        break;
+    case Seek::kNext:
+        table_->NextKey();
+        break;
+    case Seek::kPrevious:
+        table_->PrevKey();
+        break;
     }
-    return length;
+    if (table_->GetStatus() == 0) {
+        ReadTableRecord(lock);
+    }
 }
 
-} // namespace
+bool CIsamDictionary::LockedSeekAndRead(Seek seek, const CDynString& key, bool lock) {
+    {
+        const CTableFileLock fileLock(table_.get());
+        if (fileLock.IsHeld()) {
+            SeekAndRead(seek, key, lock);
+        }
+    }
+    return TakeTableStatus();
+}
 
 bool CIsamDictionary::BeginLookUp(const CWordRef* word) {
     SetStatus(0);
@@ -49,16 +64,7 @@ bool CIsamDictionary::FindEntry(CDynString key, CWordRef* word) {
         }
         return true;
     }
-    {
-        const CTableFileLock lock(table_.get());
-        if (lock.IsHeld()) {
-            table_->FindExact(key);
-            if (table_->GetStatus() == 0) {
-                ReadTableRecord();
-            }
-        }
-    }
-    if (!TakeTableStatus()) {
+    if (!LockedSeekAndRead(Seek::kExact, key)) {
         if (GetStatus() == TBL_RECNOTFOUND) {
             SetStatus(0);
         }
@@ -110,8 +116,7 @@ bool CIsamDictionary::FindLongestPrefix(CDynString text, std::uint8_t* length, C
             }
             const std::uint32_t shared = SharedPrefixLength(candidate, bound);
             // A candidate after the bound means that no key lies before it.
-            if (std::strcmp(candidate.GetStr(), bound.GetStr()) > 0 ||
-                shared >= bound.GetLength()) {
+            if (CompareEntryKeys(candidate, bound) > 0 || shared >= bound.GetLength()) {
                 break;
             }
             bound = bound.Mid(0, shared);
@@ -168,16 +173,7 @@ bool CIsamDictionary::CursorSeek(CDynString key, CWordRef* word) {
     if (!IsTableOpen()) {
         return false;
     }
-    {
-        const CTableFileLock lock(table_.get());
-        if (lock.IsHeld()) {
-            table_->FindKey(key);
-            if (table_->GetStatus() == 0) {
-                ReadTableRecord();
-            }
-        }
-    }
-    if (!TakeTableStatus()) {
+    if (!LockedSeekAndRead(Seek::kAtOrBefore, key)) {
         // An empty table.
         if (GetStatus() == TBL_ENDOFTABLE) {
             SetStatus(0);
@@ -209,20 +205,7 @@ bool CIsamDictionary::CursorStep(CWordRef* word, bool forward) {
         if (!IsTableOpen()) {
             return false;
         }
-        {
-            const CTableFileLock lock(table_.get());
-            if (lock.IsHeld()) {
-                if (forward) {
-                    table_->NextKey();
-                } else {
-                    table_->PrevKey();
-                }
-                if (table_->GetStatus() == 0) {
-                    ReadTableRecord();
-                }
-            }
-        }
-        if (!TakeTableStatus()) {
+        if (!LockedSeekAndRead(forward ? Seek::kNext : Seek::kPrevious, CDynString())) {
             // Stepping past either end is no error.
             if (GetStatus() == (forward ? TBL_ENDOFTABLE : TBL_STARTOFTABLE)) {
                 SetStatus(0);
@@ -273,16 +256,7 @@ bool CIsamDictionary::LockCurrent(CWordRef* word) {
 
 bool CIsamDictionary::ReadForUpdate(const CDynString& key, CWordRef& word, bool& found) {
     found = false;
-    {
-        const CTableFileLock lock(table_.get());
-        if (lock.IsHeld()) {
-            table_->FindExact(key);
-            if (table_->GetStatus() == 0) {
-                ReadTableRecord(true);
-            }
-        }
-    }
-    if (!TakeTableStatus()) {
+    if (!LockedSeekAndRead(Seek::kExact, key, true)) {
         if (GetStatus() != TBL_RECNOTFOUND) {
             return false;
         }

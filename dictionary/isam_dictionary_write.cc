@@ -3,13 +3,6 @@
 #include "dictionary/table_file_lock.h"
 #include "dictionary/table_status.h"
 
-CDynString CIsamDictionary::StoredKey(const CDynString& key) {
-    CDynString stored = key.Mid(0, kEntryKeyLength);
-    stored.TrimRight(' ');
-    stored.TrimLeft(' ');
-    return stored;
-}
-
 bool CIsamDictionary::IsAbbreviationKey(const CDynString& key) {
     return key.GetLength() != 0 && key.CharAt(key.GetLength() - 1) == '.';
 }
@@ -57,7 +50,8 @@ bool CIsamDictionary::AddEntry(CWordRef* word) {
     if (!TakeTableStatus()) {
         return false;
     }
-    const CDynString key = StoredKey(table_->GetCurrentKey());
+    // The written record's key, as the table keeps it.
+    const CDynString key = table_->GetCurrentKey();
     if (IsAbbreviationKey(key)) {
         AddAbbreviation(key);
     }
@@ -73,15 +67,14 @@ bool CIsamDictionary::DeleteEntry(CDynString key) {
         SetStatus(TBL_RECNOTFOUND);
         return false;
     }
-    const CDynString stored = StoredKey(key);
+    const CDynString stored = StoredEntryKey(key);
     {
         const CTableFileLock lock(table_.get());
         if (lock.IsHeld()) {
-            table_->FindExact(key);
-            if (table_->GetStatus() == 0) {
-                ReadTableRecord();
-            }
-            if (table_->GetStatus() == 0 && !(StoredKey(table_->GetCurrentKey()) == stored)) {
+            SeekAndRead(Seek::kExact, key);
+            // A read record's key is its first root's, which may be longer
+            // than the table keeps.
+            if (table_->GetStatus() == 0 && !(StoredEntryKey(table_->GetCurrentKey()) == stored)) {
                 // The record's entries lead to another key.
                 table_->SetStatus(TBL_RECNOTFOUND);
             }

@@ -65,26 +65,23 @@ CIsamTable::~CIsamTable() {
 
 void CIsamTable::OpenInContainer(const CDynString& host, const CDynString& data,
                                  const CDynString& index) {
-    const MemberAddress alone = AddressOf(data);
-    const CDynString index_member = AddressOf(index).member;
-    if (OpenMembers(alone.file, alone.member, index_member, false) ||
-        OpenMembers(alone.file, alone.member, index_member, true)) {
+    if (OpenStandalone(data, index)) {
         return;
     }
-    if (OpenMembers(host, data.GetFileName(), index.GetFileName(), false) ||
-        OpenMembers(host, data.GetFileName(), index.GetFileName(), true)) {
-        if (file_ != nullptr) {
-            host_file_number_ = file_->Number();
-        }
+    if (OpenForUpdateOrReading(host, data.GetFileName(), index.GetFileName()) && file_ != nullptr) {
+        host_file_number_ = file_->Number();
     }
 }
 
-void CIsamTable::OpenStandalone(const CDynString& data, const CDynString& index) {
+bool CIsamTable::OpenStandalone(const CDynString& data, const CDynString& index) {
     const MemberAddress alone = AddressOf(data);
-    const CDynString index_member = AddressOf(index).member;
-    if (!OpenMembers(alone.file, alone.member, index_member, false)) {
-        OpenMembers(alone.file, alone.member, index_member, true);
-    }
+    return OpenForUpdateOrReading(alone.file, alone.member, AddressOf(index).member);
+}
+
+bool CIsamTable::OpenForUpdateOrReading(const CDynString& file, const CDynString& data_member,
+                                        const CDynString& index_member) {
+    return OpenMembers(file, data_member, index_member, false) ||
+           OpenMembers(file, data_member, index_member, true);
 }
 
 bool CIsamTable::OpenMembers(const CDynString& file, const CDynString& data_member,
@@ -211,12 +208,19 @@ bool CIsamTable::WriteProperties() {
         if (property.name.GetLength() == 0) {
             continue;
         }
-        const KeyedStatus result = Note(file_->PutProperty(
-            data_member_, property.number, property.name.GetStr(), property.value.GetStr()));
-        if (result != KeyedStatus::kOk) {
-            status_ = IsamStatus(IsamOperation::kPropertyWrite, result);
+        if (!StoreProperty(property)) {
             return false;
         }
+    }
+    return true;
+}
+
+bool CIsamTable::StoreProperty(const CTableProperty& property) {
+    const KeyedStatus result = Note(file_->PutProperty(
+        data_member_, property.number, property.name.GetStr(), property.value.GetStr()));
+    if (result != KeyedStatus::kOk) {
+        status_ = IsamStatus(IsamOperation::kPropertyWrite, result);
+        return false;
     }
     return true;
 }
@@ -233,13 +237,7 @@ bool CIsamTable::AddPropertyResource(const CTableProperty& property) {
         status_ = TBL_FILE_NOT_FOUND;
         return false;
     }
-    const KeyedStatus result = Note(file_->PutProperty(
-        data_member_, property.number, property.name.GetStr(), property.value.GetStr()));
-    if (result != KeyedStatus::kOk) {
-        status_ = IsamStatus(IsamOperation::kPropertyWrite, result);
-        return false;
-    }
-    return true;
+    return StoreProperty(property);
 }
 
 void CIsamTable::Close() {

@@ -157,8 +157,16 @@ public:
     void SetHostFileNumber(std::int32_t number) { host_file_number_ = number; }
 
 private:
+    // Opens the stand-alone members (OpenStandalone), else the members of
+    // the container `host`, whose number the table then keeps.
     void OpenInContainer(const CDynString& host, const CDynString& data, const CDynString& index);
-    void OpenStandalone(const CDynString& data, const CDynString& index);
+    // Opens the members that `data` and `index` address (see AddressOf);
+    // false when the file or the data member could not be opened.
+    bool OpenStandalone(const CDynString& data, const CDynString& index);
+    // OpenMembers for update, else for reading only; false when neither
+    // found the file and the data member.
+    bool OpenForUpdateOrReading(const CDynString& file, const CDynString& data_member,
+                                const CDynString& index_member);
     // Opens `file` (for update, or reading only) with the two members and
     // checks the properties. False when the file or the data member could
     // not be opened, so that the caller may try elsewhere.
@@ -173,7 +181,11 @@ private:
     bool CheckProperties();
     bool CreateMembers(const CDynString& data_member, const CDynString& index_member,
                        std::uint8_t compress);
+    // Writes every property with a non-empty name (StoreProperty).
     bool WriteProperties();
+    // Writes one property with the data member; false with the status on
+    // failure.
+    bool StoreProperty(const CTableProperty& property);
     // Drops the files and the state of a previous opening.
     void Close();
     // Stores the manager's result for diagnosis and passes it on.
@@ -181,6 +193,8 @@ private:
 
     // The key cut to 40 characters and padded with blanks to 40 bytes.
     void SetKeyBuffer(const CDynString& key);
+    // The current key becomes `key` without blanks at its end and start.
+    void SetCurrentKey(const CDynString& key);
     // The key buffer's 40 bytes.
     std::string PaddedKey() const;
     // Positions at the key the search chooses: the key buffer, the current

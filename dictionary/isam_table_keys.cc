@@ -16,6 +16,12 @@ void CIsamTable::SetKeyBuffer(const CDynString& key) {
     key_buffer_[kKeyLength] = '\0';
 }
 
+void CIsamTable::SetCurrentKey(const CDynString& key) {
+    current_key_ = key;
+    current_key_.TrimRight(' ');
+    current_key_.TrimLeft(' ');
+}
+
 std::string CIsamTable::PaddedKey() const {
     return std::string(key_buffer_.data(), kKeyLength);
 }
@@ -32,9 +38,7 @@ bool CIsamTable::Position(KeySearch how, const std::string& key) {
     }
     SetKeyBuffer(found.c_str());
     position_ = position;
-    current_key_ = CDynString(key_buffer_.data());
-    current_key_.TrimRight(' ');
-    current_key_.TrimLeft(' ');
+    SetCurrentKey(key_buffer_.data());
     return true;
 }
 
@@ -68,9 +72,7 @@ void CIsamTable::FindExact(CDynString key) {
     const KeyedStatus result =
         Note(file_->SearchKey(index_member_, KeySearch::kEqual, PaddedKey(), found, position_));
     if (result == KeyedStatus::kOk) {
-        current_key_ = CDynString(key_buffer_.data());
-        current_key_.TrimRight(' ');
-        current_key_.TrimLeft(' ');
+        SetCurrentKey(key_buffer_.data());
     } else {
         status_ = result == KeyedStatus::kNoKey ? TBL_RECNOTFOUND
                                                 : IsamStatus(IsamOperation::kRead, result);

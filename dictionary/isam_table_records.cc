@@ -77,9 +77,7 @@ void CIsamTable::ReadRecord() {
     buffer[length] = 0;
     buffer[length + 1] = 0;
     record_->Unpack();
-    current_key_ = record_->GetKey();
-    current_key_.TrimRight(' ');
-    current_key_.TrimLeft(' ');
+    SetCurrentKey(record_->GetKey());
 }
 
 void CIsamTable::LockRecord() {
@@ -164,9 +162,7 @@ void CIsamTable::WriteRecord() {
         file_->UnlockRecord(data_member_, existing);
     }
     position_ = position;
-    current_key_ = CDynString(key_buffer_.data());
-    current_key_.TrimRight(' ');
-    current_key_.TrimLeft(' ');
+    SetCurrentKey(key_buffer_.data());
     UnlockFile();
 }
 

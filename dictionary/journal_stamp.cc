@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <ctime>
-#include <mutex>
 
 namespace {
 
@@ -29,15 +28,10 @@ CLocalTime CurrentLocalTime() {
     const auto millisecond =
         std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() %
         1000;
-    // std::localtime answers a buffer shared by the whole process; the
-    // fields are copied out while no other caller here can change it.
-    static std::mutex mutex;
+    // A time that cannot be converted leaves the fields zero.
     std::tm local{};
-    {
-        const std::lock_guard<std::mutex> lock(mutex);
-        if (const std::tm* shared = std::localtime(&seconds)) {
-            local = *shared;
-        }
+    if (localtime_r(&seconds, &local) == nullptr) {
+        local = std::tm{};
     }
     CLocalTime time;
     time.year = local.tm_year + 1900;

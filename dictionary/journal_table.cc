@@ -3,6 +3,7 @@
 #include <new>
 
 #include "dictionary/journal_stamp.h"
+#include "dictionary/table_file_lock.h"
 #include "dictionary/table_property.h"
 #include "dictionary/table_status.h"
 
@@ -12,12 +13,6 @@ const char* const kContainerExtension = ".CJS";
 const char* const kDataExtension = ".CJD";
 const char* const kIndexExtension = ".CJI";
 constexpr std::uint8_t kPlainKeys = 0;
-
-CDynString Joined(const CDynString& path, const char* extension) {
-    CDynString name = path;
-    name.Append(extension);
-    return name;
-}
 
 CDynString JournalKey(const CDynString& root, std::uint32_t stamp) {
     CDynString key = root;
@@ -31,8 +26,8 @@ CJournalTable::CJournalTable(const CDynString& path, std::int32_t language,
                              std::int32_t secondLanguage)
     : record_(language, secondLanguage), path_(path) {
     table_.reset(new (std::nothrow)
-                     CIsamTable(Joined(path, kContainerExtension), Joined(path, kDataExtension),
-                                Joined(path, kIndexExtension), &record_, EmptyTablePropertyList()));
+                     CIsamTable(path + kContainerExtension, path + kDataExtension,
+                                path + kIndexExtension, &record_, EmptyTablePropertyList()));
     if (table_ == nullptr) {
         status_ = TBL_MEMORY;
         return;
@@ -55,23 +50,21 @@ bool CJournalTable::RecordChange(const CSimpleWordRef& word) {
     const CDynString root = word.GetRootKey().Mid(0, kRootKeyLength);
     const std::uint32_t stamp = CurrentStamp();
 
-    if (!table_->IsOpen() &&
-        !table_->Create(Joined(path_, kContainerExtension), Joined(path_, kDataExtension),
-                        Joined(path_, kIndexExtension), kPlainKeys)) {
+    if (!table_->IsOpen() && !table_->Create(path_ + kContainerExtension, path_ + kDataExtension,
+                                             path_ + kIndexExtension, kPlainKeys)) {
         TakeTableStatus();
         return false;
     }
-    if (!table_->LockFile()) {
-        return TakeTableStatus();
+    bool ok = false;
+    {
+        const CTableFileLock lock(table_.get());
+        CDynString key;
+        if (lock.IsHeld() && FindFreeKey(root, stamp, key)) {
+            record_.SetKey(key);
+            table_->WriteRecord();
+            ok = table_->GetStatus() == 0;
+        }
     }
-    CDynString key;
-    bool ok = FindFreeKey(root, stamp, key);
-    if (ok) {
-        record_.SetKey(key);
-        table_->WriteRecord();
-        ok = table_->GetStatus() == 0;
-    }
-    table_->UnlockFile();
     return TakeTableStatus() && ok;
 }
 

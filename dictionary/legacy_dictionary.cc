@@ -2,12 +2,11 @@
 
 #include <new>
 
-#include "core/file_area.h"
 #include "core/language_table.h"
 #include "dictionary/entry_forms_conversion.h"
-#include "dictionary/entry_key.h"
 #include "dictionary/legacy_dictionary_cursor.h"
 #include "dictionary/root_order.h"
+#include "dictionary/shared_directory.h"
 #include "dictionary/table_status.h"
 #include "dictionary/word_hand_over.h"
 
@@ -31,12 +30,6 @@ bool SortsAfter(const CDynString& a, const CDynString& b) {
     return a.Compare(b, CDynString::kExact) == CDynString::kSortsAfter;
 }
 
-void SetFlag(std::uint8_t* flag, std::uint8_t value) {
-    if (flag != nullptr) {
-        *flag = value;
-    }
-}
-
 } // namespace
 
 CLegacyDictionary::CLegacyDictionary(std::int32_t sourceLanguage, std::int32_t targetLanguage,
@@ -45,10 +38,7 @@ CLegacyDictionary::CLegacyDictionary(std::int32_t sourceLanguage, std::int32_t t
       path_(path) {
     modifiable_ = false;
 
-    const CDynString shared = GetFileArea7();
-    CDynString directory = path.GetDirectory();
-    directory.AppendChar('\\');
-    SetLocation(!(shared == GetFileArea6()) && directory == shared);
+    SetLocation(IsInSharedDirectory(path));
 
     entry_file_.reset(new (std::nothrow) CLegacyDictionaryFile(
         path.ChangeExtension(kEntryExtension), &record_, true));
@@ -65,14 +55,6 @@ CLegacyDictionary::CLegacyDictionary(std::int32_t sourceLanguage, std::int32_t t
 }
 
 CLegacyDictionary::~CLegacyDictionary() = default;
-
-CDynString CLegacyDictionary::Key(const CDynString& text) const {
-    return MakeEntryKey(text, GetSourceLanguage());
-}
-
-CSimpleWordRef CLegacyDictionary::NewWord() const {
-    return CSimpleWordRef(CEntryRecord::kWordKind, GetSourceLanguage(), GetTargetLanguage());
-}
 
 CLegacyDictionaryFile* CLegacyDictionary::FormFile() {
     if (form_index_ == nullptr || !form_index_->IsOpen()) {
@@ -133,7 +115,7 @@ bool CLegacyDictionary::FindLongestPrefix(CDynString text, std::uint8_t* length,
 
 bool CLegacyDictionary::Contains(CDynString key) {
     SetStatus(0);
-    const bool found = entry_file_ != nullptr && entry_file_->FindExact(Key(key));
+    const bool found = entry_file_ != nullptr && entry_file_->FindExact(MakeKey(key));
     return TakeFileStatus() && found;
 }
 
@@ -148,7 +130,7 @@ bool CLegacyDictionary::StepHeadword(std::int32_t direction, std::uint8_t partOf
     if (IsEmpty(text)) {
         text = word->GetEntryRoot(0);
     }
-    const bool found = entry_file_ != nullptr && entry_file_->FindExact(Key(text));
+    const bool found = entry_file_ != nullptr && entry_file_->FindExact(MakeKey(text));
     if (!TakeFileStatus() || !found) {
         return false;
     }
@@ -228,7 +210,7 @@ bool CLegacyDictionary::FillInfo(CDictDescriptorArray& descriptors) {
 bool CLegacyDictionary::HasEntryText(std::int32_t, CDynString text) {
     SetStatus(0);
     CSimpleWordRef word = NewWord();
-    if (!FindEntry(Key(text), &word)) {
+    if (!FindEntry(MakeKey(text), &word)) {
         return false;
     }
     return HasEntryWithRoot(word, text);
@@ -238,7 +220,7 @@ CEntryList CLegacyDictionary::ReadEntryForms(const CDynString& text) {
     SetStatus(0);
     CEntryList list(LangIdOfLanguage(GetSourceLanguage()), LangIdOfLanguage(GetTargetLanguage()));
     CSimpleWordRef word = NewWord();
-    if (!FindEntry(Key(text), &word)) {
+    if (!FindEntry(MakeKey(text), &word)) {
         return list;
     }
     SetStatus(AppendEntryFormsOf(word, text, list));
@@ -278,7 +260,7 @@ CDynString CLegacyDictionary::StepRoot(const CDynString& text, bool forward) {
         SetStatus(CLegacyDictionaryFile::kCantOpen);
         return CDynString();
     }
-    const CDynString key = Key(text);
+    const CDynString key = MakeKey(text);
     CSimpleWordRef word = NewWord();
     FindEntry(key, &word);
     CDynString current = key;
@@ -320,7 +302,7 @@ CDynString CLegacyDictionary::PreviousRootOf(CDynString word) {
 
 bool CLegacyDictionary::IsKnownWord(CDynString word, std::uint8_t* isHeadword) {
     SetStatus(0);
-    const CDynString key = Key(word);
+    const CDynString key = MakeKey(word);
     const bool headword = entry_file_ != nullptr && entry_file_->FindExact(key);
     if (!TakeFileStatus()) {
         return false;
@@ -345,7 +327,7 @@ bool CLegacyDictionary::IsKnownWord(CDynString word, std::uint8_t* isHeadword) {
 CDynString CLegacyDictionary::Neighbour(const CDynString& word, bool forward,
                                         std::uint8_t* isHeadword) {
     SetStatus(0);
-    const CDynString key = Key(word);
+    const CDynString key = MakeKey(word);
     CDynString headword;
     if (entry_file_ != nullptr) {
         headword = forward ? entry_file_->KeyAfter(key) : entry_file_->KeyBefore(key);

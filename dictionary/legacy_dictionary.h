@@ -140,8 +140,6 @@ private:
     // The entry file's current position.
     CLegacyDictionaryFile::Position GetPosition() const;
 
-    CDynString Key(const CDynString& text) const;
-    CSimpleWordRef NewWord() const;
     CEntryList ReadEntryForms(const CDynString& word);
     CDynString StepRoot(const CDynString& word, bool forward);
     // The neighbouring headword and form keys of `word`'s key.

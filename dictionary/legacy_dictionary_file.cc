@@ -302,10 +302,13 @@ bool CLegacyDictionaryFile::ReadNumber(std::uint32_t bytes, std::uint32_t& value
     return true;
 }
 
-std::int64_t CLegacyDictionaryFile::ThirdLevelStart() const {
+std::int64_t CLegacyDictionaryFile::SecondLevelStart(std::int32_t block) const {
     const std::int64_t fan_out = fan_out_;
-    return kHeaderSize + kFirstEntrySize * fan_out +
-           kSecondEntrySize * fan_out * second_level_count_;
+    return kHeaderSize + kFirstEntrySize * fan_out + kSecondEntrySize * fan_out * block;
+}
+
+std::int64_t CLegacyDictionaryFile::ThirdLevelStart() const {
+    return SecondLevelStart(second_level_count_);
 }
 
 bool CLegacyDictionaryFile::LoadSecondLevel(std::uint16_t first) {
@@ -317,10 +320,7 @@ bool CLegacyDictionaryFile::LoadSecondLevel(std::uint16_t first) {
         return true;
     }
     second_level_loaded_ = -1;
-    const std::int64_t fan_out = fan_out_;
-    const std::int64_t start =
-        kHeaderSize + kFirstEntrySize * fan_out + kSecondEntrySize * fan_out * block;
-    if (!ReadAt(start, second_level_.get(), kSecondEntrySize * fan_out_)) {
+    if (!ReadAt(SecondLevelStart(block), second_level_.get(), kSecondEntrySize * fan_out_)) {
         return Failure(kReadFailed);
     }
     second_level_loaded_ = block;

@@ -164,6 +164,9 @@ private:
     Position PositionOf(std::int64_t ordinal) const;
     // True when `position` holds one of the keys.
     bool Holds(const Position& position) const;
+    // Where the second-level block `block` starts in the file; the third
+    // level starts after the last of them.
+    std::int64_t SecondLevelStart(std::int32_t block) const;
     std::int64_t ThirdLevelStart() const;
 
     // Finds where `key` stands and makes it the current position, its

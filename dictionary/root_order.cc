@@ -43,14 +43,13 @@ CDynString NearestRoot(const CWordRef& word, const CDynString& text, const CDynS
         const CDynString root = word.GetEntryRoot(i);
         // Keys hold no zero byte; strcmp orders them as unsigned bytes.
         const int byKey = std::strcmp(MakeEntryKey(root, language).GetStr(), key.GetStr());
-        const int byText = CompareRoots(root, text);
-        const bool candidate = forward ? byKey > 0 || (byKey == 0 && byText > 0)
-                                       : byKey < 0 || (byKey == 0 && byText < 0);
-        if (!candidate) {
+        // The texts decide only between roots of the same key.
+        const int order = byKey != 0 ? byKey : CompareRoots(root, text);
+        if (forward ? order <= 0 : order >= 0) {
             continue;
         }
-        const int againstChosen = CompareRoots(root, chosen);
-        if (chosen.GetLength() == 0 || (forward ? againstChosen < 0 : againstChosen > 0)) {
+        if (chosen.GetLength() == 0 ||
+            (forward ? CompareRoots(root, chosen) < 0 : CompareRoots(root, chosen) > 0)) {
             chosen = root;
         }
     }

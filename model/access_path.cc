@@ -30,6 +30,12 @@ void AppendSelector(CDynString& text, const char* name, const CDynString& value)
 
 } // namespace
 
+CAccessPath CAccessPath::OnSide(std::uint32_t side) {
+    CAccessPath path;
+    path.SetSide(side);
+    return path;
+}
+
 CDynString CAccessPath::ToText() const {
     CDynString text = node_path_.ToText();
     if (text.GetLength() != 0) {

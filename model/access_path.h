@@ -31,6 +31,9 @@ public:
     // given by SetPartOfSpeech.
     static constexpr std::int32_t kSelectByPartOfSpeech = -3;
 
+    // The default path on `side` (0 the source, any other value the target).
+    static CAccessPath OnSide(std::uint32_t side);
+
     const CNodePathRef& GetNodePath() const { return node_path_; }
     // For building the path in place (AddStep, Append).
     CNodePathRef& NodePath() { return node_path_; }

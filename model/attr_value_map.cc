@@ -1,13 +1,23 @@
 #include "model/attr_value_map.h"
 
+#include <cstddef>
 #include <new>
 
 #include "core/heap_seam.h"
+#include "model/counted_body.h"
 
+// Tables come from the general heap and are made only with
+// new (std::nothrow), which answers null when the heap refuses.
 struct CAttrValueTable {
+    static void* operator new(std::size_t bytes, const std::nothrow_t&) noexcept {
+        return HeapAllocate(bytes);
+    }
+    static void operator delete(void* memory) noexcept { HeapFree(memory); }
+    static void operator delete(void* memory, const std::nothrow_t&) noexcept { HeapFree(memory); }
+
     // Kept by copies and stored archives; the map itself never reads it.
     std::uint32_t word = 0;
-    std::int32_t refs = 1;
+    std::int32_t refs_ = 1;
     CAttrValue cells[CAttrValueMap::kAttrCount];
 };
 
@@ -16,12 +26,8 @@ namespace {
 // A new table with count 1: empty values, or copies of `source`'s word and
 // cells. Null when the heap refuses.
 CAttrValueTable* NewTable(const CAttrValueTable* source) {
-    void* raw = HeapAllocate(sizeof(CAttrValueTable));
-    if (raw == nullptr) {
-        return nullptr;
-    }
-    auto* table = new (raw) CAttrValueTable;
-    if (source != nullptr) {
+    auto* table = new (std::nothrow) CAttrValueTable;
+    if (table != nullptr && source != nullptr) {
         table->word = source->word;
         for (std::int32_t i = 0; i < CAttrValueMap::kAttrCount; ++i) {
             table->cells[i] = source->cells[i];
@@ -60,20 +66,14 @@ std::int32_t AttributeOfField(const CDynString& field) {
 
 CAttrValueMap::CAttrValueMap(const CAttrValueMap& other)
     : status_(other.status_), table_(other.table_) {
-    if (table_ != nullptr) {
-        ++table_->refs;
-    }
+    CountedBody::AddReference(table_);
 }
 
 CAttrValueMap& CAttrValueMap::operator=(const CAttrValueMap& other) {
     if (table_ == other.table_) {
         return *this;
     }
-    Release();
-    table_ = other.table_;
-    if (table_ != nullptr) {
-        ++table_->refs;
-    }
+    CountedBody::Share(table_, other.table_);
     status_ = other.status_;
     return *this;
 }
@@ -93,7 +93,7 @@ void CAttrValueMap::Set(std::int32_t attribute, const CAttrValue& value) {
 }
 
 bool CAttrValueMap::MakeUnique() {
-    if (table_ != nullptr && table_->refs < 2) {
+    if (table_ != nullptr && table_->refs_ < 2) {
         return true;
     }
     CAttrValueTable* fresh = NewTable(table_);
@@ -107,11 +107,7 @@ bool CAttrValueMap::MakeUnique() {
 }
 
 void CAttrValueMap::Release() {
-    if (table_ != nullptr && --table_->refs == 0) {
-        table_->~CAttrValueTable();
-        HeapFree(table_);
-    }
-    table_ = nullptr;
+    CountedBody::Release(table_);
 }
 
 CDynString CAttrValueMap::ToText() const {

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "core/byte_vector.h"
 #include "core/dyn_string.h"
-#include "model/byte_vector.h"
 #include "model/feature_bits.h"
 
 // What an entry may still be: 25 attribute cells, cell i holding as an

@@ -7,12 +7,6 @@
 
 namespace {
 
-CAccessPath TargetPath() {
-    CAccessPath path;
-    path.SetSide(1);
-    return path;
-}
-
 // The subject pronoun that the person flags of the node's primary referent
 // (source side) call for.
 CDynString PronounFromPersons(const CNodeRef& target) {
@@ -79,10 +73,10 @@ CDynString CAuxNode::GetText() const {
         } else if (kind_ == kAuxiliary3) {
             attribute = kAttrAux3;
         }
-        const CAttrValue value = target.GetSynthAttr(TargetPath(), attribute);
+        const CAttrValue value = target.GetSynthAttr(CAccessPath::OnSide(1), attribute);
         return value.GetKind() == CAttrValue::kKindText ? value.ToText() : CDynString();
     }
-    const CAccessPath path = TargetPath();
+    const CAccessPath path = CAccessPath::OnSide(1);
     const CTreeKey key(target.GetSynthAttr(path, kAttrAntecedentPerson).AsNumber(),
                        target.GetSynthAttr(path, kAttrAntecedentNumber).AsNumber(),
                        target.GetSynthAttr(path, kAttrAntecedentGender).AsNumber(),

@@ -71,7 +71,9 @@ void CBinArchive::ReadBytes(void* buffer, std::uint32_t count) {
     }
     if (stream_.Read(buffer, count) != count) {
         Fail(kArchiveShortRead);
+        return;
     }
+    CountOff(count);
 }
 
 void CBinArchive::WriteBytes(const void* buffer, std::uint32_t count) {
@@ -80,13 +82,26 @@ void CBinArchive::WriteBytes(const void* buffer, std::uint32_t count) {
     }
     if (stream_.Write(buffer, count) != count) {
         Fail(kArchiveShortWrite);
+        return;
     }
+    CountOff(count);
 }
 
-std::uint32_t CBinArchive::BytesLeft() const {
-    const std::uint32_t length = stream_.GetLength();
-    const std::uint32_t position = stream_.Tell();
-    return position < length ? length - position : 0;
+// The stream is asked once; from then on the count goes down with every
+// byte read or written, which keeps it right since the archive never seeks
+// and writing beyond the end moves the end along.
+std::uint32_t CBinArchive::BytesLeft() {
+    if (!bytes_left_known_) {
+        const std::uint32_t length = stream_.GetLength();
+        const std::uint32_t position = stream_.Tell();
+        bytes_left_ = position < length ? length - position : 0;
+        bytes_left_known_ = true;
+    }
+    return bytes_left_;
+}
+
+void CBinArchive::CountOff(std::uint32_t count) {
+    bytes_left_ -= std::min(count, bytes_left_);
 }
 
 bool CBinArchive::ReadCount(std::uint32_t& count, std::uint32_t leastBytes) {
@@ -96,7 +111,7 @@ bool CBinArchive::ReadCount(std::uint32_t& count, std::uint32_t leastBytes) {
     if (Failed()) {
         return false;
     }
-    // Most counts are 0; the others cost the stream two questions.
+    // Most counts are 0 and need no look at the bytes left.
     if (stored != 0 && std::uint64_t{stored} * leastBytes > BytesLeft()) {
         Fail(kArchiveCountTooLarge);
         return false;

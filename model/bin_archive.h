@@ -71,7 +71,9 @@ public:
     // chain nests one level per node.
     static constexpr std::uint32_t kMaxNesting = 3000;
 
-    // An archive over `stream`, which must outlive it.
+    // An archive over `stream`, which must outlive it and which nothing
+    // else reads, writes or moves while the archive works on it: the
+    // archive asks its end and position once and counts from there.
     explicit CBinArchive(CArchiveStream& stream) : stream_(stream) {}
     CBinArchive(const CBinArchive&) = delete;
     CBinArchive& operator=(const CBinArchive&) = delete;
@@ -163,7 +165,9 @@ private:
     void ReadBytes(void* buffer, std::uint32_t count);
     void WriteBytes(const void* buffer, std::uint32_t count);
     // The bytes between the position and the end of the stream.
-    std::uint32_t BytesLeft() const;
+    std::uint32_t BytesLeft();
+    // Counts `count` bytes read or written off the bytes left.
+    void CountOff(std::uint32_t count);
     // An array or list whose elements take at least `leastBytes` bytes each
     // in the stream: clears it, reads the count, sizes it, reads the status
     // and then each element with readAt(index). The array is left empty on
@@ -192,4 +196,7 @@ private:
     // The first table entry of the current top-level read.
     std::uint32_t read_start_ = 0;
     bool broken_ = false;
+    // The bytes left, once BytesLeft has asked the stream.
+    std::uint32_t bytes_left_ = 0;
+    bool bytes_left_known_ = false;
 };

@@ -1,7 +1,7 @@
-#include <vector>
-
 #include "model/bin_archive.h"
 #include "model/group_node.h"
+#include "model/group_refs.h"
+#include "model/node_ref_array.h"
 #include "model/parse_node.h"
 #include "model/root_node.h"
 
@@ -11,30 +11,25 @@
 
 namespace {
 
-// True when `held` is `holder` or one of its ancestors; the parent links
-// are known to end.
-bool IsSelfOrAncestor(const CParseNode* held, const CParseNode* holder) {
-    for (const CParseNode* node = holder; node != nullptr; node = node->ParentNode()) {
-        if (node == held) {
-            return true;
+// True when `test` holds for one of the nodes a group or the root holds
+// besides its links.
+template <typename Test> bool AnyHeldNode(const CParseNode* node, Test test) {
+    if (const auto* group = dynamic_cast<const CGroupNode*>(node)) {
+        const CGroupRefs& refs = group->GetRefs();
+        for (std::uint32_t slot = 0; slot < refs.GetCount(); ++slot) {
+            if (test(refs.GetAt(slot).GetNode())) {
+                return true;
+            }
+        }
+    } else if (const auto* root = dynamic_cast<const CRootNode*>(node)) {
+        const CNodeRefArray& refs = root->GetNodeRefs();
+        for (std::uint32_t i = 0; i < refs.GetCount(); ++i) {
+            if (test(refs.GetAt(i).GetNode())) {
+                return true;
+            }
         }
     }
     return false;
-}
-
-// The nodes a group or the root holds besides its links.
-std::vector<const CParseNode*> HeldNodes(const CParseNode* node) {
-    std::vector<const CParseNode*> held;
-    if (const auto* group = dynamic_cast<const CGroupNode*>(node)) {
-        for (std::uint32_t slot = 0; slot < group->GetRefs().GetCount(); ++slot) {
-            held.push_back(group->GetRefs().GetAt(slot).GetNode());
-        }
-    } else if (const auto* root = dynamic_cast<const CRootNode*>(node)) {
-        for (std::uint32_t i = 0; i < root->GetNodeRefs().GetCount(); ++i) {
-            held.push_back(root->GetNodeRefs().GetAt(i).GetNode());
-        }
-    }
-    return held;
 }
 
 } // namespace
@@ -94,11 +89,12 @@ void CBinArchive::CheckNodes() {
     // A node holding itself or an ancestor would keep its tree alive.
     for (std::uint32_t i = 0; i < count; ++i) {
         const CParseNode* holder = objects_.NodeAt(i).GetNode();
-        for (const CParseNode* held : HeldNodes(holder)) {
-            if (held != nullptr && IsSelfOrAncestor(held, holder)) {
-                Fail(kArchiveBadStructure);
-                return;
-            }
+        // The parent links end (checked above), so LiesWithin stops.
+        if (AnyHeldNode(holder, [holder](const CParseNode* held) {
+                return held != nullptr && CNodeRef::LiesWithin(holder, held);
+            })) {
+            Fail(kArchiveBadStructure);
+            return;
         }
     }
 }

@@ -15,8 +15,6 @@ public:
     // START when `start` is set, END otherwise.
     explicit CBoundaryNode(bool start) : start_(start) {}
 
-    bool IsStart() const { return start_; }
-
     // Archive kind 8.
     std::uint8_t GetArchiveKind() const override { return 8; }
     // The base fields, then the start flag as one byte (model/bin_archive.h).

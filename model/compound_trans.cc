@@ -25,12 +25,6 @@ std::uint32_t Position(std::int32_t n) {
     return static_cast<std::uint32_t>(n) - 1;
 }
 
-CAccessPath TargetPath() {
-    CAccessPath path;
-    path.SetSide(1);
-    return path;
-}
-
 CDynString TrimBlanks(CDynString text) {
     text.TrimLeft(' ');
     text.TrimRight(' ');
@@ -173,7 +167,7 @@ CDynString CCompoundTrans::GetTargetText() const {
     if (GetStatus() != 0 || words_.GetCount() == 0 || kind_ != kKindAppended) {
         return CDynString();
     }
-    const CAccessPath target = TargetPath();
+    const CAccessPath target = CAccessPath::OnSide(1);
     CDynString text;
     for (std::uint32_t i = 0; i + 1 < words_.GetCount(); ++i) {
         const CTransEntryRef entry = words_.ElementAt(i).GetEntry(target);
@@ -224,7 +218,7 @@ void CCompoundTrans::ResolveTarget(const CWordAnalyzer& analyzer) {
     if (GetStatus() != 0) {
         return;
     }
-    const CAccessPath target = TargetPath();
+    const CAccessPath target = CAccessPath::OnSide(1);
     for (std::uint32_t i = 0; i < words_.GetCount(); ++i) {
         words_.GetChangeable(i)->Disambiguate(target, analyzer);
     }
@@ -255,7 +249,7 @@ std::int32_t CCompoundTrans::SetAttributes(const CAccessPath& path, const CAttrV
 
 void CCompoundTrans::SetLiteralText(const CDynString& text, std::uint8_t) {
     kind_ = kKindLiteral;
-    const CAccessPath target = TargetPath();
+    const CAccessPath target = CAccessPath::OnSide(1);
     SetSynthAttr(target, kAttrTargetWord, CAttrValue(text));
     SetSynthAttr(target, kAttrMorphologyDone, CAttrValue(kValueTrue));
 }

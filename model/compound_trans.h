@@ -36,15 +36,8 @@ public:
     CCompoundTrans() = default;
 
     std::int32_t GetKind() const { return kind_; }
-    // The kind as a stored candidate has it (2 and 3 come only from there).
-    void SetKind(std::int32_t kind) { kind_ = kind; }
     std::int32_t GetSourceCount() const { return source_count_; }
     std::int32_t GetTargetCount() const { return target_count_; }
-    // The counts as a stored candidate has them.
-    void SetCounts(std::int32_t sourceCount, std::int32_t targetCount) {
-        source_count_ = sourceCount;
-        target_count_ = targetCount;
-    }
     const CTransChoiceArray& GetWords() const { return words_; }
 
     // A new compound with the same kind, words (sharing their bodies),

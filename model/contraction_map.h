@@ -33,8 +33,6 @@ public:
     static constexpr std::uint32_t kFromWordList = 0xffff;
 
     std::int32_t GetStatus() const { return status_; }
-    // The status of the entry array: 3000 after it failed to grow.
-    std::int32_t GetEntryStatus() const { return entries_.GetStatus(); }
 
     // One entry per pair i of `words`: (i, kFromWordList, kFromWordList, 0,
     // length of the first text). Build empties the map first, BuildFrom

@@ -24,9 +24,7 @@ void CEntryRef::Release() {
 void CEntryRef::MakeUnique() {
     if (body_ == nullptr) {
         CreateBody();
-        if (body_ != nullptr) {
-            body_->refs_ = 1;
-        } else {
+        if (body_ == nullptr) {
             status_ = kStatusOutOfMemory;
         }
         return;
@@ -37,9 +35,7 @@ void CEntryRef::MakeUnique() {
     CLexEntryBase* clone = body_->Clone();
     --body_->refs_;
     body_ = clone;
-    if (clone != nullptr) {
-        clone->refs_ = 1;
-    } else {
+    if (clone == nullptr) {
         status_ = kStatusOutOfMemory;
     }
 }
@@ -58,7 +54,6 @@ bool CEntryRef::CopyBodyFrom(const CEntryRef& other) {
         status_ = kStatusOutOfMemory;
         return false;
     }
-    clone->refs_ = 1;
     body_ = clone;
     return clone->status_ == 0;
 }

@@ -26,10 +26,7 @@ std::uint32_t CFeatureBits::GetMask() const {
 }
 
 bool CFeatureBits::Intersects(const CFeatureBits& other) const {
-    // The copy shares the storage until And makes it private.
-    CFeatureBits common(*this);
-    common.And(other);
-    return !common.IsEmpty();
+    return (GetMask() & other.GetMask()) != 0;
 }
 
 void ClassifyFeatures(bool nounWhenNone, std::uint8_t& partOfSpeech, CFeatureBits& features) {

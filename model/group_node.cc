@@ -48,14 +48,14 @@ bool CGroupNode::HasAttr(const CAccessPath& path, const CAttrOperand& operand) c
     return TestReferents(path, [&](const CNodeRef& node) { return node.HasAttr(path, operand); });
 }
 
-bool CGroupNode::CompareWith(CParseNode& other, std::int32_t a, std::int32_t b) {
+template <typename Test> bool CGroupNode::EveryReferentPasses(Test test) const {
     bool answered = false;
     for (std::uint32_t slot = 0; slot < refs_.GetCount(); ++slot) {
         const CNodeRef node = refs_.GetAt(slot);
         if (node.IsEmpty()) {
             continue;
         }
-        if (!node->CompareWith(other, a, b)) {
+        if (!test(node)) {
             return false;
         }
         answered = true;
@@ -63,19 +63,13 @@ bool CGroupNode::CompareWith(CParseNode& other, std::int32_t a, std::int32_t b) 
     return answered;
 }
 
+bool CGroupNode::CompareWith(CParseNode& other, std::int32_t a, std::int32_t b) {
+    return EveryReferentPasses(
+        [&](const CNodeRef& node) { return node->CompareWith(other, a, b); });
+}
+
 bool CGroupNode::AgreesWith(CNodeRef other, std::int32_t a, std::int32_t b) {
-    bool answered = false;
-    for (std::uint32_t slot = 0; slot < refs_.GetCount(); ++slot) {
-        const CNodeRef node = refs_.GetAt(slot);
-        if (node.IsEmpty()) {
-            continue;
-        }
-        if (!node.AgreesWith(other, a, b)) {
-            return false;
-        }
-        answered = true;
-    }
-    return answered;
+    return EveryReferentPasses([&](const CNodeRef& node) { return node.AgreesWith(other, a, b); });
 }
 
 void CGroupNode::ChangeWord(const CAccessPath& path, CDynString text,

@@ -81,6 +81,9 @@ private:
     template <typename Change> void ForReferents(const CAccessPath& path, Change change) const;
     // The test the path's mode asks of the referents.
     template <typename Test> bool TestReferents(const CAccessPath& path, Test test) const;
+    // True when there is a referent and each one passes `test`; empty slots
+    // are passed over.
+    template <typename Test> bool EveryReferentPasses(Test test) const;
 
     CGroupRefs refs_;
     std::int32_t node_type_;

@@ -23,10 +23,6 @@ public:
     // Count 1, every slot empty, no own values.
     CGroupRefs();
 
-    // A word of no meaning here, 0 when made; the binary archive stores it.
-    std::int32_t GetReservedWord() const { return reserved_word_; }
-    void SetReservedWord(std::int32_t word) { reserved_word_ = word; }
-
     std::uint32_t GetCount() const { return count_; }
     // Sets the count of slots in use; slots from the new count on are
     // emptied. A count above kMaxReferents is refused: false, nothing
@@ -61,6 +57,7 @@ public:
 private:
     friend class CBinArchive;
 
+    // A word of no meaning here; the binary archive stores it.
     std::int32_t reserved_word_ = 0;
     std::array<CNodeRef, kMaxReferents> referents_;
     std::uint32_t count_ = 1;

@@ -75,13 +75,18 @@ void CNodeCursor::Prev() {
     if (position_ == kAfterLast) {
         position_ = kOnNode;
     } else if (position_ == kOnNode) {
-        const CNodeRef previous = current_.GetPrevSibling();
-        if (!previous.IsEmpty()) {
-            current_ = previous;
-        } else {
-            current_ = current_.GetParent();
-            position_ = kInsideNode;
-        }
+        StepBack();
+    }
+}
+
+void CNodeCursor::StepBack() {
+    const CNodeRef previous = current_.GetPrevSibling();
+    if (!previous.IsEmpty()) {
+        current_ = previous;
+        position_ = kOnNode;
+    } else {
+        current_ = current_.GetParent();
+        position_ = kInsideNode;
     }
 }
 
@@ -124,14 +129,7 @@ CNodeRef CNodeCursor::ReleaseNodeAt(const CNodePosition& position) {
         return node;
     }
     if (node.IsSame(current_)) {
-        const CNodeRef previous = current_.GetPrevSibling();
-        if (!previous.IsEmpty()) {
-            current_ = previous;
-            position_ = kOnNode;
-        } else {
-            current_ = current_.GetParent();
-            position_ = kInsideNode;
-        }
+        StepBack();
     }
     node.Detach();
     return node;

@@ -94,6 +94,10 @@ public:
     bool Advance();
 
 private:
+    // From the current node: onto its previous sibling or, for a first
+    // child, inside its parent.
+    void StepBack();
+
     std::int32_t status_ = 0;
     CNodeRef current_;
     CNodeRef container_;

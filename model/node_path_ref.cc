@@ -1,10 +1,14 @@
 #include "model/node_path_ref.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <new>
 
 #include "core/heap_seam.h"
+#include "model/counted_body.h"
 
+// Bodies come from the general heap and are made only with
+// new (std::nothrow), which answers null when the heap refuses.
 struct CNodePathRef::Body {
     struct Step {
         std::int32_t op;
@@ -12,26 +16,26 @@ struct CNodePathRef::Body {
         std::uint8_t childIndex;
     };
 
-    std::int32_t refs;
-    Step steps[kMaxPathSteps];
-    std::uint32_t count;
+    static void* operator new(std::size_t bytes, const std::nothrow_t&) noexcept {
+        return HeapAllocate(bytes);
+    }
+    static void operator delete(void* memory) noexcept { HeapFree(memory); }
+    static void operator delete(void* memory, const std::nothrow_t&) noexcept { HeapFree(memory); }
+
+    std::int32_t refs_ = 1;
+    Step steps[kMaxPathSteps] = {};
+    std::uint32_t count = 0;
 };
 
 CNodePathRef::CNodePathRef(const CNodePathRef& other) : status_(other.status_), body_(other.body_) {
-    if (body_ != nullptr) {
-        ++body_->refs;
-    }
+    CountedBody::AddReference(body_);
 }
 
 CNodePathRef& CNodePathRef::operator=(const CNodePathRef& other) {
     if (body_ == other.body_) {
         return *this;
     }
-    Release();
-    body_ = other.body_;
-    if (body_ != nullptr) {
-        ++body_->refs;
-    }
+    CountedBody::Share(body_, other.body_);
     status_ = other.status_;
     return *this;
 }
@@ -71,20 +75,19 @@ std::uint8_t CNodePathRef::GetStepIndex(std::uint32_t step) const {
 }
 
 bool CNodePathRef::MakeUnique() {
-    if (body_ != nullptr && body_->refs == 1) {
+    if (body_ != nullptr && body_->refs_ == 1) {
         return true;
     }
-    void* raw = HeapAllocate(sizeof(Body));
-    if (raw == nullptr) {
+    auto* fresh = new (std::nothrow) Body;
+    if (fresh == nullptr) {
         status_ = kStatusOutOfMemory;
         Release();
         return false;
     }
-    Body* fresh = new (raw) Body{};
     if (body_ != nullptr) {
-        *fresh = *body_;
+        std::copy_n(body_->steps, body_->count, fresh->steps);
+        fresh->count = body_->count;
     }
-    fresh->refs = 1;
     Release();
     body_ = fresh;
     return true;
@@ -152,9 +155,5 @@ CDynString CNodePathRef::ToText() const {
 }
 
 void CNodePathRef::Release() {
-    if (body_ != nullptr && --body_->refs == 0) {
-        body_->~Body();
-        HeapFree(body_);
-    }
-    body_ = nullptr;
+    CountedBody::Release(body_);
 }

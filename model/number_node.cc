@@ -12,10 +12,6 @@ namespace {
 constexpr std::int32_t kAgreeSelf = 64;
 constexpr std::int32_t kAgreeVerb = 65;
 
-bool IsEqualText(const CDynString& a, const CDynString& b) {
-    return a.Compare(b, CDynString::kExact) == CDynString::kEqual;
-}
-
 } // namespace
 
 CNumberNode::CNumberNode(const CDynString& text, std::int32_t language)
@@ -51,9 +47,9 @@ bool CNumberNode::IsAttr(const CAccessPath&, const CAttrOperand& operand) const 
     case kOperandFeature:
         return quantifier && value.AsNumber() == 0;
     case kOperandAttrSpec:
-        return quantifier && IsEqualText(value.ToText(), "Cardinal");
+        return quantifier && value.ToText() == CDynString("Cardinal");
     case kOperandRoot:
-        return quantifier && IsEqualText(text_, value.ToText());
+        return quantifier && text_ == value.ToText();
     case kOperandGroupForm:
         return pos == kPosNoun ? noun_.MatchesLanguageTable(value.AsNumber(), language_)
                                : verb_.MatchesSharedTable(value.AsNumber(), language_);

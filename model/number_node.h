@@ -24,11 +24,8 @@ public:
     // hour, else 0).
     CNumberNode(const CDynString& text, std::int32_t language);
 
-    const CDynString& GetOwnText() const { return text_; }
     std::int32_t GetLanguage() const { return language_; }
     const CAttrValues& GetNounFeatures() const { return noun_; }
-    const CAttrValues& GetVerbFeatures() const { return verb_; }
-    const CAttrValues& GetNumberFeatures() const { return number_; }
 
     // Archive kind 6.
     std::uint8_t GetArchiveKind() const override { return 6; }

@@ -50,10 +50,6 @@ public:
     // child that the first-child link still reaches loses its links too.
     virtual ~CParseNode();
 
-    // A word of no meaning to the node operations, 0 when made; the binary
-    // archive stores it.
-    std::int32_t GetReservedWord() const { return reserved_word_; }
-    void SetReservedWord(std::int32_t word) { reserved_word_ = word; }
     // The number of handles designating the node.
     std::int32_t GetRefCount() const { return refs_; }
 
@@ -158,6 +154,8 @@ private:
     friend class CNodeRef;
     friend CNodeRef MakeEmptyNode(std::uint8_t archiveKind);
 
+    // A word of no meaning to the node operations; the binary archive
+    // stores it.
     std::int32_t reserved_word_ = 0;
     std::int32_t refs_ = 0;
     std::int32_t child_count_ = 0;

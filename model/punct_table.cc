@@ -89,7 +89,7 @@ std::int32_t PunctTypeOf(const CDynString& text) {
         if (entry.code == 0) {
             break;
         }
-        if (text.Compare(entry.text, CDynString::kExact) == CDynString::kEqual) {
+        if (text == CDynString(entry.text)) {
             return entry.code;
         }
     }

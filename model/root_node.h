@@ -54,7 +54,6 @@ public:
     CDynString ToText() const override;
 
     const CNodeRefArray& GetNodeRefs() const { return node_refs_; }
-    const CRootGlobals& GetGlobals() const { return globals_; }
 
 private:
     CNodeRefArray node_refs_;

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "core/heap_seam.h"
+#include "model/own_body.h"
 
 namespace {
 
@@ -195,13 +196,8 @@ void CSentenceRecordRef::FromText(const CDynString& source) {
     }
 }
 
-// A copy that fails, or whose records could not be shared, leaves the
-// handle without a body, as a failed creation.
+// A copy whose records could not be shared fails as a copy that could not
+// be made.
 CSentenceRecordRef::Body* CSentenceRecordRef::Edit() {
-    if (body_.MakeUnique() && !body_.Get()->copyFailed) {
-        return body_.Get();
-    }
-    status_ = kStatusOutOfMemory;
-    body_.Release();
-    return nullptr;
+    return OwnBody(body_, status_, [](const Body& body) { return !body.copyFailed; });
 }

@@ -87,7 +87,7 @@ private:
         bool copyFailed = false;
     };
 
-    // The body, made unique; null when that failed.
+    // The body, made unique (OwnBody); null when that failed.
     Body* Edit();
 
     std::int32_t status_ = 0;

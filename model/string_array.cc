@@ -30,9 +30,8 @@ bool CStringArray::Add(const CDynString& text) {
 }
 
 bool CStringArray::Contains(const CDynString& text) const {
-    return std::any_of(items_, items_ + count_, [&text](const CDynString& item) {
-        return item.Compare(text, CDynString::kExact) == CDynString::kEqual;
-    });
+    return std::any_of(items_, items_ + count_,
+                       [&text](const CDynString& item) { return item == text; });
 }
 
 const CDynString& CStringArray::GetAt(std::uint32_t index) const {

@@ -1,6 +1,6 @@
 #include "model/string_pair_list.h"
 
-#include "core/heap_seam.h"
+#include "model/own_body.h"
 
 std::uint32_t CStringPairList::GetCount() const {
     const Body* body = body_.Get();
@@ -23,30 +23,23 @@ CDynString CStringPairList::GetLabel() const {
 }
 
 void CStringPairList::AddPair(const CDynString& first, const CDynString& second) {
-    if (MakeUnique()) {
-        body_.Get()->pairs.Add(CStringPair{first, second});
+    if (Body* body = OwnBody(body_, status_)) {
+        body->pairs.Add(CStringPair{first, second});
     }
 }
 
 void CStringPairList::SetPair(std::uint32_t index, const CDynString& first,
                               const CDynString& second) {
-    if (index < GetCount() && MakeUnique()) {
-        body_.Get()->pairs.SetAtGrow(index, CStringPair{first, second});
+    if (index >= GetCount()) {
+        return;
+    }
+    if (Body* body = OwnBody(body_, status_)) {
+        body->pairs.SetAtGrow(index, CStringPair{first, second});
     }
 }
 
 void CStringPairList::SetLabel(const CDynString& label) {
-    if (MakeUnique()) {
-        body_.Get()->label = label;
+    if (Body* body = OwnBody(body_, status_)) {
+        body->label = label;
     }
-}
-
-// A copy that fails leaves the handle without a body, as a failed creation.
-bool CStringPairList::MakeUnique() {
-    if (body_.MakeUnique()) {
-        return true;
-    }
-    status_ = kStatusOutOfMemory;
-    body_.Release();
-    return false;
 }

@@ -38,8 +38,6 @@ private:
         CDynString label;
     };
 
-    bool MakeUnique();
-
     std::int32_t status_ = 0;
     SharedBody<Body> body_;
 };

@@ -1,14 +1,12 @@
 #include "model/tagged_pair_list.h"
 
+#include "model/clamped_remove.h"
+
 const CTaggedTextPair& EmptyTaggedTextPair() {
     static const CTaggedTextPair empty;
     return empty;
 }
 
 void CTaggedPairList::RemoveAt(std::uint32_t index) {
-    const std::uint32_t count = GetCount();
-    if (count == 0) {
-        return;
-    }
-    Base::RemoveAt(index < count ? index : count - 1);
+    RemoveClampedAt(static_cast<Base&>(*this), index);
 }

@@ -1,16 +1,14 @@
 #include "model/tagged_text_list.h"
 
+#include "model/clamped_remove.h"
+
 const CTaggedText& EmptyTaggedText() {
     static const CTaggedText empty;
     return empty;
 }
 
 void CTaggedTextList::RemoveAt(std::uint32_t index) {
-    const std::uint32_t count = GetCount();
-    if (count == 0) {
-        return;
-    }
-    Base::RemoveAt(index < count ? index : count - 1);
+    RemoveClampedAt(static_cast<Base&>(*this), index);
 }
 
 CTaggedTextList CTaggedTextList::Merge(const CTaggedTextList& other) const {

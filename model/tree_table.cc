@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "core/heap_seam.h"
+#include "model/own_body.h"
 #include "model/tree_text.h"
 #include "rulelang/vocabulary/grammar_codes.h"
 
@@ -76,10 +76,10 @@ CNodeRef CTreeTable::GetTree(const CTreeKey& key) const {
 }
 
 void CTreeTable::SetTree(const CTreeKey& key, const CNodeRef& tree) {
-    if (!MakeUnique()) {
+    Body* body = OwnBody(body_, status_);
+    if (body == nullptr) {
         return;
     }
-    Body* body = body_.Get();
     const std::uint32_t stamp = ++body->counter;
     ForEachSlot(key, [&](std::uint32_t slot) {
         body->trees[slot] = tree;
@@ -144,10 +144,13 @@ CDynString CTreeTable::ToText() const {
 
 void CTreeTable::FromText(const CDynString& source) {
     body_.Release();
-    if (source.GetLength() == 0 || !MakeUnique()) {
+    if (source.GetLength() == 0) {
         return;
     }
-    Body* body = body_.Get();
+    Body* body = OwnBody(body_, status_);
+    if (body == nullptr) {
+        return;
+    }
     CDynString text = source;
     body->counter = static_cast<std::uint32_t>(text.PopField().ToInt());
     for (std::uint32_t slot = 0; slot < kSlotCount; ++slot) {
@@ -157,14 +160,4 @@ void CTreeTable::FromText(const CDynString& source) {
         }
         body->stamps[slot] = static_cast<std::uint32_t>(text.PopField().ToInt());
     }
-}
-
-// A copy that fails leaves the handle without a body, as a failed creation.
-bool CTreeTable::MakeUnique() {
-    if (body_.MakeUnique()) {
-        return true;
-    }
-    status_ = kStatusOutOfMemory;
-    body_.Release();
-    return false;
 }

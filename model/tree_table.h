@@ -60,7 +60,6 @@ private:
         std::uint32_t counter = 0;
     };
 
-    bool MakeUnique();
     // The tree and its stamp found in the key's range; stamp 0 for none.
     CNodeRef Find(const CTreeKey& key, std::uint32_t& stamp) const;
 

@@ -46,8 +46,7 @@ CNodeRef FlattenTree(const CNodeRef& node) {
         return flat;
     }
     for (const std::uint32_t side : {0U, 1U}) {
-        CAccessPath path;
-        path.SetSide(side);
+        const CAccessPath path = CAccessPath::OnSide(side);
         for (std::int32_t attribute = 0; attribute < kNodeAttributeCount; ++attribute) {
             if (!IsNodeRefAttribute(attribute)) {
                 flat.SetSynthAttr(path, attribute, node.GetSynthAttr(path, attribute));

@@ -126,12 +126,8 @@ void CWord::RemoveMarkedEntries() {
 }
 
 bool CWord::KeepPartOfSpeech(std::uint8_t partOfSpeech) {
-    bool matched = false;
-    for (std::uint32_t i = 0; i < entries_.GetCount() && !matched; ++i) {
-        const CDictEntryRef& entry = entries_.GetAt(i);
-        matched = PartOfSpeechOf(entry, true) == partOfSpeech && !HasNote(entry);
-    }
-    if (!matched) {
+    // The entries alone decide, not an analysed entry of a derived word.
+    if (!CWord::HasPartOfSpeech(partOfSpeech)) {
         return false;
     }
     bool exact = false;
@@ -152,18 +148,15 @@ bool CWord::KeepPartOfSpeech(std::uint8_t partOfSpeech) {
 bool CWord::KeepPartOfSpeechWithFeatures(std::uint8_t partOfSpeech, const CFeatureBits& features) {
     const CFeatureBits wanted =
         features.IsNull() ? CFeatureBits::CFeatureBitsOf(kAllFeatures) : features;
-    auto matches = [&](const CDictEntryRef& entry) {
-        return PartOfSpeechOf(entry, true) == partOfSpeech && !HasNote(entry) &&
+    // Without a match nothing moves, so the list is left as it was.
+    const std::uint32_t kept = MoveToFront([&](const CDictEntryRef& entry) {
+        return entry.GetPartOfSpeech() == partOfSpeech && !HasNote(entry) &&
                HasFeatures(entry, wanted);
-    };
-    bool any = false;
-    for (std::uint32_t i = 0; i < entries_.GetCount() && !any; ++i) {
-        any = matches(entries_.GetAt(i));
-    }
-    if (!any) {
+    });
+    if (kept == 0) {
         return false;
     }
-    CutTo(MoveToFront(matches));
+    CutTo(kept);
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "model/attr_values.h"
 #include "model/dict_entry_ref.h"
 #include "model/feature_bits.h"
+#include "rulelang/vocabulary/part_of_speech.h"
 
 // The reference-counted body of a word: a list of candidate dictionary
 // entries (the word's readings) with the language they belong to. This class
@@ -40,9 +41,9 @@ public:
     // "none".
     static constexpr std::uint8_t kNoIndex = 0xFF;
     // The part of speech that an entry with a note text counts as.
-    static constexpr std::uint8_t kPartOfSpeechSlot = 11;
+    static constexpr std::uint8_t kPartOfSpeechSlot = kPosPhrase;
     // The part of speech of German suffix entries in SelectEntry.
-    static constexpr std::uint8_t kPartOfSpeechSuffix = 16;
+    static constexpr std::uint8_t kPartOfSpeechSuffix = kPosSuffix;
     // A part of speech that the filters never keep.
     static constexpr std::uint8_t kPartOfSpeechNone = 0xFF;
     // The language code of a word without one.

@@ -13,12 +13,6 @@ bool IsTrue(const CAttrValue& value) {
     return value.Equals(CAttrValue(static_cast<std::int32_t>(kValueTrue)));
 }
 
-CAccessPath SidePath(std::uint32_t side) {
-    CAccessPath path;
-    path.SetSide(side);
-    return path;
-}
-
 } // namespace
 
 std::int32_t CWordNode::GetNodeType() const {
@@ -26,7 +20,7 @@ std::int32_t CWordNode::GetNodeType() const {
 }
 
 CDynString CWordNode::GetText() const {
-    const CAccessPath target = SidePath(1);
+    const CAccessPath target = CAccessPath::OnSide(1);
     CDynString text;
     if (GetSynthAttr(target, kAttrHidden).AsNumber() != kValueTrue) {
         text = GetSynthAttr(target, kAttrTargetWord).ToText();
@@ -87,8 +81,7 @@ bool CWordNode::IsParticleOf(const CNodeRef& other, const CWordAnalyzer& analyze
     }
     CTransChoiceRef analysis = analyzer.AnalyzeWord(combined, 0, nullptr);
     analysis.SetAttr(source, CAttrOperand(kOperandPartOfSpeech, kPosVerb, CAttrValue()));
-    return analysis.GetEntry(source).GetRoot().Compare(word + entry.GetRoot(),
-                                                       CDynString::kExact) == CDynString::kEqual;
+    return analysis.GetEntry(source).GetRoot() == word + entry.GetRoot();
 }
 
 void CWordNode::ChangeWord(const CAccessPath& path, CDynString text,
@@ -105,8 +98,8 @@ void CWordNode::ChangeWord(const CAccessPath& path, CDynString text,
             analysis.ExcludeAttr(path, operand);
         }
     }
-    const CAccessPath source = SidePath(0);
-    const CAccessPath target = SidePath(1);
+    const CAccessPath source = CAccessPath::OnSide(0);
+    const CAccessPath target = CAccessPath::OnSide(1);
     for (std::int32_t attribute = 0; attribute < kNodeAttributeCount; ++attribute) {
         analysis.SetSynthAttr(source, attribute, choice_.GetSynthAttr(source, attribute));
         analysis.SetSynthAttr(target, attribute, choice_.GetSynthAttr(target, attribute));

@@ -1,6 +1,6 @@
 #include "model/word_record_ref.h"
 
-#include "core/heap_seam.h"
+#include "model/own_body.h"
 
 namespace {
 
@@ -176,12 +176,6 @@ void CWordRecordRef::FromText(const CDynString& source) {
     body->flags = PopUnsigned(text);
 }
 
-// A copy that fails leaves the handle without a body, as a failed creation.
 CWordRecordRef::Body* CWordRecordRef::Edit() {
-    if (body_.MakeUnique()) {
-        return body_.Get();
-    }
-    status_ = kStatusOutOfMemory;
-    body_.Release();
-    return nullptr;
+    return OwnBody(body_, status_);
 }

@@ -121,7 +121,7 @@ private:
 
     bool HasFlag(std::uint32_t bit) const;
     void SetFlag(std::uint32_t bit, bool on);
-    // The body, made unique; null when that failed.
+    // The body, made unique (OwnBody); null when that failed.
     Body* Edit();
 
     std::int32_t status_ = 0;

@@ -10,12 +10,13 @@
 
 namespace platform {
 
-bool MatchesWildcard(const std::string& raw_pattern, const std::string& raw_name) {
-    if (raw_pattern == "*.*") {
+namespace {
+
+// MatchesWildcard over a pattern and a name that are both folded already.
+bool MatchesFolded(const std::string& pattern, const std::string& name) {
+    if (pattern == "*.*") {
         return true;
     }
-    const std::string pattern = FoldedName(raw_pattern);
-    const std::string name = FoldedName(raw_name);
     // Greedy matching that goes back to the last '*' on a mismatch.
     std::size_t p = 0;
     std::size_t n = 0;
@@ -41,6 +42,12 @@ bool MatchesWildcard(const std::string& raw_pattern, const std::string& raw_name
     return p == pattern.size();
 }
 
+} // namespace
+
+bool MatchesWildcard(const std::string& pattern, const std::string& name) {
+    return MatchesFolded(FoldedName(pattern), FoldedName(name));
+}
+
 bool DirectorySearch::Start(const std::string& pattern, std::string& name) {
     Close();
     const std::size_t separator = pattern.find_last_of("\\/");
@@ -57,11 +64,13 @@ bool DirectorySearch::Start(const std::string& pattern, std::string& name) {
         name.clear();
         return false;
     }
+    const std::string folded_wildcard = FoldedName(wildcard);
     std::vector<std::pair<std::string, std::string>> keyed;
     while (const dirent* entry = ::readdir(dir)) {
         std::string engine_name = EngineName(entry->d_name);
-        if (MatchesWildcard(wildcard, engine_name)) {
-            keyed.emplace_back(FoldedName(engine_name), std::move(engine_name));
+        std::string folded_name = FoldedName(engine_name);
+        if (MatchesFolded(folded_wildcard, folded_name)) {
+            keyed.emplace_back(std::move(folded_name), std::move(engine_name));
         }
     }
     ::closedir(dir);
@@ -74,12 +83,11 @@ bool DirectorySearch::Start(const std::string& pattern, std::string& name) {
         name.clear();
         return false;
     }
-    open_ = true;
     return Next(name);
 }
 
 bool DirectorySearch::Next(std::string& name) {
-    if (!open_ || next_ >= names_.size()) {
+    if (next_ >= names_.size()) {
         name.clear();
         return false;
     }
@@ -90,7 +98,6 @@ bool DirectorySearch::Next(std::string& name) {
 void DirectorySearch::Close() {
     names_.clear();
     next_ = 0;
-    open_ = false;
 }
 
 } // namespace platform

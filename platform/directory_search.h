@@ -27,12 +27,11 @@ public:
     // Ends the listing.
     void Close();
 
-    bool IsOpen() const { return open_; }
+    bool IsOpen() const { return !names_.empty(); }
 
 private:
     std::vector<std::string> names_;
     std::size_t next_ = 0;
-    bool open_ = false;
 };
 
 // True when `name` matches the wildcard `pattern` as DirectorySearch::Start

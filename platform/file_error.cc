@@ -48,43 +48,6 @@ FileError FileErrorFromErrno(int error_number) {
     }
 }
 
-const char* FileErrorText(int error) {
-    switch (error) {
-    case kFileErrorNone:
-        return "no error";
-    case kFileErrorInvalidFunction:
-        return "invalid function";
-    case kFileErrorNotFound:
-        return "file not found";
-    case kFileErrorPathNotFound:
-        return "path not found";
-    case kFileErrorTooManyOpenFiles:
-        return "too many open files";
-    case kFileErrorAccessDenied:
-        return "access denied";
-    case kFileErrorInvalidHandle:
-        return "invalid handle";
-    case kFileErrorNotEnoughMemory:
-        return "not enough memory";
-    case kFileErrorGeneralFailure:
-        return "device error";
-    case kFileErrorSharingViolation:
-        return "sharing violation";
-    case kFileErrorFileExists:
-        return "file exists";
-    case kFileErrorInvalidParameter:
-        return "invalid parameter";
-    case kFileErrorDiskFull:
-        return "disk full";
-    case kFileErrorNameTooLong:
-        return "name too long";
-    case kFileErrorDirectoryNotEmpty:
-        return "directory not empty";
-    default:
-        return "unknown error";
-    }
-}
-
 namespace {
 
 FileError& LastErrorCell() {
@@ -100,6 +63,10 @@ FileError LastFileError() {
 
 void SetLastFileError(FileError error) {
     LastErrorCell() = error;
+}
+
+void SetLastFileErrorFromErrno() {
+    SetLastFileError(FileErrorFromErrno(errno));
 }
 
 } // namespace platform

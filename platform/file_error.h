@@ -29,15 +29,15 @@ enum FileError : int {
 // no better match.
 FileError FileErrorFromErrno(int error_number);
 
-// A short English text for `error`, for diagnostics; "unknown error" for a
-// value outside the enumeration.
-const char* FileErrorText(int error);
-
 // The error stored by the last failing call of the layer on this thread;
 // successful calls leave it unchanged.
 FileError LastFileError();
 
 // Stores `error` as the last error of this thread.
 void SetLastFileError(FileError error);
+
+// Stores the code for the current errno value as the last error of this
+// thread (see FileErrorFromErrno).
+void SetLastFileErrorFromErrno();
 
 } // namespace platform

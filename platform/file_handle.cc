@@ -14,10 +14,6 @@ namespace platform {
 
 namespace {
 
-void SetErrorFromErrno() {
-    SetLastFileError(FileErrorFromErrno(errno));
-}
-
 int OpenFlags(bool read, bool write) {
     if (write) {
         return read ? O_RDWR : O_WRONLY;
@@ -59,7 +55,7 @@ int OpenFileHandle(const std::string& name, bool read, bool write, bool share, b
         handle = ::open(path.c_str(), flags, 0666);
     } while (handle < 0 && errno == EINTR);
     if (handle < 0) {
-        SetErrorFromErrno();
+        SetLastFileErrorFromErrno();
         return -1;
     }
     struct stat info;
@@ -82,7 +78,7 @@ int OpenFileHandle(const std::string& name, bool read, bool write, bool share, b
 
 bool CloseFileHandle(int handle) {
     if (::close(handle) != 0 && errno != EINTR) {
-        SetErrorFromErrno();
+        SetLastFileErrorFromErrno();
         return false;
     }
     return true;
@@ -94,7 +90,7 @@ std::int64_t ReadFileHandle(int handle, void* buffer, std::size_t count) {
         got = ::read(handle, buffer, count);
     } while (got < 0 && errno == EINTR);
     if (got < 0) {
-        SetErrorFromErrno();
+        SetLastFileErrorFromErrno();
         return -1;
     }
     return got;
@@ -108,7 +104,7 @@ bool WriteFileHandle(int handle, const void* buffer, std::size_t count) {
             if (errno == EINTR) {
                 continue;
             }
-            SetErrorFromErrno();
+            SetLastFileErrorFromErrno();
             return false;
         }
         bytes += put;
@@ -126,7 +122,7 @@ std::int64_t SeekFileHandle(int handle, std::int64_t offset, SeekOrigin origin) 
     }
     const off_t position = ::lseek(handle, static_cast<off_t>(offset), whence);
     if (position < 0) {
-        SetErrorFromErrno();
+        SetLastFileErrorFromErrno();
         return -1;
     }
     return position;
@@ -135,7 +131,7 @@ std::int64_t SeekFileHandle(int handle, std::int64_t offset, SeekOrigin origin) 
 std::int64_t FileHandleLength(int handle) {
     struct stat info;
     if (::fstat(handle, &info) != 0) {
-        SetErrorFromErrno();
+        SetLastFileErrorFromErrno();
         return -1;
     }
     return info.st_size;

@@ -1,6 +1,5 @@
 #include "platform/file_system.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -24,13 +23,9 @@ bool DeleteFileName(const std::string& name) {
         SetLastFileError(kFileErrorNotFound);
         return false;
     }
-    struct stat info;
-    if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
-        SetLastFileError(kFileErrorAccessDenied);
-        return false;
-    }
+    // unlink refuses a directory with EISDIR, which is "access denied".
     if (::unlink(path.c_str()) != 0) {
-        SetLastFileError(FileErrorFromErrno(errno));
+        SetLastFileErrorFromErrno();
         return false;
     }
     return true;
@@ -42,10 +37,9 @@ bool ReplaceFileName(const std::string& from, const std::string& to) {
         SetLastFileError(kFileErrorNotFound);
         return false;
     }
-    const std::string existing = FindExistingPath(to);
-    const std::string target = existing.empty() ? PathForCreate(to) : existing;
+    const std::string target = PathForCreate(to);
     if (::rename(source.c_str(), target.c_str()) != 0) {
-        SetLastFileError(FileErrorFromErrno(errno));
+        SetLastFileErrorFromErrno();
         return false;
     }
     return true;
@@ -55,7 +49,7 @@ std::string CurrentDirectory() {
     std::vector<char> buffer(256);
     while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
         if (errno != ERANGE) {
-            SetLastFileError(FileErrorFromErrno(errno));
+            SetLastFileErrorFromErrno();
             return {};
         }
         buffer.resize(buffer.size() * 2);
@@ -83,7 +77,7 @@ std::string ModuleFileName() {
     for (;;) {
         const ssize_t length = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
         if (length < 0) {
-            SetLastFileError(FileErrorFromErrno(errno));
+            SetLastFileErrorFromErrno();
             return {};
         }
         if (static_cast<std::size_t>(length) < buffer.size()) {

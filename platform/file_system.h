@@ -20,8 +20,10 @@ bool DeleteFileName(const std::string& name);
 
 // Puts the file `from` in the place of `to` in one step, replacing any file
 // there: readers see either the old file or the new one, never a mixture.
-// `to` is used as written (it may not exist yet). False on failure, with
-// `to` unchanged.
+// `to` is found as platform/path_lookup.h describes: an existing file of
+// that name in any case is replaced where it is; otherwise the new name is
+// made in the directory that `to` designates. False on failure, with `to`
+// unchanged.
 bool ReplaceFileName(const std::string& from, const std::string& to);
 
 // The process's current directory, without a trailing separator (except for

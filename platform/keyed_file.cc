@@ -167,6 +167,21 @@ public:
 
     // SQLITE_ROW, SQLITE_DONE or the failure (of a binding or of the step).
     int Step() { return bind_result_ != SQLITE_OK ? bind_result_ : sqlite3_step(statement_); }
+    // Steps a statement that yields no rows: kOk when it ran to its end,
+    // else the failure.
+    KeyedStatus Execute() {
+        const int result = Step();
+        return result == SQLITE_DONE ? KeyedStatus::kOk : Failure(result);
+    }
+    // Steps to the first row: kOk with the row there to read, `none` when
+    // there is no row, else the failure.
+    KeyedStatus Fetch(KeyedStatus none) {
+        const int result = Step();
+        if (result == SQLITE_ROW) {
+            return KeyedStatus::kOk;
+        }
+        return result == SQLITE_DONE ? none : Failure(result);
+    }
 
     std::int64_t IntegerAt(int column) const { return sqlite3_column_int64(statement_, column); }
     std::string TextAt(int column) const {
@@ -190,6 +205,9 @@ public:
     }
 
 private:
+    KeyedStatus Failure(int result) const {
+        return KeyedStatusFromSqlite(result, sqlite3_system_errno(sqlite3_db_handle(statement_)));
+    }
     void Note(int result) {
         if (bind_result_ == SQLITE_OK) {
             bind_result_ = result;
@@ -324,11 +342,10 @@ KeyedStatus KeyedFile::Create(const std::string& name, std::shared_ptr<KeyedFile
     if (!LibraryStarted()) {
         return KeyedStatus::kNotStarted;
     }
-    if (!FindExistingPath(name).empty()) {
-        return KeyedStatus::kExists;
-    }
+    // An existing file of that name in any case is what PathForCreate
+    // answers, and the exclusive open below then fails with kExists. Made
+    // exclusively first, so that two creators never both succeed.
     const std::string path = PathForCreate(name);
-    // Made exclusively first, so that two creators never both succeed.
     const int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (descriptor < 0) {
         return KeyedStatusFromErrno(errno);
@@ -464,9 +481,8 @@ KeyedStatus KeyedFile::CreateMember(const std::string& name, MemberKind kind, in
         .Integer(3, static_cast<int>(kind))
         .Integer(4, key_length)
         .Integer(5, key_type);
-    const int result = query.Step();
-    if (result != SQLITE_DONE) {
-        return Failure(result);
+    if (const KeyedStatus status = query.Execute(); status != KeyedStatus::kOk) {
+        return status;
     }
     member = sqlite3_last_insert_rowid(db_);
     members_[member] = Member{kind, key_length};
@@ -477,12 +493,9 @@ KeyedStatus KeyedFile::OpenMember(const std::string& name, MemberKind kind, std:
     member = 0;
     Query query(statements_[kFindMember]);
     query.Text(1, FoldedName(name));
-    const int result = query.Step();
-    if (result == SQLITE_DONE) {
-        return KeyedStatus::kMemberNotFound;
-    }
-    if (result != SQLITE_ROW) {
-        return Failure(result);
+    if (const KeyedStatus status = query.Fetch(KeyedStatus::kMemberNotFound);
+        status != KeyedStatus::kOk) {
+        return status;
     }
     const std::int64_t stored_kind = query.IntegerAt(1);
     const std::int64_t key_length = query.IntegerAt(2);
@@ -534,8 +547,7 @@ KeyedStatus KeyedFile::PutProperty(std::int64_t data, std::int32_t number, const
     }
     Query query(statements_[kPutProperty]);
     query.Integer(1, data).Integer(2, number).Text(3, name).Text(4, value);
-    const int result = query.Step();
-    return result == SQLITE_DONE ? KeyedStatus::kOk : Failure(result);
+    return query.Execute();
 }
 
 KeyedStatus KeyedFile::GetProperty(std::int64_t data, std::int32_t number, const std::string& name,
@@ -546,12 +558,8 @@ KeyedStatus KeyedFile::GetProperty(std::int64_t data, std::int32_t number, const
     }
     Query query(statements_[kGetProperty]);
     query.Integer(1, data).Integer(2, number).Text(3, name);
-    const int result = query.Step();
-    if (result == SQLITE_DONE) {
-        return KeyedStatus::kNoKey;
-    }
-    if (result != SQLITE_ROW) {
-        return Failure(result);
+    if (const KeyedStatus status = query.Fetch(KeyedStatus::kNoKey); status != KeyedStatus::kOk) {
+        return status;
     }
     value = query.TextAt(0);
     return KeyedStatus::kOk;
@@ -565,12 +573,9 @@ KeyedStatus KeyedFile::ReadRecord(std::int64_t data, std::int64_t position,
     }
     Query query(statements_[kSelectRecord]);
     query.Integer(1, position).Integer(2, data);
-    const int result = query.Step();
-    if (result == SQLITE_DONE) {
-        return KeyedStatus::kNoRecord;
-    }
-    if (result != SQLITE_ROW) {
-        return Failure(result);
+    if (const KeyedStatus status = query.Fetch(KeyedStatus::kNoRecord);
+        status != KeyedStatus::kOk) {
+        return status;
     }
     return query.BytesAt(0, bytes) ? KeyedStatus::kOk : KeyedStatus::kNoMemory;
 }
@@ -588,24 +593,21 @@ KeyedStatus KeyedFile::AddRecord(std::int64_t data, std::int64_t index, const st
         {
             Query query(statements_[kInsertRecord]);
             query.Integer(1, data).Bytes(2, bytes, length);
-            const int result = query.Step();
-            if (result != SQLITE_DONE) {
-                return Failure(result);
+            if (const KeyedStatus status = query.Execute(); status != KeyedStatus::kOk) {
+                return status;
             }
             added = sqlite3_last_insert_rowid(db_);
         }
         {
             Query query(statements_[kInsertKey]);
             query.Integer(1, index).Text(2, key).Integer(3, added);
-            const int result = query.Step();
-            if (result != SQLITE_DONE) {
-                return Failure(result);
+            if (const KeyedStatus status = query.Execute(); status != KeyedStatus::kOk) {
+                return status;
             }
         }
         Query query(statements_[kChangeKeyCount]);
         query.Integer(1, index).Integer(2, 1);
-        const int result = query.Step();
-        return result == SQLITE_DONE ? KeyedStatus::kOk : Failure(result);
+        return query.Execute();
     });
     if (status == KeyedStatus::kOk) {
         position = added;
@@ -620,9 +622,8 @@ KeyedStatus KeyedFile::RewriteRecord(std::int64_t data, std::int64_t position,
     }
     Query query(statements_[kUpdateRecord]);
     query.Integer(1, position).Integer(2, data).Bytes(3, bytes, length);
-    const int result = query.Step();
-    if (result != SQLITE_DONE) {
-        return Failure(result);
+    if (const KeyedStatus status = query.Execute(); status != KeyedStatus::kOk) {
+        return status;
     }
     return sqlite3_changes(db_) == 0 ? KeyedStatus::kNoRecord : KeyedStatus::kOk;
 }
@@ -636,9 +637,8 @@ KeyedStatus KeyedFile::DeleteRecord(std::int64_t data, std::int64_t index, const
         {
             Query query(statements_[kDeleteKey]);
             query.Integer(1, index).Text(2, key).Integer(3, position);
-            const int result = query.Step();
-            if (result != SQLITE_DONE) {
-                return Failure(result);
+            if (const KeyedStatus status = query.Execute(); status != KeyedStatus::kOk) {
+                return status;
             }
             if (sqlite3_changes(db_) == 0) {
                 return KeyedStatus::kNoKey;
@@ -647,9 +647,8 @@ KeyedStatus KeyedFile::DeleteRecord(std::int64_t data, std::int64_t index, const
         {
             Query query(statements_[kDeleteRecord]);
             query.Integer(1, position).Integer(2, data);
-            const int result = query.Step();
-            if (result != SQLITE_DONE) {
-                return Failure(result);
+            if (const KeyedStatus status = query.Execute(); status != KeyedStatus::kOk) {
+                return status;
             }
             if (sqlite3_changes(db_) == 0) {
                 return KeyedStatus::kNoRecord;
@@ -657,10 +656,9 @@ KeyedStatus KeyedFile::DeleteRecord(std::int64_t data, std::int64_t index, const
         }
         Query query(statements_[kChangeKeyCount]);
         query.Integer(1, index).Integer(2, -1);
-        const int result = query.Step();
-        return result == SQLITE_DONE ? KeyedStatus::kOk : Failure(result);
+        return query.Execute();
     });
-    if (status == KeyedStatus::kOk && locks_.IsHeld(position)) {
+    if (status == KeyedStatus::kOk) {
         locks_.Unlock(position);
     }
     return status;
@@ -673,9 +671,8 @@ KeyedStatus KeyedFile::CountKeys(std::int64_t index, std::int64_t& count) {
     }
     Query query(statements_[kKeyCount]);
     query.Integer(1, index);
-    const int result = query.Step();
-    if (result != SQLITE_ROW) {
-        return result == SQLITE_DONE ? KeyedStatus::kCorrupt : Failure(result);
+    if (const KeyedStatus status = query.Fetch(KeyedStatus::kCorrupt); status != KeyedStatus::kOk) {
+        return status;
     }
     count = query.IntegerAt(0);
     return KeyedStatus::kOk;
@@ -694,12 +691,8 @@ KeyedStatus KeyedFile::SearchKey(std::int64_t index, KeySearch how, const std::s
     if (uses_key) {
         query.Text(2, key);
     }
-    const int result = query.Step();
-    if (result == SQLITE_DONE) {
-        return KeyedStatus::kNoKey;
-    }
-    if (result != SQLITE_ROW) {
-        return Failure(result);
+    if (const KeyedStatus status = query.Fetch(KeyedStatus::kNoKey); status != KeyedStatus::kOk) {
+        return status;
     }
     found = query.TextAt(0);
     position = query.IntegerAt(1);
@@ -713,12 +706,8 @@ KeyedStatus KeyedFile::KeyAtOrdinal(std::int64_t index, std::int64_t ordinal, st
     }
     Query query(statements_[kKeyAtOrdinal]);
     query.Integer(1, index).Integer(2, ordinal);
-    const int result = query.Step();
-    if (result == SQLITE_DONE) {
-        return KeyedStatus::kNoKey;
-    }
-    if (result != SQLITE_ROW) {
-        return Failure(result);
+    if (const KeyedStatus status = query.Fetch(KeyedStatus::kNoKey); status != KeyedStatus::kOk) {
+        return status;
     }
     key = query.TextAt(0);
     return KeyedStatus::kOk;

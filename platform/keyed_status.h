@@ -40,7 +40,4 @@ KeyedStatus KeyedStatusFromSqlite(int result, int system_error);
 // The code for an errno value of a call the layer makes itself.
 KeyedStatus KeyedStatusFromErrno(int error_number);
 
-// A short English text for `status`, for diagnostics.
-const char* KeyedStatusText(KeyedStatus status);
-
 } // namespace platform

@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
 
 #include "platform/file_error.h"
@@ -17,10 +16,6 @@ namespace platform {
 namespace {
 
 constexpr char kRandomPart[] = "XXXXXX";
-
-void SetErrorFromErrno() {
-    SetLastFileError(FileErrorFromErrno(errno));
-}
 
 // The system path of the parent of a new directory, given in engine text:
 // found as the file layer finds names (directories of the file areas may be
@@ -53,7 +48,7 @@ std::string MakePrivateDirectory(const std::string& parent, const std::string& p
     // mkdtemp creates the directory with mode 0700 whatever the umask allows
     // beyond it, and fails rather than reuse an existing name.
     if (::mkdtemp(pattern.data()) == nullptr) {
-        SetErrorFromErrno();
+        SetLastFileErrorFromErrno();
         return {};
     }
     return EngineName(pattern);
@@ -63,7 +58,7 @@ bool IsPrivateDirectory(const std::string& directory) {
     const std::string path = SystemName(directory);
     struct stat info;
     if (path.empty() || ::lstat(path.c_str(), &info) != 0) {
-        SetErrorFromErrno();
+        SetLastFileErrorFromErrno();
         return false;
     }
     return S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() &&
@@ -79,7 +74,7 @@ std::string CreateUniqueFile(const std::string& directory, const std::string& pr
     // file or a link that is there already.
     const int handle = ::mkstemps(pattern.data(), static_cast<int>(system_suffix.size()));
     if (handle < 0) {
-        SetErrorFromErrno();
+        SetLastFileErrorFromErrno();
         return {};
     }
     ::close(handle);
@@ -89,7 +84,7 @@ std::string CreateUniqueFile(const std::string& directory, const std::string& pr
 bool RemoveEmptyDirectory(const std::string& directory) {
     const std::string path = SystemName(directory);
     if (path.empty() || ::rmdir(path.c_str()) != 0) {
-        SetErrorFromErrno();
+        SetLastFileErrorFromErrno();
         return false;
     }
     return true;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/heap_seam.h"
+
 #include "core/wide_string.h"
 
 namespace {
@@ -94,6 +96,22 @@ TEST(AnsiStringTest, ReserveAndReleaseKeepTheOriginalIntact) {
     target = std::move(moved);
     EXPECT_EQ(Text(target), "xy");
     EXPECT_EQ(moved.GetLength(), 0u);
+}
+
+TEST(AnsiStringTest, ARefusedBufferLeavesTheStringEmpty) {
+    CAnsiString fresh;
+    FailNextHeapAllocations(1);
+    EXPECT_EQ(fresh.Reserve(10), 0u);
+    EXPECT_EQ(fresh.GetLength(), 0u);
+
+    const CAnsiString original("abc");
+    CAnsiString copy(original);
+    FailNextHeapAllocations(1);
+    EXPECT_EQ(copy.Reserve(10), 0u);
+    EXPECT_EQ(copy.GetLength(), 0u);
+    EXPECT_EQ(copy.GetData()[0], 0);
+    EXPECT_EQ(Text(original), "abc") << "the shared buffer is left alone";
+    FailNextHeapAllocations(0);
 }
 
 } // namespace

@@ -303,9 +303,12 @@ TEST(DynStringTest, FindAndFindChar) {
             EXPECT_EQ(position, c.expected) << c.pattern << " from " << c.start;
         }
     }
-    std::uint16_t position = 0;
-    EXPECT_TRUE(CDynString("caf\xC9").Find("cafe", position, 2, 0, -1, true) ||
-                CDynString("caf\xE9").Find("cafe", position, 2, 0, -1, true));
+    // Ignoring accents keeps the case: \xE9 folds to 'e', \xC9 to 'E'.
+    std::uint16_t position = 0xBEEF;
+    EXPECT_TRUE(CDynString("caf\xE9").Find("cafe", position, 2, 0, -1, true));
+    EXPECT_EQ(position, 0);
+    EXPECT_FALSE(CDynString("caf\xC9").Find("cafe", position, 2, 0, -1, true));
+    EXPECT_TRUE(CDynString("caf\xC9").Find("cafE", position, 2, 0, -1, true));
 
     const CDynString accented("Ni\xF1o");
     EXPECT_TRUE(accented.FindChar('o', position, 0, 1));
@@ -323,6 +326,10 @@ TEST(DynStringTest, StartsEndsContainsAndReplace) {
     const CDynString s("Banana");
     EXPECT_TRUE(s.StartsWith("ban", 1));
     EXPECT_FALSE(s.StartsWith("ban", 0));
+    EXPECT_FALSE(s.StartsWith("ana", 0)) << "found later, not at the start";
+    EXPECT_TRUE(s.StartsWith("Banana", 0));
+    EXPECT_FALSE(s.StartsWith("Bananas", 0));
+    EXPECT_FALSE(s.StartsWith("", 0));
     EXPECT_TRUE(s.EndsWith("ana", 0));
     EXPECT_FALSE(s.EndsWith("xBanana", 0));
     EXPECT_TRUE(s.Contains("nan", 0, 2));

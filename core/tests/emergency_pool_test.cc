@@ -28,6 +28,16 @@ TEST(EmergencyPoolTest, ExactAndNearFitsAreRefusedBecauseEveryBlockIsSplit) {
     }
 }
 
+TEST(EmergencyPoolTest, RequestsLargerThanEveryBlockAreRefused) {
+    CEmergencyPool pool;
+    pool.Init(64);
+    for (const std::uint32_t n : {65u, 1000u, UINT32_MAX - kHeader, UINT32_MAX}) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(pool.Alloc(n), nullptr);
+        EXPECT_TRUE(pool.IsEmpty());
+    }
+}
+
 TEST(EmergencyPoolTest, NineByteRemainderIsAFreeBlockThatMergesBack) {
     constexpr std::uint32_t n = 40;
     CEmergencyPool pool;

@@ -2,12 +2,12 @@
 
 #include <stdlib.h>
 
-#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "core/open_file_list.h"
+#include "platform/tests/environment_guard.h"
 
 namespace {
 
@@ -17,33 +17,9 @@ std::string Resolve(int area, const char* name) {
     return resolved.GetStr();
 }
 
-// Unsets TEMP, TMP and TMPDIR for one test and puts them back.
-class TempVariablesUnset {
-public:
-    TempVariablesUnset() {
-        for (std::size_t i = 0; i < std::size(kNames); ++i) {
-            const char* value = std::getenv(kNames[i]);
-            saved_[i] = value ? std::optional<std::string>(value) : std::nullopt;
-            ::unsetenv(kNames[i]);
-        }
-    }
-    ~TempVariablesUnset() {
-        for (std::size_t i = 0; i < std::size(kNames); ++i) {
-            if (saved_[i]) {
-                ::setenv(kNames[i], saved_[i]->c_str(), 1);
-            } else {
-                ::unsetenv(kNames[i]);
-            }
-        }
-    }
-
-private:
-    static constexpr const char* kNames[] = {"TEMP", "TMP", "TMPDIR"};
-    std::optional<std::string> saved_[3];
-};
-
 TEST(FileAreaTest, NamesWithADirectoryOrDriveStayAsGivenInEveryArea) {
-    TempVariablesUnset unset;
+    EnvironmentGuard temp_variables{"TEMP", "TMP", "TMPDIR"};
+    temp_variables.UnsetAll();
     InitFileAreas("/opt/lv");
     SetFileArea2("/home/user");
     SetFileArea6("/dicts");
@@ -61,7 +37,8 @@ TEST(FileAreaTest, NamesWithADirectoryOrDriveStayAsGivenInEveryArea) {
 }
 
 TEST(FileAreaTest, InitSetsTheAreasFromTheProgramDirectory) {
-    TempVariablesUnset unset;
+    EnvironmentGuard temp_variables{"TEMP", "TMP", "TMPDIR"};
+    temp_variables.UnsetAll();
     SetFileArea1("/first/data");
     InitFileAreas("/opt/lv\\");
     EXPECT_EQ(Resolve(AREA_HOME, "x"), "/opt/lv\\x") << "no second separator";
@@ -81,7 +58,8 @@ TEST(FileAreaTest, InitSetsTheAreasFromTheProgramDirectory) {
 }
 
 TEST(FileAreaTest, TheTemporaryAreaFollowsTheEnvironment) {
-    TempVariablesUnset unset;
+    EnvironmentGuard temp_variables{"TEMP", "TMP", "TMPDIR"};
+    temp_variables.UnsetAll();
     ::setenv("TMPDIR", "/var/tmp3", 1);
     InitFileAreas("/opt/lv");
     EXPECT_EQ(Resolve(AREA_TEMP, "x"), "/var/tmp3\\x");

@@ -1,11 +1,16 @@
 #include "core/file_names.h"
 
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "core/file_area.h"
+#include "core/file_open.h"
+#include "core/open_file_list.h"
+#include "core/tests/descriptor_limit.h"
 #include "platform/tests/temp_directory.h"
 
 namespace {
@@ -33,6 +38,38 @@ TEST_F(FileNamesTest, ExistenceAndSizeFindNamesInAnyCase) {
     EXPECT_EQ(GetFileSize(AREA_HOME, "LVWIN.MNU"), 9);
     EXPECT_EQ(GetFileSize(AREA_HOME, "OTHER.MNU"), -1);
     EXPECT_EQ(GetFileSize(AREA_HOME, "PACKS"), -1);
+}
+
+// Run in a child process: opens a file of the layer, uses up every
+// descriptor, then measures the file once more. Exits 0 when all went as it
+// should, else 1 with the reason on stderr.
+[[noreturn]] void MeasureWithNoDescriptorLeft() {
+    // Measured once while descriptors are free as well: the sanitizers'
+    // runtime needs one the first time it checks the file's class.
+    std::unique_ptr<CStream> open = OpenFile(AREA_HOME, "LVWIN.MNU");
+    if (open == nullptr || GetFileSize(AREA_HOME, "LVWIN.MNU") != 9) {
+        FailChild("opening or measuring the file failed");
+    }
+    if (!UseUpEveryDescriptor()) {
+        FailChild("the limit did not take");
+    }
+    if (GetFileSize(AREA_HOME, "LVWIN.MNU") != 9) {
+        FailChild("the size was not had once a handle was freed");
+    }
+    if (!open->IsClosed()) {
+        FailChild("no handle of the layer was freed");
+    }
+    if (OpenFileList()->GetNext() != open.get() || open->GetNext() != nullptr) {
+        FailChild("the measured file was entered in the open-file list");
+    }
+    std::_Exit(0);
+}
+
+using FileNamesDeathTest = FileNamesTest;
+
+TEST_F(FileNamesDeathTest, SizeFreesAHandleWhenNoneIsLeft) {
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(MeasureWithNoDescriptorLeft(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(FileNamesTest, DeleteAreaFile) {

@@ -1,10 +1,6 @@
 #include "core/file_open.h"
 
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <unistd.h>
-
-#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -12,6 +8,7 @@
 
 #include "core/file_area.h"
 #include "core/open_file_list.h"
+#include "core/tests/descriptor_limit.h"
 #include "platform/tests/temp_directory.h"
 
 namespace {
@@ -120,44 +117,33 @@ TEST_F(FileOpenTest, FreeingAHandleClosesTheOldestOpenFileThatAllowsIt) {
 // no descriptor left, then opens one more file. Exits 0 when all went as it
 // should, else 1 with the reason on stderr.
 [[noreturn]] void OpenOneFileTooMany() {
-    auto fail = [](const char* what) {
-        std::fprintf(stderr, "%s\n", what);
-        std::_Exit(1);
-    };
     std::unique_ptr<CStream> a = OpenFile(AREA_HOME, "A.DAT");
     std::unique_ptr<CStream> b = OpenFile(AREA_HOME, "B.DAT");
     if (a == nullptr || b == nullptr) {
-        fail("opening the first two files failed");
+        FailChild("opening the first two files failed");
     }
     if (ReadString(*a, 2) != "ab" || ReadString(*b, 3) != "ghi") {
-        fail("the first reads failed");
+        FailChild("the first reads failed");
     }
-    // The lowest free descriptor becomes the limit, so every descriptor the
-    // process may have is in use.
-    const int lowest_free = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-    ::close(lowest_free);
-    rlimit limit{};
-    ::getrlimit(RLIMIT_NOFILE, &limit);
-    limit.rlim_cur = static_cast<rlim_t>(lowest_free);
-    if (::setrlimit(RLIMIT_NOFILE, &limit) != 0 || ::open("/dev/null", O_RDONLY) != -1) {
-        fail("the limit did not take");
+    if (!UseUpEveryDescriptor()) {
+        FailChild("the limit did not take");
     }
 
     std::unique_ptr<CStream> c = OpenFile(AREA_HOME, "C.DAT");
     if (c == nullptr) {
-        fail("the open beyond the limit failed");
+        FailChild("the open beyond the limit failed");
     }
     if (!a->IsClosed() || b->IsClosed()) {
-        fail("the oldest registered file was not the one closed");
+        FailChild("the oldest registered file was not the one closed");
     }
     if (ReadString(*c, 2) != "mn") {
-        fail("the new file does not read");
+        FailChild("the new file does not read");
     }
     if (ReadString(*a, 2) != "cd" || a->GetError() != FILE_OK) {
-        fail("the closed file did not read on at its old position");
+        FailChild("the closed file did not read on at its old position");
     }
     if (!b->IsClosed() || ReadString(*b, 3) != "jkl") {
-        fail("the next oldest file was not closed and reopened in its turn");
+        FailChild("the next oldest file was not closed and reopened in its turn");
     }
     std::_Exit(0);
 }

@@ -105,6 +105,34 @@ TEST_F(PackFileTest, WriterAndReaderAgreeOnTheLayout) {
     EXPECT_EQ(package.GetMemberOffset(-1), 0);
 }
 
+// A package whose system reads give at most a few bytes at a time, as a
+// read may on any file.
+class PiecewisePackFile : public CPackFile {
+public:
+    void ReadSome(void* buffer, std::uint32_t count, std::uint32_t& count_read) override {
+        CPackFile::ReadSome(buffer, count < kPiece ? count : kPiece, count_read);
+    }
+
+    static constexpr std::uint32_t kPiece = 7;
+};
+
+TEST_F(PackFileTest, HeaderAndDirectoryAreReadAcrossShortReads) {
+    PiecewisePackFile package;
+    CDynString first;
+    CDynString second;
+    package.OpenPackage(package_.c_str(), first, second);
+    ASSERT_EQ(package.GetError(), FILE_OK);
+    EXPECT_STREQ(first.GetStr(), kPackWriterFirstText);
+    ASSERT_EQ(package.GetMemberCount(), 3);
+    EXPECT_EQ(package.FindMember("ZOOLOGIST1.D"), 2);
+    EXPECT_EQ(package.GetMemberOffset(2), 54 + 3 * 24);
+
+    PiecewisePackFile short_package;
+    dir_.Write("short.lex", ReadAll(package_).substr(0, 53));
+    short_package.OpenPackage((dir_ / "short.lex").c_str(), first, second);
+    EXPECT_EQ(short_package.GetError(), FILE_READ_ERROR);
+}
+
 TEST_F(PackFileTest, MembersAreFoundUnderTheirUpperCaseNameCutTo12) {
     CPackFile package;
     CDynString first;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/heap_seam.h"
+
 namespace {
 
 CLookupQueryKey Word(const char* word) {
@@ -12,12 +14,12 @@ CLookupQueryKey Word(const char* word) {
 }
 
 TEST(QueryCacheTest, TheTwentyFirstQueryDropsTheFirst) {
-    CLookupCache cache;
+    CKindLookupCache cache;
     for (int i = 0; i < 21; ++i) {
-        cache.Add(CLookupCache::ResultRef(Word(CDynString::FromLong(i, 0, 0, ' ').GetStr())));
+        cache.Add(CKindLookupCache::ResultRef(Word(CDynString::FromLong(i, 0, 0, ' ').GetStr())));
     }
     EXPECT_EQ(cache.GetCount(), 20u);
-    CLookupCache::ResultRef result;
+    CKindLookupCache::ResultRef result;
     EXPECT_FALSE(cache.Find(Word("0"), result));
     EXPECT_FALSE(result.HasBody()) << "a miss leaves the handle as it was";
     EXPECT_TRUE(cache.Find(Word("1"), result));
@@ -25,22 +27,40 @@ TEST(QueryCacheTest, TheTwentyFirstQueryDropsTheFirst) {
 }
 
 TEST(QueryCacheTest, AHitBecomesNewestAndSharesTheBody) {
-    CLookupCache cache;
-    CLookupCache::ResultRef first(Word("first"));
+    CKindLookupCache cache;
+    CKindLookupCache::ResultRef first(Word("first"));
     first.GetResults().Add(CStringFlag{"answer", 1});
     cache.Add(first);
     for (int i = 1; i < 20; ++i) {
-        cache.Add(CLookupCache::ResultRef(Word(CDynString::FromLong(i, 0, 0, ' ').GetStr())));
+        cache.Add(CKindLookupCache::ResultRef(Word(CDynString::FromLong(i, 0, 0, ' ').GetStr())));
     }
-    CLookupCache::ResultRef asked(Word("first"));
+    CKindLookupCache::ResultRef asked(Word("first"));
     ASSERT_TRUE(cache.Find(Word("first"), asked));
     EXPECT_TRUE(asked.SharesBodyWith(first));
     EXPECT_STREQ(asked.GetResults().GetAt(0).text.GetStr(), "answer");
 
-    cache.Add(CLookupCache::ResultRef(Word("new")));
-    CLookupCache::ResultRef probe;
+    cache.Add(CKindLookupCache::ResultRef(Word("new")));
+    CKindLookupCache::ResultRef probe;
     EXPECT_TRUE(cache.Find(Word("first"), probe)) << "asked again, it was not the oldest";
     EXPECT_FALSE(cache.Find(Word("1"), probe)) << "the second-oldest went instead";
+}
+
+TEST(QueryCacheTest, ARefusedBodyLeavesAnEmptyHandleWithStatus3000) {
+    CLookupQueryKey key = Word("casa");
+    FailNextHeapAllocations(1);
+    const CKindLookupCache::ResultRef refused(std::move(key));
+    FailNextHeapAllocations(0);
+    EXPECT_FALSE(refused.HasBody());
+    EXPECT_EQ(refused.GetStatus(), kStatusOutOfMemory);
+
+    CKindLookupCache cache;
+    cache.Add(refused);
+    CKindLookupCache::ResultRef result;
+    EXPECT_FALSE(cache.Find(Word("casa"), result)) << "an empty handle answers nothing";
+
+    const CKindLookupCache::ResultRef made(Word("casa"));
+    EXPECT_TRUE(made.HasBody());
+    EXPECT_EQ(made.GetStatus(), 0);
 }
 
 TEST(QueryCacheTest, KeysMatchOnEveryField) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -307,6 +308,55 @@ TEST_F(FileRecordBufferTest, SpillsIntoItsFileAndDeletesItAtTheEnd) {
         EXPECT_EQ(buffer.GetError(), 0);
     }
     EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST_F(FileRecordBufferTest, AShortReadOfTheFileIsAReadErrorThatKeepsTheWindow) {
+    const std::string path = home_ / "scratch.$$$";
+    CFileRecordBuffer buffer(0, path.c_str());
+    ASSERT_EQ(buffer.GetError(), 0);
+    const int kFields = 300;
+    for (int i = 0; i < kFields; ++i) {
+        buffer.WriteString(Field(i).c_str());
+    }
+    const std::int32_t window_start = buffer.GetWindowStart();
+    ASSERT_GT(window_start, static_cast<std::int32_t>(CRecordBuffer::kMinimumCapacity));
+    std::string spilled(static_cast<std::size_t>(window_start), '\0');
+    {
+        std::ifstream in(path, std::ios::binary);
+        ASSERT_TRUE(in.read(spilled.data(), window_start));
+    }
+    // The refill below asks for bytes that end at the window start; the
+    // file now ends a little short of it.
+    std::filesystem::resize_file(path, static_cast<std::uintmax_t>(window_start - 10));
+
+    CDynString text;
+    int next = kFields - 1;
+    for (; next >= 0; --next) {
+        const std::int32_t top = buffer.GetTop();
+        buffer.ReadString(text);
+        if (buffer.GetError() != 0) {
+            EXPECT_EQ(buffer.GetTop(), top);
+            break;
+        }
+        ASSERT_EQ(Text(text), Field(next)) << next;
+    }
+    ASSERT_EQ(buffer.GetError(), FILE_READ_ERROR);
+    EXPECT_EQ(buffer.GetWindowStart(), window_start);
+    EXPECT_EQ(text.GetLength(), 0u);
+
+    // The window and the stack's top stayed, so with the file whole again
+    // every field not yet popped comes back.
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::in | std::ios::out);
+        ASSERT_TRUE(out.write(spilled.data(), window_start));
+    }
+    EXPECT_EQ(buffer.ClearError(), FILE_READ_ERROR);
+    for (; next >= 0; --next) {
+        buffer.ReadString(text);
+        ASSERT_EQ(buffer.GetError(), 0) << next;
+        ASSERT_EQ(Text(text), Field(next)) << next;
+    }
+    EXPECT_EQ(buffer.GetTop(), 0);
 }
 
 TEST_F(FileRecordBufferTest, NoFileGivesAnError) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -165,6 +166,50 @@ TEST_F(StringHashTableTest, MemoryExhaustionIsReportedNotHidden) {
     EXPECT_FALSE(table.AddKey("first", 1)) << "the key array could not be made";
     EXPECT_EQ(table.GetStatus(), kStatusOutOfMemory);
     EXPECT_EQ(table.Find("first"), kNone);
+}
+
+TEST_F(StringHashTableTest, AGrowthRefusedMidInsertEmptiesTheTable) {
+    // One bucket: the sixth key outgrows the key array made for the first
+    // five, and its refusal costs that array its cells.
+    CStringHashTable table(1);
+    for (std::uint16_t i = 0; i < 5; ++i) {
+        ASSERT_TRUE(table.AddKey(Key(i), i));
+    }
+    FailNextHeapAllocations(1);
+    EXPECT_FALSE(table.AddKey(Key(5), 5));
+    EXPECT_EQ(table.GetStatus(), kStatusOutOfMemory);
+    for (std::uint16_t i = 0; i <= 5; ++i) {
+        EXPECT_EQ(table.Find(Key(i)), kNone) << i;
+        EXPECT_FALSE(table.RemoveKey(Key(i))) << i;
+    }
+    EXPECT_FALSE(table.AddKey(Key(0), 0)) << "the key array keeps its failure";
+    EXPECT_EQ(table.Find(Key(0)), kNone);
+}
+
+TEST_F(StringHashTableTest, ANodeGrowthRefusedMidInsertEmptiesTheTable) {
+    // Two buckets: node arrays of 6 cells. Fill bucket 0 up to node 5, free
+    // the slot of bucket 1's only key, and the next key of bucket 0 reuses
+    // that slot but needs node 6.
+    CStringHashTable table(2);
+    std::vector<CDynString> bucket[2];
+    for (std::uint32_t i = 0; bucket[0].size() < 6 || bucket[1].size() < 1; ++i) {
+        bucket[table.Hash(Key(i))].push_back(Key(i));
+    }
+    ASSERT_TRUE(table.AddKey(bucket[0][0], 1));
+    ASSERT_TRUE(table.AddKey(bucket[1][0], 2));
+    for (std::size_t i = 1; i < 5; ++i) {
+        ASSERT_TRUE(table.AddKey(bucket[0][i], 3));
+    }
+    ASSERT_TRUE(table.RemoveKey(bucket[1][0]));
+    FailNextHeapAllocations(1);
+    EXPECT_FALSE(table.AddKey(bucket[0][5], 4));
+    EXPECT_EQ(table.GetStatus(), kStatusOutOfMemory);
+    for (std::size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(table.Find(bucket[0][i]), kNone) << i;
+    }
+    EXPECT_EQ(table.Find(bucket[1][0]), kNone);
+    EXPECT_TRUE(table.AddKey(bucket[1][0], 5)) << "a bucket head needs no new cell";
+    EXPECT_EQ(table.Find(bucket[1][0]), 5);
 }
 
 } // namespace

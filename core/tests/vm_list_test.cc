@@ -11,6 +11,7 @@
 
 #include "core/file_area.h"
 #include "core/temp_file_name.h"
+#include "platform/tests/environment_guard.h"
 #include "platform/tests/temp_directory.h"
 
 namespace {
@@ -82,24 +83,13 @@ std::vector<std::string> Files(const std::string& directory) {
 class VmListTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* temp = std::getenv("TEMP");
-        if (temp != nullptr) {
-            saved_temp_ = temp;
-        }
         ::setenv("TEMP", temp_.Path().c_str(), 1);
         InitFileAreas(home_.Path().c_str());
     }
-    void TearDown() override {
-        if (saved_temp_.empty()) {
-            ::unsetenv("TEMP");
-        } else {
-            ::setenv("TEMP", saved_temp_.c_str(), 1);
-        }
-    }
 
+    EnvironmentGuard environment_{"TEMP"};
     TempDirectory home_;
     TempDirectory temp_;
-    std::string saved_temp_;
 };
 
 TEST_F(VmListTest, NewListIsEmpty) {

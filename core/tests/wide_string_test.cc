@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/heap_seam.h"
+
 namespace {
 
 std::u16string Text(const CWideString& s) {
@@ -232,6 +234,22 @@ TEST(WideStringTest, DropRightAndDeleteShortenTheText) {
     empty.Delete(0, 1);
     empty.DropRight(1);
     EXPECT_TRUE(HasNoBuffer(empty));
+}
+
+TEST(WideStringTest, ARefusedBufferLeavesTheStringEmpty) {
+    CWideString fresh;
+    FailNextHeapAllocations(1);
+    EXPECT_EQ(fresh.Reserve(10), 0u);
+    EXPECT_EQ(fresh.GetLength(), 0u);
+
+    const CWideString original("abc");
+    CWideString copy(original);
+    FailNextHeapAllocations(1);
+    EXPECT_EQ(copy.Reserve(10), 0u);
+    EXPECT_EQ(copy.GetLength(), 0u);
+    EXPECT_EQ(copy.GetData()[0], 0);
+    EXPECT_EQ(Text(original), u"abc") << "the shared buffer is left alone";
+    FailNextHeapAllocations(0);
 }
 
 } // namespace

@@ -9,8 +9,49 @@
 #include "dictionary/customized_dictionary_cursor.h"
 #include "dictionary/tests/isam_dictionary_fixture.h"
 #include "model/tagged_pair_list.h"
+#include "model/tagged_text_list.h"
 
 namespace {
+
+// A member that holds no headwords: its forms, descriptor modifiable flag
+// and status are set by the test.
+class StubDictionary : public CDictionary {
+public:
+    StubDictionary() : CDictionary(kLangSpanish, kLangEnglish) {}
+
+    bool ReadNearest(CDynString, CWordRef*) override { return false; }
+    bool FindLongestPrefix(CDynString, std::uint8_t*, CWordRef*) override { return false; }
+    bool Contains(CDynString) override { return false; }
+    bool StepHeadword(std::int32_t, std::uint8_t, CWordRef*) override { return false; }
+    bool GetForms(CDynString, CTaggedTextList& forms) override {
+        for (const CTaggedText& form : forms_) {
+            forms.Append(form);
+        }
+        return !forms_.empty();
+    }
+    bool FillInfo(CDictDescriptorArray& descriptors) override {
+        if (describes_) {
+            descriptors.Add(CDictDescriptor("STUB", "", 0, 0, modifiable_flag_, 0, 0, 1));
+        }
+        return true;
+    }
+
+    std::vector<CTaggedText> forms_;
+    bool describes_ = true;
+    std::uint8_t modifiable_flag_ = 0;
+};
+
+// "number.flag1.flag2.text" of every form, joined with blanks.
+std::string DescribeForms(const CTaggedTextList& forms) {
+    std::string text;
+    for (std::uint32_t i = 0; i < forms.GetCount(); ++i) {
+        const CTaggedText& form = forms.GetAt(i);
+        text += (i == 0 ? "" : " ") + std::to_string(form.number) + "." +
+                std::to_string(form.flag1) + "." + std::to_string(form.flag2) + "." +
+                form.text.GetStr();
+    }
+    return text;
+}
 
 // A base dictionary "ESGEN" and a customization "CUSTOM" laid over it.
 class CustomizedDictionaryTest : public IsamDictionaryFixture {
@@ -257,6 +298,116 @@ TEST_F(CustomizedDictionaryTest, HeadwordKeysMergeBothMembers) {
     EXPECT_FALSE(cursor->PreviousHeadword(&word));
     EXPECT_FALSE(cursor->Next(nullptr));
     EXPECT_EQ(cursor->GetStatus(), 3);
+}
+
+TEST_F(CustomizedDictionaryTest, ARemovedAbbreviationLeavesNoEmptyItem) {
+    Open({{"alfa"}}, {});
+    CEntryList list(0, 0);
+    CEntryForms record;
+    record.SetForm1("etc.");
+    record.SetPartOfSpeech(1);
+    list.GetEntryFormsList()->Add(record);
+    CTaggedPairList forms;
+    ASSERT_EQ(dictionary_->AppendEntry(0, "etc.", &list, forms), 0);
+    ASSERT_TRUE(dictionary_->GetAbbreviations().Contains("ETC."));
+
+    ASSERT_EQ(dictionary_->RemoveEntry(0, "etc.", forms), 0);
+    CDynStringArray items;
+    dictionary_->GetAbbreviations().GetItems(items);
+    for (std::uint32_t i = 0; i < items.GetCount(); ++i) {
+        EXPECT_NE(items.GetAt(i).GetLength(), 0u) << "item " << i;
+    }
+    EXPECT_FALSE(dictionary_->GetAbbreviations().Contains("ETC."));
+    EXPECT_FALSE(dictionary_->GetAbbreviations().Contains(""));
+}
+
+TEST_F(CustomizedDictionaryTest, AStoreWithoutAListStillCopiesTheOtherSpellings) {
+    Open({}, {});
+    AddHeadword(*base_,
+                {{.root = "banco", .altText = "bank"}, {.root = "Banco", .altText = "Bank"}});
+    ASSERT_EQ(dictionary_->GetEntryFormsForUpdate(0, "banco").GetEntryFormsList()->GetCount(), 1u);
+
+    CTaggedPairList add;
+    CTaggedPairList remove;
+    EXPECT_EQ(dictionary_->StoreEntryAndRelease(0, "banco", nullptr, add, remove), 0);
+    CSimpleWordRef word = NewWord();
+    ASSERT_TRUE(customization_->FindEntry("BANCO", &word));
+    EXPECT_EQ(DescribeAll(word), "Banco/Bank");
+    ASSERT_TRUE(dictionary_->FindEntry("BANCO", &word));
+    EXPECT_EQ(dictionary_->GetLastSource(), CCustomizedDictionary::kFromCustomization);
+}
+
+TEST_F(CustomizedDictionaryTest, ReadNearestOfTheEmptyKeyWithAnEmptyCustomization) {
+    Open({{"alfa"}, {"beta"}}, {});
+    CSimpleWordRef word = NewWord();
+    ASSERT_TRUE(dictionary_->ReadNearest("", &word));
+    EXPECT_EQ(Describe(word), "alfa/alt");
+    EXPECT_EQ(dictionary_->GetLastSource(), CCustomizedDictionary::kFromBase);
+}
+
+TEST(CustomizedDictionaryStubTest, BaseFormsJoinUnlessTheirFlagsAndTextAreThere) {
+    const struct {
+        const char* what;
+        std::vector<CTaggedText> customization;
+        std::vector<CTaggedText> base;
+        bool found;
+        const char* forms;
+    } cases[] = {
+        {"both",
+         {{1, 1, 0, "dogs"}, {1, 2, 0, "doggy"}},
+         {{1, 1, 0, "dogs"},
+          {1, 1, 1, "dogs"},
+          {1, 2, 0, "dogs"},
+          {1, 1, 0, "doge"},
+          {9, 2, 0, "doggy"}},
+         true,
+         "1.1.0.dogs 1.2.0.doggy 1.1.1.dogs 1.2.0.dogs 1.1.0.doge"},
+        {"the base alone", {}, {{3, 1, 0, "dogs"}}, true, "3.1.0.dogs"},
+        {"the customization alone", {{4, 1, 0, "dogs"}}, {}, true, "4.1.0.dogs"},
+        {"neither", {}, {}, false, ""},
+    };
+    for (const auto& c : cases) {
+        StubDictionary base;
+        StubDictionary customization;
+        base.forms_ = c.base;
+        customization.forms_ = c.customization;
+        CCustomizedDictionary dictionary(&base, &customization);
+        CTaggedTextList forms;
+        EXPECT_EQ(dictionary.GetForms("DOGS", forms), c.found) << c.what;
+        EXPECT_EQ(DescribeForms(forms), c.forms) << c.what;
+    }
+}
+
+TEST(CustomizedDictionaryStubTest, FillInfoTakesTheModifiableFlagFromTheCustomization) {
+    const struct {
+        const char* what;
+        std::uint8_t base;
+        std::uint8_t customization;
+        bool customizationDescribes;
+        std::int32_t customizationStatus;
+        std::uint8_t modifiable;
+    } cases[] = {
+        {"the customization's flag", 0, 1, true, 0, 1},
+        {"cleared by the customization", 1, 0, true, 0, 0},
+        {"a customization in error", 0, 1, true, 5, 0},
+        {"a customization without a descriptor", 1, 0, false, 0, 1},
+    };
+    for (const auto& c : cases) {
+        StubDictionary base;
+        StubDictionary customization;
+        base.modifiable_flag_ = c.base;
+        customization.modifiable_flag_ = c.customization;
+        customization.describes_ = c.customizationDescribes;
+        customization.SetStatus(c.customizationStatus);
+        CCustomizedDictionary dictionary(&base, &customization);
+        CDictDescriptorArray descriptors;
+        descriptors.Add(CDictDescriptor("EARLIER", "", 0, 0, 7, 0, 0, 1));
+        EXPECT_TRUE(dictionary.FillInfo(descriptors)) << c.what;
+        ASSERT_EQ(descriptors.GetCount(), 2u) << c.what;
+        EXPECT_EQ(descriptors.GetAt(0).modifiable, 7) << c.what;
+        EXPECT_STREQ(descriptors.GetAt(1).name.GetStr(), "STUB") << c.what;
+        EXPECT_EQ(descriptors.GetAt(1).modifiable, c.modifiable) << c.what;
+    }
 }
 
 } // namespace

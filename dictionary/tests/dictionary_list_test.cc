@@ -259,4 +259,84 @@ TEST_F(DictionaryListTest, BrowsingMergesTheMembersKeys) {
     EXPECT_EQ(word.GetEntryCount(), 0);
 }
 
+TEST_F(DictionaryListTest, LookUpsSkipAPlaceThatDoesNotTakePart) {
+    AddMember("A", {{"house"}, {"hot"}});
+    AddMember("B", {{"house", 1, "skipped"}, {"hotel", 1, "skipped"}});
+    AddMember("C", {{"house", 1, "other"}, {"hotel", 1, "other"}});
+    Select({{2, 1}, {1, 0}, {0, 1}});
+    CSimpleWordRef word = NewWord();
+
+    ASSERT_TRUE(list_.ReadNearest("HOUSES", &word));
+    EXPECT_EQ(Tagged(word), "house/other:2 house/alt:0");
+    std::uint8_t length = 0;
+    ASSERT_TRUE(list_.FindLongestPrefix("HOTELS", &length, &word));
+    EXPECT_EQ(length, 5);
+    EXPECT_EQ(Tagged(word), "hotel/other:2");
+    ASSERT_TRUE(list_.FindEntry("HOUSE", &word));
+    EXPECT_EQ(Tagged(word), "house/other:2 house/alt:0");
+}
+
+TEST_F(DictionaryListTest, ReadNearestStopsOnAMemberInError) {
+    AddMember("A", {{"casa"}});
+    StubDictionary* stub = AddStub("STUB");
+    CSimpleWordRef word = NewWord();
+    stub->SetStatus(66);
+
+    Select({{0, 1}, {1, 0}});
+    ASSERT_TRUE(list_.ReadNearest("CASA", &word));
+    EXPECT_EQ(Tagged(word), "casa/alt:0");
+
+    Select({{0, 1}, {1, 1}});
+    EXPECT_FALSE(list_.ReadNearest("CASA", &word));
+    EXPECT_EQ(word.GetEntryCount(), 0);
+    EXPECT_EQ(list_.GetStatus(), 66);
+    EXPECT_EQ(stub->GetStatus(), 0) << "the member's status moved into the list's";
+    EXPECT_EQ(list_.TakeStatus(), 66);
+}
+
+TEST_F(DictionaryListTest, StepHeadwordIsTheFirstMembersStep) {
+    CSimpleWordRef word = NewWord();
+    EXPECT_FALSE(list_.StepHeadword(1, 0, &word)) << "no members";
+
+    StubDictionary* stub = AddStub("STUB");
+    AddMember("A", {{"alfa"}, {"beta"}});
+    stub->SetStatus(41);
+    word.AddEntryFromText("stale");
+    EXPECT_FALSE(list_.StepHeadword(1, 0, &word));
+    EXPECT_EQ(word.GetEntryCount(), 0);
+    EXPECT_EQ(stub->GetStatus(), 0);
+    EXPECT_EQ(list_.TakeStatus(), 41);
+    EXPECT_FALSE(list_.StepHeadword(1, 0, nullptr));
+}
+
+TEST_F(DictionaryListTest, HasFormIndexNeedsEveryTakingPartMember) {
+    EXPECT_TRUE(list_.HasFormIndex()) << "no members";
+    AddMember("A", {{"casa"}});
+    EXPECT_TRUE(list_.HasFormIndex());
+    AddStub("STUB");
+    EXPECT_FALSE(list_.HasFormIndex());
+    Select({{0, 1}, {1, 0}});
+    EXPECT_TRUE(list_.HasFormIndex());
+}
+
+TEST_F(DictionaryListTest, RootStepsTakeTheNearestAnswerOfTheTakingPartMembers) {
+    AddMember("A", {{"alfa"}, {"delta"}});
+    AddMember("B", {{"carro"}});
+    const struct {
+        const char* word;
+        bool next;
+        const char* root;
+    } cases[] = {
+        {"beta", true, "carro"},   {"carro", true, "delta"}, {"delta", true, ""},
+        {"delta", false, "carro"}, {"carro", false, "alfa"}, {"alfa", false, ""},
+    };
+    for (const auto& c : cases) {
+        const CDynString root = c.next ? list_.NextRootOf(c.word) : list_.PreviousRootOf(c.word);
+        EXPECT_STREQ(root.GetStr(), c.root) << c.word << (c.next ? " next" : " previous");
+    }
+    Select({{0, 1}, {1, 0}});
+    EXPECT_STREQ(list_.NextRootOf("beta").GetStr(), "delta");
+    EXPECT_STREQ(list_.PreviousRootOf("delta").GetStr(), "alfa");
+}
+
 } // namespace

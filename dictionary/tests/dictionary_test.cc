@@ -144,6 +144,8 @@ TEST_F(DictionaryTest, OperationsAClassDoesNotGiveAnswerTheDefaults) {
     // One shared empty set, whichever dictionary asks.
     MapDictionary other;
     EXPECT_EQ(&d.GetAbbreviations(), &other.GetAbbreviations());
+    EXPECT_EQ(&d.GetAbbreviations(), &GlobalStringSet());
+    EXPECT_EQ(d.GetAbbreviations().GetLanguage(), kLangDefault);
     EXPECT_FALSE(d.GetAbbreviations().Contains("ETC."));
 
     EXPECT_TRUE(d.IsModifiable());

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "core/heap_seam.h"
+#include "core/language_table.h"
+#include "dictionary/entry_forms_conversion.h"
 #include "dictionary/entry_list.h"
+#include "dictionary/tests/entry_record_io.h"
 
 namespace {
 
@@ -140,6 +143,23 @@ TEST(EntryListTest, CopiesShareTheRecordsAndKeepTheLanguages) {
     empty = list;
     EXPECT_EQ(empty.GetEntryFormsList()->GetCount(), 2u);
     EXPECT_EQ(empty.GetSecondLanguage(), 0x040C);
+}
+
+TEST(EntryFormsConversionTest, AppendTakesTheUnmarkedEntriesOfTheRootInOrder) {
+    CSimpleWordRef word = MakeTestWord(kLangEnglish, {{.root = "bank", .altText = "first"},
+                                                      {.root = "bank", .altText = "marked"},
+                                                      {.root = "Bank", .altText = "other"},
+                                                      {.root = "bank", .altText = "last"}});
+    ASSERT_TRUE(word.SetEntryMark(1, 1));
+    CEntryList list;
+    list.GetEntryFormsList()->Add(FullRecord());
+
+    EXPECT_EQ(AppendEntryFormsOf(word, "bank", list), 0);
+    const CEntryDataArray& records = *list.GetEntryFormsList();
+    ASSERT_EQ(records.GetCount(), 3u);
+    EXPECT_STREQ(records.GetAt(0).GetForm1().GetStr(), "house") << "what the list held stays";
+    EXPECT_STREQ(records.GetAt(1).GetForm2().GetStr(), "first");
+    EXPECT_STREQ(records.GetAt(2).GetForm2().GetStr(), "last");
 }
 
 } // namespace

@@ -68,4 +68,51 @@ TEST(EntryKeyTest, AgreesWithTheRootKeyOfAWord) {
     }
 }
 
+TEST(EntryKeyTest, KeysCompareByteByByte) {
+    const struct {
+        const char* a;
+        const char* b;
+        int sign;
+    } cases[] = {
+        {"CASA", "CASA", 0},  {"CASA", "CASAS", -1},  {"Z", "CASA", 1},
+        {"CASA", "casa", -1}, {"\xC9T\xC9", "ZZ", 1}, {"", "A", -1},
+    };
+    for (const auto& c : cases) {
+        const int order = CompareEntryKeys(c.a, c.b);
+        EXPECT_EQ((order > 0) - (order < 0), c.sign) << c.a << " " << c.b;
+    }
+}
+
+TEST(EntryKeyTest, SharedPrefixLengthCountsTheCommonLeadingCharacters) {
+    const struct {
+        const char* a;
+        const char* b;
+        std::uint32_t length;
+    } cases[] = {
+        {"HOUSES", "HOUSE", 5}, {"HOUSE", "HOUSES", 5}, {"HOT", "HOUSE", 2},
+        {"CASA", "CASA", 4},    {"BB", "HOUSE", 0},     {"", "HOUSE", 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SharedPrefixLength(c.a, c.b), c.length) << c.a << " " << c.b;
+    }
+}
+
+TEST(EntryKeyTest, StoredKeysAreCutAndTrimmed) {
+    const std::string longKey = std::string(40, 'A') + "BCD";
+    const struct {
+        std::string key;
+        std::string stored;
+    } cases[] = {
+        {"CASA", "CASA"},
+        {"  CASA  ", "CASA"},
+        {" A B ", "A B"},
+        {longKey, std::string(40, 'A')},
+        {std::string(38, 'A') + "  X", std::string(38, 'A')},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(std::string(StoredEntryKey(c.key.c_str()).GetStr()), c.stored) << c.key;
+    }
+}
+
 } // namespace

@@ -26,32 +26,54 @@ protected:
 
     CDynString Name(const char* file) const { return (dir_.Path() + "\\" + file).c_str(); }
 
+    // Forks a process that opens the table, takes a lock with `take` (true
+    // when held) and keeps it until EndChild; false when the child did not
+    // get its lock.
+    template <typename Take> bool LockInChild(Take take) {
+        if (::pipe(ready_) != 0 || ::pipe(finish_) != 0) {
+            return false;
+        }
+        child_ = ::fork();
+        if (child_ < 0) {
+            return false;
+        }
+        if (child_ == 0) {
+            TextRecord record;
+            CIsamTable table(Name("ENSP.CDS"), Name("ENSP.CDD"), Name("ENSP.CDI"), &record,
+                             EmptyTablePropertyList());
+            const char locked = take(table) ? 'y' : 'n';
+            (void)!::write(ready_[1], &locked, 1);
+            char done;
+            (void)!::read(finish_[0], &done, 1);
+            ::_exit(0);
+        }
+        char locked = 0;
+        return ::read(ready_[0], &locked, 1) == 1 && locked == 'y';
+    }
+
+    // Lets the child end, which gives up its locks, and waits for it.
+    void EndChild() {
+        ASSERT_EQ(::write(finish_[1], "x", 1), 1);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child_, &status, 0), child_);
+        for (int descriptor : {ready_[0], ready_[1], finish_[0], finish_[1]}) {
+            ::close(descriptor);
+        }
+    }
+
     TempDirectory dir_;
     TextRecord record_;
+    int ready_[2] = {-1, -1};
+    int finish_[2] = {-1, -1};
+    pid_t child_ = -1;
 };
 
 TEST_F(IsamTableLockTest, ARecordLockedByAnotherProcessCannotBeLockedWrittenOrDeleted) {
-    int ready[2];
-    int finish[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    ASSERT_EQ(::pipe(finish), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        TextRecord record;
-        CIsamTable table(Name("ENSP.CDS"), Name("ENSP.CDD"), Name("ENSP.CDI"), &record,
-                         EmptyTablePropertyList());
+    ASSERT_TRUE(LockInChild([](CIsamTable& table) {
         table.FindExact("HOT");
         table.LockRecord();
-        const char locked = table.GetStatus() == 0 ? 'y' : 'n';
-        (void)!::write(ready[1], &locked, 1);
-        char done;
-        (void)!::read(finish[0], &done, 1);
-        ::_exit(0);
-    }
-    char locked = 0;
-    ASSERT_EQ(::read(ready[0], &locked, 1), 1);
-    ASSERT_EQ(locked, 'y');
+        return table.GetStatus() == 0;
+    }));
 
     CIsamTable table(Name("ENSP.CDS"), Name("ENSP.CDD"), Name("ENSP.CDI"), &record_,
                      EmptyTablePropertyList());
@@ -75,12 +97,7 @@ TEST_F(IsamTableLockTest, ARecordLockedByAnotherProcessCannotBeLockedWrittenOrDe
     EXPECT_EQ(record_.Text(), "HOT");
     EXPECT_EQ(table.Count(), 3);
 
-    ASSERT_EQ(::write(finish[1], "x", 1), 1);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    for (int descriptor : {ready[0], ready[1], finish[0], finish[1]}) {
-        ::close(descriptor);
-    }
+    EndChild();
 
     table.FindExact("HOT");
     table.LockRecord();
@@ -95,6 +112,28 @@ TEST_F(IsamTableLockTest, ARecordLockedByAnotherProcessCannotBeLockedWrittenOrDe
     table.DeleteRecord();
     EXPECT_EQ(table.GetStatus(), 0);
     EXPECT_EQ(table.Count(), 2);
+}
+
+TEST_F(IsamTableLockTest, AFileLockedByAnotherProcessKeepsWritersOut) {
+    ASSERT_TRUE(LockInChild([](CIsamTable& table) { return table.LockFile(); }));
+
+    CIsamTable table(Name("ENSP.CDS"), Name("ENSP.CDD"), Name("ENSP.CDI"), &record_,
+                     EmptyTablePropertyList());
+    ASSERT_TRUE(table.IsOpen());
+    record_.Set("HOT", "changed");
+    table.WriteRecord();
+    EXPECT_EQ(table.GetStatus(), TBL_DATA_ALREADY_LOCKED);
+
+    EndChild();
+
+    table.SetStatus(0);
+    table.UnlockFile();
+    EXPECT_EQ(table.GetStatus(), TBL_DATA_WASNT_LOCKED) << "the failed lock left no level";
+    table.FindExact("HOT");
+    table.ReadRecord();
+    EXPECT_EQ(table.GetStatus(), 0);
+    EXPECT_EQ(record_.Text(), "HOT");
+    EXPECT_EQ(table.Count(), 3);
 }
 
 } // namespace

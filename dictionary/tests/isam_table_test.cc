@@ -138,6 +138,34 @@ TEST_F(IsamTableTest, AFailedWriteLeavesTheOldRecord) {
     EXPECT_EQ(table_->Count(), 3);
 }
 
+// A record whose packing files it under another key.
+class KeyChangingRecord : public TextRecord {
+public:
+    void Pack() override {
+        TextRecord::Pack();
+        SetKey("OTHER");
+    }
+};
+
+TEST_F(IsamTableTest, AWriteWhosePackingChangesTheKeyIsRefused) {
+    KeyChangingRecord changing;
+    CIsamTable table(Name("ENSP.CDS"), Name("ENSP.CDD"), Name("ENSP.CDI"), &changing,
+                     EmptyTablePropertyList());
+    ASSERT_TRUE(table.IsOpen());
+    for (const char* key : {"HOT", "HOTEL"}) {
+        changing.Set(key, "changed");
+        table.WriteRecord();
+        EXPECT_EQ(table.GetStatus(), TBL_BAD_WRITE_PARAMETERS) << key;
+    }
+    table_->FindExact("HOT");
+    EXPECT_EQ(Read(), "text of HOT");
+    for (const char* key : {"HOTEL", "OTHER"}) {
+        table_->FindExact(key);
+        EXPECT_EQ(table_->GetStatus(), TBL_RECNOTFOUND) << key;
+    }
+    EXPECT_EQ(table_->Count(), 3);
+}
+
 TEST_F(IsamTableTest, DeleteRemovesTheCurrentRecordAndItsKey) {
     table_->FindExact("HOT");
     table_->ReadRecord();

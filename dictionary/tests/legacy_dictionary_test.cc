@@ -584,6 +584,11 @@ TEST_F(LegacyDictionaryTest, LocationFlagNamesTheSharedFolder) {
         EXPECT_EQ(dictionary.GetLocation(), c.location) << c.what;
         EXPECT_EQ(dictionary.GetInfo().location, c.location ? 1 : 0) << c.what;
     }
+    // A shared area that ends with '/' names the same folder.
+    const CDynString slashed = SetFileArea7((dir_.Path() + "/").c_str());
+    CLegacyDictionary slash(kLangEnglish, kLangSpanish, slashed + "ENSPOLD");
+    EXPECT_TRUE(slash.GetLocation()) << slashed.GetStr();
+    SetFileArea7(dir_.Path().c_str());
     SetFileArea6(dir_.Path().c_str());
     CLegacyDictionary same(kLangEnglish, kLangSpanish, shared + "ENSPOLD");
     EXPECT_FALSE(same.GetLocation()) << "the shared area is the dictionary area";

@@ -1,6 +1,7 @@
 #include "model/access_path.h"
 
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,21 @@ TEST(AccessPathTest, TextNamesEverySelector) {
         path.SetTransSelector(c.trans);
         path.SetSide(c.side);
         EXPECT_EQ(Text(path.ToText()), c.text);
+    }
+}
+
+TEST(AccessPathTest, OnSideIsTheDefaultPathOnThatSide) {
+    const std::pair<std::uint32_t, const char*> cases[] = {
+        {0, "Source"}, {1, "Target"}, {7, "Target"}};
+    for (const auto& [side, text] : cases) {
+        const CAccessPath path = CAccessPath::OnSide(side);
+        EXPECT_EQ(path.GetSide(), side);
+        EXPECT_EQ(path.GetNodePath().GetStepCount(), 0u);
+        EXPECT_EQ(path.GetAccessMode(), CAccessPath::kAccessNode);
+        EXPECT_EQ(path.GetPairSelector(), 0);
+        EXPECT_EQ(path.GetTransSelector(), 0);
+        EXPECT_EQ(path.GetPartOfSpeech(), 0);
+        EXPECT_EQ(Text(path.ToText()), text);
     }
 }
 

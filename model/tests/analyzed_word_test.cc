@@ -69,6 +69,18 @@ TEST(AnalyzedWordTest, TheAnalysedEntryAnswersForTheWord) {
     EXPECT_TRUE(word.GetAnalysedEntry().IsEmpty());
 }
 
+TEST(AnalyzedWordTest, KeepPartOfSpeechAsksTheEntriesNotTheAnalysedEntry) {
+    CAnalyzedWord word(kLangEnglish, kLangGerman);
+    word.AddEntry(MakeEntry("a", 1, "", "note"));
+    word.AddEntry(MakeEntry("b", 2));
+    word.SelectEntryAt(0);
+    ASSERT_TRUE(word.HasPartOfSpeech(1));
+    // Only an entry with a note text has the code, so nothing is kept.
+    EXPECT_FALSE(word.KeepPartOfSpeech(1));
+    EXPECT_EQ(word.GetEntryCount(), 2);
+    EXPECT_EQ(Text(word.GetEntryRoot(1)), "b");
+}
+
 TEST(AnalyzedWordTest, SelectionByDetailUsesTheAlternativeText) {
     CAnalyzedWord word(kLangFrench, kLangEnglish);
     word.AddEntry(MakeEntry("a", 1, "", "", "x"));

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include "model/memory_archive_stream.h"
 #include "model/number_node.h"
 #include "model/punct_node.h"
+#include "model/root_globals.h"
 #include "model/root_node.h"
 #include "model/string_node.h"
 #include "model/tests/test_text.h"
@@ -94,9 +96,7 @@ struct Sentence {
         const CNodeRef phrase = MakeGroupNode(kNodeNounPhrase, head);
         phrase.AppendChild(Word("la", "the"));
         phrase.AppendChild(head);
-        CAccessPath own;
-        own.SetSide(1);
-        phrase.SetSynthAttr(own, kAttrHuman, CAttrValue(1070));
+        phrase.SetSynthAttr(Side(1), kAttrHuman, CAttrValue(1070));
         root.AppendChild(MakeBoundaryNode(true));
         root.AppendChild(phrase);
         root.AppendChild(MakeNumberNode(CDynString("21st"), 1000));
@@ -304,6 +304,78 @@ TEST(BinArchiveTest, AStreamThatTakesNothingFailsTheWrite) {
     EXPECT_EQ(archive.GetStatus(), kArchiveShortWrite);
 }
 
+TEST(BinArchiveTest, AFileOpenedForReadingFailsTheWrite) {
+    const TempDirectory dir;
+    dir.Write("tree.bin", "old");
+    CWin32File file(CDynString((dir / "tree.bin").c_str()), false, false, true);
+    ASSERT_EQ(file.OpenExisting(), 0);
+    CFileArchiveStream stream(file);
+    CBinArchive archive(stream);
+    archive.WriteObject(Sentence().root);
+    EXPECT_EQ(archive.GetStatus(), kArchiveShortWrite);
+    EXPECT_EQ(stream.Write("x", 1), 0u);
+}
+
+namespace {
+
+// A stream over bytes in memory that counts how often it is asked its end
+// and position.
+class CountingStream : public CArchiveStream {
+public:
+    explicit CountingStream(Bytes bytes) : bytes_(std::move(bytes)) {}
+    std::uint32_t Read(void* buffer, std::uint32_t count) override {
+        return bytes_.Read(buffer, count);
+    }
+    std::uint32_t Write(const void* buffer, std::uint32_t count) override {
+        return bytes_.Write(buffer, count);
+    }
+    void Seek(std::uint32_t position) override { bytes_.Seek(position); }
+    std::uint32_t Tell() const override {
+        ++questions_;
+        return bytes_.Tell();
+    }
+    std::uint32_t GetLength() const override {
+        ++questions_;
+        return bytes_.GetLength();
+    }
+    std::uint32_t GetQuestions() const { return questions_; }
+
+private:
+    CMemoryArchiveStream bytes_;
+    mutable std::uint32_t questions_ = 0;
+};
+
+} // namespace
+
+TEST(BinArchiveTest, TheStreamIsAskedItsEndOnce) {
+    const Sentence sentence;
+    const CNodeRef word = Word("ya", "already");
+    CountingStream stream(
+        Compose([&](CBinArchive& a) { a.WriteObject(sentence.root).WriteObject(word); }));
+    CBinArchive archive(stream);
+    CNodeRef first;
+    CNodeRef second;
+    archive.ReadObject(first).ReadObject(second);
+    ASSERT_EQ(archive.GetStatus(), kArchiveOk);
+    EXPECT_EQ(Shape(first), Shape(sentence.root));
+    EXPECT_EQ(Shape(second), Shape(word));
+    EXPECT_EQ(stream.GetQuestions(), 2u) << "the end and the position, once";
+}
+
+TEST(BinArchiveTest, TheBytesLeftGoDownWithEveryByteRead) {
+    // A text of 2 characters, then one whose length is `second`, then 4
+    // bytes: the second fits when it is at most 4 long.
+    for (const std::uint32_t second : {4U, 5U}) {
+        CMemoryArchiveStream stream(Compose([&](CBinArchive& a) {
+            a.WriteString(CDynString("ab")).WriteUInt32(second).WriteUInt32(0);
+        }));
+        CBinArchive archive(stream);
+        CDynString text;
+        archive.ReadString(text).ReadString(text);
+        EXPECT_EQ(archive.GetStatus(), second == 4 ? kArchiveOk : kArchiveCountTooLarge) << second;
+    }
+}
+
 namespace {
 
 // The pieces of hand-made streams.
@@ -465,6 +537,14 @@ TEST(BinArchiveTest, DamagedStreamsFailWithAStatusAndLeaveNothing) {
              Link(a, 1);
              a.Write(CAttrValueMap()).Write(CBitSet(kNodeAttributeCount));
              a.Write(CAttrValueMap()).Write(CBitSet(kNodeAttributeCount)).WriteInt32(0);
+         },
+         kArchiveBadStructure},
+        {"a root that names itself among its node references",
+         [](CBinArchive& a) {
+             LoneNode(a, 7);
+             a.WriteUInt32(1).WriteInt32(0);
+             Link(a, 1);
+             a.Write(CRootGlobals());
          },
          kArchiveBadStructure},
     };

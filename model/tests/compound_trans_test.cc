@@ -9,6 +9,8 @@
 #include "core/heap_seam.h"
 #include "core/language_table.h"
 #include "core/message_hook.h"
+#include "model/bin_archive.h"
+#include "model/memory_archive_stream.h"
 #include "model/tests/test_text.h"
 #include "model/trans_choice.h"
 #include "model/trans_choice_ref.h"
@@ -60,6 +62,33 @@ CAttrOperand IsPart(std::uint8_t partOfSpeech) {
 
 const CCompoundTrans& ItemOf(const CTransProxy& proxy) {
     return *static_cast<const CCompoundTrans*>(proxy.GetItem());
+}
+
+// Makes `compound` what a stored candidate of `kind` with these counts
+// reads back as: its status, the kind byte, its words and the counts are
+// written through an archive and loaded into it again.
+void Restore(CCompoundTrans& compound, std::uint8_t kind, std::int32_t sourceCount,
+             std::int32_t targetCount) {
+    CMemoryArchiveStream written;
+    CBinArchive out(written);
+    out.WriteInt32(compound.GetStatus())
+        .WriteByte(kind)
+        .Write(compound.GetWords())
+        .WriteInt32(sourceCount)
+        .WriteInt32(targetCount);
+    ASSERT_EQ(out.GetStatus(), kArchiveOk);
+    CMemoryArchiveStream stored(written.GetBytes());
+    CBinArchive in(stored);
+    compound.Load(in);
+    ASSERT_EQ(in.GetStatus(), kArchiveOk);
+    ASSERT_EQ(compound.GetKind(), kind);
+    ASSERT_EQ(compound.GetSourceCount(), sourceCount);
+    ASSERT_EQ(compound.GetTargetCount(), targetCount);
+}
+
+// The same with the counts the compound has.
+void Restore(CCompoundTrans& compound, std::uint8_t kind) {
+    Restore(compound, kind, compound.GetSourceCount(), compound.GetTargetCount());
 }
 
 std::vector<std::string>& Messages() {
@@ -162,7 +191,7 @@ TEST_F(CompoundTransTest, TestsReachTheWordOfThePairRule) {
     for (const RuleCase& test : cases) {
         SCOPED_TRACE(::testing::Message() << "kind " << test.kind << ", selector " << test.selector
                                           << ", side " << test.side);
-        compound_.SetKind(test.kind);
+        Restore(compound_, static_cast<std::uint8_t>(test.kind));
         const CAccessPath path = PairPath(test.selector, test.side);
         const std::string letter = test.side == 0 ? "s" : "t";
         for (std::uint32_t n = 1; n <= 3; ++n) {
@@ -174,7 +203,7 @@ TEST_F(CompoundTransTest, TestsReachTheWordOfThePairRule) {
 }
 
 TEST_F(CompoundTransTest, TheLastWordIsTheLastOfTheCountedSide) {
-    compound_.SetCounts(2, 0);
+    Restore(compound_, 1, 2, 0);
     EXPECT_TRUE(compound_.IsAttr(PairPath(0, 0), Root("s2")));
     EXPECT_TRUE(compound_.IsAttr(PairPath(0, 1), Root("t1"))) << "no target words: word 1";
     EXPECT_TRUE(compound_.IsAttr(PairPath(3, 0), Root("s1"))) << "beyond the source count";
@@ -202,8 +231,7 @@ TEST_F(CompoundTransTest, ChangesReachTheWordOfTheAssignmentRule) {
         for (std::uint32_t n = 1; n <= 3; ++n) {
             compound.AppendCompound(Word(n, true));
         }
-        compound.SetKind(test.kind);
-        compound.SetCounts(test.sourceCount, test.targetCount);
+        Restore(compound, static_cast<std::uint8_t>(test.kind), test.sourceCount, test.targetCount);
         compound.SetAttr(PairPath(test.selector, test.side), IsPart(kPosNoun));
         for (std::uint32_t n = 1; n <= 3; ++n) {
             const CTransChoice& word = *compound.GetWords().ElementAt(n - 1).GetBody();
@@ -234,7 +262,7 @@ TEST_F(CompoundTransTest, TheLastWordAnswersForKinds134) {
     EXPECT_EQ(Text(compound_.GetEntry(PairPath(7, 1)).GetRoot()), "t3");
     EXPECT_EQ(compound_.GetPartOfSpeech(target), kPosNoun);
 
-    compound_.SetKind(2);
+    Restore(compound_, 2);
     EXPECT_EQ(compound_.GetSynthAttr(target, 40).GetKind(), CAttrValue::kKindEmpty);
     EXPECT_TRUE(compound_.GetEntry(target).IsEmpty());
     EXPECT_EQ(compound_.GetPartOfSpeech(target), 1);
@@ -262,7 +290,7 @@ TEST_F(CompoundTransTest, TheTargetTextJoinsEveryWordButTheLast) {
     compound.AppendCompound(Word(3));
     EXPECT_EQ(Text(compound.GetTargetText()), "to t1 up-t2-");
 
-    compound.SetKind(4);
+    Restore(compound, 4);
     EXPECT_EQ(Text(compound.GetTargetText()), "");
 }
 

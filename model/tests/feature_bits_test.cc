@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/heap_seam.h"
 #include "rulelang/vocabulary/part_of_speech.h"
 
 namespace {
@@ -32,6 +33,14 @@ TEST(FeatureBitsTest, IntersectsNeedsACommonBit) {
     EXPECT_FALSE(a.Intersects(CFeatureBits())) << "a set without storage";
     EXPECT_FALSE(CFeatureBits().Intersects(a));
     EXPECT_EQ(a.GetMask(), 0x0Fu) << "the test leaves the set alone";
+}
+
+TEST(FeatureBitsTest, IntersectsNeedsNoMemory) {
+    const CFeatureBits a = CFeatureBits::CFeatureBitsOf(0x0F);
+    const CFeatureBits b = CFeatureBits::CFeatureBitsOf(0x18);
+    FailNextHeapAllocations(1);
+    EXPECT_TRUE(a.Intersects(b));
+    FailNextHeapAllocations(0);
 }
 
 TEST(FeatureBitsTest, ClassifyTakesTheFirstMaskThatMatches) {

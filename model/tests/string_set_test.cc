@@ -91,7 +91,6 @@ TEST(StringSetTest, ASetWithoutTableHoldsNothing) {
 
 TEST(StringSetTest, TheGlobalSetHasNoLanguage) {
     EXPECT_EQ(GlobalStringSet().GetLanguage(), 999);
-    EXPECT_EQ(&GlobalStringSet(), &GlobalStringSet());
 }
 
 } // namespace

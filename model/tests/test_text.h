@@ -13,7 +13,5 @@ inline std::string Text(const CDynString& text) {
 
 // The default access path on `side` (0 source, 1 target).
 inline CAccessPath Side(std::uint32_t side) {
-    CAccessPath path;
-    path.SetSide(side);
-    return path;
+    return CAccessPath::OnSide(side);
 }

@@ -47,12 +47,6 @@ CAccessPath Trans(std::int32_t index, std::uint8_t partOfSpeech = 0) {
     return path;
 }
 
-CAccessPath Target() {
-    CAccessPath path;
-    path.SetSide(1);
-    return path;
-}
-
 CAttrOperand IsPart(std::uint8_t partOfSpeech) {
     return CAttrOperand(kOperandPartOfSpeech, partOfSpeech, CAttrValue());
 }
@@ -281,7 +275,7 @@ TEST_F(TransChoiceTest, AllExcludedCandidatesSatisfyIsAttrButNotHasAttr) {
     CTransChoiceRef choice;
     choice.AddCandidate(CTransProxy(Literal("c0", N), Literal("t0", V)));
     choice.AddCandidate(CTransProxy(Literal("c1", N), Literal("t1", V)));
-    choice.Disambiguate(Target(), CWordAnalyzer());
+    choice.Disambiguate(Side(1), CWordAnalyzer());
     ASSERT_EQ(Excluded(choice), "xx");
     EXPECT_TRUE(choice.IsAttr(Trans(0), IsPart(V)));
     EXPECT_FALSE(choice.HasAttr(Trans(0), IsPart(N)));
@@ -409,8 +403,8 @@ TEST_F(TransChoiceTest, DisambiguateKeepsTheBestCandidatesPartOfSpeechAndAgreeme
     EXPECT_EQ(Chosen(choice), 1u);
     // The survivor's target was resolved through the analyzer; the proxy
     // outside the choice that shared its pair keeps the old one.
-    EXPECT_EQ(Text(choice.GetEntry(Target()).GetRoot()), "resolved");
-    EXPECT_EQ(Text(best.GetEntry(Target()).GetRoot()), "t0");
+    EXPECT_EQ(Text(choice.GetEntry(Side(1)).GetRoot()), "resolved");
+    EXPECT_EQ(Text(best.GetEntry(Side(1)).GetRoot()), "t0");
 
     // Without features both nouns stay, and nothing is chosen.
     CTransChoiceRef plain = ChoiceOf({N, N, V});
@@ -443,7 +437,7 @@ TEST_F(TransChoiceTest, ResetLeavesOneLiteralCandidate) {
     EXPECT_EQ(source.GetLanguage(), kLangGerman);
     EXPECT_EQ(source.GetTag(), 0xFF);
     EXPECT_NE(source.GetFeatures().GetMask() & 0x100000, 0u) << "a proper noun";
-    EXPECT_EQ(choice.GetEntry(Target()).GetLanguage(), kLangEnglish);
+    EXPECT_EQ(choice.GetEntry(Side(1)).GetLanguage(), kLangEnglish);
     EXPECT_EQ(Text(before.ToText()), "Word((c0, t0))");
 
     choice.Reset({CDynString("Rom"), N, 0, CDynString(), kLangGerman, kLangEnglish});

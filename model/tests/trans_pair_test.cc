@@ -21,12 +21,6 @@ CTransEntryRef Literal(const char* text, std::uint8_t partOfSpeech, std::int32_t
     return entry;
 }
 
-CAccessPath PathOnSide(std::uint32_t side) {
-    CAccessPath path;
-    path.SetSide(side);
-    return path;
-}
-
 class TransPairTest : public ::testing::Test {
 protected:
     CTransEntryRef source_ = Literal("Haus", kPosNoun, kLangGerman);
@@ -42,17 +36,17 @@ TEST_F(TransPairTest, TextForm) {
 
 TEST_F(TransPairTest, ThePathsSideChoosesTheEntry) {
     const CAttrOperand noun(kOperandPartOfSpeech, kPosNoun, CAttrValue());
-    EXPECT_TRUE(pair_.IsAttr(PathOnSide(0), noun));
-    EXPECT_TRUE(pair_.HasAttr(PathOnSide(0), noun));
-    EXPECT_FALSE(pair_.IsAttr(PathOnSide(1), noun));
-    EXPECT_FALSE(pair_.HasAttr(PathOnSide(2), noun));
-    EXPECT_EQ(pair_.GetPartOfSpeech(PathOnSide(0)), kPosNoun);
-    EXPECT_EQ(pair_.GetPartOfSpeech(PathOnSide(1)), kPosVerb);
-    EXPECT_EQ(pair_.GetPartOfSpeech(PathOnSide(7)), kPosVerb);
-    EXPECT_EQ(pair_.GetEntry(PathOnSide(0)).GetBody(), source_.GetBody());
-    EXPECT_EQ(pair_.GetEntry(PathOnSide(1)).GetBody(), target_.GetBody());
-    EXPECT_TRUE(pair_.GetAttrValuesA(PathOnSide(1)) == target_.GetAttrValuesA());
-    EXPECT_TRUE(pair_.GetAttrValuesB(PathOnSide(0)) == source_.GetAttrValuesB());
+    EXPECT_TRUE(pair_.IsAttr(Side(0), noun));
+    EXPECT_TRUE(pair_.HasAttr(Side(0), noun));
+    EXPECT_FALSE(pair_.IsAttr(Side(1), noun));
+    EXPECT_FALSE(pair_.HasAttr(Side(2), noun));
+    EXPECT_EQ(pair_.GetPartOfSpeech(Side(0)), kPosNoun);
+    EXPECT_EQ(pair_.GetPartOfSpeech(Side(1)), kPosVerb);
+    EXPECT_EQ(pair_.GetPartOfSpeech(Side(7)), kPosVerb);
+    EXPECT_EQ(pair_.GetEntry(Side(0)).GetBody(), source_.GetBody());
+    EXPECT_EQ(pair_.GetEntry(Side(1)).GetBody(), target_.GetBody());
+    EXPECT_TRUE(pair_.GetAttrValuesA(Side(1)) == target_.GetAttrValuesA());
+    EXPECT_TRUE(pair_.GetAttrValuesB(Side(0)) == source_.GetAttrValuesB());
 }
 
 // CollectRoots and Describe take the target only for side 1.
@@ -63,22 +57,22 @@ TEST_F(TransPairTest, CollectRootsAndDescribeTakeTheTargetForSideOneOnly) {
     } cases[] = {{0, "Haus"}, {1, "house"}, {2, "Haus"}};
     for (const auto& c : cases) {
         CStringArray roots(false);
-        pair_.CollectRoots(PathOnSide(c.side), roots);
+        pair_.CollectRoots(Side(c.side), roots);
         ASSERT_EQ(roots.GetCount(), 1u) << c.side;
         EXPECT_EQ(Text(roots.GetAt(0)), c.root) << c.side;
     }
-    EXPECT_EQ(Text(pair_.Describe(PathOnSide(1))), Text(target_.Describe()));
-    EXPECT_EQ(Text(pair_.Describe(PathOnSide(2))), Text(source_.Describe()));
+    EXPECT_EQ(Text(pair_.Describe(Side(1))), Text(target_.Describe()));
+    EXPECT_EQ(Text(pair_.Describe(Side(2))), Text(source_.Describe()));
 }
 
 TEST_F(TransPairTest, SynthesizedAttributesChangeACopyOfTheEntry) {
-    EXPECT_EQ(Text(pair_.GetSynthAttr(PathOnSide(1), 0).ToText()), "house");
-    pair_.SetSynthAttr(PathOnSide(1), 40, CAttrValue(CDynString("up")));
-    EXPECT_EQ(Text(pair_.GetSynthAttr(PathOnSide(1), 40).ToText()), "up");
-    EXPECT_EQ(pair_.GetSynthAttr(PathOnSide(0), 40).GetKind(), CAttrValue::kKindEmpty);
+    EXPECT_EQ(Text(pair_.GetSynthAttr(Side(1), 0).ToText()), "house");
+    pair_.SetSynthAttr(Side(1), 40, CAttrValue(CDynString("up")));
+    EXPECT_EQ(Text(pair_.GetSynthAttr(Side(1), 40).ToText()), "up");
+    EXPECT_EQ(pair_.GetSynthAttr(Side(0), 40).GetKind(), CAttrValue::kKindEmpty);
     EXPECT_EQ(target_.GetAttrValueMap().Get(40).GetKind(), CAttrValue::kKindEmpty)
         << "the handle the pair was made from keeps its body";
-    EXPECT_EQ(pair_.GetSynthAttr(PathOnSide(1), 67).GetKind(), CAttrValue::kKindEmpty);
+    EXPECT_EQ(pair_.GetSynthAttr(Side(1), 67).GetKind(), CAttrValue::kKindEmpty);
 }
 
 TEST(TransPairMemoryTest, ASynthesizedAttributeWithoutRoomForAnEntryIsDropped) {
@@ -86,14 +80,14 @@ TEST(TransPairMemoryTest, ASynthesizedAttributeWithoutRoomForAnEntryIsDropped) {
     // entry handle without a body answers with.
     CTransPair pair(Literal("Haus", kPosNoun, kLangGerman), CTransEntryRef());
     FailNextHeapAllocations(1);
-    pair.SetSynthAttr(PathOnSide(1), 40, CAttrValue(CDynString("up")));
+    pair.SetSynthAttr(Side(1), 40, CAttrValue(CDynString("up")));
     FailNextHeapAllocations(0);
     EXPECT_TRUE(pair.GetTarget().IsEmpty());
     EXPECT_EQ(pair.GetTarget().GetStatus(), 3000);
     EXPECT_EQ(HandleEntryDefaults().attr_value_map.Get(40).GetKind(), CAttrValue::kKindEmpty);
 
-    pair.SetSynthAttr(PathOnSide(1), 40, CAttrValue(CDynString("up")));
-    EXPECT_EQ(Text(pair.GetSynthAttr(PathOnSide(1), 40).ToText()), "up");
+    pair.SetSynthAttr(Side(1), 40, CAttrValue(CDynString("up")));
+    EXPECT_EQ(Text(pair.GetSynthAttr(Side(1), 40).ToText()), "up");
     EXPECT_EQ(HandleEntryDefaults().attr_value_map.Get(40).GetKind(), CAttrValue::kKindEmpty);
 }
 
@@ -101,10 +95,10 @@ TEST_F(TransPairTest, GetStringAttrReadsTheFirstValueOfTheSidesSpecification) {
     CTransEntryRef target = target_;
     target.AttrSpecsRef().Parse(CDynString("+TPofS=Noun,Verb+Literal"));
     const CTransPair pair(source_, target);
-    EXPECT_EQ(Text(pair.GetStringAttr(PathOnSide(1), 0, CDynString("TPofS")).ToText()), "Noun");
-    EXPECT_EQ(pair.GetStringAttr(PathOnSide(1), 0, CDynString("Literal")).GetKind(),
+    EXPECT_EQ(Text(pair.GetStringAttr(Side(1), 0, CDynString("TPofS")).ToText()), "Noun");
+    EXPECT_EQ(pair.GetStringAttr(Side(1), 0, CDynString("Literal")).GetKind(),
               CAttrValue::kKindEmpty);
-    EXPECT_EQ(pair.GetStringAttr(PathOnSide(0), 0, CDynString("TPofS")).GetKind(),
+    EXPECT_EQ(pair.GetStringAttr(Side(0), 0, CDynString("TPofS")).GetKind(),
               CAttrValue::kKindEmpty);
 }
 
@@ -115,8 +109,8 @@ TEST_F(TransPairTest, AssignAttrAnswersWhetherTheSidesVectorEmptied) {
     onlyForm34.SetAt(1, 0x01);
     target.AttributesRef() = onlyForm34;
     CTransPair pair(source_, target);
-    EXPECT_TRUE(pair.AssignAttr(PathOnSide(1), CAttrOperand(kOperandGroupForm, 0, CAttrValue(34))));
-    EXPECT_EQ(pair.GetEntry(PathOnSide(1)).GetAttributes().GetAt(1), 0);
+    EXPECT_TRUE(pair.AssignAttr(Side(1), CAttrOperand(kOperandGroupForm, 0, CAttrValue(34))));
+    EXPECT_EQ(pair.GetEntry(Side(1)).GetAttributes().GetAt(1), 0);
     EXPECT_EQ(target.GetAttributes().GetAt(1), 0x01);
 }
 
@@ -127,8 +121,8 @@ TEST_F(TransPairTest, SetAttributesStoresTheThreeVectors) {
     first.SetAt(2, 2);
     CAttrValues second;
     second.SetAt(3, 3);
-    EXPECT_EQ(pair_.SetAttributes(PathOnSide(0), attributes, first, second), 0);
-    const CTransEntryRef entry = pair_.GetEntry(PathOnSide(0));
+    EXPECT_EQ(pair_.SetAttributes(Side(0), attributes, first, second), 0);
+    const CTransEntryRef entry = pair_.GetEntry(Side(0));
     EXPECT_TRUE(entry.GetAttributes() == attributes);
     EXPECT_TRUE(entry.GetAttrValuesA() == first);
     EXPECT_TRUE(entry.GetAttrValuesB() == second);
@@ -143,22 +137,22 @@ TEST_F(TransPairTest, SwapSidesAndClone) {
     ASSERT_NE(clone, nullptr);
     EXPECT_EQ(clone->GetRefCount(), 1);
     EXPECT_EQ(clone->GetStatus(), 0);
-    EXPECT_EQ(clone->GetEntry(PathOnSide(0)).GetBody(), target_.GetBody());
-    EXPECT_EQ(clone->GetEntry(PathOnSide(1)).GetBody(), source_.GetBody());
+    EXPECT_EQ(clone->GetEntry(Side(0)).GetBody(), target_.GetBody());
+    EXPECT_EQ(clone->GetEntry(Side(1)).GetBody(), source_.GetBody());
     delete clone;
 }
 
 TEST_F(TransPairTest, TheCompoundOperationsAnswerTheirPairValues) {
     const CAttrOperand noun(kOperandPartOfSpeech, 0, CAttrValue());
-    pair_.SetAttr(PathOnSide(0), noun);
-    pair_.ExcludeAttr(PathOnSide(0), noun);
+    pair_.SetAttr(Side(0), noun);
+    pair_.ExcludeAttr(Side(0), noun);
     pair_.SetLiteralText(CDynString("x"), 1);
     EXPECT_EQ(Text(pair_.ToText()), "(Haus, house)");
-    EXPECT_EQ(pair_.GetEntry(PathOnSide(0)).GetBody(), source_.GetBody());
+    EXPECT_EQ(pair_.GetEntry(Side(0)).GetBody(), source_.GetBody());
     EXPECT_FALSE(pair_.IsCompound());
     EXPECT_EQ(pair_.GetWordCount(), 0);
     EXPECT_EQ(pair_.GetArchiveKind(), 1);
-    EXPECT_EQ(pair_.CountAt(PathOnSide(0)), 1);
+    EXPECT_EQ(pair_.CountAt(Side(0)), 1);
     EXPECT_EQ(Text(pair_.GetTargetText()), "");
     EXPECT_EQ(Text(pair_.GetEmptyText()), "");
 }

@@ -21,12 +21,6 @@ CTransEntryRef Literal(const char* text, std::uint8_t partOfSpeech) {
     return entry;
 }
 
-CAccessPath Target() {
-    CAccessPath path;
-    path.SetSide(1);
-    return path;
-}
-
 // A proxy whose pair has a source entry of that part of speech with cell 1
 // of its extra vectors as given.
 CTransProxy Candidate(std::uint8_t partOfSpeech, std::uint8_t cellA, std::uint8_t cellB) {
@@ -88,11 +82,11 @@ TEST_F(TransProxyTest, AProxyOfTwoEntriesForwardsToItsPair) {
     EXPECT_EQ(proxy.GetArchiveKind(), 0) << "the proxy answers for itself";
     EXPECT_EQ(proxy.GetItem()->GetArchiveKind(), 1);
     EXPECT_EQ(Text(proxy.ToText()), "(Haus, house)");
-    EXPECT_EQ(proxy.GetEntry(Target()).GetBody(), target_.GetBody());
-    EXPECT_EQ(proxy.CountAt(Target()), 1);
-    EXPECT_EQ(Text(proxy.GetSynthAttr(Target(), 0).ToText()), "house");
+    EXPECT_EQ(proxy.GetEntry(Side(1)).GetBody(), target_.GetBody());
+    EXPECT_EQ(proxy.CountAt(Side(1)), 1);
+    EXPECT_EQ(Text(proxy.GetSynthAttr(Side(1), 0).ToText()), "house");
     EXPECT_TRUE(
-        proxy.IsAttr(Target(), CAttrOperand(kOperandRoot, 0, CAttrValue(CDynString("house")))));
+        proxy.IsAttr(Side(1), CAttrOperand(kOperandRoot, 0, CAttrValue(CDynString("house")))));
 }
 
 TEST_F(TransProxyTest, ChangingACopyLeavesTheOriginalsItemUnchanged) {
@@ -101,12 +95,12 @@ TEST_F(TransProxyTest, ChangingACopyLeavesTheOriginalsItemUnchanged) {
     EXPECT_EQ(copy.GetItem(), original.GetItem());
     EXPECT_EQ(CountOf(original), 2);
 
-    copy.SetSynthAttr(Target(), 40, CAttrValue(CDynString("up")));
+    copy.SetSynthAttr(Side(1), 40, CAttrValue(CDynString("up")));
     EXPECT_NE(copy.GetItem(), original.GetItem());
     EXPECT_EQ(CountOf(original), 1);
     EXPECT_EQ(CountOf(copy), 1);
-    EXPECT_EQ(Text(copy.GetSynthAttr(Target(), 40).ToText()), "up");
-    EXPECT_EQ(original.GetSynthAttr(Target(), 40).GetKind(), CAttrValue::kKindEmpty);
+    EXPECT_EQ(Text(copy.GetSynthAttr(Side(1), 40).ToText()), "up");
+    EXPECT_EQ(original.GetSynthAttr(Side(1), 40).GetKind(), CAttrValue::kKindEmpty);
 }
 
 TEST_F(TransProxyTest, EveryChangeCopiesASharedItemFirst) {
@@ -116,19 +110,17 @@ TEST_F(TransProxyTest, EveryChangeCopiesASharedItemFirst) {
     };
     const Change changes[] = {
         {"SetAttr",
-         [](CTransProxy& p) { p.SetAttr(Target(), CAttrOperand(kOperandPartOfSpeech, 0, {})); }},
+         [](CTransProxy& p) { p.SetAttr(Side(1), CAttrOperand(kOperandPartOfSpeech, 0, {})); }},
         {"ExcludeAttr",
-         [](CTransProxy& p) {
-             p.ExcludeAttr(Target(), CAttrOperand(kOperandPartOfSpeech, 0, {}));
-         }},
+         [](CTransProxy& p) { p.ExcludeAttr(Side(1), CAttrOperand(kOperandPartOfSpeech, 0, {})); }},
         {"AssignAttr",
          [](CTransProxy& p) {
-             p.AssignAttr(Target(), CAttrOperand(kOperandGroupForm, 0, CAttrValue(14)));
+             p.AssignAttr(Side(1), CAttrOperand(kOperandGroupForm, 0, CAttrValue(14)));
          }},
         {"SwapSides", [](CTransProxy& p) { p.SwapSides(); }},
         {"SetAttributes",
          [](CTransProxy& p) {
-             p.SetAttributes(Target(), CAttrValues(1), CAttrValues(), CAttrValues());
+             p.SetAttributes(Side(1), CAttrValues(1), CAttrValues(), CAttrValues());
          }},
         {"SetLiteralText", [](CTransProxy& p) { p.SetLiteralText(CDynString("x"), 1); }},
     };
@@ -139,7 +131,7 @@ TEST_F(TransProxyTest, EveryChangeCopiesASharedItemFirst) {
         EXPECT_NE(copy.GetItem(), original.GetItem()) << change.name;
         EXPECT_EQ(CountOf(original), 1) << change.name;
         EXPECT_EQ(Text(original.ToText()), "(Haus, house)") << change.name;
-        EXPECT_EQ(original.GetEntry(Target()).GetBody(), target_.GetBody()) << change.name;
+        EXPECT_EQ(original.GetEntry(Side(1)).GetBody(), target_.GetBody()) << change.name;
     }
 }
 
@@ -155,7 +147,7 @@ TEST_F(TransProxyTest, QueriesAndCollectRootsDoNotCopyTheItem) {
     CTransProxy original(source_, target_);
     const CTransProxy copy(original);
     CStringArray roots(false);
-    copy.CollectRoots(Target(), roots);
+    copy.CollectRoots(Side(1), roots);
     EXPECT_EQ(copy.GetItem(), original.GetItem());
     ASSERT_EQ(roots.GetCount(), 1u);
     EXPECT_EQ(Text(roots.GetAt(0)), "house");
@@ -163,7 +155,7 @@ TEST_F(TransProxyTest, QueriesAndCollectRootsDoNotCopyTheItem) {
 
 TEST_F(TransProxyTest, AChangeOnAnEmptyProxyMakesADefaultPair) {
     CTransProxy proxy;
-    EXPECT_EQ(proxy.SetAttributes(Target(), CAttrValues(), CAttrValues(), CAttrValues()), 0);
+    EXPECT_EQ(proxy.SetAttributes(Side(1), CAttrValues(), CAttrValues(), CAttrValues()), 0);
     ASSERT_NE(dynamic_cast<const CTransPair*>(proxy.GetItem()), nullptr);
     EXPECT_EQ(CountOf(proxy), 1);
     // The target entry got a body (with an empty surface) to take the
@@ -194,7 +186,7 @@ TEST_F(TransProxyTest, ACloneRefusedByTheHeapLeavesTheProxyWithoutItem) {
     CTransProxy original(source_, target_);
     CTransProxy copy(original);
     FailNextHeapAllocations(1);
-    EXPECT_EQ(copy.SetAttributes(Target(), CAttrValues(), CAttrValues(), CAttrValues()),
+    EXPECT_EQ(copy.SetAttributes(Side(1), CAttrValues(), CAttrValues(), CAttrValues()),
               kStatusOutOfMemory);
     EXPECT_EQ(copy.GetItem(), nullptr);
     EXPECT_EQ(copy.GetStatus(), kStatusOutOfMemory);

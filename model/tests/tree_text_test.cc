@@ -106,9 +106,7 @@ TEST_F(TreeTextTest, FlatteningCopiesTheAttributesButTheNodeReferences) {
     word.SetSynthAttr(Side(0), kAttrIsFromPhrase, CAttrValue(1008));
     const CNodeRef group = MakeGroupNode(kNodeNounPhrase, word);
     group.AppendChild(word);
-    CAccessPath own;
-    own.SetSide(1);
-    group.SetSynthAttr(own, kAttrHuman, CAttrValue(1070));
+    group.SetSynthAttr(Side(1), kAttrHuman, CAttrValue(1070));
 
     const CNodeRef flat = FlattenTree(group);
     EXPECT_EQ(flat.GetSynthAttr(Side(0), kAttrNumber).AsNumber(), 1015);

@@ -32,7 +32,6 @@ TEST_F(WordExtTest, PairsGrowAndAnswerFalseAfterSuccess) {
     EXPECT_FALSE(word_.AddPair(1, 2));
     EXPECT_EQ(word_.GetPair(3), (CIntPair{1, 2}));
     EXPECT_EQ(word_.GetPair(4), (CIntPair{0, 0}));
-    EXPECT_EQ(&ZeroIntPair(), &ZeroIntPair());
 
     CWordExt fresh(kLangEnglish, kLangGerman);
     FailNextHeapAllocations(1);

@@ -185,6 +185,24 @@ TEST_F(WordRefTest, AssignFromTakesTheCodesAndEntriesOnly) {
     analysed.AssignFrom(other);
     analysed.AssignFrom(analysed);
     EXPECT_EQ(analysed.GetEntryCount(), 3);
+
+    // Without memory for the new body the handle is left empty and still
+    // takes the other's status, whichever it is.
+    CWordExtRef failed;
+    const CDictEntryRef entry = MakeEntry("x");
+    FailNextHeapAllocations(1);
+    EXPECT_FALSE(failed.AddEntry(entry));
+    EXPECT_TRUE(failed.AddEntry(entry));
+    ASSERT_EQ(failed.GetStatus(), kStatusOutOfMemory);
+    FailNextHeapAllocations(1);
+    analysed.AssignFrom(failed);
+    EXPECT_TRUE(analysed.IsEmpty());
+    EXPECT_EQ(analysed.GetStatus(), kStatusOutOfMemory);
+    FailNextHeapAllocations(1);
+    analysed.AssignFrom(other);
+    EXPECT_TRUE(analysed.IsEmpty());
+    EXPECT_EQ(analysed.GetStatus(), 0);
+    EXPECT_EQ(other.GetEntryCount(), 3);
 }
 
 TEST_F(WordRefTest, CloneHandleSharesTheBodyInAHandleOfTheSameClass) {

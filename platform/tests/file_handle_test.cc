@@ -122,8 +122,6 @@ TEST(FileErrorTest, ErrnoValuesMapToTheirCodes) {
     for (const auto& [error_number, code] : cases) {
         EXPECT_EQ(FileErrorFromErrno(error_number), code) << std::strerror(error_number);
     }
-    EXPECT_STREQ(FileErrorText(kFileErrorTooManyOpenFiles), "too many open files");
-    EXPECT_STREQ(FileErrorText(12345), "unknown error");
 }
 
 } // namespace

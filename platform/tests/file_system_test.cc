@@ -1,44 +1,36 @@
 #include "platform/file_system.h"
 
-#include <stdlib.h>
-
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "platform/file_error.h"
+#include "platform/tests/environment_guard.h"
 #include "platform/tests/temp_directory.h"
 
 namespace {
 
 using namespace platform;
 
-// Sets or unsets environment variables for one test and puts them back.
-class EnvironmentGuard {
-public:
-    explicit EnvironmentGuard(std::initializer_list<const char*> names) {
-        for (const char* name : names) {
-            const char* value = std::getenv(name);
-            saved_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
-        }
-    }
-    ~EnvironmentGuard() {
-        for (const auto& [name, value] : saved_) {
-            Set(name.c_str(), value);
-        }
-    }
-    static void Set(const char* name, const std::optional<std::string>& value) {
-        if (value) {
-            ::setenv(name, value->c_str(), 1);
-        } else {
-            ::unsetenv(name);
-        }
-    }
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
-private:
-    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
-};
+std::vector<std::string> Files(const std::string& directory) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 TEST(FileSystemTest, ExistsAndDeleteFindNamesInAnyCase) {
     TempDirectory dir;
@@ -54,6 +46,28 @@ TEST(FileSystemTest, ExistsAndDeleteFindNamesInAnyCase) {
     EXPECT_FALSE(std::filesystem::exists(dir / "Sub/lvwin.mnu"));
     EXPECT_FALSE(DeleteFileName(dir / "SUB\\LVWIN.MNU"));
     EXPECT_EQ(LastFileError(), kFileErrorNotFound);
+}
+
+TEST(FileSystemTest, ReplaceFindsBothNamesInAnyCase) {
+    TempDirectory dir;
+    dir.Write("Sub/Target.Txt", "old");
+    dir.Write("new.tmp", "new");
+    SetLastFileError(kFileErrorNone);
+    EXPECT_FALSE(ReplaceFileName(dir / "missing.tmp", dir / "SUB\\TARGET.TXT"));
+    EXPECT_EQ(LastFileError(), kFileErrorNotFound);
+    EXPECT_EQ(ReadAll(dir / "Sub/Target.Txt"), "old");
+
+    ASSERT_TRUE(ReplaceFileName(dir / "NEW.TMP", dir / "SUB\\TARGET.TXT"));
+    EXPECT_EQ(Files(dir / "Sub"), std::vector<std::string>{"Target.Txt"})
+        << "the existing file is replaced where it is";
+    EXPECT_EQ(ReadAll(dir / "Sub/Target.Txt"), "new");
+    EXPECT_FALSE(std::filesystem::exists(dir / "new.tmp"));
+
+    dir.Write("other.tmp", "other");
+    ASSERT_TRUE(ReplaceFileName(dir / "other.tmp", dir / "SUB\\Fresh.txt"));
+    EXPECT_EQ(Files(dir / "Sub"), (std::vector<std::string>{"Fresh.txt", "Target.Txt"}))
+        << "a new name is made as written in the directory found";
+    EXPECT_EQ(ReadAll(dir / "Sub/Fresh.txt"), "other");
 }
 
 TEST(FileSystemTest, CurrentDirectoryComesInTheEngineText) {

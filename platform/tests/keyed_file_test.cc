@@ -188,6 +188,40 @@ TEST_F(KeyedFileTest, OneConnectionPerFileAndTheDataOutlivesIt) {
     EXPECT_EQ(Count(), 1);
 }
 
+TEST_F(KeyedFileTest, AnOpenForUpdateDoesNotShareAReadOnlyConnection) {
+    file_.reset();
+    std::shared_ptr<KeyedFile> reader;
+    ASSERT_EQ(KeyedFile::Open(dir_ / "table.kf", true, reader), KeyedStatus::kOk);
+    ASSERT_TRUE(reader->IsReadOnly());
+    ASSERT_EQ(KeyedFile::Open(dir_ / "TABLE.KF", false, file_), KeyedStatus::kOk);
+    EXPECT_NE(file_, reader);
+    EXPECT_FALSE(file_->IsReadOnly());
+    ASSERT_EQ(file_->OpenMember("T.DAT", MemberKind::kData, data_), KeyedStatus::kOk);
+    ASSERT_EQ(file_->OpenMember("T.IDX", MemberKind::kIndex, index_), KeyedStatus::kOk);
+    EXPECT_EQ(Add("NEW", "x"), KeyedStatus::kOk);
+
+    std::shared_ptr<KeyedFile> later;
+    ASSERT_EQ(KeyedFile::Open(dir_ / "table.kf", true, later), KeyedStatus::kOk);
+    EXPECT_EQ(later, file_) << "a reader shares the connection for update";
+}
+
+TEST_F(KeyedFileTest, DeletingARecordReleasesItsLock) {
+    std::int64_t position = 0;
+    ASSERT_EQ(Add("HOT", "x", &position), KeyedStatus::kOk);
+    ASSERT_EQ(file_->LockRecord(data_, position), KeyedStatus::kOk);
+    ASSERT_TRUE(file_->HoldsRecordLock(position));
+    EXPECT_EQ(file_->DeleteRecord(data_, index_, Key("HOUSE"), position), KeyedStatus::kNoKey);
+    EXPECT_TRUE(file_->HoldsRecordLock(position)) << "a refused delete keeps the lock";
+    EXPECT_EQ(file_->DeleteRecord(data_, index_, Key("HOT"), position), KeyedStatus::kOk);
+    EXPECT_FALSE(file_->HoldsRecordLock(position));
+    EXPECT_EQ(file_->UnlockRecord(data_, position), KeyedStatus::kNotLocked);
+
+    std::int64_t unlocked = 0;
+    ASSERT_EQ(Add("COLD", "y", &unlocked), KeyedStatus::kOk);
+    EXPECT_EQ(file_->DeleteRecord(data_, index_, Key("COLD"), unlocked), KeyedStatus::kOk)
+        << "a record without a lock is deleted as well";
+}
+
 TEST_F(KeyedFileTest, TheFileLockNestsAndCommitsOnTheLastUnlock) {
     EXPECT_EQ(file_->Unlock(), KeyedStatus::kNotLocked);
     ASSERT_EQ(file_->Lock(), KeyedStatus::kOk);
@@ -236,6 +270,7 @@ TEST(KeyedFileOpenTest, RefusesFilesThatAreNotKeyedFiles) {
     }
     std::shared_ptr<KeyedFile> file;
     EXPECT_EQ(KeyedFile::Create(dir / "TEXT.KF", file), KeyedStatus::kExists);
+    EXPECT_EQ(KeyedFile::Create(dir / "FOLDER.KF", file), KeyedStatus::kExists);
     EXPECT_EQ(KeyedFile::Create(dir / "no/such/dir.kf", file), KeyedStatus::kFileNotFound);
 }
 

@@ -27,6 +27,14 @@ TEST(RecordLocksTest, HeldLocksAreCountedOnceAndReleasedByOwner) {
     EXPECT_EQ(locks.Unlock(9), KeyedStatus::kNotLocked);
 }
 
+TEST(RecordLocksTest, ASideFileThatCannotBeMadeFailsTheLock) {
+    TempDirectory dir;
+    RecordLocks locks(dir / "missing/file-lock");
+    EXPECT_EQ(locks.Lock(1, 7), KeyedStatus::kLockFailed);
+    EXPECT_FALSE(locks.IsHeld(7));
+    EXPECT_EQ(locks.Unlock(7), KeyedStatus::kNotLocked);
+}
+
 TEST(RecordLocksTest, AnotherProcessHoldsTheLockUntilItEnds) {
     TempDirectory dir;
     int ready[2];

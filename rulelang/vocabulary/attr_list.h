@@ -19,8 +19,6 @@ template <typename T, const T& (*Empty)()> class CAttrList : private CDynArray<T
     using Base = CDynArray<T>;
 
 public:
-    using Base::kSlack;
-
     CAttrList() = default;
     // Copies the other's status cell, then copies as operator= does.
     CAttrList(const CAttrList& other) = default;

@@ -5,19 +5,6 @@
 
 namespace {
 
-// The position of the first `character` at or after `start`, or the length
-// when there is none.
-std::uint32_t FindFrom(const CDynString& text, char character, std::uint32_t start) {
-    const std::uint32_t length = text.GetLength();
-    if (start >= length) {
-        return length;
-    }
-    const void* found = std::memchr(text.GetStr() + start, character, length - start);
-    return found == nullptr
-               ? length
-               : static_cast<std::uint32_t>(static_cast<const char*>(found) - text.GetStr());
-}
-
 // The piece of `text` from `start` up to `end`, blanks trimmed from the
 // right end and then from the left.
 CDynString TrimmedPiece(const CDynString& text, std::uint32_t start, std::uint32_t end) {
@@ -28,6 +15,17 @@ CDynString TrimmedPiece(const CDynString& text, std::uint32_t start, std::uint32
 }
 
 } // namespace
+
+std::uint32_t CAttrSpec::FindFrom(const CDynString& text, char character, std::uint32_t start) {
+    const std::uint32_t length = text.GetLength();
+    if (start >= length) {
+        return length;
+    }
+    const void* found = std::memchr(text.GetStr() + start, character, length - start);
+    return found == nullptr
+               ? length
+               : static_cast<std::uint32_t>(static_cast<const char*>(found) - text.GetStr());
+}
 
 CAttrSpec::CAttrSpec(const CDynString& name, const CAttrValueList& values)
     : name_(name), values_(values) {}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/dyn_string.h"
 #include "rulelang/vocabulary/attr_value_list.h"
 
@@ -37,6 +39,10 @@ public:
 
 private:
     friend class CAttrSpecList;
+
+    // The position of the first `character` at or after `start`, or the
+    // length when there is none.
+    static std::uint32_t FindFrom(const CDynString& text, char character, std::uint32_t start);
 
     CDynString name_;
     CAttrValueList values_;

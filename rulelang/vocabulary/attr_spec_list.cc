@@ -1,18 +1,11 @@
 #include "rulelang/vocabulary/attr_spec_list.h"
 
-#include <cstring>
-
 void CAttrSpecList::Parse(const CDynString& text) {
     Clear();
-    const char* characters = text.GetStr();
     const std::uint32_t length = text.GetLength();
     std::uint32_t position = 0;
     while (position < length) {
-        const void* found = std::memchr(characters + position, '+', length - position);
-        const std::uint32_t plus =
-            found == nullptr
-                ? length
-                : static_cast<std::uint32_t>(static_cast<const char*>(found) - characters);
+        const std::uint32_t plus = CAttrSpec::FindFrom(text, '+', position);
         if (plus > position) {
             Append(CAttrSpec(text.Mid(position, plus - position)));
         }

@@ -39,11 +39,8 @@ std::int32_t CAttrValue::AsNumber() const {
     case kKindNumber:
     case kKindOtherNumber:
         return number_;
-    case kKindText: {
-        std::int32_t value = 0;
-        text_.ToLongChecked(value, 0);
-        return value;
-    }
+    case kKindText:
+        return text_.ToInt();
     default:
         return 0;
     }
@@ -60,7 +57,7 @@ bool CAttrValue::Equals(const CAttrValue& other) const {
     case kKindNumber:
         return number_ == other.number_;
     case kKindText:
-        return text_.Compare(other.text_, CDynString::kExact) == CDynString::kEqual;
+        return text_ == other.text_;
     case kKindOtherNumber:
         return number_ != 0 && other.number_ != 0;
     default:
@@ -83,7 +80,7 @@ void CAttrValue::FromTypedText(const CDynString& typed) {
     switch (typed.CharAt(0)) {
     case 'i':
         kind_ = kKindNumber;
-        number_ = CAttrValue(typed.Mid(1, kTypedTextLimit)).AsNumber();
+        number_ = typed.Mid(1, kTypedTextLimit).ToInt();
         break;
     case 's':
         kind_ = kKindText;

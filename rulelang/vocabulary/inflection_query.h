@@ -18,8 +18,7 @@ struct CInflectionQueryKey {
     CAttrSpecList specs;
 
     bool Matches(const CInflectionQueryKey& other) const {
-        return first_code == other.first_code &&
-               word.Compare(other.word, CDynString::kExact) == CDynString::kEqual &&
+        return first_code == other.first_code && word == other.word &&
                second_code == other.second_code && value == other.value &&
                specs.Equals(other.specs);
     }

@@ -48,11 +48,6 @@ void SetCell(std::span<std::uint8_t> cells, std::size_t i, unsigned value) {
     }
 }
 
-bool IsRomance(std::int32_t languageCode) {
-    return languageCode == kLangSpanish || languageCode == kLangFrench ||
-           languageCode == kLangItalian || languageCode == kLangPortuguese;
-}
-
 // 2 feminine, 1 masculine, 3 either.
 unsigned PProGender(std::uint32_t features) {
     if ((features & kPProFeminine) != 0) {
@@ -287,7 +282,7 @@ void CLangAttrTables::Derive(std::int32_t partOfSpeech, std::span<std::uint8_t> 
         DeriveEnglish(partOfSpeech, cells, features);
     } else if (language_code_ == kLangGerman) {
         DeriveGerman(partOfSpeech, cells, features);
-    } else if (IsRomance(language_code_)) {
+    } else if (IsRomanceLanguage(language_code_)) {
         DeriveRomance(partOfSpeech, cells, features);
     }
 }
@@ -298,7 +293,7 @@ void CLangAttrTables::DerivePerson(std::int32_t partOfSpeech, std::span<std::uin
         DerivePersonEnglish(partOfSpeech, cells, features);
         return;
     }
-    if (language_code_ != kLangGerman && !IsRomance(language_code_)) {
+    if (language_code_ != kLangGerman && !IsRomanceLanguage(language_code_)) {
         return;
     }
     CCellCopy copy(cells);

@@ -15,7 +15,6 @@ constexpr std::int32_t kEnglishOnly[] = {kLangEnglish};
 constexpr std::int32_t kGermanOnly[] = {kLangGerman};
 constexpr std::int32_t kFrenchOnly[] = {kLangFrench};
 constexpr std::int32_t kPortugueseOnly[] = {kLangPortuguese};
-constexpr std::int32_t kRomance[] = {kLangSpanish, kLangFrench, kLangItalian, kLangPortuguese};
 
 constexpr std::uint8_t kNounOnly[] = {kPosNoun};
 constexpr std::uint8_t kVerbOnly[] = {kPosVerb};
@@ -83,8 +82,8 @@ constexpr FormNameGroup kFormNameGroups[] = {
     {kEnglishOnly, kEnglishNumbered, kNumberNames},
     {kEnglishOnly, kEnglishCompared, kDegreeNames},
     {kEnglishOnly, kVerbOnly, kEnglishVerbNames},
-    {kRomance, kRomanceDeclined, kRomanceDeclinedNames},
-    {kRomance, kVerbOnly, kRomanceVerbNames},
+    {kRomanceLanguages, kRomanceDeclined, kRomanceDeclinedNames},
+    {kRomanceLanguages, kVerbOnly, kRomanceVerbNames},
     {kFrenchOnly, kVerbOnly, kFrenchVerbExtraNames},
     {kPortugueseOnly, kVerbOnly, kPortugueseVerbExtraNames},
     {kGermanOnly, kGermanDeclined, kGermanDeclinedNames},
@@ -115,8 +114,8 @@ constexpr FormCells kAllFormCells[] = {
     {kEnglishOnly, kVerbOnly, 1, 3, kAttrAllBits},
     {kEnglishOnly, kEnglishCompared, 1, 1, 1},
     {kEnglishOnly, kEnglishOneCell, 1, 1, kAttrAllBits},
-    {kRomance, kRomanceOneCell, 1, 1, kAttrAllBits},
-    {kRomance, kVerbOnly, 1, 9, kAttrAllBits},
+    {kRomanceLanguages, kRomanceOneCell, 1, 1, kAttrAllBits},
+    {kRomanceLanguages, kVerbOnly, 1, 9, kAttrAllBits},
     {kGermanOnly, kNounOnly, 1, 6, kAttrAllBits},
     {kGermanOnly, kGermanFourCells, 1, 4, kAttrAllBits},
     {kGermanOnly, kVerbOnly, 1, 9, kAttrAllBits},

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 
+#include "core/language_table.h"
 #include "rulelang/vocabulary/lang_attr_tables.h"
 #include "rulelang/vocabulary/part_of_speech.h"
 
@@ -22,10 +24,19 @@ struct CLangAttrTableSet {
     CAttrTable language;
 };
 
+// The languages that share the Romance tables.
+inline constexpr std::int32_t kRomanceLanguages[] = {kLangSpanish, kLangFrench, kLangItalian,
+                                                     kLangPortuguese};
+
+constexpr bool IsRomanceLanguage(std::int32_t languageCode) {
+    return std::ranges::find(kRomanceLanguages, languageCode) !=
+           std::ranges::end(kRomanceLanguages);
+}
+
 const CLangAttrTableSet& EnglishAttrTables();
 const CLangAttrTableSet& GermanAttrTables();
-// Spanish, French, Italian and Portuguese share every table but the verb
-// table. REQUIRES: `languageCode` is one of those four languages.
+// The Romance languages share every table but the verb table. REQUIRES:
+// IsRomanceLanguage(languageCode).
 const CLangAttrTableSet& RomanceAttrTables(std::int32_t languageCode);
 
 // Cell i of a vector, 0 beyond its end.

@@ -18,19 +18,13 @@ constexpr CAttrTableEntry kSharedPersonTable[] = {
 };
 
 const CLangAttrTableSet* TableSetFor(std::int32_t languageCode) {
-    switch (languageCode) {
-    case kLangEnglish:
+    if (languageCode == kLangEnglish) {
         return &EnglishAttrTables();
-    case kLangGerman:
-        return &GermanAttrTables();
-    case kLangSpanish:
-    case kLangFrench:
-    case kLangItalian:
-    case kLangPortuguese:
-        return &RomanceAttrTables(languageCode);
-    default:
-        return nullptr;
     }
+    if (languageCode == kLangGerman) {
+        return &GermanAttrTables();
+    }
+    return IsRomanceLanguage(languageCode) ? &RomanceAttrTables(languageCode) : nullptr;
 }
 
 // Form numbers are compared whole: one of 256 or more, or a negative one,
@@ -86,12 +80,8 @@ const std::array<CLangAttrTables, 7>& Instances() {
 
 } // namespace
 
-CLangAttrTables::CLangAttrTables(std::int32_t languageCode) : language_code_(languageCode) {
-    if (const CLangAttrTableSet* set = TableSetFor(languageCode)) {
-        tables_ = set->byPartOfSpeech;
-        language_table_ = set->language;
-    }
-}
+CLangAttrTables::CLangAttrTables(std::int32_t languageCode)
+    : set_(TableSetFor(languageCode)), language_code_(languageCode) {}
 
 bool CLangAttrTables::Matches(std::int32_t partOfSpeech, std::int32_t form,
                               std::span<const std::uint8_t> cells) const {
@@ -100,7 +90,7 @@ bool CLangAttrTables::Matches(std::int32_t partOfSpeech, std::int32_t form,
 
 bool CLangAttrTables::MatchesLanguage(std::int32_t form,
                                       std::span<const std::uint8_t> cells) const {
-    return TableMatches(language_table_, form, cells);
+    return TableMatches(LanguageTable(), form, cells);
 }
 
 bool CLangAttrTables::MatchesShared(std::int32_t form, std::span<const std::uint8_t> cells) const {
@@ -118,7 +108,7 @@ bool CLangAttrTables::Apply(std::int32_t partOfSpeech, std::int32_t form,
 }
 
 void CLangAttrTables::ApplyLanguage(std::int32_t form, std::span<std::uint8_t> cells) const {
-    TableApply(language_table_, form, cells);
+    TableApply(LanguageTable(), form, cells);
 }
 
 void CLangAttrTables::ApplyShared(std::int32_t form, std::span<std::uint8_t> cells) const {
@@ -128,7 +118,11 @@ void CLangAttrTables::ApplyShared(std::int32_t form, std::span<std::uint8_t> cel
 CAttrTable CLangAttrTables::TableFor(std::int32_t partOfSpeech) const {
     // Codes of 32 and above, and negative ones, have no table.
     const auto slot = static_cast<std::uint32_t>(partOfSpeech);
-    return slot < kAttrTableSlots ? tables_[slot] : CAttrTable();
+    return set_ != nullptr && slot < kAttrTableSlots ? set_->byPartOfSpeech[slot] : CAttrTable();
+}
+
+CAttrTable CLangAttrTables::LanguageTable() const {
+    return set_ != nullptr ? set_->language : CAttrTable();
 }
 
 const CLangAttrTables& LangAttrTablesFor(std::int32_t languageCode) {

@@ -30,6 +30,9 @@ using CAttrTable = std::span<const CAttrTableEntry>;
 // Part-of-speech codes index a language's tables from 0 to 31.
 constexpr std::size_t kAttrTableSlots = 32;
 
+// The fixed tables of one language.
+struct CLangAttrTableSet;
+
 // The per-language attribute tables: how the morphology forms of the rule
 // language (form numbers 0 to 71: 0 "Nominative", 1 "Plural", 2 "Singular",
 // 3 "Possessive", ...) map onto the cells of a word's form vector.
@@ -98,9 +101,10 @@ public:
 
 private:
     CAttrTable TableFor(std::int32_t partOfSpeech) const;
+    CAttrTable LanguageTable() const;
 
-    std::array<CAttrTable, kAttrTableSlots> tables_{};
-    CAttrTable language_table_;
+    // Null for a code without tables.
+    const CLangAttrTableSet* set_;
     std::int32_t language_code_;
 };
 

@@ -1,5 +1,8 @@
 #include "rulelang/vocabulary/part_of_speech.h"
 
+#include <cstdint>
+
+#include "core/char_tables.h"
 #include "core/message_catalog.h"
 
 namespace {
@@ -42,6 +45,19 @@ std::uint32_t RecordIndex(std::int32_t code) {
     return index < kPartOfSpeechRecordCount ? index : 0;
 }
 
+// True when `text` equals the upper-cased `tag` byte for byte.
+bool EqualsUpperCased(const CDynString& text, const char* tag) {
+    const std::uint32_t length = text.GetLength();
+    const char* characters = text.GetStr();
+    for (std::uint32_t i = 0; i < length; ++i) {
+        if (tag[i] == '\0' ||
+            static_cast<char>(UpperCaseOf(static_cast<unsigned char>(tag[i]))) != characters[i]) {
+            return false;
+        }
+    }
+    return tag[length] == '\0';
+}
+
 } // namespace
 
 const std::array<CPartOfSpeechInfo, kPartOfSpeechRecordCount>& PartOfSpeechTable() {
@@ -61,7 +77,7 @@ std::uint8_t PosCodeFromTagName(CDynString& text) {
     text.TrimLeft(' ');
     text.TrimRight(' ');
     for (const CPartOfSpeechInfo& record : kPartsOfSpeech) {
-        if (CDynString(record.tag).Upper() == text) {
+        if (EqualsUpperCased(text, record.tag)) {
             return record.code;
         }
     }

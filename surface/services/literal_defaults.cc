@@ -1,7 +1,6 @@
 #include "surface/services/literal_defaults.h"
 
 #include "core/language_table.h"
-#include "surface/services/byte_cells.h"
 
 namespace {
 
@@ -9,24 +8,24 @@ constexpr std::uint8_t kSecondVectorDefault = 36;
 
 } // namespace
 
-void FillLanguageDefaults(CBitSet& first, CBitSet& second, CBitSet& attributes,
+void FillLanguageDefaults(CByteVector& first, CByteVector& second, CByteVector& attributes,
                           std::int32_t language) {
     if (language < kLangEnglish || language > kLangPortuguese) {
         return;
     }
     if (language == kLangGerman) {
         for (std::uint32_t cell = 1; cell <= 4; ++cell) {
-            OrCell(attributes, cell, 15);
-            OrCell(first, cell, 15);
+            attributes.OrAt(cell, 15);
+            first.OrAt(cell, 15);
         }
-        OrCell(second, 1, kSecondVectorDefault);
+        second.OrAt(1, kSecondVectorDefault);
         for (std::uint32_t cell = 5; cell <= 8; ++cell) {
-            OrCell(attributes, cell, 15);
+            attributes.OrAt(cell, 15);
         }
         return;
     }
     const std::uint8_t value = language == kLangEnglish ? 3 : 15;
-    OrCell(attributes, 1, value);
-    OrCell(first, 1, value);
-    OrCell(second, 1, kSecondVectorDefault);
+    attributes.OrAt(1, value);
+    first.OrAt(1, value);
+    second.OrAt(1, kSecondVectorDefault);
 }

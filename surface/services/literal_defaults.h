@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/bit_set.h"
+#include "core/byte_vector.h"
 
 // ORs the default values of a literal of `language` (1000 to 1005; any other
 // code changes nothing) into the byte cells of three attribute vectors (cell
@@ -15,5 +15,5 @@
 //   the others  15 into cell 1 of `attributes` and of `first`
 //
 // and, for each of the six, 36 into cell 1 of `second`.
-void FillLanguageDefaults(CBitSet& first, CBitSet& second, CBitSet& attributes,
+void FillLanguageDefaults(CByteVector& first, CByteVector& second, CByteVector& attributes,
                           std::int32_t language);

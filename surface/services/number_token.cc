@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "core/language_table.h"
-#include "surface/services/byte_cells.h"
 #include "surface/services/word_chars.h"
 
 namespace {
@@ -15,21 +14,18 @@ struct COrdinalSuffix {
 };
 
 // ORs `value` into cell `cell` of the number and the noun vector.
-void OrNumberAndNoun(CBitSet& number, CBitSet& noun, std::uint32_t cell, std::uint8_t value) {
-    OrCell(number, cell, value);
-    OrCell(noun, cell, value);
-}
-
-bool EndsWith(const CDynString& text, const char* suffix) {
-    return text.EndsWith(CDynString(suffix), CDynString::kExact);
+void OrNumberAndNoun(CByteVector& number, CByteVector& noun, std::uint32_t cell,
+                     std::uint8_t value) {
+    number.OrAt(cell, value);
+    noun.OrAt(cell, value);
 }
 
 // For a text that ends in `suffix`: when a digit stands before the suffix,
 // the suffix's value goes into cell 1 of the number and noun vectors, the
 // suffix is cut and the token is an ordinal. Without the digit the token is
 // left as it is.
-void TakeOrdinalSuffix(CDynString& text, const COrdinalSuffix& suffix, CBitSet& number,
-                       CBitSet& noun, std::uint8_t& ordinal) {
+void TakeOrdinalSuffix(CDynString& text, const COrdinalSuffix& suffix, CByteVector& number,
+                       CByteVector& noun, std::uint8_t& ordinal) {
     const auto length = static_cast<unsigned>(std::strlen(suffix.text));
     const char before = CharFromEnd(text, length);
     if (before < '0' || before > '9') {
@@ -43,10 +39,10 @@ void TakeOrdinalSuffix(CDynString& text, const COrdinalSuffix& suffix, CBitSet& 
 // The first of `suffixes` that the text ends in decides; false when it ends
 // in none of them.
 template <std::size_t N>
-bool TakeFirstOrdinalSuffix(CDynString& text, const COrdinalSuffix (&suffixes)[N], CBitSet& number,
-                            CBitSet& noun, std::uint8_t& ordinal) {
+bool TakeFirstOrdinalSuffix(CDynString& text, const COrdinalSuffix (&suffixes)[N],
+                            CByteVector& number, CByteVector& noun, std::uint8_t& ordinal) {
     for (const COrdinalSuffix& suffix : suffixes) {
-        if (EndsWith(text, suffix.text)) {
+        if (text.EndsWith(suffix.text, CDynString::kExact)) {
             TakeOrdinalSuffix(text, suffix, number, noun, ordinal);
             return true;
         }
@@ -74,7 +70,7 @@ void TakeTimeForm(CDynString& text, std::uint8_t& hour) {
     }
 }
 
-void ReadOne(CBitSet& noun, CBitSet& number, std::int32_t language) {
+void ReadOne(CByteVector& noun, CByteVector& number, std::int32_t language) {
     switch (language) {
     case kLangEnglish:
         OrNumberAndNoun(number, noun, 1, 1);
@@ -87,10 +83,10 @@ void ReadOne(CBitSet& noun, CBitSet& number, std::int32_t language) {
         break;
     case kLangGerman:
         for (std::uint32_t cell = 1; cell <= 3; ++cell) {
-            OrCell(number, cell, 15);
+            number.OrAt(cell, 15);
         }
         for (std::uint32_t cell = 1; cell <= 3; ++cell) {
-            OrCell(noun, cell, 15);
+            noun.OrAt(cell, 15);
         }
         break;
     default:
@@ -100,14 +96,14 @@ void ReadOne(CBitSet& noun, CBitSet& number, std::int32_t language) {
 
 } // namespace
 
-void AnalyzeNumberToken(CBitSet& noun, CBitSet& verb, CBitSet& number, CDynString& text,
+void AnalyzeNumberToken(CByteVector& noun, CByteVector& verb, CByteVector& number, CDynString& text,
                         std::int32_t language, std::uint8_t& ordinal, std::uint8_t& hour) {
     if (text == CDynString("1")) {
-        OrCell(verb, 1, 4);
+        verb.OrAt(1, 4);
         ReadOne(noun, number, language);
         return;
     }
-    OrCell(verb, 1, 32);
+    verb.OrAt(1, 32);
     switch (language) {
     case kLangEnglish: {
         static constexpr COrdinalSuffix kSuffixes[] = {{"st", 0}, {"nd", 0}, {"rd", 0}, {"th", 0}};

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/bit_set.h"
+#include "core/byte_vector.h"
 #include "core/dyn_string.h"
 
 // Reads the features of a number token of `language` (1000 to 1005) into the
@@ -34,5 +34,5 @@
 //                 form
 //
 // Any other language code changes nothing but V1.
-void AnalyzeNumberToken(CBitSet& noun, CBitSet& verb, CBitSet& number, CDynString& text,
+void AnalyzeNumberToken(CByteVector& noun, CByteVector& verb, CByteVector& number, CDynString& text,
                         std::int32_t language, std::uint8_t& ordinal, std::uint8_t& hour);

@@ -1,20 +1,9 @@
 #include <cstdio>
-#include <string>
 
 #include "core/dyn_string.h"
 #include "core/file_area.h"
 #include "core/message_catalog_writer.h"
-#include "platform/system_name.h"
 #include "tools/datatool/commands.h"
-
-namespace {
-
-// A command-line name (the system's UTF-8) in the engine's text.
-CDynString EngineText(const char* argument) {
-    return CDynString(platform::EngineName(argument).c_str());
-}
-
-} // namespace
 
 int RunCatalogueCommand(int argc, const char* const* argv) {
     if (argc != 2) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/dyn_string.h"
+
 // The sub-commands of lvdata. Each takes the arguments that follow its name
 // and returns the program's exit code: 0 success, 1 failure, 2 wrong usage.
 
@@ -9,6 +11,9 @@ int RunPackCommand(int argc, const char* const* argv);
 // lvdata catalogue <source.txt> <LVWIN.MNU>: builds the message catalogue
 // from its readable source (format in core/message_catalog_writer.h).
 int RunCatalogueCommand(int argc, const char* const* argv);
+
+// A command-line name (the system's UTF-8) in the engine's text.
+CDynString EngineText(const char* argument);
 
 // Exit codes of the sub-commands.
 constexpr int kExitSuccess = 0;

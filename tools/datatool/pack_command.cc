@@ -9,11 +9,6 @@
 
 namespace {
 
-// A command-line name (the system's UTF-8) in the engine's text.
-CDynString EngineText(const char* argument) {
-    return CDynString(platform::EngineName(argument).c_str());
-}
-
 std::string SystemText(const CDynString& text) {
     return platform::SystemName(text.GetStr());
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -160,6 +161,59 @@ TEST(AttrValueListTest, AfterAnAllocationFailure) {
     list = healthy;
     EXPECT_EQ(list.GetCount(), 0u);
     EXPECT_EQ(list.GetStatus(), kStatusOutOfMemory);
+}
+
+TEST(AttrValueListTest, MovingTakesOverTheElementsAndStatus) {
+    std::int32_t cell = 0;
+    CAttrValueList source;
+    source.SetStatusCell(&cell);
+    source.Append(CAttrValue(1));
+    source.SetStatus(kStatusOutOfMemory);
+
+    // Move construction also takes the status cell, which the source loses.
+    CAttrValueList target(std::move(source));
+    EXPECT_EQ(target.GetCount(), 1u);
+    EXPECT_EQ(target.GetAt(0).AsNumber(), 1);
+    EXPECT_EQ(target.GetStatus(), kStatusOutOfMemory);
+    EXPECT_EQ(source.GetCount(), 0u); // NOLINT(bugprone-use-after-move): the moved-from state
+    EXPECT_EQ(source.GetCapacity(), 0u);
+    EXPECT_EQ(source.GetStatus(), 0);
+
+    FailNextHeapAllocations(1);
+    EXPECT_FALSE(source.Reserve(100));
+    EXPECT_EQ(source.GetStatus(), kStatusOutOfMemory);
+    EXPECT_EQ(cell, 0);
+    FailNextHeapAllocations(1);
+    EXPECT_FALSE(target.Reserve(100));
+    EXPECT_EQ(cell, kStatusOutOfMemory);
+}
+
+TEST(AttrValueListTest, MoveAssignmentKeepsBothStatusCells) {
+    std::int32_t source_cell = 0;
+    std::int32_t target_cell = 0;
+    CAttrValueList source;
+    source.SetStatusCell(&source_cell);
+    source.Append(CAttrValue(1));
+    source.Append(CAttrValue(2));
+    source.SetStatus(kStatusOutOfMemory);
+    CAttrValueList target;
+    target.SetStatusCell(&target_cell);
+    target.Append(CAttrValue(9));
+
+    target = std::move(source);
+    EXPECT_EQ(target.GetCount(), 2u);
+    EXPECT_EQ(target.GetAt(1).AsNumber(), 2);
+    EXPECT_EQ(target.GetStatus(), kStatusOutOfMemory);
+    EXPECT_EQ(source.GetCount(), 0u); // NOLINT(bugprone-use-after-move): the moved-from state
+    EXPECT_EQ(source.GetStatus(), 0);
+
+    FailNextHeapAllocations(1);
+    EXPECT_FALSE(target.Reserve(100));
+    EXPECT_EQ(target_cell, kStatusOutOfMemory);
+    EXPECT_EQ(source_cell, 0);
+    FailNextHeapAllocations(1);
+    EXPECT_FALSE(source.Reserve(100));
+    EXPECT_EQ(source_cell, kStatusOutOfMemory);
 }
 
 TEST(AttrValueListTest, AnIndexTooLargeToCountFailsCleanly) {

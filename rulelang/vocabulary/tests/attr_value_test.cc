@@ -1,5 +1,7 @@
 #include "rulelang/vocabulary/attr_value.h"
 
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -76,6 +78,54 @@ TEST(AttrValueTest, TypedTextRoundTrip) {
     CAttrValue none(5);
     none.FromTypedText("");
     EXPECT_EQ(none.GetKind(), CAttrValue::kKindEmpty);
+}
+
+TEST(AttrValueTest, TextNumbersReadAlikeFromValuesAndTypedTexts) {
+    struct Case {
+        const char* text;
+        std::int32_t number;
+    };
+    const Case cases[] = {
+        {"", 0},
+        {"+5", 5},
+        {"-12abc", -12},
+        {"abc", 0},
+        {"1 2", 12},
+        {"\xE9"
+         "3",
+         3},
+        // Digits accumulate modulo 2^32.
+        {"4294967301", 5},
+        {"2147483648", std::numeric_limits<std::int32_t>::min()},
+        {"-2147483648", std::numeric_limits<std::int32_t>::min()},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CAttrValue(CDynString(c.text)).AsNumber(), c.number) << c.text;
+        CAttrValue typed;
+        typed.FromTypedText("i" + CDynString(c.text));
+        EXPECT_EQ(typed.GetKind(), CAttrValue::kKindNumber) << c.text;
+        EXPECT_EQ(typed.GetNumberField(), c.number) << c.text;
+    }
+}
+
+TEST(AttrValueTest, TypedTextLeavesTheOtherFieldsAlone) {
+    CAttrValue text(CDynString("abc"));
+    text.FromTypedText("i5");
+    EXPECT_EQ(text.GetKind(), CAttrValue::kKindNumber);
+    EXPECT_EQ(text.GetNumberField(), 5);
+    EXPECT_EQ(Text(text.GetTextField()), "abc");
+
+    CAttrValue number(7);
+    number.FromTypedText("sx");
+    EXPECT_EQ(number.GetKind(), CAttrValue::kKindText);
+    EXPECT_EQ(Text(number.GetTextField()), "x");
+    EXPECT_EQ(number.GetNumberField(), 7);
+
+    CAttrValue both = CAttrValue::FromFields(CAttrValue::kKindNumber, 7, "abc", 0);
+    both.FromTypedText("x");
+    EXPECT_EQ(both.GetKind(), CAttrValue::kKindEmpty);
+    EXPECT_EQ(both.GetNumberField(), 7);
+    EXPECT_EQ(Text(both.GetTextField()), "abc");
 }
 
 } // namespace

@@ -48,8 +48,8 @@ TEST(PartOfSpeechTest, CodeFromTagNameNormalisesTheCallersText) {
         std::uint8_t code;
     };
     const Case cases[] = {
-        {"mis2", 15}, {"phr.", 11}, {"SLOT", 11}, {"  adj.", 4},
-        {"Nomen", 0}, {"", 0},      {"Unk.", 0},  {"No un", 0},
+        {"mis2", 15}, {"phr.", 11}, {"SLOT", 11}, {"  adj.", 4}, {"Nomen", 0},
+        {"", 0},      {"Unk.", 0},  {"No un", 0}, {"nou", 0},    {"nouns", 0},
     };
     for (const Case& c : cases) {
         CDynString text(c.text);

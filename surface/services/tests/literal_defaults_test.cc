@@ -26,9 +26,9 @@ TEST(LiteralDefaultsTest, EachLanguageGetsItsCells) {
         {999 + 7, {}, {}, {}},
     };
     for (const auto& c : cases) {
-        CBitSet first = AttrVector();
-        CBitSet second = AttrVector();
-        CBitSet attributes = AttrVector();
+        CByteVector first = AttrVector();
+        CByteVector second = AttrVector();
+        CByteVector attributes = AttrVector();
         FillLanguageDefaults(first, second, attributes, c.language);
         EXPECT_EQ(CellsOf(first), c.first) << c.language;
         EXPECT_EQ(CellsOf(second), c.second) << c.language;
@@ -37,12 +37,12 @@ TEST(LiteralDefaultsTest, EachLanguageGetsItsCells) {
 }
 
 TEST(LiteralDefaultsTest, ValuesAreAddedToWhatTheCellsHold) {
-    CBitSet first = AttrVector();
-    CBitSet second = AttrVector();
-    CBitSet attributes = AttrVector();
+    CByteVector first = AttrVector();
+    CByteVector second = AttrVector();
+    CByteVector attributes = AttrVector();
     attributes.SetBit(1 * 8 + 6, true); // 0x40 in cell 1
     second.SetBit(1 * 8 + 0, true);     // 0x01 in cell 1
-    const CBitSet shared = attributes;
+    const CByteVector shared = attributes;
     FillLanguageDefaults(first, second, attributes, kLangEnglish);
     EXPECT_EQ(CellsOf(attributes)[1], 0x43);
     EXPECT_EQ(CellsOf(second)[1], 37);

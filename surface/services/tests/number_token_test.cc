@@ -26,9 +26,9 @@ struct NumberCase {
 };
 
 void Check(const NumberCase& c) {
-    CBitSet noun = AttrVector();
-    CBitSet verb = AttrVector();
-    CBitSet number = AttrVector();
+    CByteVector noun = AttrVector();
+    CByteVector verb = AttrVector();
+    CByteVector number = AttrVector();
     CDynString text(c.text);
     std::uint8_t ordinal = 0;
     std::uint8_t hour = 0;
@@ -103,9 +103,9 @@ TEST(NumberTokenTest, PortugueseTimes) {
 }
 
 TEST(NumberTokenTest, FlagsAreOnlyEverSet) {
-    CBitSet noun = AttrVector();
-    CBitSet verb = AttrVector();
-    CBitSet number = AttrVector();
+    CByteVector noun = AttrVector();
+    CByteVector verb = AttrVector();
+    CByteVector number = AttrVector();
     CDynString text("12");
     std::uint8_t ordinal = 1;
     std::uint8_t hour = 1;

@@ -1,10 +1,4 @@
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -13,16 +7,12 @@
 #include "core/file_area.h"
 #include "core/message_catalog.h"
 #include "platform/tests/temp_directory.h"
+#include "tools/datatool/tests/run_program.h"
 
 namespace {
 
 std::string Text(const CDynString& s) {
     return std::string(s.GetStr(), s.GetLength());
-}
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // The catalogue source kept beside this test.
@@ -36,23 +26,7 @@ protected:
     // Runs lvdata with `arguments`, its error output going to errors_;
     // returns its exit code, or -1 when it did not exit.
     int Run(const std::vector<std::string>& arguments) {
-        std::vector<char*> argv{const_cast<char*>(LVDATA_PROGRAM)};
-        for (const std::string& argument : arguments) {
-            argv.push_back(const_cast<char*>(argument.c_str()));
-        }
-        argv.push_back(nullptr);
-        const std::string errors = work_ / "errors.txt";
-        const pid_t child = ::fork();
-        if (child == 0) {
-            const int fd = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            ::dup2(fd, 2);
-            ::execv(argv[0], argv.data());
-            ::_exit(127);
-        }
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        errors_ = ReadAll(errors);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return RunProgram(arguments, work_ / "errors.txt", errors_);
     }
 
     std::string Look(CMessageCatalog& catalog, std::int32_t number, std::int32_t group) {

@@ -1,11 +1,5 @@
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,13 +11,9 @@
 #include "core/pack_file.h"
 #include "core/pack_file_registry.h"
 #include "platform/tests/temp_directory.h"
+#include "tools/datatool/tests/run_program.h"
 
 namespace {
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 std::string ReadMember(CStream& member) {
     std::string bytes(static_cast<std::size_t>(member.GetLength()), '\0');
@@ -44,23 +34,7 @@ protected:
     // Runs lvdata with `arguments`, its error output going to errors_;
     // returns its exit code, or -1 when it did not exit.
     int Run(const std::vector<std::string>& arguments) {
-        std::vector<char*> argv{const_cast<char*>(LVDATA_PROGRAM)};
-        for (const std::string& argument : arguments) {
-            argv.push_back(const_cast<char*>(argument.c_str()));
-        }
-        argv.push_back(nullptr);
-        const std::string errors = work_ / "errors.txt";
-        const pid_t child = ::fork();
-        if (child == 0) {
-            const int fd = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            ::dup2(fd, 2);
-            ::execv(argv[0], argv.data());
-            ::_exit(127);
-        }
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        errors_ = ReadAll(errors);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return RunProgram(arguments, work_ / "errors.txt", errors_);
     }
 
     TempDirectory work_;

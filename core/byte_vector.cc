@@ -1,4 +1,4 @@
-#include "model/byte_vector.h"
+#include "core/byte_vector.h"
 
 std::uint32_t CByteVector::GetSize() const {
     // Asked for no byte, GetBytes only answers the buffer's byte count.

@@ -1,4 +1,4 @@
-#include "model/byte_vector.h"
+#include "core/byte_vector.h"
 
 #include <gtest/gtest.h>
 

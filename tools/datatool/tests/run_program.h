@@ -1,0 +1,39 @@
+#pragma once
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+// The bytes of the file `path`; empty when it cannot be read.
+inline std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Runs the program under test (TEST_PROGRAM) with `arguments`, its error
+// output going to the file `errors_file` and from there to `errors`; returns
+// its exit code, or -1 when it did not exit.
+inline int RunProgram(const std::vector<std::string>& arguments, const std::string& errors_file,
+                      std::string& errors) {
+    std::vector<char*> argv{const_cast<char*>(TEST_PROGRAM)};
+    for (const std::string& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int fd = ::open(errors_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(fd, 2);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    errors = ReadAll(errors_file);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
