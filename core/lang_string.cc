@@ -59,3 +59,11 @@ void CLangString::RemoveAccents() {
 CLangString operator+(const CLangString& a, const CLangString& b) {
     return CLangString(a.GetText() + b.GetText(), a.GetLanguage());
 }
+
+CDynString MakeEntryKey(const CDynString& text, std::int32_t language) {
+    // Accents go first: German spells ß out as "ss" before upper-casing,
+    // which leaves ß itself unchanged.
+    CLangString folded(text, language);
+    folded.RemoveAccents();
+    return folded.GetText().Upper();
+}

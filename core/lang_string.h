@@ -29,5 +29,13 @@ private:
     std::int32_t language_ = kLangDefault;
 };
 
+// The key under which every dictionary files a text (a headword, a root, a
+// word to look up): the text made accent-free in `language`
+// (CLangString::RemoveAccents, which for German also spells letters out, ß
+// as "ss"), then upper case. Nothing else changes: blanks stay, and the
+// text is not cut here. A word's root key has the same form, so that a
+// record's key is the key of the roots it holds.
+CDynString MakeEntryKey(const CDynString& text, std::int32_t language);
+
 // The two texts joined, in a's language.
 CLangString operator+(const CLangString& a, const CLangString& b);

@@ -3,16 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/lang_string.h"
-
-CDynString MakeEntryKey(const CDynString& text, std::int32_t language) {
-    // Accents go first: German spells ß out as "ss" before upper-casing,
-    // which leaves ß itself unchanged.
-    CLangString folded(text, language);
-    folded.RemoveAccents();
-    return folded.GetText().Upper();
-}
-
 int CompareEntryKeys(const CDynString& a, const CDynString& b) {
     return std::strcmp(a.GetStr(), b.GetStr());
 }

@@ -3,20 +3,15 @@
 #include <cstdint>
 
 #include "core/dyn_string.h"
+#include "core/lang_string.h"
+
+// The key under which every dictionary files a text is MakeEntryKey
+// (core/lang_string.h).
 
 // The number of key characters a dictionary keeps: its tables cut a longer
 // key to its first kEntryKeyLength characters, and an entry record stores
 // at most that many.
 constexpr std::uint32_t kEntryKeyLength = 40;
-
-// The key under which every dictionary files a text (a headword, a root, a
-// word to look up): the text made accent-free in `language`
-// (CLangString::RemoveAccents, which for German also spells letters out, ß
-// as "ss"), then upper case. Nothing else changes: blanks stay, and the
-// text is not cut here (see kEntryKeyLength). The same form as the root
-// key of a word handle (CWordRef::GetRootKey), so that a record's key is
-// the key of the roots it holds.
-CDynString MakeEntryKey(const CDynString& text, std::int32_t language);
 
 // Byte order of two keys, the order in which the tables keep them:
 // negative, 0 or positive as strcmp.

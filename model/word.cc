@@ -248,9 +248,7 @@ CDynString CWord::GetRoot() const {
 }
 
 CDynString CWord::GetRootKey() const {
-    CLangString key(entries_.GetAt(0).GetRoot(), language_);
-    key.RemoveAccents();
-    return key.GetText().Upper();
+    return MakeEntryKey(entries_.GetAt(0).GetRoot(), language_);
 }
 
 CDynString CWord::GetEntryRoot(std::uint8_t index) const {
