@@ -26,4 +26,17 @@ struct CountedBody {
         Release(mine);
         mine = theirs;
     }
+
+    // Gives the holder of `body`, when other holders share it, a Clone of its
+    // own in its place, dropping one reference to the shared body; `body` is
+    // null afterwards when no clone could be made. Nothing for a null body
+    // or one held only here.
+    template <typename Body> static void Unshare(Body*& body) {
+        if (body == nullptr || body->refs_ == 1) {
+            return;
+        }
+        Body* clone = body->Clone();
+        --body->refs_;
+        body = clone;
+    }
 };

@@ -1,13 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <type_traits>
-#include <utility>
 
 #include "core/dyn_string.h"
 #include "model/attr_operand.h"
 #include "model/attr_value_map.h"
 #include "model/attr_values.h"
+#include "model/counted_handle.h"
 #include "model/feature_bits.h"
 #include "model/int_list.h"
 #include "model/lex_entry_base.h"
@@ -34,37 +33,13 @@
 // When a body cannot be made or cloned, the status becomes 3000 and the
 // handle is left empty; the handle never clears its status. The derived
 // handles differ only in the default body CreateBody makes.
-class CEntryRef {
-    // The result type of a body operation, without reference or const.
-    template <typename> struct MemberResult;
-    template <typename R, typename... P> struct MemberResult<R (CLexEntryBase::*)(P...)> {
-        using Type = std::remove_cvref_t<R>;
-    };
-    template <typename R, typename... P> struct MemberResult<R (CLexEntryBase::*)(P...) const> {
-        using Type = std::remove_cvref_t<R>;
-    };
-
+class CEntryRef : public CCountedHandle<CEntryRef, CLexEntryBase> {
 public:
-    // Releases the body.
-    virtual ~CEntryRef() { Release(); }
+    virtual ~CEntryRef() = default;
 
-    // 0, or 3000 after a body could not be made or cloned.
-    std::int32_t GetStatus() const { return status_; }
-    // The body, or null for an empty handle.
-    const CLexEntryBase* GetBody() const { return body_; }
-
-    bool IsEmpty() const { return body_ == nullptr; }
     // Gives the handle a new default body of its class, releasing the one
     // it held; the handle stays empty when the heap refuses.
     virtual void CreateBody() = 0;
-    // Drops the handle's share of the body (deleting a body no other handle
-    // holds); the handle is empty afterwards.
-    void Release();
-    // Copy before change: without a body, CreateBody (status 3000 when that
-    // fails); with a body that other handles share, a Clone of it in its
-    // place (status 3000 and no body when that fails); with a body of its
-    // own, nothing.
-    void MakeUnique();
 
     // Releases the own body, then, when `other` has one, takes its status
     // and a clone of its body (not shared). True when the clone was made and
@@ -187,47 +162,11 @@ protected:
     // Empty, status 0.
     CEntryRef() = default;
     // Shares the other's body and takes its status.
-    CEntryRef(const CEntryRef& other);
+    CEntryRef(const CEntryRef& other) = default;
     // Shares the other's body (the count is unchanged when both already
     // share it) and takes its status.
-    CEntryRef& operator=(const CEntryRef& other);
+    CEntryRef& operator=(const CEntryRef& other) = default;
 
-    // The body of `handle`, open to changes, or null.
-    static CLexEntryBase* BodyOf(const CEntryRef& handle) { return handle.body_; }
-    // Releases the own body and holds `body`, whose count the caller has
-    // set, or none.
-    void TakeBody(CLexEntryBase* body);
-
-    // The forwarding used by every operation above and by derived handles;
-    // Op is an operation of CLexEntryBase.
-    template <auto Op> using Answer = typename MemberResult<decltype(Op)>::Type;
-
-    // Query: the body's answer, or `empty`.
-    template <auto Op, typename... A>
-    Answer<Op> Ask(std::type_identity_t<Answer<Op>> empty, A&&... args) const {
-        if (body_ == nullptr) {
-            return empty;
-        }
-        return (body_->*Op)(std::forward<A>(args)...);
-    }
-    // In place: the body's operation without copy first; nothing without a
-    // body.
-    template <auto Op, typename... A> void InPlace(A&&... args) const {
-        if (body_ != nullptr) {
-            (body_->*Op)(std::forward<A>(args)...);
-        }
-    }
-    // Change: MakeUnique, then the body's operation; nothing without a body.
-    template <auto Op, typename... A> void Change(A&&... args) {
-        MakeUnique();
-        InPlace<Op>(std::forward<A>(args)...);
-    }
-    // Change with an answer: `failed` when there is still no body.
-    template <auto Op, typename... A>
-    Answer<Op> ChangeOr(std::type_identity_t<Answer<Op>> failed, A&&... args) {
-        MakeUnique();
-        return Ask<Op>(std::move(failed), std::forward<A>(args)...);
-    }
     // Reference after MakeUnique, or `fallback` when there is still no body.
     template <auto Op> Answer<Op>& Reach(Answer<Op>& fallback) {
         MakeUnique();
@@ -235,12 +174,7 @@ protected:
     }
 
 private:
-    friend class CBinArchive;
-
     static CEntryDefaults& Defaults() { return HandleEntryDefaults(); }
     // "NULL", what an empty handle displays.
     static const CDynString& NullText();
-
-    std::int32_t status_ = 0;
-    CLexEntryBase* body_ = nullptr;
 };

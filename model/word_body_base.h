@@ -201,7 +201,6 @@ protected:
     void SetStatus(std::int32_t status) { status_ = status; }
 
 private:
-    friend class CWordRef;
     friend struct CountedBody;
 
     std::int32_t status_ = 0;

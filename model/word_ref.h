@@ -4,12 +4,11 @@
 #include <cstdint>
 #include <memory>
 #include <new>
-#include <type_traits>
-#include <utility>
 
 #include "core/dyn_array.h"
 #include "core/dyn_string.h"
 #include "model/attr_values.h"
+#include "model/counted_handle.h"
 #include "model/dict_entry_ref.h"
 #include "model/feature_bits.h"
 #include "model/word_body_base.h"
@@ -59,36 +58,13 @@ protected:
 // When a body cannot be made or cloned, the status becomes 3000 and the
 // handle is left empty; the handle never clears its status. The derived
 // handles differ in the default body that CreateBody makes.
-class CWordRef : public CWordRefRoot {
-    template <typename> struct MemberResult;
-    template <typename R, typename... P> struct MemberResult<R (CWordBodyBase::*)(P...)> {
-        using Type = std::remove_cvref_t<R>;
-    };
-    template <typename R, typename... P> struct MemberResult<R (CWordBodyBase::*)(P...) const> {
-        using Type = std::remove_cvref_t<R>;
-    };
-
+class CWordRef : public CWordRefRoot, public CCountedHandle<CWordRef, CWordBodyBase> {
 public:
-    // Releases the body.
-    ~CWordRef() override { Release(); }
+    ~CWordRef() override = default;
 
-    // 0, or 3000 after a body could not be made or cloned.
-    std::int32_t GetStatus() const { return status_; }
-    // The body, or null for an empty handle.
-    const CWordBodyBase* GetBody() const { return body_; }
-
-    bool IsEmpty() const { return body_ == nullptr; }
     // Gives the handle a new default body of its class, releasing the one it
     // held; the handle stays empty when the heap refuses.
     virtual void CreateBody() = 0;
-    // Drops the handle's share of the body (deleting a body no other handle
-    // holds); the handle is empty afterwards and keeps its status.
-    void Release();
-    // Copy before change: without a body, CreateBody (status 3000 when that
-    // fails); with a body other handles share, a Clone of it in its place
-    // (status 3000 and no body when that fails); with a body of its own,
-    // nothing.
-    void MakeUnique();
 
     // In place.
     void Prepare() { InPlace<&CWordBodyBase::Prepare>(); }
@@ -267,50 +243,14 @@ protected:
     // Empty, status 0.
     CWordRef() = default;
     // Shares the other's body and takes its status.
-    CWordRef(const CWordRef& other);
+    CWordRef(const CWordRef& other) = default;
     // Shares the other's body (the count is unchanged when both already
     // share it) and takes its status.
-    CWordRef& operator=(const CWordRef& other);
+    CWordRef& operator=(const CWordRef& other) = default;
 
-    // Releases the own body and holds `body`, whose count is 1, or none.
-    void TakeBody(CWordBodyBase* body);
     void SetStatus(std::int32_t status) { status_ = status; }
-    // The body of `handle`, open to changes, or null.
-    static CWordBodyBase* BodyOf(const CWordRef& handle) { return handle.body_; }
-
-    template <auto Op> using Answer = typename MemberResult<decltype(Op)>::Type;
-
-    // Query: the body's answer, or `empty`.
-    template <auto Op, typename... A>
-    Answer<Op> Ask(std::type_identity_t<Answer<Op>> empty, A&&... args) const {
-        if (body_ == nullptr) {
-            return empty;
-        }
-        return (body_->*Op)(std::forward<A>(args)...);
-    }
-    // In place: the body's operation without copy first; nothing without a
-    // body.
-    template <auto Op, typename... A> void InPlace(A&&... args) const {
-        if (body_ != nullptr) {
-            (body_->*Op)(std::forward<A>(args)...);
-        }
-    }
-    // Change: MakeUnique, then the body's operation; nothing without a body.
-    template <auto Op, typename... A> void Change(A&&... args) {
-        MakeUnique();
-        InPlace<Op>(std::forward<A>(args)...);
-    }
-    // Change with an answer: `failed` when there is still no body.
-    template <auto Op, typename... A>
-    Answer<Op> ChangeOr(std::type_identity_t<Answer<Op>> failed, A&&... args) {
-        MakeUnique();
-        return Ask<Op>(std::move(failed), std::forward<A>(args)...);
-    }
 
 private:
     // The other handle's body, or a shared empty word.
     static const CWordBodyBase& BodyOrEmpty(const CWordRef& other);
-
-    std::int32_t status_ = 0;
-    CWordBodyBase* body_ = nullptr;
 };
