@@ -18,6 +18,15 @@ struct CStringPair {
     CDynString GetFirst() const { return first; }
 };
 
+// A text with a 32-bit code: an item of the word analyzer's result lists.
+struct CStringCode {
+    CDynString text;
+    std::int32_t code = 0;
+
+    CStringCode() = default;
+    CStringCode(CDynString text, std::int32_t code) : text(std::move(text)), code(code) {}
+};
+
 // A name with a code and a flag: an entry of a part-of-speech attribute list.
 struct CStringCodeFlag {
     CDynString text;
@@ -65,6 +74,7 @@ struct CDictDescriptor {
 // Out of range, a CStringFlagArray answers an empty text with flag 0xFF.
 template <> struct DynArrayDefault<CStringFlag> { static const CStringFlag& Get(); };
 
+using CStringCodeArray = CDynArray<CStringCode>;
 using CStringCodeFlagArray = CDynArray<CStringCodeFlag>;
 using CStringFlagArray = CDynArray<CStringFlag>;
 using CDictDescriptorArray = CDynArray<CDictDescriptor>;

@@ -45,6 +45,14 @@ TEST(ValueRecordsTest, RecordArraysAnswerTheirDefaultsOutOfRange) {
     EXPECT_EQ(flags.ElementAt(0).flag, 2);
     EXPECT_EQ(flags.ElementAt(1).flag, 0xFF);
 
+    CStringCodeArray items;
+    EXPECT_TRUE(items.SetAtGrow(2, CStringCode("casa", 3)));
+    EXPECT_EQ(items.GetCount(), 3u);
+    EXPECT_EQ(items.ElementAt(2).code, 3);
+    EXPECT_EQ(items.ElementAt(0).code, 0);
+    EXPECT_EQ(items.ElementAt(0).text.GetLength(), 0u);
+    EXPECT_EQ(items.ElementAt(3).code, 0);
+
     CStringCodeFlagArray codes;
     codes.Add(CStringCodeFlag("gender", 3, 1));
     EXPECT_EQ(codes.ElementAt(1).code, 0);
