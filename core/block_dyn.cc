@@ -47,6 +47,12 @@ void CBlockDyn::Append(const CBlockDyn& other) {
     buffer_->length = length + added;
 }
 
+unsigned char* CBlockDyn::GetBuffer(std::uint32_t length) {
+    buffer_.MakeUnique(length);
+    buffer_->length = length;
+    return reinterpret_cast<unsigned char*>(buffer_->Data());
+}
+
 CBlockDyn CBlockDyn::Mid(std::uint32_t offset, std::uint32_t count) const {
     const std::uint32_t length = GetLength();
     if (offset >= length || count == 0) {

@@ -34,6 +34,11 @@ public:
     // when there is nothing to append.
     void Append(const CBlockDyn& other);
 
+    // Makes the buffer private with room for `length` bytes and sets the
+    // length to `length`; returns the bytes for writing. The bytes up to the
+    // old length keep their values, the others are undefined until written.
+    unsigned char* GetBuffer(std::uint32_t length);
+
     // The bytes from `offset`, at most `count` of them; the empty block when
     // the offset is at or past the end or the count is 0.
     CBlockDyn Mid(std::uint32_t offset, std::uint32_t count) const;

@@ -16,6 +16,14 @@ template <typename Map> void MapCharacters(char* text, std::uint32_t length, Map
         text[i] = static_cast<char>(map(static_cast<unsigned char>(text[i])));
     }
 }
+
+// The characters that `count` covers from `position` (at most `length`):
+// the rest of the text for kRestOfString, which a text longer than 0xffff
+// characters would otherwise cut short, else the count clipped to the rest.
+std::uint32_t CountFrom(std::uint32_t position, std::uint32_t count, std::uint32_t length) {
+    const std::uint32_t rest = length - position;
+    return count == CDynString::kRestOfString ? rest : std::min(count, rest);
+}
 } // namespace
 
 CDynString::CDynString(const char* text) {
@@ -153,7 +161,7 @@ void CDynString::Delete(std::uint32_t position, std::uint32_t count) {
     if (position >= length || count == 0) {
         return;
     }
-    count = std::min(count, length - position);
+    count = CountFrom(position, count, length);
     MakeUnique(length);
     std::memmove(Chars() + position, Chars() + position + count, length - position - count);
     SetLengthField(length - count);
@@ -169,7 +177,7 @@ CDynString CDynString::Mid(std::uint32_t position, std::uint32_t count) const {
     CDynString result;
     const std::uint32_t length = GetLength();
     if (position < length && count != 0) {
-        result.Assign(GetStr() + position, std::min(count, length - position));
+        result.Assign(GetStr() + position, CountFrom(position, count, length));
     }
     return result;
 }
@@ -177,7 +185,7 @@ CDynString CDynString::Mid(std::uint32_t position, std::uint32_t count) const {
 void CDynString::Crop(std::uint32_t position, std::uint32_t count) {
     const std::uint32_t length = GetLength();
     position = std::min(position, length);
-    count = std::min(count, length - position);
+    count = CountFrom(position, count, length);
     if (count == 0) {
         Empty();
         return;

@@ -7,8 +7,8 @@
 
 #include "core/char_tables.h"
 #include "core/language_table.h"
+#include "core/record_bytes.h"
 #include "dictionary/entry_key.h"
-#include "dictionary/record_bytes.h"
 #include "dictionary/table_status.h"
 #include "model/attr_values.h"
 #include "model/entry_handle.h"

@@ -1,5 +1,6 @@
 #include "platform/system_name.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -105,14 +106,16 @@ unsigned char FoldCase(unsigned char c) {
 } // namespace
 
 std::string SystemName(const std::string& name) {
+    std::string slashed = name;
+    std::replace(slashed.begin(), slashed.end(), '\\', '/');
+    return SystemText(slashed);
+}
+
+std::string SystemText(const std::string& text) {
     std::string out;
-    out.reserve(name.size());
-    for (const char c : name) {
-        if (c == '\\') {
-            out += '/';
-        } else {
-            AppendUtf8(out, CodePointOf(static_cast<unsigned char>(c)));
-        }
+    out.reserve(text.size());
+    for (const char c : text) {
+        AppendUtf8(out, CodePointOf(static_cast<unsigned char>(c)));
     }
     return out;
 }

@@ -12,6 +12,10 @@ namespace platform {
 // characters become UTF-8. A drive prefix such as "c:" is kept as it stands.
 std::string SystemName(const std::string& name);
 
+// A text of the engine (Windows-1252) in the system's UTF-8, to be shown
+// to a user; unlike SystemName, '\' stays as it is.
+std::string SystemText(const std::string& text);
+
 // A name that the system gave, in the engine's text: UTF-8 becomes
 // Windows-1252. When the name is not valid UTF-8 or holds a character that
 // Windows-1252 lacks, it is returned byte for byte, so that it still leads

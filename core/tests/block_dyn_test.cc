@@ -1,5 +1,6 @@
 #include "core/block_dyn.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -46,6 +47,22 @@ TEST(BlockDynTest, CopiesShareUntilOneIsChanged) {
     assigned.Append(CBlockDyn("xy", 2));
     EXPECT_EQ(Bytes(assigned), "abcxy");
     EXPECT_EQ(Bytes(original), "abc");
+}
+
+TEST(BlockDynTest, GetBufferWritesAPrivateBufferOfTheGivenLength) {
+    CBlockDyn original("abc", 3);
+    CBlockDyn copy = original;
+    unsigned char* bytes = copy.GetBuffer(300);
+    ASSERT_EQ(copy.GetLength(), 300u);
+    std::fill(bytes + 3, bytes + 300, 'z');
+    EXPECT_EQ(Bytes(copy), "abc" + std::string(297, 'z'));
+    EXPECT_EQ(Bytes(original), "abc");
+
+    copy.GetBuffer(2);
+    EXPECT_EQ(Bytes(copy), "ab");
+    CBlockDyn empty;
+    empty.GetBuffer(1)[0] = 7;
+    EXPECT_EQ(Bytes(empty), "\x07");
 }
 
 TEST(BlockDynTest, AppendMakesPrivateEvenWhenNothingIsAdded) {

@@ -132,6 +132,24 @@ TEST(DynStringTest, ExtractionAndRemoval) {
     }
 }
 
+TEST(DynStringTest, RestOfStringReachesPastSixteenBits) {
+    // 0xffff as a count means the rest of the text, also of a text longer
+    // than 0xffff characters (a path's file name, a dictionary dump line).
+    const std::uint32_t length = 70000;
+    CDynString text('x', length);
+    text.SetAt(length - 1, 'y');
+    EXPECT_EQ(text.Mid(2, CDynString::kRestOfString).GetLength(), length - 2);
+    EXPECT_EQ(text.Mid(0, CDynString::kRestOfString).CharAt(length - 1), 'y');
+    EXPECT_EQ(CDynString("c:\\dir\\" + text).GetFileName().GetLength(), length);
+
+    CDynString cropped(text);
+    cropped.Crop(1, CDynString::kRestOfString);
+    EXPECT_EQ(cropped.GetLength(), length - 1);
+    CDynString deleted(text);
+    deleted.Delete(3, CDynString::kRestOfString);
+    EXPECT_EQ(Text(deleted), "xxx");
+}
+
 TEST(DynStringTest, InsertPadAndTrim) {
     CDynString s("ac");
     s.InsertChar(1, 'b');

@@ -27,6 +27,10 @@ TEST(SystemNameTest, ConvertsSeparatorsAndCharacters) {
     }
 }
 
+TEST(SystemNameTest, TextsKeepTheirBackslashes) {
+    EXPECT_EQ(platform::SystemText("a\\b caf\xE9 \x80"), "a\\b caf\xC3\xA9 \xE2\x82\xAC");
+}
+
 TEST(SystemNameTest, EveryByteComesBackUnchanged) {
     for (int byte = 1; byte < 256; ++byte) {
         if (byte == '\\') {

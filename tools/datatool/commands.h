@@ -12,6 +12,11 @@ int RunPackCommand(int argc, const char* const* argv);
 // from its readable source (format in core/message_catalog_writer.h).
 int RunCatalogueCommand(int argc, const char* const* argv);
 
+// lvdata ruledump <image file>: prints a compiled rule program's kind,
+// name, loop start and constants, then its instructions, one a line with
+// the code offset.
+int RunRuledumpCommand(int argc, const char* const* argv);
+
 // A command-line name (the system's UTF-8) in the engine's text.
 CDynString EngineText(const char* argument);
 

@@ -19,6 +19,7 @@ constexpr Command kCommands[] = {
     {"pack", "pack <out.lex> <files...>   build a package file from the files", RunPackCommand},
     {"catalogue", "catalogue <source.txt> <LVWIN.MNU>   build the message catalogue",
      RunCatalogueCommand},
+    {"ruledump", "ruledump <image file>   list a compiled rule program", RunRuledumpCommand},
 };
 
 int Usage() {

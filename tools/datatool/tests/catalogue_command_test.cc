@@ -17,8 +17,7 @@ std::string Text(const CDynString& s) {
 
 // The catalogue source kept beside this test.
 std::string Fixture() {
-    return (std::filesystem::path(__FILE__).parent_path() / "data" / "catalogue_fixture.txt")
-        .string();
+    return CATALOGUE_FIXTURE;
 }
 
 class CatalogueCommandTest : public ::testing::Test {

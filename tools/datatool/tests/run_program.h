@@ -17,9 +17,11 @@ inline std::string ReadAll(const std::string& path) {
 
 // Runs the program under test (TEST_PROGRAM) with `arguments`, its error
 // output going to the file `errors_file` and from there to `errors`; returns
-// its exit code, or -1 when it did not exit.
+// its exit code, or -1 when it did not exit. With an `output_file`, its
+// standard output goes there and from there to `*output`.
 inline int RunProgram(const std::vector<std::string>& arguments, const std::string& errors_file,
-                      std::string& errors) {
+                      std::string& errors, const std::string& output_file = {},
+                      std::string* output = nullptr) {
     std::vector<char*> argv{const_cast<char*>(TEST_PROGRAM)};
     for (const std::string& argument : arguments) {
         argv.push_back(const_cast<char*>(argument.c_str()));
@@ -29,11 +31,17 @@ inline int RunProgram(const std::vector<std::string>& arguments, const std::stri
     if (child == 0) {
         const int fd = ::open(errors_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         ::dup2(fd, 2);
+        if (!output_file.empty()) {
+            ::dup2(::open(output_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
+        }
         ::execv(argv[0], argv.data());
         ::_exit(127);
     }
     int status = 0;
     ::waitpid(child, &status, 0);
     errors = ReadAll(errors_file);
+    if (output != nullptr) {
+        *output = ReadAll(output_file);
+    }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

@@ -8,8 +8,9 @@
 // Reading the fields of a record buffer whose contents come from a file and
 // are not trusted: every read checks that the field lies before the end
 // (given to the constructor, or moved in by Narrow), and a read that would
-// pass it fails without touching a byte. Numbers are little-endian; a counted text is a length
-// byte followed by that many characters.
+// pass it fails without touching a byte. Numbers are little-endian; a
+// counted text is a length byte followed by that many characters; a
+// zero-terminated text is its characters and a zero byte.
 class CRecordReader {
 public:
     // Reads bytes [0, end) of `data`, from the first on.
@@ -59,6 +60,25 @@ public:
         std::uint8_t length = 0;
         return Byte(length) && Text(length, text);
     }
+    // The characters up to the next zero byte, which is read too.
+    bool ZeroText(CDynString& text) {
+        const void* zero = Has(1) ? std::memchr(data_ + position_, 0, end_ - position_) : nullptr;
+        if (zero == nullptr) {
+            return false;
+        }
+        const auto length =
+            static_cast<std::uint32_t>(static_cast<const unsigned char*>(zero) - data_) - position_;
+        return Text(length, text) && Skip(1);
+    }
+    // The next `count` bytes, read in place: `bytes` points at them.
+    bool Bytes(std::uint32_t count, const unsigned char*& bytes) {
+        if (!Has(count)) {
+            return false;
+        }
+        bytes = data_ + position_;
+        position_ += count;
+        return true;
+    }
     // The end moves to `end`, which must lie between the bytes already
     // read and the old end; false, changing nothing, otherwise.
     bool Narrow(std::uint32_t end) {
@@ -75,6 +95,9 @@ public:
         position_ += count;
         return true;
     }
+
+    // The bytes between the position and the end.
+    std::uint32_t Remaining() const { return end_ - position_; }
 
 private:
     bool Has(std::uint32_t count) const { return count <= end_ - position_; }
@@ -105,15 +128,24 @@ public:
     }
     // The first `length` characters of `text`. REQUIRES: the text has them.
     void Text(const CDynString& text, std::uint32_t length) {
-        if (length != 0) {
-            std::memcpy(data_ + position_, text.GetStr(), length);
-        }
-        position_ += length;
+        Bytes(reinterpret_cast<const unsigned char*>(text.GetStr()), length);
     }
     // REQUIRES: at most 255 characters.
     void Counted(const CDynString& text) {
         Byte(static_cast<std::uint8_t>(text.GetLength()));
         Text(text, text.GetLength());
+    }
+    // REQUIRES: `count` bytes at `bytes`.
+    void Bytes(const unsigned char* bytes, std::uint32_t count) {
+        if (count != 0) {
+            std::memcpy(data_ + position_, bytes, count);
+        }
+        position_ += count;
+    }
+    // The characters and a zero byte.
+    void ZeroText(const CDynString& text) {
+        Text(text, text.GetLength());
+        Byte(0);
     }
     void Zeros(std::uint32_t count) {
         std::memset(data_ + position_, 0, count);

@@ -1,0 +1,116 @@
+#include "rulelang/program/rule_program.h"
+
+#include <cstring>
+
+#include "rulelang/program/opcode_table.h"
+
+namespace {
+
+// The room a new code array gets beyond what was asked for, so that
+// emitting byte by byte rarely reallocates.
+constexpr std::uint32_t kCodeSlack = 128;
+
+} // namespace
+
+CDynString RulesetKindName(std::uint8_t kind) {
+    switch (kind) {
+    case kRulesetProcedure:
+        return "Procedure";
+    case kRulesetDepthTraverse:
+        return "DepthTraverse";
+    case kRulesetRightReduce:
+        return "RightReduce";
+    case kRulesetTopTraverse:
+        return "TopTraverse";
+    case kRulesetVerbFrame:
+        return "VERBFRAME";
+    case kRulesetReduceSet:
+        return "REDUCESETXXX";
+    case kRulesetKeyed:
+        return "keyed";
+    default:
+        return CDynString();
+    }
+}
+
+void CRuleProgram::DropCode() {
+    code_.reset();
+    code_length_ = 0;
+    code_capacity_ = 0;
+}
+
+void CRuleProgram::ReserveCode(std::uint32_t n) {
+    if (n > kMaxCodeLength) {
+        error_ = kErrorCodeTooLong;
+        DropCode();
+        return;
+    }
+    if (code_ != nullptr && code_capacity_ >= n) {
+        return;
+    }
+    const std::uint32_t capacity = n + kCodeSlack;
+    auto* fresh = static_cast<unsigned char*>(HeapAllocate(capacity));
+    if (fresh == nullptr) {
+        error_ = kStatusOutOfMemory;
+        DropCode();
+        return;
+    }
+    if (code_length_ != 0) {
+        std::memcpy(fresh, code_.get(), code_length_);
+    }
+    code_.reset(fresh);
+    code_capacity_ = capacity;
+}
+
+void CRuleProgram::EmitByte(std::uint8_t byte) {
+    if (error_ != 0) {
+        // The code was dropped with the error; nothing more goes in.
+        return;
+    }
+    ReserveCode(code_length_ + 1u);
+    if (code_ != nullptr) {
+        code_.get()[code_length_++] = byte;
+    }
+}
+
+void CRuleProgram::EmitWord(std::uint16_t word) {
+    EmitByte(static_cast<std::uint8_t>(word));
+    EmitByte(static_cast<std::uint8_t>(word >> 8));
+}
+
+bool CRuleProgram::ReadPath(std::uint32_t& pc, CRulePath& path, std::uint32_t n) const {
+    if (n == 0) {
+        path = CRulePath();
+        return true;
+    }
+    if (pc > code_length_ || n > code_length_ - pc || !path.SetSteps(code_.get() + pc, n)) {
+        return false;
+    }
+    pc += n;
+    return true;
+}
+
+bool CRuleProgram::NextInstruction(std::uint32_t pc, std::uint32_t& next) const {
+    if (pc >= code_length_) {
+        return false;
+    }
+    const unsigned char* code = code_.get();
+    std::uint32_t at = pc + 1;
+    for (const char* slot = OpcodeInfoOf(code[pc]).operands; *slot != '\0'; ++slot) {
+        std::uint32_t size = 1;
+        if (*slot == kSlotPath) {
+            if (at >= code_length_ || code[at] > CRulePath::kMaxSteps) {
+                return false;
+            }
+            size += code[at];
+        } else if (*slot != kSlotRegister && *slot != kSlotByte) {
+            size = 2;
+        }
+        if (size > code_length_ - at) {
+            return false;
+        }
+        at += size;
+    }
+    next = at;
+    return true;
+}

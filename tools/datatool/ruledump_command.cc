@@ -1,0 +1,111 @@
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "core/block_dyn.h"
+#include "core/dyn_string.h"
+#include "core/file_area.h"
+#include "core/file_open.h"
+#include "core/stream.h"
+#include "platform/system_name.h"
+#include "rulelang/program/rule_access_path_text.h"
+#include "rulelang/program/rule_program.h"
+#include "rulelang/vocabulary/grammar_codes.h"
+#include "tools/datatool/commands.h"
+
+namespace {
+
+std::string Shown(const CDynString& text) {
+    return platform::SystemText(std::string(text.GetStr(), text.GetLength()));
+}
+
+// The whole file; false when it cannot be opened or read.
+bool ReadImage(const CDynString& name, CBlockDyn& image) {
+    const std::unique_ptr<CStream> file = OpenFile(AREA_AS_GIVEN, name);
+    if (file == nullptr) {
+        return false;
+    }
+    const std::int32_t length = file->GetLength();
+    if (length < 0 || file->GetError() != FILE_OK) {
+        return false;
+    }
+    return length == 0 || ReadExactly(*file, image.GetBuffer(static_cast<std::uint32_t>(length)),
+                                      static_cast<std::uint32_t>(length));
+}
+
+// `text` in the given brackets ("(" and ")", or quotes).
+std::string Enclosed(char open, const std::string& text, char close) {
+    std::string enclosed(1, open);
+    enclosed += text;
+    enclosed += close;
+    return enclosed;
+}
+
+std::string ValueText(const CAttrValue& value) {
+    switch (value.GetKind()) {
+    case CAttrValue::kKindNumber: {
+        const CDynString name = AttrValueName(value.GetNumberField());
+        std::string number = Shown(value.ToText());
+        if (name.GetLength() != 0) {
+            number += ' ';
+            number += Enclosed('(', Shown(name), ')');
+        }
+        return number;
+    }
+    case CAttrValue::kKindText:
+        return Enclosed('"', Shown(value.ToText()), '"');
+    default:
+        return "(empty)";
+    }
+}
+
+void PrintHeader(const CRuleProgram& program) {
+    const CDynString kind_name = RulesetKindName(program.Kind());
+    std::printf("kind %u", program.Kind());
+    if (kind_name.GetLength() != 0) {
+        std::printf(" %s", Enclosed('(', Shown(kind_name), ')').c_str());
+    }
+    std::printf("\n");
+    std::printf("name \"%s\"\n", Shown(program.GetName()).c_str());
+    std::printf("loop start %u\n", program.LoopStart());
+    const CRuleConstTable& constants = program.Constants();
+    for (std::uint32_t i = 1; i < constants.GetAccessPathCount(); ++i) {
+        std::printf("access path %u: %s\n", i,
+                    Shown(RuleAccessPathText(constants.AccessPath(i))).c_str());
+    }
+    for (std::uint32_t i = 1; i < constants.GetValueCount(); ++i) {
+        std::printf("value %u: %s\n", i, ValueText(constants.Value(i)).c_str());
+    }
+    std::printf("code %u bytes\n", program.GetCodeLength());
+}
+
+} // namespace
+
+int RunRuledumpCommand(int argc, const char* const* argv) {
+    if (argc != 1) {
+        std::fprintf(stderr, "usage: lvdata ruledump <image file>\n");
+        return kExitUsage;
+    }
+    CBlockDyn image;
+    if (!ReadImage(EngineText(argv[0]), image)) {
+        std::fprintf(stderr, "lvdata: %s: cannot be read\n", argv[0]);
+        return kExitFailure;
+    }
+    CRuleProgram program;
+    if (!program.Load(image)) {
+        std::fprintf(stderr, "lvdata: %s: not a compiled rule program (load error %d)\n", argv[0],
+                     program.GetError());
+        return kExitFailure;
+    }
+    PrintHeader(program);
+    std::uint32_t pc = 0;
+    while (pc < program.GetCodeLength()) {
+        std::printf("%5u  %s\n", pc, Shown(program.Disassemble(pc)).c_str());
+        if (!program.NextInstruction(pc, pc)) {
+            std::fprintf(stderr, "lvdata: %s: the instruction at offset %u runs past the code\n",
+                         argv[0], pc);
+            return kExitFailure;
+        }
+    }
+    return kExitSuccess;
+}
