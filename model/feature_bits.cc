@@ -29,6 +29,14 @@ bool CFeatureBits::Intersects(const CFeatureBits& other) const {
     return (GetMask() & other.GetMask()) != 0;
 }
 
+bool CFeatureBits::ContainsAll(const CFeatureBits& a, const CFeatureBits& b) {
+    // The intersection compared with b, on the 32-bit masks: intersecting
+    // copies of the sets would need a buffer, and a refused one would give
+    // a wrong answer.
+    const std::uint32_t wanted = b.GetMask();
+    return (a.GetMask() & wanted) == wanted;
+}
+
 void ClassifyFeatures(bool nounWhenNone, std::uint8_t& partOfSpeech, CFeatureBits& features) {
     struct Rule {
         std::uint32_t mask;

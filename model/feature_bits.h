@@ -25,6 +25,10 @@ public:
     // True when the two sets have a bit in common; false when either has no
     // storage.
     bool Intersects(const CFeatureBits& other) const;
+
+    // True when every bit of `b` is set in `a` (a set without storage has
+    // no bit, so every set contains it). Needs no memory.
+    static bool ContainsAll(const CFeatureBits& a, const CFeatureBits& b);
 };
 
 // Gives a suffix word its features and part of speech. The first of the

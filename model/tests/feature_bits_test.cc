@@ -43,6 +43,37 @@ TEST(FeatureBitsTest, IntersectsNeedsNoMemory) {
     FailNextHeapAllocations(0);
 }
 
+TEST(FeatureBitsTest, ContainsAllNeedsEveryBitOfTheSecondSet) {
+    const struct {
+        std::uint32_t a;
+        std::uint32_t b;
+        bool contains;
+    } cases[] = {
+        {0x1800, 0x1000, true},
+        {0x1800, 0x1800, true},
+        {0x0800, 0x1800, false},
+        {0x1000, 0x1000000, false},
+        {0x1000000, 0x1000000, true},
+        {0, 0x800, false},
+        {0x800, 0, true},
+        {0, 0, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CFeatureBits::ContainsAll(CFeatureBits::CFeatureBitsOf(c.a),
+                                            CFeatureBits::CFeatureBitsOf(c.b)),
+                  c.contains)
+            << std::hex << c.a << " " << c.b;
+    }
+    EXPECT_TRUE(CFeatureBits::ContainsAll(CFeatureBits::CFeatureBitsOf(0x800), CFeatureBits()))
+        << "a set without storage has no bit";
+    EXPECT_FALSE(CFeatureBits::ContainsAll(CFeatureBits(), CFeatureBits::CFeatureBitsOf(0x800)));
+    const CFeatureBits a = CFeatureBits::CFeatureBitsOf(0x1F);
+    const CFeatureBits b = CFeatureBits::CFeatureBitsOf(0x03);
+    FailNextHeapAllocations(1);
+    EXPECT_TRUE(CFeatureBits::ContainsAll(a, b)) << "a refused buffer changes no answer";
+    FailNextHeapAllocations(0);
+}
+
 TEST(FeatureBitsTest, ClassifyTakesTheFirstMaskThatMatches) {
     const struct {
         std::uint32_t features;

@@ -1,0 +1,173 @@
+#include "morphology/inflection/table_file.h"
+
+#include <algorithm>
+
+#include "core/file_area.h"
+#include "core/file_open.h"
+#include "core/language_table.h"
+#include "core/little_endian.h"
+#include "core/message_hook.h"
+#include "morphology/inflection/coded_string_format.h"
+#include "morphology/inflection/coded_string_table.h"
+#include "morphology/inflection/inflector.h"
+
+namespace {
+
+constexpr std::uint32_t kCellCount = CAttrValues::kCellCount;
+static_assert(kAttributeRecordSize == kAttributeRecordSkip + kCellCount);
+
+// A counted text of a record field, its length byte clamped to the field.
+CDynString CountedField(const unsigned char* field, std::uint32_t longest) {
+    const std::uint32_t length = std::min<std::uint32_t>(field[0], longest);
+    CDynString text;
+    if (length != 0) {
+        char* out = text.GetBuffer(length);
+        for (std::uint32_t i = 0; i < length; ++i) {
+            out[i] = static_cast<char>(field[1 + i]);
+        }
+        text.SetLength(length);
+    }
+    return text;
+}
+
+CCodedStringRecord DecodeRecord(const unsigned char* at) {
+    CCodedStringRecord record;
+    record.part_of_speech = at[0];
+    record.class_code = static_cast<std::int16_t>(LoadUInt16(at + kRecordClassOffset));
+    record.text = CountedField(at + kRecordTextOffset, kLongestRecordText);
+    record.condition = CountedField(at + kRecordConditionOffset, kLongestCondition);
+    return record;
+}
+
+} // namespace
+
+bool CTableFile::ReadBlock(CStream* file, void* buffer, std::uint32_t count) {
+    return file != nullptr && ReadExactly(*file, buffer, count) && file->GetError() == FILE_OK;
+}
+
+std::unique_ptr<CStream> CTableFile::OpenTableData(const CDynString& name) {
+    std::unique_ptr<CStream> file = OpenFile(AREA_HOME, name);
+    // An unset shared area would resolve the bare name in the process's
+    // current directory, which is no place the engine's data come from.
+    if (file == nullptr && GetFileArea7().GetLength() != 0) {
+        file = OpenFile(AREA_SHARED, name);
+    }
+    return file;
+}
+
+bool CTableFile::OpenInflectionTable(const CInflector& inflector, std::unique_ptr<CStream>& file) {
+    const CDynString name = GetLanguageFileStem(inflector.GetLanguage()) + ".VER";
+    file = OpenTableData(name);
+    if (file == nullptr) {
+        ReportMessage(("Couldn't open " + GetFileArea0() + name).GetStr());
+        return false;
+    }
+    return true;
+}
+
+bool CTableFile::LoadInflectionTables(CInflector& inflector) {
+    std::unique_ptr<CStream> file;
+    if (!OpenInflectionTable(inflector, file)) {
+        return false;
+    }
+    file->Seek(0);
+    if (!ReadBlock(file.get(), inflector.header_.data(), kInflectionHeaderSize)) {
+        return false;
+    }
+    if (!HasInflectionTableVersion(inflector.header_.data())) {
+        ReportMessage("Table Version mismatch!");
+        return false;
+    }
+    if (!CheckInflectionHeader(inflector.header_.data())) {
+        return false;
+    }
+    CInflectionTables& tables = inflector.tables_;
+    tables.counts = ReadInflectionCounts(inflector.header_.data());
+    file->Seek(kInflectionHeaderSize);
+    if (!ReadInflectionTables(*file, tables) || !CheckInflectionTables(tables)) {
+        return false;
+    }
+    unsigned char count[2];
+    if (!ReadBlock(file.get(), count, sizeof count)) {
+        return false;
+    }
+    const std::uint32_t records = LoadUInt16(count);
+    for (std::uint32_t i = 0; i < records; ++i) {
+        unsigned char record[kAttributeRecordSize];
+        if (!ReadBlock(file.get(), record, kAttributeRecordSize)) {
+            return false;
+        }
+        CAttrValues values;
+        for (std::uint32_t cell = 0; cell < kCellCount; ++cell) {
+            // A vector without a buffer reads 0 in every cell.
+            if (record[kAttributeRecordSkip + cell] != 0) {
+                values.SetAt(cell, record[kAttributeRecordSkip + cell]);
+            }
+        }
+        inflector.AppendAttribute(values);
+    }
+    return true;
+}
+
+bool CTableFile::LoadCodedStrings(CCodedStringTableBody& body, std::int32_t language) {
+    std::unique_ptr<CStream> file = OpenTableData(GetLanguageFileStem(language) + ".MOD");
+    if (file == nullptr) {
+        error_ = kErrorCodedStrings;
+        return false;
+    }
+    unsigned char header[kCodedStringHeaderSize];
+    if (!ReadBlock(file.get(), header, sizeof header)) {
+        return false;
+    }
+    const auto count = static_cast<std::int16_t>(LoadUInt16(header));
+    const auto size = static_cast<std::int16_t>(LoadUInt16(header + 2));
+    auto fail = [this, &body] {
+        body.Empty();
+        ReportMessage("File I/O error");
+        error_ = kErrorCodedStrings;
+        return false;
+    };
+    if (count < 0 || size < 0) {
+        return fail();
+    }
+    const std::uint32_t records = static_cast<std::uint32_t>(size) / kCodedStringRecordSize;
+    if (static_cast<std::uint32_t>(count) > records || !body.Allocate(records)) {
+        return fail();
+    }
+    unsigned char record[kCodedStringRecordSize];
+    for (std::uint32_t i = 0; i < records; ++i) {
+        if (!ReadBlock(file.get(), record, kCodedStringRecordSize)) {
+            return fail();
+        }
+        body.SetRecord(i, DecodeRecord(record));
+    }
+    // The bytes of a last, partial record belong to the declared size too.
+    if (!ReadBlock(file.get(), record, static_cast<std::uint32_t>(size) % kCodedStringRecordSize)) {
+        return fail();
+    }
+    body.SetCounts(count, size);
+    return true;
+}
+
+std::uint8_t CTableFile::PairFlag(std::int32_t source, std::int32_t target) const {
+    for (std::uint32_t i = 0; i < pair_flags_.GetCount(); ++i) {
+        const PairFlags& pair = pair_flags_.GetAt(i);
+        if (pair.a == source && pair.b == target) {
+            return pair.forward;
+        }
+        if (pair.a == target && pair.b == source) {
+            return pair.reverse;
+        }
+    }
+    return 0;
+}
+
+bool CTableFile::SetPairFlags(std::int32_t a, std::int32_t b, std::uint8_t forward,
+                              std::uint8_t reverse) {
+    for (std::uint32_t i = 0; i < pair_flags_.GetCount(); ++i) {
+        if (pair_flags_.GetAt(i).a == a && pair_flags_.GetAt(i).b == b) {
+            return pair_flags_.SetAtGrow(i, PairFlags{a, b, forward, reverse});
+        }
+    }
+    return pair_flags_.Add(PairFlags{a, b, forward, reverse});
+}
