@@ -6,12 +6,11 @@
 #include <new>
 #include <vector>
 
-#include "core/buffered_file.h"
 #include "core/file_area.h"
 #include "core/file_names.h"
 #include "core/file_open.h"
 #include "core/little_endian.h"
-#include "platform/system_name.h"
+#include "core/source_line_reader.h"
 
 namespace {
 
@@ -23,7 +22,6 @@ constexpr std::uint32_t kLargestCount = 0xFFFF;
 constexpr std::uint32_t kLargestOffset = 0xFFFF;
 constexpr std::uint32_t kLongestText = 254;
 constexpr const char* kMissingText = "***";
-constexpr const char* kByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
@@ -192,46 +190,29 @@ CatalogWriteStatus CMessageCatalogWriter::AddSourceLine(const CDynString& line) 
 
 CatalogWriteStatus CMessageCatalogWriter::ReadSource(int area, const CDynString& name) {
     problem_line_ = 0;
-    // Binary mode, so that a line feed alone ends a line too; the carriage
-    // return of a CR LF is dropped below.
-    std::unique_ptr<CBufferedFile> source = OpenBufferedRead(area, name, 'b');
-    if (source == nullptr) {
+    CSourceLineReader source;
+    if (!source.Open(area, name)) {
         return CATALOG_WRITE_SOURCE_ERROR;
     }
-    CDynString line;
-    for (std::int32_t number = 1;; ++number) {
-        source->ReadLine(line);
-        if (source->GetError() != FILE_OK) {
-            problem_line_ = number;
-            return CATALOG_WRITE_SOURCE_ERROR;
-        }
-        if (line.GetLength() == 0 && source->IsEOF()) {
+    std::string line;
+    for (;;) {
+        CatalogWriteStatus status = CATALOG_WRITE_OK;
+        switch (source.Next(line)) {
+        case CSourceLineReader::kEnd:
             return CATALOG_WRITE_OK;
-        }
-        std::string raw(line.GetStr(), line.GetLength());
-        if (!raw.empty() && raw.back() == '\r') {
-            raw.pop_back();
-        }
-        if (number == 1 && raw.rfind(kByteOrderMark, 0) == 0) {
-            raw.erase(0, std::strlen(kByteOrderMark));
-        }
-        const std::string converted = platform::EngineName(raw);
-        // Text that is valid UTF-8 of Windows-1252 characters always comes
-        // back changed when it holds anything beyond ASCII.
-        bool ascii = true;
-        for (const char c : raw) {
-            ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-        }
-        CatalogWriteStatus status = CATALOG_WRITE_BAD_TEXT;
-        if (ascii || converted != raw) {
-            status = AddSourceLine(converted.c_str());
+        case CSourceLineReader::kReadError:
+            status = CATALOG_WRITE_SOURCE_ERROR;
+            break;
+        case CSourceLineReader::kBadText:
+            status = CATALOG_WRITE_BAD_TEXT;
+            break;
+        case CSourceLineReader::kLine:
+            status = AddSourceLine(line.c_str());
+            break;
         }
         if (status != CATALOG_WRITE_OK) {
-            problem_line_ = number;
+            problem_line_ = source.GetLineNumber();
             return status;
-        }
-        if (source->IsEOF()) {
-            return CATALOG_WRITE_OK;
         }
     }
 }

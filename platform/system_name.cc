@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <utility>
 
 namespace platform {
 
@@ -103,6 +104,24 @@ unsigned char FoldCase(unsigned char c) {
     }
 }
 
+// Converts UTF-8 to Windows-1252 into `out`; false at the first sequence
+// that is malformed or has no byte. The control characters that stand for
+// the five undefined bytes are refused unless `undefined_bytes` is set.
+bool ConvertFromUtf8(const std::string& utf8, bool undefined_bytes, std::string& out) {
+    out.clear();
+    out.reserve(utf8.size());
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        const std::int64_t code_point = DecodeUtf8(utf8, pos);
+        const int byte = code_point < 0 ? -1 : ByteOf(static_cast<std::uint32_t>(code_point));
+        if (byte < 0 || (!undefined_bytes && code_point >= 0x80 && code_point < 0xA0)) {
+            return false;
+        }
+        out += static_cast<char>(byte);
+    }
+    return true;
+}
+
 } // namespace
 
 std::string SystemName(const std::string& name) {
@@ -122,17 +141,16 @@ std::string SystemText(const std::string& text) {
 
 std::string EngineName(const std::string& system_name) {
     std::string out;
-    out.reserve(system_name.size());
-    std::size_t pos = 0;
-    while (pos < system_name.size()) {
-        const std::int64_t code_point = DecodeUtf8(system_name, pos);
-        const int byte = code_point < 0 ? -1 : ByteOf(static_cast<std::uint32_t>(code_point));
-        if (byte < 0) {
-            return system_name;
-        }
-        out += static_cast<char>(byte);
+    return ConvertFromUtf8(system_name, true, out) ? out : system_name;
+}
+
+bool Windows1252Text(const std::string& utf8, std::string& out) {
+    std::string converted;
+    if (!ConvertFromUtf8(utf8, false, converted)) {
+        return false;
     }
-    return out;
+    out = std::move(converted);
+    return true;
 }
 
 std::string FoldedName(const std::string& name) {

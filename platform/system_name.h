@@ -22,6 +22,11 @@ std::string SystemText(const std::string& text);
 // back to the same file.
 std::string EngineName(const std::string& system_name);
 
+// UTF-8 text in Windows-1252. False, with `out` left as it was, when the
+// text is not valid UTF-8 or holds a character that Windows-1252 lacks
+// (the control characters of the five undefined bytes count as lacking).
+bool Windows1252Text(const std::string& utf8, std::string& out);
+
 // `name` with its letters folded to upper case over Windows-1252: a-z, the
 // accented letters, š, œ, ž and ÿ.
 std::string FoldedName(const std::string& name);

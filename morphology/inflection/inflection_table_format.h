@@ -77,6 +77,7 @@ constexpr std::uint32_t kSpellingRuleSize = 16;
 constexpr std::uint32_t kLongestRuleText = 11;
 constexpr std::uint32_t kAttributeRecordSize = 27;
 constexpr std::uint32_t kAttributeRecordSkip = 2;
+constexpr std::uint32_t kAttributeCellCount = 25;
 
 // The group-table value of a group without a paradigm, and of a form that
 // does not exist; paradigm 255 can therefore never be addressed.

@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr std::uint32_t kCellCount = CAttrValues::kCellCount;
-static_assert(kAttributeRecordSize == kAttributeRecordSkip + kCellCount);
+static_assert(kAttributeCellCount == CAttrValues::kCellCount);
+static_assert(kAttributeRecordSize == kAttributeRecordSkip + kAttributeCellCount);
 
 // A counted text of a record field, its length byte clamped to the field.
 CDynString CountedField(const unsigned char* field, std::uint32_t longest) {
@@ -98,7 +98,7 @@ bool CTableFile::LoadInflectionTables(CInflector& inflector) {
             return false;
         }
         CAttrValues values;
-        for (std::uint32_t cell = 0; cell < kCellCount; ++cell) {
+        for (std::uint32_t cell = 0; cell < kAttributeCellCount; ++cell) {
             // A vector without a buffer reads 0 in every cell.
             if (record[kAttributeRecordSkip + cell] != 0) {
                 values.SetAt(cell, record[kAttributeRecordSkip + cell]);
@@ -115,8 +115,12 @@ bool CTableFile::LoadCodedStrings(CCodedStringTableBody& body, std::int32_t lang
         error_ = kErrorCodedStrings;
         return false;
     }
+    return ReadCodedStrings(*file, body);
+}
+
+bool CTableFile::ReadCodedStrings(CStream& file, CCodedStringTableBody& body) {
     unsigned char header[kCodedStringHeaderSize];
-    if (!ReadBlock(file.get(), header, sizeof header)) {
+    if (!ReadBlock(&file, header, sizeof header)) {
         return false;
     }
     const auto count = static_cast<std::int16_t>(LoadUInt16(header));
@@ -136,13 +140,13 @@ bool CTableFile::LoadCodedStrings(CCodedStringTableBody& body, std::int32_t lang
     }
     unsigned char record[kCodedStringRecordSize];
     for (std::uint32_t i = 0; i < records; ++i) {
-        if (!ReadBlock(file.get(), record, kCodedStringRecordSize)) {
+        if (!ReadBlock(&file, record, kCodedStringRecordSize)) {
             return fail();
         }
         body.SetRecord(i, DecodeRecord(record));
     }
     // The bytes of a last, partial record belong to the declared size too.
-    if (!ReadBlock(file.get(), record, static_cast<std::uint32_t>(size) % kCodedStringRecordSize)) {
+    if (!ReadBlock(&file, record, static_cast<std::uint32_t>(size) % kCodedStringRecordSize)) {
         return fail();
     }
     body.SetCounts(count, size);

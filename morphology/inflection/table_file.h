@@ -57,6 +57,10 @@ public:
     // file was given, the bytes came and the file holds no error.
     static bool ReadBlock(CStream* file, void* buffer, std::uint32_t count);
 
+    // The reading part of LoadCodedStrings, from the open file's position,
+    // with the same outcomes.
+    bool ReadCodedStrings(CStream& file, CCodedStringTableBody& body);
+
     // 0 normally; kErrorCodedStrings after LoadCodedStrings failed. The
     // field is never cleared by the table file itself.
     std::int32_t GetError() const { return error_; }

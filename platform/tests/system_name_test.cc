@@ -10,6 +10,8 @@ using platform::EngineName;
 using platform::FoldedName;
 using platform::SameNameIgnoringCase;
 using platform::SystemName;
+using platform::SystemText;
+using platform::Windows1252Text;
 
 TEST(SystemNameTest, ConvertsSeparatorsAndCharacters) {
     const std::pair<std::string, std::string> cases[] = {
@@ -52,6 +54,24 @@ TEST(SystemNameTest, NamesWithoutAnEngineFormStayAsTheyAre) {
         EXPECT_EQ(EngineName(name), name);
     }
     EXPECT_EQ(EngineName("\xC3\x89T\xC3\x89"), "\xC9T\xC9");
+}
+
+TEST(SystemNameTest, TextConvertsStrictlyBetweenUtf8AndWindows1252) {
+    for (int byte = 1; byte < 256; ++byte) {
+        const std::string text(1, static_cast<char>(byte));
+        std::string back = "unchanged";
+        const bool undefined =
+            byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D;
+        EXPECT_EQ(Windows1252Text(SystemText(text), back), !undefined) << "byte " << byte;
+        EXPECT_EQ(back, undefined ? "unchanged" : text) << "byte " << byte;
+    }
+    std::string out = "unchanged";
+    for (const std::string bad : {"\xFF\xFE", "\xC0\xAF", "\xE6\x97\xA5", "a\xC3"}) {
+        EXPECT_FALSE(Windows1252Text(bad, out));
+    }
+    EXPECT_EQ(out, "unchanged");
+    EXPECT_TRUE(Windows1252Text("\xE2\x82\xAC\xC3\x9F", out));
+    EXPECT_EQ(out, "\x80\xDF");
 }
 
 TEST(SystemNameTest, FoldsWindows1252LettersToUpperCase) {

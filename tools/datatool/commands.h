@@ -17,6 +17,20 @@ int RunCatalogueCommand(int argc, const char* const* argv);
 // the code offset.
 int RunRuledumpCommand(int argc, const char* const* argv);
 
+// lvdata tables <Stem.tables> <Stem.VER> <Stem.MOD>: compiles a language's
+// inflection tables and coded string table from their readable source
+// (format in morphology/inflection/table_compiler.h) and reports the text
+// pool's use and the stem rules used.
+int RunTablesCommand(int argc, const char* const* argv);
+
+// lvdata dump-tables <X.VER> <X.MOD>: writes the source of compiled tables
+// to standard output; the language comes from the file name.
+int RunDumpTablesCommand(int argc, const char* const* argv);
+
+// lvdata idf <source.idf> <Stem.idf>: writes a UTF-8 inflection-definition
+// source in Windows-1252, its lines ending in CR LF.
+int RunIdfCommand(int argc, const char* const* argv);
+
 // A command-line name (the system's UTF-8) in the engine's text.
 CDynString EngineText(const char* argument);
 

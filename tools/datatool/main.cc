@@ -20,6 +20,12 @@ constexpr Command kCommands[] = {
     {"catalogue", "catalogue <source.txt> <LVWIN.MNU>   build the message catalogue",
      RunCatalogueCommand},
     {"ruledump", "ruledump <image file>   list a compiled rule program", RunRuledumpCommand},
+    {"tables", "tables <Stem.tables> <Stem.VER> <Stem.MOD>   build a language's inflection tables",
+     RunTablesCommand},
+    {"dump-tables", "dump-tables <X.VER> <X.MOD>   write the source of built tables",
+     RunDumpTablesCommand},
+    {"idf", "idf <source.idf> <Stem.idf>   build inflection definitions in Windows-1252",
+     RunIdfCommand},
 };
 
 int Usage() {
