@@ -8,7 +8,7 @@
 // setting on entries and nodes. The value's meaning depends on the kind.
 enum AttrOperandKind : std::int32_t {
     // The part of speech equals the operand's part-of-speech byte.
-    kOperandPartOfSpeech = 144,
+    kAttrOperandPartOfSpeech = 144,
     // A feature of the part of speech; the value is the feature's bit number.
     kOperandFeature = 145,
     // An attribute specification named by the value's text.

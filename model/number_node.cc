@@ -42,7 +42,7 @@ bool CNumberNode::IsAttr(const CAccessPath&, const CAttrOperand& operand) const 
     const CAttrValue& value = operand.GetValue();
     const bool quantifier = pos == kPosQuantifier;
     switch (operand.GetKind()) {
-    case kOperandPartOfSpeech:
+    case kAttrOperandPartOfSpeech:
         return quantifier;
     case kOperandFeature:
         return quantifier && value.AsNumber() == 0;

@@ -119,7 +119,7 @@ bool CTransChoice::ChosenSelected(const CAccessPath& path) const {
 }
 
 bool CTransChoice::IsOfPartOfSpeech(std::uint32_t index, const CAccessPath& path) const {
-    const CAttrOperand test(kOperandPartOfSpeech, path.GetPartOfSpeech(), CAttrValue());
+    const CAttrOperand test(kAttrOperandPartOfSpeech, path.GetPartOfSpeech(), CAttrValue());
     return GetCandidate(index).HasAttr(CAccessPath(), test);
 }
 

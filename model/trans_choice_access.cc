@@ -54,7 +54,7 @@ CAttrValue CTransChoice::GetStringAttr(const CAccessPath& path, std::uint8_t par
     if (status_ != 0) {
         return CAttrValue();
     }
-    const CAttrOperand test(kOperandPartOfSpeech, partOfSpeech, CAttrValue());
+    const CAttrOperand test(kAttrOperandPartOfSpeech, partOfSpeech, CAttrValue());
     const auto ofPart = [&](std::uint32_t i) {
         return GetCandidate(i).HasAttr(CAccessPath(), test);
     };

@@ -51,7 +51,7 @@ bool CTransEntry::TestOperand(const CAttrOperand& operand) const {
     const std::uint8_t wanted = operand.GetPartOfSpeech() != 0 ? operand.GetPartOfSpeech() : own;
     const CAttrValue& value = operand.GetValue();
     switch (operand.GetKind()) {
-    case kOperandPartOfSpeech:
+    case kAttrOperandPartOfSpeech:
         return wanted == own;
     case kOperandFeature: {
         if (wanted != own) {

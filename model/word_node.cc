@@ -80,7 +80,7 @@ bool CWordNode::IsParticleOf(const CNodeRef& other, const CWordAnalyzer& analyze
         return false;
     }
     CTransChoiceRef analysis = analyzer.AnalyzeWord(combined, 0, nullptr);
-    analysis.SetAttr(source, CAttrOperand(kOperandPartOfSpeech, kPosVerb, CAttrValue()));
+    analysis.SetAttr(source, CAttrOperand(kAttrOperandPartOfSpeech, kPosVerb, CAttrValue()));
     return analysis.GetEntry(source).GetRoot() == word + entry.GetRoot();
 }
 
@@ -93,7 +93,7 @@ void CWordNode::ChangeWord(const CAccessPath& path, CDynString text,
     }
     CTransChoiceRef analysis = sourceAnalyzer.AnalyzeWord(text, 0, nullptr);
     for (std::uint8_t pos = kPosNoun; pos <= kPosQuantifier; ++pos) {
-        const CAttrOperand operand(kOperandPartOfSpeech, pos, CAttrValue());
+        const CAttrOperand operand(kAttrOperandPartOfSpeech, pos, CAttrValue());
         if (analysis.HasAttr(path, operand) && !choice_.HasAttr(path, operand)) {
             analysis.ExcludeAttr(path, operand);
         }

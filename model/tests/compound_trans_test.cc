@@ -57,7 +57,7 @@ CAttrOperand Root(const std::string& root) {
 }
 
 CAttrOperand IsPart(std::uint8_t partOfSpeech) {
-    return CAttrOperand(kOperandPartOfSpeech, partOfSpeech, CAttrValue());
+    return CAttrOperand(kAttrOperandPartOfSpeech, partOfSpeech, CAttrValue());
 }
 
 const CCompoundTrans& ItemOf(const CTransProxy& proxy) {

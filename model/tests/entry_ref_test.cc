@@ -74,7 +74,7 @@ TEST_F(EntryRefTest, AnEmptyHandleAnswersTheSharedDefaults) {
     EXPECT_EQ(empty.GetEntrySpecs().GetCount(), 0u);
     EXPECT_EQ(empty.GetNumbers().GetCount(), 0u);
     EXPECT_TRUE(empty.GetAttrValueMap().IsNull());
-    EXPECT_FALSE(empty.TestOperand(CAttrOperand(kOperandPartOfSpeech, 0, CAttrValue(1))));
+    EXPECT_FALSE(empty.TestOperand(CAttrOperand(kAttrOperandPartOfSpeech, 0, CAttrValue(1))));
     CStringArray roots(false);
     empty.CollectRoots(roots);
     EXPECT_EQ(roots.GetCount(), 0u);

@@ -387,7 +387,7 @@ TEST_F(NodeRefTest, TheBaseNodeGivesTheNeutralAnswers) {
     bare.AppendChild(a1_);
     bare.AppendChild(b_);
     const CAccessPath path;
-    const CAttrOperand operand(kOperandPartOfSpeech, 1, CAttrValue());
+    const CAttrOperand operand(kAttrOperandPartOfSpeech, 1, CAttrValue());
     EXPECT_EQ(bare.GetNodeType(), 0);
     EXPECT_EQ(bare.GetArchiveKind(), 0);
     EXPECT_EQ(bare.GetPunctType(), 0);

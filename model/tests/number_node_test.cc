@@ -57,8 +57,8 @@ TEST(NumberNodeTest, TheAnalysedTextFillsTheAttributes) {
 TEST(NumberNodeTest, AttributeTestsByOperandKind) {
     const CNodeRef node = MakeNumberNode(CDynString("7"), kLangSpanish);
     const CAttrValue none;
-    EXPECT_TRUE(Is(node, kOperandPartOfSpeech, kPosQuantifier, none));
-    EXPECT_FALSE(Is(node, kOperandPartOfSpeech, kPosNoun, none));
+    EXPECT_TRUE(Is(node, kAttrOperandPartOfSpeech, kPosQuantifier, none));
+    EXPECT_FALSE(Is(node, kAttrOperandPartOfSpeech, kPosNoun, none));
     EXPECT_TRUE(Is(node, kOperandFeature, kPosQuantifier, CAttrValue(0)));
     EXPECT_FALSE(Is(node, kOperandFeature, kPosQuantifier, CAttrValue(2)));
     EXPECT_TRUE(Is(node, kOperandAttrSpec, kPosQuantifier, CAttrValue(CDynString("Cardinal"))));
@@ -68,7 +68,7 @@ TEST(NumberNodeTest, AttributeTestsByOperandKind) {
     EXPECT_FALSE(Is(node, kOperandRoot, kPosQuantifier, CAttrValue(CDynString("8"))));
     EXPECT_FALSE(Is(node, kOperandCategory, kPosQuantifier, none));
     EXPECT_TRUE(
-        node.HasAttr(CAccessPath(), CAttrOperand(kOperandPartOfSpeech, kPosQuantifier, none)));
+        node.HasAttr(CAccessPath(), CAttrOperand(kAttrOperandPartOfSpeech, kPosQuantifier, none)));
 }
 
 TEST(NumberNodeTest, AgreementAsksTheOtherNodeForTheHeldFeatures) {

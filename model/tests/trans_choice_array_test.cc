@@ -38,7 +38,7 @@ TEST(TransChoiceArrayTest, StoredHandlesShareTheirBodies) {
 
     EXPECT_EQ(words.GetChangeable(2), nullptr);
     ASSERT_NE(words.GetChangeable(1), nullptr);
-    words.GetChangeable(1)->SetAttr(CAccessPath(), CAttrOperand(kOperandPartOfSpeech, 0, {}));
+    words.GetChangeable(1)->SetAttr(CAccessPath(), CAttrOperand(kAttrOperandPartOfSpeech, 0, {}));
     EXPECT_NE(words.ElementAt(1).GetBody(), word.GetBody()) << "changed through a copy";
 
     EXPECT_TRUE(words.SetSize(1));

@@ -48,7 +48,7 @@ CAccessPath Trans(std::int32_t index, std::uint8_t partOfSpeech = 0) {
 }
 
 CAttrOperand IsPart(std::uint8_t partOfSpeech) {
-    return CAttrOperand(kOperandPartOfSpeech, partOfSpeech, CAttrValue());
+    return CAttrOperand(kAttrOperandPartOfSpeech, partOfSpeech, CAttrValue());
 }
 
 CAttrOperand Root(const char* root) {

@@ -69,9 +69,9 @@ TEST_F(TransEntryTest, TestOperandByKind) {
         CAttrValue value;
         bool expected;
     } cases[] = {
-        {kOperandPartOfSpeech, 0, CAttrValue(3), true},
-        {kOperandPartOfSpeech, kPosNoun, CAttrValue(), true},
-        {kOperandPartOfSpeech, kPosVerb, CAttrValue(), false},
+        {kAttrOperandPartOfSpeech, 0, CAttrValue(3), true},
+        {kAttrOperandPartOfSpeech, kPosNoun, CAttrValue(), true},
+        {kAttrOperandPartOfSpeech, kPosVerb, CAttrValue(), false},
         {kOperandFeature, 0, CAttrValue(5), true},
         {kOperandFeature, 0, CAttrValue(6), false},
         {kOperandFeature, kPosVerb, CAttrValue(5), false},
@@ -162,7 +162,7 @@ TEST_F(TransEntryTest, ApplyOperandOfAnotherKindOrPartOfSpeechChangesNothing) {
     const CTransEntryRef before(entry);
     EXPECT_FALSE(entry.ApplyOperand(CAttrOperand(kOperandForm, kPosVerb, CAttrValue(2))));
     EXPECT_FALSE(entry.ApplyOperand(CAttrOperand(kOperandForm, 0, CAttrValue(2))));
-    EXPECT_FALSE(entry.ApplyOperand(CAttrOperand(kOperandPartOfSpeech, 0, CAttrValue(2))));
+    EXPECT_FALSE(entry.ApplyOperand(CAttrOperand(kAttrOperandPartOfSpeech, 0, CAttrValue(2))));
     EXPECT_TRUE(entry.GetAttributes() == before.GetAttributes());
     EXPECT_TRUE(entry.GetAttrValuesA() == before.GetAttrValuesA());
     EXPECT_TRUE(entry.GetAttrValuesB() == before.GetAttrValuesB());

@@ -35,7 +35,7 @@ TEST_F(TransPairTest, TextForm) {
 }
 
 TEST_F(TransPairTest, ThePathsSideChoosesTheEntry) {
-    const CAttrOperand noun(kOperandPartOfSpeech, kPosNoun, CAttrValue());
+    const CAttrOperand noun(kAttrOperandPartOfSpeech, kPosNoun, CAttrValue());
     EXPECT_TRUE(pair_.IsAttr(Side(0), noun));
     EXPECT_TRUE(pair_.HasAttr(Side(0), noun));
     EXPECT_FALSE(pair_.IsAttr(Side(1), noun));
@@ -143,7 +143,7 @@ TEST_F(TransPairTest, SwapSidesAndClone) {
 }
 
 TEST_F(TransPairTest, TheCompoundOperationsAnswerTheirPairValues) {
-    const CAttrOperand noun(kOperandPartOfSpeech, 0, CAttrValue());
+    const CAttrOperand noun(kAttrOperandPartOfSpeech, 0, CAttrValue());
     pair_.SetAttr(Side(0), noun);
     pair_.ExcludeAttr(Side(0), noun);
     pair_.SetLiteralText(CDynString("x"), 1);

@@ -49,7 +49,7 @@ protected:
 TEST_F(TransProxyTest, AProxyWithoutItemAnswersEmptyValues) {
     const CTransProxy empty;
     const CAccessPath path;
-    const CAttrOperand any(kOperandPartOfSpeech, 0, CAttrValue());
+    const CAttrOperand any(kAttrOperandPartOfSpeech, 0, CAttrValue());
     EXPECT_EQ(empty.GetItem(), nullptr);
     EXPECT_EQ(empty.Clone(), nullptr);
     EXPECT_EQ(empty.GetStatus(), 0);
@@ -110,9 +110,11 @@ TEST_F(TransProxyTest, EveryChangeCopiesASharedItemFirst) {
     };
     const Change changes[] = {
         {"SetAttr",
-         [](CTransProxy& p) { p.SetAttr(Side(1), CAttrOperand(kOperandPartOfSpeech, 0, {})); }},
+         [](CTransProxy& p) { p.SetAttr(Side(1), CAttrOperand(kAttrOperandPartOfSpeech, 0, {})); }},
         {"ExcludeAttr",
-         [](CTransProxy& p) { p.ExcludeAttr(Side(1), CAttrOperand(kOperandPartOfSpeech, 0, {})); }},
+         [](CTransProxy& p) {
+             p.ExcludeAttr(Side(1), CAttrOperand(kAttrOperandPartOfSpeech, 0, {}));
+         }},
         {"AssignAttr",
          [](CTransProxy& p) {
              p.AssignAttr(Side(1), CAttrOperand(kOperandGroupForm, 0, CAttrValue(14)));

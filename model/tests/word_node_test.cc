@@ -20,7 +20,7 @@ namespace {
 using Reading = FakeWordAnalyzerBody::Reading;
 
 CAttrOperand IsPart(std::uint8_t partOfSpeech) {
-    return CAttrOperand(kOperandPartOfSpeech, partOfSpeech, CAttrValue());
+    return CAttrOperand(kAttrOperandPartOfSpeech, partOfSpeech, CAttrValue());
 }
 
 class WordNodeTest : public ::testing::Test {

@@ -1,0 +1,157 @@
+#include "rules/rule_machine.h"
+
+#include <utility>
+
+#include "core/message_hook.h"
+
+namespace {
+
+// The progress callback runs when the step count has none of these bits:
+// at 512 and 2048 modulo 2048.
+constexpr std::uint32_t kProgressMask = 0x5FF;
+
+} // namespace
+
+std::int32_t OpUnknown(CRuleMachine& m) {
+    return m.Fault();
+}
+
+std::int32_t CRuleSession::Execute(CRuleActivation** slot) {
+    if (slot == nullptr || *slot == nullptr) {
+        status_ = kStatusNoActivation;
+        return kEnded;
+    }
+    if (status_ != 0 || (*slot)->program.IsEmpty()) {
+        return kEnded;
+    }
+    CRuleMachine machine(*this, *slot);
+    const std::int32_t result = machine.Loop();
+    *slot = machine.act;
+    return result;
+}
+
+CRuleMachine::CRuleMachine(CRuleSession& runSession, CRuleActivation* activation)
+    : session(runSession), act(activation), first_allowed_rule(activation->first_allowed_rule),
+      current_rule(activation->current_rule) {
+    Enter(activation);
+}
+
+void CRuleMachine::Enter(CRuleActivation* activation) {
+    act = activation;
+    program = activation->program.Get();
+    code = program->GetCode();
+    code_length = program->GetCodeLength();
+    pc = activation->pc;
+}
+
+std::int32_t CRuleMachine::Loop() {
+    const RuleOpHandler* handlers = RuleOpHandlers();
+    for (;;) {
+        if (steps >= CRuleSession::kStepLimit) {
+            session.status_ = CRuleSession::kStatusStepLimit;
+            ReportMessage("Engine could not finish translation of sentence");
+            return CRuleSession::kEnded;
+        }
+        ++steps;
+        if ((steps & kProgressMask) == 0 && session.progress_ != nullptr) {
+            session.progress_(session.progress_argument_);
+        }
+        if (executed && session.step_mode_ == CRuleSession::kStepOne &&
+            session.run_mode_ == CRuleSession::kRunDebug) {
+            SaveCounters();
+            return CRuleSession::kPaused;
+        }
+        if (pc >= code_length) {
+            return Fault();
+        }
+        executed = true;
+        const std::int32_t result = handlers[code[pc++]](*this);
+        if (result != 0) {
+            return result;
+        }
+    }
+}
+
+bool CRuleMachine::ReadByte(std::uint8_t& value) {
+    if (pc >= code_length) {
+        return false;
+    }
+    value = code[pc++];
+    return true;
+}
+
+bool CRuleMachine::ReadIndex(std::uint16_t& value) {
+    if (code_length - pc < 2) {
+        return false;
+    }
+    value = static_cast<std::uint16_t>(code[pc] | code[pc + 1] << 8);
+    pc += 2;
+    return true;
+}
+
+bool CRuleMachine::ReadWord(std::int16_t& value) {
+    std::uint16_t word = 0;
+    if (!ReadIndex(word)) {
+        return false;
+    }
+    value = static_cast<std::int16_t>(word);
+    return true;
+}
+
+bool CRuleMachine::ReadPath(CRulePath& path) {
+    std::uint8_t length = 0;
+    return ReadByte(length) && program->ReadPath(pc, path, length);
+}
+
+bool CRuleMachine::Push(const CAttrValue& value) {
+    if (act->depth >= CRuleActivation::kStackSize) {
+        return false;
+    }
+    act->stack[act->depth++] = value;
+    return true;
+}
+
+bool CRuleMachine::Pop(CAttrValue& value) {
+    if (act->depth == 0) {
+        return false;
+    }
+    value = act->stack[--act->depth];
+    return true;
+}
+
+std::int32_t CRuleMachine::Fault() {
+    session.status_ = CRuleSession::kStatusBadInstruction;
+    return CRuleSession::kEnded;
+}
+
+void CRuleMachine::LowerStepMode(bool alsoStepOut) {
+    const std::int32_t mode = session.step_mode_;
+    if (mode == CRuleSession::kStepOver || (alsoStepOut && mode == CRuleSession::kStepOut)) {
+        session.step_mode_ = CRuleSession::kStepOne;
+    }
+}
+
+void CRuleMachine::Restart() {
+    pc = program->LoopStart();
+    act->depth = 0;
+}
+
+void CRuleMachine::SaveCounters() {
+    act->pc = pc;
+    act->first_allowed_rule = first_allowed_rule;
+    act->current_rule = current_rule;
+}
+
+std::int32_t CRuleMachine::EndActivation(bool callerRestarts) {
+    CRuleActivation* caller = act->caller;
+    if (caller == nullptr) {
+        return CRuleSession::kEnded;
+    }
+    delete std::exchange(act, caller);
+    Enter(caller);
+    first_allowed_rule = 0;
+    if (callerRestarts) {
+        Restart();
+    }
+    return 0;
+}

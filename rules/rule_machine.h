@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+
+#include "model/node_ref.h"
+#include "rulelang/program/rule_path.h"
+#include "rulelang/vocabulary/attr_value.h"
+#include "rules/rule_activation.h"
+#include "rules/rule_op_handlers.h"
+#include "rules/rule_session.h"
+
+// The state of one call of the interpreter (CRuleSession::Execute): the
+// activation it runs and that activation's program, the program counter,
+// the rule counters, the step count and the working node. The instruction
+// handlers work on it; each answers 0 to go on with the next instruction,
+// or the result with which the call ends (CRuleSession::RunResult).
+//
+// Programs come from files, so every operand read is checked against the
+// end of the code, every push and pop against the five stack slots, and
+// every node path against its 48 steps: a program that breaks one of these
+// ends the run as an unknown opcode does (Fault).
+class CRuleMachine {
+public:
+    CRuleMachine(CRuleSession& runSession, CRuleActivation* activation);
+
+    // The loop: step limit, progress callback, pause, fetch and dispatch.
+    std::int32_t Loop();
+
+    // Operand readers; false when the operand runs past the code (or a path
+    // is longer than a rule path can be).
+    bool ReadByte(std::uint8_t& value);
+    bool ReadWord(std::int16_t& value);
+    bool ReadIndex(std::uint16_t& value);
+    // A length byte and that many steps; [1] for length 0.
+    bool ReadPath(CRulePath& path);
+
+    // False when the stack is full or empty.
+    bool Push(const CAttrValue& value);
+    bool Pop(CAttrValue& value);
+    bool PushTruth(bool truth) { return Push(CAttrValue(truth ? 1 : 0)); }
+
+    // Status 5: the run ends. Answers kEnded.
+    std::int32_t Fault();
+    // The step mode becomes 1 when it is 2 (step over), or also when it is
+    // 3 (step out) with `alsoStepOut`.
+    void LowerStepMode(bool alsoStepOut);
+    // The rules start again: pc to the loop start, an empty stack.
+    void Restart();
+    // Saves pc and the rule counters in the activation.
+    void SaveCounters();
+    // Ends the current activation: with a caller, destroys it and goes on
+    // in the caller (at its saved pc, or restarting its rules with
+    // `callerRestarts`) and answers 0; without one the run ends (kEnded).
+    std::int32_t EndActivation(bool callerRestarts);
+    // Makes `activation` the one that runs, at its pc.
+    void Enter(CRuleActivation* activation);
+
+    // The session's fields that instructions read and change.
+    void SetStatus(std::int32_t status) { session.status_ = status; }
+    void SetStepMode(std::int32_t mode) { session.step_mode_ = mode; }
+    bool StopsAtFirstSuccess() const { return session.stop_at_first_success_; }
+    CRuleBase* GetRuleBase() const { return session.rule_base_; }
+    CRulesetTable* GetRulesetTable() const { return session.ruleset_table_; }
+
+    CRuleSession& session;
+    CRuleActivation* act;
+    const CRuleProgram* program = nullptr;
+    const unsigned char* code = nullptr;
+    std::uint32_t code_length = 0;
+    std::uint32_t pc = 0;
+    std::uint32_t steps = 0;
+    std::int32_t first_allowed_rule;
+    std::int32_t current_rule;
+    bool executed = false;
+    // The node that the instruction at hand addresses or creates.
+    CNodeRef working;
+};
