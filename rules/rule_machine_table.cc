@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "rulelang/program/opcode_table.h"
 #include "rules/rule_op_handlers.h"
 
 namespace {
@@ -9,6 +10,19 @@ namespace {
 std::array<RuleOpHandler, 256> BuildHandlers() {
     std::array<RuleOpHandler, 256> handlers;
     handlers.fill(&OpUnknown);
+    handlers[kOpJump] = &OpJump;
+    handlers[kOpJumpIfTrue] = &OpJumpIfTrue;
+    handlers[kOpJumpIfFalse] = &OpJumpIfFalse;
+    handlers[kOpPushConstant] = &OpPushConstant;
+    handlers[kOpPushGlobal] = &OpPushGlobal;
+    handlers[kOpSetGlobal] = &OpSetGlobal;
+    handlers[kOpCompareEqual] = &OpCompareEqual;
+    handlers[kOpCompareNotEqual] = &OpCompareNotEqual;
+    handlers[kOpBeginRule] = &OpBeginRule;
+    handlers[kOpPushRuleAllowed] = &OpPushRuleAllowed;
+    handlers[kOpCall] = &OpCall;
+    handlers[kOpReturn] = &OpReturn;
+    handlers[kOpRuleSucceed] = &OpRuleSucceed;
     return handlers;
 }
 

@@ -18,3 +18,18 @@ const RuleOpHandler* RuleOpHandlers();
 
 // Ends the run with status 5: the opcode is no instruction.
 std::int32_t OpUnknown(CRuleMachine& m);
+
+// Control instructions.
+std::int32_t OpJump(CRuleMachine& m);
+std::int32_t OpJumpIfTrue(CRuleMachine& m);
+std::int32_t OpJumpIfFalse(CRuleMachine& m);
+std::int32_t OpPushConstant(CRuleMachine& m);
+std::int32_t OpPushGlobal(CRuleMachine& m);
+std::int32_t OpSetGlobal(CRuleMachine& m);
+std::int32_t OpCompareEqual(CRuleMachine& m);
+std::int32_t OpCompareNotEqual(CRuleMachine& m);
+std::int32_t OpBeginRule(CRuleMachine& m);
+std::int32_t OpPushRuleAllowed(CRuleMachine& m);
+std::int32_t OpCall(CRuleMachine& m);
+std::int32_t OpReturn(CRuleMachine& m);
+std::int32_t OpRuleSucceed(CRuleMachine& m);
