@@ -34,6 +34,21 @@ public:
     // A length byte and that many steps; [1] for length 0.
     bool ReadPath(CRulePath& path);
 
+    // The node at `path` from the current node; empty when a step finds
+    // none or the current cursor stands on no node.
+    CNodeRef NodeAt(const CRulePath& path) const {
+        return act->current.NodeAtPosition(path.ToPosition());
+    }
+    // Node register `index`; an empty node for an index beyond the 32
+    // registers (the compiler writes 255 for a node no test names).
+    CNodeRef Register(std::uint8_t index) const {
+        return index < CRuleActivation::kRegisterCount ? act->registers[index] : CNodeRef();
+    }
+    const CAccessPath& AccessPath(std::uint16_t index) const {
+        return program->Constants().AccessPath(index);
+    }
+    CAttrValue Value(std::uint16_t index) const { return program->Constants().Value(index); }
+
     // False when the stack is full or empty.
     bool Push(const CAttrValue& value);
     bool Pop(CAttrValue& value);

@@ -33,3 +33,55 @@ std::int32_t OpPushRuleAllowed(CRuleMachine& m);
 std::int32_t OpCall(CRuleMachine& m);
 std::int32_t OpReturn(CRuleMachine& m);
 std::int32_t OpRuleSucceed(CRuleMachine& m);
+
+// Tests: each pushes 1 or 0.
+std::int32_t OpHasAttr(CRuleMachine& m);
+std::int32_t OpIsAttr(CRuleMachine& m);
+std::int32_t OpNotHasAttr(CRuleMachine& m);
+std::int32_t OpNotIsAttr(CRuleMachine& m);
+std::int32_t OpGroupNode(CRuleMachine& m);
+std::int32_t OpNotGroupNode(CRuleMachine& m);
+std::int32_t OpPunctNode(CRuleMachine& m);
+std::int32_t OpNotPunctNode(CRuleMachine& m);
+std::int32_t OpGlobalEqual(CRuleMachine& m);
+std::int32_t OpNotGlobalEqual(CRuleMachine& m);
+std::int32_t OpChildCount(CRuleMachine& m);
+std::int32_t OpNotChildCount(CRuleMachine& m);
+std::int32_t OpAgreesWith(CRuleMachine& m);
+std::int32_t OpNotAgreesWith(CRuleMachine& m);
+std::int32_t OpIsParticleOf(CRuleMachine& m);
+std::int32_t OpNotIsParticleOf(CRuleMachine& m);
+std::int32_t OpNodeExists(CRuleMachine& m);
+
+// Attribute operations.
+std::int32_t OpSetAttr(CRuleMachine& m);
+std::int32_t OpExcludeAttr(CRuleMachine& m);
+std::int32_t OpSubtractAttr(CRuleMachine& m);
+std::int32_t OpGuessAttr(CRuleMachine& m);
+std::int32_t OpDisambiguate(CRuleMachine& m);
+std::int32_t OpSetSynthAttr(CRuleMachine& m);
+std::int32_t OpSetNodeRefAttr(CRuleMachine& m);
+std::int32_t OpPushSynthAttr(CRuleMachine& m);
+std::int32_t OpPushProdSynth(CRuleMachine& m);
+std::int32_t OpPushStringAttr(CRuleMachine& m);
+std::int32_t OpChangeWord(CRuleMachine& m);
+std::int32_t OpCombineParticle(CRuleMachine& m);
+
+// Building, moving, referencing and deleting nodes.
+std::int32_t OpAddGroup(CRuleMachine& m);
+std::int32_t OpAddTargetWord(CRuleMachine& m);
+std::int32_t OpAddSourceWord(CRuleMachine& m);
+std::int32_t OpAddPunctuation(CRuleMachine& m);
+std::int32_t OpAddStringNode(CRuleMachine& m);
+std::int32_t OpAddAuxNode(CRuleMachine& m);
+std::int32_t OpMoveNode(CRuleMachine& m);
+std::int32_t OpSetNodeRack(CRuleMachine& m);
+std::int32_t OpDefAllGroup(CRuleMachine& m);
+std::int32_t OpMoveAllGroup(CRuleMachine& m);
+std::int32_t OpDelete(CRuleMachine& m);
+std::int32_t OpAddReference(CRuleMachine& m);
+std::int32_t OpSetPrimaryRef(CRuleMachine& m);
+std::int32_t OpRemoveRef(CRuleMachine& m);
+std::int32_t OpRemoveAllRef(CRuleMachine& m);
+std::int32_t OpDescendInto(CRuleMachine& m);
+std::int32_t OpAscendToParent(CRuleMachine& m);

@@ -134,6 +134,28 @@ public:
     // The activation that runs next (the innermost); null when none.
     const CRuleActivation* GetActivation() const;
 
+    // The rule debugger's view of the activation that runs next; none of
+    // them changes anything.
+    //
+    // "At Start" before Start; "Finished" once the run ended or failed;
+    // "Error" when there is nothing to run. Otherwise two lines: "Ruleset: ",
+    // the name, "        Rule #" and the rule number, then, with two values
+    // or more on the stack, "          Stack: " and the second one; a
+    // newline, the instruction at the pc as the disassembler writes it and,
+    // with a value on the stack, six blanks and the top one. A number 1
+    // shows " (True)" after it, 0 " (False)".
+    CDynString TraceLine() const;
+    // The ruleset's name; empty when there is nothing to run.
+    CDynString CurrentRulesetName() const;
+    // The path from the start node to the node the rules look at; empty
+    // when there is nothing to run.
+    CNodePathRef CurrentNode() const;
+    // The path from the start node to the node that the instruction at the
+    // pc tests (AddressesNodeByPath); empty for other instructions and
+    // unless the run is started and sound.
+    CNodePathRef InstructionNode() const;
+    CNodeRef StartNode() const { return start_node_; }
+
 private:
     friend class CRuleSessionRef;
     friend class CRuleMachine;
@@ -204,6 +226,13 @@ public:
                const CNodeRef& node, bool stopAtFirstSuccess);
     bool RunRuleset(const CScanTokenListRef& tokens, CRuleBase* ruleBase, const CDynString& name,
                     const CNodeRef& node, bool stopAtFirstSuccess);
+
+    // The session's debugger queries; empty answers without a session.
+    CDynString TraceLine() const;
+    CDynString CurrentRulesetName() const;
+    CNodePathRef CurrentNode() const;
+    CNodePathRef InstructionNode() const;
+    CNodeRef StartNode() const;
 
 private:
     std::int32_t status_ = 0;

@@ -1,0 +1,505 @@
+// The instructions that test and change the parse tree and the attributes
+// of its nodes. Nodes are addressed from the current cursor: by a node path,
+// by a node register, or the current node itself.
+
+#include "model/attr_operand.h"
+#include "model/aux_node.h"
+#include "model/group_node.h"
+#include "model/punct_node.h"
+#include "model/punct_table.h"
+#include "model/string_node.h"
+#include "model/word_node.h"
+#include "rules/rule_machine.h"
+
+namespace {
+
+// The operands of an attribute test or setting after its access path: the
+// operand kind, the value's constant index and the part of speech.
+bool ReadOperand(CRuleMachine& m, CAttrOperand& operand) {
+    std::int16_t kind = 0;
+    std::uint16_t value = 0;
+    std::int16_t partOfSpeech = 0;
+    if (!m.ReadWord(kind) || !m.ReadIndex(value) || !m.ReadWord(partOfSpeech)) {
+        return false;
+    }
+    operand = CAttrOperand(kind, static_cast<std::uint8_t>(partOfSpeech), m.Value(value));
+    return true;
+}
+
+// HasAttr and IsAttr with their Not forms: path, access path, operand.
+template <bool (CNodeRef::*Test)(const CAccessPath&, const CAttrOperand&) const>
+std::int32_t AttrTest(CRuleMachine& m, bool negated) {
+    CRulePath path;
+    std::uint16_t access = 0;
+    CAttrOperand operand(0, 0, CAttrValue());
+    if (!m.ReadPath(path) || !m.ReadIndex(access) || !ReadOperand(m, operand)) {
+        return m.Fault();
+    }
+    m.working = m.NodeAt(path);
+    const bool answer = (m.working.*Test)(m.AccessPath(access), operand);
+    const bool truth = negated ? !m.working.IsEmpty() && !answer : answer;
+    return m.PushTruth(truth) ? 0 : m.Fault();
+}
+
+// GroupNode and PunctNode with their Not forms: path, access path, code;
+// the node at the path is followed further by the access path's node path.
+template <std::int32_t (CNodeRef::*Code)() const>
+std::int32_t CodeTest(CRuleMachine& m, bool negated) {
+    CRulePath path;
+    std::uint16_t access = 0;
+    std::int16_t code = 0;
+    if (!m.ReadPath(path) || !m.ReadIndex(access) || !m.ReadWord(code)) {
+        return m.Fault();
+    }
+    m.working = m.NodeAt(path).Resolve(m.AccessPath(access).GetNodePath());
+    const bool truth = !m.working.IsEmpty() && ((m.working.*Code)() == code) != negated;
+    return m.PushTruth(truth) ? 0 : m.Fault();
+}
+
+std::int32_t GlobalTest(CRuleMachine& m, bool negated) {
+    std::int16_t global = 0;
+    std::uint16_t value = 0;
+    if (!m.ReadWord(global) || !m.ReadIndex(value)) {
+        return m.Fault();
+    }
+    const bool equal = m.act->GetBaseNode().GetGlobal(global).Equals(m.Value(value));
+    return m.PushTruth(equal != negated) ? 0 : m.Fault();
+}
+
+std::int32_t ChildCountTest(CRuleMachine& m, bool negated) {
+    CRulePath path;
+    std::int16_t count = 0;
+    if (!m.ReadPath(path) || !m.ReadWord(count)) {
+        return m.Fault();
+    }
+    m.working = m.NodeAt(path);
+    const bool equal = m.working.GetChildCount() == count;
+    const bool truth = negated ? !m.working.IsEmpty() && !equal : equal;
+    return m.PushTruth(truth) ? 0 : m.Fault();
+}
+
+std::int32_t AgreesWithTest(CRuleMachine& m, bool negated) {
+    CRulePath first;
+    CRulePath second;
+    std::int16_t a = 0;
+    std::int16_t b = 0;
+    if (!m.ReadPath(first) || !m.ReadPath(second) || !m.ReadWord(a) || !m.ReadWord(b)) {
+        return m.Fault();
+    }
+    m.working = m.NodeAt(first);
+    const bool agrees = m.working.AgreesWith(m.NodeAt(second), a, b);
+    return m.PushTruth(agrees != negated) ? 0 : m.Fault();
+}
+
+std::int32_t ParticleTest(CRuleMachine& m, bool negated) {
+    CRulePath first;
+    CRulePath second;
+    if (!m.ReadPath(first) || !m.ReadPath(second)) {
+        return m.Fault();
+    }
+    m.working = m.NodeAt(first);
+    const bool particle = m.working.IsParticleOf(m.NodeAt(second), m.session.GetSourceAnalyzer());
+    return m.PushTruth(particle != negated) ? 0 : m.Fault();
+}
+
+// SetAttr, ExcludeAttr and SubtractAttr on the current node.
+template <void (CNodeRef::*Change)(const CAccessPath&, const CAttrOperand&) const>
+std::int32_t AttrChange(CRuleMachine& m) {
+    std::uint16_t access = 0;
+    CAttrOperand operand(0, 0, CAttrValue());
+    if (!m.ReadIndex(access) || !ReadOperand(m, operand)) {
+        return m.Fault();
+    }
+    m.working = m.act->current.GetNode();
+    (m.working.*Change)(m.AccessPath(access), operand);
+    return 0;
+}
+
+// CD_ChangeWord and CD_CombineParticle: the popped value's text goes into
+// the current node's word.
+template <void (CNodeRef::*Change)(const CAccessPath&, const CDynString&, const CWordAnalyzer&,
+                                   const CWordAnalyzer&) const>
+std::int32_t WordChange(CRuleMachine& m) {
+    std::uint16_t access = 0;
+    CAttrValue text;
+    if (!m.ReadIndex(access) || !m.Pop(text)) {
+        return m.Fault();
+    }
+    m.working = m.act->current.GetNode();
+    (m.working.*Change)(m.AccessPath(access), text.ToText(), m.session.GetSourceAnalyzer(),
+                        m.session.GetTargetAnalyzer());
+    return 0;
+}
+
+// The insert of the tree instructions: the node goes in after the current
+// node, or as the first child when the cursor stands inside a node, and the
+// cursor moves onto it.
+std::int32_t Insert(CRuleMachine& m, const CNodeRef& node) {
+    m.working = node;
+    m.act->current.InsertNode(node);
+    return 0;
+}
+
+// A register operand; false at the end of the code.
+bool ReadRegister(CRuleMachine& m, CNodeRef& node) {
+    std::uint8_t index = 0;
+    if (!m.ReadByte(index)) {
+        return false;
+    }
+    node = m.Register(index);
+    return true;
+}
+
+// The attribute operand kind 144 with the number 0: restricts a word's
+// candidates to the part of speech.
+CAttrOperand PartOfSpeechOperand(std::int16_t partOfSpeech) {
+    return CAttrOperand(kAttrOperandPartOfSpeech, static_cast<std::uint8_t>(partOfSpeech),
+                        CAttrValue(0));
+}
+
+} // namespace
+
+std::int32_t OpHasAttr(CRuleMachine& m) {
+    return AttrTest<&CNodeRef::HasAttr>(m, false);
+}
+
+std::int32_t OpIsAttr(CRuleMachine& m) {
+    return AttrTest<&CNodeRef::IsAttr>(m, false);
+}
+
+std::int32_t OpNotHasAttr(CRuleMachine& m) {
+    return AttrTest<&CNodeRef::HasAttr>(m, true);
+}
+
+std::int32_t OpNotIsAttr(CRuleMachine& m) {
+    return AttrTest<&CNodeRef::IsAttr>(m, true);
+}
+
+std::int32_t OpGroupNode(CRuleMachine& m) {
+    return CodeTest<&CNodeRef::GetNodeType>(m, false);
+}
+
+std::int32_t OpNotGroupNode(CRuleMachine& m) {
+    return CodeTest<&CNodeRef::GetNodeType>(m, true);
+}
+
+std::int32_t OpPunctNode(CRuleMachine& m) {
+    return CodeTest<&CNodeRef::GetPunctType>(m, false);
+}
+
+std::int32_t OpNotPunctNode(CRuleMachine& m) {
+    return CodeTest<&CNodeRef::GetPunctType>(m, true);
+}
+
+std::int32_t OpGlobalEqual(CRuleMachine& m) {
+    return GlobalTest(m, false);
+}
+
+std::int32_t OpNotGlobalEqual(CRuleMachine& m) {
+    return GlobalTest(m, true);
+}
+
+std::int32_t OpChildCount(CRuleMachine& m) {
+    return ChildCountTest(m, false);
+}
+
+std::int32_t OpNotChildCount(CRuleMachine& m) {
+    return ChildCountTest(m, true);
+}
+
+std::int32_t OpAgreesWith(CRuleMachine& m) {
+    return AgreesWithTest(m, false);
+}
+
+std::int32_t OpNotAgreesWith(CRuleMachine& m) {
+    return AgreesWithTest(m, true);
+}
+
+std::int32_t OpIsParticleOf(CRuleMachine& m) {
+    return ParticleTest(m, false);
+}
+
+std::int32_t OpNotIsParticleOf(CRuleMachine& m) {
+    return ParticleTest(m, true);
+}
+
+std::int32_t OpNodeExists(CRuleMachine& m) {
+    CRulePath path;
+    if (!m.ReadPath(path)) {
+        return m.Fault();
+    }
+    m.working = m.NodeAt(path);
+    return m.PushTruth(!m.working.IsEmpty()) ? 0 : m.Fault();
+}
+
+std::int32_t OpSetAttr(CRuleMachine& m) {
+    return AttrChange<&CNodeRef::SetAttr>(m);
+}
+
+std::int32_t OpExcludeAttr(CRuleMachine& m) {
+    return AttrChange<&CNodeRef::ExcludeAttr>(m);
+}
+
+std::int32_t OpSubtractAttr(CRuleMachine& m) {
+    return AttrChange<&CNodeRef::SubtractAttr>(m);
+}
+
+std::int32_t OpGuessAttr(CRuleMachine& m) {
+    std::uint16_t access = 0;
+    CAttrOperand operand(0, 0, CAttrValue());
+    std::int16_t extra = 0;
+    if (!m.ReadIndex(access) || !ReadOperand(m, operand) || !m.ReadWord(extra)) {
+        return m.Fault();
+    }
+    m.working = m.act->current.GetNode();
+    m.working.GuessAttr(m.AccessPath(access), operand, extra);
+    return 0;
+}
+
+std::int32_t OpDisambiguate(CRuleMachine& m) {
+    std::uint16_t access = 0;
+    if (!m.ReadIndex(access)) {
+        return m.Fault();
+    }
+    m.working = m.act->current.GetNode();
+    m.working.Disambiguate(m.AccessPath(access), m.session.GetTargetAnalyzer());
+    return 0;
+}
+
+std::int32_t OpSetSynthAttr(CRuleMachine& m) {
+    std::uint16_t access = 0;
+    std::int16_t attribute = 0;
+    CAttrValue value;
+    if (!m.ReadIndex(access) || !m.ReadWord(attribute) || !m.Pop(value)) {
+        return m.Fault();
+    }
+    m.working = m.act->current.GetNode();
+    m.working.SetSynthAttr(m.AccessPath(access), attribute, value);
+    return 0;
+}
+
+std::int32_t OpSetNodeRefAttr(CRuleMachine& m) {
+    CNodeRef node;
+    std::uint16_t access = 0;
+    std::int16_t attribute = 0;
+    if (!ReadRegister(m, node) || !m.ReadIndex(access) || !m.ReadWord(attribute)) {
+        return m.Fault();
+    }
+    const std::int32_t number = m.act->GetBaseNode().SetNodeRefAttr(node);
+    m.working = m.act->current.GetNode();
+    m.working.SetSynthAttr(m.AccessPath(access), attribute, CAttrValue(number));
+    return 0;
+}
+
+std::int32_t OpPushSynthAttr(CRuleMachine& m) {
+    CRulePath path;
+    std::uint16_t access = 0;
+    std::int16_t attribute = 0;
+    if (!m.ReadPath(path) || !m.ReadIndex(access) || !m.ReadWord(attribute)) {
+        return m.Fault();
+    }
+    m.working = m.NodeAt(path);
+    return m.Push(m.working.GetSynthAttr(m.AccessPath(access), attribute)) ? 0 : m.Fault();
+}
+
+std::int32_t OpPushProdSynth(CRuleMachine& m) {
+    std::uint16_t access = 0;
+    std::int16_t attribute = 0;
+    if (!ReadRegister(m, m.working) || !m.ReadIndex(access) || !m.ReadWord(attribute)) {
+        return m.Fault();
+    }
+    return m.Push(m.working.GetSynthAttr(m.AccessPath(access), attribute)) ? 0 : m.Fault();
+}
+
+std::int32_t OpPushStringAttr(CRuleMachine& m) {
+    CRulePath path;
+    std::uint16_t access = 0;
+    std::int16_t selector = 0;
+    std::uint16_t value = 0;
+    if (!m.ReadPath(path) || !m.ReadIndex(access) || !m.ReadWord(selector) || !m.ReadIndex(value)) {
+        return m.Fault();
+    }
+    m.working = m.NodeAt(path);
+    const CAttrValue text = m.working.GetStringAttr(
+        m.AccessPath(access), static_cast<std::uint8_t>(selector), m.Value(value).ToText());
+    return m.Push(text) ? 0 : m.Fault();
+}
+
+std::int32_t OpChangeWord(CRuleMachine& m) {
+    return WordChange<&CNodeRef::ChangeWord>(m);
+}
+
+std::int32_t OpCombineParticle(CRuleMachine& m) {
+    return WordChange<&CNodeRef::CombineParticle>(m);
+}
+
+std::int32_t OpAddGroup(CRuleMachine& m) {
+    std::int16_t type = 0;
+    if (!m.ReadWord(type)) {
+        return m.Fault();
+    }
+    return Insert(m, MakeGroupNode(type, CNodeRef()));
+}
+
+std::int32_t OpAddTargetWord(CRuleMachine& m) {
+    std::int16_t partOfSpeech = 0;
+    CAttrValue text;
+    if (!m.ReadWord(partOfSpeech) || !m.Pop(text)) {
+        return m.Fault();
+    }
+    CTransChoiceRef choice = m.session.GetTargetAnalyzer().AnalyzeWord(text.ToText(), 0, nullptr);
+    choice.SetAttr(CAccessPath(), PartOfSpeechOperand(partOfSpeech));
+    choice.Disambiguate(CAccessPath(), m.session.GetSourceAnalyzer());
+    choice.MakeUnique();
+    return Insert(m, MakeWordNode(choice));
+}
+
+std::int32_t OpAddSourceWord(CRuleMachine& m) {
+    std::int16_t partOfSpeech = 0;
+    CAttrValue text;
+    if (!m.ReadWord(partOfSpeech) || !m.Pop(text)) {
+        return m.Fault();
+    }
+    Insert(m, MakeWordNode(m.session.GetSourceAnalyzer().AnalyzeWord(text.ToText(), 0, nullptr)));
+    m.working.SetAttr(CAccessPath(), PartOfSpeechOperand(partOfSpeech));
+    m.working.Disambiguate(CAccessPath(), m.session.GetTargetAnalyzer());
+    return 0;
+}
+
+std::int32_t OpAddPunctuation(CRuleMachine& m) {
+    std::int16_t type = 0;
+    if (!m.ReadWord(type)) {
+        return m.Fault();
+    }
+    return Insert(m, MakePunctNode(GetPunctTypeName(type)));
+}
+
+std::int32_t OpAddStringNode(CRuleMachine& m) {
+    CAttrValue text;
+    if (!m.Pop(text)) {
+        return m.Fault();
+    }
+    return Insert(m, MakeStringNode(text.ToText()));
+}
+
+std::int32_t OpAddAuxNode(CRuleMachine& m) {
+    CNodeRef node;
+    std::uint8_t kind = 0;
+    if (!ReadRegister(m, node) || !m.ReadByte(kind)) {
+        return m.Fault();
+    }
+    return Insert(m, MakeAuxNode(m.act->GetBaseNode(), node, kind));
+}
+
+std::int32_t OpMoveNode(CRuleMachine& m) {
+    CNodeRef node;
+    if (!ReadRegister(m, node)) {
+        return m.Fault();
+    }
+    return Insert(m, node);
+}
+
+std::int32_t OpSetNodeRack(CRuleMachine& m) {
+    CRulePath path;
+    std::uint8_t index = 0;
+    if (!m.ReadPath(path) || !m.ReadByte(index)) {
+        return m.Fault();
+    }
+    // A register beyond the bank keeps nothing: the node stays in the tree
+    // rather than being lost.
+    if (index < CRuleActivation::kRegisterCount) {
+        m.working = m.act->current.ReleaseNodeAt(path.ToPosition());
+        m.act->registers[index] = m.working;
+    }
+    return 0;
+}
+
+std::int32_t OpDefAllGroup(CRuleMachine& m) {
+    CRulePath path;
+    std::uint8_t ignored = 0;
+    if (!m.ReadPath(path) || !m.ReadByte(ignored)) {
+        return m.Fault();
+    }
+    CRuleActivation& act = *m.act;
+    for (CNodeRef& node : act.group_registers) {
+        node.Release();
+    }
+    act.group_count = 0;
+    // The bank holds 32 nodes; the rest stay where they stand.
+    const CNodePosition position = path.ToPosition();
+    while (act.group_count < CRuleActivation::kRegisterCount) {
+        m.working = act.current.ReleaseNodeAt(position);
+        if (m.working.IsEmpty()) {
+            break;
+        }
+        act.group_registers[act.group_count++] = m.working;
+    }
+    return 0;
+}
+
+std::int32_t OpMoveAllGroup(CRuleMachine& m) {
+    std::uint8_t ignored = 0;
+    if (!m.ReadByte(ignored)) {
+        return m.Fault();
+    }
+    for (std::uint32_t i = 0; i < m.act->group_count; ++i) {
+        Insert(m, m.act->group_registers[i]);
+    }
+    return 0;
+}
+
+std::int32_t OpDelete(CRuleMachine& m) {
+    m.working = m.act->current.GetNode();
+    m.act->current.Prev();
+    m.working.Delete();
+    return 0;
+}
+
+std::int32_t OpAddReference(CRuleMachine& m) {
+    CNodeRef node;
+    if (!ReadRegister(m, node)) {
+        return m.Fault();
+    }
+    m.working = m.act->current.GetNode();
+    m.working.AddReference(node);
+    return 0;
+}
+
+std::int32_t OpSetPrimaryRef(CRuleMachine& m) {
+    CNodeRef node;
+    if (!ReadRegister(m, node)) {
+        return m.Fault();
+    }
+    m.working = m.act->current.GetNode();
+    m.working.SetPrimaryRef(node);
+    return 0;
+}
+
+std::int32_t OpRemoveRef(CRuleMachine& m) {
+    if (!ReadRegister(m, m.working)) {
+        return m.Fault();
+    }
+    m.working.RemoveReference(m.act->current.GetNode());
+    return 0;
+}
+
+std::int32_t OpRemoveAllRef(CRuleMachine& m) {
+    std::uint8_t ignored = 0;
+    if (!ReadRegister(m, m.working) || !m.ReadByte(ignored)) {
+        return m.Fault();
+    }
+    for (std::uint32_t i = 0; i < m.act->group_count; ++i) {
+        m.working.RemoveReference(m.act->group_registers[i]);
+    }
+    return 0;
+}
+
+std::int32_t OpDescendInto(CRuleMachine& m) {
+    m.act->current.DescendInto();
+    return 0;
+}
+
+std::int32_t OpAscendToParent(CRuleMachine& m) {
+    m.act->current.AscendToParent();
+    return 0;
+}
