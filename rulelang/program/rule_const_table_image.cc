@@ -218,7 +218,13 @@ bool ReadList(CRecordReader& reader, CDynArray<T>& entries, Read read) {
     if (!reader.Word(stored)) {
         return false;
     }
-    if (stored != 0 && !entries.Add(T())) {
+    // Every record takes at least its length word, so a count the image
+    // cannot hold is refused before room is made for it; the room for the
+    // whole list is then made at once.
+    if (stored > reader.Remaining() / 2) {
+        return false;
+    }
+    if (stored != 0 && (!entries.Grow(stored) || !entries.Add(T()))) {
         return false;
     }
     for (std::uint32_t i = 0; i < stored; ++i) {

@@ -238,8 +238,10 @@ TEST_F(RuleConstTableTest, ImagesThatDoNotFitSixteenBitsAreNotMade) {
     EXPECT_EQ(long_text.Save().GetLength(), 0u) << "a record longer than 0xffff";
 
     CRuleConstTable many;
-    for (std::int32_t i = 1; i <= 0x3000; ++i) {
-        many.AddValue(CAttrValue(i));
+    for (std::int32_t i = 1; i <= 70; ++i) {
+        CDynString text('x', 1000);
+        text.Append(CDynString::FromLong(i, 0, 0, 0));
+        many.AddValue(CAttrValue(text));
     }
     EXPECT_EQ(many.GetError(), 0);
     EXPECT_EQ(many.Save().GetLength(), 0u) << "an image longer than 0xffff";
