@@ -16,6 +16,7 @@ struct CStringPair {
     CDynString second;
 
     CDynString GetFirst() const { return first; }
+    CDynString GetSecond() const { return second; }
 };
 
 // A text with a 32-bit code: an item of the word analyzer's result lists.

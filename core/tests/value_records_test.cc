@@ -20,8 +20,11 @@ TEST(ValueRecordsTest, CopiesShareTextsButChangeIndependently) {
     CStringPair pair{"Nombre", "Noun"};
     CDynString first = pair.GetFirst();
     first.MakeUpper();
+    CDynString second = pair.GetSecond();
+    second.MakeUpper();
+    EXPECT_STREQ(second.GetStr(), "NOUN");
     EXPECT_STREQ(pair.first.GetStr(), "Nombre");
-    EXPECT_STREQ(pair.second.GetStr(), "Noun");
+    EXPECT_STREQ(pair.second.GetStr(), "Noun") << "the readers hand out copies";
 }
 
 TEST(ValueRecordsTest, DescriptorFromPartsFillsTheFieldsInTheirOwnOrder) {

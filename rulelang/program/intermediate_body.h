@@ -10,12 +10,10 @@
 #include "model/counted_body.h"
 #include "model/counted_handle.h"
 
-// The common ground of the bodies behind the compiler's intermediate-form
-// handles (tuples, tuple sets, tuple-set lists): they come from the general
-// heap (core/heap_seam.h), so a refused allocation shows as a null body, and
-// they carry the reference count that CCountedHandle (model/counted_handle.h)
-// keeps through CountedBody.
-class CIntermediateBody {
+// Objects of the rule compiler that come from the general heap
+// (core/heap_seam.h), so that a refused allocation shows as a null object:
+// they are made with new (std::nothrow) only.
+class CRuleHeapObject {
 public:
     static void* operator new(std::size_t bytes, const std::nothrow_t&) noexcept {
         return HeapAllocate(bytes);
@@ -23,12 +21,23 @@ public:
     static void operator delete(void* memory) noexcept { HeapFree(memory); }
     static void operator delete(void* memory, const std::nothrow_t&) noexcept { HeapFree(memory); }
 
+protected:
+    CRuleHeapObject() = default;
+    ~CRuleHeapObject() = default;
+};
+
+// The common ground of the bodies behind the compiler's intermediate-form
+// handles (tuples, tuple sets, tuple-set lists): heap objects with the
+// reference count that CCountedHandle (model/counted_handle.h) keeps through
+// CountedBody.
+class CIntermediateBody : public CRuleHeapObject {
+public:
     std::int32_t GetRefCount() const { return refs_; }
 
 protected:
     CIntermediateBody() = default;
     // A copy is a new body: its count starts at 1.
-    CIntermediateBody(const CIntermediateBody&) {}
+    CIntermediateBody(const CIntermediateBody&) : CRuleHeapObject() {}
     CIntermediateBody& operator=(const CIntermediateBody&) = delete;
     ~CIntermediateBody() = default;
 

@@ -1,9 +1,11 @@
 #include "rulelang/vocabulary/word_features.h"
 
+#include <bit>
 #include <string_view>
 
 #include "core/language_table.h"
 #include "core/message_catalog.h"
+#include "core/message_hook.h"
 #include "rulelang/vocabulary/part_of_speech.h"
 
 namespace {
@@ -230,4 +232,12 @@ std::int32_t CollectFeatureSpecs(std::int32_t partOfSpeech, std::int32_t sourceL
         }
     }
     return appended;
+}
+
+std::int32_t LowestBitIndex(std::uint32_t mask) {
+    if (mask == 0) {
+        ReportMessage("b()");
+        return 0;
+    }
+    return std::countr_zero(mask);
 }

@@ -64,3 +64,8 @@ std::uint32_t FeatureMaskByName(const CDynString& name, std::int32_t partOfSpeec
 std::int32_t CollectFeatureSpecs(std::int32_t partOfSpeech, std::int32_t sourceLanguage,
                                  std::int32_t targetLanguage, std::int32_t group,
                                  CStringCodeFlagArray& list);
+
+// The number of the lowest set bit of `mask` (0 to 31), which turns a
+// one-bit feature mask into its bit number. A mask of 0 has no such bit: it
+// reports "b()" through the message hook and answers 0.
+std::int32_t LowestBitIndex(std::uint32_t mask);

@@ -15,45 +15,6 @@
 
 namespace {
 
-// Tests on node 1 told apart by their node type: A is GroupNode 100, B is
-// GroupNode 101, and so on; "!A" is NotGroupNode 100.
-CRuleTupleRef T(char name) {
-    return Tuple(kOpGroupNode, {1}, static_cast<std::int16_t>(kNodeNounPhrase + (name - 'A')));
-}
-
-// A set of the named tests.
-CRuleTupleSetRef S(const std::string& names) {
-    CRuleTupleSetRef set;
-    for (const char name : names) {
-        set.Append(T(name));
-    }
-    return set;
-}
-
-// The list in the letters of its tests: alternatives joined by " | ", a
-// negated test with "!", any other test as "#" and its first operand.
-std::string Shape(const CRuleTupleSetListRef& list) {
-    std::string shape;
-    for (std::uint32_t i = 0; i < list.Count(); ++i) {
-        if (i != 0) {
-            shape += " | ";
-        }
-        const CRuleTupleSetRef set = list.GetAt(i);
-        for (std::uint32_t j = 0; j < set.Count(); ++j) {
-            const CRuleTupleRef tuple = set.GetAt(j);
-            if (tuple.Opcode() != kOpGroupNode && tuple.Opcode() != kOpNotGroupNode) {
-                shape += "#" + std::to_string(tuple.OperandA());
-                continue;
-            }
-            if (tuple.Opcode() == kOpNotGroupNode) {
-                shape += '!';
-            }
-            shape += static_cast<char>('A' + (tuple.OperandA() - kNodeNounPhrase));
-        }
-    }
-    return shape;
-}
-
 class RuleTupleSetListTest : public ::testing::Test {
 protected:
     void TearDown() override { FailNextHeapAllocations(0); }

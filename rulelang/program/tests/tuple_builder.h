@@ -1,7 +1,7 @@
 #pragma once
 
-// Test support: tuples, tuple sets and lists written in one line each, and
-// a message hook that keeps what the library reports.
+// Test support: tuples, tuple sets and lists written in one line each (or
+// in letters), and a message hook that keeps what the library reports.
 
 #include <cstdint>
 #include <initializer_list>
@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "core/message_hook.h"
+#include "rulelang/program/opcode_table.h"
 #include "rulelang/program/rule_tuple.h"
 #include "rulelang/program/rule_tuple_set.h"
 #include "rulelang/program/rule_tuple_set_list.h"
+#include "rulelang/vocabulary/grammar_codes.h"
 
 // The node path with `steps`.
 inline CRulePath NodePath(std::initializer_list<unsigned char> steps) {
@@ -45,6 +47,46 @@ inline CRuleTupleSetListRef List(std::initializer_list<CRuleTupleSetRef> alterna
         list.Append(set);
     }
     return list;
+}
+
+// Conditions written in letters: tests on node 1 told apart by their node
+// type, A being GroupNode 100, B GroupNode 101 and so on; "!A" is
+// NotGroupNode 100.
+inline CRuleTupleRef T(char name) {
+    return Tuple(kOpGroupNode, {1}, static_cast<std::int16_t>(kNodeNounPhrase + (name - 'A')));
+}
+
+// A set of the named tests.
+inline CRuleTupleSetRef S(const std::string& names) {
+    CRuleTupleSetRef set;
+    for (const char name : names) {
+        set.Append(T(name));
+    }
+    return set;
+}
+
+// The list in the letters of its tests: alternatives joined by " | ", a
+// negated test with "!", any other test as "#" and its first operand.
+inline std::string Shape(const CRuleTupleSetListRef& list) {
+    std::string shape;
+    for (std::uint32_t i = 0; i < list.Count(); ++i) {
+        if (i != 0) {
+            shape += " | ";
+        }
+        const CRuleTupleSetRef set = list.GetAt(i);
+        for (std::uint32_t j = 0; j < set.Count(); ++j) {
+            const CRuleTupleRef tuple = set.GetAt(j);
+            if (tuple.Opcode() != kOpGroupNode && tuple.Opcode() != kOpNotGroupNode) {
+                shape += "#" + std::to_string(tuple.OperandA());
+                continue;
+            }
+            if (tuple.Opcode() == kOpNotGroupNode) {
+                shape += '!';
+            }
+            shape += static_cast<char>('A' + (tuple.OperandA() - kNodeNounPhrase));
+        }
+    }
+    return shape;
 }
 
 // Keeps the texts reported through the message hook while it lives.

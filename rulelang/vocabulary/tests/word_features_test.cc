@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/message_hook.h"
 #include "rulelang/vocabulary/part_of_speech.h"
 
 namespace {
@@ -86,6 +87,23 @@ TEST(WordFeaturesTest, SpecText) {
         EXPECT_EQ(Text(FeatureSpecText(c.partOfSpeech, c.bits)), c.text)
             << c.partOfSpeech << " " << c.bits;
     }
+}
+
+TEST(WordFeaturesTest, LowestBitIndex) {
+    static std::string reported;
+    reported.clear();
+    MessageHook = [](const char* text) { reported += text; };
+    const struct {
+        std::uint32_t mask;
+        std::int32_t index;
+    } cases[] = {{1, 0}, {0x4000, 14}, {0x80000000u, 31}, {0x80000001u, 0}, {0x60, 5}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(LowestBitIndex(c.mask), c.index) << c.mask;
+    }
+    EXPECT_EQ(reported, "");
+    EXPECT_EQ(LowestBitIndex(0), 0);
+    EXPECT_EQ(reported, "b()");
+    MessageHook = nullptr;
 }
 
 } // namespace
