@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <new>
 
 #include "core/dyn_string.h"
@@ -10,6 +11,7 @@
 #include "model/node_ref.h"
 #include "rulelang/vocabulary/attr_value.h"
 #include "rules/rule_program_ref.h"
+#include "rules/verb_frame.h"
 
 class CRuleBase;
 class CRulesetTable;
@@ -85,6 +87,9 @@ public:
     bool one_position = false;
     CNodeCursor trailing;
     CNodeCursor current;
+    // The frame of the clause a VERBFRAME ruleset works on; none until one
+    // is made. Destroyed with the activation, before anything else of it.
+    std::unique_ptr<CVerbFrame> verb_frame;
 
 private:
     // Takes the program from the table or the rule base; false with the

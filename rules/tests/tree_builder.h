@@ -51,6 +51,26 @@ public:
     CNodeRef Punct(const char* text) { return MakePunctNode(text); }
     CNodeRef String(const char* text) { return MakeStringNode(text); }
 
+    // The parts of a clause that carry attributes: an Object (or, with
+    // `type`, a Particle) node with its role as ObjectType, and a VerbBar
+    // with its Voice (none for 0).
+    CNodeRef Object(std::int32_t role, std::initializer_list<CNodeRef> children = {},
+                    std::int32_t type = kNodeObject) {
+        return With(Group(type, children), kAttrObjectType, role);
+    }
+    CNodeRef VerbBar(std::initializer_list<CNodeRef> children = {}, std::int32_t voice = 0) {
+        const CNodeRef bar = Group(kNodeVerbBar, children);
+        return voice != 0 ? With(bar, kAttrVoice, voice) : bar;
+    }
+
+    // Sets the node's own attribute to the number `value`, on the source
+    // side or, with `side` 1, on the target side; answers the node.
+    static CNodeRef With(CNodeRef node, std::int32_t attribute, std::int32_t value,
+                         std::uint32_t side = 0) {
+        node.SetSynthAttr(CAccessPath::OnSide(side), attribute, CAttrValue(value));
+        return node;
+    }
+
 private:
     static CNodeRef WithChildren(CNodeRef node, std::initializer_list<CNodeRef> children) {
         for (const CNodeRef& child : children) {
