@@ -66,6 +66,31 @@ public:
     // `text`.
     bool IsParticle(const CDynString& text) const;
 
+    // Rebuilds the current slot's complement as the complement that `code`
+    // and `preposition` ask for (CVerbFrameSlot::Remake); nothing without a
+    // current slot. The slot keeps its code, kind and preposition, so it is
+    // still found as before.
+    void Make(std::int32_t code, const CDynString& preposition);
+    // Builds a new complement (CVerbFrameSlot::BuildObject) and links it
+    // into the clause where its role belongs: SX_Direct,
+    // SX_PredicateNominative, SX_PredicateAdjective and SX_Particle right
+    // after the verb bar, or after an AdverbGroup that directly follows it;
+    // SX_Indirect there too, but after a direct object standing there when
+    // it has a preposition; SX_Subject before the verb phrase; any other role
+    // last in the verb phrase. Nothing is built for a role of kind
+    // SLOT_Other, and nothing is linked where the frame has no verb bar or
+    // verb phrase. With an English target the head word "oneself" becomes
+    // the reflexive pronoun of the subject's Person, Number and Gender
+    // (target side) when the frame has an SX_Subject slot; looking for it
+    // leaves that slot, or none, as the current slot. The new complement is
+    // no slot of the frame.
+    void AddObj(std::int32_t code, const CDynString& preposition, const CDynString& determiner,
+                const CDynString& headWord);
+    // Deletes the current slot's node from the tree, unless the slot is a
+    // completely analysed relativized antecedent; nothing without a current
+    // slot.
+    void DeleteCurrentObject();
+
     std::int32_t GetStatus() const { return status_; }
     // The Statement node the frame was built on.
     const CNodeRef& GetVerbNode() const { return verb_node_; }
@@ -100,6 +125,11 @@ private:
     // object that is the first complement after the verb bar (`afterVerb`)
     // of an active verb or a Particle node.
     void AddSlot(const CNodeRef& node, bool afterVerb);
+    // The current slot; null when there is none.
+    CVerbFrameSlot* CurrentSlot();
+    // Where a direct object goes: the AdverbGroup that directly follows the
+    // verb bar, or the verb bar itself (empty when there is none).
+    CNodeRef AfterVerb() const;
 
     std::int32_t status_ = kStatusBuilt;
     CNodeRef verb_node_;

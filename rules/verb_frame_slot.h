@@ -5,6 +5,8 @@
 #include "core/dyn_string.h"
 #include "model/node_ref.h"
 
+class CWordAnalyzer;
+
 // The shape of a complement in the parse tree.
 enum VerbFrameSlotKind : std::int32_t {
     // An Object or Particle node whose first child is a NounPhrase.
@@ -55,6 +57,49 @@ public:
     // The texts of the node's children joined by single blanks: a word's
     // Word attribute, any other node's own text. Empty for an empty node.
     static CDynString PhraseText(const CNodeRef& node);
+
+    // Rebuilds the complement's subtree as a complement of `newKind` with
+    // the role `code` and, for a prepositional complement, the preposition
+    // `preposition`:
+    //   200 from 201: the NounPhrase replaces the PrepositionPhrase under
+    //       the slot node (nothing when the slot has no NounPhrase); from
+    //       204: the RelativeBar loses its PrepositionBar; ObjectType
+    //       becomes `code` and, from 201 and 204, ObjectPrep empty. From any
+    //       other kind only ObjectType changes.
+    //   201 from 200: a new PrepositionPhrase with a PrepositionBar holding
+    //       a new preposition word wraps the NounPhrase; from 201: the bar
+    //       keeps its word when that is a preposition (choosing or changing
+    //       its target word), otherwise gets a new one; from 204: the same
+    //       on the RelativeBar's PrepositionBar, made when it has none.
+    //       ObjectType becomes `code`, the target side's ObjectPrep the
+    //       preposition. Nothing from 202, 203 and 206.
+    //   any other new kind: nothing.
+    // The attributes go on the slot node, or on the RelativeBar for 204.
+    // New nodes that become part of the complement are taken into the
+    // slot's node links; its code, kind and preposition stay. New words are
+    // analysed by `targetAnalyzer` and disambiguated with `sourceAnalyzer`.
+    // Always true.
+    bool Remake(std::int32_t code, std::int32_t newKind, const CDynString& preposition,
+                const CWordAnalyzer& sourceAnalyzer, const CWordAnalyzer& targetAnalyzer);
+
+    // A new complement, not linked into any tree: an Object node with role
+    // `code` and ObjectPrep `preposition` whose noun phrase holds the head
+    // word and, when `determiner` is not empty, a Determiner before it.
+    // Kind 200 and 202 (and 201 without preposition) put the NounPhrase
+    // under the Object, 201 a PrepositionPhrase holding the preposition's
+    // bar and the NounPhrase, 203 the head word alone. The head word takes
+    // the first of noun, adjective, pronoun, personal pronoun and verb that
+    // its readings have (a verb in the infinitive), and its Number and
+    // Gender from its forms; the determiner the first of article,
+    // possessive adjective, demonstrative and adjective, and the head's
+    // Number and Gender. Words are analysed by `targetAnalyzer` and
+    // disambiguated with `sourceAnalyzer`. The slot answered holds the new
+    // nodes; its node is empty, and nothing is analysed, for any other kind.
+    static CVerbFrameSlot BuildObject(std::int32_t code, std::int32_t kind,
+                                      const CDynString& preposition, const CDynString& determiner,
+                                      const CDynString& headWord,
+                                      const CWordAnalyzer& sourceAnalyzer,
+                                      const CWordAnalyzer& targetAnalyzer);
 
     // The role: the ObjectType value of the slot's node (SX_Direct,
     // SX_Subject, ...), 0 when it has none.

@@ -31,6 +31,11 @@ public:
     // The slot at `index`, or a shared empty slot (code 0, kind 0, no
     // nodes) when the index is not below the count.
     const CVerbFrameSlot& GetAt(std::uint32_t index) const { return Base::GetAt(index); }
+    // The slot at `index` for a change in place; null when the index is not
+    // below the count.
+    CVerbFrameSlot* SlotAt(std::uint32_t index) {
+        return index < GetCount() ? &Base::CellAt(index) : nullptr;
+    }
     // Frees every slot; count and capacity 0. The status stays.
     void Clear() { Base::RemoveAll(); }
 };

@@ -17,24 +17,29 @@
 #include "model/word_ref.h"
 
 // A word analyzer for tests: it knows the words it is told, each with its
-// readings (root, part of speech, and optionally detail text and features),
-// and answers one spelling-rule code for every word. Its AnalyzeWord makes
-// one candidate per reading, the word's literal in the analyzer's language
-// paired with the reading's root in the other language; an unknown word
-// gets a literal noun candidate. It records the arguments of its last
-// calls.
+// readings (root, part of speech, and optionally detail text, features and
+// forms), and answers one spelling-rule code for every word. Its
+// AnalyzeWord makes one candidate per reading, the word's literal in the
+// analyzer's language paired with the reading's root in the other
+// language; a reading with forms gives its literal that form vector in
+// place of the literal's defaults. An unknown word gets a literal noun
+// candidate. It records the arguments of its last calls.
 class FakeWordAnalyzerBody : public CWordAnalyzerBody {
 public:
     struct Reading {
         Reading(std::string rootText, std::uint8_t code, std::string detailText = "",
-                std::uint32_t featureMask = 0)
+                std::uint32_t featureMask = 0, std::vector<std::uint8_t> formCells = {})
             : root(std::move(rootText)), partOfSpeech(code), detail(std::move(detailText)),
-              features(featureMask) {}
+              features(featureMask), forms(std::move(formCells)) {}
 
         std::string root;
         std::uint8_t partOfSpeech;
         std::string detail;
         std::uint32_t features;
+        // The cells of the literal's form vector from cell 0 (for an English
+        // noun, cell 1 holds 1 for the singular and 2 for the plural); none
+        // keeps the literal's defaults.
+        std::vector<std::uint8_t> forms;
     };
 
     FakeWordAnalyzerBody(std::int32_t language, std::int32_t otherLanguage)
@@ -87,6 +92,12 @@ public:
         for (const Reading& reading : found->second) {
             CTransEntryRef source;
             source.MakeLiteral(word, reading.partOfSpeech, false, GetLanguage());
+            if (!reading.forms.empty()) {
+                CAttrValues& cells = source.AttributesRef();
+                for (std::uint32_t i = 0; i < CAttrValues::kCellCount; ++i) {
+                    cells.SetAt(i, i < reading.forms.size() ? reading.forms[i] : 0);
+                }
+            }
             CTransEntryRef target;
             target.MakeLiteral(CDynString(reading.root.c_str()), reading.partOfSpeech, false,
                                GetOtherLanguage());

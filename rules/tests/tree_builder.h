@@ -51,6 +51,17 @@ public:
     CNodeRef Punct(const char* text) { return MakePunctNode(text); }
     CNodeRef String(const char* text) { return MakeStringNode(text); }
 
+    // Phrases of one word each: "NounPhrase(<noun>)", a PrepositionBar of
+    // the words, and "PrepositionPhrase(PrepositionBar(<preposition>)
+    // NounPhrase(<noun>))".
+    CNodeRef NounPhrase(const char* noun) { return Group(kNodeNounPhrase, {Word(noun)}); }
+    CNodeRef PrepBar(std::initializer_list<CNodeRef> words) {
+        return Group(kNodePrepositionBar, words);
+    }
+    CNodeRef PrepPhrase(const char* preposition, const char* noun) {
+        return Group(kNodePrepositionPhrase, {PrepBar({Word(preposition)}), NounPhrase(noun)});
+    }
+
     // The parts of a clause that carry attributes: an Object (or, with
     // `type`, a Particle) node with its role as ObjectType, and a VerbBar
     // with its Voice (none for 0).

@@ -11,56 +11,9 @@
 
 #include "core/heap_seam.h"
 #include "rules/rule_activation.h"
-#include "rules/tests/tree_builder.h"
-#include "rules/verb_frame.h"
+#include "rules/tests/verb_frame_test_support.h"
 
 namespace {
-
-// The slots in one line: kind, role and preposition of each, "|" between
-// them.
-std::string Slots(const CVerbFrame& frame) {
-    std::string text;
-    for (std::uint32_t i = 0; i < frame.GetSlots().GetCount(); ++i) {
-        const CVerbFrameSlot& slot = frame.GetSlots().GetAt(i);
-        if (i != 0) {
-            text += " | ";
-        }
-        text += std::to_string(slot.kind) + " " + std::to_string(slot.code);
-        if (slot.preposition.GetLength() != 0) {
-            text += " ";
-            text += slot.preposition.GetStr();
-        }
-    }
-    return text;
-}
-
-class VerbFrameTest : public ::testing::Test {
-protected:
-    // A frame over `statement` with an English source, or a Spanish one.
-    std::unique_ptr<CVerbFrame> Frame(const CNodeRef& statement, bool spanishSource = false) {
-        const CWordAnalyzer& source = spanishSource ? spanish_.Analyzer() : build_.Analyzer();
-        return std::unique_ptr<CVerbFrame>(new (std::nothrow)
-                                               CVerbFrame(statement, source, build_.Analyzer()));
-    }
-
-    CNodeRef NounPhrase(const char* word) {
-        return build_.Group(kNodeNounPhrase, {build_.Word(word)});
-    }
-    CNodeRef PrepBar(std::initializer_list<CNodeRef> words) {
-        return build_.Group(kNodePrepositionBar, words);
-    }
-    // A prepositional phrase "<preposition> <noun>".
-    CNodeRef PrepPhrase(const char* preposition, const char* noun) {
-        return build_.Group(kNodePrepositionPhrase,
-                            {PrepBar({build_.Word(preposition)}), NounPhrase(noun)});
-    }
-    CNodeRef VerbBar(std::int32_t voice = 0) {
-        return build_.VerbBar({build_.Word("look")}, voice);
-    }
-
-    TreeBuilder build_;
-    TreeBuilder spanish_{kLangSpanish, kLangEnglish};
-};
 
 TEST_F(VerbFrameTest, ClausesThatGiveNoFrame) {
     const CNodeRef outsideClause = build_.Group(kNodeStatement, {build_.Group(kNodeVerbPhrase)});
@@ -92,18 +45,18 @@ TEST_F(VerbFrameTest, ClausesThatGiveNoFrame) {
 
 TEST_F(VerbFrameTest, SlotsComeFromTheStatementAndItsVerbPhrasesInTreeOrder) {
     // Statement(Object VerbPhrase(VerbBar Object) Object VerbPhrase(Object
-    // VerbBar NounPhrase(Object))): the object inside the noun phrase is two
+    // VerbBar build_.NounPhrase(Object))): the object inside the noun phrase is two
     // levels down and no slot.
     const CNodeRef secondBar = VerbBar();
     const CNodeRef secondPhrase = build_.Group(
-        kNodeVerbPhrase, {build_.Object(kValueSxIndirect, {NounPhrase("him")}), secondBar,
+        kNodeVerbPhrase, {build_.Object(kValueSxIndirect, {build_.NounPhrase("him")}), secondBar,
                           build_.Group(kNodeNounPhrase, {build_.Object(kValueSxTime)})});
     const CNodeRef statement = build_.Group(
         kNodeStatement,
-        {build_.Object(kValueSxSubject, {NounPhrase("she")}),
+        {build_.Object(kValueSxSubject, {build_.NounPhrase("she")}),
          build_.Group(kNodeVerbPhrase, {VerbBar(kValuePassiveVoice),
-                                        build_.Object(kValueSxDirect, {NounPhrase("it")})}),
-         build_.Object(0, {PrepPhrase("at", "noon")}), secondPhrase});
+                                        build_.Object(kValueSxDirect, {build_.NounPhrase("it")})}),
+         build_.Object(0, {build_.PrepPhrase("at", "noon")}), secondPhrase});
     const std::string before = Shape(statement);
 
     const std::unique_ptr<CVerbFrame> frame = Frame(statement);
@@ -134,28 +87,29 @@ TEST_F(VerbFrameTest, SlotShapes) {
         bool prepPhrase;
     };
     const Case cases[] = {
-        {"noun phrase", build_.Object(direct, {NounPhrase("dog")}), true, 200, direct, "", true,
-         false, false},
+        {"noun phrase", build_.Object(direct, {build_.NounPhrase("dog")}), true, 200, direct, "",
+         true, false, false},
         {"noun phrase of a particle node",
-         build_.Object(direct, {NounPhrase("dog")}, kNodeParticle), true, 200, direct, "", true,
-         false, false},
+         build_.Object(direct, {build_.NounPhrase("dog")}, kNodeParticle), true, 200, direct, "",
+         true, false, false},
         {"adjective phrase",
          build_.Object(kValueSxPredicateAdjective,
                        {build_.Group(kNodeAdjectivePhrase, {build_.Word("red")})}),
          true, 202, kValueSxPredicateAdjective, "", true, false, false},
         {"prepositional phrase of a two-word preposition",
          build_.Object(0, {build_.Group(kNodePrepositionPhrase,
-                                        {PrepBar({build_.Word("in"), build_.Word("front")}),
-                                         NounPhrase("house")})}),
+                                        {build_.PrepBar({build_.Word("in"), build_.Word("front")}),
+                                         build_.NounPhrase("house")})}),
          true, 201, 0, "in front", true, true, true},
         {"prepositional phrase without a bar",
-         build_.Object(0, {build_.Group(kNodePrepositionPhrase, {NounPhrase("house")})}), false,
-         201, 0, "", false, false, true},
+         build_.Object(0, {build_.Group(kNodePrepositionPhrase, {build_.NounPhrase("house")})}),
+         false, 201, 0, "", false, false, true},
         {"prepositional phrase without a noun phrase",
-         build_.Object(0, {build_.Group(kNodePrepositionPhrase, {PrepBar({build_.Word("of")})})}),
+         build_.Object(
+             0, {build_.Group(kNodePrepositionPhrase, {build_.PrepBar({build_.Word("of")})})}),
          false, 201, 0, "", false, true, true},
-        {"bare preposition", build_.Object(kValueSxParticle, {PrepBar({build_.Word("up")})}), true,
-         203, kValueSxParticle, "up", false, true, false},
+        {"bare preposition", build_.Object(kValueSxParticle, {build_.PrepBar({build_.Word("up")})}),
+         true, 203, kValueSxParticle, "up", false, true, false},
         {"object of another shape", build_.Object(direct, {build_.Word("that")}), true, 206, direct,
          "", false, false, false},
         {"object without children", build_.Object(direct), true, 206, direct, "", false, false,
@@ -207,18 +161,19 @@ TEST_F(VerbFrameTest, TheAntecedentOfARelativeClauseIsTheFirstSlot) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const CNodeRef statement = build_.Group(
-            kNodeStatement, {build_.Group(kNodeVerbPhrase,
-                                          {VerbBar(), build_.Object(direct, {NounPhrase("it")})})});
+            kNodeStatement,
+            {build_.Group(kNodeVerbPhrase,
+                          {VerbBar(), build_.Object(direct, {build_.NounPhrase("it")})})});
         const CNodeRef bar = build_.Object(
             c.barRole,
-            {c.preposition ? PrepBar({build_.Word("to")}) : CNodeRef(), build_.Word("whom")},
+            {c.preposition ? build_.PrepBar({build_.Word("to")}) : CNodeRef(), build_.Word("whom")},
             kNodeRelativeBar);
         const CNodeRef clause =
             build_.Object(c.clauseRole,
                           {c.comma ? build_.Punct(",") : CNodeRef(),
                            c.otherLead ? build_.String("x") : CNodeRef(), bar, statement},
                           kNodeRelativeClause);
-        const CNodeRef antecedent = NounPhrase("man");
+        const CNodeRef antecedent = build_.NounPhrase("man");
         const CNodeRef outer = build_.Group(kNodeNounPhrase, {antecedent, clause});
 
         const std::unique_ptr<CVerbFrame> frame = Frame(statement);
@@ -247,10 +202,10 @@ TEST_F(VerbFrameTest, TheParticleOfAnEnglishVerb) {
         const char* particle;
     };
     const auto prepObject = [&](const char* preposition, std::int32_t type = kNodeObject) {
-        return build_.Object(0, {PrepPhrase(preposition, "book")}, type);
+        return build_.Object(0, {build_.PrepPhrase(preposition, "book")}, type);
     };
     const auto bare = [&](const char* preposition) {
-        return build_.Object(kValueSxParticle, {PrepBar({build_.Word(preposition)})});
+        return build_.Object(kValueSxParticle, {build_.PrepBar({build_.Word(preposition)})});
     };
     const Case cases[] = {
         {"the first prepositional object after the verb",
@@ -270,14 +225,15 @@ TEST_F(VerbFrameTest, TheParticleOfAnEnglishVerb) {
         {"a prepositional object after another object",
          false,
          0,
-         {build_.Object(direct, {NounPhrase("it")}), prepObject("at")},
+         {build_.Object(direct, {build_.NounPhrase("it")}), prepObject("at")},
          false,
          0,
          ""},
         {"a bare preposition anywhere, the last one winning",
          false,
          0,
-         {prepObject("at"), bare("up"), build_.Object(direct, {NounPhrase("it")}), bare("down")},
+         {prepObject("at"), bare("up"), build_.Object(direct, {build_.NounPhrase("it")}),
+          bare("down")},
          true,
          3,
          "down"},
@@ -320,14 +276,14 @@ TEST_F(VerbFrameTest, FindSlotByRoleByPrepositionAndAsTheObjectOfAPhrasalVerb) {
     // Object(at ...) Object(with ...) Object(SX_Direct))), English source:
     // the object "at", the first after the verb, is the particle slot.
     const std::int32_t direct = kValueSxDirect;
-    const CNodeRef statement =
-        build_.Group(kNodeStatement,
-                     {build_.Object(kValueSxSubject, {NounPhrase("she")}),
-                      build_.Group(kNodeVerbPhrase,
-                                   {build_.Object(kValueSxParticle, {PrepBar({build_.Word("up")})}),
-                                    VerbBar(), build_.Object(0, {PrepPhrase("at", "book")}),
-                                    build_.Object(0, {PrepPhrase("with", "care")}),
-                                    build_.Object(direct, {NounPhrase("it")})})});
+    const CNodeRef statement = build_.Group(
+        kNodeStatement,
+        {build_.Object(kValueSxSubject, {build_.NounPhrase("she")}),
+         build_.Group(kNodeVerbPhrase,
+                      {build_.Object(kValueSxParticle, {build_.PrepBar({build_.Word("up")})}),
+                       VerbBar(), build_.Object(0, {build_.PrepPhrase("at", "book")}),
+                       build_.Object(0, {build_.PrepPhrase("with", "care")}),
+                       build_.Object(direct, {build_.NounPhrase("it")})})});
     struct Case {
         const char* what;
         std::int32_t code;
@@ -368,12 +324,13 @@ TEST_F(VerbFrameTest, ThePhrasalObjectAndThePassiveSubjectStandInForTheDirectObj
     const std::int32_t direct = kValueSxDirect;
     const auto frameOf = [&](std::int32_t voice, bool spanishSource, bool directFirst) {
         return Frame(
-            build_.Group(kNodeStatement,
-                         {build_.Object(kValueSxSubject, {NounPhrase("it")}),
-                          directFirst ? build_.Object(direct, {NounPhrase("them")}) : CNodeRef(),
-                          build_.Group(kNodeVerbPhrase,
-                                       {VerbBar(voice), build_.Object(0, {PrepPhrase("at", "x")},
-                                                                      kNodeParticle)})}),
+            build_.Group(
+                kNodeStatement,
+                {build_.Object(kValueSxSubject, {build_.NounPhrase("it")}),
+                 directFirst ? build_.Object(direct, {build_.NounPhrase("them")}) : CNodeRef(),
+                 build_.Group(kNodeVerbPhrase,
+                              {VerbBar(voice),
+                               build_.Object(0, {build_.PrepPhrase("at", "x")}, kNodeParticle)})}),
             spanishSource);
     };
     struct Case {
@@ -419,9 +376,10 @@ TEST_F(VerbFrameTest, FindAdverbLooksAfterTheVerbBarOnly) {
 
     // An adverb group that does not follow the verb bar directly.
     const std::unique_ptr<CVerbFrame> apart = Frame(build_.Group(
-        kNodeStatement, {build_.Group(kNodeVerbPhrase,
-                                      {VerbBar(), build_.Object(kValueSxDirect, {NounPhrase("it")}),
-                                       build_.Group(kNodeAdverbGroup, {build_.Word("yet")})})}));
+        kNodeStatement,
+        {build_.Group(kNodeVerbPhrase,
+                      {VerbBar(), build_.Object(kValueSxDirect, {build_.NounPhrase("it")}),
+                       build_.Group(kNodeAdverbGroup, {build_.Word("yet")})})}));
     EXPECT_FALSE(apart->FindAdverb("yet"));
     EXPECT_TRUE(apart->GetSelectedAdverb().IsEmpty());
 }
@@ -465,7 +423,7 @@ TEST(VerbFrameSlotListTest, AFailedGrowthFreesEverySlot) {
 }
 
 TEST_F(VerbFrameTest, AnActivationOwnsItsFrameAndTheFrameOwnsNoNode) {
-    const CNodeRef object = build_.Object(kValueSxDirect, {NounPhrase("it")});
+    const CNodeRef object = build_.Object(kValueSxDirect, {build_.NounPhrase("it")});
     const CNodeRef statement =
         build_.Group(kNodeStatement, {build_.Group(kNodeVerbPhrase, {VerbBar(), object})});
     const CNodeRef root = build_.Root({statement});
