@@ -5,24 +5,28 @@
 #include "rulelang/vocabulary/attr_value.h"
 
 // The operand kinds of compiled rules, each a different attribute test or
-// setting on entries and nodes. The value's meaning depends on the kind.
+// setting on entries and nodes. The value's meaning depends on the kind. The
+// rule compiler writes them (rule source forms in brackets) and entries and
+// nodes interpret them.
 enum AttrOperandKind : std::int32_t {
     // The part of speech equals the operand's part-of-speech byte.
     kAttrOperandPartOfSpeech = 144,
-    // A feature of the part of speech; the value is the feature's bit number.
-    kOperandFeature = 145,
-    // An attribute specification named by the value's text.
-    kOperandAttrSpec = 146,
-    // The root (headword) equals the value's text.
-    kOperandRoot = 147,
-    // A group and a morphology form (the value is the form number).
-    kOperandGroupForm = 148,
+    // A feature of the part of speech; the value is the feature's bit number
+    // ("+" feature).
+    kAttrOperandFeature = 145,
+    // An attribute specification named by the value's text ("+" text).
+    kAttrOperandAttrSpec = 146,
+    // The root (headword) equals the value's text (":" text).
+    kAttrOperandRoot = 147,
+    // A group (1 nominal, 3 verbal) and a morphology form (the value is the
+    // form number).
+    kAttrOperandGroupForm = 148,
     // A category.
-    kOperandCategory = 149,
+    kAttrOperandCategory = 149,
     // An attribute and a value.
-    kOperandAttrValue = 150,
+    kAttrOperandAttrValue = 150,
     // A morphology form of the part of speech (the value is the form number).
-    kOperandForm = 151,
+    kAttrOperandForm = 151,
 };
 
 // The argument of the attribute tests and settings that entries and nodes
@@ -34,6 +38,11 @@ public:
     // Keeps a copy of `value` (its text shared).
     CAttrOperand(std::int32_t kind, std::uint8_t partOfSpeech, const CAttrValue& value)
         : kind_(kind), part_of_speech_(partOfSpeech), value_(value) {}
+
+    // The part-of-speech test or setting (kind 144, the number 0).
+    static CAttrOperand PartOfSpeech(std::uint8_t partOfSpeech) {
+        return CAttrOperand(kAttrOperandPartOfSpeech, partOfSpeech, CAttrValue(0));
+    }
 
     std::int32_t GetKind() const { return kind_; }
     std::uint8_t GetPartOfSpeech() const { return part_of_speech_; }

@@ -44,16 +44,16 @@ bool CNumberNode::IsAttr(const CAccessPath&, const CAttrOperand& operand) const 
     switch (operand.GetKind()) {
     case kAttrOperandPartOfSpeech:
         return quantifier;
-    case kOperandFeature:
+    case kAttrOperandFeature:
         return quantifier && value.AsNumber() == 0;
-    case kOperandAttrSpec:
+    case kAttrOperandAttrSpec:
         return quantifier && value.ToText() == CDynString("Cardinal");
-    case kOperandRoot:
+    case kAttrOperandRoot:
         return quantifier && text_ == value.ToText();
-    case kOperandGroupForm:
+    case kAttrOperandGroupForm:
         return pos == kPosNoun ? noun_.MatchesLanguageTable(value.AsNumber(), language_)
                                : verb_.MatchesSharedTable(value.AsNumber(), language_);
-    case kOperandForm:
+    case kAttrOperandForm:
         return quantifier && number_.Matches(kPosQuantifier, value.AsNumber(), language_);
     default:
         return false;
@@ -82,7 +82,7 @@ bool CNumberNode::AgreesWith(CNodeRef other, std::int32_t a, std::int32_t b) {
     const std::int32_t values[2] = {verbTest ? 16 : 1, verbTest ? 19 : 2};
     for (const std::int32_t value : values) {
         if (features.MatchesLanguageTable(value, language_) &&
-            other.HasAttr(path, CAttrOperand(kOperandGroupForm, pos, CAttrValue(value)))) {
+            other.HasAttr(path, CAttrOperand(kAttrOperandGroupForm, pos, CAttrValue(value)))) {
             return true;
         }
     }
@@ -91,8 +91,8 @@ bool CNumberNode::AgreesWith(CNodeRef other, std::int32_t a, std::int32_t b) {
 
 void CNumberNode::SubtractAttr(const CAccessPath&, const CAttrOperand& operand) {
     const bool form =
-        operand.GetKind() == kOperandForm && operand.GetPartOfSpeech() == kPosQuantifier;
-    if (operand.GetKind() != kOperandGroupForm && !form) {
+        operand.GetKind() == kAttrOperandForm && operand.GetPartOfSpeech() == kPosQuantifier;
+    if (operand.GetKind() != kAttrOperandGroupForm && !form) {
         return;
     }
     const std::int32_t value = operand.GetValue().AsNumber();

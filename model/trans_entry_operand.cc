@@ -53,7 +53,7 @@ bool CTransEntry::TestOperand(const CAttrOperand& operand) const {
     switch (operand.GetKind()) {
     case kAttrOperandPartOfSpeech:
         return wanted == own;
-    case kOperandFeature: {
+    case kAttrOperandFeature: {
         if (wanted != own) {
             return false;
         }
@@ -64,18 +64,18 @@ bool CTransEntry::TestOperand(const CAttrOperand& operand) const {
         const CDynString name = FeatureName(own, bit);
         return name.GetLength() != 0 && AttrSpecs().HasName(name);
     }
-    case kOperandAttrSpec:
+    case kAttrOperandAttrSpec:
         return wanted == own && AttrSpecs().HasName(value.ToText());
-    case kOperandRoot:
+    case kAttrOperandRoot:
         return wanted == own && value.ToText() == Root();
-    case kOperandGroupForm:
+    case kAttrOperandGroupForm:
         if (operand.GetPartOfSpeech() == 1) {
             return attr_values_a_.MatchesLanguageTable(value.AsNumber(), GetLanguage());
         }
         return attr_values_b_.MatchesSharedTable(value.AsNumber(), GetLanguage());
-    case kOperandAttrValue:
+    case kAttrOperandAttrValue:
         return attr_value_map_.Get(own).Equals(value);
-    case kOperandForm:
+    case kAttrOperandForm:
         return wanted == own && Attributes().Matches(own, value.AsNumber(), GetLanguage());
     default:
         return false;
@@ -85,8 +85,8 @@ bool CTransEntry::TestOperand(const CAttrOperand& operand) const {
 bool CTransEntry::ApplyOperand(const CAttrOperand& operand) {
     const std::uint8_t partOfSpeech = PartOfSpeech();
     const bool applies =
-        operand.GetKind() == kOperandGroupForm ||
-        (operand.GetKind() == kOperandForm && operand.GetPartOfSpeech() == partOfSpeech);
+        operand.GetKind() == kAttrOperandGroupForm ||
+        (operand.GetKind() == kAttrOperandForm && operand.GetPartOfSpeech() == partOfSpeech);
     if (!applies) {
         return false;
     }

@@ -176,7 +176,7 @@ CTargetWords SplitTarget(const CDynString& root, bool verb, std::uint8_t sourceP
 // "TPofS" names (by display name, else by tag) when the target is of the
 // source's part of speech and has that specification.
 std::uint8_t WantedPartOfSpeech(const CTransEntryRef& target, std::uint8_t sourcePos) {
-    const CAttrOperand named(kOperandAttrSpec, sourcePos, CAttrValue(TargetPosName()));
+    const CAttrOperand named(kAttrOperandAttrSpec, sourcePos, CAttrValue(TargetPosName()));
     if (!target.TestOperand(named)) {
         return sourcePos;
     }

@@ -150,13 +150,6 @@ bool ReadRegister(CRuleMachine& m, CNodeRef& node) {
     return true;
 }
 
-// The attribute operand kind 144 with the number 0: restricts a word's
-// candidates to the part of speech.
-CAttrOperand PartOfSpeechOperand(std::int16_t partOfSpeech) {
-    return CAttrOperand(kAttrOperandPartOfSpeech, static_cast<std::uint8_t>(partOfSpeech),
-                        CAttrValue(0));
-}
-
 } // namespace
 
 std::int32_t OpHasAttr(CRuleMachine& m) {
@@ -348,7 +341,8 @@ std::int32_t OpAddTargetWord(CRuleMachine& m) {
         return m.Fault();
     }
     CTransChoiceRef choice = m.session.GetTargetAnalyzer().AnalyzeWord(text.ToText(), 0, nullptr);
-    choice.SetAttr(CAccessPath(), PartOfSpeechOperand(partOfSpeech));
+    choice.SetAttr(CAccessPath(),
+                   CAttrOperand::PartOfSpeech(static_cast<std::uint8_t>(partOfSpeech)));
     choice.Disambiguate(CAccessPath(), m.session.GetSourceAnalyzer());
     choice.MakeUnique();
     return Insert(m, MakeWordNode(choice));
@@ -361,7 +355,8 @@ std::int32_t OpAddSourceWord(CRuleMachine& m) {
         return m.Fault();
     }
     Insert(m, MakeWordNode(m.session.GetSourceAnalyzer().AnalyzeWord(text.ToText(), 0, nullptr)));
-    m.working.SetAttr(CAccessPath(), PartOfSpeechOperand(partOfSpeech));
+    m.working.SetAttr(CAccessPath(),
+                      CAttrOperand::PartOfSpeech(static_cast<std::uint8_t>(partOfSpeech)));
     m.working.Disambiguate(CAccessPath(), m.session.GetTargetAnalyzer());
     return 0;
 }

@@ -25,17 +25,13 @@ constexpr std::int32_t kFormMasculine = 38;
 constexpr std::int32_t kFormFeminine = 39;
 constexpr std::int32_t kFormNeuter = 43;
 
-CAttrOperand PartOfSpeechOperand(std::uint8_t partOfSpeech) {
-    return CAttrOperand(kAttrOperandPartOfSpeech, partOfSpeech, CAttrValue(0));
-}
-
 // Restricts the choice to the first of the parts of speech that one of its
 // candidates has; answers it, or 0 (nothing restricted) when none has any.
 std::uint8_t ImposeFirstPartOfSpeech(CTransChoiceRef& choice,
                                      std::initializer_list<std::uint8_t> partsOfSpeech) {
     for (const std::uint8_t partOfSpeech : partsOfSpeech) {
-        if (choice.HasAttr(CAccessPath(), PartOfSpeechOperand(partOfSpeech))) {
-            choice.SetAttr(CAccessPath(), PartOfSpeechOperand(partOfSpeech));
+        if (choice.HasAttr(CAccessPath(), CAttrOperand::PartOfSpeech(partOfSpeech))) {
+            choice.SetAttr(CAccessPath(), CAttrOperand::PartOfSpeech(partOfSpeech));
             return partOfSpeech;
         }
     }
@@ -51,7 +47,7 @@ void DisambiguateTwice(CTransChoiceRef& choice, const CWordAnalyzer& sourceAnaly
 CNodeRef PrepositionWord(const CDynString& text, const CWordAnalyzer& sourceAnalyzer,
                          const CWordAnalyzer& targetAnalyzer) {
     CTransChoiceRef choice = targetAnalyzer.AnalyzeWord(text, 0, nullptr);
-    choice.SetAttr(CAccessPath(), PartOfSpeechOperand(kPosPreposition));
+    choice.SetAttr(CAccessPath(), CAttrOperand::PartOfSpeech(kPosPreposition));
     DisambiguateTwice(choice, sourceAnalyzer);
     choice.MakeUnique();
     return MakeWordNode(choice);
@@ -96,10 +92,10 @@ void ReplaceBarWord(const CNodeRef& bar, const CDynString& text,
         child.Delete();
     }
     CNodeRef word;
-    if (old.IsAttr(CAccessPath(), PartOfSpeechOperand(kPosPreposition))) {
+    if (old.IsAttr(CAccessPath(), CAttrOperand::PartOfSpeech(kPosPreposition))) {
         word = old;
         const CAccessPath target = CAccessPath::OnSide(1);
-        const CAttrOperand root(kOperandRoot, kPosPreposition, CAttrValue(text));
+        const CAttrOperand root(kAttrOperandRoot, kPosPreposition, CAttrValue(text));
         if (old.HasAttr(target, root)) {
             old.SetAttr(target, root);
         } else {
@@ -204,7 +200,7 @@ CVerbFrameSlot CVerbFrameSlot::BuildObject(std::int32_t code, std::int32_t kind,
     }
     DisambiguateTwice(head, sourceAnalyzer);
     const auto isForm = [&](std::int32_t form) {
-        return head.IsAttr(none, CAttrOperand(kOperandForm, forms, CAttrValue(form)));
+        return head.IsAttr(none, CAttrOperand(kAttrOperandForm, forms, CAttrValue(form)));
     };
     head.SetSynthAttr(none, kAttrNumber,
                       CAttrValue(isForm(kFormPlural) ? kValueNumPlural : kValueNumSingular));

@@ -8,9 +8,9 @@ namespace {
 
 TEST(AttrOperandTest, KeepsKindPartOfSpeechAndACopyOfTheValue) {
     CDynString root("walk");
-    const CAttrOperand operand(kOperandRoot, kPosVerb, CAttrValue(root));
+    const CAttrOperand operand(kAttrOperandRoot, kPosVerb, CAttrValue(root));
     root.SetAt(0, 't');
-    EXPECT_EQ(operand.GetKind(), kOperandRoot);
+    EXPECT_EQ(operand.GetKind(), kAttrOperandRoot);
     EXPECT_EQ(operand.GetPartOfSpeech(), kPosVerb);
     EXPECT_TRUE(operand.GetValue().Equals(CAttrValue(CDynString("walk"))));
 }

@@ -53,7 +53,7 @@ CAccessPath PairPath(std::int32_t selector, std::uint32_t side = 0) {
 }
 
 CAttrOperand Root(const std::string& root) {
-    return CAttrOperand(kOperandRoot, 0, CAttrValue(CDynString(root.c_str())));
+    return CAttrOperand(kAttrOperandRoot, 0, CAttrValue(CDynString(root.c_str())));
 }
 
 CAttrOperand IsPart(std::uint8_t partOfSpeech) {

@@ -226,7 +226,7 @@ TEST_F(EntryRefTest, ACloneThatTheHeapRefusesLeavesTheHandleEmptyWith3000) {
 TEST_F(EntryRefTest, ABodyThatCannotBeMadeLeavesTheHandleEmpty) {
     CDictEntryRef entry;
     FailNextHeapAllocations(1);
-    EXPECT_FALSE(entry.ApplyOperand(CAttrOperand(kOperandForm, 0, CAttrValue(1))));
+    EXPECT_FALSE(entry.ApplyOperand(CAttrOperand(kAttrOperandForm, 0, CAttrValue(1))));
     EXPECT_TRUE(entry.IsEmpty());
     EXPECT_EQ(entry.GetStatus(), 3000);
 

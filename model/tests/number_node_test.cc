@@ -28,7 +28,7 @@ public:
         Log().push_back("mode=" + std::to_string(path.GetAccessMode()) +
                         " trans=" + std::to_string(path.GetTransSelector()) +
                         " pos=" + std::to_string(path.GetPartOfSpeech()));
-        return operand.GetKind() == kOperandGroupForm && operand.GetPartOfSpeech() == pos_ &&
+        return operand.GetKind() == kAttrOperandGroupForm && operand.GetPartOfSpeech() == pos_ &&
                operand.GetValue().AsNumber() == value_;
     }
 
@@ -59,14 +59,15 @@ TEST(NumberNodeTest, AttributeTestsByOperandKind) {
     const CAttrValue none;
     EXPECT_TRUE(Is(node, kAttrOperandPartOfSpeech, kPosQuantifier, none));
     EXPECT_FALSE(Is(node, kAttrOperandPartOfSpeech, kPosNoun, none));
-    EXPECT_TRUE(Is(node, kOperandFeature, kPosQuantifier, CAttrValue(0)));
-    EXPECT_FALSE(Is(node, kOperandFeature, kPosQuantifier, CAttrValue(2)));
-    EXPECT_TRUE(Is(node, kOperandAttrSpec, kPosQuantifier, CAttrValue(CDynString("Cardinal"))));
-    EXPECT_FALSE(Is(node, kOperandAttrSpec, kPosNoun, CAttrValue(CDynString("Cardinal"))));
-    EXPECT_FALSE(Is(node, kOperandAttrSpec, kPosQuantifier, CAttrValue(CDynString("cardinal"))));
-    EXPECT_TRUE(Is(node, kOperandRoot, kPosQuantifier, CAttrValue(CDynString("7"))));
-    EXPECT_FALSE(Is(node, kOperandRoot, kPosQuantifier, CAttrValue(CDynString("8"))));
-    EXPECT_FALSE(Is(node, kOperandCategory, kPosQuantifier, none));
+    EXPECT_TRUE(Is(node, kAttrOperandFeature, kPosQuantifier, CAttrValue(0)));
+    EXPECT_FALSE(Is(node, kAttrOperandFeature, kPosQuantifier, CAttrValue(2)));
+    EXPECT_TRUE(Is(node, kAttrOperandAttrSpec, kPosQuantifier, CAttrValue(CDynString("Cardinal"))));
+    EXPECT_FALSE(Is(node, kAttrOperandAttrSpec, kPosNoun, CAttrValue(CDynString("Cardinal"))));
+    EXPECT_FALSE(
+        Is(node, kAttrOperandAttrSpec, kPosQuantifier, CAttrValue(CDynString("cardinal"))));
+    EXPECT_TRUE(Is(node, kAttrOperandRoot, kPosQuantifier, CAttrValue(CDynString("7"))));
+    EXPECT_FALSE(Is(node, kAttrOperandRoot, kPosQuantifier, CAttrValue(CDynString("8"))));
+    EXPECT_FALSE(Is(node, kAttrOperandCategory, kPosQuantifier, none));
     EXPECT_TRUE(
         node.HasAttr(CAccessPath(), CAttrOperand(kAttrOperandPartOfSpeech, kPosQuantifier, none)));
 }
@@ -95,9 +96,9 @@ TEST(NumberNodeTest, AgreementAsksTheOtherNodeForTheHeldFeatures) {
 TEST(NumberNodeTest, SubtractingAFormClearsItFromTheFeatures) {
     const CNodeRef node = MakeNumberNode(CDynString("7"), kLangSpanish);
     const auto* number = static_cast<CNumberNode*>(node.GetNode());
-    const CAttrOperand form(kOperandGroupForm, kPosNoun, CAttrValue(1));
+    const CAttrOperand form(kAttrOperandGroupForm, kPosNoun, CAttrValue(1));
     ASSERT_TRUE(node.IsAttr(CAccessPath(), form));
-    node.SubtractAttr(CAccessPath(), CAttrOperand(kOperandRoot, kPosNoun, CAttrValue(1)));
+    node.SubtractAttr(CAccessPath(), CAttrOperand(kAttrOperandRoot, kPosNoun, CAttrValue(1)));
     EXPECT_TRUE(node.IsAttr(CAccessPath(), form)) << "other operand kinds change nothing";
     node.SubtractAttr(CAccessPath(), form);
     EXPECT_FALSE(node.IsAttr(CAccessPath(), form));

@@ -52,7 +52,7 @@ CAttrOperand IsPart(std::uint8_t partOfSpeech) {
 }
 
 CAttrOperand Root(const char* root) {
-    return CAttrOperand(kOperandRoot, 0, CAttrValue(CDynString(root)));
+    return CAttrOperand(kAttrOperandRoot, 0, CAttrValue(CDynString(root)));
 }
 
 // The excluded flags as a text: 'x' excluded, '-' not.
@@ -295,7 +295,7 @@ CTransProxy Adverb(std::uint32_t index, bool emptied) {
 }
 
 const CAttrOperand& Key34() {
-    static const CAttrOperand operand(kOperandGroupForm, 0, CAttrValue(34));
+    static const CAttrOperand operand(kAttrOperandGroupForm, 0, CAttrValue(34));
     return operand;
 }
 

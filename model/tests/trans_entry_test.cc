@@ -72,35 +72,35 @@ TEST_F(TransEntryTest, TestOperandByKind) {
         {kAttrOperandPartOfSpeech, 0, CAttrValue(3), true},
         {kAttrOperandPartOfSpeech, kPosNoun, CAttrValue(), true},
         {kAttrOperandPartOfSpeech, kPosVerb, CAttrValue(), false},
-        {kOperandFeature, 0, CAttrValue(5), true},
-        {kOperandFeature, 0, CAttrValue(6), false},
-        {kOperandFeature, kPosVerb, CAttrValue(5), false},
-        {kOperandFeature, 0, CAttrValue(-1), false},
-        {kOperandFeature, 0, CAttrValue(40), false},
-        {kOperandAttrSpec, 0, CAttrValue(CDynString("Countable")), true},
-        {kOperandAttrSpec, 0, CAttrValue(CDynString("Gender")), true},
-        {kOperandAttrSpec, 0, CAttrValue(CDynString("Mass")), false},
-        {kOperandAttrSpec, kPosVerb, CAttrValue(CDynString("Countable")), false},
-        {kOperandRoot, 0, CAttrValue(CDynString("house")), true},
-        {kOperandRoot, 0, CAttrValue(CDynString("House")), false},
-        {kOperandRoot, 0, CAttrValue(CDynString("houses")), false},
-        {kOperandRoot, kPosVerb, CAttrValue(CDynString("house")), false},
+        {kAttrOperandFeature, 0, CAttrValue(5), true},
+        {kAttrOperandFeature, 0, CAttrValue(6), false},
+        {kAttrOperandFeature, kPosVerb, CAttrValue(5), false},
+        {kAttrOperandFeature, 0, CAttrValue(-1), false},
+        {kAttrOperandFeature, 0, CAttrValue(40), false},
+        {kAttrOperandAttrSpec, 0, CAttrValue(CDynString("Countable")), true},
+        {kAttrOperandAttrSpec, 0, CAttrValue(CDynString("Gender")), true},
+        {kAttrOperandAttrSpec, 0, CAttrValue(CDynString("Mass")), false},
+        {kAttrOperandAttrSpec, kPosVerb, CAttrValue(CDynString("Countable")), false},
+        {kAttrOperandRoot, 0, CAttrValue(CDynString("house")), true},
+        {kAttrOperandRoot, 0, CAttrValue(CDynString("House")), false},
+        {kAttrOperandRoot, 0, CAttrValue(CDynString("houses")), false},
+        {kAttrOperandRoot, kPosVerb, CAttrValue(CDynString("house")), false},
         // Vector A through the English table: singular (2) is there, plural
         // (1) is not; vector B through the person table: third singular (16)
         // is there, first singular (14) is not.
-        {kOperandGroupForm, 1, CAttrValue(2), true},
-        {kOperandGroupForm, 1, CAttrValue(1), false},
-        {kOperandGroupForm, 0, CAttrValue(16), true},
-        {kOperandGroupForm, 0, CAttrValue(14), false},
-        {kOperandGroupForm, 5, CAttrValue(2), false},
+        {kAttrOperandGroupForm, 1, CAttrValue(2), true},
+        {kAttrOperandGroupForm, 1, CAttrValue(1), false},
+        {kAttrOperandGroupForm, 0, CAttrValue(16), true},
+        {kAttrOperandGroupForm, 0, CAttrValue(14), false},
+        {kAttrOperandGroupForm, 5, CAttrValue(2), false},
         // The map's value for attribute 1, the noun's part-of-speech number.
-        {kOperandAttrValue, 0, CAttrValue(7), true},
-        {kOperandAttrValue, kPosVerb, CAttrValue(7), true},
-        {kOperandAttrValue, 0, CAttrValue(8), false},
-        {kOperandForm, 0, CAttrValue(2), true},
-        {kOperandForm, 0, CAttrValue(1), false},
-        {kOperandForm, kPosVerb, CAttrValue(2), false},
-        {kOperandCategory, 0, CAttrValue(2), false},
+        {kAttrOperandAttrValue, 0, CAttrValue(7), true},
+        {kAttrOperandAttrValue, kPosVerb, CAttrValue(7), true},
+        {kAttrOperandAttrValue, 0, CAttrValue(8), false},
+        {kAttrOperandForm, 0, CAttrValue(2), true},
+        {kAttrOperandForm, 0, CAttrValue(1), false},
+        {kAttrOperandForm, kPosVerb, CAttrValue(2), false},
+        {kAttrOperandCategory, 0, CAttrValue(2), false},
         {0, 0, CAttrValue(2), false},
     };
     for (const auto& c : cases) {
@@ -118,10 +118,10 @@ TEST_F(TransEntryTest, AFeatureTestFindsTheFeaturesNameInTheSpecifications) {
     CTransEntryRef literal;
     literal.MakeLiteral(CDynString("XP"), kPosNoun, true, kLangEnglish);
     EXPECT_EQ(literal.GetFeatures().GetMask() & (1u << 25), 0u);
-    EXPECT_TRUE(literal.TestOperand(CAttrOperand(kOperandFeature, 0, CAttrValue(25))));
+    EXPECT_TRUE(literal.TestOperand(CAttrOperand(kAttrOperandFeature, 0, CAttrValue(25))));
 
     CTransEntryRef plain = EnglishHouse();
-    EXPECT_FALSE(plain.TestOperand(CAttrOperand(kOperandFeature, 0, CAttrValue(25))));
+    EXPECT_FALSE(plain.TestOperand(CAttrOperand(kAttrOperandFeature, 0, CAttrValue(25))));
 }
 
 TEST_F(TransEntryTest, ApplyOperandNarrowsTheVectorsOfANoun) {
@@ -133,7 +133,7 @@ TEST_F(TransEntryTest, ApplyOperandNarrowsTheVectorsOfANoun) {
     entry.AttrValuesBRef() = Cells(0, 0x3F);
 
     // Excluding the plural (1) leaves bits in the attribute vector.
-    EXPECT_FALSE(entry.ApplyOperand(CAttrOperand(kOperandForm, kPosNoun, CAttrValue(1))));
+    EXPECT_FALSE(entry.ApplyOperand(CAttrOperand(kAttrOperandForm, kPosNoun, CAttrValue(1))));
     EXPECT_EQ(entry.GetAttributes().GetAt(0), 0x05);
     EXPECT_EQ(entry.GetAttributes().GetAt(1), 0x05);
     // Vector A loses the plural through the English table.
@@ -149,19 +149,19 @@ TEST_F(TransEntryTest, ApplyOperandOfKind148AnswersWhetherTheAttributeVectorEmpt
     adverb.AttributesRef() = Cells(0, 0x01);
     adverb.AttrValuesBRef() = Cells(0, 0x3F);
     // Key 34 is the only form the adverb's cell 1 holds.
-    EXPECT_TRUE(adverb.ApplyOperand(CAttrOperand(kOperandGroupForm, 0, CAttrValue(34))));
+    EXPECT_TRUE(adverb.ApplyOperand(CAttrOperand(kAttrOperandGroupForm, 0, CAttrValue(34))));
     EXPECT_EQ(adverb.GetAttributes().GetAt(1), 0);
     // An adverb takes no person keys beyond the operand's own.
     adverb.AttributesRef() = Cells(0, 0x02);
-    EXPECT_FALSE(adverb.ApplyOperand(CAttrOperand(kOperandGroupForm, 0, CAttrValue(14))));
+    EXPECT_FALSE(adverb.ApplyOperand(CAttrOperand(kAttrOperandGroupForm, 0, CAttrValue(14))));
     EXPECT_EQ(adverb.GetAttrValuesB().GetAt(1), 0x3E);
 }
 
 TEST_F(TransEntryTest, ApplyOperandOfAnotherKindOrPartOfSpeechChangesNothing) {
     CTransEntryRef entry = EnglishHouse();
     const CTransEntryRef before(entry);
-    EXPECT_FALSE(entry.ApplyOperand(CAttrOperand(kOperandForm, kPosVerb, CAttrValue(2))));
-    EXPECT_FALSE(entry.ApplyOperand(CAttrOperand(kOperandForm, 0, CAttrValue(2))));
+    EXPECT_FALSE(entry.ApplyOperand(CAttrOperand(kAttrOperandForm, kPosVerb, CAttrValue(2))));
+    EXPECT_FALSE(entry.ApplyOperand(CAttrOperand(kAttrOperandForm, 0, CAttrValue(2))));
     EXPECT_FALSE(entry.ApplyOperand(CAttrOperand(kAttrOperandPartOfSpeech, 0, CAttrValue(2))));
     EXPECT_TRUE(entry.GetAttributes() == before.GetAttributes());
     EXPECT_TRUE(entry.GetAttrValuesA() == before.GetAttrValuesA());

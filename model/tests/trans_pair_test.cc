@@ -109,7 +109,7 @@ TEST_F(TransPairTest, AssignAttrAnswersWhetherTheSidesVectorEmptied) {
     onlyForm34.SetAt(1, 0x01);
     target.AttributesRef() = onlyForm34;
     CTransPair pair(source_, target);
-    EXPECT_TRUE(pair.AssignAttr(Side(1), CAttrOperand(kOperandGroupForm, 0, CAttrValue(34))));
+    EXPECT_TRUE(pair.AssignAttr(Side(1), CAttrOperand(kAttrOperandGroupForm, 0, CAttrValue(34))));
     EXPECT_EQ(pair.GetEntry(Side(1)).GetAttributes().GetAt(1), 0);
     EXPECT_EQ(target.GetAttributes().GetAt(1), 0x01);
 }

@@ -86,7 +86,7 @@ TEST_F(TransProxyTest, AProxyOfTwoEntriesForwardsToItsPair) {
     EXPECT_EQ(proxy.CountAt(Side(1)), 1);
     EXPECT_EQ(Text(proxy.GetSynthAttr(Side(1), 0).ToText()), "house");
     EXPECT_TRUE(
-        proxy.IsAttr(Side(1), CAttrOperand(kOperandRoot, 0, CAttrValue(CDynString("house")))));
+        proxy.IsAttr(Side(1), CAttrOperand(kAttrOperandRoot, 0, CAttrValue(CDynString("house")))));
 }
 
 TEST_F(TransProxyTest, ChangingACopyLeavesTheOriginalsItemUnchanged) {
@@ -117,7 +117,7 @@ TEST_F(TransProxyTest, EveryChangeCopiesASharedItemFirst) {
          }},
         {"AssignAttr",
          [](CTransProxy& p) {
-             p.AssignAttr(Side(1), CAttrOperand(kOperandGroupForm, 0, CAttrValue(14)));
+             p.AssignAttr(Side(1), CAttrOperand(kAttrOperandGroupForm, 0, CAttrValue(14)));
          }},
         {"SwapSides", [](CTransProxy& p) { p.SwapSides(); }},
         {"SetAttributes",

@@ -4,29 +4,12 @@
 
 #include "core/dyn_string.h"
 #include "model/access_path.h"
+#include "model/attr_operand.h"
 #include "model/counted_handle.h"
 #include "rulelang/program/intermediate_body.h"
 #include "rulelang/program/rule_const_table.h"
 #include "rulelang/program/rule_path.h"
 #include "rulelang/vocabulary/attr_value.h"
-
-// The operand kinds of the attribute tests and settings (HasAttr, IsAttr,
-// SetAttr, ExcludeAttr, SubtractAttr and their kin), held in operandA.
-enum AttrOperandKind : std::int16_t {
-    // A part of speech alone (operandB).
-    kAttrOperandPartOfSpeech = 144,
-    // A part of speech with a value set.
-    kAttrOperandValueSet = 145,
-    // A part of speech with a value ("+" form).
-    kAttrOperandValue = 146,
-    // A part of speech with a value (":" form).
-    kAttrOperandValueColon = 147,
-    // A generated form: operandB 1 nominal, else verbal.
-    kAttrOperandGenMorph = 148,
-    kAttrOperandCategory = 149,
-    kAttrOperandSynthAttr = 150,
-    kAttrOperandMorphQuery = 151,
-};
 
 // One test or action of a rule in the compiler's intermediate form: one
 // future instruction with the pattern node it addresses and its operands.

@@ -8,8 +8,8 @@
 namespace {
 
 bool IsValueOperand(std::int16_t operandA) {
-    return operandA == kAttrOperandValueSet || operandA == kAttrOperandValue ||
-           operandA == kAttrOperandValueColon || operandA == kAttrOperandMorphQuery;
+    return operandA == kAttrOperandFeature || operandA == kAttrOperandAttrSpec ||
+           operandA == kAttrOperandRoot || operandA == kAttrOperandForm;
 }
 
 // The attribute test of the part of speech alone that a test with a value

@@ -26,19 +26,19 @@ CDynString AttrOperandText(const CRuleTuple& tuple, const CRuleConstTable& const
     switch (tuple.operandA) {
     case kAttrOperandPartOfSpeech:
         return tag;
-    case kAttrOperandValueSet:
+    case kAttrOperandFeature:
         return tag + "+(" + value + ")";
-    case kAttrOperandValue:
+    case kAttrOperandAttrSpec:
         return tag + "+\"" + value + "\"";
-    case kAttrOperandValueColon:
+    case kAttrOperandRoot:
         return tag + ":\"" + value + "\"";
-    case kAttrOperandGenMorph:
+    case kAttrOperandGroupForm:
         return CDynString(tuple.operandB == 1 ? "Nominal" : "Verbal") + ":GenMorph(" + value + ")";
     case kAttrOperandCategory:
         return "category test";
-    case kAttrOperandSynthAttr:
+    case kAttrOperandAttrValue:
         return "SynthAttr test";
-    case kAttrOperandMorphQuery:
+    case kAttrOperandForm:
         return tag + ":MorphQuery(" + value + ")";
     default:
         return CDynString();

@@ -144,10 +144,10 @@ TEST_F(RuleTupleSetTest, ARefusedHeapEmptiesTheSet) {
 }
 
 TEST_F(RuleTupleSetTest, ImpliedTests) {
-    CRuleTupleRef value = Tuple(kOpIsAttr, {1}, kAttrOperandValue, kPosNoun);
+    CRuleTupleRef value = Tuple(kOpIsAttr, {1}, kAttrOperandAttrSpec, kPosNoun);
     value.SetValue(constants_, CAttrValue(CDynString("x")));
     value.SetOperandC(4);
-    CRuleTupleRef primary = Tuple(kOpHasAttr, {1}, kAttrOperandValueColon, kPosNoun);
+    CRuleTupleRef primary = Tuple(kOpHasAttr, {1}, kAttrOperandRoot, kPosNoun);
     primary.SetValue(constants_, CAttrValue(CDynString("x")));
     CAccessPath onPrimary;
     onPrimary.SetAccessMode(CAccessPath::kAccessPrimary);

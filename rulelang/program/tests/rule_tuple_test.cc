@@ -147,7 +147,7 @@ TEST_F(RuleTupleTest, NegationTakesTheOppositeTest) {
 TEST_F(RuleTupleTest, ContradictionsOnOneNode) {
     CRuleTupleRef onPrimary = Tuple(kOpHasAttr, {1}, kAttrOperandPartOfSpeech, kPosNoun);
     onPrimary.SetAccessPath(constants_, Primary());
-    CRuleTupleRef valueTest = Tuple(kOpIsAttr, {1}, kAttrOperandValue, kPosNoun);
+    CRuleTupleRef valueTest = Tuple(kOpIsAttr, {1}, kAttrOperandAttrSpec, kPosNoun);
     valueTest.SetValue(constants_, CAttrValue(CDynString("x")));
     CRuleTupleRef synthOne = Tuple(kOpSynthEquals, {1}, kAttrNumber);
     synthOne.SetValue(constants_, CAttrValue(1));
@@ -209,7 +209,7 @@ TEST_F(RuleTupleTest, HashMixesTheFieldsWithoutRotating) {
     EXPECT_EQ(Tuple(kOpHasAttr, {1}, -32768).Hash(), 0x10u)
         << "operandA sign-extended; a rotation would give 0xFF801110";
 
-    CRuleTupleRef all = Tuple(kOpIsAttr, {1, 2}, kAttrOperandValue, kPosNoun);
+    CRuleTupleRef all = Tuple(kOpIsAttr, {1, 2}, kAttrOperandAttrSpec, kPosNoun);
     all.SetOperandC(-1);
     constants_.AddValue(CAttrValue(1));
     all.SetValue(constants_, CAttrValue(2));
@@ -241,19 +241,19 @@ TEST_F(RuleTupleTest, ListingTextByOpcodeAndOperandKind) {
         std::string text;
     } cases[] = {
         {Tuple(kOpHasAttr, {1}, kAttrOperandPartOfSpeech, kPosNoun), ".HasAttr Noun"},
-        {WithConstants(Tuple(kOpIsAttr, {1}, kAttrOperandValue, kPosNoun), true),
+        {WithConstants(Tuple(kOpIsAttr, {1}, kAttrOperandAttrSpec, kPosNoun), true),
          "Primary.IsAttr Noun+\"x\""},
-        {WithConstants(Tuple(kOpSetAttr, {1}, kAttrOperandValueSet, kPosVerb), false),
+        {WithConstants(Tuple(kOpSetAttr, {1}, kAttrOperandFeature, kPosVerb), false),
          ".SetAttr Verb+(x)"},
-        {WithConstants(Tuple(kOpNotIsAttr, {1}, kAttrOperandValueColon, kPosAdjective), false),
+        {WithConstants(Tuple(kOpNotIsAttr, {1}, kAttrOperandRoot, kPosAdjective), false),
          ".NotIsAttr Adj.:\"x\""},
-        {WithConstants(Tuple(kOpIsAttr, {1}, kAttrOperandGenMorph, 1), false),
+        {WithConstants(Tuple(kOpIsAttr, {1}, kAttrOperandGroupForm, 1), false),
          ".IsAttr Nominal:GenMorph(x)"},
-        {WithConstants(Tuple(kOpIsAttr, {1}, kAttrOperandGenMorph, 0), false),
+        {WithConstants(Tuple(kOpIsAttr, {1}, kAttrOperandGroupForm, 0), false),
          ".IsAttr Verbal:GenMorph(x)"},
         {Tuple(kOpExcludeAttr, {1}, kAttrOperandCategory), ".ExcludeAttr category test"},
-        {Tuple(kOpSubtractAttr, {1}, kAttrOperandSynthAttr), ".SubtractAttr SynthAttr test"},
-        {WithConstants(Tuple(kOpNotHasAttr, {1}, kAttrOperandMorphQuery, kPosNoun), false),
+        {Tuple(kOpSubtractAttr, {1}, kAttrOperandAttrValue), ".SubtractAttr SynthAttr test"},
+        {WithConstants(Tuple(kOpNotHasAttr, {1}, kAttrOperandForm, kPosNoun), false),
          ".NotHasAttr Noun:MorphQuery(x)"},
         {Tuple(kOpHasAttr, {1}, 0, kPosNoun), ".HasAttr "},
         {guess, ".GuessAttr Noun 3"},
