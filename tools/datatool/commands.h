@@ -14,7 +14,9 @@ int RunCatalogueCommand(int argc, const char* const* argv);
 
 // lvdata ruledump <image file>: prints a compiled rule program's kind,
 // name, loop start and constants, then its instructions, one a line with
-// the code offset.
+// the code offset. lvdata ruledump <rule file.RUL> <ruleset> prints the
+// program stored for the ruleset in the rule file; without a ruleset it
+// lists the file's rulesets with their group, kind and compiled code.
 int RunRuledumpCommand(int argc, const char* const* argv);
 
 // lvdata tables <Stem.tables> <Stem.VER> <Stem.MOD>: compiles a language's

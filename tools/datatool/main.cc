@@ -19,7 +19,10 @@ constexpr Command kCommands[] = {
     {"pack", "pack <out.lex> <files...>   build a package file from the files", RunPackCommand},
     {"catalogue", "catalogue <source.txt> <LVWIN.MNU>   build the message catalogue",
      RunCatalogueCommand},
-    {"ruledump", "ruledump <image file>   list a compiled rule program", RunRuledumpCommand},
+    {"ruledump",
+     "ruledump <image file> | <rule file.RUL> [<ruleset>]   list a compiled rule program, or the "
+     "rulesets of a rule file",
+     RunRuledumpCommand},
     {"tables", "tables <Stem.tables> <Stem.VER> <Stem.MOD>   build a language's inflection tables",
      RunTablesCommand},
     {"dump-tables", "dump-tables <X.VER> <X.MOD>   write the source of built tables",

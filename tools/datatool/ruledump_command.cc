@@ -11,6 +11,7 @@
 #include "rulelang/program/rule_access_path_text.h"
 #include "rulelang/program/rule_program.h"
 #include "rulelang/vocabulary/grammar_codes.h"
+#include "rules/rule_file.h"
 #include "tools/datatool/commands.h"
 
 namespace {
@@ -79,21 +80,11 @@ void PrintHeader(const CRuleProgram& program) {
     std::printf("code %u bytes\n", program.GetCodeLength());
 }
 
-} // namespace
-
-int RunRuledumpCommand(int argc, const char* const* argv) {
-    if (argc != 1) {
-        std::fprintf(stderr, "usage: lvdata ruledump <image file>\n");
-        return kExitUsage;
-    }
-    CBlockDyn image;
-    if (!ReadImage(EngineText(argv[0]), image)) {
-        std::fprintf(stderr, "lvdata: %s: cannot be read\n", argv[0]);
-        return kExitFailure;
-    }
+// Lists the program of `image`, named `what` in messages.
+int DumpImage(const char* what, const CBlockDyn& image) {
     CRuleProgram program;
     if (!program.Load(image)) {
-        std::fprintf(stderr, "lvdata: %s: not a compiled rule program (load error %d)\n", argv[0],
+        std::fprintf(stderr, "lvdata: %s: not a compiled rule program (load error %d)\n", what,
                      program.GetError());
         return kExitFailure;
     }
@@ -103,9 +94,73 @@ int RunRuledumpCommand(int argc, const char* const* argv) {
         std::printf("%5u  %s\n", pc, Shown(program.Disassemble(pc)).c_str());
         if (!program.NextInstruction(pc, pc)) {
             std::fprintf(stderr, "lvdata: %s: the instruction at offset %u runs past the code\n",
-                         argv[0], pc);
+                         what, pc);
             return kExitFailure;
         }
     }
     return kExitSuccess;
+}
+
+// A rule file's name ends in ".RUL", in any case.
+bool IsRuleFileName(const CDynString& name) {
+    return name.GetExtension().Upper() == "RUL";
+}
+
+// Lists the rulesets of a rule file with their group, kind and compiled
+// code, one a line.
+int ListRulesets(const char* what, CRuleBase& rules) {
+    for (CDynString name = rules.FirstRulesetInGroup(""); name.GetLength() != 0;
+         name = rules.NextRulesetInGroup("", name)) {
+        const std::int32_t kind = rules.GetRulesetKind(name);
+        const CDynString kind_name =
+            kind >= 0 && kind <= 0xFF ? RulesetKindName(static_cast<std::uint8_t>(kind)) : "";
+        std::printf("%s  group \"%s\"  kind %d", Shown(name).c_str(),
+                    Shown(rules.GetRulesetGroup(name)).c_str(), kind);
+        if (kind_name.GetLength() != 0) {
+            std::printf(" %s", Enclosed('(', Shown(kind_name), ')').c_str());
+        }
+        std::printf("  compiled %u\n", rules.GetCompiledCode(name));
+    }
+    if (rules.GetError() != 0) {
+        std::fprintf(stderr, "lvdata: %s: the rulesets cannot be read (status %d)\n", what,
+                     rules.GetError());
+        return kExitFailure;
+    }
+    return kExitSuccess;
+}
+
+} // namespace
+
+int RunRuledumpCommand(int argc, const char* const* argv) {
+    const CDynString name = argc >= 1 ? EngineText(argv[0]) : CDynString();
+    if (argc != 1 && !(argc == 2 && IsRuleFileName(name))) {
+        std::fprintf(stderr, "usage: lvdata ruledump <image file>\n"
+                             "       lvdata ruledump <rule file.RUL> [<ruleset>]\n");
+        return kExitUsage;
+    }
+    if (!IsRuleFileName(name)) {
+        CBlockDyn image;
+        if (!ReadImage(name, image)) {
+            std::fprintf(stderr, "lvdata: %s: cannot be read\n", argv[0]);
+            return kExitFailure;
+        }
+        return DumpImage(argv[0], image);
+    }
+    // The rule file is opened where the name puts it, never created.
+    CRuleFile rules(name.Mid(0, name.GetLength() - 4), 0, 0);
+    if (!rules.IsOpen()) {
+        std::fprintf(stderr, "lvdata: %s: not an open rule file (status %d)\n", argv[0],
+                     rules.GetError());
+        return kExitFailure;
+    }
+    if (argc == 1) {
+        return ListRulesets(argv[0], rules);
+    }
+    const CBlockDyn image = rules.GetCompiledImage(EngineText(argv[1]));
+    if (image.GetLength() == 0) {
+        std::fprintf(stderr, "lvdata: %s: no compiled image of %s (status %d)\n", argv[0], argv[1],
+                     rules.GetError());
+        return kExitFailure;
+    }
+    return DumpImage(argv[1], image);
 }

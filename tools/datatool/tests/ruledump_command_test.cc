@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -6,6 +7,8 @@
 #include "platform/tests/temp_directory.h"
 #include "rulelang/program/tests/rule_assembler.h"
 #include "rulelang/vocabulary/grammar_codes.h"
+#include "rules/rule_file.h"
+#include "rules/tests/fake_compiler.h"
 #include "tools/datatool/tests/run_program.h"
 
 namespace {
@@ -88,6 +91,38 @@ TEST_F(RuledumpCommandTest, CodeThatBreaksOffEndsTheListing) {
         << output_;
     EXPECT_NE(errors_.find("the instruction at offset 1 runs past the code"), std::string::npos)
         << errors_;
+}
+
+TEST_F(RuledumpCommandTest, ARuleFileListsItsRulesetsAndDumpsTheirPrograms) {
+    FakeCompiler compiler;
+    RuleAssembler code;
+    code.Emit("Return");
+    compiler.Give("keyed source", code.Image(kRulesetKeyed, "qqq"));
+    {
+        CRuleFile rules((work_ / "ESGEN").c_str(), 999, 1000);
+        ASSERT_EQ(rules.AddRuleGroup("core", ""), 0);
+        ASSERT_EQ(rules.WriteRuleset("core", "k", "keyed source", kRulesetKeyed), 0);
+        ASSERT_EQ(rules.CompileAndStore("k", 0), 0);
+        ASSERT_EQ(rules.WriteRuleset("other", "main", "source", kRulesetProcedure), 0);
+    }
+    ASSERT_EQ(Run({"ruledump", work_ / "ESGEN.RUL"}), 0) << errors_;
+    EXPECT_EQ(output_, "k  group \"core\"  kind 17 (keyed)  compiled 101\n"
+                       "main  group \"other\"  kind 10 (Procedure)  compiled 100\n");
+
+    ASSERT_EQ(Run({"ruledump", work_ / "ESGEN.RUL", "k"}), 0) << errors_;
+    EXPECT_EQ(output_, "kind 17 (keyed)\n"
+                       "name \"qqq\"\n"
+                       "loop start 0\n"
+                       "code 1 bytes\n"
+                       "    0  Return\n");
+
+    EXPECT_EQ(Run({"ruledump", work_ / "ESGEN.RUL", "main"}), 1);
+    EXPECT_NE(errors_.find("no compiled image of main (status 3)"), std::string::npos) << errors_;
+    EXPECT_EQ(Run({"ruledump", work_ / "NONE.rul"}), 1);
+    EXPECT_NE(errors_.find("NONE.rul: not an open rule file (status 0)"), std::string::npos)
+        << errors_;
+    EXPECT_FALSE(std::filesystem::exists(work_ / "NONE.RUL")) << "nothing is created";
+    EXPECT_EQ(Run({"ruledump", work_ / "ESGEN.RUL", "k", "more"}), 2);
 }
 
 TEST_F(RuledumpCommandTest, ExitCodes) {

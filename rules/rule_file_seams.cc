@@ -1,0 +1,50 @@
+#include "rules/rule_file_seams.h"
+
+#include <chrono>
+
+namespace {
+
+RulesetCompiler& Compiler() {
+    static RulesetCompiler compiler = nullptr;
+    return compiler;
+}
+
+std::int64_t SystemSeconds() {
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+RuleKeyClock& Clock() {
+    static RuleKeyClock clock = &SystemSeconds;
+    return clock;
+}
+
+} // namespace
+
+void SetRulesetCompiler(RulesetCompiler compiler) {
+    Compiler() = compiler;
+}
+
+void CompileThroughSeam(CBlockDyn& image, const CDynString& source, std::uint16_t kind,
+                        std::uint8_t listing, CDynString& message, std::int32_t& line) {
+    image = CBlockDyn();
+    message.Empty();
+    line = 0;
+    if (Compiler() != nullptr) {
+        Compiler()(image, source, kind, listing, message, line);
+    }
+    // Nothing to store and nothing to tell would read as success.
+    if (image.GetLength() == 0 && message.GetLength() == 0) {
+        message = "Compile failed!";
+        line = 0;
+    }
+}
+
+void SetRuleKeyClock(RuleKeyClock clock) {
+    Clock() = clock != nullptr ? clock : &SystemSeconds;
+}
+
+std::int64_t RuleKeyClockSeconds() {
+    return Clock()();
+}
