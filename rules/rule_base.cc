@@ -21,6 +21,11 @@ std::int32_t CRuleBase::TakeError() {
     return status;
 }
 
+std::int32_t CRuleBase::CompileTextAndStoreAs(const CDynString&, const CDynString&, std::int32_t,
+                                              std::uint16_t, const CDynString&) {
+    return -1;
+}
+
 std::int32_t CRuleBase::AddMember(CRuleBase*) {
     return -1;
 }

@@ -72,6 +72,12 @@ public:
     virtual std::int32_t CompileAndStore(const CDynString& ruleset, std::uint8_t debug) = 0;
     virtual std::int32_t CompileTextAndStore(const CDynString& ruleset, const CDynString& source,
                                              std::int32_t debug) = 0;
+    // CompileTextAndStore with the ruleset's kind and group given, for the
+    // image of a ruleset whose source another rule base holds. A rule base
+    // that stores no images: -1, nothing changes.
+    virtual std::int32_t CompileTextAndStoreAs(const CDynString& ruleset, const CDynString& source,
+                                               std::int32_t debug, std::uint16_t kind,
+                                               const CDynString& group);
     virtual CDynString GetCompileMessage() const = 0;
     virtual std::int32_t GetCompileLine() const = 0;
     // kNotCompiled, kCompiled, kCompiledDebug or kNoAnswer.

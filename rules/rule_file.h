@@ -100,8 +100,9 @@ public:
     // The first ruleset of the group in key order; an empty group matches
     // every ruleset.
     CDynString FirstRulesetInGroup(const CDynString& group) override;
-    // The next ruleset of the group after `ruleset`; empty, with status 0,
-    // at the end and when `ruleset` does not exist.
+    // The next ruleset of the group after `ruleset` in key order, also when
+    // the file has no ruleset of that name; empty, with status 0, at the
+    // end.
     CDynString NextRulesetInGroup(const CDynString& group, const CDynString& ruleset) override;
     // Writes the ruleset's source record (creating or replacing it) and
     // deletes its compiled image: the status as 8 bits.
@@ -125,6 +126,11 @@ public:
     // file, and the image is stored under the name all the same.
     std::int32_t CompileTextAndStore(const CDynString& ruleset, const CDynString& source,
                                      std::int32_t debug) override;
+    // Compiles `source` with `kind` and stores the image under the name
+    // with `group`, whether or not the ruleset has a source record here.
+    std::int32_t CompileTextAndStoreAs(const CDynString& ruleset, const CDynString& source,
+                                       std::int32_t debug, std::uint16_t kind,
+                                       const CDynString& group) override;
     CDynString GetCompileMessage() const override { return compile_message_; }
     std::int32_t GetCompileLine() const override { return compile_line_; }
     // kCompiled or kCompiledDebug; kNotCompiled without an image; kNoAnswer
@@ -223,10 +229,6 @@ private:
     // deleting the image; the result of SetRulesetSource.
     std::int32_t ChangeRuleset(const CDynString& ruleset, const CDynString* source,
                                const std::uint16_t* kind);
-    // Compiles `source` with the source record's kind and stores the image
-    // with its group: the result of CompileAndStore.
-    std::int32_t CompileAndStoreSource(const CDynString& ruleset, const CDynString& source,
-                                       std::int32_t debug);
     // True when stored.
     bool StoreImage(const CDynString& group, const CDynString& ruleset, const CBlockDyn& image,
                     std::uint16_t kind, std::uint16_t code);

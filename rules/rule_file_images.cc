@@ -8,7 +8,8 @@ std::int32_t CRuleFile::CompileAndStore(const CDynString& ruleset, std::uint8_t 
         return TakeError();
     }
     const CDynString source = source_record_.GetSource();
-    return CompileAndStoreSource(ruleset, source, debug);
+    return CompileTextAndStoreAs(ruleset, source, debug, source_record_.GetKind(),
+                                 source_record_.GetGroup());
 }
 
 std::int32_t CRuleFile::CompileTextAndStore(const CDynString& ruleset, const CDynString& source,
@@ -21,13 +22,14 @@ std::int32_t CRuleFile::CompileTextAndStore(const CDynString& ruleset, const CDy
             return status;
         }
     }
-    return CompileAndStoreSource(ruleset, source, debug);
+    return CompileTextAndStoreAs(ruleset, source, debug, source_record_.GetKind(),
+                                 source_record_.GetGroup());
 }
 
-std::int32_t CRuleFile::CompileAndStoreSource(const CDynString& ruleset, const CDynString& source,
-                                              std::int32_t debug) {
-    const std::uint16_t kind = source_record_.GetKind();
-    const CDynString group = source_record_.GetGroup();
+std::int32_t CRuleFile::CompileTextAndStoreAs(const CDynString& ruleset, const CDynString& source,
+                                              std::int32_t debug, std::uint16_t kind,
+                                              const CDynString& group) {
+    SetError(0);
     CBlockDyn image;
     CompileThroughSeam(image, source, kind, debug != 0 ? 1 : 0, compile_message_, compile_line_);
     if (compile_message_.GetLength() != 0) {

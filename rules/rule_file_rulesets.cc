@@ -75,11 +75,9 @@ CDynString CRuleFile::NextRulesetInGroup(const CDynString& group, const CDynStri
     if (!frame.Begun()) {
         return CDynString();
     }
-    if (!frame.Found(RuleFileKey(ruleset))) {
-        frame.ClearEnd();
-        return CDynString();
-    }
-    frame.Table().NextKey();
+    // From the name's place in the key order, whether or not the file has
+    // it: a layered rule base walks its members with names of either.
+    frame.After(RuleFileKey(ruleset));
     const CDynString key = RuleFileKey(group);
     return RulesetOfGroup(frame, key, key.GetLength() == 0);
 }

@@ -45,4 +45,8 @@ class CRuleBasePtrArray : public CDynArray<CRuleBase*> {
 public:
     // Frees the array, not the rule bases.
     void Clear() { RemoveAll(); }
+    // Add that keeps what the array holds when the heap refuses a larger
+    // block: status 3000 and the rule base not added, but the pointers
+    // held, which may be all that leads to their rule bases, stay.
+    bool AddKept(CRuleBase* ruleBase);
 };

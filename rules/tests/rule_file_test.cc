@@ -200,7 +200,8 @@ TEST_F(RuleFileTest, RulesetsAreWalkedByGroup) {
     EXPECT_EQ(RulesetsOf(*rules, "other"), (std::vector<std::string>{"a", "e"}));
     EXPECT_EQ(RulesetsOf(*rules, ""), (std::vector<std::string>{"a", "b", "c", "d", "e"}));
     EXPECT_EQ(RulesetsOf(*rules, "none"), std::vector<std::string>{});
-    EXPECT_EQ(rules->NextRulesetInGroup("core", "bb"), "");
+    EXPECT_EQ(rules->NextRulesetInGroup("core", "bb"), "c") << "on from a name the file lacks";
+    EXPECT_EQ(rules->NextRulesetInGroup("other", "e"), "");
     EXPECT_EQ(rules->GetError(), 0);
 }
 

@@ -76,6 +76,23 @@ TEST(RuleBasePtrArrayTest, HoldsMembersWithoutOwningThem) {
     EXPECT_EQ(general.GetSourceLanguage(), 1000);
 }
 
+TEST(RuleBasePtrArrayTest, AGrowthTheHeapRefusesKeepsTheMembersHeld) {
+    MemoryRuleBase member(1000, 1001);
+    CRuleBasePtrArray members;
+    do {
+        ASSERT_TRUE(members.AddKept(&member));
+    } while (members.GetCount() + 1 < members.GetCapacity());
+    const std::uint32_t count = members.GetCount();
+    FailNextHeapAllocations(1);
+    EXPECT_FALSE(members.AddKept(&member));
+    EXPECT_EQ(members.GetStatus(), kStatusOutOfMemory);
+    EXPECT_EQ(members.GetCount(), count);
+    EXPECT_EQ(members.GetAt(count - 1), &member);
+    EXPECT_TRUE(members.AddKept(&member));
+    EXPECT_EQ(members.GetCount(), count + 1);
+    EXPECT_EQ(members.GetStatus(), 0);
+}
+
 TEST(RuleBaseTest, StatusProtocolKeysAndMembers) {
     MemoryRuleBase rules(1000, 1001);
     EXPECT_EQ(rules.DeleteRuleset("nosuch"), MemoryRuleBase::kNotFound);
