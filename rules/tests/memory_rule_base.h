@@ -254,7 +254,8 @@ public:
     CDynString NewKey() override {
         SetError(0);
         for (int n = 1;; ++n) {
-            const std::string key = "K" + std::to_string(n);
+            std::string key("K");
+            key += std::to_string(n);
             if (keys_.count(key) == 0) {
                 return Dyn(key);
             }
