@@ -1,0 +1,6 @@
+#include "rulelang/compiler/rule_compile_state.h"
+
+CRuleCompileState& RuleCompileState() {
+    static CRuleCompileState state;
+    return state;
+}
