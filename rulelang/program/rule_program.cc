@@ -78,6 +78,14 @@ void CRuleProgram::EmitWord(std::uint16_t word) {
     EmitByte(static_cast<std::uint8_t>(word >> 8));
 }
 
+void CRuleProgram::PatchWord(std::uint32_t offset, std::uint16_t word) {
+    if (offset >= code_length_ || code_length_ - offset < 2) {
+        return;
+    }
+    code_.get()[offset] = static_cast<std::uint8_t>(word);
+    code_.get()[offset + 1] = static_cast<std::uint8_t>(word >> 8);
+}
+
 bool CRuleProgram::ReadPath(std::uint32_t& pc, CRulePath& path, std::uint32_t n) const {
     if (n == 0) {
         path = CRulePath();

@@ -117,6 +117,14 @@ protected:
     // Patches branches to their labels before Save; nothing here.
     virtual void ResolveLabels() {}
 
+    // For code generators: sets the error word.
+    void SetError(std::int32_t error) { error_ = error; }
+    // Writes `word` (low byte first) over the two code bytes at `offset`;
+    // nothing when they are not both inside the code.
+    void PatchWord(std::uint32_t offset, std::uint16_t word);
+    // Empties the code, keeping its array for the next bytes.
+    void DiscardCode() { code_length_ = 0; }
+
 private:
     struct CodeDeleter {
         void operator()(unsigned char* code) const { HeapFree(code); }
