@@ -1,7 +1,6 @@
 #include "dictionary/entry_record.h"
 
 #include <algorithm>
-#include <bit>
 #include <memory>
 #include <new>
 
@@ -14,7 +13,6 @@
 #include "model/entry_handle.h"
 #include "model/feature_bits.h"
 #include "rulelang/vocabulary/attr_spec_list.h"
-#include "rulelang/vocabulary/word_features.h"
 
 namespace {
 
@@ -160,26 +158,11 @@ bool IsDroppedAltText(CDynString text) {
     return text == CDynString("*");
 }
 
-CFeatureBits FeaturesOf(const CAttrSpecList& specs, std::uint8_t partOfSpeech) {
-    CFeatureBits features;
-    for (std::uint32_t i = 0; i < specs.GetCount(); ++i) {
-        const CDynString& name = specs.GetAt(i).GetName();
-        if (name.GetLength() == 0) {
-            continue;
-        }
-        const std::uint32_t mask = FeatureMaskByName(name, partOfSpeech);
-        if (mask != 0) {
-            features.SetBit(static_cast<std::uint32_t>(std::countr_zero(mask)), true);
-        }
-    }
-    return features;
-}
-
 CEntryHandle MakeEntry(const EntryFields& fields, bool legacy) {
     CAttrSpecList specs;
     specs.Parse(fields.attrText);
     CEntryHandle entry(fields.root, fields.partOfSpeech, fields.tag, CAttrValues(),
-                       FeaturesOf(specs, fields.partOfSpeech), fields.altText, fields.formText,
+                       FeaturesNamedBy(specs, fields.partOfSpeech), fields.altText, fields.formText,
                        fields.noteText);
     entry.AttrSpecsRef() = specs;
     if (!legacy) {

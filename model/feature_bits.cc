@@ -1,6 +1,9 @@
 #include "model/feature_bits.h"
 
+#include <bit>
+
 #include "rulelang/vocabulary/part_of_speech.h"
+#include "rulelang/vocabulary/word_features.h"
 
 CFeatureBits CFeatureBits::CFeatureBitsOf(std::uint32_t mask) {
     CFeatureBits bits;
@@ -61,4 +64,19 @@ void ClassifyFeatures(bool nounWhenNone, std::uint8_t& partOfSpeech, CFeatureBit
     } else {
         features.Clear();
     }
+}
+
+CFeatureBits FeaturesNamedBy(const CAttrSpecList& specs, std::uint8_t partOfSpeech) {
+    CFeatureBits features;
+    for (std::uint32_t i = 0; i < specs.GetCount(); ++i) {
+        const CDynString& name = specs.GetAt(i).GetName();
+        if (name.GetLength() == 0) {
+            continue;
+        }
+        const std::uint32_t mask = FeatureMaskByName(name, partOfSpeech);
+        if (mask != 0) {
+            features.SetBit(static_cast<std::uint32_t>(std::countr_zero(mask)), true);
+        }
+    }
+    return features;
 }

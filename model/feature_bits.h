@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/bit_set.h"
+#include "rulelang/vocabulary/attr_spec_list.h"
 
 // A set of the 32 word features of the rule language's feature table: bit i
 // is bit i of the 32-bit feature mask. Copies share the storage and a change
@@ -39,3 +40,9 @@ public:
 // set gives 0x800 with part of speech 1, and clear no feature with part of
 // speech 4.
 void ClassifyFeatures(bool nounWhenNone, std::uint8_t& partOfSpeech, CFeatureBits& features);
+
+// The features that the names of `specs` give an entry of part of speech
+// `partOfSpeech`: for each specification with a name, the lowest bit of its
+// FeatureMaskByName (rulelang/vocabulary/word_features.h), when it has one.
+// A set without storage when no name gives a feature.
+CFeatureBits FeaturesNamedBy(const CAttrSpecList& specs, std::uint8_t partOfSpeech);

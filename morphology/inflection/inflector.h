@@ -1,26 +1,55 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <new>
 
 #include "core/dyn_array.h"
 #include "core/dyn_string.h"
+#include "core/lang_string.h"
+#include "core/string_tokenizer.h"
 #include "model/attr_values.h"
+#include "model/entry_ref.h"
+#include "model/lex_entry.h"
+#include "model/tagged_text_list.h"
+#include "model/word_ref.h"
 #include "morphology/inflection/inflection_table_format.h"
 #include "morphology/inflection/inflection_tables.h"
+#include "morphology/inflection/literal_text.h"
 #include "morphology/inflection/morph_table_entry.h"
+#include "rulelang/vocabulary/part_of_speech.h"
 
+class CDictionary;
 class CTableFile;
 
-// The inflection engine of one language: its inflection tables, read once
-// when it is made, and the text lists built from them for generation and
-// analysis.
+// The inflection engine of one language: it turns an entry's root into any
+// of its inflected forms, and recognises inflected forms of source words
+// (form analysis). All linguistic knowledge is data: the language's
+// inflection tables ("<Stem>.VER"), read once when the inflector is made,
+// supply the classes, paradigms, stem rules and endings in a small pattern
+// language that this class interprets. The languages' classes derive from
+// this one and change a few of its virtual operations; MakeInflector
+// (morphology/inflection/make_inflector.h) picks the class.
 //
-// The table file (morphology/inflection/table_file.h) reads the language's
-// "<Stem>.VER" into the inflector; the inflector keeps the header block, the
-// form codes, the group table, the paradigms and the spelling rules, and
-// turns the stem-rule and ending references into two lists of prepared
-// texts. A third list holds the attribute values of each class.
+// Terms:
+//  - class: the pair (part of speech p, tag t); its number, from 1, is the
+//    class base of header row p plus t. Tags 0 and 0xFF mean "no
+//    inflection", 0xFF also a literal entry;
+//  - group g (1 to 24) and form f (1 to 6): the address of one inflected
+//    form. A class's group-table offset (its "form code" in the file) is
+//    the index, from 0, of its group-1 entry in the group table; entry
+//    offset + g - 1 is the paradigm of group g: 0 the group has no
+//    paradigm, 255 the form does not exist;
+//  - paradigm: eight references: slot 0 a stem rule, slots 1 to 6 the
+//    endings of forms 1 to 6, slot 7 the parent consulted for a form
+//    without an ending of its own (0 and 0xFFFF end the chain).
+//
+// The selected class, its group-table offset and attributes, the last
+// paradigm reference and the start offset are working state that every
+// generating or analysing call may change: an inflector serves one caller
+// at a time. It is shared through CInflectorRef
+// (morphology/inflection/inflector_ref.h), which counts its holders.
 //
 // The lists grow by the needed size plus five; a list that cannot grow
 // stores 3000 in its own status and empties itself. An item outside a list
@@ -29,20 +58,127 @@ class CInflector {
 public:
     // Usable inflector.
     static constexpr std::int32_t kStatusReady = 0;
-    // The tables could not be loaded.
+    // The tables could not be loaded, or the class (0, 1) cannot be
+    // selected.
     static constexpr std::int32_t kStatusNoTables = 3;
+    // The tag of a literal entry, which has no inflection.
+    static constexpr std::uint8_t kLiteralTag = CLexEntry::kLiteralTag;
 
-    // Loads the tables of `language` (1000 to 1005) through `tableFile`,
-    // which is not owned and must outlive the inflector; without a table
-    // file nothing is loaded. The status is kStatusNoTables when the tables
-    // cannot be loaded.
-    CInflector(CTableFile* tableFile, std::int32_t language);
+    // Inflectors come from the general heap (core/heap_seam.h), and only
+    // with new (std::nothrow), so that a refusing heap makes MakeInflector
+    // answer null.
+    static void* operator new(std::size_t bytes, const std::nothrow_t&) noexcept;
+    static void operator delete(void* memory) noexcept;
+    static void operator delete(void* memory, const std::nothrow_t&) noexcept;
+
+    // Loads the tables of `language` through `tableFile` and selects the
+    // class (0, 1); the status is kStatusNoTables when either fails.
+    // `tableFile` and `dictionary` (the dictionary or dictionary list in
+    // which analysis looks candidate roots up; null for none) are not owned
+    // and must outlive the inflector.
+    CInflector(CTableFile* tableFile, CDictionary* dictionary, std::int32_t language);
     CInflector(const CInflector&) = delete;
     CInflector& operator=(const CInflector&) = delete;
     virtual ~CInflector();
 
     std::int32_t GetStatus() const { return status_; }
+    // The number of CInflectorRef holding the inflector.
+    std::int32_t GetRefCount() const { return refs_; }
+    void SetStatus(std::int32_t status) { status_ = status; }
     std::int32_t GetLanguage() const { return language_; }
+    CDictionary* GetDictionary() const { return dictionary_; }
+
+    // ---- The operations that the languages' classes may change. ----
+
+    // The word changed by the pattern language: the last character of
+    // `pattern` chooses the place, `replacement` what goes there:
+    //   '!'      the word becomes the replacement (when it is not empty);
+    //   '$'      alone: the end of the word; after a text: that text at the
+    //            word's end, replaced (a final '-' of the text stands for
+    //            the word's last letter, and so does every '-' of the
+    //            replacement);
+    //   '%'      the front of the word;
+    //   '*'      the whole word (up to 80 characters) is replaced;
+    //   other    the first occurrence of the pattern, replaced; a pattern
+    //            beginning with a vowel that occurs again before the last
+    //            two letters is replaced at that second place.
+    // The replacement is cut at its first '{'; one beginning with '*'
+    // deletes without inserting. An empty replacement, or a place not
+    // found, leaves the word unchanged.
+    virtual CLangString ApplyChange(const CLangString& word, const CDynString& pattern,
+                                    const CDynString& replacement);
+    // Applies an ending token that begins with a backquote; nothing here.
+    virtual void MarkStress(CLangString& word, const CDynString& pattern,
+                            const CDynString& replacement);
+    // Generates form `form` of group `group` of `entry` from `text` (its
+    // root). Outcomes:
+    //  - ok and the form in `text`;
+    //  - ok and `text` unchanged: the entry is literal (tag 0xFF) and
+    //    group 1 form 1 is asked, or the paradigm chain ends without an
+    //    ending (the form is the root);
+    //  - not ok and `text` unchanged: no class for the entry, a group
+    //    outside 1 to 24 or without a paradigm, a form outside 1 to 6, a
+    //    stem rule with fewer tokens than the ending;
+    //  - not ok and `text` empty: the form does not exist (group entry 255,
+    //    ending "!", and verbs of feature bit 1 outside group 1 and forms 3
+    //    and 6); an ending "!!" gives an empty form with ok.
+    // `prefix` is cleared; a language that separates a particle from the
+    // form returns it there, and callers put it in front of the form.
+    virtual void GenerateForm(CDynString& text, const CEntryRef& entry, std::uint8_t group,
+                              std::uint8_t form, bool& ok, CDynString& prefix);
+    // Gives the entries of `word` (only entry `index` when it is not
+    // negative) the attributes of their class; an entry whose class does
+    // not exist is marked. Entries of part of speech 11 (notes counting)
+    // and of tags 0 and 0xFF are left alone. True.
+    virtual bool SetClassAttributes(CWordRef& word, std::int32_t index);
+    // Adds readings that analysis derives from the readings found; `found`
+    // tells whether any was. True; nothing here.
+    virtual bool AddDerivedReadings(CLangString& word, CWordRef& analysed, bool& found);
+    // The number of form groups of a part of speech, and of forms in a
+    // group; 0 here.
+    virtual std::uint8_t FormGroupCount(std::uint8_t partOfSpeech);
+    virtual std::uint8_t FormCount(std::uint8_t partOfSpeech, std::uint8_t group);
+    // Records on entry `index` of `analysed`, group by group, the forms that
+    // equal `word` (SpecialForm's mask in the group's attribute cell). True
+    // when some group matched; for a part of speech without groups, whether
+    // `word` equals the entry's root with accents ignored.
+    virtual bool ForEachForm(const CDynString& word, CWordRef& analysed, std::uint8_t index);
+    // The forms of group `group` of entry `index` of `analysed` that equal
+    // `word` (accents ignored), bit f - 1 for form f, in `mask`; true when
+    // some did. An entry without inflection matches when its root equals
+    // `word` exactly. The generated forms "@be" and "@was" stand for "is",
+    // "am", "are" and for "was", "were".
+    virtual bool SpecialForm(const CDynString& word, const CWordRef& analysed, std::uint8_t index,
+                             std::uint8_t group, std::uint8_t& mask);
+    // The number of vowels of `word` followed by a character that is not
+    // one (CountVowelGroups, morphology/inflection/vowel_groups.h).
+    virtual std::uint8_t CountVowelEnds(const CDynString& word);
+
+    // ---- Classes, paradigms and labels. ----
+
+    // Selects the class (partOfSpeech, tag): its group-table offset and
+    // attributes become the current ones. False, with the current
+    // attributes all 0 and no class selected, when the class does not
+    // exist; false without a change for tag 0 and parts of speech above 21.
+    bool SelectForm(std::uint8_t partOfSpeech, std::uint8_t tag);
+    // The attributes of the selected class; all cells 0 when none is.
+    const CAttrValues& GetCurrentAttributes() const { return current_attributes_; }
+    // The text as stored of the stem rule (slot 0) or ending (slots 1 to 6)
+    // that slot `slot` of paradigm `paradigm` refers to; empty when it
+    // refers to nothing.
+    CDynString RuleText(std::uint32_t paradigm, std::uint32_t slot) const;
+    // A text beginning with '#' refers to another group g of the selected
+    // class ("#", any character, the digit g, optionally 'F' and a form
+    // digit): `paradigm` becomes that group's entry (0 when the digit is not
+    // 1 to 9) and `form` the form digit (0 when it is no digit). False, with
+    // nothing changed, for any other text.
+    bool FollowReference(const CDynString& text, std::int32_t& paradigm, std::uint8_t& form) const;
+    // Item `item` (from 1) of the label list of header row `row`, items
+    // separated by runs of '|'; empty for item 0, an item beyond the last
+    // and rows above 21.
+    CDynString ListItem(std::uint32_t row, std::uint32_t item) const;
+
+    // ---- The tables. ----
 
     // Runs the table file's load and builds the stem-rule and ending lists;
     // the references and the text pool are freed afterwards. False, with
@@ -63,7 +199,8 @@ public:
     const unsigned char* GetHeader() const { return header_.data(); }
     // The counts of the loaded header.
     const CInflectionCounts& GetCounts() const { return tables_.counts; }
-    // The form code of class `classNumber` (from 1); 0 outside the classes.
+    // The group-table offset of class `classNumber` (from 1); 0 outside the
+    // classes.
     std::int32_t GetFormCode(std::uint32_t classNumber) const {
         return tables_.form_codes.GetAt(classNumber - 1);
     }
@@ -83,16 +220,133 @@ public:
     const CDynArray<CMorphTableEntry>& GetEndings() const { return endings_; }
     const CDynArray<CAttrValues>& GetClassAttributes() const { return class_attributes_; }
 
+protected:
+    // What FindFormEnding found for a form.
+    enum class FormEnding {
+        // No class, group or form: not ok, the text unchanged.
+        kNone,
+        // The form does not exist: not ok, an empty text.
+        kAbsent,
+        // The paradigm chain ended without an ending: the form is the root.
+        kRoot,
+        // The ending text and the stem rule of the paradigm reached; an
+        // empty ending after six steps without one.
+        kEnding,
+    };
+    // What ApplyEndingTokens did.
+    enum class TokenOutcome {
+        // Every token applied.
+        kApplied,
+        // The stem rule ran out of tokens: not ok, the text unchanged.
+        kNoStem,
+        // A token "!": the form does not exist.
+        kAbsent,
+        // A token "!!": the form exists and is empty.
+        kEmpty,
+    };
+
+    // Steps 3 to 6 of generation: selects the class, checks the group and
+    // the form and walks the paradigm chain (at most six steps of parents
+    // and '#' references) to the ending text and its paradigm's stem rule.
+    // The last paradigm reference read is kept.
+    FormEnding FindFormEnding(std::uint8_t partOfSpeech, std::uint8_t tag, std::uint8_t group,
+                              std::uint8_t form, CDynString& ending, CDynString& stem);
+    // Splits `ending` and `stem` at ',' and hands each ending token e with
+    // its stem token s to `apply(word, s, e)`, after the checks common to
+    // every language: no stem token left, "!", "!!", and a leading '&'
+    // (which doubles the word's last letter and goes).
+    template <typename Apply>
+    TokenOutcome ApplyEndingTokens(const CDynString& ending, const CDynString& stem,
+                                   CLangString& word, Apply apply) {
+        CStringTokenizer endings(ending, ",");
+        CStringTokenizer stems(stem, ",");
+        CDynString e;
+        CDynString s;
+        while (endings.NextToken(e)) {
+            if (!stems.NextToken(s)) {
+                return TokenOutcome::kNoStem;
+            }
+            if (EqualsLiteral(e, "!")) {
+                return TokenOutcome::kAbsent;
+            }
+            if (EqualsLiteral(e, "!!")) {
+                return TokenOutcome::kEmpty;
+            }
+            if (e.CharAt(0) == '&') {
+                word = DoubleLastLetter(word);
+                e.Delete(0, 1);
+            }
+            apply(word, s, e);
+        }
+        return TokenOutcome::kApplied;
+    }
+    // The base's answer to the outcome of the token loop: the text and the
+    // ok flag as GenerateForm leaves them.
+    static void FinishForm(TokenOutcome outcome, const CLangString& word, CDynString& text,
+                           bool& ok);
+    // The common start of generation: a literal entry (ok only for group 1
+    // form 1) and a verb of feature bit 1 outside group 1 and forms 3 and 6
+    // (empty text). True when the call ends there.
+    static bool EndsBeforeTables(CDynString& text, const CEntryRef& entry, std::uint8_t group,
+                                 std::uint8_t form, bool& ok);
+    // SetClassAttributes with `then(word, k)` called for every entry k right
+    // after its class attributes were stored.
+    template <typename Then>
+    bool SetClassAttributesThen(CWordRef& word, std::int32_t index, Then then);
+    // The word with its last letter doubled.
+    static CLangString DoubleLastLetter(const CLangString& word);
+
+    std::uint32_t GetLastParadigmReference() const { return last_paradigm_reference_; }
+
 private:
     // The table file fills the header block and the tables.
     friend class CTableFile;
+    // The references count their holders here.
+    friend struct CountedBody;
+
+    // The class base of header row `row`.
+    std::uint32_t ClassBase(std::uint32_t row) const;
 
     std::int32_t status_ = kStatusReady;
     std::array<unsigned char, kInflectionHeaderSize> header_{};
     CInflectionTables tables_;
     CTableFile* table_file_;
+    CDictionary* dictionary_;
     std::int32_t language_;
+    std::int32_t current_form_code_ = 0;
+    // The selected class; tag 0 when none is.
+    std::uint8_t selected_part_of_speech_ = 0;
+    std::uint8_t selected_tag_ = 0;
     CDynArray<CMorphStringPair> stem_rules_;
     CDynArray<CMorphTableEntry> endings_;
     CDynArray<CAttrValues> class_attributes_;
+    CAttrValues current_attributes_;
+    std::int32_t refs_ = 0;
+    std::uint32_t last_paradigm_reference_ = 0;
 };
+
+template <typename Then>
+bool CInflector::SetClassAttributesThen(CWordRef& word, std::int32_t index, Then then) {
+    const std::uint32_t count = word.GetEntryCount();
+    std::uint32_t first = 0;
+    std::uint32_t end = count;
+    if (index >= 0) {
+        first = static_cast<std::uint32_t>(index);
+        end = first < count ? first + 1 : first;
+    }
+    for (std::uint32_t k = first; k < end; ++k) {
+        const auto entry = static_cast<std::uint8_t>(k);
+        const std::uint8_t part_of_speech = word.GetEntryPartOfSpeech(entry, true);
+        const std::uint8_t tag = word.GetEntryTag(entry);
+        if (part_of_speech == kPosPhrase || tag == 0 || tag == kLiteralTag) {
+            continue;
+        }
+        if (SelectForm(part_of_speech, tag)) {
+            word.SetEntryAttributes(entry, current_attributes_);
+            then(word, entry);
+        } else {
+            word.SetEntryMark(entry, 1);
+        }
+    }
+    return true;
+}

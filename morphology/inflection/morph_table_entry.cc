@@ -17,7 +17,7 @@ CMorphTableEntry CMorphTableEntry::Make(std::uint8_t flags, std::uint8_t stemRul
     entry.last_character = length == 0 ? '\0' : key.CharAt(length - 1);
 
     std::uint16_t comma = 0;
-    if (flags == kTwoPartEnding && key.FindChar(',', comma, CDynString::kExact, 0)) {
+    if (entry.IsTwoPart() && key.FindChar(',', comma, CDynString::kExact, 0)) {
         entry.first_part = key.Mid(0, comma);
         entry.second_part = key.Mid(comma + 1u, length - comma - 1u);
     }

@@ -41,6 +41,9 @@ struct CMorphTableEntry {
     CDynString first_part;
     CDynString second_part;
 
+    // True for an ending of two parts.
+    bool IsTwoPart() const { return flags == kTwoPartEnding; }
+
     // The ending of `text` with its flags and stem-rule number, prepared in
     // `language`.
     static CMorphTableEntry Make(std::uint8_t flags, std::uint8_t stemRule, const CDynString& text,

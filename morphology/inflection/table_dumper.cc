@@ -361,7 +361,7 @@ bool CTableDumper::Dump(const CDynString& ver, const CDynString& mod, std::int32
     error_.clear();
     coded_string_problem_ = false;
     CNamedTableFile files(ver, mod);
-    const CInflector inflector(&files, language);
+    const CInflector inflector(&files, nullptr, language);
     if (inflector.GetStatus() != 0) {
         error_ = "the inflection tables cannot be read";
         return false;

@@ -50,7 +50,7 @@ protected:
     // Writes `bytes` as the English tables and loads them.
     std::int32_t Load(const std::string& bytes) {
         home_.Write("English.VER", bytes);
-        const CInflector inflector(&table_file_, kLangEnglish);
+        const CInflector inflector(&table_file_, nullptr, kLangEnglish);
         return inflector.GetStatus();
     }
 };
@@ -58,7 +58,7 @@ protected:
 TEST_F(InflectionTablesTest, LoadsEveryTableAndBuildsTheTextLists) {
     InflectionImage image = EnglishTables();
     home_.Write("English.VER", image.Build());
-    const CInflector inflector(&table_file_, kLangEnglish);
+    const CInflector inflector(&table_file_, nullptr, kLangEnglish);
     ASSERT_EQ(inflector.GetStatus(), 0);
     EXPECT_TRUE(Reports().empty());
 
@@ -118,7 +118,7 @@ TEST_F(InflectionTablesTest, ZeroAttributeRecordsLoadAnEmptyList) {
     InflectionImage image = EnglishTables();
     image.attributes.clear();
     home_.Write("English.VER", image.Build());
-    const CInflector inflector(&table_file_, kLangEnglish);
+    const CInflector inflector(&table_file_, nullptr, kLangEnglish);
     EXPECT_EQ(inflector.GetStatus(), 0);
     EXPECT_EQ(inflector.GetClassAttributes().GetCount(), 0u);
 }
@@ -144,11 +144,11 @@ TEST_F(InflectionTablesTest, AnotherVersionIsRefusedWithAMessage) {
 }
 
 TEST_F(InflectionTablesTest, WithoutATableFileOrAFileNothingLoads) {
-    const CInflector without(nullptr, kLangEnglish);
+    const CInflector without(nullptr, nullptr, kLangEnglish);
     EXPECT_EQ(without.GetStatus(), CInflector::kStatusNoTables);
     EXPECT_TRUE(Reports().empty());
 
-    const CInflector missing(&table_file_, kLangGerman);
+    const CInflector missing(&table_file_, nullptr, kLangGerman);
     EXPECT_EQ(missing.GetStatus(), CInflector::kStatusNoTables);
     EXPECT_EQ(Reports(),
               std::vector<std::string>{"Couldn't open " + Text(GetFileArea0()) + "German.VER"});
@@ -222,7 +222,7 @@ TEST_F(InflectionTablesTest, EveryCutFileIsRefused) {
 TEST_F(InflectionTablesTest, ARefusedAllocationFailsTheLoad) {
     home_.Write("English.VER", EnglishTables().Build());
     FailNextHeapAllocations(1);
-    const CInflector inflector(&table_file_, kLangEnglish);
+    const CInflector inflector(&table_file_, nullptr, kLangEnglish);
     FailNextHeapAllocations(0);
     EXPECT_EQ(inflector.GetStatus(), CInflector::kStatusNoTables);
     EXPECT_EQ(inflector.GetEndings().GetCount(), 0u);

@@ -19,7 +19,7 @@ TEST(ShippedTablesTest, EveryLanguageHasTablesThatLoad) {
     for (const CLanguageInfo& language : LanguageTable()) {
         const std::string stem = language.file_stem.GetStr();
         CTableFile table_file;
-        const CInflector inflector(&table_file, language.code);
+        const CInflector inflector(&table_file, nullptr, language.code);
         EXPECT_EQ(inflector.GetStatus(), 0) << stem;
         EXPECT_GE(inflector.GetCounts().classes, 1) << stem;
         EXPECT_EQ(inflector.GetHeader()[kHeaderRowsOffset], 0) << stem << ": class base of Unk.";

@@ -140,7 +140,7 @@ protected:
 TEST_F(TableCompilerTest, TheSpanishVerbsLoadWithTheCountsOfTheSource) {
     Build(SpanishVerbs(), kLangSpanish);
     EXPECT_TRUE(compiler_.GetDiagnostics().empty());
-    const CInflector inflector(&table_file_, kLangSpanish);
+    const CInflector inflector(&table_file_, nullptr, kLangSpanish);
     ASSERT_EQ(inflector.GetStatus(), 0);
     const CInflectionCounts& counts = inflector.GetCounts();
     EXPECT_EQ(counts.classes, 5) << "(Unk., 1) and Verb tags 1 to 4";
@@ -197,7 +197,7 @@ TEST_F(TableCompilerTest, TheSpanishVerbsLoadWithTheCountsOfTheSource) {
 
 TEST_F(TableCompilerTest, EnglishGoTakesItsMissingFormsFromItsParent) {
     Build(EnglishGo(), kLangEnglish);
-    const CInflector inflector(&table_file_, kLangEnglish);
+    const CInflector inflector(&table_file_, nullptr, kLangEnglish);
     ASSERT_EQ(inflector.GetStatus(), 0);
     const CInflectionCounts& counts = inflector.GetCounts();
     EXPECT_EQ(counts.classes, 42) << "(Unk., 1) and Verb tags 1 to 41";
@@ -221,7 +221,7 @@ TEST_F(TableCompilerTest, FlagsRunsAndAttributesOfEveryConstruct) {
     EXPECT_EQ(compiler_.GetDiagnostics()[0].line, 11);
     EXPECT_EQ(compiler_.GetDiagnostics()[0].message, "paradigm \"unused\" is not used: dropped");
 
-    const CInflector inflector(&table_file_, kLangSpanish);
+    const CInflector inflector(&table_file_, nullptr, kLangSpanish);
     ASSERT_EQ(inflector.GetStatus(), 0);
     EXPECT_EQ(inflector.GetCounts().paradigms, 6) << "five named and one inline paradigm";
     const CDynArray<CMorphTableEntry>& endings = inflector.GetEndings();
@@ -305,7 +305,7 @@ TEST_F(TableCompilerTest, DumpedSourcesCompileToTheSameBytes) {
 TEST_F(TableCompilerTest, Paradigm255IsNeverARealParadigm) {
     const std::vector<std::string> lines = ManyParadigms("English", 255);
     Build(lines, kLangEnglish);
-    const CInflector inflector(&table_file_, kLangEnglish);
+    const CInflector inflector(&table_file_, nullptr, kLangEnglish);
     ASSERT_EQ(inflector.GetStatus(), 0);
     EXPECT_EQ(inflector.GetCounts().paradigms, 256);
     const std::int32_t noun = inflector.GetFormCode(12);

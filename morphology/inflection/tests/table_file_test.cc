@@ -53,7 +53,7 @@ protected:
 
     // True when both Italian files load.
     bool LoadsItalian() {
-        const CInflector inflector(&table_file_, kLangItalian);
+        const CInflector inflector(&table_file_, nullptr, kLangItalian);
         const CCodedStringTable table(&table_file_, kLangItalian);
         return inflector.GetStatus() == 0 &&
                Text(inflector.GetStemRules().GetAt(0).text) == "are$" &&
