@@ -185,6 +185,17 @@ bool CWord::MergeEntriesFrom(const CWordBodyBase& other) {
     return true;
 }
 
+bool CWord::AddEntriesOf(const CWordBodyBase& other) {
+    // The count is taken once, so that adding a word to itself ends.
+    const std::uint8_t count = other.GetEntryCount();
+    for (std::uint8_t j = 0; j < count; ++j) {
+        if (!AddEntry(other.GetEntryAt(j))) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool CWord::AddWordUnlessPresent(const CWordBodyBase& other) {
     const CDynString root = other.GetEntryRoot(0);
     const CDynString form = FirstTaggedText(other.GetEntryAt(0));

@@ -32,6 +32,8 @@
 //  - RemoveMarkedEntries: the entries whose mark is 0 stay, in order.
 //
 // The merges:
+//  - AddEntriesOf (other): appends every entry of the other word, in order,
+//    sharing its body. True unless an append failed, which ends it.
 //  - MergeEntriesFrom (other): appends each of the other's entries in order,
 //    except marked entries and link entries whose target root (the
 //    alternative text without its '@') is already the root of one of this
@@ -68,6 +70,7 @@ public:
     bool KeepPartOfSpeechWithFeatures(std::uint8_t partOfSpeech,
                                       const CFeatureBits& features) override;
     bool MergeEntriesFrom(const CWordBodyBase& other) override;
+    bool AddEntriesOf(const CWordBodyBase& other) override;
     bool AddWordUnlessPresent(const CWordBodyBase& other) override;
     // Empties the list and adds one literal entry: surface, root and
     // alternative text the text, part of speech 0, tag 0xFF, attributes 0,

@@ -39,6 +39,10 @@ bool CWordBodyBase::MergeEntriesFrom(const CWordBodyBase&) {
     return false;
 }
 
+bool CWordBodyBase::AddEntriesOf(const CWordBodyBase&) {
+    return false;
+}
+
 bool CWordBodyBase::AddWordUnlessPresent(const CWordBodyBase&) {
     return false;
 }

@@ -101,6 +101,7 @@ public:
                                               const CFeatureBits& features);
     // Appends the other word's entries (see word.h); false here.
     virtual bool MergeEntriesFrom(const CWordBodyBase& other);
+    virtual bool AddEntriesOf(const CWordBodyBase& other);
     virtual bool AddWordUnlessPresent(const CWordBodyBase& other);
     // Replaces the entries by one literal entry of the text; nothing here.
     virtual void AddEntryFromText(const CDynString& text);

@@ -99,6 +99,9 @@ public:
     bool MergeEntriesFrom(const CWordRef& other) {
         return ChangeOr<&CWordBodyBase::MergeEntriesFrom>(false, BodyOrEmpty(other));
     }
+    bool AddEntriesOf(const CWordRef& other) {
+        return ChangeOr<&CWordBodyBase::AddEntriesOf>(false, BodyOrEmpty(other));
+    }
     bool AddWordUnlessPresent(const CWordRef& other) {
         return ChangeOr<&CWordBodyBase::AddWordUnlessPresent>(false, BodyOrEmpty(other));
     }

@@ -156,6 +156,39 @@ TEST_F(WordRefTest, TheTwoHundredFiftySixthEntryIsRefusedThroughAHandle) {
     EXPECT_EQ(sharer.GetEntryCount(), 255);
 }
 
+// Every reading of the other word follows the word's own, marked ones too,
+// sharing their bodies; the other word is not changed.
+TEST_F(WordRefTest, AddEntriesOfAppendsEveryReadingOfTheOtherWord) {
+    CAnalyzedWordRef word;
+    word.AddEntry(MakeEntry("own"));
+    CWordBaseRef other(kLangEnglish, kLangGerman);
+    other.AddEntry(MakeEntry("a"));
+    CDictEntryRef marked = MakeEntry("b");
+    marked.SetMark(1);
+    other.AddEntry(marked);
+    const CWordBaseRef sharer(other);
+    EXPECT_TRUE(word.AddEntriesOf(other));
+    ASSERT_EQ(word.GetEntryCount(), 3);
+    EXPECT_EQ(Text(word.GetEntryRoot(0)), "own");
+    EXPECT_EQ(word.GetEntryAt(1).GetBody(), other.GetEntryAt(0).GetBody());
+    EXPECT_EQ(word.GetEntryAt(2).GetBody(), other.GetEntryAt(1).GetBody());
+    EXPECT_EQ(other.GetEntryCount(), 2);
+    EXPECT_EQ(CountOf(other), 2) << "the other word's body is only read";
+    EXPECT_TRUE(word.AddEntriesOf(word));
+    EXPECT_EQ(word.GetEntryCount(), 6) << "adding a word to itself ends";
+    EXPECT_TRUE(word.AddEntriesOf(CWordBaseRef()));
+    EXPECT_EQ(word.GetEntryCount(), 6);
+
+    CSimpleWordRef full(1, kLangEnglish, kLangGerman);
+    for (int i = 0; i < 255; ++i) {
+        ASSERT_TRUE(full.AddEntry(MakeEntry(std::to_string(i).c_str())));
+    }
+    EXPECT_FALSE(full.AddEntriesOf(other));
+    EXPECT_EQ(full.GetEntryCount(), 255);
+    EXPECT_EQ(Text(full.GetEntryRoot(254)), "254");
+    EXPECT_EQ(full.GetBody()->GetStatus(), CWordBodyBase::kStatusIndexOutOfRange);
+}
+
 TEST_F(WordRefTest, AssignFromTakesTheCodesAndEntriesOnly) {
     CWordExtRef other;
     other.AddEntry(MakeEntry("a"));

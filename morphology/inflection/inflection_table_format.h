@@ -72,6 +72,11 @@ constexpr std::uint32_t kLongestLabelList = 125;
 constexpr std::uint32_t kFormGroupLimit = 24;
 constexpr std::uint32_t kParadigmSlots = 8;
 constexpr std::uint32_t kParadigmParentSlot = 7;
+// Forms 1 to 6 have an ending slot each.
+constexpr std::uint32_t kLastForm = 6;
+// The most paradigms that following parents and '#' references may visit
+// for one form.
+constexpr std::uint32_t kLongestParadigmWalk = 6;
 constexpr std::uint32_t kEndingReferenceSize = 4;
 constexpr std::uint32_t kSpellingRuleSize = 16;
 constexpr std::uint32_t kLongestRuleText = 11;

@@ -139,7 +139,6 @@ bool ReadInflectionTables(CStream& file, CInflectionTables& tables) {
             table.SetAtGrow(i, static_cast<std::uint16_t>(LoadUInt16(at)));
         };
     };
-    bool rules_fit = true;
     const bool read =
         ReadRecords(file, classes, 2, int16_into(tables.form_codes)) &&
         ReadRecords(file, group_entries, 2, int16_into(tables.group_table)) &&
@@ -156,11 +155,12 @@ bool ReadInflectionTables(CStream& file, CInflectionTables& tables) {
                         tables.text_pool.SetAtGrow(i, static_cast<char>(at[0]));
                     }) &&
         ReadRecords(file, spelling_rules, kSpellingRuleSize,
-                    [&tables, &rules_fit](std::uint32_t i, const unsigned char* at) {
+                    [&tables](std::uint32_t i, const unsigned char* at) {
                         CSpellingRuleRecord rule;
-                        const std::uint32_t length = at[0];
-                        rules_fit = rules_fit && length <= kLongestRuleText;
-                        const std::uint32_t kept = std::min(length, kLongestRuleText);
+                        // A length byte can claim up to 255 characters; the
+                        // field holds 11.
+                        const std::uint32_t kept =
+                            std::min(static_cast<std::uint32_t>(at[0]), kLongestRuleText);
                         if (kept != 0) {
                             std::memcpy(rule.text.GetBuffer(kept), at + 1, kept);
                             rule.text.SetLength(kept);
@@ -170,7 +170,7 @@ bool ReadInflectionTables(CStream& file, CInflectionTables& tables) {
                         rule.suffix_length = at[3 + kLongestRuleText];
                         tables.spelling_rules.SetAtGrow(i, rule);
                     });
-    return read && rules_fit;
+    return read;
 }
 
 bool CheckInflectionTables(const CInflectionTables& tables) {

@@ -72,14 +72,15 @@ bool CheckInflectionHeader(const unsigned char* header);
 // Reads the seven tables of `tables.counts` from the file's position, in
 // file order, decoding each field; a table that is already there is
 // replaced. False when memory for a table cannot be had, the file ends or
-// fails first, or a spelling rule's length byte exceeds its field.
+// fails first. A spelling rule's length byte above its field's 11
+// characters reads as 11.
 bool ReadInflectionTables(CStream& file, CInflectionTables& tables);
 
 // True when every reference of the tables stays within what was read: form
 // codes such that groups 1 to 24 lie within the group table and its margin,
 // group entries of 0, 255 or a paradigm number, paradigm slots and ending
 // stem-rule numbers within their counts, text references within the pool
-// and spelling-rule texts within their field.
+// (the spelling-rule texts were cut to their field when read).
 bool CheckInflectionTables(const CInflectionTables& tables);
 
 // The text of a text reference into the tables' pool: its bytes, ending

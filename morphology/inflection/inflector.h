@@ -21,6 +21,7 @@
 #include "rulelang/vocabulary/part_of_speech.h"
 
 class CDictionary;
+class CSpellingRules;
 class CTableFile;
 
 // The inflection engine of one language: it turns an entry's root into any
@@ -61,8 +62,12 @@ public:
     // The tables could not be loaded, or the class (0, 1) cannot be
     // selected.
     static constexpr std::int32_t kStatusNoTables = 3;
+    // Analysis could not make its work words.
+    static constexpr std::int32_t kStatusOutOfMemory = 3000;
     // The tag of a literal entry, which has no inflection.
     static constexpr std::uint8_t kLiteralTag = CLexEntry::kLiteralTag;
+    // FindEnding's answer when the ending does not occur.
+    static constexpr std::uint16_t kNoPosition = 0xFFFF;
 
     // Inflectors come from the general heap (core/heap_seam.h), and only
     // with new (std::nothrow), so that a refusing heap makes MakeInflector
@@ -87,6 +92,10 @@ public:
     void SetStatus(std::int32_t status) { status_ = status; }
     std::int32_t GetLanguage() const { return language_; }
     CDictionary* GetDictionary() const { return dictionary_; }
+    // The spelling-rule set that analysis applies to every candidate word;
+    // null for none. Not owned.
+    void SetSpellingRuleSet(const CSpellingRules* rules) { spelling_rules_ = rules; }
+    const CSpellingRules* GetSpellingRuleSet() const { return spelling_rules_; }
 
     // ---- The operations that the languages' classes may change. ----
 
@@ -126,6 +135,22 @@ public:
     // form returns it there, and callers put it in front of the form.
     virtual void GenerateForm(CDynString& text, const CEntryRef& entry, std::uint8_t group,
                               std::uint8_t form, bool& ok, CDynString& prefix);
+    // Form analysis: where `ending`'s key (its first part when `firstPart`
+    // is set) stands in `word`: with alternatives, the first of key +
+    // alternative that occurs; otherwise its first occurrence at or after
+    // the start offset, or the start offset itself when it does not occur.
+    // kNoPosition when no alternative occurs.
+    virtual std::uint16_t FindEnding(const CMorphTableEntry& ending, const CDynString& word,
+                                     bool firstPart);
+    // Form analysis of a two-part ending: replaces its parts in `word` by
+    // the two parts of `rule`; false when `rule` has no ',' or a part is
+    // not found.
+    virtual bool ReplaceEndingParts(CDynString& word, const CDynString& rule,
+                                    const CMorphTableEntry& ending);
+    // Form analysis: whether ending number `number` (from 1) may have been
+    // stripped from `word`.
+    virtual bool EndingApplies(std::uint32_t number, const CDynString& word,
+                               const CMorphTableEntry& ending);
     // Gives the entries of `word` (only entry `index` when it is not
     // negative) the attributes of their class; an entry whose class does
     // not exist is marked. Entries of part of speech 11 (notes counting)
@@ -150,9 +175,42 @@ public:
     // "am", "are" and for "was", "were".
     virtual bool SpecialForm(const CDynString& word, const CWordRef& analysed, std::uint8_t index,
                              std::uint8_t group, std::uint8_t& mask);
+    // Form analysis by stripping endings (morphology/inflection/
+    // form_analysis.cc): the entries of the candidate roots that generation
+    // confirms go into `result`, and `found` is set when there are any.
+    // Answers `found`; false, with the status 3000, when the work words
+    // cannot be made.
+    virtual bool AnalyzeByEndings(const CLangString& word, CWordRef& result, bool& found);
     // The number of vowels of `word` followed by a character that is not
     // one (CountVowelGroups, morphology/inflection/vowel_groups.h).
     virtual std::uint8_t CountVowelEnds(const CDynString& word);
+
+    // ---- Form analysis (morphology/inflection/form_analysis.cc). ----
+
+    // The entries of which the key-form word `word` is an inflected form go
+    // into `result`, each with its form items {0, group, form, text};
+    // entries that no generated form confirms stay marked. Through the
+    // dictionary's form index when it has one, else by stripping endings;
+    // then AddDerivedReadings. True when a reading was found.
+    bool AnalyzeForm(const CLangString& word, CWordRef& result);
+    // The readings of `analysed` confirmed for `word`: with class
+    // attributes when `word` is its surface text `surface`, else by
+    // generating every form. False for an empty word.
+    bool CheckReadings(const CLangString& word, CWordRef& analysed, const CLangString& surface);
+    // The forms of the entries of `analysed` that `items` name (form-index
+    // items) and that equal `word`, prefix included, appended to `forms`;
+    // entries without such a form are marked. True when one matched.
+    bool MatchReadings(const CLangString& word, const CTaggedTextList& items, CWordRef& analysed,
+                       CDynStringArray& forms);
+    // Confirms the entries of the candidate `analysed` whose forms equal
+    // `word`, generating only the forms whose ending is in `endings` (all
+    // when it is empty); each confirmed entry gets its form items, the
+    // others are marked. True when one was confirmed.
+    bool VerifyReadings(const CLangString& word, const CDynUIntArray& endings, CWordRef& analysed);
+    // The same, generating the forms that the form-index `items` name for
+    // each entry's root (all when the list is empty); entries with a note
+    // text are left alone.
+    bool CheckFormItems(const CLangString& word, const CTaggedTextList& items, CWordRef& analysed);
 
     // ---- Classes, paradigms and labels. ----
 
@@ -284,6 +342,48 @@ protected:
     // ok flag as GenerateForm leaves them.
     static void FinishForm(TokenOutcome outcome, const CLangString& word, CDynString& text,
                            bool& ok);
+    // One ending tried in analysis: the word as stripping changes it, the
+    // key of the ending's stem rule and the ending's key, as the language's
+    // own steps may change them.
+    struct EndingTrial {
+        CDynString word;
+        CDynString stem;
+        CDynString key;
+        // Put the stem rule in place even when it equals the key.
+        bool replace_equal = false;
+        // The ending was stripped: the word is a candidate root.
+        bool matched = false;
+    };
+    // AnalyzeByEndings, with `prepare(trial, ending)` run for each ending
+    // that applies, once the start offset is back at 0 and before the
+    // ending is stripped.
+    template <typename Prepare>
+    bool AnalyzeEndingsWith(const CLangString& word, CWordRef& result, bool& found,
+                            Prepare prepare) {
+        CDynStringArray candidates;
+        CDynUIntArray matched;
+        for (std::uint32_t k = 1; k <= endings_.GetCount(); ++k) {
+            const CMorphTableEntry& ending = endings_.GetAt(k - 1);
+            EndingTrial trial;
+            trial.word = word.GetText();
+            if (!EndingApplies(k, trial.word, ending)) {
+                continue;
+            }
+            start_offset_ = 0;
+            trial.stem = stem_rules_.GetAt(ending.stem_rule - 1u).key;
+            trial.key = ending.key;
+            prepare(trial, ending);
+            if (StripEnding(trial, ending) && trial.matched) {
+                AddCandidate(k, trial.word, matched, candidates);
+            }
+        }
+        return LookUpCandidates(word, candidates, matched, result, found);
+    }
+    // Strips the ending from the trial's word and puts its stem rule there;
+    // `trial.matched` tells whether it did. False when a two-part ending
+    // cannot be replaced: the ending is then passed over.
+    bool StripEnding(EndingTrial& trial, const CMorphTableEntry& ending);
+
     // The common start of generation: a literal entry (ok only for group 1
     // form 1) and a verb of feature bit 1 outside group 1 and forms 3 and 6
     // (empty text). True when the call ends there.
@@ -297,12 +397,36 @@ protected:
     static CLangString DoubleLastLetter(const CLangString& word);
 
     std::uint32_t GetLastParadigmReference() const { return last_paradigm_reference_; }
+    std::uint8_t GetStartOffset() const { return start_offset_; }
+    void SetStartOffset(std::uint8_t offset) { start_offset_ = offset; }
 
 private:
     // The table file fills the header block and the tables.
     friend class CTableFile;
     // The references count their holders here.
     friend struct CountedBody;
+
+    // Ending `number` joins the matched endings, and `root` the candidates
+    // unless they hold it already.
+    static void AddCandidate(std::uint32_t number, const CDynString& root, CDynUIntArray& matched,
+                             CDynStringArray& candidates);
+    // Looks each candidate root up and keeps the readings that VerifyReadings
+    // confirms in `result`; answers `found`, set when a reading was kept.
+    bool LookUpCandidates(const CLangString& word, const CDynStringArray& candidates,
+                          const CDynUIntArray& matched, CWordRef& result, bool& found);
+    // The three checks of candidate readings (see CheckEntries).
+    enum class CheckKind { kVerify, kFormItems, kMatch };
+    // The shared walk of VerifyReadings, CheckFormItems and MatchReadings.
+    bool CheckEntries(CheckKind kind, const CLangString& word, const CDynUIntArray* endings,
+                      const CTaggedTextList* items, CWordRef& analysed, CDynStringArray* forms);
+    // Where form `form` of paradigm `paradigm` leads on ending keys: the
+    // key reached and its slot value, or the end of the chain.
+    struct KeyWalk {
+        bool ended = false;
+        std::uint32_t slot = 0;
+        CDynString key;
+    };
+    KeyWalk WalkKeys(std::int32_t paradigm, std::uint8_t form) const;
 
     // The class base of header row `row`.
     std::uint32_t ClassBase(std::uint32_t row) const;
@@ -313,6 +437,8 @@ private:
     CTableFile* table_file_;
     CDictionary* dictionary_;
     std::int32_t language_;
+    // Where FindEnding starts searching; only German analysis moves it.
+    std::uint8_t start_offset_ = 0;
     std::int32_t current_form_code_ = 0;
     // The selected class; tag 0 when none is.
     std::uint8_t selected_part_of_speech_ = 0;
@@ -321,6 +447,7 @@ private:
     CDynArray<CMorphTableEntry> endings_;
     CDynArray<CAttrValues> class_attributes_;
     CAttrValues current_attributes_;
+    const CSpellingRules* spelling_rules_ = nullptr;
     std::int32_t refs_ = 0;
     std::uint32_t last_paradigm_reference_ = 0;
 };

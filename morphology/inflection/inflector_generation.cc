@@ -10,9 +10,6 @@
 
 namespace {
 
-// The most forms of a group, and the most paradigms one generation visits.
-constexpr std::uint8_t kLastForm = 6;
-constexpr std::uint32_t kWalkSteps = 6;
 // The most characters the pattern '*' replaces.
 constexpr std::uint32_t kWholeWord = 80;
 // The verb feature bit that restricts a verb to group 1 and forms 3 and 6.
@@ -132,7 +129,7 @@ CInflector::FormEnding CInflector::FindFormEnding(std::uint8_t partOfSpeech, std
         return FormEnding::kNone;
     }
     ending.Empty();
-    for (std::uint32_t step = 0; step < kWalkSteps && ending.GetLength() == 0; ++step) {
+    for (std::uint32_t step = 0; step < kLongestParadigmWalk && ending.GetLength() == 0; ++step) {
         last_paradigm_reference_ = GetParadigmSlot(static_cast<std::uint32_t>(paradigm), form);
         ending = RuleText(static_cast<std::uint32_t>(paradigm), form);
         if (FollowReference(ending, paradigm, form)) {

@@ -19,9 +19,6 @@ namespace {
 // Counts of the header are signed 16-bit.
 constexpr std::uint32_t kLargestCount = 0x7FFF;
 constexpr std::uint32_t kMostStemRules = 255;
-// The inflector follows at most this many paradigms for one form.
-constexpr std::uint32_t kLongestChain = 6;
-constexpr std::uint32_t kFormSlots = 6;
 constexpr std::size_t kNoIndex = static_cast<std::size_t>(-1);
 
 std::string Quoted(const std::string& text) {
@@ -328,7 +325,7 @@ bool Compilation::NumberTexts() {
             const CSourceParadigm& paradigm = source_.paradigms[index];
             const std::uint32_t stem = UseStem(paradigm.stem_rule, paradigm.line, ok);
             slots[0] = static_cast<std::uint16_t>(stem);
-            for (std::uint32_t form = 1; form <= kFormSlots && ok; ++form) {
+            for (std::uint32_t form = 1; form <= kLastForm && ok; ++form) {
                 const CSourceParadigm::Slot& slot = paradigm.slots[form - 1];
                 slots[form] = 0;
                 if (!slot.present) {
@@ -370,7 +367,7 @@ bool Compilation::CheckChains() {
         std::uint32_t visited = 1;
         for (std::uint32_t parent = slots_[number - 1][kParadigmParentSlot]; parent != kNoReference;
              parent = slots_[parent - 1][kParadigmParentSlot]) {
-            if (++visited > kLongestChain) {
+            if (++visited > kLongestParadigmWalk) {
                 return Fail(source_.paradigms[index].line,
                             "the parents of " + Describe(index) +
                                 " form a cycle or a chain of more than 6 paradigms");
@@ -379,7 +376,7 @@ bool Compilation::CheckChains() {
     }
     for (const ClassSlot& slot : classes_) {
         for (std::uint32_t group = 1; group <= slot.run.size(); ++group) {
-            for (std::uint32_t form = 1; form <= kFormSlots; ++form) {
+            for (std::uint32_t form = 1; form <= kLastForm; ++form) {
                 if (!WalkForm(slot, group, form)) {
                     return false;
                 }
@@ -395,7 +392,7 @@ bool Compilation::CheckChains() {
 bool Compilation::WalkForm(const ClassSlot& slot, std::uint32_t group, std::uint32_t form) {
     std::int32_t paradigm = slot.run[group - 1];
     for (std::uint32_t visited = 1; paradigm != kNoParadigm && paradigm != kAbsentForm; ++visited) {
-        if (visited > kLongestChain) {
+        if (visited > kLongestParadigmWalk) {
             return Fail(slot.defined->line,
                         "group " + std::to_string(group) + " form " + std::to_string(form) +
                             " of " + ClassName(slot.part_of_speech, slot.tag) +

@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr std::uint32_t kFormSlots = 6;
-
 // A table file that reads the two files named, wherever they lie.
 class CNamedTableFile : public CTableFile {
 public:
@@ -150,7 +148,7 @@ bool SourceWriter::WriteParadigms(std::string& out, std::string& error) {
             out += " < p" + std::to_string(parent);
         }
         out += " stem " + Token(StemText(stem)) + " :";
-        for (std::uint32_t form = 1; form <= kFormSlots; ++form) {
+        for (std::uint32_t form = 1; form <= kLastForm; ++form) {
             const std::uint32_t record = inflector_.GetParadigmSlot(number, form);
             if (record == 0 || record == kNoReference) {
                 out += " -";

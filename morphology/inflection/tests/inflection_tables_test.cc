@@ -114,6 +114,20 @@ TEST_F(InflectionTablesTest, LoadsEveryTableAndBuildsTheTextLists) {
     EXPECT_EQ(inflector.GetClassAttributes().GetAt(2).GetAt(1), 0) << "a class without a record";
 }
 
+// A length byte beyond the rule's 11-character field reads only the field.
+TEST_F(InflectionTablesTest, ASpellingRuleTextIsCutToItsField) {
+    InflectionImage image = EnglishTables();
+    image.spelling_rules = {InflectionImage::Rule("!abcdefghij", kPosVerb, 1, 11),
+                            InflectionImage::Rule("-@", kPosVerb, 2, 1)};
+    image.spelling_rules[0][0] = static_cast<char>(255);
+    home_.Write("English.VER", image.Build());
+    const CInflector inflector(&table_file_, nullptr, kLangEnglish);
+    ASSERT_EQ(inflector.GetStatus(), 0);
+    EXPECT_EQ(Text(inflector.GetSpellingRules().GetAt(0).text), "!abcdefghij");
+    EXPECT_EQ(inflector.GetSpellingRules().GetAt(0).result, 1);
+    EXPECT_EQ(Text(inflector.GetSpellingRules().GetAt(1).text), "-@");
+}
+
 TEST_F(InflectionTablesTest, ZeroAttributeRecordsLoadAnEmptyList) {
     InflectionImage image = EnglishTables();
     image.attributes.clear();
@@ -179,8 +193,6 @@ TEST_F(InflectionTablesTest, DamagedTablesAreRefused) {
         {"a negative group entry", [](InflectionImage& i) { i.group_table[0] = -1; }},
         {"an ending naming stem rule S + 1",
          [](InflectionImage& i) { i.endings[1].stem_rule = 2; }},
-        {"a spelling rule text longer than its field",
-         [](InflectionImage& i) { i.spelling_rules[0][0] = 12; }},
         {"a label list longer than its field",
          [](InflectionImage& i) { i.rows[21].labels = std::string(126, 'x'); }},
     };

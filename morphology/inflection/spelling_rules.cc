@@ -1,0 +1,235 @@
+#include "morphology/inflection/spelling_rules.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "core/char_tables.h"
+#include "core/language_table.h"
+#include "morphology/inflection/coded_string_record.h"
+#include "morphology/inflection/inflector.h"
+#include "morphology/inflection/vowel_groups.h"
+#include "rulelang/vocabulary/part_of_speech.h"
+#include "surface/services/noun_ending.h"
+
+namespace {
+
+// Only this many final characters of a word meet the suffix rules.
+constexpr std::uint32_t kLongestSuffix = 13;
+
+// The letters of the pattern classes "@v" and "@c".
+constexpr std::string_view kPatternVowels = "aeiou\xE4\xFC\xF6";
+constexpr std::string_view kPatternConsonants = "bcdfghjklmnpqrstvwxyz";
+// The letters of the shape classes "V" (and, negated, "C"), "L" and "K".
+constexpr std::string_view kShapeVowels = "aeiou";
+constexpr std::string_view kShapeLetters = "aiu";
+constexpr std::string_view kNonFinalLetters = "aeiouwxy";
+
+struct SyllableShape {
+    // Set for the shapes of English.
+    bool english;
+    std::string_view shape;
+};
+
+constexpr std::array<SyllableShape, 9> kSyllableShapes = {{
+    {false, "CVCVC"},
+    {false, "VCCVC"},
+    {true, "CVK"},
+    {true, "CCVK"},
+    {true, "VCLK"},
+    {true, "VCCLK"},
+    {true, "CVCit"},
+    {true, "VCquVK"},
+    {true, "CVCCLK"},
+}};
+
+// The gender feature bits that a noun may carry, and the one that makes a
+// noun without gender masculine.
+constexpr std::uint32_t kMasculine = 0x800;
+constexpr std::uint32_t kFeminine = 0x1000;
+constexpr std::uint32_t kNeuter = 0x2000;
+constexpr std::uint32_t kBothGenders = 0x1000000;
+constexpr std::uint32_t kMasculineByDefault = 0x100000;
+
+bool Contains(std::string_view letters, char c) {
+    return letters.find(c) != std::string_view::npos;
+}
+
+std::string_view View(const CDynString& text) {
+    return std::string_view(text.GetStr(), text.GetLength());
+}
+
+bool MatchesClass(char c, char letter) {
+    const auto base = static_cast<char>(LowerCaseOf(BaseLetterOf(static_cast<unsigned char>(c))));
+    if (letter == 'c') {
+        return Contains(kPatternConsonants, base);
+    }
+    if (letter == 'v') {
+        return Contains(kPatternVowels, base);
+    }
+    return true;
+}
+
+bool MatchPatternView(std::string_view ending, std::string_view body) {
+    if (body.empty()) {
+        return false;
+    }
+    if (body[0] == '!') {
+        return ending == body.substr(1);
+    }
+    if (body[0] != '-' && body[0] != '=') {
+        return false;
+    }
+    std::size_t i = 0;
+    std::size_t j = 1;
+    while (i < ending.size() && j < body.size()) {
+        bool matches = true;
+        if (body[j] == '@') {
+            ++j;
+            matches = MatchesClass(ending[i], j < body.size() ? body[j] : '\0');
+        } else {
+            matches = ending[i] == body[j];
+        }
+        if (!matches) {
+            return false;
+        }
+        ++i;
+        ++j;
+    }
+    return i >= ending.size();
+}
+
+bool MatchesShapeLetter(char c, char letter) {
+    switch (letter) {
+    case 'C':
+        return !Contains(kShapeVowels, c);
+    case 'V':
+        return Contains(kShapeVowels, c);
+    case 'K':
+        return !Contains(kNonFinalLetters, c);
+    case 'L':
+        return Contains(kShapeLetters, c);
+    default:
+        return c == letter;
+    }
+}
+
+} // namespace
+
+void CSpellingRules::SetInflector(const CInflectorRef& inflector) {
+    inflector_ = inflector;
+    rules_ = inflector_.Get() != nullptr ? &inflector_.Get()->GetSpellingRules() : nullptr;
+}
+
+std::uint8_t CSpellingRules::FindRule(const CDynString& word, std::uint8_t partOfSpeech,
+                                      const CFeatureBits& features) const {
+    if (rules_ == nullptr) {
+        return kNoRule;
+    }
+    const std::string_view text = View(word);
+    const std::uint32_t longest = std::min<std::uint32_t>(word.GetLength(), kLongestSuffix);
+    for (std::uint32_t length = longest; length >= 1; --length) {
+        const std::string_view ending = text.substr(text.size() - length);
+        for (std::uint32_t r = 0; r < rules_->GetCount(); ++r) {
+            const CSpellingRuleRecord& rule = rules_->GetAt(r);
+            const std::string_view rule_text = View(rule.text);
+            const bool any_length = !rule_text.empty() && rule_text[0] == '>';
+            if (rule.part_of_speech != partOfSpeech ||
+                (rule.suffix_length != length && !any_length)) {
+                continue;
+            }
+            if (rule_text == ">1" || rule_text == ">2S") {
+                if (rule_text == ">1" ? MatchesShape(word) : CountVowelGroups(word) >= 2) {
+                    return rule.result;
+                }
+                continue;
+            }
+            bool applicable = true;
+            std::string_view body = rule_text;
+            const std::size_t colon = rule_text.find(':');
+            if (colon != std::string_view::npos) {
+                applicable = ConditionHolds(partOfSpeech, features, rule.text);
+                body = rule_text.substr(colon + 1);
+            }
+            if (!body.empty() && body[0] == '!') {
+                applicable = applicable && rule.suffix_length == word.GetLength();
+            }
+            if (applicable && MatchPatternView(ending, body)) {
+                return rule.result;
+            }
+        }
+    }
+    return kNoRule;
+}
+
+bool CSpellingRules::ApplySpellingPatterns(CWordRef& word) const {
+    const std::uint8_t count = word.GetEntryCount();
+    for (std::uint8_t i = 0; i < count; ++i) {
+        if (word.EntryHasNote(i)) {
+            continue;
+        }
+        const std::uint8_t part_of_speech = word.GetEntryPartOfSpeech(i, false);
+        const std::uint32_t features = word.GetEntryFeatures(i).GetMask();
+        if (part_of_speech == kPosNoun && !word.IsEnglish() &&
+            (features & (kMasculine | kFeminine | kNeuter | kBothGenders)) == 0) {
+            if ((features & kMasculineByDefault) != 0) {
+                word.SetEntryFeatures(i, CFeatureBits::CFeatureBitsOf(features | kMasculine));
+            } else {
+                CDictEntryRef entry = word.GetEntryAt(i);
+                SetDefaultNounGender(entry, word.GetLanguage());
+                word.SetEntryAt(i, entry);
+            }
+        }
+        if (word.GetEntryTag(i) != 0) {
+            continue;
+        }
+        std::uint8_t tag = 0;
+        if (i > 0 && word.GetEntryPartOfSpeech(i - 1, false) == part_of_speech) {
+            tag = word.GetEntryTag(i - 1);
+        }
+        if (tag == 0) {
+            tag = FindRule(word.GetEntryRoot(i), part_of_speech, word.GetEntryFeatures(i));
+        }
+        word.SetEntryTag(i, tag);
+    }
+    return true;
+}
+
+bool CSpellingRules::MatchPattern(const CDynString& ending, const CDynString& body) {
+    return MatchPatternView(View(ending), View(body));
+}
+
+bool CSpellingRules::MatchesShape(const CDynString& word) const {
+    const bool english =
+        inflector_.Get() != nullptr && inflector_.Get()->GetLanguage() == kLangEnglish;
+    const std::string_view text = View(word);
+    for (const SyllableShape& row : kSyllableShapes) {
+        if (row.english != english || row.shape.size() != text.size()) {
+            continue;
+        }
+        bool matches = true;
+        for (std::size_t i = 0; i < text.size() && matches; ++i) {
+            matches = MatchesShapeLetter(text[i], row.shape[i]);
+        }
+        if (matches) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CSpellingRules::ConditionHolds(std::uint8_t partOfSpeech, const CFeatureBits& features,
+                                    const CDynString& text) {
+    return GenderConditionHolds(partOfSpeech, features, text);
+}
+
+void SetDefaultNounGender(CEntryRef& entry, std::int32_t language) {
+    const std::uint32_t gender =
+        IsNounEndingFor(entry.GetRoot(), language) ? kFeminine : kMasculine;
+    entry.MakeUnique();
+    if (entry.IsEmpty()) {
+        return;
+    }
+    CFeatureBits& features = entry.FeaturesRef();
+    features.Assign(features.GetMask() | gender);
+}
