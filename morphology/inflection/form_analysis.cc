@@ -86,6 +86,17 @@ std::uint16_t CInflector::FindEnding(const CMorphTableEntry& ending, const CDynS
 
 bool CInflector::ReplaceEndingParts(CDynString& word, const CDynString& rule,
                                     const CMorphTableEntry& ending) {
+    return ReplaceEndingPartsWith(word, rule, ending, ReplacePart);
+}
+
+void CInflector::ReplacePart(CDynString& word, std::uint16_t position, const CDynString& part,
+                             const CDynString& replacement) {
+    word.Delete(position, part.GetLength());
+    word.Insert(position, replacement);
+}
+
+bool CInflector::ReplaceEndingPartsWith(CDynString& word, const CDynString& rule,
+                                        const CMorphTableEntry& ending, PartReplacer replace) {
     std::uint16_t comma = 0;
     if (!rule.FindChar(',', comma, CDynString::kExact, 0)) {
         return false;
@@ -98,8 +109,7 @@ bool CInflector::ReplaceEndingParts(CDynString& word, const CDynString& rule,
         const std::uint16_t position = FindEnding(ending, word, true);
         if (position != kNoPosition) {
             result = true;
-            word.Delete(position, part.GetLength());
-            word.Insert(position, first_rule);
+            replace(word, position, part, first_rule);
         }
         first_rule = second_rule;
         part = ending.second_part;

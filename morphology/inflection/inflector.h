@@ -342,6 +342,41 @@ protected:
     // ok flag as GenerateForm leaves them.
     static void FinishForm(TokenOutcome outcome, const CLangString& word, CDynString& text,
                            bool& ok);
+    // SpecialForm with the comparison `matches(word, prefix, form)` of each
+    // generated form; the entry's own checks come first.
+    template <typename Matches>
+    bool SpecialFormWith(const CDynString& word, const CWordRef& analysed, std::uint8_t index,
+                         std::uint8_t group, std::uint8_t& mask, Matches matches) {
+        mask = 0;
+        const CDictEntryRef& entry = analysed.GetEntryAt(index);
+        if (entry.IsEmpty() || entry.GetTag() == 0 || entry.GetTag() == kLiteralTag) {
+            return word == analysed.GetEntryRoot(index);
+        }
+        const std::uint8_t forms = FormCount(entry.GetPartOfSpeech(), group);
+        for (std::uint8_t form = 1; form <= forms; ++form) {
+            CDynString text = entry.GetRoot();
+            CDynString prefix;
+            bool ok = false;
+            GenerateForm(text, entry, group, form, ok, prefix);
+            if (ok && matches(word, prefix, text)) {
+                mask = static_cast<std::uint8_t>(mask | (1u << (form - 1)));
+            }
+        }
+        return mask != 0;
+    }
+    // ApplyChange; `placed` tells whether the pattern found its place (a
+    // '!' pattern always does).
+    CLangString ApplyChangeAt(const CLangString& word, const CDynString& pattern,
+                              const CDynString& replacement, bool& placed);
+    // Puts `replacement` in place of `part`, found at `position` of `word`.
+    using PartReplacer = void (*)(CDynString& word, std::uint16_t position, const CDynString& part,
+                                  const CDynString& replacement);
+    // The base replacement: `part` deleted, `replacement` inserted.
+    static void ReplacePart(CDynString& word, std::uint16_t position, const CDynString& part,
+                            const CDynString& replacement);
+    // ReplaceEndingParts with the first part replaced by `replace`.
+    bool ReplaceEndingPartsWith(CDynString& word, const CDynString& rule,
+                                const CMorphTableEntry& ending, PartReplacer replace);
     // One ending tried in analysis: the word as stripping changes it, the
     // key of the ending's stem rule and the ending's key, as the language's
     // own steps may change them.

@@ -19,15 +19,22 @@ constexpr std::uint32_t kRestrictedVerbBit = 1;
 
 CLangString CInflector::ApplyChange(const CLangString& word, const CDynString& pattern,
                                     const CDynString& replacement) {
+    bool placed = false;
+    return ApplyChangeAt(word, pattern, replacement, placed);
+}
+
+CLangString CInflector::ApplyChangeAt(const CLangString& word, const CDynString& pattern,
+                                      const CDynString& replacement, bool& placed) {
+    placed = false;
     CDynString text = word.GetText();
     const std::uint32_t length = text.GetLength();
     const std::uint32_t pattern_length = pattern.GetLength();
     const char last = pattern_length == 0 ? '\0' : pattern.CharAt(pattern_length - 1);
     if (last == '!') {
+        placed = true;
         return replacement.GetLength() == 0 ? word : CLangString(replacement, word.GetLanguage());
     }
     CDynString insert = replacement;
-    bool placed = false;
     std::uint32_t position = 0;
     std::uint32_t removed = 0;
     if (last == '$' && pattern_length == 1) {
@@ -246,30 +253,14 @@ bool CInflector::ForEachForm(const CDynString& word, CWordRef& analysed, std::ui
 
 bool CInflector::SpecialForm(const CDynString& word, const CWordRef& analysed, std::uint8_t index,
                              std::uint8_t group, std::uint8_t& mask) {
-    mask = 0;
-    const CDictEntryRef& entry = analysed.GetEntryAt(index);
-    if (entry.IsEmpty() || entry.GetTag() == 0 || entry.GetTag() == kLiteralTag) {
-        return word == analysed.GetEntryRoot(index);
-    }
-    const std::uint8_t forms = FormCount(entry.GetPartOfSpeech(), group);
-    for (std::uint8_t form = 1; form <= forms; ++form) {
-        CDynString text = entry.GetRoot();
-        CDynString prefix;
-        bool ok = false;
-        GenerateForm(text, entry, group, form, ok, prefix);
-        if (!ok) {
-            continue;
-        }
-        // Any other form beginning with '@' matches nothing.
-        const bool matches =
-            text.CharAt(0) == '@'
-                ? IsBeWordOf(BeFormOf(text), word, false)
-                : text.Compare(word, CDynString::kIgnoreAccents) == CDynString::kEqual;
-        if (matches) {
-            mask = static_cast<std::uint8_t>(mask | (1u << (form - 1)));
-        }
-    }
-    return mask != 0;
+    return SpecialFormWith(word, analysed, index, group, mask,
+                           [](const CDynString& w, const CDynString&, const CDynString& form) {
+                               // Any other form beginning with '@' matches nothing.
+                               return form.CharAt(0) == '@'
+                                          ? IsBeWordOf(BeFormOf(form), w, false)
+                                          : form.Compare(w, CDynString::kIgnoreAccents) ==
+                                                CDynString::kEqual;
+                           });
 }
 
 std::uint8_t CInflector::CountVowelEnds(const CDynString& word) {

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "core/language_table.h"
+#include "morphology/inflection/german_inflector.h"
 #include "morphology/inflection/language_inflectors.h"
 
 CInflector* MakeInflector(CTableFile* tableFile, CDictionary* dictionary, std::int32_t language) {
@@ -12,7 +13,7 @@ CInflector* MakeInflector(CTableFile* tableFile, CDictionary* dictionary, std::i
     case kLangSpanish:
         return new (std::nothrow) CSpanishInflector(tableFile, dictionary, language);
     case kLangGerman:
-        return new (std::nothrow) CInflector(tableFile, dictionary, language);
+        return new (std::nothrow) CGermanInflector(tableFile, dictionary, language);
     case kLangFrench:
         return new (std::nothrow) CFrenchInflector(tableFile, dictionary, language);
     case kLangItalian:

@@ -67,6 +67,8 @@ TEST(FormCountsTest, EachLanguageAnswersFromItsColumn) {
         {kLangItalian, kPosVerb, 9, 6},
         {kLangPortuguese, kPosVerb, 13, 6},
         {kLangPortuguese, kPosDemonstrative, 0, 6},
+        {kLangGerman, kPosAdjective, 24, 5},
+        {kLangGerman, kPosSuffix, 1, 4},
         {1006, kPosVerb, 1, 5},
         {kLangSpanish, kPosPhrase, 0, 0},
         {kLangFrench, kPosNote, 0, 1},
@@ -80,7 +82,7 @@ TEST(FormCountsTest, EachLanguageAnswersFromItsColumn) {
             << c.language << " " << int{c.part_of_speech};
     }
     for (const std::int32_t language :
-         {kLangEnglish, kLangSpanish, kLangFrench, kLangItalian, kLangPortuguese}) {
+         {kLangEnglish, kLangSpanish, kLangGerman, kLangFrench, kLangItalian, kLangPortuguese}) {
         const std::unique_ptr<CInflector> inflector(MakeInflector(nullptr, nullptr, language));
         EXPECT_EQ(inflector->FormGroupCount(kPosNote), 0) << language;
         EXPECT_EQ(inflector->FormGroupCount(23), 0) << language;
