@@ -410,9 +410,9 @@ bool CInflector::CheckEntries(CheckKind kind, const CLangString& word, const CDy
             }
             accepted = true;
         };
-        const std::uint32_t form_code = static_cast<std::uint32_t>(current_form_code_);
+        const std::uint32_t group_offset = static_cast<std::uint32_t>(current_group_offset_);
         for (std::uint8_t group = 1; group <= groups; ++group) {
-            const std::int32_t paradigm = GetGroupEntry(form_code + group - 1);
+            const std::int32_t paradigm = GetGroupEntry(group_offset + group - 1);
             if (paradigm == kNoParadigm || paradigm == kAbsentForm) {
                 continue;
             }

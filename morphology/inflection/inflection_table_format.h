@@ -28,7 +28,7 @@
 //            125 characters, items separated by '|')
 //
 // Tables, in this order from offset 3300:
-//   2 x C    form code of each class, class 1 first: the index, counted from
+//   2 x C    group offset of each class, class 1 first: the index, counted from
 //            0, of the class's group-1 entry in the group table
 //   2 x G    group table: paradigm numbers; 0 = the group has no paradigm,
 //            255 = the form does not exist, else a paradigm 1 to P

@@ -62,7 +62,7 @@ bool TextWithin(std::uint32_t reference, std::int32_t pool_bytes) {
 } // namespace
 
 void CInflectionTables::Free() {
-    form_codes.RemoveAll();
+    group_offsets.RemoveAll();
     group_table.RemoveAll();
     paradigms.RemoveAll();
     spelling_rules.RemoveAll();
@@ -120,7 +120,7 @@ bool ReadInflectionTables(CStream& file, CInflectionTables& tables) {
     const auto endings = static_cast<std::uint32_t>(counts.endings);
     const auto pool_bytes = static_cast<std::uint32_t>(counts.pool_bytes);
     const auto spelling_rules = static_cast<std::uint32_t>(counts.spelling_rules);
-    if (!SizeTable(tables.form_codes, classes) ||
+    if (!SizeTable(tables.group_offsets, classes) ||
         !SizeTable(tables.group_table, group_entries, CInflectionTables::kGroupMargin) ||
         !SizeTable(tables.paradigms, paradigm_slots) ||
         !SizeTable(tables.stem_rule_refs, stem_rules) ||
@@ -140,7 +140,7 @@ bool ReadInflectionTables(CStream& file, CInflectionTables& tables) {
         };
     };
     const bool read =
-        ReadRecords(file, classes, 2, int16_into(tables.form_codes)) &&
+        ReadRecords(file, classes, 2, int16_into(tables.group_offsets)) &&
         ReadRecords(file, group_entries, 2, int16_into(tables.group_table)) &&
         ReadRecords(file, paradigm_slots, 2, uint16_into(tables.paradigms)) &&
         ReadRecords(file, stem_rules, 2, uint16_into(tables.stem_rule_refs)) &&
@@ -176,8 +176,8 @@ bool ReadInflectionTables(CStream& file, CInflectionTables& tables) {
 bool CheckInflectionTables(const CInflectionTables& tables) {
     const CInflectionCounts& counts = tables.counts;
     for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(counts.classes); ++i) {
-        const std::int32_t form_code = tables.form_codes.GetAt(i);
-        if (form_code < 0 || form_code > counts.group_entries) {
+        const std::int32_t group_offset = tables.group_offsets.GetAt(i);
+        if (group_offset < 0 || group_offset > counts.group_entries) {
             return false;
         }
     }

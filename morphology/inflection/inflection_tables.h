@@ -28,12 +28,12 @@ struct CSpellingRuleRecord {
 
 // The tables of an inflection-table file (format in
 // morphology/inflection/inflection_table_format.h), decoded field by field.
-// The inflector keeps the form codes, the group table, the paradigms and
+// The inflector keeps the group offsets, the group table, the paradigms and
 // the spelling rules; the stem-rule and ending references and the text pool
 // serve only while the inflector builds its text lists.
 struct CInflectionTables {
     // The group table holds this many zero entries after its last one, so
-    // that any group 1 to 24 after the last form code lies inside it.
+    // that any group 1 to 24 after the last group offset lies inside it.
     static constexpr std::uint32_t kGroupMargin = kFormGroupLimit;
     // Spare zero entries after the ending references and zero bytes after
     // the text pool.
@@ -42,7 +42,7 @@ struct CInflectionTables {
 
     CInflectionCounts counts;
     // Per class, class 1 first.
-    CDynArray<std::int16_t> form_codes;
+    CDynArray<std::int16_t> group_offsets;
     // G entries, then kGroupMargin zeros.
     CDynArray<std::int16_t> group_table;
     // kParadigmSlots references per paradigm, paradigm 1 first.

@@ -111,7 +111,7 @@ bool CInflector::SelectForm(std::uint8_t partOfSpeech, std::uint8_t tag) {
     }
     const std::uint32_t number = ClassBase(partOfSpeech) + tag;
     if (number <= static_cast<std::uint32_t>(tables_.counts.classes)) {
-        current_form_code_ = GetFormCode(number);
+        current_group_offset_ = GetGroupOffset(number);
         current_attributes_ = class_attributes_.GetAt(number - 1);
         selected_part_of_speech_ = partOfSpeech;
         selected_tag_ = tag;
@@ -141,7 +141,7 @@ bool CInflector::FollowReference(const CDynString& text, std::int32_t& paradigm,
     const std::uint32_t group = DigitValue(text.CharAt(kReferenceGroupAt));
     paradigm = group == 0
                    ? kNoParadigm
-                   : GetGroupEntry(static_cast<std::uint32_t>(current_form_code_) + group - 1);
+                   : GetGroupEntry(static_cast<std::uint32_t>(current_group_offset_) + group - 1);
     if (text.CharAt(kReferenceFormMarkAt) == 'F') {
         form = static_cast<std::uint8_t>(DigitValue(text.CharAt(kReferenceFormAt)));
     }

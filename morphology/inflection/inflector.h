@@ -38,10 +38,9 @@ class CTableFile;
 //    class base of header row p plus t. Tags 0 and 0xFF mean "no
 //    inflection", 0xFF also a literal entry;
 //  - group g (1 to 24) and form f (1 to 6): the address of one inflected
-//    form. A class's group-table offset (its "form code" in the file) is
-//    the index, from 0, of its group-1 entry in the group table; entry
-//    offset + g - 1 is the paradigm of group g: 0 the group has no
-//    paradigm, 255 the form does not exist;
+//    form. A class's group offset is the index, from 0, of its group-1
+//    entry in the group table; entry offset + g - 1 is the paradigm of
+//    group g: 0 the group has no paradigm, 255 the form does not exist;
 //  - paradigm: eight references: slot 0 a stem rule, slots 1 to 6 the
 //    endings of forms 1 to 6, slot 7 the parent consulted for a form
 //    without an ending of its own (0 and 0xFFFF end the chain).
@@ -248,7 +247,7 @@ public:
     void ClearPairList();
     void ClearEntryList();
     void ClearObjectList();
-    // Frees the form codes, the group table, the paradigms, the spelling
+    // Frees the group offsets, the group table, the paradigms, the spelling
     // rules and any table of a load that stopped halfway.
     void FreeTables();
 
@@ -259,8 +258,8 @@ public:
     const CInflectionCounts& GetCounts() const { return tables_.counts; }
     // The group-table offset of class `classNumber` (from 1); 0 outside the
     // classes.
-    std::int32_t GetFormCode(std::uint32_t classNumber) const {
-        return tables_.form_codes.GetAt(classNumber - 1);
+    std::int32_t GetGroupOffset(std::uint32_t classNumber) const {
+        return tables_.group_offsets.GetAt(classNumber - 1);
     }
     // Entry `index` (from 0) of the group table; 0 outside it.
     std::int32_t GetGroupEntry(std::uint32_t index) const {
@@ -474,7 +473,7 @@ private:
     std::int32_t language_;
     // Where FindEnding starts searching; only German analysis moves it.
     std::uint8_t start_offset_ = 0;
-    std::int32_t current_form_code_ = 0;
+    std::int32_t current_group_offset_ = 0;
     // The selected class; tag 0 when none is.
     std::uint8_t selected_part_of_speech_ = 0;
     std::uint8_t selected_tag_ = 0;

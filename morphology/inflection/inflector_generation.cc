@@ -128,7 +128,7 @@ CInflector::FormEnding CInflector::FindFormEnding(std::uint8_t partOfSpeech, std
         return FormEnding::kNone;
     }
     std::int32_t paradigm =
-        GetGroupEntry(static_cast<std::uint32_t>(current_form_code_) + group - 1);
+        GetGroupEntry(static_cast<std::uint32_t>(current_group_offset_) + group - 1);
     if (paradigm == kAbsentForm) {
         return FormEnding::kAbsent;
     }

@@ -80,7 +80,7 @@ private:
         // Also set for the class (Unk., 1) that the compiler adds.
         bool exists = false;
         std::vector<std::int16_t> run;
-        std::int32_t form_code = 0;
+        std::int32_t group_offset = 0;
     };
     struct Record {
         std::uint8_t flags;
@@ -271,7 +271,7 @@ bool Compilation::LayOutClasses() {
                             "more than 32767 group-table entries");
             }
         }
-        slot.form_code = it->second;
+        slot.group_offset = it->second;
     }
     return true;
 }
@@ -495,7 +495,7 @@ std::string Compilation::InflectionTables() const {
         out.replace(at + kRowLabelOffset + 1, labels.size(), labels);
     }
     for (const ClassSlot& slot : classes_) {
-        Append16(out, static_cast<std::uint32_t>(slot.form_code));
+        Append16(out, static_cast<std::uint32_t>(slot.group_offset));
     }
     for (const std::int16_t entry : group_table_) {
         Append16(out, static_cast<std::uint16_t>(entry));

@@ -198,7 +198,7 @@ void SourceWriter::WriteClasses(std::string& out) {
     // Runs lie one after another: each ends where the next begins.
     std::set<std::uint32_t> starts = {entries};
     for (std::uint32_t number = 1; number <= classes; ++number) {
-        starts.insert(static_cast<std::uint32_t>(inflector_.GetFormCode(number)));
+        starts.insert(static_cast<std::uint32_t>(inflector_.GetGroupOffset(number)));
     }
     auto run_length = [&starts](std::uint32_t start) { return *starts.upper_bound(start) - start; };
     // The run of the classes without groups: 24 zeros.
@@ -236,7 +236,7 @@ void SourceWriter::WriteClasses(std::string& out) {
         const std::uint32_t visible = FormGroupCountOf(language_, row);
         for (std::uint32_t tag = 1; bases[row] + tag <= end; ++tag) {
             const std::uint32_t number = bases[row] + tag;
-            const auto start = static_cast<std::uint32_t>(inflector_.GetFormCode(number));
+            const auto start = static_cast<std::uint32_t>(inflector_.GetGroupOffset(number));
             const CAttrValues& cells = inflector_.GetClassAttributes().GetAt(number - 1);
             // A class without anything of its own comes back as a tag without
             // a class, unless it is the last of its part of speech; the

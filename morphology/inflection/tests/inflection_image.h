@@ -23,7 +23,7 @@ struct InflectionImage {
     std::string version = InflectionTableVersion;
     std::int16_t further_value = 0;
     std::array<Row, kHeaderRowCount> rows{};
-    std::vector<std::int16_t> form_codes;
+    std::vector<std::int16_t> group_offsets;
     std::vector<std::int16_t> group_table;
     std::vector<std::array<std::uint16_t, kParadigmSlots>> paradigms;
     std::vector<std::uint16_t> stem_rules;
@@ -57,7 +57,7 @@ struct InflectionImage {
         std::string out(kInflectionHeaderSize, '\0');
         out[0] = static_cast<char>(version.size());
         out.replace(1, version.size(), version);
-        Put16(out, kClassCountOffset, form_codes.size());
+        Put16(out, kClassCountOffset, group_offsets.size());
         Put16(out, kGroupEntryCountOffset, group_table.size());
         Put16(out, kParadigmCountOffset, paradigms.size());
         Put16(out, kStemRuleCountOffset, stem_rules.size());
@@ -71,7 +71,7 @@ struct InflectionImage {
             out[at + kRowLabelOffset] = static_cast<char>(rows[row].labels.size());
             out.replace(at + kRowLabelOffset + 1, rows[row].labels.size(), rows[row].labels);
         }
-        for (const std::int16_t code : form_codes) {
+        for (const std::int16_t code : group_offsets) {
             Append16(out, static_cast<std::uint16_t>(code));
         }
         for (const std::int16_t entry : group_table) {

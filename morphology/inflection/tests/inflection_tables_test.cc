@@ -26,7 +26,7 @@ InflectionImage EnglishTables() {
     image.rows[kPosVerb].class_base = 1;
     image.rows[kPosVerb].labels = "Inf|Past";
     image.rows[kPosNote].class_base = 2;
-    image.form_codes = {0, 1};
+    image.group_offsets = {0, 1};
     image.group_table = {0, 1, 255};
     const std::uint16_t stem = image.Text("$");
     image.stem_rules = {stem};
@@ -67,8 +67,8 @@ TEST_F(InflectionTablesTest, LoadsEveryTableAndBuildsTheTextLists) {
     EXPECT_EQ(counts.paradigms, 1);
     EXPECT_EQ(counts.further_value, 7);
     EXPECT_EQ(inflector.GetHeader()[kHeaderRowsOffset + kPosVerb * kHeaderRowSize], 1);
-    EXPECT_EQ(inflector.GetFormCode(2), 1);
-    EXPECT_EQ(inflector.GetFormCode(3), 0) << "outside the classes";
+    EXPECT_EQ(inflector.GetGroupOffset(2), 1);
+    EXPECT_EQ(inflector.GetGroupOffset(3), 0) << "outside the classes";
     EXPECT_EQ(inflector.GetGroupEntry(1), 1);
     EXPECT_EQ(inflector.GetGroupEntry(2), 255);
     EXPECT_EQ(inflector.GetGroupEntry(3 + 23), 0) << "the margin after the group table";
@@ -187,8 +187,8 @@ TEST_F(InflectionTablesTest, DamagedTablesAreRefused) {
         {"a paradigm naming stem rule S + 1", [](InflectionImage& i) { i.paradigms[0][0] = 2; }},
         {"a paradigm naming ending E + 1", [](InflectionImage& i) { i.paradigms[0][6] = 7; }},
         {"a parent past the paradigms", [](InflectionImage& i) { i.paradigms[0][7] = 2; }},
-        {"a form code past the group table", [](InflectionImage& i) { i.form_codes[1] = 4; }},
-        {"a negative form code", [](InflectionImage& i) { i.form_codes[0] = -1; }},
+        {"a group offset past the group table", [](InflectionImage& i) { i.group_offsets[1] = 4; }},
+        {"a negative group offset", [](InflectionImage& i) { i.group_offsets[0] = -1; }},
         {"a group entry past the paradigms", [](InflectionImage& i) { i.group_table[1] = 2; }},
         {"a negative group entry", [](InflectionImage& i) { i.group_table[0] = -1; }},
         {"an ending naming stem rule S + 1",

@@ -222,7 +222,7 @@ TEST_F(InflectorTest, VowelEndsCountVowelsBeforeOtherCharacters) {
 TEST_F(InflectorFixture, ReferencesToNothingAreNeverRead) {
     InflectionImage image;
     image.rows[kPosNoun].class_base = 1;
-    image.form_codes = {0, 0};
+    image.group_offsets = {0, 0};
     image.group_table = {1, 0, 255, 2};
     const std::uint16_t stem = image.Text("$");
     image.stem_rules = {stem};
@@ -266,7 +266,7 @@ TEST_F(InflectorFixture, ReferencesToNothingAreNeverRead) {
 TEST_F(InflectorFixture, LabelListsSkipRunsOfBars) {
     InflectionImage image;
     image.rows[kPosVerb].labels = "|Inf||Past|";
-    image.form_codes = {0};
+    image.group_offsets = {0};
     image.group_table = {0};
     image.attributes = {{}};
     Write(image.Build(), kLangEnglish);

@@ -160,16 +160,16 @@ TEST_F(TableCompilerTest, TheSpanishVerbsLoadWithTheCountsOfTheSource) {
     EXPECT_EQ(base(kPosUnknown), 0);
     EXPECT_EQ(base(kPosVerb), 1);
     EXPECT_EQ(base(kPosNoun), 5) << "a part of speech without classes selects none";
-    const std::int32_t hablar = inflector.GetFormCode(2);
-    const std::int32_t buscar = inflector.GetFormCode(5);
+    const std::int32_t hablar = inflector.GetGroupOffset(2);
+    const std::int32_t buscar = inflector.GetGroupOffset(5);
     const std::int32_t expected_hablar[] = {3, 4, 5, 6, 1, 2, 7, 8, 10, 9};
     for (std::uint32_t g = 0; g < 10; ++g) {
         EXPECT_EQ(inflector.GetGroupEntry(hablar + g), expected_hablar[g]) << "group " << g + 1;
     }
     EXPECT_EQ(inflector.GetGroupEntry(buscar + 2), 11) << "car.pret";
-    EXPECT_EQ(inflector.GetFormCode(3), inflector.GetFormCode(1))
+    EXPECT_EQ(inflector.GetGroupOffset(3), inflector.GetGroupOffset(1))
         << "tags without a class share the run of zeros";
-    EXPECT_EQ(inflector.GetGroupEntry(inflector.GetFormCode(3) + 23), 0);
+    EXPECT_EQ(inflector.GetGroupEntry(inflector.GetGroupOffset(3) + 23), 0);
     EXPECT_EQ(inflector.GetParadigmSlot(11, kParadigmParentSlot), 5u) << "car.pret < ar.pret";
     EXPECT_EQ(inflector.GetParadigmSlot(1, kParadigmParentSlot), kNoReference);
 
@@ -205,7 +205,7 @@ TEST_F(TableCompilerTest, EnglishGoTakesItsMissingFormsFromItsParent) {
     EXPECT_EQ(counts.stem_rules, 2);
     EXPECT_EQ(counts.endings, 6) << "s ed ing es under $, went gone under go$";
     EXPECT_EQ(counts.group_entries, 26);
-    EXPECT_EQ(inflector.GetGroupEntry(inflector.GetFormCode(42)), 3);
+    EXPECT_EQ(inflector.GetGroupEntry(inflector.GetGroupOffset(42)), 3);
     EXPECT_EQ(inflector.GetParadigmSlot(3, kParadigmParentSlot), 2u);
     EXPECT_EQ(Text(inflector.GetEndings().GetAt(inflector.GetParadigmSlot(3, 3) - 1).text), "went");
     EXPECT_EQ(inflector.GetParadigmSlot(3, 2), 0u) << "an empty slot";
@@ -247,12 +247,12 @@ TEST_F(TableCompilerTest, FlagsRunsAndAttributesOfEveryConstruct) {
     EXPECT_EQ(Text(endings.GetAt(endings.GetCount() - 3).text), "ones");
 
     // Noun 1, Noun 3 (gap 2), Verb 2 (gap 1), Adj. 7.
-    const std::int32_t noun1 = inflector.GetFormCode(2);
+    const std::int32_t noun1 = inflector.GetGroupOffset(2);
     EXPECT_EQ(inflector.GetGroupEntry(noun1), 0);
     EXPECT_EQ(inflector.GetGroupEntry(noun1 + 1), 255);
-    const std::int32_t noun3 = inflector.GetFormCode(4);
+    const std::int32_t noun3 = inflector.GetGroupOffset(4);
     EXPECT_EQ(inflector.GetGroupEntry(noun3 + 2), 6) << "the hidden group 3";
-    const std::int32_t verb2 = inflector.GetFormCode(6);
+    const std::int32_t verb2 = inflector.GetGroupOffset(6);
     EXPECT_EQ(inflector.GetGroupEntry(verb2 + 4), 255) << "a visible group not given";
     EXPECT_EQ(inflector.GetGroupEntry(verb2 + 11), 2) << "g12";
     EXPECT_EQ(inflector.GetClassAttributes().GetAt(1).GetAt(1), 5);
@@ -308,7 +308,7 @@ TEST_F(TableCompilerTest, Paradigm255IsNeverARealParadigm) {
     const CInflector inflector(&table_file_, nullptr, kLangEnglish);
     ASSERT_EQ(inflector.GetStatus(), 0);
     EXPECT_EQ(inflector.GetCounts().paradigms, 256);
-    const std::int32_t noun = inflector.GetFormCode(12);
+    const std::int32_t noun = inflector.GetGroupOffset(12);
     EXPECT_EQ(inflector.GetGroupEntry(noun + 13), 254);
     EXPECT_EQ(inflector.GetGroupEntry(noun + 14), 256) << "the 255th paradigm is number 256";
     EXPECT_EQ(inflector.GetParadigmSlot(255, 1), kNoReference) << "an unused record";

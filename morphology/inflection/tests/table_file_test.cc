@@ -23,7 +23,7 @@ namespace {
 // Italian tables of the one class (Unk., 1) and a .MOD of one record.
 std::string ItalianTables() {
     InflectionImage image;
-    image.form_codes = {0};
+    image.group_offsets = {0};
     image.group_table = {0};
     image.stem_rules = {image.Text("are$")};
     return image.Build();
