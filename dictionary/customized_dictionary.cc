@@ -312,3 +312,30 @@ CDynString CCustomizedDictionary::StepKey(const CDynString& word, bool forward,
 std::int32_t CCustomizedDictionary::Reserved7() {
     return 0;
 }
+
+void CCustomizedDictionary::BeginLookUpSession() {
+    if (HasMembers()) {
+        base_->BeginLookUpSession();
+        customization_->BeginLookUpSession();
+    }
+}
+
+void CCustomizedDictionary::EndLookUpSession() {
+    if (HasMembers()) {
+        customization_->EndLookUpSession();
+        base_->EndLookUpSession();
+    }
+}
+
+std::int32_t CCustomizedDictionary::BeginEditBatch() {
+    return HasMembers() ? customization_->BeginEditBatch() : 0;
+}
+
+std::int32_t CCustomizedDictionary::EndEditBatch(bool keep) {
+    if (!HasMembers()) {
+        return 0;
+    }
+    const std::int32_t status = customization_->EndEditBatch(keep);
+    RebuildAbbreviations();
+    return status;
+}

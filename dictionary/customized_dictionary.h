@@ -133,6 +133,14 @@ public:
     CDynString NextHeadword(CDynString word, std::uint8_t* isHeadword) override;
     CDynString PreviousHeadword(CDynString word, std::uint8_t* isHeadword) override;
 
+    // Sessions over both members.
+    void BeginLookUpSession() override;
+    void EndLookUpSession() override;
+    // The customization's batch, which every write of this dictionary goes
+    // to; the abbreviations are rebuilt at its end.
+    std::int32_t BeginEditBatch() override;
+    std::int32_t EndEditBatch(bool keep) override;
+
     // 0.
     virtual std::int32_t Reserved7();
 

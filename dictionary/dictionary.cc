@@ -112,6 +112,18 @@ void CDictionary::ForwardToWritable() {}
 
 void CDictionary::Reserved1() {}
 
+void CDictionary::BeginLookUpSession() {}
+
+void CDictionary::EndLookUpSession() {}
+
+std::int32_t CDictionary::BeginEditBatch() {
+    return 0;
+}
+
+std::int32_t CDictionary::EndEditBatch(bool) {
+    return 0;
+}
+
 bool CDictionary::Reserved2() {
     return false;
 }

@@ -157,6 +157,27 @@ public:
     virtual CDynString NextRootOf(CDynString word);
     virtual CDynString PreviousRootOf(CDynString word);
 
+    // Look-up sessions (CLookUpSession): from Begin to the matching End,
+    // the dictionary's look-ups read one committed state of its files,
+    // taken when the session starts, instead of each taking one of its
+    // own; an edit meanwhile is written as usual and seen by the look-ups
+    // after it. Sessions nest. Nothing here.
+    virtual void BeginLookUpSession();
+    virtual void EndLookUpSession();
+    // Edit batches (CEditBatch): from Begin to the matching End, the
+    // dictionary's writes are one change of its files, which End keeps
+    // (with `keep`, when every write of the batch succeeded) or undoes as a
+    // whole, with what the dictionary keeps in memory. After a write of the
+    // batch failed, the later ones answer that failure without writing.
+    // Other writers wait while a batch is open; readers elsewhere go on
+    // reading what was there before it. Batches nest: the outermost End
+    // decides. Begin answers 0 or why the batch could not be had (its
+    // writes then fail with that status); End answers 0 when the batch was
+    // kept or cancelled as asked, else the failure for which it was undone.
+    // 0 and 0 here.
+    virtual std::int32_t BeginEditBatch();
+    virtual std::int32_t EndEditBatch(bool keep);
+
     // `word` is a headword (`*isHeadword` 1) or a recorded inflected form
     // (0); false here.
     virtual bool IsKnownWord(CDynString word, std::uint8_t* isHeadword);

@@ -138,6 +138,18 @@ public:
     CDynString NextHeadword(CDynString word, std::uint8_t* isHeadword) override;
     CDynString PreviousHeadword(CDynString word, std::uint8_t* isHeadword) override;
 
+    // Sessions over every member.
+    void BeginLookUpSession() override;
+    void EndLookUpSession() override;
+    // Batches over every member, each kept or undone as a whole at the
+    // outermost end: all of them are undone when a write through the list
+    // failed, and the members after one whose commit fails are undone too
+    // (those before it stay kept: they are files of their own). Begin
+    // answers the first member's failure; End the first failure. The
+    // abbreviations are rebuilt at the end.
+    std::int32_t BeginEditBatch() override;
+    std::int32_t EndEditBatch(bool keep) override;
+
     const CDynPairArray& GetSelection() const { return selection_; }
 
 private:
@@ -155,6 +167,9 @@ private:
     // The best (smallest when `smallest`) non-empty answer of `ask` over
     // the taking-part members; `flag` receives the chosen member's flag.
     template <typename Ask> CDynString Best(bool smallest, std::uint8_t* flag, Ask ask);
+    // A writer's answer, after AfterWrite: a failure inside a batch becomes
+    // the batch's.
+    std::int32_t NoteWrite(std::int32_t status);
 
     CDictionary* writable_ = nullptr;
     std::array<std::unique_ptr<CDictionary>, kMaxMembers> members_;
@@ -162,4 +177,7 @@ private:
     std::array<std::int32_t, kMaxMembers> roles_{};
     std::uint8_t member_count_ = 0;
     CDynPairArray selection_;
+    std::int32_t batch_depth_ = 0;
+    // The first failure inside the open batch.
+    std::int32_t batch_status_ = 0;
 };

@@ -21,7 +21,7 @@ std::int32_t CDictionaryList::AppendEntry(std::int32_t member, CDynString word, 
     if (dictionary == nullptr) {
         return 0;
     }
-    return AfterWrite(dictionary->AppendEntry(member, word, entries, formsToAdd));
+    return NoteWrite(AfterWrite(dictionary->AppendEntry(member, word, entries, formsToAdd)));
 }
 
 std::int32_t CDictionaryList::StoreEntry(std::int32_t member, CDynString word, CEntryList* entries,
@@ -31,7 +31,8 @@ std::int32_t CDictionaryList::StoreEntry(std::int32_t member, CDynString word, C
     if (dictionary == nullptr) {
         return 0;
     }
-    return AfterWrite(dictionary->StoreEntry(member, word, entries, formsToAdd, formsToRemove));
+    return NoteWrite(
+        AfterWrite(dictionary->StoreEntry(member, word, entries, formsToAdd, formsToRemove)));
 }
 
 std::int32_t CDictionaryList::StoreEntryAndRelease(std::int32_t member, CDynString word,
@@ -41,8 +42,8 @@ std::int32_t CDictionaryList::StoreEntryAndRelease(std::int32_t member, CDynStri
     if (dictionary == nullptr) {
         return 0;
     }
-    return AfterWrite(
-        dictionary->StoreEntryAndRelease(member, word, entries, formsToAdd, formsToRemove));
+    return NoteWrite(AfterWrite(
+        dictionary->StoreEntryAndRelease(member, word, entries, formsToAdd, formsToRemove)));
 }
 
 std::int32_t CDictionaryList::RemoveEntry(std::int32_t member, CDynString word,
@@ -51,7 +52,7 @@ std::int32_t CDictionaryList::RemoveEntry(std::int32_t member, CDynString word,
     if (dictionary == nullptr) {
         return 0;
     }
-    return AfterWrite(dictionary->RemoveEntry(member, word, formsToRemove));
+    return NoteWrite(AfterWrite(dictionary->RemoveEntry(member, word, formsToRemove)));
 }
 
 std::int32_t CDictionaryList::ReleaseEntry(std::int32_t member, CDynString word) {
@@ -136,4 +137,60 @@ CDynString CDictionaryList::PreviousHeadword(CDynString word, std::uint8_t* isHe
     return Best(false, isHeadword, [&](CDictionary& member, std::uint8_t* flag) {
         return member.PreviousHeadword(word, flag);
     });
+}
+
+std::int32_t CDictionaryList::NoteWrite(std::int32_t status) {
+    if (batch_depth_ > 0 && status != 0 && batch_status_ == 0) {
+        batch_status_ = status;
+    }
+    return status;
+}
+
+void CDictionaryList::BeginLookUpSession() {
+    for (std::int32_t i = 0; i < member_count_; ++i) {
+        members_[i]->BeginLookUpSession();
+    }
+}
+
+void CDictionaryList::EndLookUpSession() {
+    for (std::int32_t i = member_count_; i-- > 0;) {
+        members_[i]->EndLookUpSession();
+    }
+}
+
+std::int32_t CDictionaryList::BeginEditBatch() {
+    if (batch_depth_++ == 0) {
+        batch_status_ = 0;
+    }
+    std::int32_t status = 0;
+    for (std::int32_t i = 0; i < member_count_; ++i) {
+        const std::int32_t begun = members_[i]->BeginEditBatch();
+        if (status == 0) {
+            status = begun;
+        }
+    }
+    return NoteWrite(status);
+}
+
+std::int32_t CDictionaryList::EndEditBatch(bool keep) {
+    if (batch_depth_ == 0) {
+        return 0;
+    }
+    const bool outermost = --batch_depth_ == 0;
+    // Inner ends only count down in the members; the outermost decides.
+    bool keepAll = outermost ? keep && batch_status_ == 0 : keep;
+    std::int32_t status = batch_status_;
+    for (std::int32_t i = 0; i < member_count_; ++i) {
+        const std::int32_t ended = members_[i]->EndEditBatch(keepAll);
+        if (ended != 0 && outermost) {
+            keepAll = false;
+        }
+        if (status == 0) {
+            status = ended;
+        }
+    }
+    if (outermost) {
+        RebuildAbbreviations();
+    }
+    return status;
 }

@@ -137,25 +137,22 @@ bool CFormIndexTable::ReadForms(const CDynString& sought, CDynString& key, CTagg
     }
     bool missing = false;
     {
-        const CTableFileLock lock(table_.get());
+        const CTableFileLock lock(table_.get(), CTableFileLock::kRead);
         if (lock.IsHeld()) {
-            table_->FindExact(sought);
+            table_->SeekAndRead(CIsamTable::Seek::kExact, sought);
             if (table_->GetStatus() == TBL_RECNOTFOUND) {
                 // Cleared before the lock is given back, whose failure is
                 // then still reported.
                 table_->SetStatus(0);
                 missing = true;
             } else if (table_->GetStatus() == 0) {
-                // Any other failure of the search is reported, not taken for
-                // a missing key: a writer would otherwise replace a list it
+                // The table does not look at how the record decoded. Any
+                // other failure of the search is reported, not taken for a
+                // missing key: a writer would otherwise replace a list it
                 // could not read.
-                table_->ReadRecord();
-                // The table does not look at how the record decoded.
-                if (table_->GetStatus() == 0) {
-                    table_->SetStatus(record_.GetStatus());
-                }
-                record_.SetStatus(0);
+                table_->SetStatus(record_.GetStatus());
             }
+            record_.SetStatus(0);
         }
     }
     // A missing key is no error, but a lock that could not be given back is.
@@ -189,19 +186,16 @@ bool CFormIndexTable::NextFormKey(const CDynString& key, CDynString& next) {
         return false;
     }
     {
-        const CTableFileLock lock(table_.get());
+        const CTableFileLock lock(table_.get(), CTableFileLock::kRead);
         if (lock.IsHeld()) {
             // Found or not, the key stays in the table's key buffer, from
             // which the step is taken.
             table_->FindExact(key);
             table_->SetStatus(0);
-            table_->NextKey();
-            if (table_->GetStatus() == 0) {
-                table_->ReadRecord();
-                // Only the key is asked for: a list that does not decode does
-                // not hide it.
-                record_.SetStatus(0);
-            }
+            table_->SeekAndRead(CIsamTable::Seek::kNext, CDynString());
+            // Only the key is asked for: a list that does not decode does not
+            // hide it.
+            record_.SetStatus(0);
         }
     }
     if (!TakeTableStatus()) {

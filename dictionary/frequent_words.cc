@@ -41,6 +41,11 @@ void CFrequentWordCache::Forget(const CDynString& key) {
     index_.RemoveKey(key);
 }
 
+void CFrequentWordCache::Clear() {
+    index_.Clear();
+    words_.Clear();
+}
+
 std::int32_t CFrequentWordCache::GetStatus() const {
     return words_.GetStatus() != 0 ? words_.GetStatus() : index_.GetStatus();
 }

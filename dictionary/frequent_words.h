@@ -33,6 +33,8 @@ public:
     bool Add(const CDynString& key, const CSimpleWordRef& word);
     // The key leads to no word any more.
     void Forget(const CDynString& key);
+    // Forgets every word and frees the list: positions start again at 0.
+    void Clear();
     // 0, or 3000 once the list or the index ran out of memory.
     std::int32_t GetStatus() const;
 

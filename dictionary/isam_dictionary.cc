@@ -158,13 +158,12 @@ bool CIsamDictionary::EnsureTableOpen() {
     if (IsTableOpen()) {
         return true;
     }
-    if (!Open(path_)) {
+    if (!Open(path_) || (!table_->IsOpen() && !CreateFiles())) {
         return false;
     }
-    if (table_->IsOpen()) {
-        return true;
-    }
-    return CreateFiles();
+    // A batch that began while the files were absent holds them from now.
+    JoinBatch();
+    return true;
 }
 
 void CIsamDictionary::ReadFrequentWords() {
@@ -172,15 +171,19 @@ void CIsamDictionary::ReadFrequentWords() {
     if (!ReadFrequentWordFile(path_.ChangeExtension(kFrequentWordExtension), words)) {
         return;
     }
+    frequent_keys_ = CStringHashTable(CStringHashTable::kDefaultBucketCount);
     {
         // One lock over all the look-ups (theirs nest in it), so that
         // reading the words is one transaction.
-        const CTableFileLock lock(table_.get());
+        const CTableFileLock lock(table_.get(), CTableFileLock::kRead);
         for (std::uint32_t i = 0; i < words.GetCount(); ++i) {
             // Keys are stored by their first 40 characters; so is the cache.
+            // A frequent key's word goes to the frequent-word cache as
+            // FindEntry finds it.
             const CDynString key = MakeKey(words.GetAt(i)).Mid(0, kEntryKeyLength);
-            if (FindEntry(key, &scratch_)) {
-                cache_.Add(key, scratch_);
+            frequent_keys_.AddString(key);
+            if (!FindEntry(key, &scratch_)) {
+                frequent_keys_.RemoveString(key);
             }
         }
     }
@@ -192,10 +195,9 @@ void CIsamDictionary::RefreshCachedWord(const CDynString& key) {
     if (cache_.Find(key) == nullptr) {
         return;
     }
+    // FindEntry reads it from the table and caches it again.
     cache_.Forget(key);
-    if (FindEntry(key, &scratch_)) {
-        cache_.Add(key, scratch_);
-    }
+    FindEntry(key, &scratch_);
     SetStatus(0);
 }
 
@@ -240,9 +242,33 @@ bool CIsamDictionary::GetForms(CDynString key, CTaggedTextList& forms) {
     if (form_index_ == nullptr) {
         return false;
     }
+    CIsamTable* table = OpenFormTable();
+    const CTableFileLock lock(table, CTableFileLock::kRead);
+    if (table != nullptr) {
+        if (!lock.IsHeld() || !CheckFormAnswers(*table)) {
+            SetStatus(table->GetStatus());
+            table->SetStatus(0);
+            return false;
+        }
+        if (const auto* answer = form_answers_.Find(key)) {
+            if (!answer->found) {
+                return false;
+            }
+            forms = answer->value;
+            if (forms.GetStatus() != 0) {
+                SetStatus(TBL_MEMORY);
+                return false;
+            }
+            return true;
+        }
+    }
+    const CDynString asked = key;
     const bool found = form_index_->GetForms(key, forms);
     SetStatus(form_index_->GetStatus());
     form_index_->SetStatus(0);
+    if (table != nullptr && !HasError() && !table->IsWriting()) {
+        form_answers_.Add(asked, found ? &forms : nullptr);
+    }
     return found;
 }
 

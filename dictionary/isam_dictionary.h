@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
 #include "core/dyn_string.h"
+#include "core/string_hash_table.h"
 #include "core/value_records.h"
+#include "dictionary/answer_cache.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/entry_list.h"
 #include "dictionary/entry_record.h"
@@ -12,8 +15,10 @@
 #include "dictionary/frequent_words.h"
 #include "dictionary/isam_table.h"
 #include "dictionary/journal_table.h"
+#include "dictionary/table_watch.h"
 #include "model/simple_word_ref.h"
 #include "model/tagged_pair_list.h"
+#include "model/tagged_text_list.h"
 
 class CFormIndexUndo;
 
@@ -46,9 +51,22 @@ class CFormIndexUndo;
 // failure is copied into it (and cleared in the table). A dictionary whose
 // entry table is not open answers every look-up with false.
 //
-// Each look-up and step holds the entry table's file lock for its duration;
-// writes also lock the record they change. One thread uses a dictionary;
-// other processes may share its files.
+// Each look-up and step holds the entry table's file lock for reading for
+// its duration (one read transaction, which keeps nobody out), unless a
+// look-up session holds one for it; writes take the lock for writing and
+// lock the record they change. One thread uses a dictionary; other
+// processes may share its files, reading while one of them writes.
+//
+// Answers kept in memory: the frequent words (read at open, refreshed by
+// this dictionary's own writes and, one by one as they are asked again,
+// after another process has changed the files), and a read cache of the
+// answers of FindEntry and GetForms, found or not, of at most a set number
+// of keys each, emptied whenever the files change (by this dictionary, by
+// another object or another process: each look-up outside a session, and
+// the first in each session, compares the files' data versions). Cached
+// words share their bodies with the handles that look them up, and their
+// entries come back with empty tagged text lists. Nothing read while a
+// write is not yet committed is kept.
 class CIsamDictionary : public CDictionary {
 public:
     // What the constructor does when the files are not found, and when they
@@ -75,6 +93,8 @@ public:
     static constexpr const char* kVersionText = "Varnemont Dictionary Ver. CT1.01";
     // The value of "journal" that switches the journal on.
     static constexpr const char* kJournalOn = "1";
+    // The keys of each kind of answer the read cache holds when made.
+    static constexpr std::uint32_t kDefaultReadCacheSize = 4096;
 
     // Opens, or in mode kCreate creates, the dictionary of `path` (P above,
     // used as it stands) with words of the two languages (1000 to 1005).
@@ -285,6 +305,24 @@ public:
     // Frees the record lock of the entry table's current position.
     virtual void UnlockCurrent();
 
+    // A look-up session holds the file locks of the entry table and the
+    // form index for reading. An edit inside it commits as usual, and the
+    // session reads on from after that commit.
+    void BeginLookUpSession() override;
+    void EndLookUpSession() override;
+    // A batch holds the file locks of the entry table, the form index and
+    // the journal for writing, from its start or, for a dictionary whose
+    // files are absent, from the write that creates them. The journal
+    // commits before the dictionary. Undoing the batch also puts back the
+    // abbreviations, empties the cached answers and releases every record
+    // lock of the entry table.
+    std::int32_t BeginEditBatch() override;
+    std::int32_t EndEditBatch(bool keep) override;
+
+    // The read cache keeps at most `keys` answers of each kind (0: none);
+    // what it held is forgotten.
+    void SetReadCacheSize(std::uint32_t keys);
+
     // The path P as finally used (after the retry in the program
     // directory).
     const CDynString& GetPath() const { return path_; }
@@ -327,16 +365,44 @@ private:
     // Where SeekAndRead places the entry table: at `key` exactly
     // (FindExact), at the key at or before it (FindKey), or one key on or
     // back from the position.
-    enum class Seek {
-        kExact,
-        kAtOrBefore,
-        kNext,
-        kPrevious,
-    };
+    using Seek = CIsamTable::Seek;
     // Places the entry table as `seek` says and, when that succeeds, reads
     // the record there (ReadTableRecord with `lock`); the table's status
     // tells the outcome. The caller holds the table's file lock.
     void SeekAndRead(Seek seek, const CDynString& key, bool lock = false);
+
+    // The answers kept of the entry table still hold: after a commit to its
+    // file, the read cache's words are forgotten, and after a commit of
+    // another process the frequent words too. The caller holds the table's
+    // file lock. False with the table's status when the file's versions
+    // cannot be had.
+    bool CheckWordAnswers();
+    // The same for the form lists and the form index's table.
+    bool CheckFormAnswers(CIsamTable& forms);
+    // Keeps what FindEntry found for `key` (`word`, or null for nothing):
+    // a frequent word in the frequent-word cache, any other in the read
+    // cache; nothing while a write is not committed.
+    void KeepWordAnswer(const CDynString& key, const CSimpleWordRef* word);
+    // Forgets the read cache's answers: the dictionary has changed them.
+    void ForgetAnswers();
+    // The form index's table when it is open; null otherwise.
+    CIsamTable* OpenFormTable() const;
+
+    // The tables whose file locks a session or a batch holds: entry table,
+    // form index, journal, in the order they were taken (null: not held).
+    using HeldTables = std::array<CIsamTable*, 3>;
+    // Takes the locks of the tables that are open, for writing or reading,
+    // into `held`; on a failure releases those taken and answers the
+    // failed table's status.
+    static std::int32_t HoldTables(const HeldTables& tables, bool write, HeldTables& held);
+    // The batch's locks, when a batch is open without them and the files
+    // are open; a failure becomes the batch's.
+    void JoinBatch();
+    // True, with the batch's failure as the status, when an open batch has
+    // failed: its later writes are refused.
+    bool BatchRefuses();
+    // A writer's answer: a failure inside a batch becomes the batch's.
+    std::int32_t NoteWrite(std::int32_t status);
     // SeekAndRead under the table's file lock, then TakeTableStatus.
     bool LockedSeekAndRead(Seek seek, const CDynString& key, bool lock = false);
     // The status takes the entry table's status, which is cleared; true
@@ -356,6 +422,9 @@ private:
     // table is open and `word` is not null (a null `word` gives
     // TBL_RECNOTFOUND).
     bool BeginLookUp(const CWordRef* word);
+    // FindEntry from the table, the caller holding its file lock for
+    // reading and the answers checked.
+    bool ReadEntry(const CDynString& key, CWordRef& word);
     // CursorNext (`forward`) and CursorPrevious.
     bool CursorStep(CWordRef* word, bool forward);
 
@@ -420,7 +489,27 @@ private:
     std::unique_ptr<CJournalTable> journal_;
     CDynString path_;
     CFrequentWordCache cache_;
+    // The keys of the frequent words, which the frequent-word cache holds
+    // when they are not stale.
+    CStringHashTable frequent_keys_;
     // Receives the words of the frequent-word file.
     CSimpleWordRef scratch_;
     CDynString description_;
+
+    // The read cache: the answers of FindEntry and of GetForms.
+    CAnswerCache<CSimpleWordRef> word_answers_{kDefaultReadCacheSize};
+    CAnswerCache<CTaggedTextList> form_answers_{kDefaultReadCacheSize};
+    CTableWatch word_watch_;
+    CTableWatch form_watch_;
+
+    std::int32_t session_depth_ = 0;
+    HeldTables session_tables_{};
+    std::int32_t batch_depth_ = 0;
+    // The first failure inside the open batch.
+    std::int32_t batch_status_ = 0;
+    bool batch_cancelled_ = false;
+    bool batch_held_ = false;
+    HeldTables batch_tables_{};
+    // The abbreviations as they stood when the batch began.
+    CDynString batch_abbreviations_;
 };

@@ -29,7 +29,7 @@ bool CIsamDictionary::StepHeadword(std::int32_t direction, std::uint8_t partOfSp
     // is never taken up again. Finding and reading it is one transaction.
     bool beyond = false;
     {
-        const CTableFileLock lock(table_.get());
+        const CTableFileLock lock(table_.get(), CTableFileLock::kRead);
         if (lock.IsHeld()) {
             table_->FindKey(startKey);
             beyond =
@@ -71,11 +71,11 @@ bool CIsamDictionary::IsKnownWord(CDynString word, std::uint8_t* isHeadword) {
         return false;
     }
     const CDynString key = MakeKey(word);
-    {
-        const CTableFileLock lock(table_.get());
-        if (lock.IsHeld()) {
-            table_->FindExact(key);
-        }
+    // Both searches read one state of the files: the form index normally
+    // lies in the entry table's file, whose transaction its lock joins.
+    const CTableFileLock lock(table_.get(), CTableFileLock::kRead);
+    if (lock.IsHeld()) {
+        table_->FindExact(key);
     }
     if (TakeTableStatus()) {
         SetFlag(isHeadword, 1);
@@ -85,13 +85,13 @@ bool CIsamDictionary::IsKnownWord(CDynString word, std::uint8_t* isHeadword) {
         return false;
     }
     SetStatus(0);
-    if (!HasFormIndex()) {
+    CIsamTable* forms = OpenFormTable();
+    if (forms == nullptr) {
         return false;
     }
-    CIsamTable* forms = form_index_->GetTable();
     {
-        const CTableFileLock lock(forms);
-        if (lock.IsHeld()) {
+        const CTableFileLock formLock(forms, CTableFileLock::kRead);
+        if (formLock.IsHeld()) {
             forms->FindExact(key);
         }
     }
@@ -112,7 +112,7 @@ bool CIsamDictionary::NeighbourKey(CIsamTable* table, const CDynString& key, int
         return true;
     }
     {
-        const CTableFileLock lock(table);
+        const CTableFileLock lock(table, CTableFileLock::kRead);
         if (lock.IsHeld()) {
             if (step == 0) {
                 table->FindKey(key);

@@ -171,7 +171,7 @@ std::int32_t CIsamDictionary::Edit(EditKind kind, const CDynString& word, CEntry
     SetStatus(0);
     // Only the writers that add entries make the files of an absent
     // dictionary.
-    if (kind == EditKind::kRemove || EnsureTableOpen()) {
+    if (!BatchRefuses() && (kind == EditKind::kRemove || EnsureTableOpen())) {
         const CEditLock lock(table_.get(), HasFormIndex() ? form_index_->GetTable() : nullptr);
         const CDynString key = MakeKey(word);
         CSimpleWordRef previous = NewWord();
@@ -329,6 +329,7 @@ void CIsamDictionary::PutBack(const CDynString& key, const CSimpleWordRef& previ
         }
     }
     table_->SetStatus(0);
+    ForgetAnswers();
     const CDynString stored = StoredEntryKey(key);
     if (abbreviations_.Contains(stored) != wasAbbreviation) {
         if (wasAbbreviation) {
@@ -371,5 +372,6 @@ std::int32_t CIsamDictionary::FinishEdit() {
             table->SetStatus(0);
         }
     }
-    return TakeStatus();
+    ForgetAnswers();
+    return NoteWrite(TakeStatus());
 }

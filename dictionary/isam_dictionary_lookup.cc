@@ -7,6 +7,13 @@
 #include "dictionary/word_hand_over.h"
 
 void CIsamDictionary::SeekAndRead(Seek seek, const CDynString& key, bool lock) {
+    if (!lock) {
+        table_->SeekAndRead(seek, key);
+        if (table_->GetStatus() == 0 && entry_record_.GetStatus() != 0) {
+            table_->SetStatus(entry_record_.GetStatus());
+        }
+        return;
+    }
     switch (seek) {
     case Seek::kExact:
         table_->FindExact(key);
@@ -22,13 +29,13 @@ void CIsamDictionary::SeekAndRead(Seek seek, const CDynString& key, bool lock) {
         break;
     }
     if (table_->GetStatus() == 0) {
-        ReadTableRecord(lock);
+        ReadTableRecord(true);
     }
 }
 
 bool CIsamDictionary::LockedSeekAndRead(Seek seek, const CDynString& key, bool lock) {
     {
-        const CTableFileLock fileLock(table_.get());
+        const CTableFileLock fileLock(table_.get(), CTableFileLock::kRead);
         if (fileLock.IsHeld()) {
             SeekAndRead(seek, key, lock);
         }
@@ -52,29 +59,42 @@ bool CIsamDictionary::FindEntry(CDynString key, CWordRef* word) {
     if (!BeginLookUp(word)) {
         return false;
     }
+    const CTableFileLock lock(table_.get(), CTableFileLock::kRead);
+    if (!lock.IsHeld() || !CheckWordAnswers()) {
+        TakeTableStatus();
+        return false;
+    }
     if (const CSimpleWordRef* cached = cache_.Find(key)) {
-        HandOverEntries(*cached, *word);
-        // The lists are filled by whoever used the entries last; the cached
-        // bodies are shared, so they are emptied in place.
-        for (std::uint32_t i = 0; i < word->GetEntryCount(); ++i) {
-            CDictEntryRef entry = word->GetEntryAt(static_cast<std::uint8_t>(i));
-            if (!entry.IsEmpty()) {
-                entry.TaggedTextsRef().Clear();
-            }
-        }
+        HandOverCachedEntries(*cached, *word);
         return true;
     }
-    if (!LockedSeekAndRead(Seek::kExact, key)) {
+    if (const auto* answer = word_answers_.Find(key)) {
+        if (answer->found) {
+            HandOverCachedEntries(answer->value, *word);
+        }
+        return answer->found;
+    }
+    return ReadEntry(key, *word);
+}
+
+bool CIsamDictionary::ReadEntry(const CDynString& key, CWordRef& word) {
+    SeekAndRead(Seek::kExact, key);
+    if (!TakeTableStatus()) {
         if (GetStatus() == TBL_RECNOTFOUND) {
             SetStatus(0);
+            KeepWordAnswer(key, nullptr);
         }
         return false;
     }
-    if (ReadCurrent(word) && word->GetEntryCount() != 0) {
-        return true;
+    CSimpleWordRef current;
+    entry_record_.GetObject(current);
+    HandOverEntries(current, word);
+    if (word.GetStatus() != 0 || word.GetEntryCount() == 0) {
+        SetStatus(word.GetStatus());
+        return false;
     }
-    SetStatus(word->GetStatus());
-    return false;
+    KeepWordAnswer(key, &current);
+    return true;
 }
 
 bool CIsamDictionary::ReadNearest(CDynString key, CWordRef* word) {
@@ -101,7 +121,7 @@ bool CIsamDictionary::FindLongestPrefix(CDynString text, std::uint8_t* length, C
     CDynString bound = text.Mid(0, kEntryKeyLength);
     CDynString found;
     {
-        const CTableFileLock lock(table_.get());
+        const CTableFileLock lock(table_.get(), CTableFileLock::kRead);
         while (lock.IsHeld() && bound.GetLength() != 0) {
             table_->FindKey(bound);
             if (table_->GetStatus() != 0) {
@@ -150,7 +170,7 @@ bool CIsamDictionary::Contains(CDynString key) {
         return false;
     }
     {
-        const CTableFileLock lock(table_.get());
+        const CTableFileLock lock(table_.get(), CTableFileLock::kRead);
         if (lock.IsHeld()) {
             table_->FindExact(key);
         }
@@ -276,7 +296,7 @@ void CIsamDictionary::UnlockCurrent() {
         return;
     }
     {
-        const CTableFileLock lock(table_.get());
+        const CTableFileLock lock(table_.get(), CTableFileLock::kRead);
         if (lock.IsHeld()) {
             table_->UnlockRecord();
         }

@@ -9,6 +9,9 @@ bool CIsamDictionary::IsAbbreviationKey(const CDynString& key) {
 
 bool CIsamDictionary::AddEntry(CWordRef* word) {
     SetStatus(0);
+    if (BatchRefuses()) {
+        return false;
+    }
     if (word == nullptr) {
         SetStatus(TBL_RECNOTFOUND);
         return false;
@@ -20,6 +23,7 @@ bool CIsamDictionary::AddEntry(CWordRef* word) {
         return false;
     }
     if (!EnsureTableOpen()) {
+        NoteWrite(GetStatus());
         return false;
     }
     // The record's word is made in the dictionary's languages, so that its
@@ -47,7 +51,9 @@ bool CIsamDictionary::AddEntry(CWordRef* word) {
             table_->WriteRecord();
         }
     }
+    ForgetAnswers();
     if (!TakeTableStatus()) {
+        NoteWrite(GetStatus());
         return false;
     }
     // The written record's key, as the table keeps it.
@@ -58,11 +64,15 @@ bool CIsamDictionary::AddEntry(CWordRef* word) {
     const std::int32_t status = GetStatus();
     RefreshCachedWord(key);
     SetStatus(status);
+    NoteWrite(status);
     return !HasError();
 }
 
 bool CIsamDictionary::DeleteEntry(CDynString key) {
     SetStatus(0);
+    if (BatchRefuses()) {
+        return false;
+    }
     if (!IsTableOpen()) {
         SetStatus(TBL_RECNOTFOUND);
         return false;
@@ -92,5 +102,8 @@ bool CIsamDictionary::DeleteEntry(CDynString key) {
         }
     }
     cache_.Forget(stored);
-    return TakeTableStatus();
+    ForgetAnswers();
+    const bool deleted = TakeTableStatus();
+    NoteWrite(GetStatus());
+    return deleted;
 }

@@ -233,11 +233,13 @@ bool CIsamTable::AddPropertyResource(const CTableProperty& property) {
     if (property.name.GetLength() == 0) {
         return true;
     }
-    if (!open_) {
-        status_ = TBL_FILE_NOT_FOUND;
+    // A change of the file, as every other: under the lock for writing.
+    if (!LockFile()) {
         return false;
     }
-    return StoreProperty(property);
+    const bool stored = StoreProperty(property);
+    UnlockFile();
+    return stored && status_ == 0;
 }
 
 void CIsamTable::Close() {
@@ -245,8 +247,14 @@ void CIsamTable::Close() {
         if (locked_position_ != 0) {
             file_->UnlockRecord(data_member_, locked_position_);
         }
+        // The levels the table holds on the file: the first, and above it
+        // the one that took the write transaction. What they cover is kept,
+        // unless it was abandoned.
+        if (write_level_ > 1) {
+            abandon_write_ ? file_->Abandon() : file_->Unlock();
+        }
         if (lock_count_ > 0) {
-            file_->Unlock();
+            write_level_ == 1 && abandon_write_ ? file_->Abandon() : file_->Unlock();
         }
     }
     file_.reset();
@@ -254,6 +262,8 @@ void CIsamTable::Close() {
     index_member_ = 0;
     open_ = false;
     lock_count_ = 0;
+    write_level_ = 0;
+    abandon_write_ = false;
     locked_position_ = 0;
     position_ = 0;
 }

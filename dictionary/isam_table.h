@@ -4,15 +4,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/dyn_string.h"
 #include "dictionary/table.h"
-
-namespace platform {
-class KeyedFile;
-enum class KeyedStatus : int;
-enum class KeySearch;
-} // namespace platform
+#include "platform/keyed_file.h"
 
 // The keyed table over the keyed-file manager (platform/keyed_file.h): a data
 // member of variable-length records and an index member of 40-byte keys,
@@ -59,17 +55,36 @@ public:
     std::int32_t Count() override;
     void SetName(CDynString name) override;
     CDynString GetName() override;
-    // The file lock: the first level starts a transaction on the table's
-    // file, which keeps other writers out until the last UnlockFile commits
-    // it (it waits a few seconds for another process's transaction, then
-    // fails with TBL_DATA_ALREADY_LOCKED); further levels only count. False
-    // on failure, which sets the status only when it was 0.
+    // The file lock for writing: the first level starts a write transaction
+    // on the table's file, which keeps other writers out until the level
+    // that started it commits it (it waits a few seconds for another
+    // process's write, then fails with TBL_DATA_ALREADY_LOCKED); readers
+    // elsewhere go on reading the last commit. Inside levels taken for
+    // reading it starts the write transaction in place of their read
+    // transaction (keyed_file.h); further levels only count. False on
+    // failure, which sets the status only when it was 0.
     bool LockFile() override;
-    // Drops one level; the last commits. TBL_DATA_WASNT_LOCKED without a
+    // The file lock for reading: the first level starts a read transaction,
+    // which sees the last commit as it stood then and keeps nobody out;
+    // further levels only count. False on failure, as LockFile.
+    bool LockFileForReading() override;
+    // Drops one level; the level that started a transaction ends it (a
+    // write transaction is committed). TBL_DATA_WASNT_LOCKED without a
     // level; a commit that fails keeps the level (TBL_DATA_ALREADY_LOCKED
     // while readers hold the file, TBL_WRITE_ERROR when the changes could not
     // be kept). Sets the status only when it was 0.
     void UnlockFile() override;
+    // UnlockFile, except that the write transaction that the table's levels
+    // hold is rolled back instead of committed when it ends; every record
+    // lock of the table is then released, since the records may be gone.
+    void AbandonFile();
+    // True while the table's file holds a write transaction that is not
+    // committed yet.
+    bool IsWriting() const;
+    // The data versions of the table's file (platform::KeyedFile::Versions);
+    // false with the status when they cannot be had or the table is not
+    // open.
+    bool GetVersions(platform::DataVersions& versions);
     // Creates the container `host` (which must not exist) with the two
     // members, or with an empty host the stand-alone table as
     // CreateStandalone does; then writes every property with a non-empty
@@ -138,6 +153,18 @@ public:
     // AddPropertyResource.
     bool AddProperty(CTableProperty property) override;
 
+    // Where SeekAndRead places the table.
+    enum class Seek {
+        kExact,      // FindExact
+        kAtOrBefore, // FindKey
+        kNext,       // NextKey
+        kPrevious,   // PrevKey
+    };
+    // The positioning that `seek` names (with `key` for the first two) and,
+    // when it succeeds, ReadRecord, in one step: the table, the record
+    // object and the status end as the two operations would leave them.
+    void SeekAndRead(Seek seek, const CDynString& key);
+
     // Creates a stand-alone table: a new file named by `data`, or, when
     // `data` names a member of an existing container ("container!member"),
     // new members of that container. The index member is kept in the same
@@ -190,17 +217,51 @@ private:
     void Close();
     // Stores the manager's result for diagnosis and passes it on.
     platform::KeyedStatus Note(platform::KeyedStatus result);
+    // LockFile (`mode` write) and LockFileForReading.
+    bool TakeLevel(platform::LockMode mode);
+    // UnlockFile and, with `abandon`, AbandonFile.
+    void DropLevel(bool abandon);
 
     // The key cut to 40 characters and padded with blanks to 40 bytes.
-    void SetKeyBuffer(const CDynString& key);
+    void SetKeyBuffer(const char* key, std::size_t length);
+    void SetKeyBuffer(const CDynString& key) { SetKeyBuffer(key.GetStr(), key.GetLength()); }
+    // The current key becomes the key buffer's key without blanks at its
+    // end and start.
+    void SetCurrentKeyFromBuffer();
     // The current key becomes `key` without blanks at its end and start.
     void SetCurrentKey(const CDynString& key);
     // The key buffer's 40 bytes.
-    std::string PaddedKey() const;
+    std::string_view PaddedKey() const { return {key_buffer_.data(), kKeyLength}; }
     // Positions at the key the search chooses: the key buffer, the current
-    // position and the current key follow it. False when there is none, and
-    // on a failure, which the status then holds.
-    bool Position(platform::KeySearch how, const std::string& key);
+    // position and the current key follow it; with `read`, the record there
+    // is read as ReadRecord reads it. False when there is none, and on a
+    // failure, which the status then holds.
+    bool Position(platform::KeySearch how, std::string_view key, bool read = false);
+    // The first steps of ReadRecord: Clear and SetKey on the record object.
+    void StartRecord();
+    // The record's bytes into the record object's buffer; false with
+    // TBL_MEMORY when it has no room.
+    bool FillRecord(const unsigned char* bytes, std::size_t length);
+    // The last steps of ReadRecord: Unpack, and the record's key as the
+    // current key.
+    void FinishRecord();
+
+    // Hands the bytes of a record read to the record object (FillRecord):
+    // with `at_found_key`, the bytes of a search's key, which first becomes
+    // the current key (StartRecord follows).
+    class RecordFiller final : public platform::RecordSink {
+    public:
+        RecordFiller(CIsamTable& table, bool at_found_key)
+            : table_(table), at_found_key_(at_found_key) {}
+        bool Take(const unsigned char* bytes, std::size_t length) override;
+        // The bytes came.
+        bool Taken() const { return taken_; }
+
+    private:
+        CIsamTable& table_;
+        bool at_found_key_;
+        bool taken_ = false;
+    };
 
     std::shared_ptr<platform::KeyedFile> file_;
     std::int64_t data_member_ = 0;
@@ -210,4 +271,11 @@ private:
     std::array<char, kKeyLength + 1> key_buffer_{};
     // The position LockRecord locked; 0 when none.
     std::int64_t locked_position_ = 0;
+    // The level (1 the first) at which the table took the file's write
+    // transaction; 0 when it holds none.
+    std::int32_t write_level_ = 0;
+    // The write transaction is to be rolled back when its level goes.
+    bool abandon_write_ = false;
+    // The key a search found, kept for its storage.
+    std::string found_;
 };

@@ -1,19 +1,39 @@
-#include "dictionary/isam_table.h"
-
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "dictionary/isam_status.h"
+#include "dictionary/isam_table.h"
 #include "platform/keyed_file.h"
 
 using platform::KeyedStatus;
 using platform::KeySearch;
 
-void CIsamTable::SetKeyBuffer(const CDynString& key) {
-    const std::uint32_t length = std::min(key.GetLength(), kKeyLength);
-    std::fill(key_buffer_.begin(), key_buffer_.end() - 1, ' ');
-    std::copy_n(key.GetStr(), length, key_buffer_.begin());
+void CIsamTable::SetKeyBuffer(const char* key, std::size_t length) {
+    const std::size_t kept = std::min<std::size_t>(length, kKeyLength);
+    std::copy_n(key, kept, key_buffer_.begin());
+    std::fill(key_buffer_.begin() + static_cast<std::ptrdiff_t>(kept), key_buffer_.end() - 1, ' ');
     key_buffer_[kKeyLength] = '\0';
+}
+
+void CIsamTable::SetCurrentKeyFromBuffer() {
+    const char* key = key_buffer_.data();
+    // The key is a text of the engine, which a zero byte ends.
+    auto end = static_cast<std::uint32_t>(std::find(key, key + kKeyLength, '\0') - key);
+    while (end > 0 && key[end - 1] == ' ') {
+        --end;
+    }
+    std::uint32_t start = 0;
+    while (start < end && key[start] == ' ') {
+        ++start;
+    }
+    const std::uint32_t length = end - start;
+    CDynString trimmed;
+    if (length != 0) {
+        std::copy_n(key + start, length, trimmed.GetBuffer(length));
+        trimmed.SetLength(length);
+    }
+    current_key_ = std::move(trimmed);
 }
 
 void CIsamTable::SetCurrentKey(const CDynString& key) {
@@ -22,24 +42,74 @@ void CIsamTable::SetCurrentKey(const CDynString& key) {
     current_key_.TrimLeft(' ');
 }
 
-std::string CIsamTable::PaddedKey() const {
-    return std::string(key_buffer_.data(), kKeyLength);
-}
-
-bool CIsamTable::Position(KeySearch how, const std::string& key) {
-    std::string found;
+bool CIsamTable::Position(KeySearch how, std::string_view key, bool read) {
     std::int64_t position = 0;
-    const KeyedStatus result = Note(file_->SearchKey(index_member_, how, key, found, position));
-    if (result != KeyedStatus::kOk) {
-        if (result != KeyedStatus::kNoKey) {
-            status_ = IsamStatus(IsamOperation::kRead, result);
-        }
+    RecordFiller filler(*this, true);
+    const KeyedStatus result = Note(
+        read ? file_->SearchRecord(data_member_, index_member_, how, key, found_, position, filler)
+             : file_->SearchKey(index_member_, how, key, found_, position));
+    if (result == KeyedStatus::kNoKey) {
         return false;
     }
-    SetKeyBuffer(found.c_str());
+    if (result != KeyedStatus::kOk && position == 0) {
+        status_ = IsamStatus(IsamOperation::kRead, result);
+        return false;
+    }
     position_ = position;
-    SetCurrentKey(key_buffer_.data());
+    if (!filler.Taken()) {
+        SetKeyBuffer(found_.data(), found_.size());
+        SetCurrentKeyFromBuffer();
+    }
+    if (!read) {
+        return true;
+    }
+    if (result == KeyedStatus::kOk) {
+        FinishRecord();
+    } else if (status_ == 0) {
+        // The key leads to no record: ReadRecord fails so at the position.
+        StartRecord();
+        status_ = IsamStatus(IsamOperation::kRead, result);
+    }
     return true;
+}
+
+void CIsamTable::SeekAndRead(Seek seek, const CDynString& key) {
+    status_ = 0;
+    if (!open_) {
+        status_ = seek == Seek::kExact        ? TBL_RECNOTFOUND
+                  : seek == Seek::kAtOrBefore ? TBL_ENDOFTABLE
+                  : seek == Seek::kNext       ? TBL_ENDOFTABLE
+                                              : TBL_STARTOFTABLE;
+        return;
+    }
+    switch (seek) {
+    case Seek::kExact:
+        SetKeyBuffer(key);
+        if (!Position(KeySearch::kEqual, PaddedKey(), true) && status_ == 0) {
+            position_ = 0;
+            status_ = TBL_RECNOTFOUND;
+        }
+        return;
+    case Seek::kAtOrBefore:
+        // A search that finds nothing leaves the key buffer as it was, so
+        // the second searches for the same key.
+        SetKeyBuffer(key);
+        if (!Position(KeySearch::kEqualOrBefore, PaddedKey(), true) && status_ == 0 &&
+            !Position(KeySearch::kEqualOrAfter, PaddedKey(), true) && status_ == 0) {
+            status_ = TBL_ENDOFTABLE;
+        }
+        return;
+    case Seek::kNext:
+        if (!Position(KeySearch::kAfter, PaddedKey(), true) && status_ == 0) {
+            status_ = TBL_ENDOFTABLE;
+        }
+        return;
+    case Seek::kPrevious:
+        if (!Position(KeySearch::kBefore, PaddedKey(), true) && status_ == 0) {
+            status_ = TBL_STARTOFTABLE;
+        }
+        return;
+    }
 }
 
 void CIsamTable::FindKey(CDynString key) {
@@ -48,10 +118,11 @@ void CIsamTable::FindKey(CDynString key) {
         status_ = TBL_ENDOFTABLE;
         return;
     }
+    // A search that finds nothing leaves the key buffer as it was, so the
+    // second searches for the same key.
     SetKeyBuffer(key);
-    const std::string sought = PaddedKey();
-    if (Position(KeySearch::kEqualOrBefore, sought) || status_ != 0 ||
-        Position(KeySearch::kEqualOrAfter, sought) || status_ != 0) {
+    if (Position(KeySearch::kEqualOrBefore, PaddedKey()) || status_ != 0 ||
+        Position(KeySearch::kEqualOrAfter, PaddedKey()) || status_ != 0) {
         return;
     }
     // An empty table: position and current key stay, the key buffer keeps
@@ -68,11 +139,10 @@ void CIsamTable::FindExact(CDynString key) {
     SetKeyBuffer(key);
     // The key buffer keeps the sought key either way, so that NextKey and
     // PrevKey step from its place in the order.
-    std::string found;
     const KeyedStatus result =
-        Note(file_->SearchKey(index_member_, KeySearch::kEqual, PaddedKey(), found, position_));
+        Note(file_->SearchKey(index_member_, KeySearch::kEqual, PaddedKey(), found_, position_));
     if (result == KeyedStatus::kOk) {
-        SetCurrentKey(key_buffer_.data());
+        SetCurrentKeyFromBuffer();
     } else {
         status_ = result == KeyedStatus::kNoKey ? TBL_RECNOTFOUND
                                                 : IsamStatus(IsamOperation::kRead, result);
@@ -95,14 +165,14 @@ void CIsamTable::PrevKey() {
 
 void CIsamTable::FirstKey() {
     status_ = 0;
-    if (!open_ || (!Position(KeySearch::kFirst, std::string()) && status_ == 0)) {
+    if (!open_ || (!Position(KeySearch::kFirst, std::string_view()) && status_ == 0)) {
         status_ = TBL_RECNOTFOUND;
     }
 }
 
 void CIsamTable::LastKey() {
     status_ = 0;
-    if (!open_ || (!Position(KeySearch::kLast, std::string()) && status_ == 0)) {
+    if (!open_ || (!Position(KeySearch::kLast, std::string_view()) && status_ == 0)) {
         status_ = TBL_RECNOTFOUND;
     }
 }

@@ -1,7 +1,6 @@
 #include "dictionary/isam_table.h"
 
 #include <cstring>
-#include <vector>
 
 #include "dictionary/isam_status.h"
 #include "platform/keyed_file.h"
@@ -9,11 +8,22 @@
 using platform::KeyedStatus;
 
 bool CIsamTable::LockFile() {
-    if (lock_count_ > 0) {
+    return TakeLevel(platform::LockMode::kWrite);
+}
+
+bool CIsamTable::LockFileForReading() {
+    return TakeLevel(platform::LockMode::kRead);
+}
+
+bool CIsamTable::TakeLevel(platform::LockMode mode) {
+    // A level for writing inside levels for reading takes the file's write
+    // transaction; every other level inside the first only counts.
+    const bool upgrade = mode == platform::LockMode::kWrite && write_level_ == 0;
+    if (lock_count_ > 0 && !upgrade) {
         ++lock_count_;
         return true;
     }
-    const KeyedStatus result = open_ ? Note(file_->Lock()) : KeyedStatus::kFileNotFound;
+    const KeyedStatus result = open_ ? Note(file_->Lock(mode)) : KeyedStatus::kFileNotFound;
     if (result != KeyedStatus::kOk) {
         // The first failure stays in the status; the answer is false either
         // way, so that no caller writes without the lock.
@@ -23,61 +33,126 @@ bool CIsamTable::LockFile() {
         return false;
     }
     ++lock_count_;
+    if (mode == platform::LockMode::kWrite) {
+        write_level_ = lock_count_;
+    }
     return true;
 }
 
 void CIsamTable::UnlockFile() {
+    DropLevel(false);
+}
+
+void CIsamTable::AbandonFile() {
+    DropLevel(true);
+    if (open_) {
+        file_->UnlockAllRecords(data_member_);
+        locked_position_ = 0;
+    }
+}
+
+void CIsamTable::DropLevel(bool abandon) {
     if (lock_count_ == 0) {
         if (status_ == 0) {
             status_ = TBL_DATA_WASNT_LOCKED;
         }
         return;
     }
-    if (lock_count_ > 1) {
+    if (abandon && write_level_ != 0) {
+        abandon_write_ = true;
+    }
+    const bool ends_write = lock_count_ == write_level_;
+    if (lock_count_ > 1 && !ends_write) {
         --lock_count_;
         return;
     }
-    const KeyedStatus result = Note(file_->Unlock());
+    const KeyedStatus result =
+        Note(ends_write && abandon_write_ ? file_->Abandon() : file_->Unlock());
     if (result != KeyedStatus::kOk && status_ == 0) {
         status_ = IsamStatus(IsamOperation::kUnlockFile, result);
     }
     // A commit that failed may be tried again by the next UnlockFile; a
     // transaction that a failure has ended is gone.
     if (result == KeyedStatus::kOk || result == KeyedStatus::kAborted) {
-        lock_count_ = 0;
+        --lock_count_;
+        if (ends_write) {
+            write_level_ = 0;
+            abandon_write_ = false;
+        }
     }
+}
+
+bool CIsamTable::IsWriting() const {
+    return open_ && file_->IsWriting();
+}
+
+bool CIsamTable::GetVersions(platform::DataVersions& versions) {
+    const KeyedStatus result = open_ ? Note(file_->Versions(versions)) : KeyedStatus::kFileNotFound;
+    if (result != KeyedStatus::kOk) {
+        status_ = open_ ? IsamStatus(IsamOperation::kRead, result) : TBL_FILE_NOT_FOUND;
+        return false;
+    }
+    return true;
+}
+
+void CIsamTable::StartRecord() {
+    record_->Clear();
+    record_->SetKey(current_key_);
+}
+
+bool CIsamTable::FillRecord(const unsigned char* bytes, std::size_t length) {
+    // The keyed file stores no record of a billion bytes or more, so the
+    // size and the two bytes after it fit 32 bits.
+    const auto size = static_cast<std::uint32_t>(length);
+    unsigned char* buffer = record_->Reserve(size + 2);
+    if (buffer == nullptr) {
+        status_ = TBL_MEMORY;
+        record_->SetStatus(0);
+        return false;
+    }
+    if (size != 0) {
+        std::memcpy(buffer, bytes, size);
+    }
+    // Two zero bytes end the record, so that a reader of zero-terminated
+    // texts stops inside the buffer whatever the record holds.
+    buffer[size] = 0;
+    buffer[size + 1] = 0;
+    return true;
+}
+
+void CIsamTable::FinishRecord() {
+    record_->Unpack();
+    SetCurrentKey(record_->GetKey());
+}
+
+bool CIsamTable::RecordFiller::Take(const unsigned char* bytes, std::size_t length) {
+    taken_ = true;
+    if (at_found_key_) {
+        // A search has found the key: the record is read as at the table's
+        // new current key.
+        table_.SetKeyBuffer(table_.found_.data(), table_.found_.size());
+        table_.SetCurrentKeyFromBuffer();
+        table_.StartRecord();
+    }
+    return table_.FillRecord(bytes, length);
 }
 
 void CIsamTable::ReadRecord() {
     status_ = 0;
-    record_->Clear();
-    record_->SetKey(current_key_);
+    StartRecord();
     if (!open_ || position_ == 0) {
         status_ = TBL_BAD_READ_PARAMETERS;
         return;
     }
-    std::vector<unsigned char> bytes;
-    const KeyedStatus result = Note(file_->ReadRecord(data_member_, position_, bytes));
+    RecordFiller filler(*this, false);
+    const KeyedStatus result = Note(file_->ReadRecord(data_member_, position_, filler));
     if (result != KeyedStatus::kOk) {
-        status_ = IsamStatus(IsamOperation::kRead, result);
+        if (status_ == 0) {
+            status_ = IsamStatus(IsamOperation::kRead, result);
+        }
         return;
     }
-    const auto length = static_cast<std::uint32_t>(bytes.size());
-    unsigned char* buffer = record_->Reserve(length + 2);
-    if (buffer == nullptr) {
-        status_ = TBL_MEMORY;
-        record_->SetStatus(0);
-        return;
-    }
-    if (length != 0) {
-        std::memcpy(buffer, bytes.data(), length);
-    }
-    // Two zero bytes end the record, so that a reader of zero-terminated
-    // texts stops inside the buffer whatever the record holds.
-    buffer[length] = 0;
-    buffer[length + 1] = 0;
-    record_->Unpack();
-    SetCurrentKey(record_->GetKey());
+    FinishRecord();
 }
 
 void CIsamTable::LockRecord() {
@@ -114,7 +189,7 @@ void CIsamTable::WriteRecord() {
         return;
     }
     SetKeyBuffer(record_->GetKey());
-    const std::string key = PaddedKey();
+    const std::string key(PaddedKey());
     std::string found;
     std::int64_t existing = 0;
     KeyedStatus result =
@@ -162,7 +237,7 @@ void CIsamTable::WriteRecord() {
         file_->UnlockRecord(data_member_, existing);
     }
     position_ = position;
-    SetCurrentKey(key_buffer_.data());
+    SetCurrentKeyFromBuffer();
     UnlockFile();
 }
 

@@ -22,6 +22,10 @@ bool CTable::AddProperty(CTableProperty) {
     return false;
 }
 
+bool CTable::LockFileForReading() {
+    return LockFile();
+}
+
 CDynString CTable::GetPropertyValue(std::int32_t number) const {
     for (std::uint32_t i = 0; i < properties_.GetCount(); ++i) {
         if (properties_.At(i).number == number) {

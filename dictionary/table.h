@@ -36,7 +36,7 @@ public:
     // Takes, or nests, the lock on the table's files; false with a lock
     // code in the status.
     virtual bool LockFile() = 0;
-    // Drops one level of LockFile.
+    // Drops one level of LockFile (or of LockFileForReading).
     virtual void UnlockFile() = 0;
     // Creates the files and writes the properties; the table is open after.
     virtual bool Create(CDynString host, CDynString data, CDynString index,
@@ -80,6 +80,9 @@ public:
     // Stores one more property in the file. The base refuses: false,
     // nothing changes.
     virtual bool AddProperty(CTableProperty property);
+    // A level of the file lock for a holder that only reads: it need not
+    // keep other processes from writing. Here LockFile.
+    virtual bool LockFileForReading();
 
     // The value of the first property of the list with that number; empty
     // when none has it.

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "model/dict_entry_ref.h"
+
 void HandOverEntries(const CSimpleWordRef& source, CWordRef& target) {
     if (auto* simple = dynamic_cast<CSimpleWordRef*>(&target)) {
         *simple = source;
@@ -10,5 +12,15 @@ void HandOverEntries(const CSimpleWordRef& source, CWordRef& target) {
     target.ClearEntries();
     for (std::uint32_t i = 0; i < source.GetEntryCount(); ++i) {
         target.AddEntry(source.GetEntryAt(static_cast<std::uint8_t>(i)));
+    }
+}
+
+void HandOverCachedEntries(const CSimpleWordRef& cached, CWordRef& target) {
+    HandOverEntries(cached, target);
+    for (std::uint32_t i = 0; i < target.GetEntryCount(); ++i) {
+        CDictEntryRef entry = target.GetEntryAt(static_cast<std::uint8_t>(i));
+        if (!entry.IsEmpty()) {
+            entry.TaggedTextsRef().Clear();
+        }
     }
 }

@@ -9,3 +9,8 @@
 // entries (the entries are shared), so that its status tells whether that
 // worked.
 void HandOverEntries(const CSimpleWordRef& source, CWordRef& target);
+
+// HandOverEntries of a word that a cache keeps: `target` shares the cached
+// entries, whose tagged text lists (which whoever used the entries last may
+// have filled) are emptied in place.
+void HandOverCachedEntries(const CSimpleWordRef& cached, CWordRef& target);

@@ -74,13 +74,17 @@ COMMIT;
 
 static_assert(kApplicationId == 1280723782 && kFormatVersion == 1);
 
+constexpr std::size_t kKeySearchCount = static_cast<std::size_t>(KeySearch::kLast) + 1;
+
 enum StatementId : std::size_t {
     kBeginRead,
     kBeginWrite,
     kCommit,
+    kRollback,
     kSavepoint,
     kReleaseSavepoint,
     kRollbackToSavepoint,
+    kDataVersion,
     kFindMember,
     kInsertMember,
     kKeyCount,
@@ -91,26 +95,25 @@ enum StatementId : std::size_t {
     kDeleteRecord,
     kInsertKey,
     kDeleteKey,
-    kSearchEqual,
-    kSearchEqualOrBefore,
-    kSearchBefore,
-    kSearchEqualOrAfter,
-    kSearchAfter,
-    kSearchFirst,
-    kSearchLast,
     kKeyAtOrdinal,
     kPutProperty,
     kGetProperty,
-    kStatementCount,
+    // One statement per KeySearch, in its order: the key and its position.
+    kSearchKey,
+    // The same with the record the key points at.
+    kSearchRecord = kSearchKey + kKeySearchCount,
+    kStatementCount = kSearchRecord + kKeySearchCount,
 };
 
-constexpr const char* kStatementText[kStatementCount] = {
+constexpr const char* kStatementText[kSearchKey] = {
     "BEGIN",
     "BEGIN IMMEDIATE",
     "COMMIT",
+    "ROLLBACK",
     "SAVEPOINT lv_change",
     "RELEASE lv_change",
     "ROLLBACK TO lv_change",
+    "PRAGMA data_version",
     "SELECT id, kind, key_length FROM lv_member WHERE folded_name = ?1",
     "INSERT INTO lv_member(name, folded_name, kind, key_length, key_type) "
     "VALUES(?1, ?2, ?3, ?4, ?5)",
@@ -122,18 +125,39 @@ constexpr const char* kStatementText[kStatementCount] = {
     "DELETE FROM lv_record WHERE position = ?1 AND member = ?2",
     "INSERT INTO lv_key(member, key, position) VALUES(?1, ?2, ?3)",
     "DELETE FROM lv_key WHERE member = ?1 AND key = ?2 AND position = ?3",
-    "SELECT key, position FROM lv_key WHERE member = ?1 AND key = ?2",
-    "SELECT key, position FROM lv_key WHERE member = ?1 AND key <= ?2 ORDER BY key DESC LIMIT 1",
-    "SELECT key, position FROM lv_key WHERE member = ?1 AND key < ?2 ORDER BY key DESC LIMIT 1",
-    "SELECT key, position FROM lv_key WHERE member = ?1 AND key >= ?2 ORDER BY key LIMIT 1",
-    "SELECT key, position FROM lv_key WHERE member = ?1 AND key > ?2 ORDER BY key LIMIT 1",
-    "SELECT key, position FROM lv_key WHERE member = ?1 ORDER BY key LIMIT 1",
-    "SELECT key, position FROM lv_key WHERE member = ?1 ORDER BY key DESC LIMIT 1",
     "SELECT key FROM lv_key WHERE member = ?1 ORDER BY key LIMIT 1 OFFSET ?2",
     "INSERT INTO lv_property(member, number, name, value) VALUES(?1, ?2, ?3, ?4) "
     "ON CONFLICT(member, number, name) DO UPDATE SET value = excluded.value",
     "SELECT value FROM lv_property WHERE member = ?1 AND number = ?2 AND name = ?3",
 };
+
+// The searches: ?1 the index, ?2 the key; the record searches also take ?3,
+// the data member. A left join, so that a key whose record is missing is
+// still found, as the key search finds it.
+constexpr const char* kSearchKeyText = "SELECT key, position FROM lv_key WHERE member = ?1";
+constexpr const char* kSearchRecordText =
+    "SELECT k.key, k.position, r.data FROM lv_key AS k LEFT JOIN lv_record AS r "
+    "ON r.position = k.position AND r.member = ?3 WHERE k.member = ?1";
+// Per KeySearch, in its order: the condition and the order of the search.
+constexpr const char* kSearchTail[kKeySearchCount] = {
+    " AND key = ?2",
+    " AND key <= ?2 ORDER BY key DESC LIMIT 1",
+    " AND key < ?2 ORDER BY key DESC LIMIT 1",
+    " AND key >= ?2 ORDER BY key LIMIT 1",
+    " AND key > ?2 ORDER BY key LIMIT 1",
+    " ORDER BY key LIMIT 1",
+    " ORDER BY key DESC LIMIT 1",
+};
+
+std::string StatementText(std::size_t statement) {
+    if (statement < kSearchKey) {
+        return kStatementText[statement];
+    }
+    if (statement < kSearchRecord) {
+        return std::string(kSearchKeyText) + kSearchTail[statement - kSearchKey];
+    }
+    return std::string(kSearchRecordText) + kSearchTail[statement - kSearchRecord];
+}
 
 // One use of a prepared statement: binds, steps, reads columns, and resets
 // the statement when it goes, so that no read lock outlives the call.
@@ -157,6 +181,11 @@ public:
         Note(sqlite3_bind_blob64(statement_, parameter, length == 0 ? "" : bytes, length,
                                  SQLITE_STATIC));
         return *this;
+    }
+    // Binds a key's bytes as a blob, without a copy: the key must stay until
+    // the query goes.
+    Query& Key(int parameter, std::string_view key) {
+        return Bytes(parameter, key.data(), key.size());
     }
     // Binds a copy of the text's bytes as a blob.
     Query& Text(int parameter, const std::string& text) {
@@ -184,24 +213,28 @@ public:
     }
 
     std::int64_t IntegerAt(int column) const { return sqlite3_column_int64(statement_, column); }
-    std::string TextAt(int column) const {
-        const void* bytes = sqlite3_column_blob(statement_, column);
-        const int length = sqlite3_column_bytes(statement_, column);
-        return bytes == nullptr
-                   ? std::string()
-                   : std::string(static_cast<const char*>(bytes), static_cast<std::size_t>(length));
+    bool IsNullAt(int column) const {
+        return sqlite3_column_type(statement_, column) == SQLITE_NULL;
     }
+    // `out` takes the column's bytes, keeping its storage where it can.
     // False when memory ran out.
-    bool BytesAt(int column, std::vector<unsigned char>& out) const {
-        const auto* bytes =
-            static_cast<const unsigned char*>(sqlite3_column_blob(statement_, column));
-        const int length = sqlite3_column_bytes(statement_, column);
+    bool TextAt(int column, std::string& out) const {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement_, column));
+        const auto length = static_cast<std::size_t>(sqlite3_column_bytes(statement_, column));
         try {
-            out.assign(bytes, bytes == nullptr ? bytes : bytes + length);
+            out.assign(bytes == nullptr ? "" : bytes, length);
         } catch (const std::bad_alloc&) {
             return false;
         }
         return true;
+    }
+    // Hands the column's bytes to the sink; false when it could not take
+    // them.
+    bool BytesTo(int column, RecordSink& sink) const {
+        const auto* bytes =
+            static_cast<const unsigned char*>(sqlite3_column_blob(statement_, column));
+        const auto length = static_cast<std::size_t>(sqlite3_column_bytes(statement_, column));
+        return sink.Take(bytes, length);
     }
 
 private:
@@ -255,24 +288,34 @@ int NextNumber() {
     return next++;
 }
 
-std::size_t SearchStatement(KeySearch how) {
-    switch (how) {
-    case KeySearch::kEqual:
-        return kSearchEqual;
-    case KeySearch::kEqualOrBefore:
-        return kSearchEqualOrBefore;
-    case KeySearch::kBefore:
-        return kSearchBefore;
-    case KeySearch::kEqualOrAfter:
-        return kSearchEqualOrAfter;
-    case KeySearch::kAfter:
-        return kSearchAfter;
-    case KeySearch::kFirst:
-        return kSearchFirst;
-    case KeySearch::kLast:
-        break;
+std::size_t SearchOffset(KeySearch how) {
+    return static_cast<std::size_t>(how);
+}
+
+// The URI that opens `path` as a file nobody changes, for reading only.
+std::string ImmutableUri(const std::string& path) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const char character : path) {
+        const auto byte = static_cast<unsigned char>(character);
+        if (byte <= ' ' || byte >= 0x7F || character == '%' || character == '?' ||
+            character == '#') {
+            uri += '%';
+            uri += kHex[byte >> 4];
+            uri += kHex[byte & 0x0F];
+        } else {
+            uri += character;
+        }
     }
-    return kSearchLast;
+    return uri + "?immutable=1";
+}
+
+// A file in write-ahead-log mode can be read without the log's side files
+// only when its log holds nothing: the log of a process that ended
+// without closing the file may still hold commits.
+bool HasNoLog(const std::string& path) {
+    struct stat info = {};
+    return ::stat((path + "-wal").c_str(), &info) != 0 || info.st_size == 0;
 }
 
 } // namespace
@@ -284,7 +327,7 @@ KeyedFile::KeyedFile(std::string path, bool read_only)
 KeyedFile::~KeyedFile() {
     if (lock_depth_ > 0 && sqlite3_get_autocommit(db_) == 0) {
         // Closing would roll back what the holders of the lock wrote.
-        Run(kCommit);
+        Run(write_level_ != 0 && abandoned_ ? kRollback : kCommit);
     }
     for (sqlite3_stmt* statement : statements_) {
         sqlite3_finalize(statement);
@@ -326,6 +369,18 @@ KeyedStatus KeyedFile::Open(const std::string& name, bool read_only,
     if (status == KeyedStatus::kOk) {
         status = opened->CheckFormat();
     }
+    if ((status == KeyedStatus::kReadOnly || status == KeyedStatus::kCantOpen) && read_only &&
+        HasNoLog(path)) {
+        // A file in write-ahead-log mode whose directory does not let the
+        // log's side files be made: nobody can be writing it.
+        status = opened->Connect(SQLITE_OPEN_READONLY, true);
+        if (status == KeyedStatus::kOk) {
+            status = opened->CheckFormat();
+        }
+    }
+    if (status == KeyedStatus::kOk && !read_only) {
+        opened->UseWriteAheadLog();
+    }
     if (status == KeyedStatus::kOk) {
         status = opened->PrepareStatements();
     }
@@ -355,6 +410,7 @@ KeyedStatus KeyedFile::Create(const std::string& name, std::shared_ptr<KeyedFile
     KeyedStatus status =
         made == nullptr ? KeyedStatus::kNoMemory : made->Connect(SQLITE_OPEN_READWRITE);
     if (status == KeyedStatus::kOk) {
+        made->UseWriteAheadLog();
         const int result = sqlite3_exec(made->db_, kSchema, nullptr, nullptr, nullptr);
         status = made->Failure(result);
     }
@@ -367,7 +423,9 @@ KeyedStatus KeyedFile::Create(const std::string& name, std::shared_ptr<KeyedFile
     }
     if (status != KeyedStatus::kOk) {
         made.reset();
-        ::unlink(path.c_str());
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            ::unlink((path + suffix).c_str());
+        }
         return status;
     }
     Register(identity, made);
@@ -375,8 +433,15 @@ KeyedStatus KeyedFile::Create(const std::string& name, std::shared_ptr<KeyedFile
     return KeyedStatus::kOk;
 }
 
-KeyedStatus KeyedFile::Connect(int flags) {
-    const int result = sqlite3_open_v2(path_.c_str(), &db_, flags | SQLITE_OPEN_EXRESCODE, nullptr);
+KeyedStatus KeyedFile::Connect(int flags, bool immutable) {
+    if (db_ != nullptr) {
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+    }
+    const std::string name = immutable ? ImmutableUri(path_) : path_;
+    const int result =
+        sqlite3_open_v2(name.c_str(), &db_,
+                        flags | SQLITE_OPEN_EXRESCODE | (immutable ? SQLITE_OPEN_URI : 0), nullptr);
     if (result != SQLITE_OK) {
         return db_ == nullptr ? KeyedStatus::kNoMemory : Failure(result);
     }
@@ -411,11 +476,20 @@ KeyedStatus KeyedFile::CheckFormat() {
     return KeyedStatus::kOk;
 }
 
+void KeyedFile::UseWriteAheadLog() {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db_, "PRAGMA journal_mode = WAL", -1, &statement, nullptr) ==
+        SQLITE_OK) {
+        sqlite3_step(statement);
+    }
+    sqlite3_finalize(statement);
+}
+
 KeyedStatus KeyedFile::PrepareStatements() {
     statements_.assign(kStatementCount, nullptr);
     for (std::size_t i = 0; i < kStatementCount; ++i) {
-        const int result = sqlite3_prepare_v3(db_, kStatementText[i], -1, SQLITE_PREPARE_PERSISTENT,
-                                              &statements_[i], nullptr);
+        const int result = sqlite3_prepare_v3(db_, StatementText(i).c_str(), -1,
+                                              SQLITE_PREPARE_PERSISTENT, &statements_[i], nullptr);
         if (result != SQLITE_OK) {
             // A file of our format without the tables the statements name
             // has been damaged.
@@ -460,7 +534,7 @@ bool KeyedFile::IsMember(std::int64_t member, MemberKind kind) const {
     return found != members_.end() && found->second.kind == kind;
 }
 
-bool KeyedFile::IsKey(std::int64_t index, const std::string& key) const {
+bool KeyedFile::IsKey(std::int64_t index, std::string_view key) const {
     const auto found = members_.find(index);
     return found != members_.end() && found->second.kind == MemberKind::kIndex &&
            key.size() == static_cast<std::size_t>(found->second.key_length);
@@ -510,34 +584,113 @@ KeyedStatus KeyedFile::OpenMember(const std::string& name, MemberKind kind, std:
     return KeyedStatus::kOk;
 }
 
-KeyedStatus KeyedFile::Lock() {
+KeyedStatus KeyedFile::Begin(bool write) {
+    const KeyedStatus status = Run(write && !read_only_ ? kBeginWrite : kBeginRead);
+    if (status == KeyedStatus::kOk) {
+        ++transaction_;
+    }
+    return status;
+}
+
+KeyedStatus KeyedFile::Lock(LockMode mode) {
+    const bool write = mode == LockMode::kWrite && !read_only_;
     if (lock_depth_ == 0) {
-        const KeyedStatus status = Run(read_only_ ? kBeginRead : kBeginWrite);
-        if (status != KeyedStatus::kOk) {
+        if (const KeyedStatus status = Begin(write); status != KeyedStatus::kOk) {
             return status;
         }
+        write_level_ = write ? 1 : 0;
+    } else if (write && write_level_ == 0) {
+        // A read transaction cannot turn into a write transaction once
+        // another process has committed after it began: it makes way for a
+        // write transaction, and the read levels read what that one sees.
+        KeyedStatus status = Run(kCommit);
+        if (status == KeyedStatus::kOk) {
+            status = Begin(true);
+        }
+        if (status != KeyedStatus::kOk) {
+            if (sqlite3_get_autocommit(db_) != 0) {
+                Begin(false);
+            }
+            return status;
+        }
+        write_level_ = lock_depth_ + 1;
     }
     ++lock_depth_;
     return KeyedStatus::kOk;
 }
 
 KeyedStatus KeyedFile::Unlock() {
+    return Release(false);
+}
+
+KeyedStatus KeyedFile::Abandon() {
+    return Release(true);
+}
+
+KeyedStatus KeyedFile::Release(bool abandon) {
     if (lock_depth_ == 0) {
         return KeyedStatus::kNotLocked;
     }
-    if (lock_depth_ > 1) {
+    if (abandon && write_level_ != 0) {
+        abandoned_ = true;
+    }
+    const bool ends_write = lock_depth_ == write_level_;
+    if (lock_depth_ > 1 && !ends_write) {
         --lock_depth_;
         return KeyedStatus::kOk;
     }
-    if (sqlite3_get_autocommit(db_) != 0) {
-        lock_depth_ = 0;
-        return KeyedStatus::kAborted;
+    KeyedStatus status = KeyedStatus::kAborted;
+    if (sqlite3_get_autocommit(db_) == 0) {
+        const bool roll_back = ends_write && abandoned_;
+        status = Run(roll_back ? kRollback : kCommit);
+        if (status != KeyedStatus::kOk && sqlite3_get_autocommit(db_) == 0) {
+            return status;
+        }
+        if (status == KeyedStatus::kOk && roll_back && !abandon) {
+            status = KeyedStatus::kAborted;
+        }
     }
-    const KeyedStatus status = Run(kCommit);
-    if (status == KeyedStatus::kOk || sqlite3_get_autocommit(db_) != 0) {
-        lock_depth_ = 0;
+    --lock_depth_;
+    if (ends_write) {
+        write_level_ = 0;
+        abandoned_ = false;
+    }
+    if (lock_depth_ > 0) {
+        // The read levels below go on in a transaction of their own.
+        const KeyedStatus read = Begin(false);
+        if (status == KeyedStatus::kOk) {
+            status = read;
+        }
     }
     return status;
+}
+
+KeyedStatus KeyedFile::Versions(DataVersions& versions) {
+    if (lock_depth_ > 0 && versions_transaction_ == transaction_) {
+        versions = versions_;
+        return KeyedStatus::kOk;
+    }
+    {
+        // Reading the version also starts the transaction's reading, so
+        // that the counters below are those of what it reads.
+        Query query(statements_[kDataVersion]);
+        if (const KeyedStatus status = query.Fetch(KeyedStatus::kCorrupt);
+            status != KeyedStatus::kOk) {
+            return status;
+        }
+        versions.others = static_cast<std::uint32_t>(query.IntegerAt(0));
+    }
+    unsigned int all = 0;
+    const int result = sqlite3_file_control(db_, "main", SQLITE_FCNTL_DATA_VERSION, &all);
+    if (result != SQLITE_OK) {
+        return Failure(result);
+    }
+    versions.all = all;
+    if (lock_depth_ > 0) {
+        versions_ = versions;
+        versions_transaction_ = transaction_;
+    }
+    return KeyedStatus::kOk;
 }
 
 KeyedStatus KeyedFile::PutProperty(std::int64_t data, std::int32_t number, const std::string& name,
@@ -561,13 +714,38 @@ KeyedStatus KeyedFile::GetProperty(std::int64_t data, std::int32_t number, const
     if (const KeyedStatus status = query.Fetch(KeyedStatus::kNoKey); status != KeyedStatus::kOk) {
         return status;
     }
-    value = query.TextAt(0);
-    return KeyedStatus::kOk;
+    return query.TextAt(0, value) ? KeyedStatus::kOk : KeyedStatus::kNoMemory;
 }
+
+namespace {
+
+// A sink that fills a vector.
+class VectorSink final : public RecordSink {
+public:
+    explicit VectorSink(std::vector<unsigned char>& bytes) : bytes_(bytes) {}
+    bool Take(const unsigned char* bytes, std::size_t length) override {
+        try {
+            bytes_.assign(bytes, bytes == nullptr ? bytes : bytes + length);
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
+        return true;
+    }
+
+private:
+    std::vector<unsigned char>& bytes_;
+};
+
+} // namespace
 
 KeyedStatus KeyedFile::ReadRecord(std::int64_t data, std::int64_t position,
                                   std::vector<unsigned char>& bytes) {
     bytes.clear();
+    VectorSink sink(bytes);
+    return ReadRecord(data, position, sink);
+}
+
+KeyedStatus KeyedFile::ReadRecord(std::int64_t data, std::int64_t position, RecordSink& sink) {
     if (!IsMember(data, MemberKind::kData) || position <= 0) {
         return KeyedStatus::kBadArgument;
     }
@@ -577,10 +755,10 @@ KeyedStatus KeyedFile::ReadRecord(std::int64_t data, std::int64_t position,
         status != KeyedStatus::kOk) {
         return status;
     }
-    return query.BytesAt(0, bytes) ? KeyedStatus::kOk : KeyedStatus::kNoMemory;
+    return query.BytesTo(0, sink) ? KeyedStatus::kOk : KeyedStatus::kNoMemory;
 }
 
-KeyedStatus KeyedFile::AddRecord(std::int64_t data, std::int64_t index, const std::string& key,
+KeyedStatus KeyedFile::AddRecord(std::int64_t data, std::int64_t index, std::string_view key,
                                  const unsigned char* bytes, std::size_t length,
                                  std::int64_t& position) {
     position = 0;
@@ -600,7 +778,7 @@ KeyedStatus KeyedFile::AddRecord(std::int64_t data, std::int64_t index, const st
         }
         {
             Query query(statements_[kInsertKey]);
-            query.Integer(1, index).Text(2, key).Integer(3, added);
+            query.Integer(1, index).Key(2, key).Integer(3, added);
             if (const KeyedStatus status = query.Execute(); status != KeyedStatus::kOk) {
                 return status;
             }
@@ -628,7 +806,7 @@ KeyedStatus KeyedFile::RewriteRecord(std::int64_t data, std::int64_t position,
     return sqlite3_changes(db_) == 0 ? KeyedStatus::kNoRecord : KeyedStatus::kOk;
 }
 
-KeyedStatus KeyedFile::DeleteRecord(std::int64_t data, std::int64_t index, const std::string& key,
+KeyedStatus KeyedFile::DeleteRecord(std::int64_t data, std::int64_t index, std::string_view key,
                                     std::int64_t position) {
     if (!IsMember(data, MemberKind::kData) || !IsKey(index, key) || position <= 0) {
         return KeyedStatus::kBadArgument;
@@ -636,7 +814,7 @@ KeyedStatus KeyedFile::DeleteRecord(std::int64_t data, std::int64_t index, const
     const KeyedStatus status = Atomically([&] {
         {
             Query query(statements_[kDeleteKey]);
-            query.Integer(1, index).Text(2, key).Integer(3, position);
+            query.Integer(1, index).Key(2, key).Integer(3, position);
             if (const KeyedStatus status = query.Execute(); status != KeyedStatus::kOk) {
                 return status;
             }
@@ -678,7 +856,7 @@ KeyedStatus KeyedFile::CountKeys(std::int64_t index, std::int64_t& count) {
     return KeyedStatus::kOk;
 }
 
-KeyedStatus KeyedFile::SearchKey(std::int64_t index, KeySearch how, const std::string& key,
+KeyedStatus KeyedFile::SearchKey(std::int64_t index, KeySearch how, std::string_view key,
                                  std::string& found, std::int64_t& position) {
     found.clear();
     position = 0;
@@ -686,17 +864,47 @@ KeyedStatus KeyedFile::SearchKey(std::int64_t index, KeySearch how, const std::s
     if (uses_key ? !IsKey(index, key) : !IsMember(index, MemberKind::kIndex)) {
         return KeyedStatus::kBadArgument;
     }
-    Query query(statements_[SearchStatement(how)]);
+    Query query(statements_[kSearchKey + SearchOffset(how)]);
     query.Integer(1, index);
     if (uses_key) {
-        query.Text(2, key);
+        query.Key(2, key);
     }
     if (const KeyedStatus status = query.Fetch(KeyedStatus::kNoKey); status != KeyedStatus::kOk) {
         return status;
     }
-    found = query.TextAt(0);
+    if (!query.TextAt(0, found)) {
+        return KeyedStatus::kNoMemory;
+    }
     position = query.IntegerAt(1);
     return KeyedStatus::kOk;
+}
+
+KeyedStatus KeyedFile::SearchRecord(std::int64_t data, std::int64_t index, KeySearch how,
+                                    std::string_view key, std::string& found,
+                                    std::int64_t& position, RecordSink& sink) {
+    found.clear();
+    position = 0;
+    const bool uses_key = how != KeySearch::kFirst && how != KeySearch::kLast;
+    if (!IsMember(data, MemberKind::kData) ||
+        (uses_key ? !IsKey(index, key) : !IsMember(index, MemberKind::kIndex))) {
+        return KeyedStatus::kBadArgument;
+    }
+    Query query(statements_[kSearchRecord + SearchOffset(how)]);
+    query.Integer(1, index).Integer(3, data);
+    if (uses_key) {
+        query.Key(2, key);
+    }
+    if (const KeyedStatus status = query.Fetch(KeyedStatus::kNoKey); status != KeyedStatus::kOk) {
+        return status;
+    }
+    if (!query.TextAt(0, found)) {
+        return KeyedStatus::kNoMemory;
+    }
+    position = query.IntegerAt(1);
+    if (query.IsNullAt(2)) {
+        return KeyedStatus::kNoRecord;
+    }
+    return query.BytesTo(2, sink) ? KeyedStatus::kOk : KeyedStatus::kNoMemory;
 }
 
 KeyedStatus KeyedFile::KeyAtOrdinal(std::int64_t index, std::int64_t ordinal, std::string& key) {
@@ -709,8 +917,7 @@ KeyedStatus KeyedFile::KeyAtOrdinal(std::int64_t index, std::int64_t ordinal, st
     if (const KeyedStatus status = query.Fetch(KeyedStatus::kNoKey); status != KeyedStatus::kOk) {
         return status;
     }
-    key = query.TextAt(0);
-    return KeyedStatus::kOk;
+    return query.TextAt(0, key) ? KeyedStatus::kOk : KeyedStatus::kNoMemory;
 }
 
 KeyedStatus KeyedFile::LockRecord(std::int64_t data, std::int64_t position) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/keyed_status.h"
@@ -38,7 +39,7 @@ enum class MemberKind : int {
     kIndex = 2, // keys pointing at records of a data member of the same file
 };
 
-// How SearchKey chooses among the keys of an index.
+// How SearchKey and SearchRecord choose among the keys of an index.
 enum class KeySearch {
     kEqual,         // the key itself
     kEqualOrBefore, // the key, else the greatest key below it
@@ -49,14 +50,54 @@ enum class KeySearch {
     kLast,          // the greatest key (the key argument is not used)
 };
 
+// What a file lock lets its holder do.
+enum class LockMode {
+    // Read: the holder sees the file as the last commit before the lock left
+    // it, however other processes change it meanwhile, and never keeps them
+    // from reading or writing.
+    kRead,
+    // Write: other writers wait until the lock ends; readers go on reading
+    // the last commit.
+    kWrite,
+};
+
+// The counters by which a holder of what it read learns that the file has
+// changed since. Each is a number that changes with the file: compare it,
+// never order it.
+struct DataVersions {
+    // Changes with every commit, through this connection or another.
+    std::uint32_t all = 0;
+    // Changes only with commits of other connections: other processes.
+    std::uint32_t others = 0;
+};
+
+// What a read hands the bytes of a record to.
+class RecordSink {
+public:
+    // Takes the `length` bytes at `bytes` (null when there are none), which
+    // are gone after the call; false when it could not keep them (memory ran
+    // out).
+    virtual bool Take(const unsigned char* bytes, std::size_t length) = 0;
+
+protected:
+    ~RecordSink() = default;
+};
+
 // One open keyed file. A process has one connection per file, shared by
 // every table that uses the file: Open hands out the connection that is
 // already open, and the file closes when the last holder lets it go.
+//
+// Files run with a write-ahead log, so that readers in other processes keep
+// reading the last commit while one process writes: set when a file is made
+// and when a file that may be written is opened. A file opened for reading
+// only is never changed by opening it; when its directory does not let the
+// log's side files be made, it is read as a file that nobody changes.
 class KeyedFile {
 public:
     // Opens the existing keyed file `name` for update or, with `read_only`,
     // for reading only. An open for update of a file that can only be read
-    // fails with kReadOnly. On success `file` holds the process's
+    // fails with kReadOnly (or kCantOpen when its directory cannot be
+    // written either). On success `file` holds the process's
     // connection to the file; on failure it is empty and the answer tells
     // why (kFileNotFound, kCantOpen, kNotKeyedFile, kCorrupt, kTooManyFiles,
     // kBusy, …).
@@ -87,15 +128,32 @@ public:
     // is none, kBadArgument when it is of the other kind.
     KeyedStatus OpenMember(const std::string& name, MemberKind kind, std::int64_t& member);
 
-    // The file lock. The first Lock starts a transaction (for update a write
-    // transaction, which excludes other writers until it ends; it waits a few
-    // seconds for one in progress and then answers kBusy); further Locks
-    // only count. The Unlock that ends the count commits. Unlock answers
-    // kNotLocked without a Lock, kAborted when a failure has undone the
-    // transaction meanwhile, and the commit's failure otherwise, after
-    // which the transaction and the count stay as they were.
-    KeyedStatus Lock();
+    // The file lock, in levels that nest. The first Lock starts a
+    // transaction: a read transaction, or with kWrite on a connection for
+    // update a write transaction, which waits a few seconds for another
+    // process's write to end and then answers kBusy. Further levels only
+    // count, except that kWrite inside a read transaction ends it and
+    // starts a write transaction in its place (kBusy, with the read
+    // transaction started again, when it cannot). The Unlock that ends the
+    // write transaction commits it and, when read levels remain below it,
+    // starts a read transaction for them, which sees the commit; the Unlock
+    // that ends the count ends the transaction. Unlock answers kNotLocked
+    // without a Lock, kAborted when a failure or an Abandon has undone the
+    // write transaction meanwhile, and the commit's failure otherwise,
+    // after which the transaction and the count stay as they were.
+    KeyedStatus Lock(LockMode mode = LockMode::kWrite);
     KeyedStatus Unlock();
+    // Unlock, except that the write transaction the level belongs to is
+    // rolled back at its end instead of committed: at once when this level
+    // ends it (kOk), else when its own last level goes (which then answers
+    // kAborted). A read level is dropped as Unlock drops it.
+    KeyedStatus Abandon();
+    // True while a write transaction is open: what is read meanwhile may
+    // still be rolled back.
+    bool IsWriting() const { return write_level_ != 0; }
+    // The data versions of the file as the current transaction sees it
+    // (outside a lock, as the file stands now).
+    KeyedStatus Versions(DataVersions& versions);
 
     // Stores the property (number, name) of a data member, replacing its
     // former value.
@@ -106,15 +164,17 @@ public:
                             std::string& value);
 
     // The record at `position` of a data member: kNoRecord when there is
-    // none, kBadArgument for a position that is not positive.
+    // none, kBadArgument for a position that is not positive, kNoMemory
+    // when the bytes find no room.
     KeyedStatus ReadRecord(std::int64_t data, std::int64_t position,
                            std::vector<unsigned char>& bytes);
+    KeyedStatus ReadRecord(std::int64_t data, std::int64_t position, RecordSink& sink);
     // Adds a record to `data` and its key to `index` together: either both
     // are stored and the count of keys grows by one, or nothing changes
     // (kExists when the key is there already). The key must have the
     // index's key length. `position` receives the new record's position,
     // which no later record of the file takes again.
-    KeyedStatus AddRecord(std::int64_t data, std::int64_t index, const std::string& key,
+    KeyedStatus AddRecord(std::int64_t data, std::int64_t index, std::string_view key,
                           const unsigned char* bytes, std::size_t length, std::int64_t& position);
     // Replaces the bytes of the record at `position` in one step; its
     // position and key stay. kNoRecord when there is none.
@@ -124,15 +184,21 @@ public:
     // at it, together: kNoKey when `key` does not point at that position,
     // kNoRecord when there is no record; then nothing changes. A record
     // lock on the position is released.
-    KeyedStatus DeleteRecord(std::int64_t data, std::int64_t index, const std::string& key,
+    KeyedStatus DeleteRecord(std::int64_t data, std::int64_t index, std::string_view key,
                              std::int64_t position);
 
     // The number of keys of an index, kept with the index: one read.
     KeyedStatus CountKeys(std::int64_t index, std::int64_t& count);
     // The key that `how` chooses and the position it points at; kNoKey when
     // there is none.
-    KeyedStatus SearchKey(std::int64_t index, KeySearch how, const std::string& key,
+    KeyedStatus SearchKey(std::int64_t index, KeySearch how, std::string_view key,
                           std::string& found, std::int64_t& position);
+    // SearchKey and ReadRecord of the key's record in `data`, in one step:
+    // kNoRecord, with `found` and `position` set, when the key points at no
+    // record of `data`.
+    KeyedStatus SearchRecord(std::int64_t data, std::int64_t index, KeySearch how,
+                             std::string_view key, std::string& found, std::int64_t& position,
+                             RecordSink& sink);
     // The key with `ordinal` keys before it (0 is the first); kNoKey past
     // the last. Walks the index up to it.
     KeyedStatus KeyAtOrdinal(std::int64_t index, std::int64_t ordinal, std::string& key);
@@ -156,11 +222,16 @@ private:
 
     KeyedFile(std::string path, bool read_only);
 
-    KeyedStatus Connect(int flags);
+    // Opens the connection on the file's path (a URI when `immutable`: the
+    // file is read without locks, as a file nobody changes).
+    KeyedStatus Connect(int flags, bool immutable = false);
     KeyedStatus CheckFormat();
+    // Switches the file to the write-ahead log; a file that cannot switch
+    // now (another process holds it) keeps its journal.
+    void UseWriteAheadLog();
     KeyedStatus PrepareStatements();
     bool IsMember(std::int64_t member, MemberKind kind) const;
-    bool IsKey(std::int64_t index, const std::string& key) const;
+    bool IsKey(std::int64_t index, std::string_view key) const;
     // The status for a failed SQLite call on this connection.
     KeyedStatus Failure(int result) const;
     // Runs a statement that takes no parameters and yields no rows.
@@ -168,6 +239,14 @@ private:
     // Runs `change` inside a savepoint: its changes stay when it answers kOk
     // and are undone otherwise.
     template <typename Change> KeyedStatus Atomically(Change change);
+    // Starts a transaction: a write transaction with `write` (unless the
+    // connection only reads), else a read transaction.
+    KeyedStatus Begin(bool write);
+    // Ends the transaction: commits it, or rolls back a write transaction
+    // that was abandoned. kAborted when a failure undid it meanwhile.
+    KeyedStatus End();
+    // Drops one level (Unlock and Abandon).
+    KeyedStatus Release(bool abandon);
 
     std::string path_;
     bool read_only_;
@@ -176,6 +255,16 @@ private:
     std::vector<sqlite3_stmt*> statements_;
     std::map<std::int64_t, Member> members_;
     int lock_depth_ = 0;
+    // The level that started the write transaction (1 is the first); 0
+    // when none is open.
+    int write_level_ = 0;
+    // The write transaction is to be rolled back at its end.
+    bool abandoned_ = false;
+    // Counts the transactions started, so that the versions are asked once
+    // per transaction.
+    std::uint64_t transaction_ = 0;
+    std::uint64_t versions_transaction_ = 0;
+    DataVersions versions_;
     RecordLocks locks_;
 };
 
