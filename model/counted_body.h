@@ -3,6 +3,17 @@
 // Reference counting shared by the copy-on-write handles of the object model.
 // A body keeps its count in a member `refs_` and names CountedBody a friend;
 // the handles count and release their bodies only through these functions.
+//
+// Optimised builds of GCC 12 warn that a body may be used after Release
+// deleted it wherever these functions are inlined into code that holds two
+// handles (an assignment between handles, a swap, a handle passed by value
+// and stored): the compiler cannot see that the other handle's own counted
+// reference keeps the body's count above 0 when the first lets go of it,
+// so that Release never deletes a body some handle still holds. The
+// warnings are false alarms, silenced here; the address sanitizer runs the
+// same paths in the tests.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuse-after-free"
 struct CountedBody {
     template <typename Body> static void AddReference(Body* body) {
         if (body != nullptr) {
@@ -40,3 +51,4 @@ struct CountedBody {
         body = clone;
     }
 };
+#pragma GCC diagnostic pop
