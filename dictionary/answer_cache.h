@@ -1,24 +1,22 @@
 #pragma once
 
-#include <cstddef>
+#include <algorithm>
 #include <cstdint>
-#include <list>
-#include <new>
-#include <string>
-#include <string_view>
-#include <unordered_map>
-#include <utility>
 
+#include "core/dyn_array.h"
 #include "core/dyn_string.h"
+#include "core/string_hash_table.h"
 
 // A dictionary's answers to look-ups of one kind, kept under the key they
 // were asked with: a found Value (a word, a form list) or "not there". It
-// holds at most a fixed number of keys and forgets the least recently asked
-// one to make room. The owner empties it whenever what it read from may
-// have changed.
+// holds at most a fixed number of keys; when it is full, a new answer takes
+// the place of one that has not been asked for since the last sweep (a
+// clock sweep over the places, which keeps the answers asked for again and
+// again). The owner empties it whenever what it read from may have changed.
 //
-// Asking costs one hash look-up and no allocation; keeping an answer
-// allocates. When memory runs out the answer is simply not kept.
+// Asking costs one hash look-up (CStringHashTable) and no allocation; the
+// index and the places are allocated at the first answer kept and freed by
+// Clear. Once memory has run out, it keeps nothing more.
 template <typename Value> class CAnswerCache {
 public:
     struct Answer {
@@ -27,82 +25,109 @@ public:
         Value value;
     };
 
-    // At most `capacity` keys; 0 keeps nothing.
-    explicit CAnswerCache(std::size_t capacity) : capacity_(capacity) {}
+    // At most `capacity` keys (0 keeps nothing; at most
+    // CStringHashTable::kMaxKeys).
+    explicit CAnswerCache(std::uint32_t capacity)
+        : capacity_(std::min(capacity, CStringHashTable::kMaxKeys)) {}
     CAnswerCache(const CAnswerCache&) = delete;
     CAnswerCache& operator=(const CAnswerCache&) = delete;
 
-    std::size_t GetCapacity() const { return capacity_; }
     // Forgets every answer and keeps at most `capacity` keys from now on.
-    void SetCapacity(std::size_t capacity) {
+    void SetCapacity(std::uint32_t capacity) {
         Clear();
-        capacity_ = capacity;
+        capacity_ = std::min(capacity, CStringHashTable::kMaxKeys);
     }
-    std::size_t GetCount() const { return index_.size(); }
 
-    // The answer kept for `key`, which becomes the most recently asked; null
-    // when none is kept.
+    // The answer kept for `key`, null when none is kept.
     const Answer* Find(const CDynString& key) {
-        const auto found = index_.find(View(key));
-        if (found == index_.end()) {
+        const std::uint16_t place = index_.Find(key);
+        if (place == CStringHashTable::kNone) {
             return nullptr;
         }
-        order_.splice(order_.begin(), order_, found->second);
-        return &found->second->answer;
+        asked_.SetAtGrow(place, 1);
+        return &answers_.ElementAt(place);
     }
 
     // Keeps the answer for `key`: `value` found, or "not there" for null.
     // An answer kept for the key before is replaced. A value whose copy
     // fails (its status is not 0) is not kept.
     void Add(const CDynString& key, const Value* value) {
-        if (capacity_ == 0) {
-            return;
-        }
-        try {
-            if (const auto found = index_.find(View(key)); found != index_.end()) {
-                order_.splice(order_.begin(), order_, found->second);
-            } else {
-                if (index_.size() >= capacity_) {
-                    index_.erase(order_.back().key);
-                    order_.pop_back();
-                }
-                order_.emplace_front(std::string(View(key)));
-                index_.emplace(order_.front().key, order_.begin());
+        std::uint16_t place = index_.Find(key);
+        if (place == CStringHashTable::kNone) {
+            if (!TakePlace(key, place)) {
+                return;
             }
-        } catch (const std::bad_alloc&) {
-            // The index may lack the newest slot: start again empty.
-            Clear();
-            return;
         }
-        Answer& answer = order_.front().answer;
+        Answer answer;
         answer.found = value != nullptr;
-        answer.value = value != nullptr ? *value : Value();
-        if (answer.value.GetStatus() != 0) {
-            index_.erase(order_.front().key);
-            order_.pop_front();
+        if (value != nullptr) {
+            answer.value = *value;
+        }
+        if (answer.value.GetStatus() != 0 || !answers_.SetAtGrow(place, answer)) {
+            index_.RemoveKey(key);
+            answers_.SetAtGrow(place, Answer());
         }
     }
 
+    // Forgets every answer and frees the places.
     void Clear() {
-        if (!index_.empty()) {
-            index_.clear();
-            order_.clear();
+        if (used_ == 0) {
+            return;
         }
+        index_ = CStringHashTable();
+        keys_.RemoveAll();
+        answers_.RemoveAll();
+        asked_.RemoveAll();
+        used_ = 0;
+        hand_ = 0;
     }
 
 private:
-    struct Slot {
-        explicit Slot(std::string text) : key(std::move(text)) {}
-        std::string key;
-        Answer answer;
-    };
+    // A place for a new key: a free one, else the first the sweep finds not
+    // asked for since it passed last; the key is entered in the index.
+    bool TakePlace(const CDynString& key, std::uint16_t& place) {
+        if (capacity_ == 0) {
+            return false;
+        }
+        if (used_ == 0) {
+            index_ = CStringHashTable(CStringHashTable::kDefaultBucketCount);
+            if (!index_.HasBody() || !keys_.Grow(capacity_ - 1) ||
+                !answers_.Grow(capacity_ - 1) || !asked_.Grow(capacity_ - 1)) {
+                return false;
+            }
+        }
+        if (index_.GetStatus() != 0) {
+            return false;
+        }
+        std::uint32_t free = used_;
+        if (free < capacity_) {
+            ++used_;
+        } else {
+            while (asked_.ElementAt(hand_) != 0) {
+                asked_.SetAtGrow(hand_, 0);
+                hand_ = (hand_ + 1) % capacity_;
+            }
+            free = hand_;
+            hand_ = (hand_ + 1) % capacity_;
+            index_.RemoveKey(keys_.ElementAt(free));
+        }
+        place = static_cast<std::uint16_t>(free);
+        // A new answer has not been asked for yet: the next sweep may take
+        // its place unless it is.
+        asked_.SetAtGrow(place, 0);
+        keys_.SetAtGrow(place, key);
+        return index_.AddKey(key, place);
+    }
 
-    static std::string_view View(const CDynString& key) { return {key.GetStr(), key.GetLength()}; }
-
-    std::size_t capacity_;
-    // Most recently asked first.
-    std::list<Slot> order_;
-    // Views of the slots' keys, which stay where they are while the slot
-    // lives.
-    std::unordered_map<std::string_view, typename std::list<Slot>::iterator> index_;
+    std::uint32_t capacity_;
+    // The number of places in use; they are the first ones.
+    std::uint32_t used_ = 0;
+    // Where the sweep goes on.
+    std::uint32_t hand_ = 0;
+    // Without a body until the first answer is kept.
+    CStringHashTable index_;
+    CDynStringArray keys_;
+    CDynArray<Answer> answers_;
+    // 1 when the answer of a place was asked for since the sweep passed it.
+    CDynArray<std::uint8_t> asked_;
 };

@@ -250,7 +250,10 @@ bool CIsamDictionary::ChangeHeadword(const CDynString& key, const CSimpleWordRef
     }
     const CDynString stored = StoredEntryKey(key);
     const bool wasAbbreviation = abbreviations_.Contains(stored);
-    CFormIndexUndo undo(HasFormIndex() ? form_index_.get() : nullptr);
+    // Inside an edit batch a failure undoes the whole batch, this change
+    // with it: nothing need be kept to put it back alone.
+    const bool batched = batch_held_;
+    CFormIndexUndo undo(!batched && HasFormIndex() ? form_index_.get() : nullptr);
     bool done = false;
     if (written.GetEntryCount() != 0) {
         done = AddEntry(&written);
@@ -264,10 +267,12 @@ bool CIsamDictionary::ChangeHeadword(const CDynString& key, const CSimpleWordRef
     if (done && ChangeForms(formsToRemove, true, undo) && ChangeForms(formsToAdd, false, undo)) {
         return true;
     }
-    const std::int32_t status = GetStatus();
-    undo.Restore();
-    PutBack(key, previous, found, wasAbbreviation);
-    SetStatus(status);
+    if (!batched) {
+        const std::int32_t status = GetStatus();
+        undo.Restore();
+        PutBack(key, previous, found, wasAbbreviation);
+        SetStatus(status);
+    }
     return false;
 }
 

@@ -64,7 +64,8 @@ bool CIsamDictionary::FindEntry(CDynString key, CWordRef* word) {
         TakeTableStatus();
         return false;
     }
-    if (const CSimpleWordRef* cached = cache_.Find(key)) {
+    // Without a frequent-word file the frequent-word cache stays empty.
+    if (const CSimpleWordRef* cached = frequent_keys_.HasBody() ? cache_.Find(key) : nullptr) {
         HandOverCachedEntries(*cached, *word);
         return true;
     }
