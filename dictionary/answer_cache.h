@@ -16,7 +16,7 @@
 //
 // Asking costs one hash look-up (CStringHashTable) and no allocation; the
 // index and the places are allocated at the first answer kept and freed by
-// Clear. Once memory has run out, it keeps nothing more.
+// Clear. An answer that finds no memory is not kept.
 template <typename Value> class CAnswerCache {
 public:
     struct Answer {
@@ -91,8 +91,8 @@ private:
         }
         if (used_ == 0) {
             index_ = CStringHashTable(CStringHashTable::kDefaultBucketCount);
-            if (!index_.HasBody() || !keys_.Grow(capacity_ - 1) ||
-                !answers_.Grow(capacity_ - 1) || !asked_.Grow(capacity_ - 1)) {
+            if (!index_.HasBody() || !keys_.Grow(capacity_ - 1) || !answers_.Grow(capacity_ - 1) ||
+                !asked_.Grow(capacity_ - 1)) {
                 return false;
             }
         }

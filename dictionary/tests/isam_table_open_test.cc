@@ -1,15 +1,13 @@
 #include "dictionary/isam_table.h"
 
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "core/heap_seam.h"
+#include "dictionary/tests/as_user_who_cannot_write.h"
 #include "dictionary/tests/text_record.h"
 #include "platform/tests/temp_directory.h"
 
@@ -161,27 +159,6 @@ TEST_F(IsamTableOpenTest, AListThatCouldNotBeCopiedKeepsTheTableClosed) {
     CIsamTable* table = OpenDictionary(properties);
     EXPECT_EQ(table->GetStatus(), kStatusOutOfMemory);
     EXPECT_FALSE(table->IsOpen()) << "the version was never checked";
-}
-
-// Runs `check` where the files cannot be written: as this user when it is
-// not the superuser, else in a child process that has become "nobody".
-// Answers the check's result, 0 when every check passed.
-int AsAUserWhoCannotWrite(const std::function<int()>& check) {
-    if (::geteuid() != 0) {
-        return check();
-    }
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (::setgid(65534) != 0 || ::setuid(65534) != 0) {
-            ::_exit(100);
-        }
-        ::_exit(check());
-    }
-    int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
-        return 101;
-    }
-    return WEXITSTATUS(status);
 }
 
 TEST_F(IsamTableOpenTest, AFileThatCanOnlyBeReadOpensReadOnlyAndReads) {
