@@ -80,8 +80,7 @@ std::int32_t AppendHeadword(CDictionary& dictionary, const BenchHeadword& headwo
     CTaggedPairList forms;
     std::int32_t number = 1;
     for (const std::string& form : headword.forms) {
-        forms.Append(
-            CTaggedTextPair{number++, 1, 0, Key(form), CDynString(headword.root.c_str())});
+        forms.Append(CTaggedTextPair{number++, 1, 0, Key(form), CDynString(headword.root.c_str())});
     }
     return dictionary.AppendEntry(0, headword.root.c_str(), &entries, forms);
 }
@@ -265,8 +264,8 @@ int main(int argc, char** argv) {
         directory = argv[1];
     } else {
         const char* temporary = std::getenv("TMPDIR");
-        std::string pattern = std::string(temporary != nullptr ? temporary : "/tmp") +
-                              "/lvbenchXXXXXX";
+        std::string pattern =
+            std::string(temporary != nullptr ? temporary : "/tmp") + "/lvbenchXXXXXX";
         if (::mkdtemp(pattern.data()) == nullptr) {
             std::fprintf(stderr, "cannot make a directory under %s\n", pattern.c_str());
             return 1;
@@ -295,8 +294,7 @@ int main(int argc, char** argv) {
 
     std::printf("Dictionary benchmark: %u headwords with %zu forms; a text of %u words "
                 "(%u headwords, %u forms, %u unknown), sentences of %u words\n",
-                kGeneralHeadwords, forms, kTextWords, kinds[0], kinds[1], kinds[2],
-                kSentenceWords);
+                kGeneralHeadwords, forms, kTextWords, kinds[0], kinds[1], kinds[2], kSentenceWords);
 
     std::printf("Loading\n");
     const double loadRate = Build(general, headwords, "general");
@@ -346,8 +344,7 @@ int main(int argc, char** argv) {
               "words/s");
     }
 
-    std::printf("Two processes (the second reads with sessions for %.1f s)\n",
-                kConcurrentSeconds);
+    std::printf("Two processes (the second reads with sessions for %.1f s)\n", kConcurrentSeconds);
     const auto readInChild = [&] {
         const auto dictionary = OpenDictionary(general, CIsamDictionary::kOpenExisting);
         std::uint64_t childErrors = 0;
@@ -355,10 +352,13 @@ int main(int argc, char** argv) {
         return childErrors == 0 ? speed : -1.0;
     };
     Print("second process alone", ReaderBeside(readInChild, [] {}), "words/s");
-    Print("second process while the first reads", ReaderBeside(readInChild, [&] {
-              const auto dictionary = OpenDictionary(general, CIsamDictionary::kOpenExisting);
-              ReadFor(*dictionary, text, kConcurrentSeconds, errors);
-          }),
+    Print("second process while the first reads",
+          ReaderBeside(readInChild,
+                       [&] {
+                           const auto dictionary =
+                               OpenDictionary(general, CIsamDictionary::kOpenExisting);
+                           ReadFor(*dictionary, text, kConcurrentSeconds, errors);
+                       }),
           "words/s");
     double editRate = 0;
     const auto writeInParent = [&](std::uint32_t perCommit) {

@@ -61,9 +61,8 @@ std::vector<BenchHeadword> MakeHeadwords(std::uint32_t count, std::uint32_t seed
     return headwords;
 }
 
-std::vector<std::string> MakeText(const std::vector<BenchHeadword>& headwords,
-                                  std::uint32_t count, std::uint32_t seed,
-                                  std::uint32_t (&kinds)[3]) {
+std::vector<std::string> MakeText(const std::vector<BenchHeadword>& headwords, std::uint32_t count,
+                                  std::uint32_t seed, std::uint32_t (&kinds)[3]) {
     std::mt19937 random(seed);
     const ZipfRanks ranks(headwords.size());
     std::vector<std::string> text;

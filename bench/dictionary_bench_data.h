@@ -30,6 +30,5 @@ enum class BenchWordKind {
 // A text of `count` words drawn from `headwords` with `seed`: by rank as in
 // real text, mostly headwords, some inflected forms, a few words of no
 // dictionary. `kinds` receives how many of each kind were drawn.
-std::vector<std::string> MakeText(const std::vector<BenchHeadword>& headwords,
-                                  std::uint32_t count, std::uint32_t seed,
-                                  std::uint32_t (&kinds)[3]);
+std::vector<std::string> MakeText(const std::vector<BenchHeadword>& headwords, std::uint32_t count,
+                                  std::uint32_t seed, std::uint32_t (&kinds)[3]);

@@ -27,8 +27,7 @@ constexpr int kFormatVersion = 1;
 // table operation.
 constexpr int kBusyTimeoutMilliseconds = 5000;
 
-constexpr const char* kMapStatements[] = {"PRAGMA mmap_size = 0",
-                                          "PRAGMA mmap_size = 268435456"};
+constexpr const char* kMapStatements[] = {"PRAGMA mmap_size = 0", "PRAGMA mmap_size = 268435456"};
 
 // The format of a keyed file.
 //
