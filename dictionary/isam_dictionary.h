@@ -367,9 +367,10 @@ private:
     // back from the position.
     using Seek = CIsamTable::Seek;
     // Places the entry table as `seek` says and, when that succeeds, reads
-    // the record there (ReadTableRecord with `lock`); the table's status
-    // tells the outcome. The caller holds the table's file lock.
-    void SeekAndRead(Seek seek, const CDynString& key, bool lock = false);
+    // the record there (CIsamTable::SeekAndRead); a record that does not
+    // decode leaves the record's status in the table's, which tells the
+    // outcome. The caller holds the table's file lock.
+    void SeekAndRead(Seek seek, const CDynString& key);
 
     // The answers kept of the entry table still hold: after a commit to its
     // file, the read cache's words are forgotten, and after a commit of
@@ -404,7 +405,7 @@ private:
     // A writer's answer: a failure inside a batch becomes the batch's.
     std::int32_t NoteWrite(std::int32_t status);
     // SeekAndRead under the table's file lock, then TakeTableStatus.
-    bool LockedSeekAndRead(Seek seek, const CDynString& key, bool lock = false);
+    bool LockedSeekAndRead(Seek seek, const CDynString& key);
     // The status takes the entry table's status, which is cleared; true
     // when it was 0.
     bool TakeTableStatus();

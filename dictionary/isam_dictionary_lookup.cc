@@ -6,38 +6,18 @@
 #include "dictionary/table_status.h"
 #include "dictionary/word_hand_over.h"
 
-void CIsamDictionary::SeekAndRead(Seek seek, const CDynString& key, bool lock) {
-    if (!lock) {
-        table_->SeekAndRead(seek, key);
-        if (table_->GetStatus() == 0 && entry_record_.GetStatus() != 0) {
-            table_->SetStatus(entry_record_.GetStatus());
-        }
-        return;
-    }
-    switch (seek) {
-    case Seek::kExact:
-        table_->FindExact(key);
-        break;
-    case Seek::kAtOrBefore:
-        table_->FindKey(key);
-        break;
-    case Seek::kNext:
-        table_->NextKey();
-        break;
-    case Seek::kPrevious:
-        table_->PrevKey();
-        break;
-    }
-    if (table_->GetStatus() == 0) {
-        ReadTableRecord(true);
+void CIsamDictionary::SeekAndRead(Seek seek, const CDynString& key) {
+    table_->SeekAndRead(seek, key);
+    if (table_->GetStatus() == 0 && entry_record_.GetStatus() != 0) {
+        table_->SetStatus(entry_record_.GetStatus());
     }
 }
 
-bool CIsamDictionary::LockedSeekAndRead(Seek seek, const CDynString& key, bool lock) {
+bool CIsamDictionary::LockedSeekAndRead(Seek seek, const CDynString& key) {
     {
         const CTableFileLock fileLock(table_.get(), CTableFileLock::kRead);
         if (fileLock.IsHeld()) {
-            SeekAndRead(seek, key, lock);
+            SeekAndRead(seek, key);
         }
     }
     return TakeTableStatus();
@@ -277,7 +257,18 @@ bool CIsamDictionary::LockCurrent(CWordRef* word) {
 
 bool CIsamDictionary::ReadForUpdate(const CDynString& key, CWordRef& word, bool& found) {
     found = false;
-    if (!LockedSeekAndRead(Seek::kExact, key, true)) {
+    {
+        // The record lock keeps other writers off the record: the file
+        // lock need not.
+        const CTableFileLock fileLock(table_.get(), CTableFileLock::kRead);
+        if (fileLock.IsHeld()) {
+            table_->FindExact(key);
+            if (table_->GetStatus() == 0) {
+                ReadTableRecord(true);
+            }
+        }
+    }
+    if (!TakeTableStatus()) {
         if (GetStatus() != TBL_RECNOTFOUND) {
             return false;
         }

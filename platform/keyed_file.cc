@@ -880,16 +880,22 @@ KeyedStatus KeyedFile::CountKeys(std::int64_t index, std::int64_t& count) {
     return KeyedStatus::kOk;
 }
 
-KeyedStatus KeyedFile::SearchKey(std::int64_t index, KeySearch how, std::string_view key,
-                                 std::string& found, std::int64_t& position) {
+template <typename Read>
+KeyedStatus KeyedFile::Search(std::size_t statements, std::int64_t data, std::int64_t index,
+                              KeySearch how, std::string_view key, std::string& found,
+                              std::int64_t& position, Read read) {
     found.clear();
     position = 0;
     const bool uses_key = how != KeySearch::kFirst && how != KeySearch::kLast;
-    if (uses_key ? !IsKey(index, key) : !IsMember(index, MemberKind::kIndex)) {
+    if ((data != 0 && !IsMember(data, MemberKind::kData)) ||
+        (uses_key ? !IsKey(index, key) : !IsMember(index, MemberKind::kIndex))) {
         return KeyedStatus::kBadArgument;
     }
-    Query query(statements_[kSearchKey + SearchOffset(how)]);
+    Query query(statements_[statements + SearchOffset(how)]);
     query.Integer(1, index);
+    if (data != 0) {
+        query.Integer(3, data);
+    }
     if (uses_key) {
         query.Key(2, key);
     }
@@ -900,35 +906,27 @@ KeyedStatus KeyedFile::SearchKey(std::int64_t index, KeySearch how, std::string_
         return KeyedStatus::kNoMemory;
     }
     position = query.IntegerAt(1);
-    return KeyedStatus::kOk;
+    return read(query);
+}
+
+KeyedStatus KeyedFile::SearchKey(std::int64_t index, KeySearch how, std::string_view key,
+                                 std::string& found, std::int64_t& position) {
+    return Search(kSearchKey, 0, index, how, key, found, position,
+                  [](const Query&) { return KeyedStatus::kOk; });
 }
 
 KeyedStatus KeyedFile::SearchRecord(std::int64_t data, std::int64_t index, KeySearch how,
                                     std::string_view key, std::string& found,
                                     std::int64_t& position, RecordSink& sink) {
-    found.clear();
-    position = 0;
-    const bool uses_key = how != KeySearch::kFirst && how != KeySearch::kLast;
-    if (!IsMember(data, MemberKind::kData) ||
-        (uses_key ? !IsKey(index, key) : !IsMember(index, MemberKind::kIndex))) {
+    if (data == 0) {
         return KeyedStatus::kBadArgument;
     }
-    Query query(statements_[kSearchRecord + SearchOffset(how)]);
-    query.Integer(1, index).Integer(3, data);
-    if (uses_key) {
-        query.Key(2, key);
-    }
-    if (const KeyedStatus status = query.Fetch(KeyedStatus::kNoKey); status != KeyedStatus::kOk) {
-        return status;
-    }
-    if (!query.TextAt(0, found)) {
-        return KeyedStatus::kNoMemory;
-    }
-    position = query.IntegerAt(1);
-    if (query.IsNullAt(2)) {
-        return KeyedStatus::kNoRecord;
-    }
-    return query.BytesTo(2, sink) ? KeyedStatus::kOk : KeyedStatus::kNoMemory;
+    return Search(kSearchRecord, data, index, how, key, found, position, [&](const Query& query) {
+        if (query.IsNullAt(2)) {
+            return KeyedStatus::kNoRecord;
+        }
+        return query.BytesTo(2, sink) ? KeyedStatus::kOk : KeyedStatus::kNoMemory;
+    });
 }
 
 KeyedStatus KeyedFile::KeyAtOrdinal(std::int64_t index, std::int64_t ordinal, std::string& key) {

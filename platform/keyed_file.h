@@ -245,6 +245,12 @@ private:
     // Runs `change` inside a savepoint: its changes stay when it answers kOk
     // and are undone otherwise.
     template <typename Change> KeyedStatus Atomically(Change change);
+    // The search `how` of the statements from `statements` on (one per
+    // KeySearch), with the data member `data` when it is not 0: `found` and
+    // `position` of the key, then what `read` answers of the query's row.
+    template <typename Read>
+    KeyedStatus Search(std::size_t statements, std::int64_t data, std::int64_t index, KeySearch how,
+                       std::string_view key, std::string& found, std::int64_t& position, Read read);
     // Starts a transaction: a write transaction with `write` (unless the
     // connection only reads), else a read transaction.
     KeyedStatus Begin(bool write);

@@ -5,16 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include "core/lang_string.h"
-#include "core/language_table.h"
 #include "dictionary/customized_dictionary.h"
 #include "dictionary/dictionary_list.h"
-#include "dictionary/entry_forms.h"
-#include "dictionary/entry_list.h"
 #include "dictionary/isam_dictionary.h"
 #include "dictionary/table_status.h"
+#include "dictionary/tests/entry_edits.h"
 #include "dictionary/tests/isam_dictionary_fixture.h"
-#include "model/tagged_pair_list.h"
 
 namespace {
 
@@ -25,27 +21,14 @@ protected:
     // Appends `root` meaning `meaning`, with the form `form` when given.
     static std::int32_t Append(CDictionary& dictionary, const char* root, const char* meaning,
                                const char* form = nullptr, std::int32_t member = 0) {
-        CEntryList entries(LangIdOfLanguage(kLangSpanish), LangIdOfLanguage(kLangEnglish));
-        CEntryForms record;
-        record.SetForm1(root);
-        record.SetPartOfSpeech(1);
-        record.SetForm2(meaning);
-        entries.GetEntryFormsList()->Add(record);
-        CTaggedPairList forms;
-        if (form != nullptr) {
-            forms.Append(CTaggedTextPair{1, 1, 0, MakeEntryKey(form, kLangSpanish), root});
-        }
+        CEntryList entries = OneEntryList(root, meaning);
+        CTaggedPairList forms = FormChange(form, root);
         return dictionary.AppendEntry(member, root, &entries, forms);
     }
 
     // A record whose first text has another key than the word: refused.
     static std::int32_t AppendBroken(CDictionary& dictionary, std::int32_t member = 0) {
-        CEntryList entries(LangIdOfLanguage(kLangSpanish), LangIdOfLanguage(kLangEnglish));
-        CEntryForms record;
-        record.SetForm1("otra");
-        record.SetPartOfSpeech(1);
-        record.SetForm2("other");
-        entries.GetEntryFormsList()->Add(record);
+        CEntryList entries = OneEntryList("otra", "other");
         CTaggedPairList none;
         return dictionary.AppendEntry(member, "rota", &entries, none);
     }

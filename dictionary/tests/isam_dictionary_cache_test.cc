@@ -3,14 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include "core/lang_string.h"
 #include "core/language_table.h"
 #include "dictionary/dictionary_list.h"
 #include "dictionary/edit_batch.h"
-#include "dictionary/entry_forms.h"
-#include "dictionary/entry_list.h"
 #include "dictionary/isam_dictionary.h"
 #include "dictionary/look_up_session.h"
+#include "dictionary/table_status.h"
+#include "dictionary/tests/entry_edits.h"
 #include "dictionary/tests/isam_dictionary_fixture.h"
 #include "model/dict_entry_ref.h"
 #include "model/tagged_pair_list.h"
@@ -26,24 +25,7 @@ protected:
     void SetUp() override {
         Create({{"casa", 1, "house"}, {"perro", 1, "dog"}});
         dictionary_ = Make(CIsamDictionary::kOpenExisting);
-        ASSERT_EQ(Store(*dictionary_, "casa", "house", "casas"), 0);
-    }
-
-    // Stores `root` meaning `meaning`, with the form `form` when given.
-    static std::int32_t Store(CDictionary& dictionary, const char* root, const char* meaning,
-                              const char* form = nullptr) {
-        CEntryList entries(LangIdOfLanguage(kLangSpanish), LangIdOfLanguage(kLangEnglish));
-        CEntryForms record;
-        record.SetForm1(root);
-        record.SetPartOfSpeech(1);
-        record.SetForm2(meaning);
-        entries.GetEntryFormsList()->Add(record);
-        CTaggedPairList forms;
-        if (form != nullptr) {
-            forms.Append(CTaggedTextPair{1, 1, 0, MakeEntryKey(form, kLangSpanish), root});
-        }
-        CTaggedPairList none;
-        return dictionary.StoreEntryAndRelease(0, root, &entries, forms, none);
+        ASSERT_EQ(StoreOneEntry(*dictionary_, "casa", "house", "casas"), 0);
     }
 
     // "root/meaning" of `key`'s first entry, or "none".
@@ -69,8 +51,8 @@ TEST_F(IsamDictionaryCacheTest, ChangesMadeBehindTheDictionarysBackAreSeen) {
     EXPECT_EQ(FormsOf(*dictionary_, "GATOS"), 0u);
 
     const auto other = Make(CIsamDictionary::kOpenExisting);
-    ASSERT_EQ(Store(*other, "casa", "home"), 0);
-    ASSERT_EQ(Store(*other, "gato", "cat", "gatos"), 0);
+    ASSERT_EQ(StoreOneEntry(*other, "casa", "home"), 0);
+    ASSERT_EQ(StoreOneEntry(*other, "gato", "cat", "gatos"), 0);
     EXPECT_EQ(Look(*dictionary_, "CASA"), "casa/home");
     EXPECT_EQ(Look(*dictionary_, "GATO"), "gato/cat");
     EXPECT_EQ(FormsOf(*dictionary_, "GATOS"), 1u);
@@ -82,12 +64,13 @@ TEST_F(IsamDictionaryCacheTest, ChangesMadeBehindTheDictionarysBackAreSeen) {
 
 TEST_F(IsamDictionaryCacheTest, OwnEditsAreSeenAtOnceInAndOutOfASession) {
     EXPECT_EQ(Look(*dictionary_, "PERRO"), "perro/dog");
-    ASSERT_EQ(Store(*dictionary_, "perro", "hound", "perros"), 0);
+    ASSERT_EQ(StoreOneEntry(*dictionary_, "perro", "hound", "perros"), 0);
     EXPECT_EQ(Look(*dictionary_, "PERRO"), "perro/hound");
 
     CLookUpSession session(*dictionary_);
     EXPECT_EQ(FormsOf(*dictionary_, "PERROS"), 1u);
-    ASSERT_EQ(Store(*dictionary_, "perro", "dog", "perritos"), 0) << "an edit inside a session";
+    ASSERT_EQ(StoreOneEntry(*dictionary_, "perro", "dog", "perritos"), 0)
+        << "an edit inside a session";
     EXPECT_EQ(Look(*dictionary_, "PERRO"), "perro/dog");
     EXPECT_EQ(FormsOf(*dictionary_, "PERRITOS"), 1u);
     CTaggedPairList remove;
@@ -99,21 +82,21 @@ TEST_F(IsamDictionaryCacheTest, OwnEditsAreSeenAtOnceInAndOutOfASession) {
 }
 
 TEST_F(IsamDictionaryCacheTest, KeptEntriesComeBackWithoutTaggedTexts) {
-    CSimpleWordRef word;
-    ASSERT_TRUE(dictionary_->FindEntry("PERRO", &word));
-    CDictEntryRef entry = word.GetEntryAt(0);
-    entry.TaggedTextsRef().Append(CTaggedText{1, 0, 0, "perros"});
-
-    CSimpleWordRef again;
-    ASSERT_TRUE(dictionary_->FindEntry("PERRO", &again));
-    CDictEntryRef kept = again.GetEntryAt(0);
-    EXPECT_EQ(kept.TaggedTextsRef().GetCount(), 0u);
+    // The first look-up reads the table and keeps the word, the second
+    // answers from what was kept; each user fills the entries' lists.
+    for (int pass = 0; pass < 2; ++pass) {
+        CSimpleWordRef word;
+        ASSERT_TRUE(dictionary_->FindEntry("PERRO", &word));
+        CDictEntryRef entry = word.GetEntryAt(0);
+        EXPECT_EQ(entry.TaggedTextsRef().GetCount(), 0u) << pass;
+        entry.TaggedTextsRef().Append(CTaggedText{1, 0, 0, "perros"});
+    }
 }
 
 TEST_F(IsamDictionaryCacheTest, NothingReadFromAWriteNotYetCommittedIsKept) {
     {
         CEditBatch batch(*dictionary_);
-        ASSERT_EQ(Store(*dictionary_, "gato", "cat", "gatos"), 0);
+        ASSERT_EQ(StoreOneEntry(*dictionary_, "gato", "cat", "gatos"), 0);
         EXPECT_EQ(Look(*dictionary_, "GATO"), "gato/cat");
         EXPECT_EQ(FormsOf(*dictionary_, "GATOS"), 1u);
         batch.Cancel();
@@ -125,7 +108,7 @@ TEST_F(IsamDictionaryCacheTest, NothingReadFromAWriteNotYetCommittedIsKept) {
 TEST_F(IsamDictionaryCacheTest, WithoutAReadCacheAnswersAreTheSame) {
     dictionary_->SetReadCacheSize(0);
     EXPECT_EQ(Look(*dictionary_, "CASA"), "casa/house");
-    ASSERT_EQ(Store(*Make(CIsamDictionary::kOpenExisting), "casa", "home"), 0);
+    ASSERT_EQ(StoreOneEntry(*Make(CIsamDictionary::kOpenExisting), "casa", "home"), 0);
     EXPECT_EQ(Look(*dictionary_, "CASA"), "casa/home");
 }
 
@@ -141,7 +124,7 @@ TEST_F(IsamDictionaryCacheTest, SessionsNestAndSpanTheListsMembers) {
             EXPECT_EQ(Look(list, "UNO"), "uno/one");
         }
         EXPECT_EQ(Look(list, "CASA"), "casa/house");
-        ASSERT_EQ(Store(list, "uno", "single"), 0);
+        ASSERT_EQ(StoreOneEntry(list, "uno", "single"), 0);
         EXPECT_EQ(Look(list, "UNO"), "uno/single");
     }
     EXPECT_EQ(Look(*Make(CIsamDictionary::kOpenExisting), "UNO"), "uno/single")

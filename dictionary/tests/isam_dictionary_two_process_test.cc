@@ -12,14 +12,12 @@
 #include "core/lang_string.h"
 #include "core/language_table.h"
 #include "dictionary/edit_batch.h"
-#include "dictionary/entry_forms.h"
-#include "dictionary/entry_list.h"
 #include "dictionary/isam_dictionary.h"
 #include "dictionary/look_up_session.h"
 #include "dictionary/tests/as_user_who_cannot_write.h"
+#include "dictionary/tests/entry_edits.h"
 #include "dictionary/tests/forked_peer.h"
 #include "dictionary/tests/isam_dictionary_fixture.h"
-#include "model/tagged_pair_list.h"
 
 namespace {
 
@@ -43,32 +41,7 @@ protected:
     void SetUp() override {
         Create({{"casa", 1, "house"}, {"perro", 1, "dog"}, {"gato", 1, "cat"}});
         const auto dictionary = Make(CIsamDictionary::kOpenExisting);
-        CTaggedPairList forms = FormsOf("casas", "casa");
-        ASSERT_EQ(Store(*dictionary, "casa", "house", forms), 0);
-    }
-
-    // `form` of `root`, filed under the form's key.
-    static CTaggedPairList FormsOf(const char* form, const char* root) {
-        CTaggedPairList forms;
-        forms.Append(CTaggedTextPair{1, 1, 0, MakeEntryKey(form, kLangSpanish), root});
-        return forms;
-    }
-
-    // Stores `root` with one entry meaning `meaning`, and `forms`.
-    static std::int32_t Store(CDictionary& dictionary, const char* root, const char* meaning,
-                              CTaggedPairList& forms) {
-        CEntryList entries(LangIdOfLanguage(kLangSpanish), LangIdOfLanguage(kLangEnglish));
-        CEntryForms record;
-        record.SetForm1(root);
-        record.SetPartOfSpeech(1);
-        record.SetForm2(meaning);
-        entries.GetEntryFormsList()->Add(record);
-        CTaggedPairList none;
-        return dictionary.StoreEntryAndRelease(0, root, &entries, forms, none);
-    }
-    static std::int32_t Store(CDictionary& dictionary, const char* root, const char* meaning) {
-        CTaggedPairList none;
-        return Store(dictionary, root, meaning, none);
+        ASSERT_EQ(StoreOneEntry(*dictionary, "casa", "house", "casas"), 0);
     }
 
     // The meaning of `root`'s first entry; "none" when it is not found, and
@@ -165,7 +138,7 @@ TEST_F(IsamDictionaryTwoProcessTest, AReaderNeverWaitsNorFailsAndSeesAnEditOnlyA
     {
         // This process writes and holds its write lock while the other reads.
         CEditBatch batch(*dictionary);
-        ASSERT_EQ(Store(*dictionary, "casa", "home"), 0);
+        ASSERT_EQ(StoreOneEntry(*dictionary, "casa", "home"), 0);
         EXPECT_EQ(reader->Ask('r'), kOld) << "nothing is seen before the commit, nor waited for";
         EXPECT_EQ(reader->Ask('S'), kOld);
         ASSERT_EQ(batch.Finish(), 0);
@@ -177,7 +150,7 @@ TEST_F(IsamDictionaryTwoProcessTest, AReaderNeverWaitsNorFailsAndSeesAnEditOnlyA
     // This process edits, a commit each, while the other reads.
     reader->Send('r');
     for (int i = 0; i < 40; ++i) {
-        ASSERT_EQ(Store(*dictionary, "casa", i % 2 == 0 ? "house" : "home"), 0);
+        ASSERT_EQ(StoreOneEntry(*dictionary, "casa", i % 2 == 0 ? "house" : "home"), 0);
     }
     const char seen = reader->Receive();
     EXPECT_TRUE(seen == kOld || seen == kNew || seen == kMixed) << seen;
@@ -187,15 +160,14 @@ TEST_F(IsamDictionaryTwoProcessTest, ALookUpAfterAnotherProcessEditsAnswersTheNe
     dir_.Write("ESGEN.frq", "perro\n");
     ForkedPeer editor([this](char command) {
         const auto dictionary = Make(CIsamDictionary::kOpenExisting);
-        CTaggedPairList forms = FormsOf("casitas", "casa");
         switch (command) {
         case '1':
-            return Store(*dictionary, "casa", "home", forms) == 0 &&
-                           Store(*dictionary, "perro", "hound") == 0
+            return StoreOneEntry(*dictionary, "casa", "home", "casitas") == 0 &&
+                           StoreOneEntry(*dictionary, "perro", "hound") == 0
                        ? 'y'
                        : 'n';
         case '2':
-            return Store(*dictionary, "casa", "dwelling") == 0 ? 'y' : 'n';
+            return StoreOneEntry(*dictionary, "casa", "dwelling") == 0 ? 'y' : 'n';
         default:
             return 'n';
         }
@@ -229,13 +201,8 @@ TEST_F(IsamDictionaryTwoProcessTest, ABatchKilledHalfwayLeavesTheDictionaryAsItW
     const auto root = [](int i) { return "palabra" + std::to_string(i); };
     const auto load = [&](CDictionary& dictionary, int count) {
         for (int i = 0; i < count; ++i) {
-            CEntryList entries(LangIdOfLanguage(kLangSpanish), LangIdOfLanguage(kLangEnglish));
-            CEntryForms record;
-            record.SetForm1(root(i).c_str());
-            record.SetPartOfSpeech(1);
-            record.SetForm2("word");
-            entries.GetEntryFormsList()->Add(record);
-            CTaggedPairList forms = FormsOf((root(i) + "s").c_str(), root(i).c_str());
+            CEntryList entries = OneEntryList(root(i).c_str(), "word");
+            CTaggedPairList forms = FormChange((root(i) + "s").c_str(), root(i).c_str());
             if (dictionary.AppendEntry(0, root(i).c_str(), &entries, forms) != 0) {
                 return false;
             }
@@ -296,7 +263,7 @@ TEST_F(IsamDictionaryTwoProcessTest, AReadOnlyFileInAReadOnlyDirectoryOpensAndIs
             MeaningOf(*dictionary, "ZORRO") != "none") {
             return 3;
         }
-        return Store(*dictionary, "casa", "home") != 0 ? 0 : 4;
+        return StoreOneEntry(*dictionary, "casa", "home") != 0 ? 0 : 4;
     });
     ::chmod(dir_.Path().c_str(), 0755);
     if (result == 100) {
