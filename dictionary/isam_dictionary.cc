@@ -161,9 +161,9 @@ bool CIsamDictionary::EnsureTableOpen() {
     if (!Open(path_) || (!table_->IsOpen() && !CreateFiles())) {
         return false;
     }
-    // A batch that began while the files were absent holds them from now.
-    JoinBatch();
-    return true;
+    // A batch that began while the files were absent holds them from now;
+    // one that cannot hold them takes no write.
+    return JoinBatch();
 }
 
 void CIsamDictionary::ReadFrequentWords() {

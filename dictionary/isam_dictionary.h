@@ -397,8 +397,11 @@ private:
     // failed table's status.
     static std::int32_t HoldTables(const HeldTables& tables, bool write, HeldTables& held);
     // The batch's locks, when a batch is open without them and the files
-    // are open; a failure becomes the batch's.
-    void JoinBatch();
+    // are open; a failure becomes the batch's. False, with the batch's
+    // failure as the status, when an open batch has failed.
+    bool JoinBatch();
+    // Drops the file locks of `tables` in the reverse order of taking.
+    static void ReleaseTables(HeldTables& tables);
     // True, with the batch's failure as the status, when an open batch has
     // failed: its later writes are refused.
     bool BatchRefuses();
@@ -505,6 +508,9 @@ private:
 
     std::int32_t session_depth_ = 0;
     HeldTables session_tables_{};
+    // The session has ended while a batch it began before holds the
+    // tables: its locks go when the batch ends.
+    bool session_release_deferred_ = false;
     std::int32_t batch_depth_ = 0;
     // The first failure inside the open batch.
     std::int32_t batch_status_ = 0;

@@ -84,23 +84,44 @@ void CIsamDictionary::BeginLookUpSession() {
     if (session_depth_++ != 0) {
         return;
     }
-    // A session that cannot hold the locks leaves each look-up to take its
-    // own, and to report what keeps it from reading.
-    HoldTables({IsTableOpen() ? table_.get() : nullptr, OpenFormTable(), nullptr}, false,
-               session_tables_);
+    if (session_release_deferred_) {
+        // The locks of the session before are still held: this one reads on
+        // with them.
+        session_release_deferred_ = false;
+        return;
+    }
+    // Inside a batch, whose write transaction gives one state already, a
+    // session holds nothing. A session that cannot hold the locks leaves
+    // each look-up to take its own, and to report what keeps it from
+    // reading.
+    session_tables_ = {};
+    if (!batch_held_) {
+        HoldTables({IsTableOpen() ? table_.get() : nullptr, OpenFormTable(), nullptr}, false,
+                   session_tables_);
+    }
 }
 
 void CIsamDictionary::EndLookUpSession() {
     if (session_depth_ == 0 || --session_depth_ != 0) {
         return;
     }
-    for (std::size_t i = session_tables_.size(); i-- > 0;) {
-        if (session_tables_[i] != nullptr) {
-            session_tables_[i]->UnlockFile();
-            session_tables_[i]->SetStatus(0);
+    // The levels of a table go in the reverse order of taking: those of a
+    // session that began before the open batch go after the batch's.
+    if (batch_held_ && session_tables_ != HeldTables{}) {
+        session_release_deferred_ = true;
+        return;
+    }
+    ReleaseTables(session_tables_);
+}
+
+void CIsamDictionary::ReleaseTables(HeldTables& tables) {
+    for (std::size_t i = tables.size(); i-- > 0;) {
+        if (tables[i] != nullptr) {
+            tables[i]->UnlockFile();
+            tables[i]->SetStatus(0);
         }
     }
-    session_tables_ = {};
+    tables = {};
 }
 
 std::int32_t CIsamDictionary::BeginEditBatch() {
@@ -114,16 +135,18 @@ std::int32_t CIsamDictionary::BeginEditBatch() {
     batch_tables_ = {};
     batch_abbreviations_ = abbreviations_.Join();
     JoinBatch();
+    SetStatus(0);
     return batch_status_;
 }
 
-void CIsamDictionary::JoinBatch() {
+bool CIsamDictionary::JoinBatch() {
     if (batch_depth_ == 0 || batch_held_ || batch_status_ != 0 || !IsTableOpen()) {
-        return;
+        return !BatchRefuses();
     }
     CIsamTable* journal = journal_ != nullptr ? journal_->GetTable() : nullptr;
     batch_status_ = HoldTables({table_.get(), OpenFormTable(), journal}, true, batch_tables_);
     batch_held_ = batch_status_ == 0;
+    return !BatchRefuses();
 }
 
 bool CIsamDictionary::BatchRefuses() {
@@ -185,5 +208,9 @@ std::int32_t CIsamDictionary::EndEditBatch(bool keep) {
     }
     batch_held_ = false;
     batch_tables_ = {};
+    if (session_release_deferred_) {
+        session_release_deferred_ = false;
+        ReleaseTables(session_tables_);
+    }
     return batch_status_;
 }

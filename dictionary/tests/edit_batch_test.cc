@@ -8,6 +8,7 @@
 #include "dictionary/customized_dictionary.h"
 #include "dictionary/dictionary_list.h"
 #include "dictionary/isam_dictionary.h"
+#include "dictionary/look_up_session.h"
 #include "dictionary/table_status.h"
 #include "dictionary/tests/entry_edits.h"
 #include "dictionary/tests/isam_dictionary_fixture.h"
@@ -111,6 +112,28 @@ TEST_F(EditBatchTest, CancelAndNestedBatchesEndAtTheOutermost) {
         EXPECT_EQ(outer.Finish(), 0) << "a cancel is no failure";
     }
     EXPECT_FALSE(Knows(*dictionary, "PERRO")) << "an inner cancel undoes the whole batch";
+}
+
+TEST_F(EditBatchTest, ABatchCommitsAtItsEndWhicheverSessionSurroundsOrOutlivesIt) {
+    const auto dictionary = Make(CIsamDictionary::kOpenExisting);
+    const CIsamTable& table = *dictionary->GetEntryTable();
+    // A session that ends while the batch it began before is open.
+    auto session = std::make_unique<CLookUpSession>(*dictionary);
+    auto batch = std::make_unique<CEditBatch>(*dictionary);
+    ASSERT_EQ(Append(*dictionary, "perro", "dog"), 0);
+    session.reset();
+    EXPECT_TRUE(table.IsWriting());
+    EXPECT_EQ(batch->Finish(), 0);
+    EXPECT_FALSE(table.IsWriting());
+
+    // A session that begins inside the batch and outlives it.
+    batch = std::make_unique<CEditBatch>(*dictionary);
+    ASSERT_EQ(Append(*dictionary, "gato", "cat"), 0);
+    session = std::make_unique<CLookUpSession>(*dictionary);
+    EXPECT_TRUE(Knows(*dictionary, "GATO"));
+    EXPECT_EQ(batch->Finish(), 0);
+    EXPECT_FALSE(table.IsWriting());
+    EXPECT_TRUE(Knows(*dictionary, "PERRO"));
 }
 
 TEST_F(EditBatchTest, ABatchOnAnAbsentDictionaryHoldsTheFilesFromTheWriteThatMakesThem) {
