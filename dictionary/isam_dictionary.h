@@ -392,6 +392,7 @@ private:
     // The tables whose file locks a session or a batch holds: entry table,
     // form index, journal, in the order they were taken (null: not held).
     using HeldTables = std::array<CIsamTable*, 3>;
+    static constexpr std::size_t kJournalPlace = 2;
     // Takes the locks of the tables that are open, for writing or reading,
     // into `held`; on a failure releases those taken and answers the
     // failed table's status.

@@ -68,6 +68,11 @@ public:
     // which sees the last commit as it stood then and keeps nobody out;
     // further levels only count. False on failure, as LockFile.
     bool LockFileForReading() override;
+    // LockFile for a holder that abandons the write transaction it starts
+    // (AbandonFile) whenever an operation inside it fails: the operations
+    // then do not each keep themselves whole (platform::LockMode::kWriteWhole),
+    // which makes many writes in a row faster.
+    bool LockFileWhole();
     // Drops one level; the level that started a transaction ends it (a
     // write transaction is committed). TBL_DATA_WASNT_LOCKED without a
     // level; a commit that fails keeps the level (TBL_DATA_ALREADY_LOCKED

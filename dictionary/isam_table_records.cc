@@ -15,10 +15,15 @@ bool CIsamTable::LockFileForReading() {
     return TakeLevel(platform::LockMode::kRead);
 }
 
+bool CIsamTable::LockFileWhole() {
+    return TakeLevel(platform::LockMode::kWriteWhole);
+}
+
 bool CIsamTable::TakeLevel(platform::LockMode mode) {
     // A level for writing inside levels for reading takes the file's write
     // transaction; every other level inside the first only counts.
-    const bool upgrade = mode == platform::LockMode::kWrite && write_level_ == 0;
+    const bool write = mode != platform::LockMode::kRead;
+    const bool upgrade = write && write_level_ == 0;
     if (lock_count_ > 0 && !upgrade) {
         ++lock_count_;
         return true;
@@ -33,7 +38,7 @@ bool CIsamTable::TakeLevel(platform::LockMode mode) {
         return false;
     }
     ++lock_count_;
-    if (mode == platform::LockMode::kWrite) {
+    if (write) {
         write_level_ = lock_count_;
     }
     return true;

@@ -329,7 +329,12 @@ KeyedFile::KeyedFile(std::string path, bool read_only)
 KeyedFile::~KeyedFile() {
     if (lock_depth_ > 0 && sqlite3_get_autocommit(db_) == 0) {
         // Closing would roll back what the holders of the lock wrote.
-        Run(write_level_ != 0 && abandoned_ ? kRollback : kCommit);
+        const bool roll_back = write_level_ != 0 && abandoned_;
+        if (roll_back || WriteCounts() != KeyedStatus::kOk) {
+            Run(kRollback);
+        } else {
+            Run(kCommit);
+        }
     }
     for (sqlite3_stmt* statement : statements_) {
         sqlite3_finalize(statement);
@@ -514,6 +519,11 @@ KeyedStatus KeyedFile::Run(std::size_t statement) {
 }
 
 template <typename Change> KeyedStatus KeyedFile::Atomically(Change change) {
+    // In a transaction made all or nothing, the holder undoes it all on a
+    // failure.
+    if (whole_) {
+        return change();
+    }
     KeyedStatus status = Run(kSavepoint);
     if (status != KeyedStatus::kOk) {
         return status;
@@ -607,7 +617,8 @@ void KeyedFile::Map(bool map) {
 }
 
 KeyedStatus KeyedFile::Lock(LockMode mode) {
-    const bool write = mode == LockMode::kWrite && !read_only_;
+    const bool write = mode != LockMode::kRead && !read_only_;
+    const bool starts_write = write && write_level_ == 0;
     if (lock_depth_ == 0) {
         // Between transactions, where the map may change.
         const bool map = quiet_transactions_ >= kQuietTransactionsBeforeMapping;
@@ -633,6 +644,9 @@ KeyedStatus KeyedFile::Lock(LockMode mode) {
             return status;
         }
         write_level_ = lock_depth_ + 1;
+    }
+    if (starts_write) {
+        whole_ = mode == LockMode::kWriteWhole;
     }
     ++lock_depth_;
     return KeyedStatus::kOk;
@@ -661,7 +675,10 @@ KeyedStatus KeyedFile::Release(bool abandon) {
     KeyedStatus status = KeyedStatus::kAborted;
     if (sqlite3_get_autocommit(db_) == 0) {
         const bool roll_back = ends_write && abandoned_;
-        status = Run(roll_back ? kRollback : kCommit);
+        status = roll_back ? KeyedStatus::kOk : WriteCounts();
+        if (status == KeyedStatus::kOk) {
+            status = Run(roll_back ? kRollback : kCommit);
+        }
         if (status != KeyedStatus::kOk && sqlite3_get_autocommit(db_) == 0) {
             return status;
         }
@@ -673,6 +690,8 @@ KeyedStatus KeyedFile::Release(bool abandon) {
     if (ends_write) {
         write_level_ = 0;
         abandoned_ = false;
+        whole_ = false;
+        count_changes_.clear();
     }
     if (lock_depth_ > 0) {
         // The read levels below go on in a transaction of their own.
@@ -807,9 +826,7 @@ KeyedStatus KeyedFile::AddRecord(std::int64_t data, std::int64_t index, std::str
                 return status;
             }
         }
-        Query query(statements_[kChangeKeyCount]);
-        query.Integer(1, index).Integer(2, 1);
-        return query.Execute();
+        return ChangeCount(index, 1);
     });
     if (status == KeyedStatus::kOk) {
         position = added;
@@ -856,14 +873,46 @@ KeyedStatus KeyedFile::DeleteRecord(std::int64_t data, std::int64_t index, std::
                 return KeyedStatus::kNoRecord;
             }
         }
-        Query query(statements_[kChangeKeyCount]);
-        query.Integer(1, index).Integer(2, -1);
-        return query.Execute();
+        return ChangeCount(index, -1);
     });
     if (status == KeyedStatus::kOk) {
         locks_.Unlock(position);
     }
     return status;
+}
+
+KeyedStatus KeyedFile::ChangeCount(std::int64_t index, std::int64_t delta) {
+    if (whole_) {
+        for (auto& [member, change] : count_changes_) {
+            if (member == index) {
+                change += delta;
+                return KeyedStatus::kOk;
+            }
+        }
+        try {
+            count_changes_.emplace_back(index, delta);
+            return KeyedStatus::kOk;
+        } catch (const std::bad_alloc&) {
+            // Written at once instead.
+        }
+    }
+    Query query(statements_[kChangeKeyCount]);
+    query.Integer(1, index).Integer(2, delta);
+    return query.Execute();
+}
+
+KeyedStatus KeyedFile::WriteCounts() {
+    for (auto& [member, change] : count_changes_) {
+        if (change != 0) {
+            Query query(statements_[kChangeKeyCount]);
+            query.Integer(1, member).Integer(2, change);
+            if (const KeyedStatus status = query.Execute(); status != KeyedStatus::kOk) {
+                return status;
+            }
+            change = 0;
+        }
+    }
+    return KeyedStatus::kOk;
 }
 
 KeyedStatus KeyedFile::CountKeys(std::int64_t index, std::int64_t& count) {
@@ -877,6 +926,11 @@ KeyedStatus KeyedFile::CountKeys(std::int64_t index, std::int64_t& count) {
         return status;
     }
     count = query.IntegerAt(0);
+    for (const auto& [member, change] : count_changes_) {
+        if (member == index) {
+            count += change;
+        }
+    }
     return KeyedStatus::kOk;
 }
 

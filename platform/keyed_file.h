@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/keyed_status.h"
@@ -59,6 +60,12 @@ enum class LockMode {
     // Write: other writers wait until the lock ends; readers go on reading
     // the last commit.
     kWrite,
+    // Write, for a holder that makes the write transaction it starts all or
+    // nothing, abandoning it on any failure: the changes inside are not made
+    // atomic one by one, and the key counts are brought up to date when it
+    // commits. A lock nested in a write transaction begun otherwise is a
+    // kWrite lock.
+    kWriteWhole,
 };
 
 // The counters by which a holder of what it read learns that the file has
@@ -254,6 +261,11 @@ private:
     // Starts a transaction: a write transaction with `write` (unless the
     // connection only reads), else a read transaction.
     KeyedStatus Begin(bool write);
+    // Changes the key count of `index` by `delta`: at once, or, in a write
+    // transaction made all or nothing, when it commits.
+    KeyedStatus ChangeCount(std::int64_t index, std::int64_t delta);
+    // Brings the key counts held back up to date (before a commit).
+    KeyedStatus WriteCounts();
     // Ends the transaction: commits it, or rolls back a write transaction
     // that was abandoned. kAborted when a failure undid it meanwhile.
     KeyedStatus End();
@@ -272,6 +284,10 @@ private:
     int write_level_ = 0;
     // The write transaction is to be rolled back at its end.
     bool abandoned_ = false;
+    // The write transaction is all or nothing (kWriteWhole).
+    bool whole_ = false;
+    // The changes of key counts held back in such a transaction, per index.
+    std::vector<std::pair<std::int64_t, std::int64_t>> count_changes_;
     // Counts the transactions started, so that the versions are asked once
     // per transaction.
     std::uint64_t transaction_ = 0;

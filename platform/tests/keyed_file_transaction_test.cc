@@ -172,6 +172,30 @@ TEST_F(KeyedFileTransactionTest, AnAbandonedWriteIsRolledBackAtItsEnd) {
     EXPECT_EQ(Count(reader_), 1);
 }
 
+TEST_F(KeyedFileTransactionTest, AWholeWriteKeepsItsCountsAndIsKeptOrUndoneWhole) {
+    ASSERT_EQ(Add(writer_, "APPLE"), KeyedStatus::kOk);
+    for (const bool keep : {false, true}) {
+        ASSERT_EQ(writer_.file->Lock(LockMode::kWriteWhole), KeyedStatus::kOk);
+        ASSERT_EQ(Add(writer_, "HOT"), KeyedStatus::kOk);
+        ASSERT_EQ(Add(writer_, "HOUSE"), KeyedStatus::kOk);
+        if (!keep) {
+            // A failure inside: the holder undoes the whole transaction.
+            EXPECT_EQ(Add(writer_, "HOT"), KeyedStatus::kExists);
+        }
+        std::string found;
+        std::int64_t position = 0;
+        ASSERT_EQ(writer_.file->SearchKey(writer_.index, KeySearch::kEqual, Key("HOUSE"), found,
+                                          position),
+                  KeyedStatus::kOk);
+        ASSERT_EQ(writer_.file->DeleteRecord(writer_.data, writer_.index, Key("HOUSE"), position),
+                  KeyedStatus::kOk);
+        EXPECT_EQ(Count(writer_), 2) << "the counts held back count";
+        EXPECT_EQ(keep ? writer_.file->Unlock() : writer_.file->Abandon(), KeyedStatus::kOk);
+        EXPECT_EQ(Count(writer_), keep ? 2 : 1) << keep;
+        EXPECT_EQ(Count(reader_), keep ? 2 : 1) << "as stored: " << keep;
+    }
+}
+
 TEST_F(KeyedFileTransactionTest, ASearchReadsTheRecordItFindsInOneStep) {
     for (const char* key : {"APPLE", "HOT", "HOUSE"}) {
         ASSERT_EQ(Add(writer_, key), KeyedStatus::kOk);
