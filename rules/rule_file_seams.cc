@@ -2,10 +2,12 @@
 
 #include <chrono>
 
+#include "rulelang/compiler/compile_ruleset.h"
+
 namespace {
 
 RulesetCompiler& Compiler() {
-    static RulesetCompiler compiler = nullptr;
+    static RulesetCompiler compiler = &CompileRuleset;
     return compiler;
 }
 
@@ -23,7 +25,7 @@ RuleKeyClock& Clock() {
 } // namespace
 
 void SetRulesetCompiler(RulesetCompiler compiler) {
-    Compiler() = compiler;
+    Compiler() = compiler != nullptr ? compiler : &CompileRuleset;
 }
 
 void CompileThroughSeam(CBlockDyn& image, const CDynString& source, std::uint16_t kind,
@@ -31,9 +33,7 @@ void CompileThroughSeam(CBlockDyn& image, const CDynString& source, std::uint16_
     image = CBlockDyn();
     message.Empty();
     line = 0;
-    if (Compiler() != nullptr) {
-        Compiler()(image, source, kind, listing, message, line);
-    }
+    Compiler()(image, source, kind, listing, message, line);
     // Nothing to store and nothing to tell would read as success.
     if (image.GetLength() == 0 && message.GetLength() == 0) {
         message = "Compile failed!";

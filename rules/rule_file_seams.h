@@ -5,9 +5,10 @@
 #include "core/block_dyn.h"
 #include "core/dyn_string.h"
 
-// What a rule file reaches outside the rules library: the rule compiler,
-// which whoever starts the engine connects and tests replace with a fake,
-// and the clock that new rule keys are numbered from, which tests set.
+// What a rule file reaches beyond its tables: the rule compiler
+// (CompileRuleset of rulelang/compiler/compile_ruleset.h, which tests may
+// replace with a fake) and the clock that new rule keys are numbered from,
+// which tests set.
 
 // Compiles `source` as a ruleset of `kind` into `image`, with a listing when
 // `listing` is not 0. On success the image is not empty, `message` is empty
@@ -16,12 +17,12 @@
 using RulesetCompiler = void (*)(CBlockDyn& image, const CDynString& source, std::uint16_t kind,
                                  std::uint8_t listing, CDynString& message, std::int32_t& line);
 
-// The compiler that the rule files' compile operations call; null for none.
+// The compiler that the rule files' compile operations call; null restores
+// CompileRuleset.
 void SetRulesetCompiler(RulesetCompiler compiler);
 
-// Runs the compiler set. Without one, and when a compiler gives neither an
-// image nor a message, the compilation fails with "Compile failed!" at line
-// 0.
+// Runs the compiler set. When it gives neither an image nor a message, the
+// compilation fails with "Compile failed!" at line 0.
 void CompileThroughSeam(CBlockDyn& image, const CDynString& source, std::uint16_t kind,
                         std::uint8_t listing, CDynString& message, std::int32_t& line);
 

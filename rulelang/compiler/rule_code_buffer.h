@@ -51,6 +51,13 @@
 // Return is still asked for.
 class CRuleCodeBuffer : public CRuleProgram, public CRuleHeapObject {
 public:
+    // The opcode of an entry of the intermediate form that places the label
+    // named by its value (a text constant) where it stands among the
+    // actions, for the jump tuples (Jump, JumpIfTrue, JumpIfFalse) to
+    // branch to. It emits no byte and is no instruction (the opcode table
+    // names it "Unknown").
+    static constexpr std::uint8_t kOpPlaceLabel = 255;
+
     static constexpr std::uint32_t kMaxListEntries = 32000;
     static constexpr std::uint32_t kNodeRegisterCount = 32;
     static constexpr std::int32_t kErrorUndefinedLabel = 3002;

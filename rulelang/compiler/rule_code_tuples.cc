@@ -205,6 +205,9 @@ void CRuleCodeBuffer::EmitTuple(const CRuleTupleRef& tuple, bool inPattern, std:
     case kOpJumpIfFalse:
         EmitBranch(opcode, tuple.Value(Constants()).ToText());
         break;
+    case kOpPlaceLabel:
+        DefineLabel(tuple.Value(Constants()).ToText());
+        return;
     case kOpMoveAllGroup:
         EmitByte(opcode);
         EmitByte(0);

@@ -276,13 +276,17 @@ TEST_F(RuleFileTest, CompilingStoresImagesWithTheirCodes) {
     EXPECT_EQ(rules->DeleteCompiledImage("a"), TBL_RECNOTFOUND);
 }
 
-TEST_F(RuleFileTest, WithoutACompilerEveryCompilationFails) {
+TEST_F(RuleFileTest, WithoutAFakeTheRuleCompilerCompiles) {
     std::unique_ptr<CRuleFile> rules = Made();
     ASSERT_EQ(rules->WriteRuleset("core", "a", "alpha", 12), 0);
+    ASSERT_EQ(rules->WriteRuleset("core", "b", "", 12), 0);
     SetRulesetCompiler(nullptr);
     EXPECT_EQ(rules->CompileAndStore("a", 0), -1);
-    EXPECT_EQ(rules->GetCompileMessage(), "Compile failed!");
+    EXPECT_EQ(std::string(rules->GetCompileMessage().GetStr()).rfind("syntax error: ", 0), 0u)
+        << rules->GetCompileMessage().GetStr();
     EXPECT_EQ(rules->GetCompiledCode("a"), CRuleBase::kNotCompiled);
+    EXPECT_EQ(rules->CompileAndStore("b", 0), 0);
+    EXPECT_EQ(rules->GetCompiledCode("b"), CRuleBase::kCompiled);
 }
 
 TEST_F(RuleFileTest, CompilingATextTakesTheKindAndGroupOfTheNamedRuleset) {

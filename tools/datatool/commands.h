@@ -19,6 +19,18 @@ int RunCatalogueCommand(int argc, const char* const* argv);
 // lists the file's rulesets with their group, kind and compiled code.
 int RunRuledumpCommand(int argc, const char* const* argv);
 
+// lvdata rulec [--catalogue <LVWIN.MNU>] <kind> <source file>: compiles a
+// UTF-8 rule source as a ruleset of the kind (a number or a kind's name,
+// such as DepthTraverse) and prints the compiled image in hexadecimal, 16
+// bytes a line; a failure prints the compiler's message with the source
+// line counted from 1. lvdata rulec [--catalogue <LVWIN.MNU>] --states
+// lists the states of the rule parser grouped by their diagnostic message,
+// each with its kernel items, the terminals it shifts and the productions
+// it reduces by. The message catalogue (the named one, else "LVWIN.MNU"
+// where the engine looks for it: the working directory, as lvdata sets no
+// home directory) gives the parts of speech and the diagnostic texts.
+int RunRulecCommand(int argc, const char* const* argv);
+
 // lvdata tables <Stem.tables> <Stem.VER> <Stem.MOD>: compiles a language's
 // inflection tables and coded string table from their readable source
 // (format in morphology/inflection/table_compiler.h) and reports the text

@@ -23,6 +23,10 @@ constexpr Command kCommands[] = {
      "ruledump <image file> | <rule file.RUL> [<ruleset>]   list a compiled rule program, or the "
      "rulesets of a rule file",
      RunRuledumpCommand},
+    {"rulec",
+     "rulec [--catalogue <LVWIN.MNU>] <kind> <source file> | --states   compile a rule source, "
+     "or list the rule parser's states",
+     RunRulecCommand},
     {"tables", "tables <Stem.tables> <Stem.VER> <Stem.MOD>   build a language's inflection tables",
      RunTablesCommand},
     {"dump-tables", "dump-tables <X.VER> <X.MOD>   write the source of built tables",

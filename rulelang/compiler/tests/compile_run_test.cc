@@ -1,0 +1,119 @@
+// From source to a run: rulesets written into a rule file, compiled there
+// by the rule compiler and run by a rule session over a tree.
+
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "core/language_table.h"
+#include "model/sentence_record_ref.h"
+#include "morphology/scan_token_list.h"
+#include "rulelang/compiler/tests/compiler_test_support.h"
+#include "rules/rule_file.h"
+#include "rules/rule_session.h"
+#include "rules/ruleset_table.h"
+#include "rules/tests/rule_file_fixture.h"
+#include "rules/tests/rule_test_support.h"
+#include "rules/tests/tree_builder.h"
+
+namespace {
+
+class CompileRunTest : public RuleFileTest {
+protected:
+    static void SetUpTestSuite() { OpenFixtureCatalogue(); }
+
+    void SetUp() override {
+        RuleFileTest::SetUp();
+        // The rule compiler in place of the fixture's fake.
+        SetRulesetCompiler(nullptr);
+        rules_ = Made();
+    }
+
+    // Writes the ruleset and compiles it in the rule file; the compiler's
+    // message, empty on success.
+    std::string Store(const char* name, const std::string& source, std::uint16_t kind) {
+        EXPECT_EQ(rules_->WriteRuleset("core", name, source.c_str(), kind), 0);
+        if (rules_->CompileAndStore(name, 0) != 0) {
+            return Str(rules_->GetCompileMessage());
+        }
+        EXPECT_EQ(rules_->GetCompiledCode(name), CRuleBase::kCompiled);
+        return "";
+    }
+
+    // Runs "main" over `root`; the session's status.
+    std::int32_t RunMain(const CNodeRef& root) {
+        CRuleSessionRef session(CRuleSession::kRunTranslate, build_.Analyzer(), build_.Analyzer(),
+                                &sentence_, &table_, 0, nullptr, nullptr);
+        session.RunRuleset(CScanTokenListRef(), rules_.get(), "main", root, false);
+        return session.GetSession()->GetStatus();
+    }
+
+    ReportedMessages messages_;
+    std::unique_ptr<CRuleFile> rules_;
+    CRulesetTable table_;
+    CSentenceRecordRef sentence_;
+    TreeBuilder build_;
+};
+
+TEST_F(CompileRunTest, AProcedureCallsARulesetOfTheFile) {
+    ASSERT_EQ(Store("main", "Sub();", kRulesetProcedure), "");
+    ASSERT_EQ(Store("Sub", "", kRulesetDepthTraverse), "");
+    const CNodeRef root =
+        build_.Root({build_.Group(kNodeNounPhrase, {build_.Word("dog")}), build_.Punct(".")});
+    EXPECT_EQ(RunMain(root), 0);
+    EXPECT_EQ(Shape(root), "Root(NounPhrase(dog) .)");
+    EXPECT_TRUE(ReportedMessages::Texts().empty());
+}
+
+TEST_F(CompileRunTest, ACallOfARulesetTheFileLacksEndsTheRun) {
+    ASSERT_EQ(Store("main", "Missing();", kRulesetProcedure), "");
+    EXPECT_EQ(RunMain(build_.Root({build_.Word("dog")})), 5001);
+    EXPECT_EQ(ReportedMessages::Texts(), (std::vector<std::string>{"Ruleset not found: Missing"}));
+}
+
+TEST_F(CompileRunTest, AConditionalActionTestsTheNodePlacedLast) {
+    using Reading = FakeWordAnalyzerBody::Reading;
+    // The form vector's cell 1 holds an English noun's number: 1 singular,
+    // 2 plural.
+    build_.Words().AddWord("dogs", {Reading("dog", kPosNoun, "", 0, {0, 2})});
+    build_.Words().AddWord("cat", {Reading("cat", kPosNoun, "", 0, {0, 1})});
+    ASSERT_EQ(Store("main",
+                    "<IsAttr Noun> ==> <1> if {IsAttr Noun:Plural} AddPunct(Comma) else "
+                    "{AddPunct(Period)};",
+                    kRulesetTopTraverse),
+              "");
+    const CNodeRef root = build_.Root({build_.Word("dogs"), build_.Word("cat")});
+    EXPECT_EQ(RunMain(root), 0);
+    EXPECT_EQ(Shape(root), "Root(dogs , cat .)");
+}
+
+TEST_F(CompileRunTest, RulesTheCompilerRefusesAreNotStored) {
+    std::string markers;
+    for (int i = 0; i < 65; ++i) {
+        markers += "<NodeType NounPhrase> / {ALL} \\ ";
+    }
+    std::string levels = "<NodeType NounPhrase>";
+    for (int level = 2; level <= 9; ++level) {
+        levels += " / <NodeType NounPhrase>";
+    }
+    levels += std::string(8, '\\');
+    const struct {
+        std::string source;
+        const char* message;
+    } cases[] = {
+        {"<IsAttr Noun> <IsAttr Verb> ==> <1> if {IsAttr Noun} <2> else {AddPunct(Period)};",
+         "Node missing in production: 2: [400]"},
+        {markers + "==> <1>;", "A rule has more than 64 {ALL} markers: [417]"},
+        {levels + " ==> <1>;", "A pattern nests nodes more than 8 levels deep: [401]"},
+        {"<IsAttr Noun> <IsAttr Verb> ==> <1 Number = Node(3).Number> <2>;",
+         "Node reference points to a node that does not exist in the pattern: [454]"},
+    };
+    for (const auto& row : cases) {
+        EXPECT_EQ(Store("main", row.source, kRulesetDepthTraverse), row.message);
+        EXPECT_EQ(rules_->GetCompileLine(), 0);
+        EXPECT_EQ(rules_->GetCompiledCode("main"), CRuleBase::kNotCompiled);
+    }
+}
+
+} // namespace
