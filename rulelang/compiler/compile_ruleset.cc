@@ -44,21 +44,13 @@ void KeyedImage(CBlockDyn& image, CDynString& message) {
 
 } // namespace
 
-const char* RulesetHeaderWord(std::uint16_t kind) {
-    switch (kind) {
-    case kRulesetDepthTraverse:
-        return "DepthTraverse";
-    case kRulesetRightReduce:
-        return "RightReduce";
-    case kRulesetTopTraverse:
-        return "TopTraverse";
-    case kRulesetVerbFrame:
-        return "VERBFRAME";
-    case kRulesetReduceSet:
-        return "REDUCESETXXX";
-    default:
-        return "Procedure";
-    }
+CDynString RulesetHeaderWord(std::uint16_t kind) {
+    // The kinds' own names, but for the keyed kind and the kinds that have
+    // none.
+    const CDynString name = kind <= 0xFF && kind != kRulesetKeyed
+                                ? RulesetKindName(static_cast<std::uint8_t>(kind))
+                                : CDynString();
+    return name.GetLength() != 0 ? name : RulesetKindName(kRulesetProcedure);
 }
 
 void CompileRuleset(CBlockDyn& image, const CDynString& source, std::uint16_t kind,
@@ -76,8 +68,8 @@ void CompileRuleset(CBlockDyn& image, const CDynString& source, std::uint16_t ki
         return;
     }
 
-    SetRuleSource(PrepareRuleSource(CDynString(RulesetHeaderWord(kind)) + " XXXYYYZZZ()\n    {\n" +
-                                    source + "\n}\n"));
+    SetRuleSource(
+        PrepareRuleSource(RulesetHeaderWord(kind) + " XXXYYYZZZ()\n    {\n" + source + "\n}\n"));
     compile.context.reset(new (std::nothrow) CRuleIntermediate());
     if (compile.context == nullptr) {
         message = kOutOfMemory;

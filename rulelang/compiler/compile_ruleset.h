@@ -9,7 +9,7 @@
 // rulelang/program/rule_program.h): "Procedure" (10), "DepthTraverse"
 // (12), "RightReduce" (13), "TopTraverse" (14), "VERBFRAME" (15),
 // "REDUCESETXXX" (16), and "Procedure" for any other kind.
-const char* RulesetHeaderWord(std::uint16_t kind);
+CDynString RulesetHeaderWord(std::uint16_t kind);
 
 // Compiles the source text of one ruleset of `kind` into a compiled image
 // (rulelang/program/rule_program.h). The source is the ruleset's body: it

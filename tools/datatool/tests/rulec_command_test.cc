@@ -75,6 +75,56 @@ TEST_F(RulecCommandTest, AFailureNamesTheSourceLineFromOne) {
         << errors_;
 }
 
+TEST_F(RulecCommandTest, TheShippedDiagnosticsSayWhatWasExpected) {
+    const std::string shipped = std::string(LV_RUN_DIR) + "/LVWIN.MNU";
+    const struct {
+        const char* source;
+        const char* message;
+    } cases[] = {
+        {"==> <1>;",
+         "syntax error: expected a rule: node tests in \"<\" \">\" or \"[\" \"]\", then "
+         "\"==>\", the actions and \";\""},
+        {"<IsAttr Noun> ==> ;",
+         "syntax error: expected an action (<n>, [n], {n}, if, AddGroup, AddPunct, "
+         "AddTargetWord, AddSourceWord, AddStringNode, AddAuxNode, AddSubjectPPro), or \";\" "
+         "after the actions"},
+        {"<IsAttr Noun> <IsAttr Verb> ==> <1>;",
+         "Node missing in production: 2: expected a rule: node tests in \"<\" \">\" or \"[\" "
+         "\"]\", then \"==>\", the actions and \";\""},
+        {"<IsAttr Noun ==> <1>;",
+         "syntax error: expected \">\" or \"]\" to close the node test, or \"&&\" or \"||\" and "
+         "another test"},
+        {"<IsAttr Noun> / \\ ==> <1>;",
+         "syntax error: expected a child node test in \"<\" \">\" or \"[\" \"]\", or {ALL}, after "
+         "\"/\""},
+        {"<NodeType> ==> <1>;", "syntax error: expected a node type"},
+        {"<IsAttr Noun:> ==> <1>;",
+         "syntax error: expected a morphology form (or after a part of speech a string) after "
+         "\":\""},
+        {"<IsAttr Noun> ==> <1> if IsAttr Noun <1> else {<1>};",
+         "syntax error: expected \"{\" after if or else"},
+        {"<IsAttr Noun> ==> <1> if {IsAttr Noun} AddPunct(Comma);",
+         "syntax error: expected another action, or else after the actions of if"},
+        {"<IsAttr Noun> ==> AddPunct(Noun);",
+         "syntax error: expected a punctuation name in AddPunct(...)"},
+        {"<IsAttr Noun> ==> AddGroup(NounPhrase 1) / <1> \\;",
+         "syntax error: expected \",\" before the next argument"},
+        {"<IsAttr Noun> ==> <1 SetAttr>;",
+         "syntax error: expected what to set: a part of speech, Nominal or Verbal with \":\" and "
+         "a form, or an attribute with \"==\""},
+        {"<IsAttr Noun> ==> <1> / <1> \\;",
+         "Node appears twice in production: 1: expected the node actions and \">\" after the "
+         "node number, or \"}\" after {n} or {ALL}"},
+    };
+    for (const auto& row : cases) {
+        work_.Write("source.rule", row.source);
+        EXPECT_EQ(Run({"rulec", "--catalogue", shipped, "DepthTraverse", work_ / "source.rule"}),
+                  1);
+        EXPECT_EQ(errors_, "lvdata: " + (work_ / "source.rule") + ":1: " + row.message + "\n")
+            << row.source;
+    }
+}
+
 TEST_F(RulecCommandTest, TheStatesAreListedByTheirMessage) {
     ASSERT_EQ(Run({"rulec", "--catalogue", catalogue_, "--states"}), 0) << errors_;
     EXPECT_NE(output_.find("message 393: [393]\n  state 30\n"), std::string::npos);
