@@ -146,6 +146,7 @@ int main(int argc, char** argv) {
     DeleteAreaFile(AREA_AS_GIVEN, scratch);
     InitFileAreas(TempFileDirectory());
     CTableCompiler compiler;
+    compiler.SetCheckFixedClasses(false);
     if (!compiler.CompileLines(EnglishSource()) ||
         !ReplaceWholeFile(AREA_HOME, "English.VER", compiler.GetInflectionTables())) {
         std::fprintf(stderr, "the test table cannot be made\n");

@@ -11,6 +11,7 @@
 #include "morphology/inflection/coded_string_format.h"
 #include "morphology/inflection/form_counts.h"
 #include "morphology/inflection/inflection_table_format.h"
+#include "morphology/inflection/table_model_words.h"
 #include "morphology/inflection/text_pool.h"
 #include "rulelang/vocabulary/part_of_speech.h"
 
@@ -555,7 +556,11 @@ bool CTableCompiler::Compile(const CTableSource& source) {
     if (!compilation.Run()) {
         return false;
     }
-    ver_ = compilation.InflectionTables();
+    std::string ver = compilation.InflectionTables();
+    if (!ApplyModelWords(source, check_fixed_classes_, ver, diagnostics_)) {
+        return false;
+    }
+    ver_ = std::move(ver);
     mod_ = compilation.CodedStrings();
     pool_bytes_ = compilation.PoolBytes();
     stem_rules_ = compilation.StemRuleCount();

@@ -78,7 +78,10 @@ struct CTableDiagnostic {
 //   - Rules and coded-string records keep their file order. A rule's suffix
 //     length is its pattern's element count ("-" and "=" rules), its word's
 //     length ("!" rules) or 0 (">" rules), unless "len" gives it.
-//   - Every class gets an attribute record: its "attrs" cells, else zeros.
+//   - Every class gets an attribute record: the cells of its "attrs" lines
+//     (zeros elsewhere) when it has any, else the record that its model
+//     word gives (ApplyModelWords, morphology/inflection/
+//     table_model_words.h); zeros for a class without one (model "-").
 //   - The text pool holds each distinct text once (morphology/inflection/
 //     text_pool.h).
 // The checks: the limits of the file formats (texts, pool, 255 stem rules,
@@ -86,9 +89,17 @@ struct CTableDiagnostic {
 // condition lengths), names that are not defined, rules and records of
 // classes that do not exist, chains of parents and '#' redirects that take
 // more than 6 paradigms, and redirects to groups that a class lacks or that
-// lie above 9. The same source always gives the same bytes.
+// lie above 9; the compiled tables must load into the language's inflector
+// and, unless switched off, hold the classes that the generators name with
+// their model words (FixedClassesOf). The same source always gives the same
+// bytes.
 class CTableCompiler {
 public:
+    // Whether the classes that the generators name are required (the
+    // default): a source that is only a part of a language's tables, as a
+    // test writes, switches the check off.
+    void SetCheckFixedClasses(bool check) { check_fixed_classes_ = check; }
+
     // Reads the source file `name`, resolved in `area`, and compiles it.
     // False on the first error; GetDiagnostics then ends with it (line 0
     // when the file itself could not be read).
@@ -114,4 +125,5 @@ private:
     std::vector<CTableDiagnostic> diagnostics_;
     std::uint32_t pool_bytes_ = 0;
     std::uint32_t stem_rules_ = 0;
+    bool check_fixed_classes_ = true;
 };

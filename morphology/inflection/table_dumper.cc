@@ -6,47 +6,19 @@
 #include <set>
 #include <vector>
 
-#include "core/file_area.h"
-#include "core/file_open.h"
 #include "core/language_table.h"
 #include "core/little_endian.h"
 #include "core/message_hook.h"
 #include "morphology/inflection/coded_string_table.h"
 #include "morphology/inflection/form_counts.h"
 #include "morphology/inflection/inflector.h"
-#include "morphology/inflection/table_file.h"
+#include "morphology/inflection/table_file_sources.h"
+#include "morphology/inflection/table_model_words.h"
 #include "morphology/inflection/table_source.h"
 #include "platform/system_name.h"
 #include "rulelang/vocabulary/part_of_speech.h"
 
 namespace {
-
-// A table file that reads the two files named, wherever they lie.
-class CNamedTableFile : public CTableFile {
-public:
-    CNamedTableFile(CDynString ver, CDynString mod) : ver_(std::move(ver)), mod_(std::move(mod)) {}
-
-    bool OpenInflectionTable(const CInflector&, std::unique_ptr<CStream>& file) override {
-        file = OpenFile(AREA_AS_GIVEN, ver_);
-        if (file == nullptr) {
-            ReportMessage(("Couldn't open " + ver_).GetStr());
-            return false;
-        }
-        return true;
-    }
-    bool LoadCodedStrings(CCodedStringTableBody& body, std::int32_t) override {
-        std::unique_ptr<CStream> file = OpenFile(AREA_AS_GIVEN, mod_);
-        if (file == nullptr) {
-            SetError(kErrorCodedStrings);
-            return false;
-        }
-        return ReadCodedStrings(*file, body);
-    }
-
-private:
-    CDynString ver_;
-    CDynString mod_;
-};
 
 std::string Text(const CDynString& text) {
     return std::string(text.GetStr(), text.GetLength());
@@ -70,6 +42,17 @@ std::string Token(const std::string& text) {
                       text.find_first_of(" \t\"\\") == std::string::npos &&
                       text.find("//") == std::string::npos;
     return bare ? text : Quote(text);
+}
+
+// The model word that a class whose tag the generators name must have;
+// empty for other classes.
+std::string FixedModelWord(std::uint32_t partOfSpeech, std::uint32_t tag, std::int32_t language) {
+    for (const CFixedClass& fixed : FixedClassesOf(language)) {
+        if (fixed.part_of_speech == partOfSpeech && fixed.tag == tag && fixed.model != nullptr) {
+            return fixed.model;
+        }
+    }
+    return std::string();
 }
 
 std::string PosName(std::uint32_t partOfSpeech) {
@@ -246,9 +229,9 @@ void SourceWriter::WriteClasses(std::string& out) {
             if (plain && (!last || (row == kPosUnknown && tag == 1))) {
                 continue;
             }
-            std::string model;
-            for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(strings_.GetRecordCount());
-                 ++i) {
+            std::string model = FixedModelWord(row, tag, language_);
+            for (std::uint32_t i = 0;
+                 model.empty() && i < static_cast<std::uint32_t>(strings_.GetRecordCount()); ++i) {
                 const CCodedStringRecord& record = records.GetAt(i);
                 if (record.part_of_speech == row && record.class_code == static_cast<int>(tag)) {
                     const std::string label = Text(record.text);
@@ -284,8 +267,10 @@ void SourceWriter::WriteClasses(std::string& out) {
                 }
                 out += "\n";
             }
-            if (!cells.IsEmpty()) {
-                out += "  attrs";
+            // A class with groups always gets its record written: without
+            // one the compiler would compute it from the model word.
+            if (!cells.IsEmpty() || start != zero_run) {
+                out += cells.IsEmpty() ? "  attrs 0=0" : "  attrs";
                 for (std::uint32_t cell = 0; cell < kAttributeCellCount; ++cell) {
                     if (cells.GetAt(cell) != 0) {
                         out += ' ';

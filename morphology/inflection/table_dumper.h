@@ -15,8 +15,10 @@ std::int32_t LanguageOfTableFile(const CDynString& name);
 // readers (CTableFile, CInflector, CCodedStringTable), so that a damaged file
 // is refused as the engine refuses it. For tables that the compiler wrote,
 // compiling the source gives the same bytes again. Paradigms are named
-// "p<number>"; a class's model word is the first word of its first
-// coded-string record, else "-".
+// "p<number>"; a class's model word is the one that the generators require
+// of it (FixedClassesOf), else the first word of its first coded-string
+// record, else "-". Every class with groups gets its attribute record as an
+// "attrs" line, so that nothing is computed again from the model word.
 class CTableDumper {
 public:
     // Reads the inflection tables `ver` and the coded string table `mod`

@@ -218,6 +218,7 @@ bool CTableSourceParser::Statement(const std::vector<Token>& tokens, bool indent
         for (const CLanguageInfo& info : LanguageTable()) {
             if (info.file_stem == tokens[1].text.c_str()) {
                 source_.language = info.code;
+                source_.language_line = line_number_;
                 return true;
             }
         }
@@ -502,6 +503,7 @@ bool CTableSourceParser::ClassMember(const std::vector<Token>& tokens) {
             }
             owner.cells[cell] = static_cast<std::uint8_t>(value);
         }
+        owner.has_attrs = true;
         return true;
     }
     if (keyword.Is("rule")) {

@@ -56,6 +56,9 @@ struct CSourceClass {
     std::string model;
     // Group g at index g - 1; groups past the end are absent.
     std::vector<CSourceGroup> groups;
+    // Set by an "attrs" line: the record is then `cells` as given, not the
+    // one computed from the model word.
+    bool has_attrs = false;
     std::array<std::uint8_t, kAttributeCellCount> cells{};
     std::int32_t line = 0;
 };
@@ -89,6 +92,8 @@ struct CSourceEndingLine {
 
 struct CTableSource {
     std::int32_t language = 0;
+    // The line of the "language" statement.
+    std::int32_t language_line = 0;
     std::array<std::string, kHeaderRowCount> labels;
     bool has_default_flags = false;
     std::uint8_t default_flags = 0;

@@ -41,6 +41,13 @@ int RunTablesCommand(int argc, const char* const* argv);
 // to standard output; the language comes from the file name.
 int RunDumpTablesCommand(int argc, const char* const* argv);
 
+// lvdata forms <X.VER> <PoS> <tag> <word>: prints every form of the word in
+// the class (PoS, tag) of built tables, one line per form group: "g<n>:"
+// and forms 1 to 6, the forms past the visible ones in parentheses; "-"
+// marks a form that does not exist, "?" one the class does not give, "\"\""
+// an empty form. The language comes from the file name.
+int RunFormsCommand(int argc, const char* const* argv);
+
 // lvdata idf <source.idf> <Stem.idf>: writes a UTF-8 inflection-definition
 // source in Windows-1252, its lines ending in CR LF.
 int RunIdfCommand(int argc, const char* const* argv);

@@ -31,6 +31,8 @@ constexpr Command kCommands[] = {
      RunTablesCommand},
     {"dump-tables", "dump-tables <X.VER> <X.MOD>   write the source of built tables",
      RunDumpTablesCommand},
+    {"forms", "forms <X.VER> <PoS> <tag> <word>   print every form of a word in a class",
+     RunFormsCommand},
     {"idf", "idf <source.idf> <Stem.idf>   build inflection definitions in Windows-1252",
      RunIdfCommand},
 };

@@ -26,6 +26,7 @@ protected:
     // the tables of `language`.
     void Build(const std::vector<std::string>& lines, std::int32_t language) {
         CTableCompiler compiler;
+        compiler.SetCheckFixedClasses(false);
         ASSERT_TRUE(compiler.CompileLines(lines)) << compiler.GetDiagnostics().back().line << ": "
                                                   << compiler.GetDiagnostics().back().message;
         const std::string stem = Text(GetLanguageFileStem(language));

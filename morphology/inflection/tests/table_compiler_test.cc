@@ -124,6 +124,8 @@ std::vector<std::string> ManyParadigms(const std::string& language, int count) {
 
 class TableCompilerTest : public TableFileFixture {
 protected:
+    TableCompilerTest() { compiler_.SetCheckFixedClasses(false); }
+
     // Compiles the lines and writes the two files as the tables of
     // `language` in the home directory.
     void Build(const std::vector<std::string>& lines, std::int32_t language) {

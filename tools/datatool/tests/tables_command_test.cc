@@ -20,7 +20,15 @@ const char* const kSpanish = "language Spanish\n"
                              "  mod \"hablar (-ar)\" \"+ar\"\n"
                              "class Verb 4 buscar\n"
                              "  g2 car.pres\n"
-                             "rule Verb 4 -car\n";
+                             "rule Verb 4 -car\n"
+                             // The classes that the Spanish generator names.
+                             "class Verb 2 deber\n  g1 ar.pres\n"
+                             "class Verb 49 estar\n  g1 ar.pres\n"
+                             "class Verb 53 haber\n  g1 ar.pres\n"
+                             "class Verb 55 hacer\n  g1 ar.pres\n"
+                             "class Verb 57 poder\n  g1 ar.pres\n"
+                             "class Verb 62 ser\n  g1 ar.pres\n"
+                             "class Verb 64 ir\n  g1 ar.pres\n";
 
 class TablesCommandTest : public ::testing::Test {
 protected:

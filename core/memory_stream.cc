@@ -1,0 +1,34 @@
+#include "core/memory_stream.h"
+
+#include <cstring>
+
+void CMemoryStream::Create() {
+    error_ = FILE_OPEN_ERROR;
+}
+
+void CMemoryStream::Read(void* buffer, std::uint32_t count) {
+    std::uint32_t count_read = 0;
+    ReadSome(buffer, count, count_read);
+    if (error_ == FILE_OK && count_read < count) {
+        error_ = FILE_READ_ERROR;
+    }
+}
+
+void CMemoryStream::Write(const void* /*buffer*/, std::uint32_t /*count*/) {
+    error_ = FILE_WRITE_ERROR;
+}
+
+void CMemoryStream::ReadSome(void* buffer, std::uint32_t count, std::uint32_t& count_read) {
+    if (error_ != FILE_OK) {
+        return;
+    }
+    count_read = 0;
+    if (position_ < 0 || static_cast<std::size_t>(position_) >= bytes_.size()) {
+        error_ = FILE_READ_ERROR;
+        return;
+    }
+    const std::size_t left = bytes_.size() - static_cast<std::size_t>(position_);
+    count_read = static_cast<std::uint32_t>(count < left ? count : left);
+    std::memcpy(buffer, bytes_.data() + position_, count_read);
+    position_ += static_cast<std::int32_t>(count_read);
+}

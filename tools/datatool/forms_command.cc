@@ -1,0 +1,101 @@
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "core/dyn_string.h"
+#include "core/message_hook.h"
+#include "model/lex_entry_ref.h"
+#include "morphology/inflection/inflection_table_format.h"
+#include "morphology/inflection/inflector.h"
+#include "morphology/inflection/inflector_ref.h"
+#include "morphology/inflection/table_dumper.h"
+#include "morphology/inflection/table_file_sources.h"
+#include "platform/system_name.h"
+#include "rulelang/vocabulary/part_of_speech.h"
+#include "tools/datatool/commands.h"
+
+namespace {
+
+void PrintReport(const char* text) {
+    std::fprintf(stderr, "lvdata: %s\n", platform::SystemText(text).c_str());
+}
+
+// The code of a part of speech's four-letter tag; false for none.
+bool PartOfSpeechNamed(const char* name, std::uint8_t& code) {
+    for (std::uint32_t i = 0; i < kHeaderRowCount; ++i) {
+        if (PosTagName(static_cast<std::int32_t>(i)) == name) {
+            code = static_cast<std::uint8_t>(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+// One form as the listing shows it: the form (a particle in front), "\"\""
+// for an empty form, "-" for a form that does not exist, "?" for one that
+// the class does not give.
+std::string Shown(const CDynString& text, const CDynString& prefix, bool ok, bool changed) {
+    const std::string form = platform::SystemText((prefix + text).GetStr());
+    if (ok) {
+        return form.empty() ? "\"\"" : form;
+    }
+    return changed ? "-" : "?";
+}
+
+} // namespace
+
+int RunFormsCommand(int argc, const char* const* argv) {
+    std::uint8_t part_of_speech = 0;
+    char* end = nullptr;
+    const long tag = argc == 4 ? std::strtol(argv[2], &end, 10) : 0;
+    if (argc != 4 || !PartOfSpeechNamed(argv[1], part_of_speech) || end == argv[2] ||
+        *end != '\0' || tag < 1 || tag > 254) {
+        std::fprintf(stderr, "usage: lvdata forms <X.VER> <PoS> <tag 1-254> <word>\n");
+        return kExitUsage;
+    }
+    const CDynString tables = EngineText(argv[0]);
+    const std::int32_t language = LanguageOfTableFile(tables);
+    if (language == 0) {
+        std::fprintf(stderr,
+                     "lvdata: %s: the file name names no language (English, Spanish, French, "
+                     "German, Italian, Portug)\n",
+                     argv[0]);
+        return kExitFailure;
+    }
+    MessageHook = PrintReport;
+    CNamedTableFile file(tables, CDynString());
+    const CInflectorRef reference(&file, nullptr, language);
+    MessageHook = nullptr;
+    CInflector* inflector = reference.Get();
+    if (inflector == nullptr || reference.GetStatus() != 0) {
+        std::fprintf(stderr, "lvdata: %s: the inflection tables cannot be read\n", argv[0]);
+        return kExitFailure;
+    }
+    const auto class_tag = static_cast<std::uint8_t>(tag);
+    if (!inflector->SelectForm(part_of_speech, class_tag)) {
+        std::fprintf(stderr, "lvdata: %s: there is no class %s %ld\n", argv[0], argv[1], tag);
+        return kExitFailure;
+    }
+    const CDynString root = EngineText(argv[3]);
+    CLexEntryRef entry;
+    entry.PartOfSpeechRef() = part_of_speech;
+    entry.TagRef() = class_tag;
+    std::printf("%s (%s %ld)\n", argv[3], argv[1], tag);
+    const std::uint8_t groups = inflector->FormGroupCount(part_of_speech);
+    for (std::uint8_t group = 1; group <= groups; ++group) {
+        std::string line = "g" + std::to_string(group) + ":";
+        const std::uint8_t visible = inflector->FormCount(part_of_speech, group);
+        for (std::uint8_t form = 1; form <= kLastForm; ++form) {
+            CDynString text = root;
+            CDynString prefix;
+            bool ok = false;
+            inflector->GenerateForm(text, entry, group, form, ok, prefix);
+            const std::string shown = Shown(text, prefix, ok, !(text == root));
+            // Forms past the visible ones are hidden: only a generator asks
+            // for them.
+            line += form <= visible ? " " + shown : " (" + shown + ")";
+        }
+        std::printf("%s\n", line.c_str());
+    }
+    return std::fflush(stdout) == 0 ? kExitSuccess : kExitFailure;
+}
