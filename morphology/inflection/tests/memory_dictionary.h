@@ -21,6 +21,12 @@ public:
     MemoryDictionary(std::int32_t language, std::int32_t secondLanguage)
         : CDictionary(language, secondLanguage) {}
 
+    // Forgets every entry and form, and the form index with them.
+    void Clear() {
+        entries_.clear();
+        forms_.clear();
+        has_form_index_ = false;
+    }
     // Files `entry` under the key of its root.
     void Add(const CDictEntryRef& entry) { entries_[Str(Key(entry.GetRoot()))].push_back(entry); }
     // Records that the form `form` is form `form` of group `group` of `root`

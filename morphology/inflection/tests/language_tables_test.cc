@@ -1,0 +1,494 @@
+// The shipped tables of each language, checked by the words they produce:
+// the forms of every class's model word against a checked-in golden list,
+// every form analysed back to its word, the forms of the common words of
+// the language (each given its class by the spelling rules alone) likewise,
+// and every form a word of the language's spelling dictionary.
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/file_area.h"
+#include "core/lang_string.h"
+#include "core/language_table.h"
+#include "core/source_line_reader.h"
+#include "morphology/inflection/form_result.h"
+#include "morphology/inflection/inflector.h"
+#include "morphology/inflection/inflector_ref.h"
+#include "morphology/inflection/spelling_rules.h"
+#include "morphology/inflection/table_compiler.h"
+#include "morphology/inflection/table_dumper.h"
+#include "morphology/inflection/table_file.h"
+#include "morphology/inflection/table_source.h"
+#include "morphology/inflection/tests/inflector_fixture.h"
+#include "morphology/inflection/tests/memory_dictionary.h"
+#include "morphology/inflection/tests/spell_checker.h"
+#include "platform/system_name.h"
+#include "rulelang/vocabulary/part_of_speech.h"
+
+namespace {
+
+struct Language {
+    std::int32_t code;
+    const char* stem;
+    // The hunspell dictionary of the language.
+    const char* spelling;
+};
+
+void PrintTo(const Language& language, std::ostream* out) {
+    *out << language.stem;
+}
+
+const Language kLanguages[] = {
+    {kLangEnglish, "English", "en_US"},
+};
+
+std::string Utf8(const CDynString& text) {
+    return platform::SystemText(Text(text));
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// A known miss of a check and why it is one.
+struct Miss {
+    const char* what;
+    const char* reason;
+};
+
+// The misses of a check that the list of known misses does not hold, and
+// the known misses that did not happen.
+std::string Unexpected(const std::set<std::string>& misses, const std::vector<Miss>& known) {
+    std::set<std::string> listed;
+    for (const Miss& miss : known) {
+        listed.insert(miss.what);
+    }
+    std::string report;
+    for (const std::string& miss : misses) {
+        if (listed.count(miss) == 0) {
+            report += "  miss: " + miss + "\n";
+        }
+    }
+    for (const std::string& miss : listed) {
+        if (misses.count(miss) == 0) {
+            report += "  no longer a miss: " + miss + "\n";
+        }
+    }
+    return report;
+}
+
+// One generated form of a word.
+struct Form {
+    std::uint8_t group;
+    std::uint8_t form;
+    // Particle and form.
+    CDynString text;
+};
+
+// A word of a part of speech and a class of it, as the tests inflect it.
+struct Word {
+    std::uint8_t part_of_speech = 0;
+    std::uint8_t tag = 0;
+    CDynString root;
+    // Feature bits of a dictionary entry (a noun's gender).
+    std::uint32_t features = 0;
+};
+
+std::string Describe(const Word& word) {
+    return std::string(PosTagName(word.part_of_speech).GetStr()) + " " + std::to_string(word.tag) +
+           " " + Utf8(word.root);
+}
+
+// The words of the common-word list of a language: lines "[PoS]" open the
+// words of a part of speech, the other lines hold words separated by
+// blanks; a word may end in ":M" or ":F" for its gender; "#" starts a
+// comment.
+std::vector<Word> CommonWords(const std::string& stem) {
+    std::vector<Word> words;
+    std::uint8_t part_of_speech = 0;
+    for (std::string line :
+         Lines(ReadFile(std::string(LV_TABLE_TEST_DATA) + "/" + stem + ".words"))) {
+        line = line.substr(0, line.find('#'));
+        if (!line.empty() && line[0] == '[') {
+            const std::string name = line.substr(1, line.find(']') - 1);
+            for (std::uint8_t code = 0; code < kHeaderRowCount; ++code) {
+                if (PosTagName(code) == name.c_str()) {
+                    part_of_speech = code;
+                }
+            }
+            continue;
+        }
+        std::istringstream in(line);
+        std::string token;
+        while (in >> token) {
+            Word word;
+            word.part_of_speech = part_of_speech;
+            const std::size_t colon = token.find(':');
+            if (colon != std::string::npos) {
+                word.features = token.substr(colon + 1) == "F" ? 0x1000 : 0x800;
+                token.erase(colon);
+            }
+            word.root = CDynString(platform::EngineName(token).c_str());
+            words.push_back(word);
+        }
+    }
+    return words;
+}
+
+class LanguageTablesTest : public ::testing::TestWithParam<Language> {
+protected:
+    void SetUp() override {
+        InitFileAreas(LV_RUN_DIR);
+        language_ = GetParam();
+        inflector_ = CInflectorRef(&table_file_, &dictionary_, language_.code);
+        ASSERT_EQ(inflector_.GetStatus(), 0);
+        rules_.SetInflector(inflector_);
+        Inflector().SetSpellingRuleSet(&rules_);
+        ReadSource();
+    }
+
+    CInflector& Inflector() { return *inflector_.Get(); }
+    std::string Stem() const { return language_.stem; }
+
+    // The source's classes that have a model word.
+    void ReadSource() {
+        CSourceLineReader reader;
+        const std::string path = std::string(LV_MORPHOLOGY_SOURCES) + "/" + Stem() + ".tables";
+        ASSERT_TRUE(reader.Open(AREA_AS_GIVEN, CDynString(path.c_str())));
+        CTableSourceParser parser;
+        std::string line;
+        while (reader.Next(line) == CSourceLineReader::kLine) {
+            ASSERT_TRUE(parser.AddLine(line)) << parser.GetError();
+        }
+        for (const CSourceClass& owner : parser.GetSource().classes) {
+            if (owner.model != "-") {
+                models_.push_back(
+                    {owner.part_of_speech, owner.tag, CDynString(owner.model.c_str()), 0});
+            }
+        }
+    }
+
+    // Every visible form of the word that exists.
+    std::vector<Form> FormsOf(const Word& word) {
+        std::vector<Form> forms;
+        const CLexEntryRef entry = LexEntry(word.part_of_speech, word.tag);
+        const std::uint8_t groups = Inflector().FormGroupCount(word.part_of_speech);
+        for (std::uint8_t group = 1; group <= groups; ++group) {
+            const std::uint8_t count = Inflector().FormCount(word.part_of_speech, group);
+            for (std::uint8_t form = 1; form <= count; ++form) {
+                CDynString text = word.root;
+                CDynString prefix;
+                bool ok = false;
+                Inflector().GenerateForm(text, entry, group, form, ok, prefix);
+                if (ok) {
+                    forms.push_back({group, form, prefix + text});
+                }
+            }
+        }
+        return forms;
+    }
+
+    // "" when analysing `form` with a dictionary of the one word finds the
+    // word confirmed with the form's item; else what went wrong. A form
+    // equal to the word itself is found by looking the word up, not by
+    // analysis.
+    std::string AnalysisMiss(const Word& word, std::uint8_t storedTag, const Form& form) {
+        if (form.text == word.root) {
+            return "";
+        }
+        dictionary_.Clear();
+        dictionary_.Add(
+            DictEntry(word.root.GetStr(), word.part_of_speech, storedTag, word.features));
+        CFormResult result(language_.code,
+                           language_.code == kLangEnglish ? kLangSpanish : kLangEnglish);
+        Inflector().AnalyzeForm(
+            CLangString(MakeEntryKey(form.text, language_.code), language_.code), result);
+        const std::string item = std::to_string(form.group) + "/" + std::to_string(form.form) + ":";
+        for (std::uint8_t i = 0; i < result.GetEntryCount(); ++i) {
+            if (result.IsEntryMarked(i) == 0 && result.GetEntryRoot(i) == word.root &&
+                (" " + Items(result, i)).find(" " + item) != std::string::npos) {
+                return "";
+            }
+        }
+        return Describe(word) + ": " + Utf8(form.text) + " (" + item.substr(0, item.size() - 1) +
+               ")";
+    }
+
+    // The words of the forms, for the spelling dictionary; the English
+    // forms of be ("@be") are references, not words.
+    static void AddWords(const std::vector<Form>& forms, std::set<std::string>& words) {
+        for (const Form& form : forms) {
+            std::istringstream in(Utf8(form.text));
+            std::string word;
+            while (in >> word) {
+                if (word[0] != '@') {
+                    words.insert(word);
+                }
+            }
+        }
+    }
+
+    Language language_{};
+    CTableFile table_file_;
+    MemoryDictionary dictionary_{kLangEnglish, kLangSpanish};
+    CInflectorRef inflector_;
+    CSpellingRules rules_;
+    std::vector<Word> models_;
+};
+
+// The known misses of each language, with their reasons.
+const std::map<std::string, std::vector<Miss>>& KnownAnalysisMisses() {
+    static const std::map<std::string, std::vector<Miss>> misses = {
+        {"English", {}},
+        {"Spanish", {}},
+    };
+    return misses;
+}
+const std::map<std::string, std::vector<Miss>>& KnownSpellingMisses() {
+    // The spelling dictionary adds "'s" to the regular forms only.
+    static const char* const kIrregularPossessive = "possessive of an irregular plural";
+    static const std::map<std::string, std::vector<Miss>> misses = {
+        {"English",
+         {
+             {"cacti's", kIrregularPossessive},
+             {"chairmen's", kIrregularPossessive},
+             {"criteria's", kIrregularPossessive},
+             {"curricula's", kIrregularPossessive},
+             {"data's", kIrregularPossessive},
+             {"feet's", kIrregularPossessive},
+             {"fungi's", kIrregularPossessive},
+             {"geese's", kIrregularPossessive},
+             {"gentlemen's", kIrregularPossessive},
+             {"maxima's", kIrregularPossessive},
+             {"mice's", kIrregularPossessive},
+             {"minima's", kIrregularPossessive},
+             {"nuclei's", kIrregularPossessive},
+             {"oxen's", kIrregularPossessive},
+             {"phenomena's", kIrregularPossessive},
+             {"radii's", kIrregularPossessive},
+             {"stimuli's", kIrregularPossessive},
+             {"teeth's", kIrregularPossessive},
+             {"vertebrae's", kIrregularPossessive},
+             {"shorn", "past participle of shear, missing from the spelling dictionary"},
+         }},
+        {"Spanish", {}},
+    };
+    return misses;
+}
+const std::map<std::string, std::vector<Miss>>& KnownCommonWordMisses() {
+    static const std::map<std::string, std::vector<Miss>> misses = {
+        {"English", {}},
+        {"Spanish", {}},
+    };
+    return misses;
+}
+
+TEST_P(LanguageTablesTest, CompiledDumpedAndCompiledAgainTheTablesKeepTheirBytes) {
+    const std::string run = LV_RUN_DIR;
+    CTableDumper dumper;
+    ASSERT_TRUE(dumper.Dump(CDynString((run + "/" + Stem() + ".VER").c_str()),
+                            CDynString((run + "/" + Stem() + ".MOD").c_str()), language_.code))
+        << dumper.GetError();
+    std::vector<std::string> lines;
+    for (const std::string& line : Lines(dumper.GetSource())) {
+        lines.push_back(platform::EngineName(line));
+    }
+    CTableCompiler compiler;
+    ASSERT_TRUE(compiler.CompileLines(lines)) << compiler.GetDiagnostics().back().line << ": "
+                                              << compiler.GetDiagnostics().back().message;
+    EXPECT_TRUE(compiler.GetInflectionTables() == ReadFile(run + "/" + Stem() + ".VER"));
+    EXPECT_TRUE(compiler.GetCodedStrings() == ReadFile(run + "/" + Stem() + ".MOD"));
+}
+
+TEST_P(LanguageTablesTest, TheModelWordsGiveTheFormsOfTheGoldenList) {
+    std::string listed;
+    for (const Word& model : models_) {
+        CDynStringArray forms;
+        inflector_.InflectAll(model.root, model.part_of_speech, model.tag, CAttrSpecList(), forms);
+        listed += Describe(model) + ":";
+        for (std::uint32_t i = 0; i < forms.GetCount(); ++i) {
+            listed += (i == 0 ? " " : ", ") + Utf8(forms.GetAt(i));
+        }
+        listed += "\n";
+    }
+    const std::string golden = std::string(LV_TABLE_TEST_DATA) + "/" + Stem() + ".golden";
+    // LV_WRITE_GOLDENS=1 writes the list instead, after a deliberate change.
+    if (std::getenv("LV_WRITE_GOLDENS") != nullptr) {
+        std::ofstream(golden, std::ios::binary) << listed;
+    }
+    const std::vector<std::string> expected = Lines(ReadFile(golden));
+    const std::vector<std::string> actual = Lines(listed);
+    ASSERT_FALSE(expected.empty()) << golden;
+    for (std::size_t i = 0; i < std::max(expected.size(), actual.size()); ++i) {
+        EXPECT_EQ(i < actual.size() ? actual[i] : "", i < expected.size() ? expected[i] : "")
+            << "line " << i + 1 << " of " << golden;
+    }
+}
+
+TEST_P(LanguageTablesTest, EveryFormOfAModelWordAnalysesBackToIt) {
+    std::set<std::string> misses;
+    for (const Word& model : models_) {
+        for (const Form& form : FormsOf(model)) {
+            if (form.text.GetLength() == 0 || form.text.CharAt(0) == '@' ||
+                Text(form.text).find(' ') != std::string::npos) {
+                continue;
+            }
+            const std::string miss = AnalysisMiss(model, model.tag, form);
+            if (!miss.empty()) {
+                misses.insert(miss);
+            }
+        }
+    }
+    EXPECT_EQ(Unexpected(misses, KnownAnalysisMisses().at(Stem())), "");
+}
+
+TEST_P(LanguageTablesTest, TheCommonWordsTakeAClassAndAnalyseBack) {
+    const std::vector<Word> words = CommonWords(Stem());
+    ASSERT_FALSE(words.empty());
+    std::set<std::string> misses;
+    for (Word word : words) {
+        word.tag = rules_.FindRule(word.root, word.part_of_speech, CFeatureBits());
+        if (word.tag == CSpellingRules::kNoRule) {
+            misses.insert(Describe(word) + ": no class");
+            continue;
+        }
+        for (const Form& form : FormsOf(word)) {
+            if (form.text.GetLength() == 0 || form.text.CharAt(0) == '@' ||
+                Text(form.text).find(' ') != std::string::npos) {
+                continue;
+            }
+            const std::string miss = AnalysisMiss(word, 0, form);
+            if (!miss.empty()) {
+                misses.insert(miss);
+            }
+        }
+    }
+    EXPECT_EQ(Unexpected(misses, KnownCommonWordMisses().at(Stem())), "");
+}
+
+TEST_P(LanguageTablesTest, EveryGeneratedFormIsAWordOfTheSpellingDictionary) {
+    std::set<std::string> words;
+    for (const Word& model : models_) {
+        AddWords(FormsOf(model), words);
+    }
+    for (Word word : CommonWords(Stem())) {
+        word.tag = rules_.FindRule(word.root, word.part_of_speech, CFeatureBits());
+        AddWords(FormsOf(word), words);
+    }
+    bool ran = false;
+    const std::set<std::string> misspelt = MisspeltWords(words, language_.spelling, ran);
+    ASSERT_TRUE(ran) << "hunspell with the dictionary " << language_.spelling
+                     << " is needed: scripts/install-packages installs it";
+    EXPECT_EQ(Unexpected(misspelt, KnownSpellingMisses().at(Stem())), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageTablesTest, ::testing::ValuesIn(kLanguages),
+                         [](const ::testing::TestParamInfo<Language>& info) {
+                             return std::string(info.param.stem);
+                         });
+
+} // namespace
+
+// The English tables as the generators and the analysis rely on them.
+class EnglishTablesTest : public LanguageTablesTest {};
+
+TEST_P(EnglishTablesTest, WordsWithoutATagInflectThroughTheClassOfTheirSpelling) {
+    struct Case {
+        std::uint8_t part_of_speech;
+        const char* root;
+        const char* forms;
+    };
+    const Case cases[] = {
+        {kPosVerb, "stop", "stop stops stopped stopped stopping"},
+        {kPosVerb, "die", "die dies died died dying"},
+        {kPosVerb, "panic", "panic panics panicked panicked panicking"},
+        {kPosVerb, "understand", "understand understands understood understood understanding"},
+        {kPosVerb, "overcome", "overcome overcomes overcame overcome overcoming"},
+        {kPosVerb, "withdraw", "withdraw withdraws withdrew withdrawn withdrawing"},
+        {kPosVerb, "forgive", "forgive forgives forgave forgiven forgiving"},
+        {kPosVerb, "mistake", "mistake mistakes mistook mistaken mistaking"},
+        {kPosVerb, "undergo", "undergo undergoes underwent undergone undergoing"},
+        {kPosVerb, "visit", "visit visits visited visited visiting"},
+        {kPosNoun, "city", "city cities city's cities'"},
+        {kPosNoun, "analysis", "analysis analyses analysis's analyses'"},
+        {kPosNoun, "policewoman", "policewoman policewomen policewoman's policewomen's"},
+        {kPosNoun, "roof", "roof roofs roof's roofs'"},
+        {kPosNoun, "potato", "potato potatoes potato's potatoes'"},
+        {kPosNoun, "piano", "piano pianos piano's pianos'"},
+        {kPosAdjective, "hot", "hot hotter hottest"},
+        {kPosAdjective, "careful", "careful more careful most careful"},
+    };
+    for (const Case& c : cases) {
+        const Word word{c.part_of_speech, rules_.FindRule(c.root, c.part_of_speech, CFeatureBits()),
+                        c.root, 0};
+        std::string forms;
+        for (const Form& form : FormsOf(word)) {
+            forms += (forms.empty() ? "" : " ") + Text(form.text);
+        }
+        EXPECT_EQ(forms, c.forms) << c.root;
+    }
+    EXPECT_EQ(rules_.FindRule("stop", kPosVerb, CFeatureBits()), 6);
+}
+
+TEST_P(EnglishTablesTest, InflectedFormsAnalyseToTheirWordWithTheirItems) {
+    struct Case {
+        const char* key;
+        const char* root;
+        std::uint8_t part_of_speech;
+        const char* items;
+    };
+    const Case cases[] = {
+        {"WENT", "go", kPosVerb, "1/3:went"},
+        {"CHILDREN", "child", kPosNoun, "1/2:children"},
+        {"BIGGEST", "big", kPosAdjective, "1/3:biggest"},
+        {"WOMEN", "woman", kPosNoun, "1/2:women"},
+        {"FEET'S", "foot", kPosNoun, "1/4:feet's"},
+    };
+    for (const Case& c : cases) {
+        dictionary_.Clear();
+        dictionary_.Add(DictEntry(c.root, c.part_of_speech, 0));
+        CFormResult result(kLangEnglish, kLangSpanish);
+        EXPECT_TRUE(Inflector().AnalyzeForm(CLangString(c.key, kLangEnglish), result)) << c.key;
+        ASSERT_EQ(result.GetEntryCount(), 1) << c.key;
+        EXPECT_EQ(Text(result.GetEntryRoot(0)), c.root);
+        EXPECT_EQ(result.IsEntryMarked(0), 0) << c.key;
+        EXPECT_EQ(Items(result, 0), c.items) << c.key;
+    }
+}
+
+TEST_P(EnglishTablesTest, AClassRecordsTheFormsThatAreItsRoot) {
+    const struct {
+        std::uint8_t part_of_speech;
+        std::uint8_t tag;
+        std::uint8_t cell1;
+    } cases[] = {{kPosVerb, 1, 1}, {kPosNoun, 7, 3}, {kPosNoun, 1, 1}, {kPosVerb, 51, 13}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Inflector().SelectForm(c.part_of_speech, c.tag));
+        EXPECT_EQ(Inflector().GetCurrentAttributes().GetAt(1), c.cell1) << int{c.tag};
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(English, EnglishTablesTest, ::testing::Values(kLanguages[0]),
+                         [](const ::testing::TestParamInfo<Language>&) {
+                             return std::string("English");
+                         });
