@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/dyn_string.h"
 
 // The sub-commands of lvdata. Each takes the arguments that follow its name
@@ -54,6 +56,14 @@ int RunIdfCommand(int argc, const char* const* argv);
 
 // A command-line name (the system's UTF-8) in the engine's text.
 CDynString EngineText(const char* argument);
+
+// The language that the name of the table file `argument` names; 0, with
+// the reason on standard error, when it names none.
+std::int32_t TableFileLanguage(const char* argument);
+
+// Prints a report of the message hook (core/message_hook.h) on standard
+// error, for the readers that report what they refuse through it.
+void PrintReport(const char* text);
 
 // Exit codes of the sub-commands.
 constexpr int kExitSuccess = 0;

@@ -7,27 +7,14 @@
 #include "platform/system_name.h"
 #include "tools/datatool/commands.h"
 
-namespace {
-
-// The readers report what they refuse through the message hook.
-void PrintReport(const char* text) {
-    std::fprintf(stderr, "lvdata: %s\n", platform::SystemText(text).c_str());
-}
-
-} // namespace
-
 int RunDumpTablesCommand(int argc, const char* const* argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: lvdata dump-tables <X.VER> <X.MOD>\n");
         return kExitUsage;
     }
     const CDynString tables = EngineText(argv[0]);
-    const std::int32_t language = LanguageOfTableFile(tables);
+    const std::int32_t language = TableFileLanguage(argv[0]);
     if (language == 0) {
-        std::fprintf(stderr,
-                     "lvdata: %s: the file name names no language (English, Spanish, French, "
-                     "German, Italian, Portug)\n",
-                     argv[0]);
         return kExitFailure;
     }
     MessageHook = PrintReport;

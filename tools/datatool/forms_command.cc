@@ -16,10 +16,6 @@
 
 namespace {
 
-void PrintReport(const char* text) {
-    std::fprintf(stderr, "lvdata: %s\n", platform::SystemText(text).c_str());
-}
-
 // The code of a part of speech's four-letter tag; false for none.
 bool PartOfSpeechNamed(const char* name, std::uint8_t& code) {
     for (std::uint32_t i = 0; i < kHeaderRowCount; ++i) {
@@ -54,12 +50,8 @@ int RunFormsCommand(int argc, const char* const* argv) {
         return kExitUsage;
     }
     const CDynString tables = EngineText(argv[0]);
-    const std::int32_t language = LanguageOfTableFile(tables);
+    const std::int32_t language = TableFileLanguage(argv[0]);
     if (language == 0) {
-        std::fprintf(stderr,
-                     "lvdata: %s: the file name names no language (English, Spanish, French, "
-                     "German, Italian, Portug)\n",
-                     argv[0]);
         return kExitFailure;
     }
     MessageHook = PrintReport;

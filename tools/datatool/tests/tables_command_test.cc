@@ -239,4 +239,33 @@ TEST_F(TablesCommandTest, MissingArgumentsGiveTheUsage) {
     }
 }
 
+TEST_F(TablesCommandTest, FormsListsEveryFormOfAWordOfTheBuiltTables) {
+    const std::string run = LV_RUN_DIR;
+    const struct {
+        std::vector<std::string> arguments;
+        std::string listing;
+    } cases[] = {
+        {{run + "/English.VER", "Verb", "41", "go"},
+         "go (Verb 41)\ng1: go goes went gone going (go)\n"},
+        {{run + "/English.VER", "Verb", "1", "want"},
+         "want (Verb 1)\ng1: want wants wanted wanted wanting (want)\n"},
+        {{run + "/English.VER", "Verb", "32", "be"},
+         "be (Verb 32)\ng1: be @be @was been being (be)\n"},
+        {{run + "/English.VER", "Adv.", "2", "fast"},
+         "fast (Adv. 2)\ng1: fast faster fastest - (fast) (fast)\n"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> arguments{"forms"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        std::string listing;
+        EXPECT_EQ(RunProgram(arguments, work_ / "errors.txt", errors_, work_ / "out.txt", &listing),
+                  0)
+            << errors_;
+        EXPECT_EQ(listing, c.listing);
+    }
+    EXPECT_EQ(Run({"forms", run + "/English.VER", "Verb", "0", "go"}), 2);
+    EXPECT_EQ(Run({"forms", run + "/English.VER", "Verb", "254", "go"}), 1);
+    EXPECT_NE(errors_.find("there is no class Verb 254"), std::string::npos) << errors_;
+}
+
 } // namespace
