@@ -4,9 +4,11 @@
 // the language (each given its class by the spelling rules alone) likewise,
 // and every form a word of the language's spelling dictionary.
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -47,6 +49,7 @@ void PrintTo(const Language& language, std::ostream* out) {
 
 const Language kLanguages[] = {
     {kLangEnglish, "English", "en_US"},
+    {kLangSpanish, "Spanish", "es_ES"},
 };
 
 std::string Utf8(const CDynString& text) {
@@ -76,22 +79,29 @@ struct Miss {
     const char* reason;
 };
 
+// True when the known miss `listed` covers `miss`: the same text, or, for a
+// listed text ending in ':' (a word), every miss of that word.
+// The listed texts are the engine's, the misses UTF-8.
+bool Covers(const char* listed, const std::string& miss) {
+    const std::string text = platform::SystemText(listed);
+    return text.back() == ':' ? miss.starts_with(text) : miss == text;
+}
+
 // The misses of a check that the list of known misses does not hold, and
 // the known misses that did not happen.
 std::string Unexpected(const std::set<std::string>& misses, const std::vector<Miss>& known) {
-    std::set<std::string> listed;
-    for (const Miss& miss : known) {
-        listed.insert(miss.what);
-    }
     std::string report;
     for (const std::string& miss : misses) {
-        if (listed.count(miss) == 0) {
+        if (std::none_of(known.begin(), known.end(),
+                         [&miss](const Miss& listed) { return Covers(listed.what, miss); })) {
             report += "  miss: " + miss + "\n";
         }
     }
-    for (const std::string& miss : listed) {
-        if (misses.count(miss) == 0) {
-            report += "  no longer a miss: " + miss + "\n";
+    for (const Miss& listed : known) {
+        if (std::none_of(misses.begin(), misses.end(), [&listed](const std::string& miss) {
+                return Covers(listed.what, miss);
+            })) {
+            report += "  no longer a miss: " + platform::SystemText(listed.what) + "\n";
         }
     }
     return report;
@@ -155,12 +165,33 @@ std::vector<Word> CommonWords(const std::string& stem) {
     return words;
 }
 
+// A group of a part of speech whose forms the spelling dictionary does not
+// hold, and why.
+struct UncheckedGroup {
+    std::uint8_t part_of_speech;
+    std::uint8_t group;
+    const char* reason;
+};
+
+const std::map<std::string, std::vector<UncheckedGroup>>& UncheckedGroups() {
+    static const std::map<std::string, std::vector<UncheckedGroup>> groups = {
+        {"Spanish",
+         {
+             {kPosNoun, 2, "diminutives: the dictionary holds only a few lexicalised ones"},
+             {kPosAdjective, 2, "superlatives in -ísimo: the dictionary holds only a few"},
+         }},
+    };
+    return groups;
+}
+
 class LanguageTablesTest : public ::testing::TestWithParam<Language> {
 protected:
     void SetUp() override {
         InitFileAreas(LV_RUN_DIR);
         language_ = GetParam();
-        inflector_ = CInflectorRef(&table_file_, &dictionary_, language_.code);
+        dictionary_ = std::make_unique<MemoryDictionary>(
+            language_.code, language_.code == kLangEnglish ? kLangSpanish : kLangEnglish);
+        inflector_ = CInflectorRef(&table_file_, dictionary_.get(), language_.code);
         ASSERT_EQ(inflector_.GetStatus(), 0);
         rules_.SetInflector(inflector_);
         Inflector().SetSpellingRuleSet(&rules_);
@@ -216,8 +247,8 @@ protected:
         if (form.text == word.root) {
             return "";
         }
-        dictionary_.Clear();
-        dictionary_.Add(
+        dictionary_->Clear();
+        dictionary_->Add(
             DictEntry(word.root.GetStr(), word.part_of_speech, storedTag, word.features));
         CFormResult result(language_.code,
                            language_.code == kLangEnglish ? kLangSpanish : kLangEnglish);
@@ -234,15 +265,25 @@ protected:
                ")";
     }
 
-    // The words of the forms, for the spelling dictionary; the English
-    // forms of be ("@be") are references, not words.
-    static void AddWords(const std::vector<Form>& forms, std::set<std::string>& words) {
-        for (const Form& form : forms) {
+    // The words of the forms of `word`, for the spelling dictionary; the
+    // English forms of be ("@be") are references, not words, and the groups
+    // that the dictionary does not hold are left out.
+    void AddWords(const Word& word, std::set<std::string>& words) {
+        for (const Form& form : FormsOf(word)) {
+            const auto unchecked = UncheckedGroups().find(Stem());
+            if (unchecked != UncheckedGroups().end() &&
+                std::any_of(unchecked->second.begin(), unchecked->second.end(),
+                            [&](const UncheckedGroup& group) {
+                                return group.part_of_speech == word.part_of_speech &&
+                                       group.group == form.group;
+                            })) {
+                continue;
+            }
             std::istringstream in(Utf8(form.text));
-            std::string word;
-            while (in >> word) {
-                if (word[0] != '@') {
-                    words.insert(word);
+            std::string text;
+            while (in >> text) {
+                if (text[0] != '@') {
+                    words.insert(text);
                 }
             }
         }
@@ -250,7 +291,7 @@ protected:
 
     Language language_{};
     CTableFile table_file_;
-    MemoryDictionary dictionary_{kLangEnglish, kLangSpanish};
+    std::unique_ptr<MemoryDictionary> dictionary_;
     CInflectorRef inflector_;
     CSpellingRules rules_;
     std::vector<Word> models_;
@@ -267,6 +308,12 @@ const std::map<std::string, std::vector<Miss>>& KnownAnalysisMisses() {
 const std::map<std::string, std::vector<Miss>>& KnownSpellingMisses() {
     // The spelling dictionary adds "'s" to the regular forms only.
     static const char* const kIrregularPossessive = "possessive of an irregular plural";
+    // The spelling dictionary lacks the vosotros imperatives of the verbs
+    // in -ír and of haber.
+    static const char* const kMissingImperative = "vosotros imperative";
+    // Soler has no future, conditional, imperative, preterite or
+    // participle of its own: the regular forms stand for them.
+    static const char* const kDefective = "form of the defective verb soler";
     static const std::map<std::string, std::vector<Miss>> misses = {
         {"English",
          {
@@ -291,14 +338,52 @@ const std::map<std::string, std::vector<Miss>>& KnownSpellingMisses() {
              {"vertebrae's", kIrregularPossessive},
              {"shorn", "past participle of shear, missing from the spelling dictionary"},
          }},
-        {"Spanish", {}},
+        {"Spanish",
+         {
+             {"freíd", kMissingImperative},
+             {"oíd", kMissingImperative},
+             {"reíd", kMissingImperative},
+             {"sonreíd", kMissingImperative},
+             {"habed", kMissingImperative},
+             {"soled", kDefective},
+             {"soleremos", kDefective},
+             {"solerá", kDefective},
+             {"solerán", kDefective},
+             {"solerás", kDefective},
+             {"soleré", kDefective},
+             {"soleréis", kDefective},
+             {"solería", kDefective},
+             {"soleríais", kDefective},
+             {"soleríamos", kDefective},
+             {"solerían", kDefective},
+             {"solerías", kDefective},
+             {"solidos", kDefective},
+             {"solieron", kDefective},
+             {"solimos", kDefective},
+             {"soliste", kDefective},
+             {"solisteis", kDefective},
+             {"solió", kDefective},
+             {"solí", kDefective},
+             {"olamos", "subjunctive of oler, missing from the spelling dictionary"},
+             {"oláis", "subjunctive of oler, missing from the spelling dictionary"},
+             {"andéis", "subjunctive of andar, missing from the spelling dictionary"},
+             {"pequeñina", "feminine of pequeñín, missing from the spelling dictionary"},
+             {"pequeñinas", "feminine of pequeñín, missing from the spelling dictionary"},
+             {"nortes", "plural of norte, missing from the spelling dictionary"},
+         }},
     };
     return misses;
 }
 const std::map<std::string, std::vector<Miss>>& KnownCommonWordMisses() {
     static const std::map<std::string, std::vector<Miss>> misses = {
         {"English", {}},
-        {"Spanish", {}},
+        {"Spanish",
+         {
+             // Analysis changes the first i back to e, while generation
+             // changed the stressed stem vowel after it.
+             {"Verb 31 impedir:", "an i before the changed stem vowel"},
+             {"Verb 32 divertir:", "an i before the changed stem vowel"},
+         }},
     };
     return misses;
 }
@@ -389,11 +474,11 @@ TEST_P(LanguageTablesTest, TheCommonWordsTakeAClassAndAnalyseBack) {
 TEST_P(LanguageTablesTest, EveryGeneratedFormIsAWordOfTheSpellingDictionary) {
     std::set<std::string> words;
     for (const Word& model : models_) {
-        AddWords(FormsOf(model), words);
+        AddWords(model, words);
     }
     for (Word word : CommonWords(Stem())) {
         word.tag = rules_.FindRule(word.root, word.part_of_speech, CFeatureBits());
-        AddWords(FormsOf(word), words);
+        AddWords(word, words);
     }
     bool ran = false;
     const std::set<std::string> misspelt = MisspeltWords(words, language_.spelling, ran);
@@ -465,8 +550,8 @@ TEST_P(EnglishTablesTest, InflectedFormsAnalyseToTheirWordWithTheirItems) {
         {"FEET'S", "foot", kPosNoun, "1/4:feet's"},
     };
     for (const Case& c : cases) {
-        dictionary_.Clear();
-        dictionary_.Add(DictEntry(c.root, c.part_of_speech, 0));
+        dictionary_->Clear();
+        dictionary_->Add(DictEntry(c.root, c.part_of_speech, 0));
         CFormResult result(kLangEnglish, kLangSpanish);
         EXPECT_TRUE(Inflector().AnalyzeForm(CLangString(c.key, kLangEnglish), result)) << c.key;
         ASSERT_EQ(result.GetEntryCount(), 1) << c.key;
@@ -491,4 +576,87 @@ TEST_P(EnglishTablesTest, AClassRecordsTheFormsThatAreItsRoot) {
 INSTANTIATE_TEST_SUITE_P(English, EnglishTablesTest, ::testing::Values(kLanguages[0]),
                          [](const ::testing::TestParamInfo<Language>&) {
                              return std::string("English");
+                         });
+
+// The Spanish tables as the generators and the analysis rely on them.
+class SpanishTablesTest : public LanguageTablesTest {
+protected:
+    // Form `form` of group `group` of the word `root` (both in the engine's
+    // text) in the class that the spelling rules give it.
+    std::string FormOf(const char* root, std::uint8_t part_of_speech, std::uint8_t group,
+                       std::uint8_t form) {
+        const CDynString text(root);
+        const Word word{part_of_speech, rules_.FindRule(text, part_of_speech, CFeatureBits()), text,
+                        0};
+        for (const Form& generated : FormsOf(word)) {
+            if (generated.group == group && generated.form == form) {
+                return Text(generated.text);
+            }
+        }
+        return "";
+    }
+};
+
+TEST_P(SpanishTablesTest, WordsWithoutATagInflectThroughTheClassOfTheirSpelling) {
+    const struct {
+        const char* root;
+        std::uint8_t part_of_speech;
+        std::uint8_t group;
+        std::uint8_t form;
+        const char* expected;
+    } cases[] = {
+        {"hablar", kPosVerb, 9, 1, "hables"},
+        {"buscar", kPosVerb, 3, 1, "busqué"},
+        {"sacar", kPosVerb, 3, 1, "saqué"},
+        {"ser", kPosVerb, 2, 3, "es"},
+        {"haber", kPosVerb, 2, 3, "ha"},
+        {"continuar", kPosVerb, 2, 1, "continúo"},
+        {"enviar", kPosVerb, 2, 1, "envío"},
+        {"cambiar", kPosVerb, 2, 1, "cambio"},
+        {"abrir", kPosVerb, 1, 2, "abierto"},
+        {"volver", kPosVerb, 1, 2, "vuelto"},
+        {"resolver", kPosVerb, 1, 2, "resuelto"},
+        {"conducir", kPosVerb, 3, 1, "conduje"},
+        {"obtener", kPosVerb, 9, 2, "obtén"},
+        {"empezar", kPosVerb, 7, 4, "empecemos"},
+        {"elegir", kPosVerb, 2, 1, "elijo"},
+        {"satisfacer", kPosVerb, 1, 2, "satisfecho"},
+        {"lápiz", kPosNoun, 1, 3, "lápices"},
+        {"joven", kPosNoun, 1, 3, "jóvenes"},
+        {"canción", kPosNoun, 1, 4, "canciones"},
+        {"chico", kPosNoun, 2, 1, "chiquito"},
+        {"inglés", kPosAdjective, 1, 2, "inglesa"},
+        {"bueno", kPosAdjective, 1, 5, "buen"},
+        {"feliz", kPosAdjective, 2, 1, "felicísimo"},
+        {"alguno", kPosQuantifier, 1, 5, "algún"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormOf(c.root, c.part_of_speech, c.group, c.form), c.expected)
+            << c.root << " " << int{c.group} << "/" << int{c.form};
+    }
+}
+
+TEST_P(SpanishTablesTest, InflectedFormsAnalyseToTheirWordWithTheirItems) {
+    const struct {
+        const char* key;
+        const char* root;
+        const char* items;
+    } cases[] = {
+        {"BUSCO", "buscar", "2/1:busco 3/3:buscó"},
+        {"PIDIERON", "pedir", "3/6:pidieron"},
+    };
+    for (const auto& c : cases) {
+        dictionary_->Clear();
+        dictionary_->Add(DictEntry(c.root, kPosVerb, 0));
+        CFormResult result(kLangSpanish, kLangEnglish);
+        EXPECT_TRUE(Inflector().AnalyzeForm(CLangString(c.key, kLangSpanish), result)) << c.key;
+        ASSERT_EQ(result.GetEntryCount(), 1) << c.key;
+        EXPECT_EQ(Text(result.GetEntryRoot(0)), c.root);
+        EXPECT_EQ(Items(result, 0), c.items) << c.key;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Spanish, SpanishTablesTest, ::testing::Values(kLanguages[1]),
+                         [](const ::testing::TestParamInfo<Language>&) {
+                             return std::string("Spanish");
                          });
