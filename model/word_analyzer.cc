@@ -21,6 +21,11 @@ CTransChoiceRef CWordAnalyzerBody::AnalyzeWord(const CDynString&, std::uint8_t, 
     return CTransChoiceRef();
 }
 
+CTransChoiceArray CWordAnalyzerBody::AnalyzeToken(const CDynString&, std::uint8_t,
+                                                  CScanTokenListRef*) {
+    return CTransChoiceArray();
+}
+
 CWordAnalyzer::CWordAnalyzer(const CWordAnalyzer& other)
     : status_(other.status_), body_(other.body_) {
     CountedBody::AddReference(body_);
@@ -58,6 +63,15 @@ CTransChoiceRef CWordAnalyzer::AnalyzeWord(const CDynString& word, std::uint8_t 
     }
     body_->SetStatus(0);
     return body_->AnalyzeWord(word, initialPosition, context);
+}
+
+CTransChoiceArray CWordAnalyzer::AnalyzeToken(const CDynString& token, std::uint8_t initialPosition,
+                                              CScanTokenListRef* context) const {
+    if (body_ == nullptr) {
+        return CTransChoiceArray();
+    }
+    body_->SetStatus(0);
+    return body_->AnalyzeToken(token, initialPosition, context);
 }
 
 std::uint8_t CWordAnalyzer::ApplySpellingRule(const CDynString& word, std::uint8_t partOfSpeech,

@@ -5,8 +5,10 @@
 #include <new>
 
 #include "core/dyn_string.h"
+#include "model/trans_choice_array.h"
 #include "model/trans_choice_ref.h"
 
+class CScanTokenListRef;
 class CWordRef;
 
 // What word analysis does for one language of a language pair; the
@@ -51,6 +53,12 @@ public:
     // fill. This body knows no words and answers an empty choice.
     virtual CTransChoiceRef AnalyzeWord(const CDynString& word, std::uint8_t initialPosition,
                                         void* context);
+    // The choices of every word that a token of source text stands for, in
+    // text order (a contraction, clitic or elision gives one per piece).
+    // `context` is null, or the sentence's scan-token list, to which phrase
+    // readings are added. An empty array here.
+    virtual CTransChoiceArray AnalyzeToken(const CDynString& token, std::uint8_t initialPosition,
+                                           CScanTokenListRef* context);
     // Adds the analyses of the text (dictionary entries with their parts of
     // speech) to `word`, which the caller has emptied; true when the text
     // was found. `secondStrategy` selects the second look-up strategy.
@@ -111,6 +119,10 @@ public:
     // the handle is empty.
     CTransChoiceRef AnalyzeWord(const CDynString& word, std::uint8_t initialPosition,
                                 void* context) const;
+    // The body's AnalyzeToken after clearing its status; an empty array when
+    // the handle is empty.
+    CTransChoiceArray AnalyzeToken(const CDynString& token, std::uint8_t initialPosition,
+                                   CScanTokenListRef* context) const;
     // The body's ApplySpellingRule after clearing its status; 0 when empty.
     std::uint8_t ApplySpellingRule(const CDynString& word, std::uint8_t partOfSpeech,
                                    std::uint8_t kind) const;
