@@ -5,6 +5,8 @@
 #include "core/dyn_string.h"
 #include "model/access_path.h"
 #include "model/node_ref.h"
+#include "model/trans_choice.h"
+#include "model/trans_proxy.h"
 #include "rulelang/vocabulary/attr_value.h"
 #include "rulelang/vocabulary/grammar_codes.h"
 
@@ -21,4 +23,15 @@ inline void SetNumberAttr(const CNodeRef& node, std::int32_t attribute, std::int
 
 inline bool IsTrue(const CAttrValue& value) {
     return value.AsNumber() == kValueTrue;
+}
+
+// The number of parts of the node's first candidate when it is a compound;
+// 0 otherwise, and for a node without candidates.
+inline std::int32_t CompoundPartCount(const CNodeRef& node) {
+    const CTransChoiceRef choice = node.GetTransChoice();
+    const CTransChoice* body = choice.GetBody();
+    if (body == nullptr || body->GetCount() == 0 || !body->GetCandidate(0).IsCompound()) {
+        return 0;
+    }
+    return body->GetCandidate(0).GetWordCount();
 }

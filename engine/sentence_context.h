@@ -74,15 +74,17 @@ public:
     // Asks the target language's adjacent-word rules (ContractAdjacentWords)
     // about `previous` followed by `current`, telling whether `node` has a
     // verb or a relative-pronoun reading on its target side; `join` becomes
-    // 1 when the two are to be written as one word (`previous` may then
-    // have been rewritten).
-    void TestAdjacentContraction(CDynString& previous, const CDynString& current,
-                                 const CNodeRef& node, std::uint8_t& join) const;
+    // 1 when the two are to be written as one word, `previous` followed by
+    // `current`, either of which may then have been rewritten (German "zu"
+    // "der" leaves "zur" and an empty second word).
+    void TestAdjacentContraction(CDynString& previous, CDynString& current, const CNodeRef& node,
+                                 std::uint8_t& join) const;
     // The word kinds, then the punctuation joins, then the target
     // language's contraction records in table order.
     void ApplyOutputRules(CContractionMap& map, const CStringPairList& pairs) const;
     // Word record w of `kinds` gets as kind byte the target part of speech
-    // of the node whose text gave the first piece of output word w.
+    // of the node whose text gave the last piece of output word w. Pieces
+    // are numbered as output assembly emitted them (OutputPieceIndexes).
     void AssignOutputWordKinds(const CContractionMap& map, const CStringPairList& pairs,
                                CSentenceRecordRef& kinds) const;
     void ApplyReplacementRule(CContractionMap& map, const CStringPairList& pairs,
@@ -94,10 +96,17 @@ public:
     void ApplyRewriteRule(CContractionMap& map, const CStringPairList& pairs,
                           CSentenceRecordRef& kinds, const CContractionRecord& rule) const;
 
-    // Whether the Spanish inverted mark took the first output pair; output
-    // assembly sets it, the piece numbering of the word kinds reads it.
-    bool HasLeadingMark() const { return leading_mark_; }
-    void SetLeadingMark(bool on) { leading_mark_ = on; }
+    // The output pairs that no node's text gave: the Spanish inverted mark
+    // and the end punctuation placed before a closing mark (-1 for none).
+    // Output assembly sets them; the numbering of the node pieces steps
+    // over them, so that piece n is output pair n.
+    void SetOutputMarks(std::int32_t invertedMark, std::int32_t movedEnd) {
+        inverted_mark_pair_ = invertedMark;
+        moved_end_pair_ = movedEnd;
+    }
+    bool IsOutputMark(std::int32_t pair) const {
+        return pair >= 0 && (pair == inverted_mark_pair_ || pair == moved_end_pair_);
+    }
 
 private:
     friend class CSentenceContextRef;
@@ -115,7 +124,8 @@ private:
     CSentenceRecordRef* record_;
     std::uint8_t all_caps_ = 0;
     std::uint8_t first_word_ = 1;
-    bool leading_mark_ = false;
+    std::int32_t inverted_mark_pair_ = -1;
+    std::int32_t moved_end_pair_ = -1;
 };
 
 // The counted handle of a CSentenceContext: {status, body}. Copies share the

@@ -7,8 +7,6 @@
 #include "engine/node_attrs.h"
 #include "model/access_path.h"
 #include "model/attr_operand.h"
-#include "model/trans_choice.h"
-#include "model/trans_proxy.h"
 #include "model/word_node.h"
 #include "rulelang/vocabulary/grammar_codes.h"
 #include "rulelang/vocabulary/part_of_speech.h"
@@ -90,12 +88,6 @@ void Restrict(const CNodeRef& node, const CAccessPath& path, const CAttrOperand&
     if (node.HasAttr(path, operand)) {
         node.SetAttr(path, operand);
     }
-}
-
-bool IsCompound(const CNodeRef& node) {
-    const CTransChoiceRef choice = node.GetTransChoice();
-    const CTransChoice* body = choice.GetBody();
-    return body != nullptr && body->GetCount() != 0 && body->GetCandidate(0).IsCompound();
 }
 
 // The literal translation: a word node over one literal candidate of the
@@ -250,7 +242,7 @@ void ApplyWordChoices(const CSentenceContext& context, CNodeRef& node, const CWo
         Restrict(node, CAccessPath(), CAttrOperand::PartOfSpeech(kind));
     }
     bool targetSide = kind != 0;
-    if (IsCompound(node)) {
+    if (CompoundPartCount(node) != 0) {
         targetSide = ApplyCompoundRoots(node, record) && targetSide;
     } else {
         ApplyPlainRoots(node, record);

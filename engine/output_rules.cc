@@ -1,0 +1,363 @@
+#include "engine/output_rules.h"
+
+#include <cstdint>
+
+#include "core/char_tables.h"
+#include "core/dyn_string.h"
+#include "engine/output_pieces.h"
+#include "engine/sentence_context.h"
+#include "model/access_path.h"
+#include "model/attr_operand.h"
+#include "model/word_record_ref.h"
+#include "rulelang/vocabulary/part_of_speech.h"
+#include "surface/adjacent_words.h"
+#include "surface/contraction_tables.h"
+
+namespace {
+
+constexpr std::uint32_t kAnyLanguage = 999;
+
+// The output words as the rules see them: the texts of map 2's words (the
+// empty text beyond the last) and their kinds from the scratch record.
+class OutputWords {
+public:
+    OutputWords(const CContractionMap& map, const CStringPairList& pairs,
+                const CSentenceRecordRef& kinds)
+        : map_(map), pairs_(pairs), kinds_(kinds) {}
+
+    // Pairs of adjacent words (M, M + 1) there are now.
+    std::int32_t PairCount() const { return static_cast<std::int32_t>(map_.GetWordCount()) - 1; }
+    CDynString Text(std::int32_t word) const {
+        return word < static_cast<std::int32_t>(map_.GetWordCount())
+                   ? map_.GetWholeText(word, pairs_)
+                   : CDynString();
+    }
+    std::uint8_t Kind(std::int32_t word) const {
+        return kinds_.GetWordRecord(static_cast<std::uint32_t>(word)).GetKind();
+    }
+
+private:
+    const CContractionMap& map_;
+    const CStringPairList& pairs_;
+    const CSentenceRecordRef& kinds_;
+};
+
+// A part-of-speech condition: 0 takes any word, a positive one a word of
+// that kind, a negative one -p (where allowed) any word whose kind is not p.
+bool Accepts(std::int8_t condition, std::uint8_t kind, bool negativeAllowed) {
+    if (condition == 0) {
+        return true;
+    }
+    if (condition > 0) {
+        return kind == static_cast<std::uint8_t>(condition);
+    }
+    return negativeAllowed && kind != static_cast<std::uint8_t>(-condition);
+}
+
+bool StartsWithStar(const CDynString& text) {
+    return text.CharAt(0) == '*';
+}
+
+bool EndsWithStar(const CDynString& text) {
+    return text.GetLength() != 0 && text.CharAt(text.GetLength() - 1) == '*';
+}
+
+void RemoveLeadingStar(CDynString& text) {
+    if (StartsWithStar(text)) {
+        text.Delete(0, 1);
+    }
+}
+
+void CutTrailingStar(CDynString& text) {
+    if (EndsWithStar(text)) {
+        text.CutEnd(1);
+    }
+}
+
+// Upper-cases the first character after a leading "*".
+void CapitalizeAfterStar(CDynString& text) {
+    const std::uint32_t at = StartsWithStar(text) ? 1 : 0;
+    text.SetAt(at, static_cast<char>(UpperCaseOf(static_cast<unsigned char>(text.CharAt(at)))));
+}
+
+bool IsWordWildcard(const CDynString& text) {
+    return text == CDynString("~w~") || text == CDynString("~W~");
+}
+
+bool HoldsWordWildcard(const CDynString& text) {
+    return text.Contains("~w~", CDynString::kExact, 0) ||
+           text.Contains("~W~", CDynString::kExact, 0);
+}
+
+// Puts `word` in place of the first "~w~" of `result`, or else of its
+// first "~W~".
+void FillWordWildcard(CDynString& result, const CDynString& word) {
+    for (const char* wildcard : {"~w~", "~W~"}) {
+        std::uint16_t at = 0;
+        if (result.Find(wildcard, at, CDynString::kExact, 0, -1, true)) {
+            result.Delete(at, 3);
+            result.Insert(at, word);
+            return;
+        }
+    }
+}
+
+// A pattern with a leading "*" matches a word that ends with the rest: the
+// pattern becomes the word, and the part of the word before that ending is
+// put in front of `result`.
+void MatchSuffix(CDynString& pattern, const CDynString& word, CDynString& result) {
+    pattern.Delete(0, 1);
+    if (word.EndsWith(pattern, CDynString::kExact)) {
+        result = word.Mid(0, word.GetLength() - pattern.GetLength()) + result;
+        pattern = word;
+    }
+}
+
+// A pattern with a trailing "*" matches a word that begins with the rest:
+// the pattern becomes the word, and the rest of the word goes after
+// `result`.
+void MatchPrefix(CDynString& pattern, const CDynString& word, CDynString& result) {
+    pattern.CutEnd(1);
+    if (word.StartsWith(pattern, CDynString::kExact)) {
+        result.Append(word.Mid(pattern.GetLength(), CDynString::kRestOfString));
+        pattern = word;
+    }
+}
+
+// nA * nC / (nA + nB); -1 when A and B are both empty.
+std::int32_t JoinBoundary(const CDynString& a, const CDynString& b, const CDynString& c) {
+    const std::uint32_t ab = a.GetLength() + b.GetLength();
+    return ab == 0 ? -1 : static_cast<std::int32_t>(a.GetLength() * c.GetLength() / ab);
+}
+
+bool StartsWithVowel(const CDynString& text) {
+    return text.GetLength() != 0 && IsVowel(static_cast<unsigned char>(text.CharAt(0)));
+}
+
+} // namespace
+
+std::array<CContractionRecord, 6> BuildPunctuationJoinTable() {
+    const auto join = [](const char* a, const char* b, const char* c) {
+        return CContractionRecord(kAnyLanguage, kContractionJoin, a, 0, b, 0, c, "");
+    };
+    return {join(".", ".", "."), join(",", ".", "."), join(",", ",", ","),
+            join(",", "?", "?"), join(",", "!", "!"), join(".", ".", ".")};
+}
+
+const std::array<CContractionRecord, 6>& PunctuationJoinTable() {
+    static const std::array<CContractionRecord, 6> table = BuildPunctuationJoinTable();
+    return table;
+}
+
+void CSentenceContext::TestAdjacentContraction(CDynString& previous, CDynString& current,
+                                               const CNodeRef& node, std::uint8_t& join) const {
+    const CAccessPath target = CAccessPath::OnSide(1);
+    const bool verb = node.HasAttr(target, CAttrOperand::PartOfSpeech(kPosVerb));
+    const bool relative = node.HasAttr(target, CAttrOperand::PartOfSpeech(kPosRelative));
+    ContractAdjacentWords(target_language_, previous, current, verb, relative, join);
+}
+
+void CSentenceContext::ApplyOutputRules(CContractionMap& map, const CStringPairList& pairs) const {
+    CSentenceRecordRef kinds;
+    AssignOutputWordKinds(map, pairs, kinds);
+    for (const CContractionRecord& rule : PunctuationJoinTable()) {
+        ApplyJoinRule(map, pairs, kinds, rule, -1);
+    }
+    const std::uint32_t count = ContractionCount(target_language_);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const CContractionRecord& rule = ContractionAt(target_language_, i);
+        switch (rule.kind) {
+        case kContractionRewrite:
+            ApplyReplacementRule(map, pairs, kinds, rule);
+            break;
+        case kContractionJoin:
+            ApplyJoinRule(map, pairs, kinds, rule, -1);
+            break;
+        case kContractionPair:
+            ApplyRewriteRule(map, pairs, kinds, rule);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void CSentenceContext::AssignOutputWordKinds(const CContractionMap& map, const CStringPairList&,
+                                             CSentenceRecordRef& kinds) const {
+    const CAccessPath target = CAccessPath::OnSide(1);
+    ForEachOutputPiece(*this, [&](const CNodeRef& node, const CDynString&, std::int32_t pair) {
+        const std::int32_t word = map.GetWordIndex(pair);
+        if (word < 0 || word == static_cast<std::int32_t>(CContractionMap::kFromWordList)) {
+            return;
+        }
+        CWordRecordRef record;
+        record.SetKind(node.GetEntry(target).GetPartOfSpeech());
+        kinds.SetWordRecord(static_cast<std::uint32_t>(word), record);
+    });
+}
+
+void CSentenceContext::ApplyReplacementRule(CContractionMap& map, const CStringPairList& pairs,
+                                            CSentenceRecordRef& kinds,
+                                            const CContractionRecord& rule) const {
+    const OutputWords words(map, pairs, kinds);
+    CDynString a = rule.firstPattern;
+    CDynString b = rule.secondPattern;
+    for (int pass = 0; pass < 3; ++pass) {
+        if (pass == 1) {
+            CapitalizeAfterStar(a);
+            CapitalizeAfterStar(b);
+        } else if (pass == 2) {
+            a.MakeUpper();
+            b.MakeUpper();
+        }
+        RemoveLeadingStar(b);
+        CutTrailingStar(b);
+        for (std::int32_t h = 0; h < static_cast<std::int32_t>(map.GetWordCount()); ++h) {
+            const CDynString text = words.Text(h);
+            CDynString pattern = a;
+            CDynString result = b;
+            if (StartsWithStar(pattern)) {
+                MatchSuffix(pattern, text, result);
+            }
+            if (EndsWithStar(pattern)) {
+                MatchPrefix(pattern, text, result);
+            }
+            if (text == pattern) {
+                map.SetWordText(h, result, pairs);
+                AssignOutputWordKinds(map, pairs, kinds);
+            }
+        }
+    }
+}
+
+void CSentenceContext::ApplyJoinRule(CContractionMap& map, const CStringPairList& pairs,
+                                     CSentenceRecordRef& kinds, const CContractionRecord& rule,
+                                     std::int32_t boundary) const {
+    const OutputWords words(map, pairs, kinds);
+    CDynString a = rule.firstPattern;
+    CDynString b = rule.secondPattern;
+    CDynString c = rule.firstResult;
+    for (int pass = 0; pass < 3; ++pass) {
+        if (pass == 1) {
+            CapitalizeAfterStar(a);
+            CapitalizeAfterStar(c);
+        } else if (pass == 2) {
+            a.MakeUpper();
+            b.MakeUpper();
+            c.MakeUpper();
+        }
+        RemoveLeadingStar(c);
+        CutTrailingStar(c);
+        const bool plain = !StartsWithStar(a) && !EndsWithStar(b) && !HoldsWordWildcard(a) &&
+                           !HoldsWordWildcard(b);
+        const std::int32_t plainBoundary = boundary == -1 ? JoinBoundary(a, b, c) : boundary;
+        for (std::int32_t m = 0; m < words.PairCount(); ++m) {
+            CDynString first = a;
+            CDynString second = b;
+            CDynString result = c;
+            const CDynString textM = words.Text(m);
+            const CDynString textN = words.Text(m + 1);
+            if (!plain) {
+                if (StartsWithStar(first)) {
+                    MatchSuffix(first, textM, result);
+                } else if (IsWordWildcard(first)) {
+                    first = textM;
+                    FillWordWildcard(result, first);
+                }
+                if (EndsWithStar(second)) {
+                    MatchPrefix(second, textN, result);
+                } else if (IsWordWildcard(second)) {
+                    second = textN;
+                    FillWordWildcard(result, second);
+                }
+            }
+            if (textM == first && textN == second &&
+                Accepts(rule.firstCondition, words.Kind(m), !plain) &&
+                Accepts(rule.secondCondition, words.Kind(m + 1), !plain)) {
+                const std::int32_t at = plain            ? plainBoundary
+                                        : boundary == -1 ? JoinBoundary(first, second, result)
+                                                         : boundary;
+                map.SetJoinedText(m, result, static_cast<std::uint32_t>(at), pairs);
+                AssignOutputWordKinds(map, pairs, kinds);
+            }
+        }
+    }
+}
+
+void CSentenceContext::ApplyRewriteRule(CContractionMap& map, const CStringPairList& pairs,
+                                        CSentenceRecordRef& kinds,
+                                        const CContractionRecord& rule) const {
+    const OutputWords words(map, pairs, kinds);
+    for (int pass = 0; pass < 5; ++pass) {
+        CDynString a = rule.firstPattern;
+        CDynString b = rule.secondPattern;
+        CDynString c = rule.firstResult;
+        CDynString d = rule.secondResult;
+        const bool starred = StartsWithStar(a) || StartsWithStar(c);
+        const bool anyVowel = b.CharAt(0) == '%';
+        if (pass == 1) {
+            if (starred) {
+                continue;
+            }
+            a.CapitalizeFirst();
+            c.CapitalizeFirst();
+        } else if (pass == 2) {
+            if (starred || anyVowel) {
+                continue;
+            }
+            a.CapitalizeFirst();
+            c.CapitalizeFirst();
+            b.CapitalizeFirst();
+            d.CapitalizeFirst();
+        } else if (pass == 3) {
+            if (anyVowel) {
+                continue;
+            }
+            b.CapitalizeFirst();
+            d.CapitalizeFirst();
+        } else if (pass == 4) {
+            a.MakeUpper();
+            b.MakeUpper();
+            c.MakeUpper();
+            d.MakeUpper();
+        }
+        RemoveLeadingStar(c);
+        CutTrailingStar(d);
+        const bool plain = !StartsWithStar(a) && !EndsWithStar(b);
+        for (std::int32_t m = 0; m < words.PairCount(); ++m) {
+            CDynString first = a;
+            CDynString second = b;
+            CDynString firstResult = c;
+            CDynString secondResult = d;
+            const CDynString textM = words.Text(m);
+            const CDynString textN = words.Text(m + 1);
+            if (!plain) {
+                if (StartsWithStar(first)) {
+                    MatchSuffix(first, textM, firstResult);
+                }
+                if (EndsWithStar(second)) {
+                    MatchPrefix(second, textN, secondResult);
+                }
+            }
+            // "vieux" keeps its form before a plural or "et": this pair is
+            // passed over, and the rule goes on with the next.
+            if (IsFrenchVieuxEt(target_language_, plain ? textM : first, plain ? textN : second)) {
+                continue;
+            }
+            const bool secondMatches =
+                plain && second == CDynString("%") ? StartsWithVowel(textN) : textN == second;
+            if (textM == first && secondMatches &&
+                Accepts(rule.firstCondition, words.Kind(m), false) &&
+                Accepts(rule.secondCondition, words.Kind(m + 1), false)) {
+                if (!(firstResult == first)) {
+                    map.SetWordText(m, firstResult, pairs);
+                    AssignOutputWordKinds(map, pairs, kinds);
+                }
+                if (!(secondResult == second)) {
+                    map.SetWordText(m + 1, secondResult, pairs);
+                    AssignOutputWordKinds(map, pairs, kinds);
+                }
+            }
+        }
+    }
+}
