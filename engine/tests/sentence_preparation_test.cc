@@ -279,6 +279,43 @@ TEST_F(WordChoicesTest, AForcedTenseKeepsTheReadingsOfItsForm) {
     }
 }
 
+// A German noun read once in the nominative (case code 0) and once in the
+// accusative (code 4).
+TEST(ForcedCaseTest, AForcedCaseKeepsTheReadingsOfItsCase) {
+    const struct {
+        std::uint32_t value;
+        bool nominative;
+        bool accusative;
+    } cases[] = {
+        {kValueCaseAccusative, false, true},
+        {kValueCaseNominative, true, false},
+        {kValueCaseGenitive, true, true},
+        {0, true, true},
+    };
+    for (const auto& c : cases) {
+        SentenceSession german(kLangGerman, kLangEnglish);
+        german.Words().AddWord("Hund", {Reading("dog", kPosNoun), Reading("hound", kPosNoun)});
+        CTransChoiceRef choice = german.analyzer_.AnalyzeWord("Hund", 0, nullptr);
+        for (std::int32_t n = 1; n <= 2; ++n) {
+            CAccessPath path;
+            path.SetTransSelector(n);
+            CAttrValues cases;
+            cases.SetAt(1, n == 1 ? 1 : 2);
+            choice.SetAttributes(path, choice.GetEntry(path).GetAttributes(), cases, CAttrValues());
+        }
+        CNodeRef node = MakeWordNode(choice);
+        CWordRecordRef word;
+        word.SetPos3(c.value, false);
+        CSentenceContextRef context(kLangGerman, kLangEnglish, german.analyzer_, &german.record_);
+        ApplyWordChoices(*context.GetBody(), node, word, 0);
+        const auto caseOperand = [](std::int32_t code) {
+            return CAttrOperand(kAttrOperandGroupForm, kPosNoun, CAttrValue(code));
+        };
+        EXPECT_EQ(node.HasAttr(CAccessPath(), caseOperand(0)), c.nominative) << c.value;
+        EXPECT_EQ(node.HasAttr(CAccessPath(), caseOperand(4)), c.accusative) << c.value;
+    }
+}
+
 TEST_F(WordChoicesTest, ARecordOfAnotherWordIsEmptiedAndRefilled) {
     Prepare(Tokens({"one", "two"}));
     CWordRecordRef word = record_.GetWordRecord(1);
