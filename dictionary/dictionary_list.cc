@@ -12,6 +12,7 @@ CDictionaryList::~CDictionaryList() = default;
 bool CDictionaryList::Add(CDictionary* dictionary, CDynString name, std::int32_t role) {
     if (role == kWritableRole) {
         writable_ = dictionary;
+        ++changes_;
         // The list's own flag goes off with a writable dictionary; the list
         // itself never reads it.
         SetEnabled(false);
@@ -24,8 +25,24 @@ bool CDictionaryList::Add(CDictionary* dictionary, CDynString name, std::int32_t
     names_[member_count_] = name.GetFileName();
     roles_[member_count_] = role;
     ++member_count_;
+    ++changes_;
     AddAbbreviationsOf(*dictionary);
     return true;
+}
+
+std::uint32_t CDictionaryList::GetChangeCount() {
+    static_assert(kMaxMembers <= 64, "one bit per member");
+    std::uint64_t enabled = 0;
+    for (std::int32_t i = 0; i < member_count_; ++i) {
+        if (members_[i]->IsEnabled()) {
+            enabled |= std::uint64_t{1} << i;
+        }
+    }
+    if (enabled != enabled_seen_) {
+        enabled_seen_ = enabled;
+        ++changes_;
+    }
+    return changes_;
 }
 
 std::uint32_t CDictionaryList::SearchOrder(std::array<std::int32_t, kMaxMembers>& order) const {
@@ -345,6 +362,7 @@ bool CDictionaryList::SetSelection(const CDynPairArray& selection) {
         }
     }
     selection_ = selection;
+    ++changes_;
     RebuildAbbreviations();
     return true;
 }

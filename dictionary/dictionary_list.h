@@ -152,6 +152,13 @@ public:
 
     const CDynPairArray& GetSelection() const { return selection_; }
 
+    // A number that moves whenever the list may answer differently: a
+    // member or the writable dictionary added, the selection changed, a
+    // member's enabled flag changed (seen when the number is read), an entry
+    // written or removed through the list, an edit batch ended. Those who keep what the list
+    // answered compare it with the number they saw then.
+    std::uint32_t GetChangeCount();
+
 private:
     // The indices of the members that take part, in search order; members
     // that do not exist are left out. Answers their number.
@@ -180,4 +187,7 @@ private:
     std::int32_t batch_depth_ = 0;
     // The first failure inside the open batch.
     std::int32_t batch_status_ = 0;
+    std::uint32_t changes_ = 0;
+    // The members' enabled flags, bit i for member i, as last counted.
+    std::uint64_t enabled_seen_ = 0;
 };

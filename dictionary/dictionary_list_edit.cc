@@ -21,6 +21,7 @@ std::int32_t CDictionaryList::AppendEntry(std::int32_t member, CDynString word, 
     if (dictionary == nullptr) {
         return 0;
     }
+    ++changes_;
     return NoteWrite(AfterWrite(dictionary->AppendEntry(member, word, entries, formsToAdd)));
 }
 
@@ -31,6 +32,7 @@ std::int32_t CDictionaryList::StoreEntry(std::int32_t member, CDynString word, C
     if (dictionary == nullptr) {
         return 0;
     }
+    ++changes_;
     return NoteWrite(
         AfterWrite(dictionary->StoreEntry(member, word, entries, formsToAdd, formsToRemove)));
 }
@@ -42,6 +44,7 @@ std::int32_t CDictionaryList::StoreEntryAndRelease(std::int32_t member, CDynStri
     if (dictionary == nullptr) {
         return 0;
     }
+    ++changes_;
     return NoteWrite(AfterWrite(
         dictionary->StoreEntryAndRelease(member, word, entries, formsToAdd, formsToRemove)));
 }
@@ -52,6 +55,7 @@ std::int32_t CDictionaryList::RemoveEntry(std::int32_t member, CDynString word,
     if (dictionary == nullptr) {
         return 0;
     }
+    ++changes_;
     return NoteWrite(AfterWrite(dictionary->RemoveEntry(member, word, formsToRemove)));
 }
 
@@ -190,6 +194,8 @@ std::int32_t CDictionaryList::EndEditBatch(bool keep) {
         }
     }
     if (outermost) {
+        // An undone batch takes back what the list answered inside it.
+        ++changes_;
         RebuildAbbreviations();
     }
     return status;

@@ -2,6 +2,10 @@
 
 #include "model/analyzed_word.h"
 
+CAnalyzedWordRef::CAnalyzedWordRef(std::int32_t language, std::int32_t secondLanguage) {
+    TakeBody(new (std::nothrow) CAnalyzedWord(language, secondLanguage));
+}
+
 std::unique_ptr<CWordRefRoot> CAnalyzedWordRef::CloneHandle() const {
     return std::unique_ptr<CWordRefRoot>(new (std::nothrow) CAnalyzedWordRef(*this));
 }

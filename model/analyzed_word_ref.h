@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "model/word_ext_ref.h"
@@ -9,6 +10,9 @@ class CAnalyzedWordRef : public CWordExtRef {
 public:
     // Empty, status 0.
     CAnalyzedWordRef() = default;
+    // A new CAnalyzedWord with the two language codes, count 1. When the
+    // heap refuses, the handle is empty and its status stays 0.
+    CAnalyzedWordRef(std::int32_t language, std::int32_t secondLanguage);
     // Shares the other's body and takes its status.
     CAnalyzedWordRef(const CAnalyzedWordRef& other) = default;
     CAnalyzedWordRef& operator=(const CAnalyzedWordRef& other) = default;

@@ -1,5 +1,7 @@
 #include "model/simple_word.h"
 
+#include "model/entry_handle.h"
+
 CSimpleWord::CSimpleWord(std::int32_t kind, std::int32_t language, std::int32_t secondLanguage)
     : CWord(language, secondLanguage), kind_(kind) {
     SimpleClear();
@@ -40,11 +42,13 @@ void CSimpleWord::SimpleResetEntry(std::uint8_t index) {
     if (index >= GetEntries().GetCount()) {
         return;
     }
-    CDictEntryRef& entry = EntriesRef().ItemAt(index);
-    entry = CDictEntryRef();
-    entry.SetExCode1('*');
-    entry.SetExCode2('1');
-    entry.SetExNumber1(0);
-    entry.SetExNumber2(0);
-    entry.SetExText(CDynString());
+    // The first setting gives the empty handle its default body, a
+    // CDictEntryEx, which keeps the settings.
+    CEntryHandle reset;
+    reset.SetExCode1('*');
+    reset.SetExCode2('1');
+    reset.SetExNumber1(0);
+    reset.SetExNumber2(0);
+    reset.SetExText(CDynString());
+    EntriesRef().ItemAt(index) = reset;
 }

@@ -28,9 +28,8 @@ public:
     // Removes entry i, the later ones moving down one place; an index not
     // below the count changes nothing.
     void SimpleRemoveAt(std::uint8_t index) override;
-    // Entry i (below the count) becomes an empty handle, on which the
-    // settings of the reset code characters, numbers and text are made;
-    // they give it a new default CDictEntry body, which ignores them.
+    // Entry i (below the count) becomes a new empty CDictEntryEx with the
+    // codes '*' and '1', the numbers 0 and an empty text.
     void SimpleResetEntry(std::uint8_t index) override;
     // 0, whatever the kind.
     std::int32_t SimpleKind() const override { return 0; }

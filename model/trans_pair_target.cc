@@ -1,10 +1,8 @@
 #include "model/trans_pair.h"
 
 #include <cstdint>
-#include <new>
 
 #include "core/dyn_string.h"
-#include "model/analyzed_word.h"
 #include "model/analyzed_word_ref.h"
 #include "model/feature_bits.h"
 #include "model/word_analyzer.h"
@@ -20,15 +18,6 @@ constexpr char kHeadMark = '*';
 constexpr std::uint32_t kNotFound = 0xFFFFFFFF;
 // The feature of the reflexive readings of a verb.
 constexpr std::uint32_t kReflexiveFeature = 0x80;
-
-// The analysed word of a resolution: the target language's, with the
-// source language second.
-class CTargetWord : public CAnalyzedWordRef {
-public:
-    CTargetWord(std::int32_t language, std::int32_t secondLanguage) {
-        TakeBody(new (std::nothrow) CAnalyzedWord(language, secondLanguage));
-    }
-};
 
 // The specification that asks the analyzer for its second look-up strategy.
 const CDynString& NonHeadwordName() {
@@ -105,7 +94,8 @@ struct CTargetWords {
 // when the analyzer finds it with the source's part of speech; when the walk
 // ends on an unmarked last word, the first word is the head after all.
 CTargetWords SplitTarget(const CDynString& root, bool verb, std::uint8_t sourcePos,
-                         const CWordAnalyzer& analyzer, CWordRef& word, bool secondStrategy) {
+                         const CWordAnalyzer& analyzer, CAnalyzedWordRef& word,
+                         bool secondStrategy) {
     CTargetWords words;
     words.full = root;
     CDynString work = TrimBlanks(root);
@@ -195,7 +185,9 @@ void CTransPair::ResolveTarget(const CWordAnalyzer& analyzer) {
     const std::uint8_t sourcePos = source_.GetPartOfSpeech();
     const bool verb = sourcePos == kPosVerb;
     const bool secondStrategy = target_.GetAttrSpecs().HasName(NonHeadwordName());
-    CTargetWord word(target_.GetLanguage(), source_.GetLanguage());
+    // The analysed word of a resolution: the target language's, with the
+    // source language second.
+    CAnalyzedWordRef word(target_.GetLanguage(), source_.GetLanguage());
 
     CTargetWords words =
         SplitTarget(target_.GetRoot(), verb, sourcePos, analyzer, word, secondStrategy);

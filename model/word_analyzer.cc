@@ -3,28 +3,72 @@
 
 #include "core/heap_seam.h"
 #include "core/language_table.h"
-#include "model/word_ref.h"
+#include "model/analyzed_word_ref.h"
+#include "model/string_set.h"
 
-void* CWordAnalyzerBody::operator new(std::size_t bytes, const std::nothrow_t&) noexcept {
+namespace {
+
+CDynStringArray GlobalAbbreviations() {
+    CDynStringArray items;
+    GlobalStringSet().GetItems(items);
+    return items;
+}
+
+} // namespace
+
+void* CWordAnalyzerBase::operator new(std::size_t bytes, const std::nothrow_t&) noexcept {
     return HeapAllocate(bytes);
 }
 
-void CWordAnalyzerBody::operator delete(void* memory) noexcept {
+void CWordAnalyzerBase::operator delete(void* memory) noexcept {
     HeapFree(memory);
 }
 
-void CWordAnalyzerBody::operator delete(void* memory, const std::nothrow_t&) noexcept {
+void CWordAnalyzerBase::operator delete(void* memory, const std::nothrow_t&) noexcept {
     HeapFree(memory);
 }
 
-CTransChoiceRef CWordAnalyzerBody::AnalyzeWord(const CDynString&, std::uint8_t, void*) {
+bool CWordAnalyzerBase::IsKnownWord(const CDynString&, std::uint8_t, std::uint8_t) {
+    return false;
+}
+
+CTransChoiceRef CWordAnalyzerBase::AnalyzeWord(const CDynString&, std::uint8_t,
+                                               CScanTokenListRef*) {
     return CTransChoiceRef();
 }
 
-CTransChoiceArray CWordAnalyzerBody::AnalyzeToken(const CDynString&, std::uint8_t,
+CTransChoiceArray CWordAnalyzerBase::AnalyzeToken(const CDynString&, std::uint8_t,
                                                   CScanTokenListRef*) {
     return CTransChoiceArray();
 }
+
+std::int32_t CWordAnalyzerBase::LookUpWithKind(const CDynString&, std::uint8_t, std::uint8_t,
+                                               CWordAnalyzerResults&) {
+    return 0;
+}
+
+std::uint8_t CWordAnalyzerBase::ApplySpellingRule(const CDynString&, std::uint8_t, std::uint8_t) {
+    return 0;
+}
+
+bool CWordAnalyzerBase::Inflect(const CDynString&, std::uint8_t, std::uint8_t, const CAttrSpecList&,
+                                CDynStringArray&) {
+    return false;
+}
+
+CDynStringArray CWordAnalyzerBase::AbbreviationList() {
+    return GlobalAbbreviations();
+}
+
+bool CWordAnalyzerBase::LookUpExact(const CDynString&, CAnalyzedWordRef&, bool) {
+    return false;
+}
+
+void CWordAnalyzerBase::GenerateNominal(const CNodeRef&, const CNodeRef&, const CWordAnalyzer&,
+                                        const CWordAnalyzer*) {}
+
+void CWordAnalyzerBase::GenerateVerbal(const CNodeRef&, const CNodeRef&, const CWordAnalyzer&,
+                                       const CWordAnalyzer*) {}
 
 CWordAnalyzer::CWordAnalyzer(const CWordAnalyzer& other)
     : status_(other.status_), body_(other.body_) {
@@ -43,53 +87,96 @@ void CWordAnalyzer::Release() {
     CountedBody::Release(body_);
 }
 
+CWordAnalyzerBase* CWordAnalyzer::Cleared() const {
+    if (body_ != nullptr) {
+        body_->SetStatus(0);
+    }
+    return body_;
+}
+
 std::int32_t CWordAnalyzer::GetLanguage() const {
     return body_ != nullptr ? body_->GetLanguage() : kLangDefault;
 }
 
 bool CWordAnalyzer::IsKnownWord(const CDynString& word, std::uint8_t initialPosition,
                                 std::uint8_t filter) const {
-    if (body_ == nullptr) {
-        return false;
-    }
-    body_->SetStatus(0);
-    return body_->IsKnownWord(word, initialPosition, filter);
+    CWordAnalyzerBase* body = Cleared();
+    return body != nullptr && body->IsKnownWord(word, initialPosition, filter);
 }
 
 CTransChoiceRef CWordAnalyzer::AnalyzeWord(const CDynString& word, std::uint8_t initialPosition,
-                                           void* context) const {
-    if (body_ == nullptr) {
-        return CTransChoiceRef();
-    }
-    body_->SetStatus(0);
-    return body_->AnalyzeWord(word, initialPosition, context);
+                                           CScanTokenListRef* context) const {
+    CWordAnalyzerBase* body = Cleared();
+    return body != nullptr ? body->AnalyzeWord(word, initialPosition, context) : CTransChoiceRef();
 }
 
 CTransChoiceArray CWordAnalyzer::AnalyzeToken(const CDynString& token, std::uint8_t initialPosition,
                                               CScanTokenListRef* context) const {
-    if (body_ == nullptr) {
-        return CTransChoiceArray();
-    }
-    body_->SetStatus(0);
-    return body_->AnalyzeToken(token, initialPosition, context);
+    CWordAnalyzerBase* body = Cleared();
+    return body != nullptr ? body->AnalyzeToken(token, initialPosition, context)
+                           : CTransChoiceArray();
+}
+
+std::int32_t CWordAnalyzer::LookUpWithKind(const CDynString& word, std::uint8_t partOfSpeech,
+                                           std::uint8_t kind, CWordAnalyzerResults& results) const {
+    CWordAnalyzerBase* body = Cleared();
+    return body != nullptr ? body->LookUpWithKind(word, partOfSpeech, kind, results) : 0;
 }
 
 std::uint8_t CWordAnalyzer::ApplySpellingRule(const CDynString& word, std::uint8_t partOfSpeech,
                                               std::uint8_t kind) const {
-    if (body_ == nullptr) {
-        return 0;
-    }
-    body_->SetStatus(0);
-    return body_->ApplySpellingRule(word, partOfSpeech, kind);
+    CWordAnalyzerBase* body = Cleared();
+    return body != nullptr ? body->ApplySpellingRule(word, partOfSpeech, kind) : 0;
 }
 
-bool AnalyzeIntoWord(const CWordAnalyzer& analyzer, const CDynString& text, CWordRef& word,
-                     bool secondStrategy) {
+bool CWordAnalyzer::Inflect(const CDynString& word, std::uint8_t partOfSpeech, std::uint8_t tag,
+                            const CAttrSpecList& specs, CDynStringArray& forms) const {
+    CWordAnalyzerBase* body = Cleared();
+    return body != nullptr && body->Inflect(word, partOfSpeech, tag, specs, forms);
+}
+
+CDynStringArray CWordAnalyzer::AbbreviationList() const {
+    return body_ != nullptr ? body_->AbbreviationList() : GlobalAbbreviations();
+}
+
+CDynString CWordAnalyzer::FirstAbbreviation() const {
+    return AbbreviationList().ElementAt(0);
+}
+
+CDynString CWordAnalyzer::NextAbbreviation(const CDynString& abbreviation) const {
+    if (body_ == nullptr) {
+        return CDynString();
+    }
+    const CDynStringArray list = body_->AbbreviationList();
+    for (std::uint32_t i = 0; i + 1 < list.GetCount(); ++i) {
+        if (list.ElementAt(i).Compare(abbreviation, CDynString::kExact) == CDynString::kEqual) {
+            return list.ElementAt(i + 1);
+        }
+    }
+    return CDynString();
+}
+
+void CWordAnalyzer::InflectWord(const CNodeRef& node, const CNodeRef& base,
+                                const CWordAnalyzer* context) const {
+    if (CWordAnalyzerBase* body = Cleared()) {
+        body->GenerateNominal(node, base, *this, context);
+    }
+}
+
+void CWordAnalyzer::InflectVerb(const CNodeRef& node, const CNodeRef& base,
+                                const CWordAnalyzer* context) const {
+    if (CWordAnalyzerBase* body = Cleared()) {
+        body->GenerateVerbal(node, base, *this, context);
+    }
+}
+
+bool AnalyzeIntoWord(const CWordAnalyzer& analyzer, const CDynString& text, CAnalyzedWordRef& word,
+                     bool formMode) {
     word.ClearEntries();
-    CWordAnalyzerBody* body = analyzer.GetBody();
+    CWordAnalyzerBase* body = analyzer.GetBody();
     if (body == nullptr) {
         return false;
     }
     body->SetStatus(0);
-    return body->AnalyzeIntoWord(text, word, secondStrategy);
+    return body->LookUpExact(text, word, formMode);
 }

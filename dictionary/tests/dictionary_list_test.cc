@@ -238,6 +238,49 @@ TEST_F(DictionaryListTest, AbbreviationsFollowTheMembersAndTheirWrites) {
     EXPECT_EQ(list_.GetEntryForms(5, "sr.").GetEntryFormsList()->GetCount(), 0u);
 }
 
+TEST_F(DictionaryListTest, TheChangeCountMovesWithEveryChangeAndOnlyThen) {
+    std::uint32_t seen = list_.GetChangeCount();
+    const auto moved = [&]() {
+        const std::uint32_t now = list_.GetChangeCount();
+        const bool changed = now != seen;
+        seen = now;
+        return changed;
+    };
+    StubDictionary* first = AddStub("FIRST");
+    EXPECT_TRUE(moved()) << "a member added";
+    AddStub("SECOND");
+    EXPECT_TRUE(moved());
+    CSimpleWordRef word = NewWord();
+    list_.FindEntry("CASA", &word);
+    list_.Contains("CASA");
+    EXPECT_FALSE(moved()) << "look-ups change nothing";
+
+    first->SetEnabled(false);
+    EXPECT_TRUE(moved()) << "a member left out";
+    EXPECT_FALSE(moved());
+    Select({{1, 1}, {0, 1}});
+    EXPECT_TRUE(moved()) << "a new selection";
+    Select({{1, 1}, {0, 1}});
+    EXPECT_FALSE(moved()) << "the same selection again";
+
+    CTaggedPairList add;
+    CTaggedPairList remove;
+    list_.StoreEntry(0, "sr.", nullptr, add, remove);
+    EXPECT_TRUE(moved()) << "an entry stored";
+    list_.StoreEntryAndRelease(0, "sr.", nullptr, add, remove);
+    EXPECT_TRUE(moved());
+    list_.AppendEntry(1, "sr.", nullptr, add);
+    EXPECT_TRUE(moved()) << "an entry written";
+    list_.RemoveEntry(1, "sr.", remove);
+    EXPECT_TRUE(moved()) << "an entry removed";
+    list_.RemoveEntry(7, "sr.", remove);
+    EXPECT_FALSE(moved()) << "no member, no change";
+    StubDictionary writable;
+    list_.Add(&writable, "USER", CDictionaryList::kWritableRole);
+    EXPECT_TRUE(moved()) << "the writable dictionary set";
+    list_.Add(nullptr, "USER", CDictionaryList::kWritableRole);
+}
+
 TEST_F(DictionaryListTest, BrowsingMergesTheMembersKeys) {
     AddMember("A", {{"alfa"}, {"delta"}});
     AddMember("B", {{"carro"}});

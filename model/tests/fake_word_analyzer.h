@@ -6,10 +6,13 @@
 #include <utility>
 #include <vector>
 
+#include "core/dyn_array.h"
 #include "core/dyn_string.h"
+#include "model/analyzed_word_ref.h"
 #include "model/attr_values.h"
 #include "model/dict_entry_ref.h"
 #include "model/feature_bits.h"
+#include "model/node_ref.h"
 #include "model/trans_choice_ref.h"
 #include "model/trans_entry_ref.h"
 #include "model/trans_proxy.h"
@@ -18,13 +21,14 @@
 
 // A word analyzer for tests: it knows the words it is told, each with its
 // readings (root, part of speech, and optionally detail text, features and
-// forms), and answers one spelling-rule code for every word. Its
+// forms), answers one spelling-rule code for every word and the
+// abbreviations it is given. Its
 // AnalyzeWord makes one candidate per reading, the word's literal in the
 // analyzer's language paired with the reading's root in the other
 // language; a reading with forms gives its literal that form vector in
 // place of the literal's defaults. An unknown word gets a literal noun
 // candidate. It records the arguments of its last calls.
-class FakeWordAnalyzerBody : public CWordAnalyzerBody {
+class FakeWordAnalyzer : public CWordAnalyzerBase {
 public:
     struct Reading {
         Reading(std::string rootText, std::uint8_t code, std::string detailText = "",
@@ -42,8 +46,8 @@ public:
         std::vector<std::uint8_t> forms;
     };
 
-    FakeWordAnalyzerBody(std::int32_t language, std::int32_t otherLanguage)
-        : CWordAnalyzerBody(language, otherLanguage) {}
+    FakeWordAnalyzer(std::int32_t language, std::int32_t otherLanguage)
+        : CWordAnalyzerBase(language, otherLanguage) {}
 
     // Makes the word known with these readings.
     void AddWord(const std::string& word, std::vector<Reading> readings) {
@@ -51,6 +55,10 @@ public:
     }
     // The code ApplySpellingRule answers.
     void SetSpellingCode(std::uint8_t code) { spelling_code_ = code; }
+    // The list AbbreviationList answers.
+    void SetAbbreviations(std::vector<std::string> abbreviations) {
+        abbreviations_ = std::move(abbreviations);
+    }
     // The status that every operation leaves behind.
     void SetFailure(std::int32_t status) { failure_ = status; }
 
@@ -62,8 +70,8 @@ public:
         return words_.count(Text(word)) != 0;
     }
 
-    bool AnalyzeIntoWord(const CDynString& text, CWordRef& word, bool secondStrategy) override {
-        last_second_strategy = secondStrategy;
+    bool LookUpExact(const CDynString& text, CAnalyzedWordRef& word, bool formMode) override {
+        last_form_mode = formMode;
         Finish();
         const auto found = words_.find(Text(text));
         if (found == words_.end()) {
@@ -79,7 +87,7 @@ public:
     }
 
     CTransChoiceRef AnalyzeWord(const CDynString& word, std::uint8_t initialPosition,
-                                void* context) override {
+                                CScanTokenListRef* context) override {
         last_initial = initialPosition;
         last_context = context;
         Finish();
@@ -115,18 +123,47 @@ public:
         return spelling_code_;
     }
 
+    CDynStringArray AbbreviationList() override {
+        CDynStringArray list;
+        for (const std::string& abbreviation : abbreviations_) {
+            list.Add(CDynString(abbreviation.c_str()));
+        }
+        return list;
+    }
+
+    void GenerateNominal(const CNodeRef&, const CNodeRef&, const CWordAnalyzer& analyzer,
+                         const CWordAnalyzer* context) override {
+        Generated("nominal", analyzer, context);
+    }
+    void GenerateVerbal(const CNodeRef&, const CNodeRef&, const CWordAnalyzer& analyzer,
+                        const CWordAnalyzer* context) override {
+        Generated("verbal", analyzer, context);
+    }
+
     std::uint8_t last_initial = 0;
-    void* last_context = nullptr;
+    CScanTokenListRef* last_context = nullptr;
     std::uint8_t last_filter = 0;
-    bool last_second_strategy = false;
+    bool last_form_mode = false;
     std::string last_word;
     std::uint8_t last_part_of_speech = 0;
     std::uint8_t last_kind = 0;
+    // "nominal" or "verbal" after a generation, with the analyzer and the
+    // context it was given.
+    std::string last_generation;
+    const CWordAnalyzer* last_analyzer = nullptr;
+    const CWordAnalyzer* last_generation_context = nullptr;
     // The status each operation found when it started.
     std::int32_t status_on_entry = -1;
 
 private:
     static std::string Text(const CDynString& s) { return std::string(s.GetStr(), s.GetLength()); }
+
+    void Generated(const char* kind, const CWordAnalyzer& analyzer, const CWordAnalyzer* context) {
+        last_generation = kind;
+        last_analyzer = &analyzer;
+        last_generation_context = context;
+        Finish();
+    }
 
     void Finish() {
         status_on_entry = GetStatus();
@@ -136,6 +173,7 @@ private:
     }
 
     std::map<std::string, std::vector<Reading>> words_;
+    std::vector<std::string> abbreviations_;
     std::uint8_t spelling_code_ = 0xFF;
     std::int32_t failure_ = 0;
 };

@@ -7,6 +7,7 @@
 
 #include "core/language_table.h"
 #include "model/dict_entry.h"
+#include "model/dict_entry_ex.h"
 #include "model/tests/test_text.h"
 
 namespace {
@@ -61,17 +62,19 @@ TEST(SimpleWordTest, RemoveAtMovesTheLaterEntriesDown) {
     EXPECT_EQ(word.GetEntryCount(), 2);
 }
 
-// The reset settings reach a plain CDictEntry body, which has no place for
-// them.
-TEST(SimpleWordTest, ResetEntryGivesADefaultDictionaryEntry) {
+TEST(SimpleWordTest, ResetEntryGivesAnEmptyExtendedEntryWithTheResetCodes) {
     CSimpleWord word(1, kLangEnglish, kLangGerman);
     word.AddEntry(MakeEntry("a"));
     word.SimpleResetEntry(0);
     const CDictEntryRef& entry = word.GetEntryAt(0);
     ASSERT_FALSE(entry.IsEmpty());
-    EXPECT_NE(dynamic_cast<const CDictEntry*>(entry.GetBody()), nullptr);
+    EXPECT_NE(dynamic_cast<const CDictEntryEx*>(entry.GetBody()), nullptr);
     EXPECT_EQ(Text(entry.GetRoot()), "");
-    EXPECT_EQ(entry.GetExCode1(), ' ');
+    EXPECT_EQ(entry.GetExCode1(), '*');
+    EXPECT_EQ(entry.GetExCode2(), '1');
+    EXPECT_EQ(entry.GetExNumber1(), 0);
+    EXPECT_EQ(entry.GetExNumber2(), 0);
+    EXPECT_EQ(Text(entry.GetExText()), "");
     word.SimpleResetEntry(3);
     EXPECT_EQ(word.GetEntryCount(), 1);
 }

@@ -383,7 +383,7 @@ TEST_F(TransChoiceTest, DisambiguateChoosesOnItsSecondCallAmongEqualCandidates) 
 }
 
 TEST_F(TransChoiceTest, DisambiguateKeepsTheBestCandidatesPartOfSpeechAndAgreement) {
-    auto* fake = new (std::nothrow) FakeWordAnalyzerBody(kLangEnglish, kLangGerman);
+    auto* fake = new (std::nothrow) FakeWordAnalyzer(kLangEnglish, kLangGerman);
     fake->AddWord("t0", {{"resolved", N}});
     const CWordAnalyzer analyzer(fake);
 

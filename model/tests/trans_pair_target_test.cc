@@ -21,8 +21,7 @@ constexpr std::int32_t kPrecedingWords = 57;
 // Resolves target texts of Spanish through a fake analyzer for Spanish.
 class TransPairTargetTest : public ::testing::Test {
 protected:
-    TransPairTargetTest()
-        : fake_(new (std::nothrow) FakeWordAnalyzerBody(kLangSpanish, kLangEnglish)) {
+    TransPairTargetTest() : fake_(new (std::nothrow) FakeWordAnalyzer(kLangSpanish, kLangEnglish)) {
         analyzer_ = CWordAnalyzer(fake_);
     }
 
@@ -42,7 +41,7 @@ protected:
         return pair.GetTarget().GetAttrValueMap().Get(attribute);
     }
 
-    FakeWordAnalyzerBody* fake_;
+    FakeWordAnalyzer* fake_;
     CWordAnalyzer analyzer_;
 };
 
@@ -145,7 +144,7 @@ TEST_F(TransPairTargetTest, AReflexiveVerbPrefersItsReflexiveReading) {
 }
 
 TEST_F(TransPairTargetTest, AFrenchReflexivePrefixIsRewrittenAndSkipped) {
-    auto* french = new (std::nothrow) FakeWordAnalyzerBody(kLangFrench, kLangEnglish);
+    auto* french = new (std::nothrow) FakeWordAnalyzer(kLangFrench, kLangEnglish);
     french->AddWord("appeler", {{"appeler", kPosVerb}});
     const CWordAnalyzer analyzer(french);
     CTransPair pair = PairOf("be called", "s'appeler", kPosVerb, kLangFrench);
@@ -184,13 +183,13 @@ TEST_F(TransPairTargetTest, TheTargetsSpecificationsChooseThePartOfSpeechAndStra
     CTransPair retargeted(pair.GetSource(), target);
     retargeted.ResolveTarget(analyzer_);
     EXPECT_EQ(Text(retargeted.GetTarget().GetRoot()), "correr-n");
-    EXPECT_TRUE(fake_->last_second_strategy);
+    EXPECT_TRUE(fake_->last_form_mode);
     EXPECT_EQ(Attr(retargeted, kReflexive).GetKind(), CAttrValue::kKindEmpty)
         << "the part of speech is a noun now";
 
     named.ResolveTarget(analyzer_);
     EXPECT_EQ(Text(named.GetTarget().GetRoot()), "correr-v");
-    EXPECT_FALSE(fake_->last_second_strategy);
+    EXPECT_FALSE(fake_->last_form_mode);
 }
 
 TEST_F(TransPairTargetTest, SetTargetTextResolvesTheNewText) {

@@ -7,14 +7,16 @@
 #include "core/heap_seam.h"
 #include "core/language_table.h"
 #include "model/analyzed_word_ref.h"
+#include "model/node_ref.h"
+#include "model/string_set.h"
 #include "model/tests/fake_word_analyzer.h"
 #include "model/tests/test_text.h"
 #include "model/trans_choice.h"
 
 namespace {
 
-FakeWordAnalyzerBody* NewFake() {
-    auto* body = new (std::nothrow) FakeWordAnalyzerBody(kLangGerman, kLangEnglish);
+FakeWordAnalyzer* NewFake() {
+    auto* body = new (std::nothrow) FakeWordAnalyzer(kLangGerman, kLangEnglish);
     body->AddWord("Haus", {{"Haus", 1}});
     body->AddWord("laufen", {{"laufen", 2}, {"Laufen", 1}});
     return body;
@@ -25,6 +27,10 @@ TEST(WordAnalyzerTest, AnEmptyAnalyzerAnswersItsEmptyValues) {
     EXPECT_EQ(empty.GetLanguage(), 999);
     EXPECT_FALSE(empty.IsKnownWord(CDynString("Haus"), 0, 3));
     EXPECT_EQ(empty.ApplySpellingRule(CDynString("Haus"), 1, 0), 0);
+    EXPECT_EQ(empty.AnalyzeToken(CDynString("Haus"), 0, nullptr).GetCount(), 0u);
+    CDynStringArray forms;
+    EXPECT_FALSE(empty.Inflect(CDynString("Haus"), 1, 1, CAttrSpecList(), forms));
+    EXPECT_EQ(forms.GetCount(), 0u);
     CAnalyzedWordRef word;
     word.AddEntry(CDictEntryRef());
     EXPECT_FALSE(AnalyzeIntoWord(empty, CDynString("Haus"), word, false));
@@ -33,8 +39,52 @@ TEST(WordAnalyzerTest, AnEmptyAnalyzerAnswersItsEmptyValues) {
     EXPECT_TRUE(copy.IsEmpty());
 }
 
+TEST(WordAnalyzerTest, AbbreviationsOfTheSharedSetWhenEmptyAndWalkedInOrder) {
+    GlobalStringSet().Add(CDynString("z.B."));
+    const CWordAnalyzer empty;
+    ASSERT_EQ(empty.AbbreviationList().GetCount(), 1u);
+    EXPECT_EQ(Text(empty.FirstAbbreviation()), "z.B.");
+    EXPECT_EQ(Text(empty.NextAbbreviation(CDynString("z.B."))), "");
+    GlobalStringSet().Clear();
+    EXPECT_EQ(Text(empty.FirstAbbreviation()), "");
+
+    FakeWordAnalyzer* fake = NewFake();
+    const CWordAnalyzer analyzer(fake);
+    EXPECT_EQ(Text(analyzer.FirstAbbreviation()), "");
+    fake->SetAbbreviations({"Dr.", "", "Sr.", "etc."});
+    struct Case {
+        const char* given;
+        const char* next;
+    };
+    const Case cases[] = {
+        {"Dr.", ""}, {"", "Sr."}, {"Sr.", "etc."}, {"etc.", ""}, {"dr.", ""}, {"Mr.", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Text(analyzer.NextAbbreviation(CDynString(c.given))), c.next) << c.given;
+    }
+    EXPECT_EQ(Text(analyzer.FirstAbbreviation()), "Dr.");
+}
+
+TEST(WordAnalyzerTest, InflectionReachesTheBodyWithTheHandleAndTheContext) {
+    FakeWordAnalyzer* fake = NewFake();
+    const CWordAnalyzer analyzer(fake);
+    const CWordAnalyzer context;
+    fake->SetStatus(77);
+    analyzer.InflectWord(CNodeRef(), CNodeRef(), &context);
+    EXPECT_EQ(fake->last_generation, "nominal");
+    EXPECT_EQ(fake->status_on_entry, 0);
+    EXPECT_EQ(fake->last_analyzer, &analyzer);
+    EXPECT_EQ(fake->last_generation_context, &context);
+    fake->SetStatus(77);
+    analyzer.InflectVerb(CNodeRef(), CNodeRef(), nullptr);
+    EXPECT_EQ(fake->last_generation, "verbal");
+    EXPECT_EQ(fake->status_on_entry, 0);
+    EXPECT_EQ(fake->last_generation_context, nullptr);
+    CWordAnalyzer().InflectWord(CNodeRef(), CNodeRef(), &analyzer);
+}
+
 TEST(WordAnalyzerTest, OperationsClearTheStatusAndPassTheirArguments) {
-    FakeWordAnalyzerBody* fake = NewFake();
+    FakeWordAnalyzer* fake = NewFake();
     const CWordAnalyzer analyzer(fake);
     EXPECT_EQ(analyzer.GetLanguage(), kLangGerman);
     EXPECT_EQ(fake->GetOtherLanguage(), kLangEnglish);
@@ -64,7 +114,7 @@ TEST(WordAnalyzerTest, AnalyzeIntoWordReplacesTheWordsEntries) {
     ASSERT_EQ(word.GetEntryCount(), 2);
     EXPECT_EQ(Text(word.GetEntryRoot(1)), "Laufen");
     EXPECT_EQ(word.GetEntryPartOfSpeech(0, true), 2);
-    EXPECT_TRUE(static_cast<FakeWordAnalyzerBody*>(analyzer.GetBody())->last_second_strategy);
+    EXPECT_TRUE(static_cast<FakeWordAnalyzer*>(analyzer.GetBody())->last_form_mode);
 
     EXPECT_FALSE(AnalyzeIntoWord(analyzer, CDynString("unbekannt"), word, false));
     EXPECT_EQ(word.GetEntryCount(), 0);
@@ -82,7 +132,7 @@ TEST(WordAnalyzerTest, CopiesShareTheBodyUntilTheLastIsReleased) {
     EXPECT_EQ(second.GetBody()->GetRefCount(), 2);
 
     FailNextHeapAllocations(1);
-    const CWordAnalyzer failed(new (std::nothrow) FakeWordAnalyzerBody(kLangGerman, kLangEnglish));
+    const CWordAnalyzer failed(new (std::nothrow) FakeWordAnalyzer(kLangGerman, kLangEnglish));
     EXPECT_TRUE(failed.IsEmpty());
     EXPECT_EQ(failed.GetStatus(), 0);
 }
@@ -90,14 +140,16 @@ TEST(WordAnalyzerTest, CopiesShareTheBodyUntilTheLastIsReleased) {
 TEST(WordAnalyzerTest, AnalyzeWordPassesItsArgumentsAndAnswersTheBodysChoice) {
     EXPECT_TRUE(CWordAnalyzer().AnalyzeWord(CDynString("Haus"), 0, nullptr).IsEmpty());
 
-    FakeWordAnalyzerBody* fake = NewFake();
+    FakeWordAnalyzer* fake = NewFake();
     const CWordAnalyzer analyzer(fake);
-    int context = 0;
+    // The list type belongs to the morphology; only the address travels.
+    int storage = 0;
+    auto* context = reinterpret_cast<CScanTokenListRef*>(&storage);
     fake->SetStatus(77);
-    const CTransChoiceRef choice = analyzer.AnalyzeWord(CDynString("laufen"), 1, &context);
+    const CTransChoiceRef choice = analyzer.AnalyzeWord(CDynString("laufen"), 1, context);
     EXPECT_EQ(fake->status_on_entry, 0);
     EXPECT_EQ(fake->last_initial, 1);
-    EXPECT_EQ(fake->last_context, &context);
+    EXPECT_EQ(fake->last_context, context);
     ASSERT_FALSE(choice.IsEmpty());
     EXPECT_EQ(choice.GetBody()->GetCount(), 2u);
     EXPECT_EQ(Text(choice.ToText()), "Word(Unknown((laufen, laufen), 0))");

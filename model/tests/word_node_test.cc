@@ -17,7 +17,7 @@
 
 namespace {
 
-using Reading = FakeWordAnalyzerBody::Reading;
+using Reading = FakeWordAnalyzer::Reading;
 
 CAttrOperand IsPart(std::uint8_t partOfSpeech) {
     return CAttrOperand(kAttrOperandPartOfSpeech, partOfSpeech, CAttrValue());
@@ -26,8 +26,8 @@ CAttrOperand IsPart(std::uint8_t partOfSpeech) {
 class WordNodeTest : public ::testing::Test {
 protected:
     WordNodeTest()
-        : fake_(new (std::nothrow) FakeWordAnalyzerBody(kLangGerman, kLangEnglish)),
-          analyzer_(fake_), target_analyzer_() {}
+        : fake_(new (std::nothrow) FakeWordAnalyzer(kLangGerman, kLangEnglish)), analyzer_(fake_),
+          target_analyzer_() {}
 
     // A word node of the analysis of `text`, its source "Word" the text.
     CNodeRef Word(const char* text) const {
@@ -36,7 +36,7 @@ protected:
         return node;
     }
 
-    FakeWordAnalyzerBody* fake_;
+    FakeWordAnalyzer* fake_;
     CWordAnalyzer analyzer_;
     CWordAnalyzer target_analyzer_;
 };

@@ -32,11 +32,10 @@ class TreeBuilder {
 public:
     explicit TreeBuilder(std::int32_t language = kLangEnglish,
                          std::int32_t otherLanguage = kLangSpanish)
-        : body_(new (std::nothrow) FakeWordAnalyzerBody(language, otherLanguage)),
-          analyzer_(body_) {}
+        : body_(new (std::nothrow) FakeWordAnalyzer(language, otherLanguage)), analyzer_(body_) {}
 
     // The analyzer that makes the words; tests add words to it.
-    FakeWordAnalyzerBody& Words() { return *body_; }
+    FakeWordAnalyzer& Words() { return *body_; }
     const CWordAnalyzer& Analyzer() const { return analyzer_; }
 
     CNodeRef Root(std::initializer_list<CNodeRef> children) {
@@ -90,7 +89,7 @@ private:
         return node;
     }
 
-    FakeWordAnalyzerBody* body_;
+    FakeWordAnalyzer* body_;
     CWordAnalyzer analyzer_;
 };
 

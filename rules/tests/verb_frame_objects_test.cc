@@ -11,7 +11,7 @@
 
 namespace {
 
-using Reading = FakeWordAnalyzerBody::Reading;
+using Reading = FakeWordAnalyzer::Reading;
 
 // An attribute of a node in one line: "-" when the node has no value of
 // its own or through its primary referent, else the value's text.

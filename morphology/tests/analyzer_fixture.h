@@ -1,0 +1,111 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/dyn_string.h"
+#include "core/language_table.h"
+#include "dictionary/dictionary_list.h"
+#include "model/entry_handle.h"
+#include "model/string_set.h"
+#include "model/word_ref.h"
+#include "morphology/inflection/tests/inflector_fixture.h"
+#include "morphology/inflection/tests/memory_dictionary.h"
+#include "morphology/word_analyzer_body.h"
+
+// The member dictionary of the analyzer tests: a dictionary in memory with
+// abbreviations of its own, prefix look-ups over its keys, and a failure
+// that its look-ups can be told to report.
+class AnalyzerDictionary : public MemoryDictionary {
+public:
+    AnalyzerDictionary(std::int32_t language, std::int32_t secondLanguage)
+        : MemoryDictionary(language, secondLanguage), abbreviations_(language) {}
+
+    void AddAbbreviations(const char* list) { abbreviations_.AddList(CDynString(list)); }
+    const CStringSet& GetAbbreviations() override { return abbreviations_; }
+
+    // The table status that the next look-ups report; 0 for none.
+    void Fail(std::int32_t status) { failure_ = status; }
+
+    bool FindEntry(CDynString key, CWordRef* word) override {
+        if (failure_ != 0) {
+            SetStatus(failure_);
+            return false;
+        }
+        return MemoryDictionary::FindEntry(key, word);
+    }
+    // The entries of the longest key of the dictionary that begins `text`.
+    bool FindLongestPrefix(CDynString text, std::uint8_t* length, CWordRef* word) override {
+        for (std::uint32_t n = text.GetLength(); n > 0; --n) {
+            const CDynString prefix = text.Mid(0, n);
+            if (Contains(prefix)) {
+                *length = static_cast<std::uint8_t>(n);
+                return MemoryDictionary::FindEntry(prefix, word);
+            }
+        }
+        *length = 0;
+        return false;
+    }
+
+private:
+    CStringSet abbreviations_;
+    std::int32_t failure_ = 0;
+};
+
+// Analyzers of one direction over tables that a test compiles into a fresh
+// home directory, with one member dictionary in the direction's list.
+class AnalyzerFixture : public InflectorFixture {
+protected:
+    // The dictionaries of `language` with `otherLanguage` as the second,
+    // their one member empty but for the abbreviations of the '|'-separated
+    // list.
+    void UseLanguages(std::int32_t language, std::int32_t otherLanguage,
+                      const char* abbreviations = "") {
+        dictionaries_ = std::make_unique<CDictionaryList>(language, otherLanguage);
+        auto member = std::make_unique<AnalyzerDictionary>(language, otherLanguage);
+        member->AddAbbreviations(abbreviations);
+        member_ = member.get();
+        ASSERT_TRUE(dictionaries_->Add(member.release(), CDynString("MEMBER.CDS"), 0));
+        language_ = language;
+        other_language_ = otherLanguage;
+    }
+    void SetUp() override {
+        InflectorFixture::SetUp();
+        UseLanguages(kLangEnglish, kLangSpanish);
+    }
+
+    // A new analyzer of the direction over the tables written.
+    CWordAnalyzer Make() {
+        return MakeWordAnalyzer(&table_file_, language_, other_language_, dictionaries_.get());
+    }
+    static CWordAnalyzerBody& Body(const CWordAnalyzer& analyzer) {
+        return *static_cast<CWordAnalyzerBody*>(analyzer.GetBody());
+    }
+
+    // Files an entry in the member dictionary: root, part of speech, tag,
+    // translation text and detail text.
+    void AddEntry(const char* root, std::uint8_t partOfSpeech, std::uint8_t tag = 0,
+                  const char* translation = "", const char* detail = "") {
+        member_->Add(CEntryHandle(root, partOfSpeech, tag, CAttrValues(), CFeatureBits(),
+                                  translation, CDynString(), detail));
+    }
+
+    std::unique_ptr<CDictionaryList> dictionaries_;
+    AnalyzerDictionary* member_ = nullptr;
+    std::int32_t language_ = kLangEnglish;
+    std::int32_t other_language_ = kLangSpanish;
+};
+
+// The readings of a word: "root" with "*" when marked, joined by blanks.
+inline std::string Roots(const CWordRef& word) {
+    std::string shown;
+    for (std::uint8_t i = 0; i < word.GetEntryCount(); ++i) {
+        shown += (i == 0 ? "" : " ") + Text(word.GetEntryRoot(i)) +
+                 (word.IsEntryMarked(i) != 0 ? "*" : "");
+    }
+    return shown;
+}
