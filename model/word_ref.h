@@ -56,7 +56,7 @@ protected:
 // empty word when that handle is empty.
 //
 // When a body cannot be made or cloned, the status becomes 3000 and the
-// handle is left empty; the handle never clears its status. The derived
+// handle is left empty; only TakeStatus clears the status. The derived
 // handles differ in the default body that CreateBody makes.
 class CWordRef : public CWordRefRoot, public CCountedHandle<CWordRef, CWordBodyBase> {
 public:
@@ -65,6 +65,14 @@ public:
     // Gives the handle a new default body of its class, releasing the one it
     // held; the handle stays empty when the heap refuses.
     virtual void CreateBody() = 0;
+
+    // The status, which becomes 0: for a caller that moves the failure into
+    // a status word of its own.
+    std::int32_t TakeStatus() {
+        const std::int32_t status = GetStatus();
+        SetStatus(0);
+        return status;
+    }
 
     // In place.
     void Prepare() { InPlace<&CWordBodyBase::Prepare>(); }

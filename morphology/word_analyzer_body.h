@@ -4,9 +4,11 @@
 
 #include "core/dyn_array.h"
 #include "core/dyn_string.h"
+#include "core/lang_string.h"
 #include "generation/base/target_generator_ref.h"
 #include "model/analyzed_word_ref.h"
 #include "model/word_analyzer.h"
+#include "model/word_base_ref.h"
 #include "morphology/inflection/spelling_rules.h"
 #include "morphology/lookup_cache.h"
 
@@ -61,6 +63,77 @@ public:
     void GenerateVerbal(const CNodeRef& node, const CNodeRef& base, const CWordAnalyzer& analyzer,
                         const CWordAnalyzer* context) override;
 
+    // ---- Dictionary look-ups and analysis with features. ----
+    //
+    // They work on a results word W whose readings are dictionary entries;
+    // none of them clears the status. A failure of the dictionary list (its
+    // TakeStatus) or of a word handle goes into the status, so that a false
+    // answer with status 0 means "not found".
+
+    // Empties W and looks the key-form text `form` up (LookUpKey); then the
+    // inflector's form analysis of `form` decides. False without a
+    // generator, or when the look-up failed.
+    bool TryForm(const CLangString& form, CAnalyzedWordRef& word);
+    // The readings of the headword `key` (a key) replace W's, W's extra text
+    // becomes the key, and the spelling rules give them their classes. False
+    // without a dictionary list or a headword.
+    bool LookUpKey(CDynString key, CAnalyzedWordRef& word);
+    // The same with the readings of the longest headword that begins `key`,
+    // whose length goes into `length` (0 when none does); W's extra text is
+    // left alone.
+    bool LookUpPrefix(CDynString key, std::uint8_t& length, CAnalyzedWordRef& word);
+    // LookUpPrefix; unless it failed, W's extra text becomes the first
+    // `length` characters of `text` and the answer is AnalyzeWithFeatures.
+    bool LookUpVariant(CDynString text, std::uint8_t& length, CAnalyzedWordRef& word);
+    // True when the dictionary list holds exactly the key.
+    bool DictionaryContains(const CDynString& key);
+    // The look-up of a word as written: its key through TryForm; then
+    // enclitic stripping (TryStripEnclitic), which may change `text`; then,
+    // for English, the British spellings of EnglishSpellingVariants applied
+    // one after the other to the key. What was found goes through
+    // AnalyzeWithFeatures, after which W's extra text is `text` as given
+    // and its expansion text the split-off text. A text ending in '*' with
+    // a blank, and one in square brackets, are not looked up.
+    bool LookUpForm(CLangString& text, CAnalyzedWordRef& word);
+    // The enclitic-pronoun and diminutive split of `text` into W, with the
+    // split-off text in `split`. No stripper of enclitics and diminutives is
+    // at hand here: nothing splits, and `split` is emptied.
+    bool TryStripEnclitic(CLangString& text, CDynString& split, CAnalyzedWordRef& word);
+    // Replaces every reference reading of W (translation text "@headword"
+    // or "@headword, form") by the readings of the headword that the
+    // inflector's reading check keeps for the form (W's extra text without a
+    // comma), each with the reference reading's root as its look-up form;
+    // later readings that the new ones make redundant go. A reference that
+    // finds nothing goes. False only on a failure.
+    bool AnalyzeWithFeatures(CAnalyzedWordRef& word);
+    // Selects the first reading of W of the parts of speech that a
+    // compound's part may have (noun, adjective, verb, adverb, the prefix
+    // unless `noPrefix`, the suffix unless `noSuffix`, quantifier).
+    bool TestSpecialForms(CWordRef& word, bool noPrefix, bool noSuffix);
+    // For a text with a '-': a literal reading of the part before it is
+    // added to W and put in front of reading 0's translation text, and
+    // `length` becomes the part's length. False without a '-' or with an
+    // empty part. `second` is not read.
+    bool AddHyphenPrefix(const CDynString& text, const CDynString& second, std::uint8_t& length,
+                         CWordRef& word);
+
+    // ---- Reading selection. ----
+
+    // Keeps the readings of W whose forms fit the capitals and accents of
+    // `text`, ordered by how closely they fit, group by group for a
+    // compound (`text` then holds each group's part in turn), and gives
+    // each its surface and the form bits of the form that fitted. A group
+    // of a compound without a fitting reading fails the whole word in
+    // German (W is emptied) and gets a literal reading elsewhere. True
+    // when W keeps a reading.
+    bool SelectReadings(std::uint8_t initialPosition, CLangString& text, CAnalyzedWordRef& word);
+    // True when both accent patterns have the same non-zero length and
+    // agree wherever the input has an accent.
+    static bool AccentPatternCovers(const CDynString& reading, const CDynString& input);
+    // True when both have the same non-zero length, only the reading has an
+    // accent on the first letter, and they agree after it.
+    static bool AccentPatternDiffersAtStart(const CDynString& reading, const CDynString& input);
+
     // ---- The members. ----
 
     // The word that receives the readings of the last look-up.
@@ -78,6 +151,13 @@ public:
     void SetFirstPartLimit(std::uint32_t limit) { first_part_limit_ = limit; }
 
 private:
+    // The languages of W, or the analyzer's when W has no body.
+    CWordBaseRef TemporaryWordFor(const CWordRef& word) const;
+    // Moves a non-zero status of the dictionary list into the status.
+    void TakeDictionaryStatus();
+    // Moves a non-zero status of the word handle into the status.
+    void TakeWordStatus(CWordRef& word);
+
     // Destroyed in the reverse order: the cache, the spelling rules, the
     // generator (and with its last reference the inflector), the prototype.
     CAnalyzedWordRef prototype_;
