@@ -155,8 +155,8 @@ public:
     // A number that moves whenever the list may answer differently: a
     // member or the writable dictionary added, the selection changed, a
     // member's enabled flag changed (seen when the number is read), an entry
-    // written or removed through the list, an edit batch ended. Those who keep what the list
-    // answered compare it with the number they saw then.
+    // written or removed through the list, an edit batch ended. Those who
+    // keep what the list answered compare it with the number they saw then.
     std::uint32_t GetChangeCount();
 
 private:

@@ -322,7 +322,10 @@ bool CWordAnalyzerBody::AddHyphenPrefix(const CDynString& text, const CDynString
     if (prefix.GetLength() == 0) {
         return false;
     }
-    word.AddEntry(LiteralReading(prefix));
-    word.SetEntryAltText(0, prefix + word.GetEntryAltText(0));
+    // The literal reading's own translation is the prefix already; the
+    // prefix goes in front of the translation that reading 0 had before.
+    const CDynString earlier = word.GetEntryAltText(0);
+    word.AddEntryFromText(prefix);
+    word.SetEntryAltText(0, prefix + earlier);
     return true;
 }

@@ -110,10 +110,11 @@ public:
     // compound's part may have (noun, adjective, verb, adverb, the prefix
     // unless `noPrefix`, the suffix unless `noSuffix`, quantifier).
     bool TestSpecialForms(CWordRef& word, bool noPrefix, bool noSuffix);
-    // For a text with a '-': a literal reading of the part before it is
-    // added to W and put in front of reading 0's translation text, and
-    // `length` becomes the part's length. False without a '-' or with an
-    // empty part. `second` is not read.
+    // For a text with a '-': W's readings give way to a literal reading of
+    // the part before it, whose translation is the part followed by the
+    // translation that W's reading 0 had, and `length` becomes the part's
+    // length. False without a '-' or with an empty part. `second` is not
+    // read.
     bool AddHyphenPrefix(const CDynString& text, const CDynString& second, std::uint8_t& length,
                          CWordRef& word);
 

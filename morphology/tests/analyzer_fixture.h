@@ -32,14 +32,13 @@ public:
     void Fail(std::int32_t status) { failure_ = status; }
 
     bool FindEntry(CDynString key, CWordRef* word) override {
-        if (failure_ != 0) {
-            SetStatus(failure_);
-            return false;
-        }
-        return MemoryDictionary::FindEntry(key, word);
+        return !Failed() && MemoryDictionary::FindEntry(key, word);
     }
     // The entries of the longest key of the dictionary that begins `text`.
     bool FindLongestPrefix(CDynString text, std::uint8_t* length, CWordRef* word) override {
+        if (Failed()) {
+            return false;
+        }
         for (std::uint32_t n = text.GetLength(); n > 0; --n) {
             const CDynString prefix = text.Mid(0, n);
             if (Contains(prefix)) {
@@ -52,6 +51,14 @@ public:
     }
 
 private:
+    // Reports the failure set by Fail, if any.
+    bool Failed() {
+        if (failure_ != 0) {
+            SetStatus(failure_);
+        }
+        return failure_ != 0;
+    }
+
     CStringSet abbreviations_;
     std::int32_t failure_ = 0;
 };
