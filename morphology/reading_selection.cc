@@ -71,13 +71,6 @@ void ForEachForm(const CDictEntryRef& entry, bool accepting, Visit visit) {
     }
 }
 
-// The group record's bytes (byte 0 lowest of the first value, byte 4
-// lowest of the second).
-std::uint32_t Byte(const CIntPair& record, std::uint32_t index) {
-    const auto value = static_cast<std::uint32_t>(index < 4 ? record.first : record.second);
-    return (value >> (8 * (index % 4))) & 0xFFu;
-}
-
 // What one group's selection works with.
 struct CGroupSelection {
     std::uint32_t first = 0;
@@ -148,10 +141,11 @@ bool CWordAnalyzerBody::SelectReadings(std::uint8_t initialPosition, CLangString
         group.end = count;
         const CIntPair record = word.GetPair(g);
         if (groups != 0) {
-            group.first = Byte(record, 4);
-            group.end =
-                group.first + Byte(record, 5) < count ? group.first + Byte(record, 5) : count;
-            text = input.Mid(Byte(record, 0), Byte(record, 1));
+            group.first = GroupByte(record, 4);
+            group.end = group.first + GroupByte(record, 5) < count
+                            ? group.first + GroupByte(record, 5)
+                            : count;
+            text = input.Mid(GroupByte(record, 0), GroupByte(record, 1));
         }
         group.input = SpellingOf(text.GetText(), language);
         if (g == 0) {

@@ -7,6 +7,9 @@
 #include "core/lang_string.h"
 #include "generation/base/target_generator_ref.h"
 #include "model/analyzed_word_ref.h"
+#include "model/trans_choice_array.h"
+#include "model/trans_choice_ref.h"
+#include "model/trans_proxy.h"
 #include "model/word_analyzer.h"
 #include "model/word_base_ref.h"
 #include "morphology/inflection/spelling_rules.h"
@@ -62,6 +65,54 @@ public:
                          const CWordAnalyzer* context) override;
     void GenerateVerbal(const CNodeRef& node, const CNodeRef& base, const CWordAnalyzer& analyzer,
                         const CWordAnalyzer* context) override;
+
+    // ---- Word look-up and analysis. ----
+
+    // True when the word is known (with a filter, when one of its readings
+    // has that part of speech); the readings are left in the prototype word.
+    // The cache answers a word found before with the same flag; otherwise
+    // the form look-up, then compound splitting over a shrinking first-part
+    // limit, then reading selection. Only a find without a filter is cached.
+    bool LookUp(const CDynString& word, std::uint8_t initialPosition, std::uint8_t filter);
+    // LookUp.
+    bool IsKnownWord(const CDynString& word, std::uint8_t initialPosition,
+                     std::uint8_t filter) override;
+    // The word's choice: its readings through the builder that the pair
+    // flag of the direction chooses, or a literal "Noun" candidate
+    // ("Proper" for a word with a full stop, an initial capital or of one
+    // character) marked "UnknownWord"; marked "LiteralWord", "Word",
+    // "Capitalized" and "AllCaps" as the word's surface says. With the flag
+    // set, a dictionary form with a small initial takes back the capital
+    // marks. An empty choice when the look-up failed.
+    CTransChoiceRef AnalyzeWord(const CDynString& word, std::uint8_t initialPosition,
+                                CScanTokenListRef* context) override;
+    // The readings of the headword `text` in `word`, without the cache and
+    // without compound splitting: with `formMode` those of the form look-up
+    // and reading selection, otherwise only those whose root is exactly
+    // `text`, with their class attributes and references expanded. Clears
+    // the status.
+    bool LookUpExact(const CDynString& text, CAnalyzedWordRef& word, bool formMode) override;
+    // The split of `text` into parts that the dictionaries know, into W.
+    // Compounds are not split here yet: false, with the first-part limit 0.
+    bool SplitCompound(CLangString& text, CAnalyzedWordRef& word);
+
+    // ---- Analysis results. ----
+    //
+    // Both read the prototype word as the last look-up left it. Phrase
+    // readings (with a detail text) become scan tokens in `context`'s list
+    // (created, or made the context's own, first; 3000 in the context when
+    // that fails), their roots the pattern's left items.
+
+    // One choice: a candidate per usable reading (not marked, no detail
+    // text, a translation text), or one compound candidate of the reading
+    // groups; a literal "Noun" of the extra text when no reading served.
+    CTransChoiceRef BuildChoice(CScanTokenListRef* context);
+    // The choices of the word: as BuildChoice without groups; for a
+    // compound, one compound candidate when it is German and its head is no
+    // noun, otherwise one choice per part marked "IsFromCompound", a part
+    // that no dictionary knew a literal "Noun" marked "UnknownWord".
+    CTransChoiceArray BuildChoiceList(const CDynString& word, std::uint8_t initialPosition,
+                                      CScanTokenListRef* context);
 
     // ---- Dictionary look-ups and analysis with features. ----
     //
@@ -139,6 +190,7 @@ public:
 
     // The word that receives the readings of the last look-up.
     const CAnalyzedWordRef& GetPrototypeWord() const { return prototype_; }
+    CAnalyzedWordRef& GetPrototypeWord() { return prototype_; }
     const CTargetGeneratorRef& GetGenerator() const { return generator_; }
     const CSpellingRules& GetSpellingRules() const { return spelling_rules_; }
     CDictionaryList* GetDictionaryList() const { return dictionaries_; }
@@ -152,6 +204,19 @@ public:
     void SetFirstPartLimit(std::uint32_t limit) { first_part_limit_ = limit; }
 
 private:
+    // The candidates of the readings of the prototype word without groups
+    // added to `choice`, phrase readings going to `context`; false when
+    // none was added.
+    bool AddReadingCandidates(CTransChoiceRef& choice, CScanTokenListRef* context);
+    // The choice of the readings of group `group` of the prototype word.
+    CTransChoiceRef GroupChoice(std::uint32_t group);
+    // The pair candidate of reading `index` of the prototype word.
+    CTransProxy PairCandidate(std::uint8_t index);
+    // The scan token of phrase reading `index` appended to `context`.
+    void AddScanToken(std::uint8_t index, CScanTokenListRef& context);
+    // A literal candidate of `text` in a new choice.
+    CTransChoiceRef LiteralChoice(const CDynString& text, bool proper) const;
+
     // The languages of W, or the analyzer's when W has no body.
     CWordBaseRef TemporaryWordFor(const CWordRef& word) const;
     // Moves a non-zero status of the dictionary list into the status.

@@ -1,5 +1,6 @@
 #include "morphology/word_readings.h"
 
+#include "core/char_tables.h"
 #include "model/attr_values.h"
 #include "model/feature_bits.h"
 #include "model/lex_entry.h"
@@ -16,11 +17,35 @@ const CTaggedTextList& FormsOf(const CDictEntryRef& entry) {
     return reader.TaggedTextsRef();
 }
 
-void SetLookupForm(CWordRef& word, std::uint8_t index, const CDynString& form) {
+namespace {
+
+// Changes reading `index` through `change` on a body of the reading's own,
+// which then replaces the reading.
+template <typename Change> void ChangeReading(CWordRef& word, std::uint8_t index, Change change) {
     CDictEntryRef own = word.GetEntryAt(index);
     own.MakeUnique();
-    own.SetAuxText(form);
+    change(own);
     word.SetEntryAt(index, own);
+}
+
+} // namespace
+
+void SetLookupForm(CWordRef& word, std::uint8_t index, const CDynString& form) {
+    ChangeReading(word, index, [&](CDictEntryRef& own) { own.SetAuxText(form); });
+}
+
+void SetReadingRoot(CWordRef& word, std::uint8_t index, const CDynString& root) {
+    ChangeReading(word, index, [&](CDictEntryRef& own) { own.RootRef() = root; });
+}
+
+std::uint32_t GroupByte(const CIntPair& record, std::uint32_t index) {
+    const auto value = static_cast<std::uint32_t>(index < 4 ? record.first : record.second);
+    return (value >> (8 * (index % 4))) & 0xFFu;
+}
+
+bool HasInitialCapital(const CDynString& text) {
+    const auto first = static_cast<unsigned char>(text.CharAt(0));
+    return UpperCaseOf(first) == first && (first < '0' || first > '9');
 }
 
 void RemoveMarked(CWordRef& word) {

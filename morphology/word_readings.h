@@ -4,6 +4,7 @@
 
 #include "core/dyn_string.h"
 #include "model/dict_entry_ref.h"
+#include "model/int_pair_array.h"
 #include "model/tagged_text_list.h"
 #include "model/word_ref.h"
 
@@ -24,3 +25,15 @@ void SetLookupForm(CWordRef& word, std::uint8_t index, const CDynString& form);
 // Drops the marked readings of a body of the word's own, so that no other
 // handle sharing the old body loses them.
 void RemoveMarked(CWordRef& word);
+
+// Sets the root of reading `index` on a body of the reading's own.
+void SetReadingRoot(CWordRef& word, std::uint8_t index, const CDynString& root);
+
+// Byte `index` (0 to 7) of a reading-group record: bytes 0 to 3 in the first
+// value, 4 to 7 in the second, the lowest first.
+std::uint32_t GroupByte(const CIntPair& record, std::uint32_t index);
+
+// True when the text's first character is its own upper case and no digit:
+// a text that begins with a capital, with a character without case, or
+// that is empty.
+bool HasInitialCapital(const CDynString& text);

@@ -9,38 +9,8 @@
 
 namespace {
 
-// English verbs (the regular class and go), and regular nouns.
-const std::vector<std::string>& EnglishSource() {
-    static const std::vector<std::string> lines = {
-        "language English",
-        "paradigm v.reg stem $ : - s ed ed ing -",
-        "paradigm v.es stem $ : - es ed ed ing -",
-        "paradigm go < v.es stem go$ : - - went gone - -",
-        "paradigm n.reg stem $ : - s 's s' - -",
-        "class Verb 1 want",
-        "  g1 v.reg",
-        "  rule -@",
-        "class Verb 41 go",
-        "  g1 go",
-        "  rule !go",
-        "class Noun 1 dog",
-        "  g1 n.reg",
-        "  rule -@",
-    };
-    return lines;
-}
-
-class AnalysisWithFeaturesTest : public AnalyzerFixture {
+class AnalysisWithFeaturesTest : public EnglishAnalyzerFixture {
 protected:
-    void SetUp() override {
-        AnalyzerFixture::SetUp();
-        Build(EnglishSource(), kLangEnglish);
-        analyzer_ = Make();
-        ASSERT_EQ(Body().GetStatus(), 0);
-    }
-
-    CWordAnalyzerBody& Body() { return AnalyzerFixture::Body(analyzer_); }
-
     // LookUpForm of `text` into a new word; `found` receives the answer.
     CAnalyzedWordRef LookUpForm(const char* text, bool& found) {
         CAnalyzedWordRef word(kLangEnglish, kLangSpanish);
@@ -48,8 +18,6 @@ protected:
         found = Body().LookUpForm(written, word);
         return word;
     }
-
-    CWordAnalyzer analyzer_;
 };
 
 TEST_F(AnalysisWithFeaturesTest, TheFormLookUpTriesTheKeyThenTheBritishSpellings) {

@@ -11,6 +11,7 @@
 #include "core/language_table.h"
 #include "dictionary/dictionary_list.h"
 #include "model/entry_handle.h"
+#include "model/int_pair_array.h"
 #include "model/string_set.h"
 #include "model/word_ref.h"
 #include "morphology/inflection/tests/inflector_fixture.h"
@@ -115,4 +116,49 @@ inline std::string Roots(const CWordRef& word) {
                  (word.IsEntryMarked(i) != 0 ? "*" : "");
     }
     return shown;
+}
+
+// English tables for analysis: the regular verb, go with its irregular
+// forms, and regular nouns; every verb of class 1 and every noun of class 1
+// by their spelling rules.
+inline const std::vector<std::string>& EnglishAnalysisSource() {
+    static const std::vector<std::string> lines = {
+        "language English",
+        "paradigm v.reg stem $ : - s ed ed ing -",
+        "paradigm v.es stem $ : - es ed ed ing -",
+        "paradigm go < v.es stem go$ : - - went gone - -",
+        "paradigm n.reg stem $ : - s 's s' - -",
+        "class Verb 1 want",
+        "  g1 v.reg",
+        "  rule -@",
+        "class Verb 41 go",
+        "  g1 go",
+        "  rule !go",
+        "class Noun 1 dog",
+        "  g1 n.reg",
+        "  rule -@",
+    };
+    return lines;
+}
+
+// One English analyzer over those tables.
+class EnglishAnalyzerFixture : public AnalyzerFixture {
+protected:
+    void SetUp() override {
+        AnalyzerFixture::SetUp();
+        Build(EnglishAnalysisSource(), kLangEnglish);
+        analyzer_ = Make();
+        ASSERT_EQ(AnalyzerFixture::Body(analyzer_).GetStatus(), 0);
+    }
+    CWordAnalyzerBody& Body() { return AnalyzerFixture::Body(analyzer_); }
+
+    CWordAnalyzer analyzer_;
+};
+
+// A reading-group record: the part's start and length in the text, the
+// index of its first reading and their number.
+inline CIntPair Group(std::uint32_t start, std::uint32_t length, std::uint32_t first,
+                      std::uint32_t count) {
+    return CIntPair{static_cast<std::int32_t>(start | (length << 8)),
+                    static_cast<std::int32_t>(first | (count << 8) | (first << 16))};
 }

@@ -27,14 +27,6 @@ std::string Surfaces(const CWordRef& word) {
     return shown;
 }
 
-// A group record: where the part stands in the text and which readings are
-// its own.
-CIntPair Group(std::uint32_t start, std::uint32_t length, std::uint32_t first,
-               std::uint32_t count) {
-    return CIntPair{static_cast<std::int32_t>(start | (length << 8)),
-                    static_cast<std::int32_t>(first | (count << 8) | (first << 16))};
-}
-
 class ReadingSelectionTest : public AnalyzerFixture {
 protected:
     // Selects among the readings for `text` in `language`; `selected`
