@@ -29,12 +29,12 @@ CSentenceContext::~CSentenceContext() {
 }
 
 std::int32_t CSentenceContext::GetAnalyzerLanguage() const {
-    const CWordAnalyzerBody* body = analyzer_.GetBody();
+    const CWordAnalyzerBase* body = analyzer_.GetBody();
     return body != nullptr ? body->GetLanguage() : kLangDefault;
 }
 
 std::int32_t CSentenceContext::GetAnalyzerOtherLanguage() const {
-    const CWordAnalyzerBody* body = analyzer_.GetBody();
+    const CWordAnalyzerBase* body = analyzer_.GetBody();
     return body != nullptr ? body->GetOtherLanguage() : kLangDefault;
 }
 

@@ -15,7 +15,7 @@
 
 namespace {
 
-using Reading = FakeWordAnalyzerBody::Reading;
+using Reading = FakeWordAnalyzer::Reading;
 
 // The pairs "text" or "text/format data", joined by " | ".
 std::string Pairs(const CStringPairList& list) {

@@ -17,7 +17,7 @@
 
 namespace {
 
-using Reading = FakeWordAnalyzerBody::Reading;
+using Reading = FakeWordAnalyzer::Reading;
 
 // The readings a word node still offers: the target root of every candidate
 // that is not excluded, joined by blanks.

@@ -21,10 +21,10 @@
 // capitals, and "UnknownWord" True for a word the fake does not know. A
 // failed token (FailToken) gives no reading, as when a dictionary fails.
 // It records each token it was given with its first-word flag.
-class FakeTokenAnalyzer : public FakeWordAnalyzerBody {
+class FakeTokenAnalyzer : public FakeWordAnalyzer {
 public:
     FakeTokenAnalyzer(std::int32_t language, std::int32_t otherLanguage)
-        : FakeWordAnalyzerBody(language, otherLanguage) {}
+        : FakeWordAnalyzer(language, otherLanguage) {}
 
     void AddToken(const std::string& token, std::vector<std::string> words) {
         splits_.emplace_back(token, std::move(words));

@@ -73,7 +73,7 @@ TEST_F(CompileRunTest, ACallOfARulesetTheFileLacksEndsTheRun) {
 }
 
 TEST_F(CompileRunTest, AConditionalActionTestsTheNodePlacedLast) {
-    using Reading = FakeWordAnalyzerBody::Reading;
+    using Reading = FakeWordAnalyzer::Reading;
     // The form vector's cell 1 holds an English noun's number: 1 singular,
     // 2 plural.
     build_.Words().AddWord("dogs", {Reading("dog", kPosNoun, "", 0, {0, 2})});
