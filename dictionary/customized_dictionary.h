@@ -20,11 +20,13 @@
 // both must outlive this object.
 //
 // A base headword becomes a headword of the customization at its first
-// edit: GetEntryFormsForUpdate writes a placeholder record (one entry whose
-// alternative text is "*", which reading a record drops) into the
-// customization, so that it has a record to lock; the first store replaces
-// it with the whole headword (the stored spelling plus the base's other
-// spellings); a release without a store deletes the placeholder again.
+// store, which writes the whole headword (the stored spelling plus the
+// base's other spellings). GetEntryFormsForUpdate of it writes nothing: the
+// customization notes that it holds no record of the key, and the store
+// refuses (TBL_DATA_ALREADY_LOCKED) when another editor has stored one
+// meanwhile (CIsamDictionary::GetEntryFormsForUpdate). A record that gives
+// no entries (the placeholder record, one entry whose alternative text is
+// "*", that earlier versions wrote) is deleted by ReleaseEntry.
 //
 // Keys are compared byte by byte, the order in which both tables keep them.
 //
@@ -97,9 +99,9 @@ public:
     bool HasEntryText(std::int32_t member, CDynString text) override;
     // The customization's records when it holds the key, else the base's.
     CEntryList GetEntryForms(std::int32_t member, CDynString word) override;
-    // Locks the customization's record of `word`'s key, writing the
-    // placeholder first when only the base holds the key (the records then
-    // come from the base).
+    // Locks the customization's record of `word`'s key, or notes that it
+    // has none; when only the base holds the key, the records come from the
+    // base.
     CEntryList GetEntryFormsForUpdate(std::int32_t member, CDynString word) override;
     // The customization's writers; the abbreviations are rebuilt after a
     // success. A store of a headword only the base holds first adds the

@@ -5,14 +5,6 @@
 #include "dictionary/root_order.h"
 #include "dictionary/table_status.h"
 
-namespace {
-
-// The alternative text of the placeholder entry, which reading a record
-// drops: a record holding only placeholders gives no entries.
-constexpr const char* kPlaceholderText = "*";
-
-} // namespace
-
 bool CCustomizedDictionary::HasEntryText(std::int32_t member, CDynString text) {
     if (!HasMembers()) {
         return false;
@@ -39,21 +31,15 @@ CEntryList CCustomizedDictionary::GetEntryFormsForUpdate(std::int32_t member, CD
         return list;
     }
     CSimpleWordRef found = NewWord();
-    if (FindEntry(key, &found) && last_source_ == kFromBase) {
-        CEntryForms placeholder;
-        placeholder.SetForm1(word);
-        placeholder.SetForm2(kPlaceholderText);
-        CSimpleWordRef record = NewWord();
-        record.AddEntry(EntryOf(placeholder));
-        if (customization_->AddEntry(&record)) {
-            customization_->GetEntryFormsForUpdate(member, word);
-            // The base is never written, so its record is read without a
-            // lock: the lock that guards the edit is the customization's.
-            list = base_->GetEntryForms(member, word);
-        }
-        return list;
+    const bool fromBase = FindEntry(key, &found) && last_source_ == kFromBase;
+    // The customization notes that it has no record of the key, so that
+    // the store that makes one refuses when another editor made it first.
+    list = customization_->GetEntryFormsForUpdate(member, word);
+    if (fromBase && !customization_->HasError()) {
+        // The base is never written, so its record is read without a lock.
+        list = base_->GetEntryForms(member, word);
     }
-    return customization_->GetEntryFormsForUpdate(member, word);
+    return list;
 }
 
 std::int32_t CCustomizedDictionary::AppendEntry(std::int32_t member, CDynString word,
@@ -127,7 +113,8 @@ std::int32_t CCustomizedDictionary::ReleaseEntry(std::int32_t member, CDynString
     CSimpleWordRef found = NewWord();
     if (!customization_->FindEntry(key, &found) && !customization_->HasError() &&
         customization_->Contains(key)) {
-        // A placeholder released without a store.
+        // A record that gives no entries: the placeholder of an edit
+        // released without a store, as files of earlier versions hold.
         customization_->DeleteEntry(key);
     }
     customization_->TakeStatus();

@@ -106,8 +106,25 @@ bool CIsamDictionary::Open(const CDynString& path) {
         SetStatus(TBL_MEMORY);
         return false;
     }
+    if (table_->GetStatus() == TBL_FILE_NOT_FOUND &&
+        table_->GetLastManagerResult() ==
+            static_cast<std::int32_t>(platform::KeyedStatus::kMemberNotFound)) {
+        // The container is there without the entry table: it is made whole
+        // with its members, so it has been damaged, and is no reason to
+        // make another over it.
+        table_->SetStatus(TBL_CORRUPT_FILE);
+    }
     if (table_->GetStatus() == 0 && table_->IsOpen()) {
         form_index_ = MakeFormIndex(false);
+        if (table_->GetHostFileNumber() >= 0 && !HasFormIndex()) {
+            // The container is made with the form index: one without it
+            // has been damaged, and form changes would be lost.
+            form_index_.reset();
+            table_->Close();
+            table_->SetStatus(TBL_CORRUPT_FILE);
+        }
+    }
+    if (table_->GetStatus() == 0 && table_->IsOpen()) {
         if (table_->GetPropertyValue(kPropertyJournal) == kJournalOn) {
             journal_.reset(new (std::nothrow)
                                CJournalTable(path, GetSourceLanguage(), GetTargetLanguage()));
@@ -120,24 +137,37 @@ bool CIsamDictionary::Open(const CDynString& path) {
     if (TakeTableStatus()) {
         entry_count_ = table_->Count();
         table_->SetStatus(0);
+    } else if (GetStatus() != TBL_FILE_NOT_FOUND) {
+        // Files that are there but do not open stay unopened: no write
+        // makes new ones over them.
+        open_failure_ = GetStatus();
     }
     return true;
 }
 
 bool CIsamDictionary::CreateFiles() {
-    table_->Create(path_ + kContainerExtension, path_ + kDataExtension, path_ + kIndexExtension,
-                   kCompressedKeys);
+    // The container comes into place with every member, or not at all.
+    table_->CreateAside(path_ + kContainerExtension, path_ + kDataExtension,
+                        path_ + kIndexExtension, kCompressedKeys);
     if (!TakeTableStatus()) {
         return false;
     }
     form_index_ = MakeFormIndex(true);
     if (form_index_ == nullptr) {
         SetStatus(TBL_MEMORY);
+    } else {
+        SetStatus(form_index_->GetStatus());
+        form_index_->SetStatus(0);
+    }
+    if (!HasError() && !table_->Publish()) {
+        TakeTableStatus();
+    }
+    if (HasError()) {
+        form_index_.reset();
+        table_->Close();
         return false;
     }
-    SetStatus(form_index_->GetStatus());
-    form_index_->SetStatus(0);
-    return !HasError();
+    return true;
 }
 
 std::unique_ptr<CFormIndexTable> CIsamDictionary::MakeFormIndex(bool create) const {
@@ -158,8 +188,24 @@ bool CIsamDictionary::EnsureTableOpen() {
     if (IsTableOpen()) {
         return true;
     }
-    if (!Open(path_) || (!table_->IsOpen() && !CreateFiles())) {
+    if (open_failure_ != 0) {
+        SetStatus(open_failure_);
         return false;
+    }
+    if (!Open(path_)) {
+        return false;
+    }
+    if (!table_->IsOpen()) {
+        if (GetStatus() != TBL_FILE_NOT_FOUND) {
+            return false;
+        }
+        SetStatus(0);
+        // Another process may make the files at the same moment: then its
+        // files are the dictionary's.
+        if (!CreateFiles() &&
+            (GetStatus() != TBL_FILE_ALREADY_EXISTS || !Open(path_) || !table_->IsOpen())) {
+            return false;
+        }
     }
     // A batch that began while the files were absent holds them from now;
     // one that cannot hold them takes no write.
@@ -201,12 +247,24 @@ void CIsamDictionary::RefreshCachedWord(const CDynString& key) {
     SetStatus(0);
 }
 
-void CIsamDictionary::AddAbbreviation(const CDynString& key) {
-    abbreviations_.Add(key);
-    WriteAbbreviations();
-}
-
-bool CIsamDictionary::WriteAbbreviations() {
+bool CIsamDictionary::ChangeAbbreviation(const CDynString& key, bool add) {
+    // What the file holds now, other processes' additions included: the
+    // set read at open may be old.
+    CDynString stored;
+    if (!table_->ReadStoredProperty(kPropertyAbbreviations, "abbr", stored)) {
+        TakeTableStatus();
+        return false;
+    }
+    abbreviations_.Clear();
+    abbreviations_.AddList(stored);
+    if (abbreviations_.Contains(key) == add) {
+        return true;
+    }
+    if (add) {
+        abbreviations_.Add(key);
+    } else {
+        abbreviations_.Remove(key);
+    }
     if (table_->AddProperty(
             CTableProperty(kPropertyAbbreviations, "abbr", abbreviations_.Join(), 0))) {
         return true;
@@ -234,7 +292,7 @@ bool CIsamDictionary::TakeTableStatus() {
 }
 
 bool CIsamDictionary::IsModifiable() {
-    return table_ == nullptr || !table_->IsReadOnly();
+    return open_failure_ == 0 && (table_ == nullptr || !table_->IsReadOnly());
 }
 
 bool CIsamDictionary::GetForms(CDynString key, CTaggedTextList& forms) {
@@ -294,6 +352,17 @@ std::unique_ptr<CDictionaryCursor> CIsamDictionary::CreateCursor() {
 }
 
 const CStringSet& CIsamDictionary::GetAbbreviations() {
+    // Other processes add abbreviations too: the set follows the file.
+    CTableWatch::Changes changes;
+    if (IsTableOpen() && !table_->IsWriting()) {
+        CDynString stored;
+        if (abbreviation_watch_.Look(*table_, changes) && changes.any &&
+            table_->ReadStoredProperty(kPropertyAbbreviations, "abbr", stored)) {
+            abbreviations_.Clear();
+            abbreviations_.AddList(stored);
+        }
+        table_->SetStatus(0);
+    }
     return abbreviations_;
 }
 

@@ -104,13 +104,18 @@ public:
     //  - TBL_FILE_NOT_FOUND, TBL_FILE_ALREADY_EXISTS: see OpenMode;
     //  - TBL_BAD_VERSION, or the table's code for a property it cannot
     //    read: the files are not open;
+    //  - TBL_CORRUPT_FILE for a container without the entry table or the
+    //    form index, TBL_NOT_CTREE_FILE for a file of another kind,
+    //    TBL_DATA_ALREADY_LOCKED for a file another opener holds
+    //    exclusively: the files are not open, IsModifiable is false and
+    //    every write answers this status (no files are made over them);
     //  - TBL_MEMORY: the entry table could not be allocated; TBL_RECNOTFOUND:
     //    the record or the work word could not be made, nothing is opened;
     //  - creation failures: the table's code.
     // When the files are opened, the words of the frequent-word file are
     // looked up and cached; words not found are skipped without a trace. A
-    // form index that is missing leaves the dictionary without one; a
-    // journal that cannot be opened is switched off. The location flag is
+    // form index of stand-alone files that is missing leaves the dictionary
+    // without one; a journal that cannot be opened is switched off. The location flag is
     // set when the shared directory (file area 7) differs from the
     // dictionary directory (area 6) and the path's directory is the shared
     // one.
@@ -119,7 +124,8 @@ public:
     // Closes the entry table, the form index and the journal, in that order.
     ~CIsamDictionary() override;
 
-    // True unless the entry table's files could only be opened for reading.
+    // True unless the entry table's files could only be opened for
+    // reading, or are there but did not open.
     bool IsModifiable() override;
 
     // The entries of the headword whose key is exactly `key`: from memory
@@ -174,6 +180,8 @@ public:
     // A new CIsamDictionaryCursor on this dictionary; the dictionary must
     // outlive it. Cursors and look-ups share the entry table's position.
     std::unique_ptr<CDictionaryCursor> CreateCursor() override;
+    // The abbreviations, read again from "abbr" whenever the files have
+    // changed since (other processes add them too).
     const CStringSet& GetAbbreviations() override;
     // The entry table's number of keys; the count stored at open while the
     // table is not open.
@@ -230,7 +238,10 @@ public:
     // The same, read from the entry table and with the headword's record
     // locked against other writers (TBL_DATA_ALREADY_LOCKED when another
     // process holds it) until StoreEntryAndRelease, ReleaseEntry,
-    // RemoveEntry or UnlockCurrent.
+    // RemoveEntry or UnlockCurrent. A headword without a record is noted:
+    // when another process stores one before this editor's StoreEntry,
+    // StoreEntryAndRelease or RemoveEntry, that writer refuses with
+    // TBL_DATA_ALREADY_LOCKED and the editor reads again.
     CEntryList GetEntryFormsForUpdate(std::int32_t member, CDynString word) override;
     // Adds an entry made from each record of `entries` (null for none), in
     // order, after the headword's entries, and `formsToAdd` to the form
@@ -352,11 +363,25 @@ private:
     // or forgets it when it is no longer there. Nothing when `key` is not
     // cached. Leaves the status 0.
     void RefreshCachedWord(const CDynString& key);
-    // Adds `key` to the abbreviations and rewrites "abbr".
-    void AddAbbreviation(const CDynString& key);
-    // Stores the abbreviation set joined with '|' as "abbr"; false with the
-    // table's status when it could not be written.
-    bool WriteAbbreviations();
+    // Adds `key` to "abbr" as the file holds it now (or, without `add`,
+    // takes it out) and rewrites it, the abbreviation set following; the
+    // caller holds the entry table's file lock for writing, so that the
+    // change is part of its edit. False with the status when "abbr" could
+    // not be read or written.
+    bool ChangeAbbreviation(const CDynString& key, bool add);
+    // With the journal on, hands the entries of `key`'s headword (or, with
+    // `at_current`, of the record read last) to the journal, holding its
+    // lock (HoldJournal). Leaves the status 0: the change goes on without
+    // its journal record when the journal fails.
+    void RecordPrevious(const CDynString& key, bool at_current);
+    // Takes the journal's file lock for writing, once, so that the journal
+    // records of an edit commit only after the edit (ReleaseJournal); false
+    // with the status when the journal's files cannot be had or locked.
+    bool HoldJournal();
+    // Once the entry table's write transaction has ended: drops the lock
+    // HoldJournal took, committing the journal's records when `keep`, else
+    // abandoning them.
+    void ReleaseJournal(bool keep);
 
     // ReadRecord (or LockRecord with `lock`) at the entry table's position;
     // a record that does not decode leaves the record's status in the
@@ -448,6 +473,12 @@ private:
     // AppendEntry, StoreEntry, StoreEntryAndRelease or RemoveEntry.
     std::int32_t Edit(EditKind kind, const CDynString& word, CEntryList* entries,
                       CTaggedPairList& formsToAdd, CTaggedPairList& formsToRemove);
+    // True, with TBL_DATA_ALREADY_LOCKED and the record's lock freed, when
+    // the editor's GetEntryFormsForUpdate found no record of `key` and one
+    // is `found` now (made by another process since): a store or removal
+    // would change entries its editor never saw. Forgets the read either
+    // way.
+    bool MadeSinceRead(EditKind kind, const CDynString& key, bool found);
     // The entries the record of `word`'s key is to hold after the edit, made
     // from those it held (`previous`) and the records of `entries` (null
     // for none), into `written`: 0, TBL_BAD_WRITE_PARAMETERS when a record
@@ -520,4 +551,14 @@ private:
     HeldTables batch_tables_{};
     // The abbreviations as they stood when the batch began.
     CDynString batch_abbreviations_;
+    // Why files that are there did not open (0: open, or absent); kept, so
+    // that no write makes new files over them.
+    std::int32_t open_failure_ = 0;
+    // Tells when "abbr" may have changed in the file.
+    CTableWatch abbreviation_watch_;
+    // HoldJournal holds the journal's file lock.
+    bool journal_held_ = false;
+    // The keys GetEntryFormsForUpdate found without a record: a store of
+    // one is refused once another process has made the record meanwhile.
+    CStringSet absent_for_update_;
 };

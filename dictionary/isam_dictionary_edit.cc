@@ -133,8 +133,17 @@ CEntryList CIsamDictionary::ReadEntryForms(const CDynString& word, bool lock) {
     bool found = false;
     if (!lock) {
         found = FindEntry(key, &entries);
-    } else if (IsTableOpen()) {
-        ReadForUpdate(key, entries, found);
+    } else {
+        if (IsTableOpen()) {
+            ReadForUpdate(key, entries, found);
+        }
+        // A headword that is not there has no record to lock: its store
+        // checks that it is still absent (MadeSinceRead).
+        if (!found && !HasError()) {
+            absent_for_update_.Add(StoredEntryKey(key));
+        } else {
+            absent_for_update_.Remove(StoredEntryKey(key));
+        }
     }
     if (found) {
         SetStatus(AppendEntryFormsOf(entries, word, list));
@@ -178,7 +187,7 @@ std::int32_t CIsamDictionary::Edit(EditKind kind, const CDynString& word, CEntry
         bool found = false;
         if (!lock.IsHeld()) {
             SetStatus(lock.TakeFailure());
-        } else if (ReadForUpdate(key, previous, found)) {
+        } else if (ReadForUpdate(key, previous, found) && !MadeSinceRead(kind, key, found)) {
             CSimpleWordRef written = NewWord();
             SetStatus(ComposeEntries(kind, word, previous, entries, written));
             if (!HasError() && kind != EditKind::kRemove && written.GetEntryCount() == 0) {
@@ -199,6 +208,19 @@ std::int32_t CIsamDictionary::Edit(EditKind kind, const CDynString& word, CEntry
         }
     }
     return FinishEdit();
+}
+
+bool CIsamDictionary::MadeSinceRead(EditKind kind, const CDynString& key, bool found) {
+    const CDynString stored = StoredEntryKey(key);
+    const bool readAbsent = absent_for_update_.Contains(stored);
+    absent_for_update_.Remove(stored);
+    // An append adds to whatever is there.
+    if (!found || !readAbsent || kind == EditKind::kAppend) {
+        return false;
+    }
+    FreeRecordLock(key);
+    SetStatus(TBL_DATA_ALREADY_LOCKED);
+    return true;
 }
 
 std::int32_t CIsamDictionary::ComposeEntries(EditKind kind, const CDynString& word,
@@ -226,6 +248,11 @@ std::int32_t CIsamDictionary::ComposeEntries(EditKind kind, const CDynString& wo
 
 std::int32_t CIsamDictionary::ReleaseEntry(std::int32_t, CDynString word) {
     SetStatus(0);
+    absent_for_update_.Remove(StoredEntryKey(MakeKey(word)));
+    // Files not made yet hold no lock.
+    if (!IsTableOpen()) {
+        return FinishEdit();
+    }
     {
         const CEditLock lock(table_.get(), nullptr);
         if (!lock.IsHeld()) {
@@ -258,11 +285,7 @@ bool CIsamDictionary::ChangeHeadword(const CDynString& key, const CSimpleWordRef
     if (written.GetEntryCount() != 0) {
         done = AddEntry(&written);
     } else if (DeleteEntry(key)) {
-        done = true;
-        if (IsAbbreviationKey(stored)) {
-            abbreviations_.Remove(stored);
-            done = WriteAbbreviations();
-        }
+        done = !IsAbbreviationKey(stored) || ChangeAbbreviation(stored, false);
     }
     if (done && ChangeForms(formsToRemove, true, undo) && ChangeForms(formsToAdd, false, undo)) {
         return true;
@@ -319,6 +342,7 @@ bool CIsamDictionary::ChangeForms(const CTaggedPairList& items, bool remove, CFo
 
 void CIsamDictionary::PutBack(const CDynString& key, const CSimpleWordRef& previous, bool found,
                               bool wasAbbreviation) {
+    const CDynString stored = StoredEntryKey(key);
     {
         const CTableFileLock lock(table_.get());
         if (lock.IsHeld()) {
@@ -331,19 +355,15 @@ void CIsamDictionary::PutBack(const CDynString& key, const CSimpleWordRef& previ
                     table_->DeleteRecord();
                 }
             }
+            table_->SetStatus(0);
+            if (IsAbbreviationKey(stored)) {
+                ChangeAbbreviation(stored, wasAbbreviation);
+            }
         }
     }
     table_->SetStatus(0);
+    SetStatus(0);
     ForgetAnswers();
-    const CDynString stored = StoredEntryKey(key);
-    if (abbreviations_.Contains(stored) != wasAbbreviation) {
-        if (wasAbbreviation) {
-            abbreviations_.Add(stored);
-        } else {
-            abbreviations_.Remove(stored);
-        }
-        WriteAbbreviations();
-    }
     RefreshCachedWord(stored);
 }
 
@@ -376,6 +396,9 @@ std::int32_t CIsamDictionary::FinishEdit() {
             }
             table->SetStatus(0);
         }
+    }
+    if (table_ != nullptr) {
+        ReleaseJournal(!HasError());
     }
     ForgetAnswers();
     return NoteWrite(TakeStatus());

@@ -1,5 +1,7 @@
 #include "dictionary/isam_dictionary.h"
 #include "dictionary/root_order.h"
+#include "dictionary/table_file_lock.h"
+#include "dictionary/table_status.h"
 
 CDynString CIsamDictionary::NextRoot(std::int32_t, CDynString word) {
     return StepRoot(word, true);
@@ -22,21 +24,35 @@ CDynString CIsamDictionary::StepRoot(const CDynString& word, bool forward) {
     const CDynString key = MakeKey(word);
     CSimpleWordRef entries = NewWord();
     FindEntry(key, &entries);
-    CDynString current = key;
-    while (!HasError()) {
-        const CDynString root = NearestRoot(entries, word, key, GetSourceLanguage(), forward);
-        if (root.GetLength() != 0) {
-            return root;
-        }
-        // Every root of the next key lies beyond the word; a key whose
-        // record gives no entries is passed over.
-        entries.ClearEntries();
-        CDynString next;
-        if (!NeighbourKey(table_.get(), current, forward ? 1 : -1, next) || next.GetLength() == 0) {
+    if (HasError()) {
+        return CDynString();
+    }
+    CDynString root = NearestRoot(entries, word, key, GetSourceLanguage(), forward);
+    if (root.GetLength() != 0 || !IsTableOpen()) {
+        return root;
+    }
+    // The steps go from the table's own place, key by stored key: a key
+    // handed back changed (trimmed, cut at a zero byte) would lead a search
+    // by the key back to where it came from.
+    const CTableFileLock lock(table_.get(), CTableFileLock::kRead);
+    if (!lock.IsHeld()) {
+        TakeTableStatus();
+        return CDynString();
+    }
+    table_->FindExact(key);
+    table_->SetStatus(0);
+    while (root.GetLength() == 0) {
+        SeekAndRead(forward ? Seek::kNext : Seek::kPrevious, CDynString());
+        const std::int32_t status = table_->GetStatus();
+        if (status == TBL_ENDOFTABLE || status == TBL_STARTOFTABLE) {
+            table_->SetStatus(0);
             return CDynString();
         }
-        current = next;
-        FindEntry(current, &entries);
+        if (!TakeTableStatus() || !ReadCurrent(&entries)) {
+            return CDynString();
+        }
+        // A key whose record gives no entries is passed over.
+        root = NearestRoot(entries, word, key, GetSourceLanguage(), forward);
     }
-    return CDynString();
+    return root;
 }

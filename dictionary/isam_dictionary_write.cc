@@ -36,36 +36,72 @@ bool CIsamDictionary::AddEntry(CWordRef* word) {
         SetStatus(written.GetStatus() != 0 ? written.GetStatus() : TBL_MEMORY);
         return false;
     }
+    // The record, its abbreviation and (committed after them) its journal
+    // record are one change.
+    CDynString key;
+    std::int32_t failure = 0;
     {
         const CTableFileLock lock(table_.get());
         if (lock.IsHeld()) {
-            if (journal_ != nullptr) {
-                CSimpleWordRef previous = NewWord();
-                if (FindEntry(written.GetRootKey(), &previous)) {
-                    journal_->RecordChange(previous);
-                    journal_->SetStatus(0);
-                }
-                SetStatus(0);
-            }
+            RecordPrevious(written.GetRootKey(), false);
             entry_record_.SetObject(written);
             table_->WriteRecord();
+            if (table_->GetStatus() == 0) {
+                // The written record's key, as the table keeps it.
+                key = table_->GetCurrentKey();
+                if (IsAbbreviationKey(key) && !ChangeAbbreviation(key, true)) {
+                    failure = GetStatus();
+                }
+            }
         }
     }
     ForgetAnswers();
-    if (!TakeTableStatus()) {
+    if (TakeTableStatus()) {
+        SetStatus(failure);
+    }
+    ReleaseJournal(!HasError());
+    if (HasError()) {
         NoteWrite(GetStatus());
         return false;
     }
-    // The written record's key, as the table keeps it.
-    const CDynString key = table_->GetCurrentKey();
-    if (IsAbbreviationKey(key)) {
-        AddAbbreviation(key);
-    }
-    const std::int32_t status = GetStatus();
     RefreshCachedWord(key);
-    SetStatus(status);
-    NoteWrite(status);
-    return !HasError();
+    SetStatus(0);
+    return true;
+}
+
+void CIsamDictionary::RecordPrevious(const CDynString& key, bool at_current) {
+    if (journal_ == nullptr) {
+        return;
+    }
+    // A journal that cannot be written leaves the change without its
+    // record, as a journal that cannot be opened does.
+    if (HoldJournal()) {
+        CSimpleWordRef previous = NewWord();
+        if (at_current ? ReadCurrent(&previous) : FindEntry(key, &previous)) {
+            journal_->RecordChange(previous);
+            journal_->SetStatus(0);
+        }
+    }
+    SetStatus(0);
+}
+
+bool CIsamDictionary::HoldJournal() {
+    if (journal_held_) {
+        return true;
+    }
+    journal_held_ = journal_->Hold();
+    journal_->SetStatus(0);
+    return journal_held_;
+}
+
+void CIsamDictionary::ReleaseJournal(bool keep) {
+    // The journal's records go only after what they record has gone.
+    if (!journal_held_ || table_->IsWriting()) {
+        return;
+    }
+    journal_held_ = false;
+    journal_->Release(keep);
+    journal_->SetStatus(0);
 }
 
 bool CIsamDictionary::DeleteEntry(CDynString key) {
@@ -89,14 +125,7 @@ bool CIsamDictionary::DeleteEntry(CDynString key) {
                 table_->SetStatus(TBL_RECNOTFOUND);
             }
             if (table_->GetStatus() == 0) {
-                if (journal_ != nullptr) {
-                    CSimpleWordRef previous = NewWord();
-                    if (ReadCurrent(&previous)) {
-                        journal_->RecordChange(previous);
-                        journal_->SetStatus(0);
-                    }
-                    SetStatus(0);
-                }
+                RecordPrevious(stored, true);
                 table_->DeleteRecord();
             }
         }
@@ -104,6 +133,7 @@ bool CIsamDictionary::DeleteEntry(CDynString key) {
     cache_.Forget(stored);
     ForgetAnswers();
     const bool deleted = TakeTableStatus();
+    ReleaseJournal(deleted);
     NoteWrite(GetStatus());
     return deleted;
 }

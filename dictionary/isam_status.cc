@@ -23,6 +23,8 @@ std::int32_t OperationStatus(IsamOperation operation, KeyedStatus result) {
             return TBL_CORRUPT_FILE;
         case KeyedStatus::kBadArgument:
             return TBL_BAD_OPEN_PARAMETERS;
+        case KeyedStatus::kBusy:
+            return TBL_DATA_ALREADY_LOCKED;
         default:
             return 0;
         }

@@ -80,7 +80,13 @@ bool CIsamTable::OpenStandalone(const CDynString& data, const CDynString& index)
 
 bool CIsamTable::OpenForUpdateOrReading(const CDynString& file, const CDynString& data_member,
                                         const CDynString& index_member) {
-    return OpenMembers(file, data_member, index_member, false) ||
+    if (OpenMembers(file, data_member, index_member, false)) {
+        return true;
+    }
+    // Only a file the system lets this process read but not write is read
+    // instead; a busy or damaged one reports why it did not open.
+    const auto refused = static_cast<KeyedStatus>(GetLastManagerResult());
+    return (refused == KeyedStatus::kReadOnly || refused == KeyedStatus::kCantOpen) &&
            OpenMembers(file, data_member, index_member, true);
 }
 
@@ -148,13 +154,18 @@ bool CIsamTable::CheckProperties() {
 }
 
 bool CIsamTable::Create(CDynString host, CDynString data, CDynString index, std::uint8_t compress) {
+    return CreateAside(host, data, index, compress) && Publish();
+}
+
+bool CIsamTable::CreateAside(const CDynString& host, const CDynString& data,
+                             const CDynString& index, std::uint8_t compress) {
     if (host.GetLength() == 0) {
-        return CreateStandalone(host, data, index, compress);
+        return MakeStandalone(data, index, compress);
     }
     Close();
     status_ = 0;
     read_only_ = false;
-    const KeyedStatus result = Note(KeyedFile::Create(host.GetStr(), file_));
+    const KeyedStatus result = Note(KeyedFile::CreateAside(host.GetStr(), file_));
     if (result != KeyedStatus::kOk) {
         status_ = IsamStatus(IsamOperation::kCreate, result);
         return false;
@@ -168,15 +179,34 @@ bool CIsamTable::Create(CDynString host, CDynString data, CDynString index, std:
     return true;
 }
 
+bool CIsamTable::Publish() {
+    if (file_ == nullptr) {
+        status_ = TBL_NOT_CREATED;
+        return false;
+    }
+    const KeyedStatus result = Note(file_->Publish());
+    if (result != KeyedStatus::kOk) {
+        status_ = IsamStatus(IsamOperation::kCreate, result);
+        Close();
+        return false;
+    }
+    return true;
+}
+
 bool CIsamTable::CreateStandalone(CDynString, CDynString data, CDynString index,
                                   std::uint8_t compress) {
+    return MakeStandalone(data, index, compress) && Publish();
+}
+
+bool CIsamTable::MakeStandalone(const CDynString& data, const CDynString& index,
+                                std::uint8_t compress) {
     Close();
     status_ = 0;
     read_only_ = false;
     const MemberAddress address = AddressOf(data);
     const KeyedStatus result =
         Note(address.in_container ? KeyedFile::Open(address.file.GetStr(), false, file_)
-                                  : KeyedFile::Create(address.file.GetStr(), file_));
+                                  : KeyedFile::CreateAside(address.file.GetStr(), file_));
     if (result != KeyedStatus::kOk) {
         status_ = IsamStatus(IsamOperation::kCreate, result);
         return false;
@@ -222,6 +252,27 @@ bool CIsamTable::StoreProperty(const CTableProperty& property) {
         status_ = IsamStatus(IsamOperation::kPropertyWrite, result);
         return false;
     }
+    return true;
+}
+
+bool CIsamTable::ReadStoredProperty(std::int32_t number, const CDynString& name,
+                                    CDynString& value) {
+    value.Empty();
+    if (!open_) {
+        status_ = TBL_FILE_NOT_FOUND;
+        return false;
+    }
+    std::string stored;
+    const KeyedStatus result =
+        Note(file_->GetProperty(data_member_, number, name.GetStr(), stored));
+    if (result == KeyedStatus::kNoKey) {
+        return true;
+    }
+    if (result != KeyedStatus::kOk) {
+        status_ = IsamStatus(IsamOperation::kPropertyRead, result);
+        return false;
+    }
+    value = stored.c_str();
     return true;
 }
 

@@ -97,7 +97,20 @@ public:
     // TBL_FILE_ALREADY_EXISTS when the file or a member exists,
     // TBL_NOT_CREATED when it cannot be made. `compress` is recorded with
     // the index; keys are stored whole either way.
+    // CreateAside, then Publish: other processes find no file or the whole
+    // table.
     bool Create(CDynString host, CDynString data, CDynString index, std::uint8_t compress) override;
+    // Create, except that a new file lies aside until Publish
+    // (platform::KeyedFile::CreateAside): tables made as members of it in
+    // this process meanwhile ("container!member") join it unseen, so that
+    // the file comes into place with every member.
+    bool CreateAside(const CDynString& host, const CDynString& data, const CDynString& index,
+                     std::uint8_t compress);
+    // Moves the table's file made aside into place; true for a file in
+    // place. TBL_FILE_ALREADY_EXISTS when another process made one of that
+    // name meanwhile, and the table is closed (the file aside goes with its
+    // last holder).
+    bool Publish();
     // Clear and SetKey (the current key) on the record object, then the
     // stored bytes into its buffer (Reserve of their length + 2; two zero
     // bytes follow them), Unpack, and the record's GetKey, trimmed, as the
@@ -183,20 +196,30 @@ public:
     // changed.
     bool AddPropertyResource(const CTableProperty& property);
 
+    // The value of the property (number, name) as the file holds it now,
+    // in the table's current transaction: empty when it has none. False
+    // with the status when it cannot be read or the table is not open.
+    bool ReadStoredProperty(std::int32_t number, const CDynString& name, CDynString& value);
+    // Drops the files and the state of the opening: the table is closed.
+    void Close();
+
     // The number of the container the table was opened or created in, -1
     // when it has none. Owners that must not close the container set -1.
     std::int32_t GetHostFileNumber() const { return host_file_number_; }
     void SetHostFileNumber(std::int32_t number) { host_file_number_ = number; }
 
 private:
+    // CreateStandalone, a new file left aside.
+    bool MakeStandalone(const CDynString& data, const CDynString& index, std::uint8_t compress);
     // Opens the stand-alone members (OpenStandalone), else the members of
     // the container `host`, whose number the table then keeps.
     void OpenInContainer(const CDynString& host, const CDynString& data, const CDynString& index);
     // Opens the members that `data` and `index` address (see AddressOf);
     // false when the file or the data member could not be opened.
     bool OpenStandalone(const CDynString& data, const CDynString& index);
-    // OpenMembers for update, else for reading only; false when neither
-    // found the file and the data member.
+    // OpenMembers for update, else, when the system lets the file only be
+    // read, for reading only; false when neither found the file and the
+    // data member.
     bool OpenForUpdateOrReading(const CDynString& file, const CDynString& data_member,
                                 const CDynString& index_member);
     // Opens `file` (for update, or reading only) with the two members and
@@ -218,8 +241,6 @@ private:
     // Writes one property with the data member; false with the status on
     // failure.
     bool StoreProperty(const CTableProperty& property);
-    // Drops the files and the state of a previous opening.
-    void Close();
     // Stores the manager's result for diagnosis and passes it on.
     platform::KeyedStatus Note(platform::KeyedStatus result);
     // LockFile (`mode` write) and LockFileForReading.

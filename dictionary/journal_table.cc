@@ -50,9 +50,7 @@ bool CJournalTable::RecordChange(const CSimpleWordRef& word) {
     const CDynString root = word.GetRootKey().Mid(0, kRootKeyLength);
     const std::uint32_t stamp = CurrentStamp();
 
-    if (!table_->IsOpen() && !table_->Create(path_ + kContainerExtension, path_ + kDataExtension,
-                                             path_ + kIndexExtension, kPlainKeys)) {
-        TakeTableStatus();
+    if (!EnsureFiles()) {
         return false;
     }
     bool ok = false;
@@ -66,6 +64,51 @@ bool CJournalTable::RecordChange(const CSimpleWordRef& word) {
         }
     }
     return TakeTableStatus() && ok;
+}
+
+bool CJournalTable::EnsureFiles() {
+    if (table_->IsOpen()) {
+        return true;
+    }
+    // Made whole in one step; when another process made them first, its
+    // files are the journal's.
+    if (!table_->Create(path_ + kContainerExtension, path_ + kDataExtension,
+                        path_ + kIndexExtension, kPlainKeys) &&
+        table_->GetStatus() == TBL_FILE_ALREADY_EXISTS) {
+        table_.reset(new (std::nothrow)
+                         CIsamTable(path_ + kContainerExtension, path_ + kDataExtension,
+                                    path_ + kIndexExtension, &record_, EmptyTablePropertyList()));
+        if (table_ == nullptr) {
+            status_ = TBL_MEMORY;
+            return false;
+        }
+    }
+    return TakeTableStatus();
+}
+
+bool CJournalTable::Hold() {
+    status_ = 0;
+    if (table_ == nullptr) {
+        status_ = TBL_MEMORY;
+        return false;
+    }
+    if (!EnsureFiles()) {
+        return false;
+    }
+    if (!table_->LockFile()) {
+        TakeTableStatus();
+        return false;
+    }
+    return true;
+}
+
+void CJournalTable::Release(bool keep) {
+    if (keep) {
+        table_->UnlockFile();
+    } else {
+        table_->AbandonFile();
+    }
+    TakeTableStatus();
 }
 
 bool CJournalTable::FindFreeKey(const CDynString& root, std::uint32_t stamp, CDynString& key) {

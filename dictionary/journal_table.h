@@ -42,6 +42,15 @@ public:
     // creation's code, the lock's, or the write's).
     bool RecordChange(const CSimpleWordRef& word);
 
+    // Takes the table's file lock for writing, making the journal's files
+    // first when they are absent, so that the records written until
+    // Release commit together, after what the holder commits meanwhile.
+    // False with the status when the files cannot be had or locked.
+    bool Hold();
+    // Drops the lock Hold took: the records written under it are committed
+    // with `keep`, else rolled back.
+    void Release(bool keep);
+
     // The table, for readers of the journal; null when it could not be
     // allocated.
     CIsamTable* GetTable() const { return table_.get(); }
@@ -59,6 +68,10 @@ private:
     // journal has already; false on a failure of the search, which the
     // table's status holds.
     bool FindFreeKey(const CDynString& root, std::uint32_t stamp, CDynString& key);
+    // The table is open, its files made (whole, in one step) when they are
+    // absent, or opened when another process made them meanwhile; false
+    // with the status otherwise.
+    bool EnsureFiles();
     // The status takes the table's status, which is cleared; true when it
     // was 0.
     bool TakeTableStatus();

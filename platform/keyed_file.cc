@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -285,6 +286,43 @@ void Register(const FileIdentity& identity, const std::shared_ptr<KeyedFile>& fi
     files[identity] = file;
 }
 
+// The files being made aside, by the path they are to take.
+std::map<std::string, std::weak_ptr<KeyedFile>>& FilesAside() {
+    static std::map<std::string, std::weak_ptr<KeyedFile>> files;
+    return files;
+}
+
+std::shared_ptr<KeyedFile> FileAside(const std::string& path) {
+    auto& files = FilesAside();
+    std::erase_if(files, [](const auto& entry) { return entry.second.expired(); });
+    const auto found = files.find(path);
+    return found == files.end() ? nullptr : found->second.lock();
+}
+
+// Makes a new empty file beside `path` under a name of its own; the name
+// in `aside`, or an errno value.
+int MakeFileAside(const std::string& path, std::string& aside) {
+    static unsigned counter = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        aside = path + "-new-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+        const int descriptor = ::open(aside.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (descriptor >= 0) {
+            ::close(descriptor);
+            return 0;
+        }
+        if (errno != EEXIST) {
+            return errno;
+        }
+    }
+    return EEXIST;
+}
+
+void RemoveFileAside(const std::string& aside) {
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+        ::unlink((aside + suffix).c_str());
+    }
+}
+
 int NextNumber() {
     static int next = 0;
     return next++;
@@ -340,6 +378,30 @@ KeyedFile::~KeyedFile() {
         sqlite3_finalize(statement);
     }
     sqlite3_close_v2(db_);
+    if (!aside_path_.empty()) {
+        RemoveFileAside(aside_path_);
+    }
+    if (share_descriptor_ >= 0) {
+        ::close(share_descriptor_);
+    }
+}
+
+KeyedStatus KeyedFile::ShareFile() {
+    if (share_descriptor_ >= 0) {
+        return KeyedStatus::kOk;
+    }
+    const int descriptor = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        return KeyedStatusFromErrno(errno);
+    }
+    while (::flock(descriptor, LOCK_SH | LOCK_NB) != 0) {
+        if (errno != EINTR) {
+            ::close(descriptor);
+            return KeyedStatus::kBusy;
+        }
+    }
+    share_descriptor_ = descriptor;
+    return KeyedStatus::kOk;
 }
 
 KeyedStatus KeyedFile::Open(const std::string& name, bool read_only,
@@ -350,7 +412,9 @@ KeyedStatus KeyedFile::Open(const std::string& name, bool read_only,
     }
     const std::string path = FindExistingPath(name);
     if (path.empty()) {
-        return KeyedStatus::kFileNotFound;
+        // A file this process is making aside is there for it alone.
+        file = FileAside(PathForCreate(name));
+        return file != nullptr ? KeyedStatus::kOk : KeyedStatus::kFileNotFound;
     }
     FileIdentity identity;
     KeyedStatus status = IdentityOf(path, identity);
@@ -368,7 +432,11 @@ KeyedStatus KeyedFile::Open(const std::string& name, bool read_only,
     if (opened == nullptr) {
         return KeyedStatus::kNoMemory;
     }
-    status = opened->Connect(read_only ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
+    // A file another opener holds exclusively is not touched.
+    status = opened->ShareFile();
+    if (status == KeyedStatus::kOk) {
+        status = opened->Connect(read_only ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
+    }
     if (status == KeyedStatus::kOk && !read_only && sqlite3_db_readonly(opened->db_, "main") == 1) {
         // SQLite opens a file it may not write for reading instead.
         status = KeyedStatus::kReadOnly;
@@ -400,43 +468,91 @@ KeyedStatus KeyedFile::Open(const std::string& name, bool read_only,
 }
 
 KeyedStatus KeyedFile::Create(const std::string& name, std::shared_ptr<KeyedFile>& file) {
+    KeyedStatus status = CreateAside(name, file);
+    if (status == KeyedStatus::kOk) {
+        status = file->Publish();
+    }
+    if (status != KeyedStatus::kOk) {
+        file.reset();
+    }
+    return status;
+}
+
+KeyedStatus KeyedFile::CreateAside(const std::string& name, std::shared_ptr<KeyedFile>& file) {
     file.reset();
     if (!LibraryStarted()) {
         return KeyedStatus::kNotStarted;
     }
     // An existing file of that name in any case is what PathForCreate
-    // answers, and the exclusive open below then fails with kExists. Made
-    // exclusively first, so that two creators never both succeed.
+    // answers; Publish checks again, since another process may make one
+    // meanwhile.
     const std::string path = PathForCreate(name);
-    const int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (descriptor < 0) {
-        return KeyedStatusFromErrno(errno);
+    struct stat info = {};
+    if (::lstat(path.c_str(), &info) == 0 || FileAside(path) != nullptr) {
+        return KeyedStatus::kExists;
     }
-    ::close(descriptor);
     std::shared_ptr<KeyedFile> made(new (std::nothrow) KeyedFile(path, false));
-    KeyedStatus status =
-        made == nullptr ? KeyedStatus::kNoMemory : made->Connect(SQLITE_OPEN_READWRITE);
+    if (made == nullptr) {
+        return KeyedStatus::kNoMemory;
+    }
+    std::string aside;
+    if (const int error = MakeFileAside(path, aside); error != 0) {
+        return KeyedStatusFromErrno(error);
+    }
+    made->aside_path_ = aside;
+    // Nobody else sees the file aside: it keeps the rollback journal until
+    // it is in place.
+    KeyedStatus status = made->Connect(SQLITE_OPEN_READWRITE);
     if (status == KeyedStatus::kOk) {
-        made->UseWriteAheadLog();
         const int result = sqlite3_exec(made->db_, kSchema, nullptr, nullptr, nullptr);
         status = made->Failure(result);
     }
     if (status == KeyedStatus::kOk) {
         status = made->PrepareStatements();
     }
-    FileIdentity identity;
-    if (status == KeyedStatus::kOk) {
-        status = IdentityOf(path, identity);
-    }
     if (status != KeyedStatus::kOk) {
-        made.reset();
-        for (const char* suffix : {"", "-wal", "-shm"}) {
-            ::unlink((path + suffix).c_str());
-        }
         return status;
     }
-    Register(identity, made);
+    FilesAside()[path] = made;
     file = std::move(made);
+    return KeyedStatus::kOk;
+}
+
+KeyedStatus KeyedFile::Publish() {
+    if (aside_path_.empty()) {
+        return KeyedStatus::kOk;
+    }
+    if (lock_depth_ != 0) {
+        return KeyedStatus::kBadArgument;
+    }
+    // A hard link takes the name only when it is free, in one step: readers
+    // find no file or the whole one.
+    if (::link(aside_path_.c_str(), path_.c_str()) != 0) {
+        return errno == EEXIST ? KeyedStatus::kExists : KeyedStatusFromErrno(errno);
+    }
+    RemoveFileAside(aside_path_);
+    aside_path_.clear();
+    FilesAside().erase(path_);
+    for (sqlite3_stmt*& statement : statements_) {
+        sqlite3_finalize(statement);
+        statement = nullptr;
+    }
+    KeyedStatus status = ShareFile();
+    if (status == KeyedStatus::kOk) {
+        status = Connect(SQLITE_OPEN_READWRITE);
+    }
+    if (status == KeyedStatus::kOk) {
+        UseWriteAheadLog();
+        status = PrepareStatements();
+    }
+    FileIdentity identity;
+    if (status == KeyedStatus::kOk) {
+        status = IdentityOf(path_, identity);
+    }
+    if (status != KeyedStatus::kOk) {
+        return status;
+    }
+    Register(identity, shared_from_this());
     return KeyedStatus::kOk;
 }
 
@@ -445,7 +561,8 @@ KeyedStatus KeyedFile::Connect(int flags, bool immutable) {
         sqlite3_close_v2(db_);
         db_ = nullptr;
     }
-    const std::string name = immutable ? ImmutableUri(path_) : path_;
+    const std::string& path = aside_path_.empty() ? path_ : aside_path_;
+    const std::string name = immutable ? ImmutableUri(path) : path;
     const int result =
         sqlite3_open_v2(name.c_str(), &db_,
                         flags | SQLITE_OPEN_EXRESCODE | (immutable ? SQLITE_OPEN_URI : 0), nullptr);

@@ -99,7 +99,7 @@ protected:
 // and when a file that may be written is opened. A file opened for reading
 // only is never changed by opening it; when its directory does not let the
 // log's side files be made, it is read as a file that nobody changes.
-class KeyedFile {
+class KeyedFile : public std::enable_shared_from_this<KeyedFile> {
 public:
     // Opens the existing keyed file `name` for update or, with `read_only`,
     // for reading only. An open for update of a file that can only be read
@@ -107,19 +107,42 @@ public:
     // written either). On success `file` holds the process's
     // connection to the file; on failure it is empty and the answer tells
     // why (kFileNotFound, kCantOpen, kNotKeyedFile, kCorrupt, kTooManyFiles,
-    // kBusy, …).
+    // kBusy, …). The connection holds the file shared, as the platform file
+    // layer's shared opens do (platform/file_handle.h): kBusy at once when
+    // another opener holds it exclusively, and such an opener is refused
+    // while the connection is open.
     static KeyedStatus Open(const std::string& name, bool read_only,
                             std::shared_ptr<KeyedFile>& file);
     // Makes a new keyed file `name` without members and opens it for
     // update; kExists when a file of that name (in any case) is there. A
-    // file that could not be made whole is removed again.
+    // file that could not be made whole is removed again. CreateAside, then
+    // Publish.
     static KeyedStatus Create(const std::string& name, std::shared_ptr<KeyedFile>& file);
+    // Makes a new keyed file for `name` that other processes see only once
+    // Publish has moved it into place: until then it lies aside, under a
+    // name of its own in the same directory, where members, properties and
+    // records are added to it, and Open of `name` in this process hands out
+    // this connection. kExists when a file of that name (in any case) is
+    // there, or is being made aside in this process. A file aside that is
+    // never published is removed when its last holder lets it go; a process
+    // that dies first leaves it as debris under its own name, never under
+    // `name`.
+    static KeyedStatus CreateAside(const std::string& name, std::shared_ptr<KeyedFile>& file);
 
     KeyedFile(const KeyedFile&) = delete;
     KeyedFile& operator=(const KeyedFile&) = delete;
     // Commits a transaction still open (see Lock), then closes the file and
     // releases its record locks.
     ~KeyedFile();
+
+    // Moves a file made aside into place under its name in one step and
+    // opens it there with the write-ahead log; nothing for a file in place.
+    // kExists when a file of that name was made meanwhile (by another
+    // process): the file aside stays as it was, for its holders to let go.
+    // kBadArgument while a lock is held.
+    KeyedStatus Publish();
+    // True until Publish has moved a file made aside into place.
+    bool IsAside() const { return !aside_path_.empty(); }
 
     // A number of this connection, unique in the process and not negative.
     int Number() const { return number_; }
@@ -233,6 +256,11 @@ private:
 
     KeyedFile(std::string path, bool read_only);
 
+    // The file's share lock of the platform file layer (a shared `flock`,
+    // held while the connection is open): kBusy, at once, when another
+    // opener holds the file exclusively.
+    KeyedStatus ShareFile();
+
     // Opens the connection on the file's path (a URI when `immutable`: the
     // file is read without locks, as a file nobody changes).
     KeyedStatus Connect(int flags, bool immutable = false);
@@ -273,6 +301,10 @@ private:
     KeyedStatus Release(bool abandon);
 
     std::string path_;
+    // The name of a file made aside until Publish; empty once in place.
+    std::string aside_path_;
+    // The descriptor that holds the shared `flock`; -1 when none.
+    int share_descriptor_ = -1;
     bool read_only_;
     int number_;
     sqlite3* db_ = nullptr;

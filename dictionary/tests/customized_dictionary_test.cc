@@ -103,9 +103,10 @@ TEST_F(CustomizedDictionaryTest, ReleasingAnUneditedBaseHeadwordLeavesNoRecord) 
     const CEntryList list = dictionary_->GetEntryFormsForUpdate(0, "banco");
     ASSERT_EQ(list.GetEntryFormsList()->GetCount(), 1u);
     EXPECT_STREQ(list.GetEntryFormsList()->GetAt(0).GetForm2().GetStr(), "bank");
-    EXPECT_TRUE(customization_->Contains("BANCO"));
+    // Nothing is written before the store: a process killed in between
+    // leaves nothing behind.
+    EXPECT_FALSE(customization_->Contains("BANCO"));
     CSimpleWordRef word = NewWord();
-    EXPECT_FALSE(customization_->FindEntry("BANCO", &word)) << "the placeholder is not visible";
 
     EXPECT_EQ(dictionary_->ReleaseEntry(0, "banco"), 0);
     EXPECT_FALSE(customization_->Contains("BANCO"));
