@@ -200,6 +200,11 @@ std::int32_t CIsamDictionary::EndEditBatch(bool keep) {
         table->AbandonFile();
         table->SetStatus(0);
     }
+    // The journal records the batch's edits held for themselves go with
+    // the batch.
+    if (table_ != nullptr) {
+        ReleaseJournal(!undo);
+    }
     if (undo) {
         abbreviations_.Clear();
         abbreviations_.AddList(batch_abbreviations_);

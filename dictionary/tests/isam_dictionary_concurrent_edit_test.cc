@@ -123,6 +123,23 @@ TEST_F(IsamDictionaryConcurrentEditTest, EveryPreviousVersionOfEveryProcessIsInT
     EXPECT_EQ(journal.GetTable()->Count(), 3 * kEditsPerProcess);
 }
 
+TEST_F(IsamDictionaryConcurrentEditTest, TheJournalRecordsOfABatchCommitWithIt) {
+    Create({{"casa", 1, "house"}, {"perro", 1, "dog"}});
+    SwitchJournalOn();
+    ForkedPeer peer([&](char) {
+        CJournalTable journal(Path(), kLangSpanish, kLangEnglish);
+        return static_cast<char>('0' + journal.GetTable()->Count());
+    });
+    ASSERT_TRUE(peer.Started());
+    const auto dictionary = Make(CIsamDictionary::kOpenExisting);
+    ASSERT_EQ(dictionary->BeginEditBatch(), 0);
+    ASSERT_EQ(StoreOneEntry(*dictionary, "casa", "home"), 0);
+    ASSERT_EQ(StoreOneEntry(*dictionary, "perro", "hound"), 0);
+    EXPECT_EQ(peer.Ask('c'), '0');
+    ASSERT_EQ(dictionary->EndEditBatch(true), 0);
+    EXPECT_EQ(peer.Ask('c'), '2');
+}
+
 TEST_F(IsamDictionaryConcurrentEditTest,
        AStoreOfANewHeadwordStoredMeanwhileIsRefusedUntilReadAgain) {
     Create({{"casa", 1, "house"}});
