@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     std::mt19937 random(seed);
     int violations = 0;
     for (const Phase& phase : {Phase{"creation", 0, std::chrono::microseconds(5000)},
-                               Phase{"edits", kStepsBefore, std::chrono::microseconds(50000)}}) {
+                               Phase{"edits", kStepsBefore, std::chrono::microseconds(300000)}}) {
         long long acknowledged = 0;
         for (int trial = 0; trial < trials; ++trial) {
             const TempDirectory dir;
