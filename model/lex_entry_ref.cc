@@ -5,3 +5,9 @@
 void CLexEntryRef::CreateBody() {
     TakeBody(new (std::nothrow) CLexEntry);
 }
+
+CLexEntryRef CLexEntryRef::CopyOf(const CEntryRef& entry) {
+    CLexEntryRef copy;
+    copy.CEntryRef::operator=(entry);
+    return copy;
+}

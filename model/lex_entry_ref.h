@@ -11,6 +11,11 @@ public:
     CLexEntryRef(const CLexEntryRef& other) = default;
     CLexEntryRef& operator=(const CLexEntryRef& other) = default;
 
+    // A handle sharing the body and taking the status of `entry`, whatever
+    // its class (one reference added). Its changes (TagRef, FeaturesRef,
+    // ...) give it a body of its own first, so `entry` keeps its values.
+    static CLexEntryRef CopyOf(const CEntryRef& entry);
+
     // A new CLexEntry.
     void CreateBody() override;
 };

@@ -50,6 +50,9 @@ public:
     std::int32_t GetLanguage() const { return language_; }
     CTableFile* GetTableFile() const { return table_file_; }
     const CInflectorRef& GetInflectorRef() const { return inflector_; }
+    // Gives the generator another inflector to inflect through (a test's
+    // recording inflector, for one); the status stays as it is.
+    void SetInflector(const CInflectorRef& inflector) { inflector_ = inflector; }
     const CCodedStringTable& GetCodedStringTable() const { return coded_strings_; }
 
     // The inflector's form analysis of `form` (a key) into `word`; false

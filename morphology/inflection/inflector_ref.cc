@@ -18,6 +18,10 @@ CInflectorRef::CInflectorRef(CTableFile* tableFile, CDictionary* dictionary, std
     inflector_->SetStatus(CInflector::kStatusReady);
 }
 
+CInflectorRef::CInflectorRef(CInflector* inflector) : inflector_(inflector) {
+    CountedBody::AddReference(inflector_);
+}
+
 CInflectorRef::CInflectorRef(const CInflectorRef& other)
     : status_(other.status_), inflector_(other.inflector_) {
     CountedBody::AddReference(inflector_);
@@ -31,6 +35,10 @@ CInflectorRef& CInflectorRef::operator=(const CInflectorRef& other) {
 
 CInflectorRef::~CInflectorRef() {
     CountedBody::Release(inflector_);
+}
+
+CDynString CInflectorRef::ListItem(std::uint32_t row, std::uint32_t item) const {
+    return inflector_ != nullptr ? inflector_->ListItem(row, item) : CDynString();
 }
 
 std::uint8_t CInflectorRef::CountVowelEnds(const CDynString& word) const {

@@ -30,6 +30,10 @@ public:
     // its tables could not be loaded), or kStatusOutOfMemory without an
     // inflector.
     CInflectorRef(CTableFile* tableFile, CDictionary* dictionary, std::int32_t language);
+    // Holds `inflector`, made with new (std::nothrow) and held by nothing
+    // yet (null gives an empty reference), with status 0: the way to hand a
+    // generator an inflector of another class, such as a test's.
+    explicit CInflectorRef(CInflector* inflector);
     // Shares the other's inflector (count + 1) and takes its status.
     CInflectorRef(const CInflectorRef& other);
     CInflectorRef& operator=(const CInflectorRef& other);
@@ -40,6 +44,9 @@ public:
     // The inflector, or null.
     CInflector* Get() const { return inflector_; }
 
+    // Item `item` of the label list of header row `row`
+    // (CInflector::ListItem); the empty text without an inflector.
+    CDynString ListItem(std::uint32_t row, std::uint32_t item) const;
     // The inflector's CountVowelEnds; 0 without one.
     std::uint8_t CountVowelEnds(const CDynString& word) const;
 

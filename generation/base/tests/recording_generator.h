@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <new>
 #include <string>
 #include <vector>
 
+#include "core/language_table.h"
 #include "generation/base/make_generator.h"
 #include "generation/base/target_generator.h"
 
@@ -43,9 +46,16 @@ class RecordingGenerators {
 public:
     RecordingGenerators() {
         Calls().clear();
-        SetGeneratorMaker(&Make);
+        for (std::int32_t language = kLangEnglish; language <= kLangPortuguese; ++language) {
+            saved_[static_cast<std::size_t>(language - kLangEnglish)] = GetGeneratorMaker(language);
+            SetGeneratorMaker(language, &Make);
+        }
     }
-    ~RecordingGenerators() { SetGeneratorMaker(nullptr); }
+    ~RecordingGenerators() {
+        for (std::int32_t language = kLangEnglish; language <= kLangPortuguese; ++language) {
+            SetGeneratorMaker(language, saved_[static_cast<std::size_t>(language - kLangEnglish)]);
+        }
+    }
     RecordingGenerators(const RecordingGenerators&) = delete;
     RecordingGenerators& operator=(const RecordingGenerators&) = delete;
 
@@ -53,6 +63,8 @@ public:
     const std::vector<CRecordingGenerator::Call>& GetCalls() const { return Calls(); }
 
 private:
+    std::array<GeneratorMaker, kLangPortuguese - kLangEnglish + 1> saved_{};
+
     static std::vector<CRecordingGenerator::Call>& Calls() {
         static std::vector<CRecordingGenerator::Call> calls;
         return calls;

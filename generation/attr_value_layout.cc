@@ -1,0 +1,142 @@
+#include "generation/attr_value_layout.h"
+
+#include <vector>
+
+#include "model/attr_values.h"
+#include "model/dict_entry_ref.h"
+#include "rulelang/vocabulary/part_of_speech.h"
+
+namespace {
+
+// A run of layout rows: one row for each cell from `first_cell` to
+// `last_cell`.
+struct LayoutRun {
+    std::uint8_t part_of_speech;
+    std::uint8_t value_index;
+    std::uint8_t first_cell;
+    std::uint8_t last_cell;
+    std::uint8_t mask;
+};
+
+// The French layout, by runs in table order. Verb value 7 stands first
+// among the verb rows and again last.
+const std::vector<LayoutRun>& FrenchRuns() {
+    static const std::vector<LayoutRun> runs = {
+        {kPosNoun, 1, 1, 2, 0x03},
+        {kPosNoun, 2, 1, 2, 0x0C},
+        {kPosAdjective, 3, 1, 2, 0x0C},
+        {kPosDemonstrative, 7, 1, 1, 0x0C},
+        {kPosDemonstrative, 6, 1, 1, 0x03},
+        {kPosQuantifier, 1, 1, 1, 0x03},
+        {kPosQuantifier, 2, 1, 1, 0x0C},
+        {kPosArticle, 6, 1, 2, 0x13},
+        {kPosArticle, 7, 1, 2, 0x0C},
+        {kPosArticle, 8, 1, 2, 0x15},
+        {kPosArticle, 9, 1, 2, 0x0A},
+        {kPosPersonalPronoun, 1, 1, 1, 0x01},
+        {kPosPersonalPronoun, 8, 1, 1, 0x01},
+        {kPosPersonalPronoun, 3, 1, 2, 0x12},
+        {kPosPersonalPronoun, 4, 1, 2, 0x04},
+        {kPosPersonalPronoun, 2, 1, 2, 0x16},
+        {kPosPersonalPronoun, 6, 1, 1, 0x20},
+        {kPosPersonalPronoun, 7, 1, 1, 0x08},
+        {kPosVerb, 7, 1, 1, 0x1E},
+        {kPosVerb, 9, 1, 1, 0x01},
+        {kPosVerb, 10, 1, 1, 0x01},
+        {kPosVerb, 11, 1, 1, 0x20},
+        {kPosVerb, 8, 2, 2, 0xFF},
+        {kPosVerb, 2, 2, 9, 0x02},
+        {kPosVerb, 4, 2, 9, 0x08},
+        {kPosVerb, 6, 2, 8, 0x20},
+        {kPosVerb, 3, 2, 8, 0x04},
+        {kPosVerb, 21, 2, 8, 0xFF},
+        {kPosVerb, 16, 2, 2, 0xFF},
+        {kPosVerb, 15, 3, 3, 0xFF},
+        {kPosVerb, 14, 4, 4, 0xFF},
+        {kPosVerb, 12, 5, 5, 0xFF},
+        {kPosVerb, 13, 6, 6, 0xFF},
+        {kPosVerb, 18, 7, 7, 0xFF},
+        {kPosVerb, 19, 8, 8, 0xFF},
+        {kPosVerb, 17, 9, 9, 0xFF},
+        {kPosVerb, 7, 1, 1, 0x1E},
+    };
+    return runs;
+}
+
+// The rows of the runs, with the zero row at the end.
+std::vector<AttrValueLayout> Expand(const std::vector<LayoutRun>& runs) {
+    std::vector<AttrValueLayout> rows;
+    for (const LayoutRun& run : runs) {
+        for (unsigned cell = run.first_cell; cell <= run.last_cell; ++cell) {
+            rows.push_back(
+                {run.part_of_speech, run.value_index, static_cast<std::uint8_t>(cell), run.mask});
+        }
+    }
+    rows.push_back({0, 0, 0, 0});
+    return rows;
+}
+
+bool CellsCarry(const CAttrValues& cells, const AttrValueLayout& row) {
+    if (row.cell != AttrValueLayout::kAnyCell) {
+        return cells.TestAt(row.cell, row.mask);
+    }
+    for (std::uint32_t cell = 0; cell < CAttrValues::kCellCount; ++cell) {
+        if (cells.TestAt(cell, row.mask)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool RowHolds(const AttrValueLayout& row, const CWordRef& word) {
+    if (word.HasAnalysedEntry()) {
+        const CDictEntryRef entry = word.GetAnalysedEntry();
+        return entry.GetPartOfSpeech() == row.part_of_speech &&
+               CellsCarry(entry.GetAttributes(), row);
+    }
+    for (std::uint8_t i = 0; i < word.GetEntryCount(); ++i) {
+        if (word.GetEntryPartOfSpeech(i, false) == row.part_of_speech &&
+            CellsCarry(word.GetEntryAttributes(i), row)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool HasLayoutFeaturePair(const AttrValueLayout* layout, const CWordRef& word,
+                          std::uint8_t partOfSpeech, std::uint8_t valueIndex) {
+    for (const AttrValueLayout* row = layout; row->part_of_speech != 0; ++row) {
+        if (row->part_of_speech == partOfSpeech && row->value_index == valueIndex &&
+            RowHolds(*row, word)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TestLayoutFeatureGroup(const AttrValueLayout* layout, const CWordRef& word) {
+    return HasLayoutFeaturePair(layout, word, kPosVerb, 17) ||
+           HasLayoutFeaturePair(layout, word, kPosVerb, 11) ||
+           HasLayoutFeaturePair(layout, word, kPosVerb, 10);
+}
+
+const AttrValueLayout* FrenchAttrValueLayout() {
+    static const std::vector<AttrValueLayout> rows = Expand(FrenchRuns());
+    return rows.data();
+}
+
+const AttrValueLayout* SpanishAttrValueLayout() {
+    static const std::vector<AttrValueLayout> rows = [] {
+        std::vector<LayoutRun> runs = FrenchRuns();
+        for (auto run = runs.begin(); run != runs.end(); ++run) {
+            if (run->part_of_speech == kPosVerb && run->value_index == 19) {
+                runs.insert(run + 1, {kPosVerb, 19, 10, 10, 0xFF});
+                break;
+            }
+        }
+        return Expand(runs);
+    }();
+    return rows.data();
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+
+#include "model/word_ref.h"
+
+// One row of a language's attribute-value layout: value `value_index` of
+// part of speech `part_of_speech` is stored in cell `cell` of an entry's 25
+// attribute cells, under the bits of `mask`; cell kAnyCell means any cell.
+// A layout is an array of rows ended by a row whose part of speech is 0.
+struct AttrValueLayout {
+    static constexpr std::uint8_t kAnyCell = 255;
+
+    std::uint8_t part_of_speech;
+    std::uint8_t value_index;
+    std::uint8_t cell;
+    std::uint8_t mask;
+};
+
+// True when the word's entry carries value `valueIndex` of `partOfSpeech`
+// by one of the layout's rows, tried in order: for a word with an analysed
+// entry of its own, that entry when it has the part of speech; otherwise
+// any of the word's entries of the part of speech.
+bool HasLayoutFeaturePair(const AttrValueLayout* layout, const CWordRef& word,
+                          std::uint8_t partOfSpeech, std::uint8_t valueIndex);
+
+// HasLayoutFeaturePair for the verb values (3, 17), (3, 11) and (3, 10), in
+// that order: true at the first that holds.
+bool TestLayoutFeatureGroup(const AttrValueLayout* layout, const CWordRef& word);
+
+// The layouts of the languages, each ended by its zero row: French (79
+// rows) and Spanish (80: the French rows with value 19 of a verb also in
+// cell 10).
+const AttrValueLayout* FrenchAttrValueLayout();
+const AttrValueLayout* SpanishAttrValueLayout();

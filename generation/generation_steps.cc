@@ -1,0 +1,75 @@
+#include "generation/generation_steps.h"
+
+#include "model/attr_operand.h"
+#include "model/lex_entry.h"
+#include "morphology/inflection/inflector.h"
+#include "rulelang/vocabulary/attr_value.h"
+#include "rulelang/vocabulary/grammar_codes.h"
+#include "rulelang/vocabulary/word_features.h"
+
+const CAccessPath& TargetPath() {
+    static const CAccessPath path = CAccessPath::OnSide(1);
+    return path;
+}
+
+bool IsWordNode(const CNodeRef& node) {
+    return node.GetNodeType() == kNodeWord;
+}
+
+CTransEntryRef TargetEntry(const CNodeRef& node) {
+    return node.GetEntry(TargetPath());
+}
+
+std::int32_t TargetNumber(const CNodeRef& node, std::int32_t attribute) {
+    return node.GetSynthAttr(TargetPath(), attribute).AsNumber();
+}
+
+CDynString TargetText(const CNodeRef& node, std::int32_t attribute) {
+    const CDynString text = node.GetSynthAttr(TargetPath(), attribute).ToText();
+    return text == CDynString("0") ? CDynString() : text;
+}
+
+CNodeRef ReferencedNode(const CNodeRef& node, const CNodeRef& base, std::int32_t attribute) {
+    const std::int32_t number = TargetNumber(node, attribute);
+    return number != 0 ? base.GetNodeRefAttr(number) : CNodeRef();
+}
+
+bool HasWordFeature(const CNodeRef& node, std::uint8_t partOfSpeech, std::uint32_t mask) {
+    const CAttrOperand feature(kAttrOperandFeature, partOfSpeech, CAttrValue(LowestBitIndex(mask)));
+    return node.IsAttr(TargetPath(), feature);
+}
+
+CDynString TrimBlanks(const CDynString& text) {
+    CDynString trimmed = text;
+    trimmed.TrimLeft(' ');
+    trimmed.TrimRight(' ');
+    return trimmed;
+}
+
+CDynString CompoundLead(const CNodeRef& node) {
+    return node.GetTargetText();
+}
+
+CDynString GenerateWordForm(const CInflectorRef& inflector, const CDynString& text,
+                            const CEntryRef& entry, std::uint8_t form, std::uint8_t index,
+                            bool& ok) {
+    ok = true;
+    const std::uint8_t tag = entry.GetTag();
+    if (inflector.Get() == nullptr || tag == 0 || tag == CLexEntry::kLiteralTag) {
+        return text;
+    }
+    CDynString generated = text;
+    CDynString prefix;
+    inflector.Get()->GenerateForm(generated, entry, form, index, ok, prefix);
+    return prefix + generated;
+}
+
+void WriteWordResult(const CNodeRef& node, const CDynString& targetWord) {
+    node.SetSynthAttr(TargetPath(), kAttrTargetWord, CAttrValue(targetWord));
+    node.SetSynthAttr(TargetPath(), kAttrMorphologyDone, CAttrValue(kValueTrue));
+}
+
+void WriteVerbResult(const CNodeRef& node, const CDynString& aux, const CDynString& targetWord) {
+    node.SetSynthAttr(TargetPath(), kAttrAux, CAttrValue(aux));
+    WriteWordResult(node, targetWord);
+}

@@ -1,0 +1,127 @@
+#include "generation/romance_verb.h"
+
+#include "generation/generation_steps.h"
+#include "rulelang/vocabulary/grammar_codes.h"
+#include "rulelang/vocabulary/part_of_speech.h"
+
+namespace {
+
+// The word feature "ReflexiveVerb" of verbs.
+constexpr std::uint32_t kReflexiveVerbMask = 0x80;
+
+} // namespace
+
+ModalRewrite RewriteModal(std::int32_t modal, bool goingToIsFuture) {
+    switch (modal) {
+    case kValueModalWill:
+        return {kValueTnsFuture, true};
+    case kValueModalGoingTo:
+        return goingToIsFuture ? ModalRewrite{kValueTnsFuture, true} : ModalRewrite{};
+    case kValueModalWould:
+        return {kValueTnsConditional, true};
+    case kValueModalUsedTo:
+        return {kValueTnsImperfect, true};
+    case kValueModalDo:
+        return {0, true};
+    default:
+        return {};
+    }
+}
+
+CDynString PrecedingText(const CNodeRef& node) {
+    CDynString text = TargetText(node, kAttrPrecedingWords);
+    if (text.GetLength() != 0) {
+        text.AppendChar(' ');
+    }
+    text.Append(CompoundLead(node));
+    return text;
+}
+
+CRomanceVerb::CRomanceVerb(const CNodeRef& node, const CNodeRef& base,
+                           const RomanceLanguage& language)
+    : node_(node), entry_(TargetEntry(node)), copy_(CLexEntryRef::CopyOf(entry_)),
+      chain_(entry_.GetRoot()), class_(entry_.GetTag()), preceding_(PrecedingText(node)) {
+    subject_ = ReferencedNode(node, base, kAttrVerbSubject);
+    if (subject_.IsEmpty()) {
+        subject_ = node;
+    }
+    direct_object_ = ReferencedNode(node, base, kAttrDOPron);
+    indirect_object_ = ReferencedNode(node, base, kAttrIDOPron);
+
+    const std::int32_t person = TargetNumber(subject_, kAttrPerson);
+    agreement_.person = person == kValueFirstPerson ? 1 : person == kValueSecondPerson ? 2 : 3;
+    tense_code_ = RomanceTenseCodeOf(EntryNumber(kAttrTense), language);
+    if (tense_code_ == kTensePastParticiple) {
+        const CNodeRef agreeing = ReferencedNode(node, base, kAttrAgreeWith);
+        if (subject_.IsSame(node) && !agreeing.IsEmpty()) {
+            subject_ = agreeing;
+        }
+        agreement_.participle_agrees = true;
+    }
+    if (TargetNumber(subject_, kAttrNumber) == kValueNumPlural) {
+        agreement_.person += 3;
+        agreement_.number = 2;
+    }
+    if (EntryNumber(kAttrVoice) == kValuePassiveVoice) {
+        agreement_.person = agreement_.person <= 3 ? 3 : 6;
+    }
+    if (HasWordFeature(node, kPosVerb, kReflexiveVerbMask) ||
+        TargetNumber(node, kAttrVerbReflexive) == kValueTrue) {
+        indirect_object_ = subject_;
+        subject_.SetSynthAttr(TargetPath(), kAttrCase, CAttrValue(kValueCaseReflexive));
+    }
+    switch (TargetNumber(subject_, kAttrGender)) {
+    case kValueGenFeminine:
+        agreement_.gender = 2;
+        break;
+    case kValueGenNeuter:
+        agreement_.gender = 3;
+        break;
+    default:
+        agreement_.gender = 1;
+        break;
+    }
+}
+
+std::int32_t CRomanceVerb::EntryNumber(std::int32_t attribute) const {
+    return entry_.GetAttrValueMap().Get(attribute).AsNumber();
+}
+
+bool CRomanceVerb::EntryIsTrue(std::int32_t attribute) const {
+    return EntryNumber(attribute) == kValueTrue;
+}
+
+const CEntryRef& CRomanceVerb::CopyWithClass() {
+    copy_.TagRef() = class_;
+    return copy_;
+}
+
+void CRomanceVerb::AddAuxiliary(const CInflectorRef& inflector, const CDynString& auxiliary,
+                                std::uint8_t auxiliaryClass, std::uint8_t tenseCode, bool agrees) {
+    VerbAgreement agreement = agreement_;
+    agreement.participle_agrees = agrees;
+    const CDynString inner =
+        InflectNonFinite(inflector, chain_.Outer(), CopyWithClass(), tenseCode, agreement);
+    chain_.AddOuter(auxiliary, inner);
+    class_ = auxiliaryClass;
+}
+
+void CRomanceVerb::AddOuterWord(const CDynString& word, std::uint8_t wordClass) {
+    chain_.AddOuter(word, chain_.Outer());
+    class_ = wordClass;
+}
+
+void CRomanceVerb::InsertAfterOuter(const CDynString& word) {
+    chain_.AddOuter(chain_.Outer(), word);
+}
+
+void CRomanceVerb::InflectOuter(const CInflectorRef& inflector, const RomanceLanguage& language,
+                                std::uint8_t mood) {
+    chain_.Outer() = InflectFinite(inflector, language, chain_.Outer(), CopyWithClass(),
+                                   tense_code_, mood, agreement_);
+}
+
+void CRomanceVerb::Finish() {
+    chain_.Inner() = preceding_ + chain_.Inner();
+    WriteVerbResult(node_, chain_.AuxText(), chain_.TargetText());
+}

@@ -1,0 +1,196 @@
+#include "generation/spanish_generator.h"
+
+#include "generation/attr_value_layout.h"
+#include "generation/generation_steps.h"
+#include "generation/romance_verb.h"
+#include "rulelang/vocabulary/grammar_codes.h"
+#include "rulelang/vocabulary/part_of_speech.h"
+
+namespace {
+
+// The fixed auxiliaries of the verb group and their inflection classes.
+constexpr std::uint8_t kEstarClass = 49;
+constexpr std::uint8_t kSerClass = 62;
+constexpr std::uint8_t kHaberClass = 53;
+constexpr std::uint8_t kIrClass = 64;
+
+bool IsOneOf(const CDynString& text, std::initializer_list<const char*> words) {
+    for (const char* word : words) {
+        if (text == CDynString(word)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The written accent that a word needs when pronouns are attached to it:
+// on the second vowel from the end; a word of fewer vowels takes it on a
+// final vowel when two pronouns follow. A word of several (a blank met on
+// the way back) takes none.
+void AccentForClitics(CDynString& word, bool twoPronouns) {
+    static const CDynString vowels("aeiou");
+    static const CDynString accented("áéíóú");
+    std::uint32_t seen = 0;
+    for (std::uint32_t index = word.GetLength(); index > 0; --index) {
+        const char character = word.CharAt(index - 1);
+        if (character == ' ') {
+            return;
+        }
+        std::uint16_t vowel = 0;
+        if (vowels.FindChar(character, vowel, CDynString::kExact, 0) && ++seen == 2) {
+            word.SetAt(index - 1, accented.CharAt(vowel));
+            return;
+        }
+    }
+    const std::uint32_t length = word.GetLength();
+    std::uint16_t vowel = 0;
+    if (twoPronouns && length != 0 &&
+        vowels.FindChar(word.CharAt(length - 1), vowel, CDynString::kExact, 0)) {
+        word.SetAt(length - 1, accented.CharAt(vowel));
+    }
+}
+
+// The accent of a gerund that takes pronouns: "-ándo", "-éndo".
+void AccentGerund(CDynString& word) {
+    const std::uint32_t length = word.GetLength();
+    if (word.EndsWith("ando", CDynString::kExact)) {
+        word.SetAt(length - 4, 'á');
+    } else if (word.EndsWith("endo", CDynString::kExact)) {
+        word.SetAt(length - 4, 'é');
+    }
+}
+
+} // namespace
+
+void CSpanishGenerator::InflectVerb(CNodeRef node, CNodeRef base, const CWordAnalyzer*,
+                                    const CWordAnalyzer*) {
+    if (!IsWordNode(node) || TargetEntry(node).GetPartOfSpeech() != kPosVerb) {
+        return;
+    }
+    // The rewrite goes to the candidate's own entry, which keeps it.
+    const ModalRewrite rewrite = RewriteModal(TargetNumber(node, kAttrModal), false);
+    if (rewrite.tense != 0) {
+        node.SetSynthAttr(TargetPath(), kAttrTense, CAttrValue(rewrite.tense));
+    }
+    if (rewrite.clears_modal) {
+        node.SetSynthAttr(TargetPath(), kAttrModal, CAttrValue(0));
+    }
+
+    const CInflectorRef& inflector = GetInflectorRef();
+    CRomanceVerb verb(node, base, Language());
+    const bool progressive = verb.EntryIsTrue(kAttrProgressive);
+    const bool perfect = verb.EntryIsTrue(kAttrPerfect);
+    const bool negative = verb.EntryIsTrue(kAttrNegative);
+    const std::int32_t voice = verb.EntryNumber(kAttrVoice);
+    std::int32_t modal = verb.EntryNumber(kAttrModal);
+
+    // From the inside out: a progressive passive is "estar" over the gerund
+    // of "ser" over the participle.
+    if (voice == kValueTruePassiveVoice) {
+        verb.AddAuxiliary(inflector, "ser", kSerClass, kTensePastParticiple, true);
+    }
+    if (progressive) {
+        verb.AddAuxiliary(inflector, "estar", kEstarClass, kTenseGerund, false);
+    }
+    if (perfect) {
+        verb.AddAuxiliary(inflector, "haber", kHaberClass, kTensePastParticiple,
+                          verb.GetAgreement().participle_agrees);
+    }
+    if (modal == kValueModalGoingTo) {
+        verb.AddOuterWord("ir", kIrClass);
+        verb.InsertAfterOuter("a");
+        modal = 0;
+    }
+    if (modal != 0 && modal != kValueModalBe && modal != kValueModalHave) {
+        verb.AddOuterWord(AuxiliaryVerbText(modal), AuxiliaryInflectionClass(modal));
+        if (perfect && modal == kValueModalShould) {
+            verb.SetTenseCode(kTenseConditional);
+        }
+        if (perfect && modal == kValueModalMust) {
+            verb.InsertAfterOuter("de");
+        }
+    }
+
+    std::uint8_t mood = kMoodNone;
+    switch (verb.EntryNumber(kAttrMood)) {
+    case kValueImperative:
+        mood = negative ? kMoodNegativeImperative : kMoodImperative;
+        break;
+    case kValueIndicative:
+        mood = kMoodIndicative;
+        break;
+    case kValueSubjunctive:
+        mood = kMoodSubjunctive;
+        break;
+    default:
+        break;
+    }
+    verb.InflectOuter(inflector, Language(), mood);
+
+    CDynString indirect = PronounText(verb.GetIndirectObject(), Language().pronouns);
+    const CDynString direct = PronounText(verb.GetDirectObject(), Language().pronouns);
+    if (IsOneOf(direct, {"lo", "la", "los", "las"}) && IsOneOf(indirect, {"le", "les"})) {
+        indirect = "se";
+    }
+    if (indirect.GetLength() != 0 || direct.GetLength() != 0) {
+        CVerbChain& chain = verb.Chain();
+        const std::uint8_t tense = verb.GetTenseCode();
+        if (mood == kMoodImperative) {
+            AccentForClitics(chain.Inner(), indirect.GetLength() != 0 && direct.GetLength() != 0);
+            chain.Inner() = chain.Inner() + indirect + direct;
+        } else if ((modal != 0 || tense == kTenseInfinitive) && !perfect) {
+            chain.Inner() = chain.Inner() + indirect + direct;
+        } else if ((tense == kTenseGerund && !perfect) || progressive) {
+            AccentGerund(chain.Inner());
+            chain.Inner() = chain.Inner() + indirect + direct;
+        } else {
+            chain.AddOuter(TrimBlanks(indirect + " " + direct), chain.Outer());
+        }
+    }
+    if (voice == kValuePassiveVoice) {
+        verb.Chain().AddOuter("se", verb.Chain().Outer());
+    }
+    if (negative) {
+        verb.Chain().AddOuter("no", verb.Chain().Outer());
+    }
+    verb.Finish();
+}
+
+void CSpanishGenerator::InflectWord(CNodeRef node, CNodeRef base, const CWordAnalyzer* analyzer,
+                                    const CWordAnalyzer* context) {
+    if (!IsWordNode(node) || TargetEntry(node).IsEmpty() ||
+        node.ToText().StartsWith("Number", CDynString::kExact)) {
+        return;
+    }
+    InflectNominalGroup(GetInflectorRef(), Language(), node, base, analyzer, context);
+}
+
+bool CSpanishGenerator::StripReflexive(CDynString& text) {
+    const std::uint32_t length = text.GetLength();
+    if (length < 4 || !text.EndsWith("rse", CDynString::kExact)) {
+        return false;
+    }
+    const char vowel = text.CharAt(length - 4);
+    if (vowel != 'a' && vowel != 'e' && vowel != 'i') {
+        return false;
+    }
+    text.CutEnd(2);
+    return true;
+}
+
+bool CSpanishGenerator::TestFeatureGroup(const CWordRef& word) {
+    return TestLayoutFeatureGroup(SpanishAttrValueLayout(), word);
+}
+
+bool CSpanishGenerator::CheckAttribute(CWordRef&, std::uint8_t, std::uint8_t) {
+    return true;
+}
+
+CDynString CSpanishGenerator::AttributeLabel(std::uint8_t partOfSpeech, std::uint8_t valueIndex) {
+    return RomanceAttributeLabel(GetInflectorRef(), partOfSpeech, valueIndex);
+}
+
+bool CSpanishGenerator::HasFeaturePair(const CWordRef& word, std::uint8_t partOfSpeech,
+                                       std::uint8_t valueIndex) {
+    return HasLayoutFeaturePair(SpanishAttrValueLayout(), word, partOfSpeech, valueIndex);
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+// What the generator tests share: an inflector that records the forms it
+// is asked for, and word nodes built around a target entry.
+
+#include <cstdint>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "core/dyn_string.h"
+#include "core/language_table.h"
+#include "generation/generation_steps.h"
+#include "model/node_ref.h"
+#include "model/trans_choice_ref.h"
+#include "model/trans_entry_ref.h"
+#include "model/trans_proxy.h"
+#include "model/word_node.h"
+#include "morphology/inflection/inflector.h"
+#include "morphology/inflection/inflector_ref.h"
+#include "rulelang/vocabulary/attr_value.h"
+
+// An inflector without tables whose forms show what was asked: the form
+// of "comer" for group 2, form 3 is "comer|2|3". Every call is recorded
+// with the inflection class (the entry's tag byte).
+class CRecordingInflector : public CInflector {
+public:
+    struct Call {
+        std::string root;
+        std::uint8_t inflection_class;
+        std::uint8_t group;
+        std::uint8_t form;
+    };
+
+    explicit CRecordingInflector(std::vector<Call>& calls)
+        : CInflector(nullptr, nullptr, kLangSpanish), calls_(calls) {}
+
+    void GenerateForm(CDynString& text, const CEntryRef& entry, std::uint8_t group,
+                      std::uint8_t form, bool& ok, CDynString& prefix) override {
+        calls_.push_back(
+            {std::string(text.GetStr(), text.GetLength()), entry.GetTag(), group, form});
+        text = text + "|" + CDynString::FromLong(group, 0, 0, ' ') + "|" +
+               CDynString::FromLong(form, 0, 0, ' ');
+        ok = true;
+        prefix.Empty();
+    }
+
+private:
+    std::vector<Call>& calls_;
+};
+
+// A reference to a new recording inflector that records into `calls`.
+inline CInflectorRef RecordingInflector(std::vector<CRecordingInflector::Call>& calls) {
+    return CInflectorRef(new (std::nothrow) CRecordingInflector(calls));
+}
+
+// A target entry of a word.
+inline CTransEntryRef TargetWordEntry(const char* root, std::uint8_t partOfSpeech,
+                                      std::uint8_t tag) {
+    CTransEntryRef entry;
+    entry.RootRef() = root;
+    entry.PartOfSpeechRef() = partOfSpeech;
+    entry.TagRef() = tag;
+    return entry;
+}
+
+// A word node whose one candidate has `target` as its target entry.
+inline CNodeRef WordNodeOf(const CTransEntryRef& target) {
+    CTransEntryRef source;
+    source.RootRef() = "source";
+    CTransChoiceRef choice;
+    choice.AddCandidate(CTransProxy(source, target));
+    return MakeWordNode(choice);
+}
+
+// Sets a target attribute of the node to a number; answers the node.
+inline const CNodeRef& With(const CNodeRef& node, std::int32_t attribute, std::int32_t value) {
+    node.SetSynthAttr(TargetPath(), attribute, CAttrValue(value));
+    return node;
+}
+
+inline std::string TargetString(const CNodeRef& node, std::int32_t attribute) {
+    const CDynString text = node.GetSynthAttr(TargetPath(), attribute).ToText();
+    return std::string(text.GetStr(), text.GetLength());
+}

@@ -1,0 +1,44 @@
+#include "generation/verb_chain.h"
+
+#include "generation/generation_steps.h"
+
+CVerbChain::CVerbChain(const CDynString& mainVerb) {
+    entries_[1] = mainVerb;
+}
+
+void CVerbChain::OpenVerbSlot() {
+    for (std::uint32_t index = kMaxWords - 1; index >= 2; --index) {
+        entries_[index + 1] = entries_[index];
+    }
+    if (count_ < kMaxWords) {
+        ++count_;
+    }
+}
+
+void CVerbChain::AddOuter(const CDynString& outer, const CDynString& inner) {
+    OpenVerbSlot();
+    entries_[2] = inner;
+    entries_[1] = outer;
+}
+
+CDynString CVerbChain::AuxText() const {
+    return count_ > 1 ? TrimBlanks(entries_[1]) : CDynString();
+}
+
+CDynString CVerbChain::TargetText() const {
+    if (count_ == 1) {
+        return TrimBlanks(entries_[1]);
+    }
+    CDynString text;
+    for (std::uint32_t index = 2; index <= count_; ++index) {
+        const CDynString word = TrimBlanks(entries_[index]);
+        if (word.GetLength() == 0) {
+            continue;
+        }
+        if (text.GetLength() != 0) {
+            text.AppendChar(' ');
+        }
+        text.Append(word);
+    }
+    return text;
+}
