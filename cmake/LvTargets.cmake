@@ -5,8 +5,12 @@
 # "é" reaches the program as the single byte 0xE9.
 add_library(lv_compile_options INTERFACE)
 target_compile_options(lv_compile_options INTERFACE
-  -Wall -Wextra -Wpedantic -Wno-multichar
-  -fexec-charset=CP1252)
+  -Wall -Wextra -Wpedantic -Wno-multichar)
+# clang knows no execution character set but UTF-8; it builds only the fuzz
+# harnesses (fuzz/build), for which the few accented literals do not matter.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(lv_compile_options INTERFACE -fexec-charset=CP1252)
+endif()
 if(LV_SANITIZE)
   target_compile_options(lv_compile_options INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=undefined

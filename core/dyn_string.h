@@ -162,6 +162,10 @@ public:
     // Length-tagged fields "~<length>#<text>".
     void AppendField(const CDynString& field);
     bool IsField() const;
+    // True when the string begins with a field that PopField takes: a
+    // well-formed header whose stated length stays within the string. A
+    // reader that loops while this holds always makes progress.
+    bool HasWholeField() const;
     // Removes the leading field and returns its text; when the string does
     // not begin with a well-formed field, returns the empty string and
     // leaves the string unchanged.

@@ -35,6 +35,16 @@ std::optional<FieldHeader> ReadFieldHeader(const CDynString& text) {
     return FieldHeader{at + 1, static_cast<std::uint32_t>(field_length)};
 }
 
+// The field at the front of `text` when its stated length stays within the
+// text.
+std::optional<FieldHeader> ReadWholeFieldHeader(const CDynString& text) {
+    const std::optional<FieldHeader> header = ReadFieldHeader(text);
+    if (!header || header->length > text.GetLength() - header->text_start) {
+        return std::nullopt;
+    }
+    return header;
+}
+
 } // namespace
 
 void CDynString::AppendField(const CDynString& field) {
@@ -46,11 +56,15 @@ bool CDynString::IsField() const {
     return ReadFieldHeader(*this).has_value();
 }
 
+bool CDynString::HasWholeField() const {
+    return ReadWholeFieldHeader(*this).has_value();
+}
+
 // A field whose stated length runs past the end of the text is malformed:
 // it is left in place rather than cut short.
 CDynString CDynString::PopField() {
-    const std::optional<FieldHeader> header = ReadFieldHeader(*this);
-    if (!header || header->length > GetLength() - header->text_start) {
+    const std::optional<FieldHeader> header = ReadWholeFieldHeader(*this);
+    if (!header) {
         return CDynString();
     }
     CDynString field = Mid(header->text_start, header->length);

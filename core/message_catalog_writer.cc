@@ -236,6 +236,14 @@ CatalogWriteStatus CMessageCatalogWriter::BuildImage(std::string& image) const {
             groups.back().group = key.first;
         }
     }
+    // Whatever the layout, the index and every table but the last come
+    // before the last table, which must start within the 16-bit offsets:
+    // checked before count x groups offsets are laid out.
+    const std::uint64_t last_base = std::uint64_t{kIndexRecordSize} * (groups.size() + 1) +
+                                    std::uint64_t{2} * count * (groups.size() - 1);
+    if (last_base > kLargestOffset) {
+        return CATALOG_WRITE_TOO_LARGE;
+    }
     for (GroupImage& group : groups) {
         std::map<std::string, std::uint32_t> stored;
         auto place = [&group, &stored](const std::string& text) {

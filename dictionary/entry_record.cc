@@ -139,15 +139,17 @@ bool ReadEntry(CRecordReader& reader, EntryFields& fields, bool legacy) {
            reader.Skip(kEntryClosingBytes);
 }
 
-// An empty alternative text reads as a blank; a '[' starts a comment that
-// is not part of it.
+// A '[' starts a comment that is not part of the alternative text; what is
+// left empty reads as a blank. Cutting first makes the cleaning a fixed
+// point: a text that starts with '[' reads as the blank it is written back
+// as.
 CDynString CleanAltText(CDynString text) {
-    if (text.GetLength() == 0) {
-        text = " ";
-    }
     std::uint16_t bracket = 0;
     if (text.FindChar('[', bracket, CDynString::kExact, 0)) {
         text.Crop(0, bracket);
+    }
+    if (text.GetLength() == 0) {
+        text = " ";
     }
     return text;
 }

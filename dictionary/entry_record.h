@@ -33,7 +33,7 @@
 // a CDictEntryEx body):
 //  - a record without entries gives one entry made from its key: root and
 //    surface the key, part of speech 17, tag 0, alternative text " ";
-//  - an empty alternative text becomes " ", and a '[' cuts it there;
+//  - a '[' cuts the alternative text there, and an empty one becomes " ";
 //  - the features are the bits of the specifications whose names are
 //    features of the entry's part of speech (FeatureMaskByName);
 //  - an entry whose alternative text is "*", trailing blanks aside, is

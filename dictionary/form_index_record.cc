@@ -231,6 +231,10 @@ bool ReadGroup(ByteSource& source, const CDynString& key, CTaggedTextList& forms
         return false;
     }
     const std::int32_t number = NumberOf(low, high);
+    // Items with an empty text are never written: a group of them (no
+    // prefix, no tail) is read over and kept out of the list, so that it
+    // cannot part two groups of one text that the next write would join.
+    const bool kept = text.GetLength() != 0;
     for (std::uint8_t i = 0; i < count; ++i) {
         CTaggedText item{number, 0, 0, text};
         if (extended) {
@@ -248,7 +252,9 @@ bool ReadGroup(ByteSource& source, const CDynString& key, CTaggedTextList& forms
             item.flag1 = static_cast<std::uint8_t>(byte >> 3);
             item.flag2 = static_cast<std::uint8_t>(byte & 7);
         }
-        forms.Append(item);
+        if (kept) {
+            forms.Append(item);
+        }
     }
     return true;
 }

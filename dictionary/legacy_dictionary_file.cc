@@ -182,12 +182,26 @@ void CLegacyDictionaryFile::Fail() {
     third_level_loaded_ = -1;
 }
 
+// A header may claim more keys than its index reaches (a damaged or crafted
+// file): every step and look-up would then walk keys that are not there.
+// Only the second-level blocks that lie within the file count, each
+// addressing N third-level blocks of N keys, and only as many third-level
+// blocks as the rest of the file can hold: every block is whole, and each of
+// its keys takes at least its length, its shared count and its offset.
 std::int64_t CLegacyDictionaryFile::Entries() const {
-    if (file_ == nullptr || count_ <= 0) {
+    if (file_ == nullptr || count_ <= 0 || fan_out_ == 0) {
         return 0;
     }
     const std::int64_t fan_out = fan_out_;
-    return std::min<std::int64_t>(count_, fan_out * fan_out * fan_out);
+    const std::int64_t second_level_bytes = kSecondEntrySize * fan_out;
+    const std::int64_t blocks_present =
+        std::max<std::int64_t>(0, file_length_ - SecondLevelStart(0)) / second_level_bytes;
+    const std::int64_t blocks = std::min<std::int64_t>(second_level_count_, blocks_present);
+    const std::int64_t least_key_bytes = compressed_ ? 5 : 4;
+    const std::int64_t keys_present = std::max<std::int64_t>(0, file_length_ - ThirdLevelStart()) /
+                                      (least_key_bytes * fan_out) * fan_out;
+    return std::min({std::int64_t{count_}, fan_out * fan_out * fan_out, blocks * fan_out * fan_out,
+                     keys_present});
 }
 
 std::int64_t CLegacyDictionaryFile::OrdinalOf(const Position& position) const {
@@ -475,20 +489,24 @@ bool CLegacyDictionaryFile::DecodeRecord(const Position& position) {
         return false;
     }
     record_->Clear();
-    if (!(compressed_ ? DecodeCompressed(buffer) : DecodeZeroTerminated(buffer))) {
+    std::uint32_t length = 0;
+    if (!(compressed_ ? DecodeCompressed(buffer, length) : DecodeZeroTerminated(buffer, length))) {
         return false;
     }
+    // The record object reads no further than the bytes just decoded: the
+    // rest of the buffer still holds the record decoded before.
+    record_->Reserve(length);
     record_->SetKey(key);
     record_->Unpack();
     return true;
 }
 
-bool CLegacyDictionaryFile::DecodeCompressed(unsigned char* buffer) {
+bool CLegacyDictionaryFile::DecodeCompressed(unsigned char* buffer, std::uint32_t& length) {
     std::uint8_t low = 0;
     if (!ReadByte(low)) {
         return Failure(kReadFailed);
     }
-    std::uint32_t length = low;
+    length = low;
     if ((low & 0x80) != 0) {
         std::uint8_t high = 0;
         if (!ReadByte(high)) {
@@ -526,12 +544,13 @@ bool CLegacyDictionaryFile::DecodeCompressed(unsigned char* buffer) {
     return true;
 }
 
-bool CLegacyDictionaryFile::DecodeZeroTerminated(unsigned char* buffer) {
+bool CLegacyDictionaryFile::DecodeZeroTerminated(unsigned char* buffer, std::uint32_t& length) {
     for (std::uint32_t i = 0; i < kRecordCapacity; ++i) {
         if (!ReadByte(buffer[i])) {
             return Failure(kReadFailed);
         }
         if (buffer[i] == 0) {
+            length = i + 1;
             return true;
         }
     }

@@ -94,8 +94,9 @@ public:
     bool FindExact(const CDynString& key);
     // Stands on `key`, or when it is missing on a neighbour of it (the key
     // before or after it), and decodes that key's record into the record
-    // object: Reserve of 16384 bytes, Clear, the record's bytes, SetKey of
-    // the key found, Unpack. False on a failure, and without a record
+    // object: Reserve of 16384 bytes, Clear, the record's bytes, Reserve of
+    // the bytes decoded (so that the record object reads no further), SetKey
+    // of the key found, Unpack. False on a failure, and without a record
     // object.
     bool ReadRecord(const CDynString& key);
     // The first key above `key`, or below it; the empty text when there is
@@ -157,8 +158,10 @@ private:
     // Status 0 before an operation, unless the opening failed.
     void ClearStatus();
 
-    // The number of keys that positions can hold: C, at most N^3; 0 when
-    // nothing is open.
+    // The number of keys that positions can hold: C, at most N^3, N^2 per
+    // second-level block that lies within the file and N per whole
+    // third-level block the rest of the file can hold; 0 when nothing is
+    // open.
     std::int64_t Entries() const;
     std::int64_t OrdinalOf(const Position& position) const;
     Position PositionOf(std::int64_t ordinal) const;
@@ -184,8 +187,9 @@ private:
     bool KeyOf(std::int64_t ordinal, CDynString& key);
     // The record of `position` into the record object.
     bool DecodeRecord(const Position& position);
-    bool DecodeCompressed(unsigned char* buffer);
-    bool DecodeZeroTerminated(unsigned char* buffer);
+    // Each gives the number of bytes decoded, the closing zero included.
+    bool DecodeCompressed(unsigned char* buffer, std::uint32_t& length);
+    bool DecodeZeroTerminated(unsigned char* buffer, std::uint32_t& length);
 
     // Moves `ordinal` back to the first of the keys equal to its own, which
     // `key` receives.

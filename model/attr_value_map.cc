@@ -134,14 +134,8 @@ void CAttrValueMap::FromText(const CDynString& text) {
         return;
     }
     CDynString rest = text;
-    while (rest.IsField()) {
-        // A field whose stated length runs past the end stays in place
-        // when popped: reading stops there instead of going round forever.
-        const std::uint32_t before = rest.GetLength();
+    while (rest.HasWholeField()) {
         const std::int32_t attribute = AttributeOfField(rest.PopField());
-        if (rest.GetLength() == before) {
-            break;
-        }
         CAttrValue value;
         value.FromTypedText(rest.PopField());
         if (attribute >= 0) {

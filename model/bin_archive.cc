@@ -234,10 +234,12 @@ CBinArchive& CBinArchive::ReadObject(CNodeRef& node) {
     if (topLevel && !Failed()) {
         CheckNodes();
     }
+    // The links go first: releasing the handle before would take apart a
+    // node whose links still name nodes of trees read before.
     if (Failed()) {
+        BreakNodes();
         node.Release();
         node.status_ = 0;
-        BreakNodes();
     }
     return *this;
 }

@@ -1,6 +1,7 @@
 #include "model/contraction_map.h"
 
 #include <array>
+#include <climits>
 
 namespace {
 
@@ -129,7 +130,8 @@ void CContractionMap::SetWordText(std::int32_t word, const CDynString& text,
 
 void CContractionMap::SetJoinedText(std::int32_t word, const CDynString& text,
                                     std::uint32_t position, const CStringPairList& words) {
-    const std::uint32_t count = CountEntries(word) + CountEntries(word + 1);
+    const std::uint32_t next = word < INT32_MAX ? CountEntries(word + 1) : 0;
+    const std::uint32_t count = CountEntries(word) + next;
     const std::int32_t first = FindEntry(word, 0, 0);
     if (first == -1 || count <= 1) {
         status_ = 1;
@@ -154,13 +156,14 @@ void CContractionMap::SetJoinedText(std::int32_t word, const CDynString& text,
     Respread(first, std::span(positions.data(), count - 1), text, words);
 }
 
-// Pieces that would run past the entries (a map read from a text whose
-// words are not contiguous) leave the map as it is.
+// Pieces that would run past the entries, or entries from the first piece
+// on out of word order (a map read from a damaged text), leave the map as
+// it is: the renumbering below relies on that order to stay in range.
 void CContractionMap::Respread(std::int32_t first, std::span<const std::uint32_t> positions,
                                const CDynString& text, const CStringPairList& words) {
     const std::uint32_t e = static_cast<std::uint32_t>(first);
     const std::uint32_t count = static_cast<std::uint32_t>(positions.size()) + 1;
-    if (e + count > entries_.GetCount()) {
+    if (e + count > entries_.GetCount() || !InWordOrderFrom(e)) {
         status_ = 1;
         return;
     }
@@ -184,11 +187,22 @@ void CContractionMap::Respread(std::int32_t first, std::span<const std::uint32_t
         entry.word = word;
         entries_.SetAtGrow(e + k, entry);
     }
+    // Every later word is at least lastWord, so the result is at least word.
+    const std::int64_t gap = std::int64_t{lastWord} - word;
     for (std::uint32_t i = e + count; i < entries_.GetCount(); ++i) {
         CContractionEntry entry = entries_.ElementAt(i);
-        entry.word -= lastWord - word;
+        entry.word = static_cast<std::int32_t>(entry.word - gap);
         entries_.SetAtGrow(i, entry);
     }
+}
+
+bool CContractionMap::InWordOrderFrom(std::uint32_t first) const {
+    for (std::uint32_t i = first + 1; i < entries_.GetCount(); ++i) {
+        if (entries_.ElementAt(i).word < entries_.ElementAt(i - 1).word) {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::int32_t CContractionMap::FindEntry(std::int32_t word, std::uint32_t position,
@@ -223,7 +237,8 @@ std::uint32_t CContractionMap::CountEntries(std::int32_t word) const {
 
 std::uint32_t CContractionMap::GetWordCount() const {
     const std::uint32_t count = entries_.GetCount();
-    return count == 0 ? 0 : static_cast<std::uint32_t>(entries_.ElementAt(count - 1).word + 1);
+    // Unsigned, so that the last word a text can name still counts.
+    return count == 0 ? 0 : static_cast<std::uint32_t>(entries_.ElementAt(count - 1).word) + 1;
 }
 
 std::int32_t CContractionMap::GetWordIndex(std::int32_t entry) const {
@@ -279,8 +294,9 @@ CDynString CContractionMap::ToText() const {
     return text;
 }
 
-// A count larger than the fields that follow stops at the last field, so a
-// damaged text never makes the map grow without bound.
+// A count larger than the fields that follow stops at the last whole field,
+// and every round takes at least one, so a damaged text never makes the map
+// grow beyond the fields it holds.
 void CContractionMap::FromText(const CDynString& source) {
     entries_.RemoveAll();
     strings_.RemoveAll();
@@ -290,7 +306,7 @@ void CContractionMap::FromText(const CDynString& source) {
         return;
     }
     const std::int32_t entryCount = text.PopField().ToInt();
-    for (std::int32_t i = 0; i < entryCount && text.IsField(); ++i) {
+    for (std::int32_t i = 0; i < entryCount && text.HasWholeField(); ++i) {
         CContractionEntry entry;
         entry.word = text.PopField().ToInt();
         entry.piece = static_cast<std::uint32_t>(text.PopField().ToInt());
@@ -300,7 +316,7 @@ void CContractionMap::FromText(const CDynString& source) {
         entries_.Add(entry);
     }
     const std::int32_t stringCount = text.PopField().ToInt();
-    for (std::int32_t i = 0; i < stringCount && text.IsField(); ++i) {
+    for (std::int32_t i = 0; i < stringCount && text.HasWholeField(); ++i) {
         strings_.Add(text.PopField());
     }
 }

@@ -100,6 +100,8 @@ private:
                std::span<const std::uint32_t> positions);
     void Respread(std::int32_t first, std::span<const std::uint32_t> positions,
                   const CDynString& text, const CStringPairList& words);
+    // True when the word indexes from entry `first` on never go down.
+    bool InWordOrderFrom(std::uint32_t first) const;
     bool IsEntry(std::int32_t entry) const {
         return entry >= 0 && static_cast<std::uint32_t>(entry) < entries_.GetCount();
     }

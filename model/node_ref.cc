@@ -67,11 +67,14 @@ void CNodeRef::Drop(CParseNode* node) {
     }
 }
 
+// Only children whose parent link names the node are taken off: a link
+// that names a node of another tree (a damaged archive) leaves that tree
+// alone.
 void CNodeRef::TakeOffChildren(CParseNode* node) {
     CNodeRef child = node->first_child_;
     node->first_child_.Release();
     // From here on `node` is gone once its last child lets go of it.
-    while (!child.IsEmpty()) {
+    while (!child.IsEmpty() && child->parent_.node_ == node) {
         const CNodeRef next = child->next_;
         child->parent_.Release();
         child->next_.Release();

@@ -12,10 +12,10 @@ constexpr const char* kContractKeyword = "contract";
 // Room made beyond the records asked for.
 constexpr std::uint32_t kRecordSlack = 4;
 
-// The number of well-formed fields at the front of `text`.
+// The number of whole fields at the front of `text`.
 std::uint32_t CountFields(CDynString text) {
     std::uint32_t count = 0;
-    while (text.IsField()) {
+    while (text.HasWholeField()) {
         text.PopField();
         ++count;
     }

@@ -204,4 +204,31 @@ TEST_F(MessageCatalogWriterTest, TextsBeyondTheFormatsReachAreRefused) {
     EXPECT_FALSE(std::filesystem::exists(dir_ / "T.MNU"));
 }
 
+// A small source whose tables alone cannot fit: 255 groups of 65535 slots
+// are refused before any of their 16 million offsets is laid out.
+TEST_F(MessageCatalogWriterTest, TablesBeyondTheFormatsReachAreRefusedAtOnce) {
+    CMessageCatalogWriter writer;
+    ASSERT_EQ(writer.AddSourceLine("count 65535"), CATALOG_WRITE_OK);
+    for (std::int32_t group = 1; group <= 255; ++group) {
+        ASSERT_EQ(writer.AddText(group, 65534, "x"), CATALOG_WRITE_OK);
+    }
+    EXPECT_EQ(writer.Write(AREA_HOME, "T.MNU"), CATALOG_WRITE_TOO_LARGE);
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "T.MNU"));
+
+    // The index of two groups and the first table leave 32752 slots for the
+    // second table to start within 64 KB.
+    for (const std::int32_t count : {32752, 32753}) {
+        CMessageCatalogWriter two;
+        ASSERT_EQ(two.SetMessageCount(count), CATALOG_WRITE_OK);
+        ASSERT_EQ(two.AddText(1, 0, "a"), CATALOG_WRITE_OK);
+        ASSERT_EQ(two.AddText(2, 0, "b"), CATALOG_WRITE_OK);
+        EXPECT_EQ(two.Write(AREA_HOME, "T.MNU"),
+                  count == 32752 ? CATALOG_WRITE_OK : CATALOG_WRITE_TOO_LARGE)
+            << count;
+    }
+    CMessageCatalog catalog;
+    ASSERT_TRUE(catalog.Open("T.MNU"));
+    EXPECT_EQ(Look(catalog, 0, 2), "b");
+}
+
 } // namespace

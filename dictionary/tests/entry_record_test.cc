@@ -145,14 +145,16 @@ TEST(EntryRecordTest, KeyIsTheRootKeyAndAtMostFortyCharactersAreStored) {
     EXPECT_EQ(bytes.substr(1, 40), key.substr(0, 40));
 }
 
+// What a record reads back is what it writes again: cleaning is a fixed
+// point, also for a text that the comment cut empties.
 TEST(EntryRecordTest, AlternativeTextsAreCleanedAndStarredEntriesDropped) {
     struct Case {
         const char* stored;
         const char* read; // null: the entry is dropped
     };
     const Case cases[] = {
-        {"", " "},    {"*", nullptr},   {"*  ", nullptr}, {"*[note", nullptr},
-        {" *", " *"}, {"abc[x", "abc"}, {"ab c", "ab c"}, {"@house", "@house"},
+        {"", " "},        {"*", nullptr},   {"*  ", nullptr},     {"*[note", nullptr}, {" *", " *"},
+        {"abc[x", "abc"}, {"ab c", "ab c"}, {"@house", "@house"}, {"[note", " "},      {"[", " "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
@@ -165,6 +167,9 @@ TEST(EntryRecordTest, AlternativeTextsAreCleanedAndStarredEntriesDropped) {
         EXPECT_STREQ(word.GetEntryAt(0).GetRoot().GetStr(), "kept");
         if (c.read != nullptr) {
             EXPECT_STREQ(word.GetEntryAt(1).GetAltText().GetStr(), c.read);
+            const CSimpleWordRef again = UnpackBytes(record, PackWord(record, word));
+            ASSERT_EQ(again.GetEntryCount(), 2);
+            EXPECT_STREQ(again.GetEntryAt(1).GetAltText().GetStr(), c.read);
         }
     }
 }

@@ -267,6 +267,31 @@ TEST(FormIndexRecordTest, DamagedRecordsReadAsCorruptWithoutItems) {
     }
 }
 
+// A group of empty texts (no prefix, no tail) is never written; read, it
+// would part two groups of one text, which the next write joins under the
+// first number. It is read over, so that a record read and written is
+// written again byte for byte.
+TEST(FormIndexRecordTest, AGroupOfEmptyTextsIsReadOver) {
+    const std::string stored = "\x82\x2E\x01\x01\x0D,\x81\xFF\x02\x01\xFF,\x82\x2C\x02\x01\xFF";
+    CFormIndexRecord record;
+    Unpack(record, "HOUSE", stored);
+    ASSERT_EQ(record.GetStatus(), 0);
+    EXPECT_EQ(Read(record), "H 302 1 5;H 556 31 7");
+
+    CDynString key;
+    CTaggedTextList list;
+    record.GetData(key, list);
+    record.SetData("HOUSE", list);
+    record.Pack();
+    const std::string written(reinterpret_cast<const char*>(record.Data()), record.Length() - 1);
+    Unpack(record, "HOUSE", written);
+    record.GetData(key, list);
+    record.SetData("HOUSE", list);
+    record.Pack();
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(record.Data()), record.Length() - 1),
+              written);
+}
+
 TEST(FormIndexRecordTest, ReadsNoFurtherThanTheReservedBytes) {
     // A record without its zero byte ends where the reserved size ends.
     CFormIndexRecord record;

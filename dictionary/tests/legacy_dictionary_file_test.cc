@@ -468,4 +468,28 @@ TEST_F(LegacyDictionaryFileTest, CountBeyondTheIndexStaysInBounds) {
     EXPECT_TRUE(file->FindExact("ZEBRA"));
 }
 
+// A header that claims sixteen million keys over an index of one block of
+// three: look-ups and steps walk only the keys the index holds.
+TEST_F(LegacyDictionaryFileTest, ACountBeyondWhatTheIndexAddressesIsCapped) {
+    LegacyFileWriter writer(255, true);
+    for (const char* key : {"A", "B", "C"}) {
+        writer.Add(key, key);
+    }
+    LegacyFileWriter::Image image = writer.Build();
+    image.Put(16, 16000000, 4);
+    auto file = Open(image);
+    EXPECT_EQ(file->Count(), 16000000);
+    EXPECT_TRUE(file->FindExact("C"));
+    EXPECT_STREQ(file->KeyAfter("C").GetStr(), "");
+    EXPECT_STREQ(file->KeyBefore("ZZ").GetStr(), "C");
+    std::vector<std::string> stops;
+    Position position{0, 0, 0};
+    while (file->Next(position)) {
+        stops.push_back(Read());
+    }
+    EXPECT_EQ(stops, (std::vector<std::string>{"B", "C"}));
+    EXPECT_STREQ(file->KeyAt(15999999).GetStr(), "");
+    EXPECT_EQ(file->GetStatus(), 0);
+}
+
 } // namespace

@@ -565,6 +565,30 @@ TEST_F(LegacyDictionaryTest, ARecordThatDoesNotDecodeIsAnError) {
     EXPECT_EQ(dictionary->GetStatus(), 0);
 }
 
+// HOUSEBOAT's record states the total of two entries but holds one: the
+// rest of the buffer still holds BOATHOUSE's record, whose first entry has
+// the same length, and its second entry must not be read as HOUSEBOAT's.
+TEST_F(LegacyDictionaryTest, ARecordShorterThanItsTotalNeverShowsTheRecordBefore) {
+    const EntryFieldsForTest stale{.root = "", .partOfSpeech = kPosNoun, .altText = "stale"};
+    const std::string full =
+        LegacyEntryBytes({{.root = "houseboat", .partOfSpeech = kPosNoun}, stale});
+    const std::string one = LegacyEntryBytes({{.root = "houseboat", .partOfSpeech = kPosNoun}});
+    LegacyFileWriter writer(2, true);
+    writer.Add("BOATHOUSE",
+               LegacyEntryBytes({{.root = "boathouse", .partOfSpeech = kPosNoun}, stale}));
+    writer.Add("HOUSEBOAT", full.substr(0, one.size() - 1));
+    WriteFiles(writer.Build().bytes, form_image_.bytes);
+    auto dictionary = Open();
+    CWordExtRef word;
+    ASSERT_TRUE(dictionary->FindEntry("BOATHOUSE", &word));
+    ASSERT_EQ(word.GetEntryCount(), 2);
+    EXPECT_FALSE(dictionary->FindEntry("HOUSEBOAT", &word));
+    EXPECT_EQ(dictionary->TakeStatus(), TBL_CORRUPT_FILE);
+    for (std::uint8_t i = 0; i < word.GetEntryCount(); ++i) {
+        EXPECT_STRNE(word.GetEntryAltText(i).GetStr(), "stale");
+    }
+}
+
 TEST_F(LegacyDictionaryTest, LocationFlagNamesTheSharedFolder) {
     const CDynString old6 = GetFileArea6();
     const CDynString old7 = GetFileArea7();

@@ -596,31 +596,46 @@ TEST(BinArchiveTest, ARefusedHeapFailsTheRead) {
     EXPECT_TRUE(node.IsEmpty());
 }
 
+// The second tree's top node names a node of the first tree (number 1 is
+// its root, number 2 the root's first child) as its parent or as its child.
 TEST(BinArchiveTest, AFailedReadLeavesTheTreesReadBeforeAlone) {
-    const Sentence sentence;
-    Bytes bytes = Save(sentence.root);
-    const Bytes stray = Compose([](CBinArchive& a) {
-        NodeHead(a, 100000, 0, 0);
-        Link(a, 1);
-        Link(a, 0);
-        Link(a, 0);
-        Link(a, 0);
-    });
-    bytes.insert(bytes.end(), stray.begin(), stray.end());
+    const struct {
+        const char* what;
+        std::int32_t children;
+        std::uint32_t parent;
+        std::uint32_t firstChild;
+    } cases[] = {
+        {"names the root as parent", 0, 1, 0},
+        {"claims a child of the first tree", 1, 0, 2},
+        {"claims the first tree's root", 1, 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Sentence sentence;
+        Bytes bytes = Save(sentence.root);
+        const Bytes stray = Compose([&c](CBinArchive& a) {
+            NodeHead(a, 100000, 0, c.children);
+            Link(a, c.parent);
+            Link(a, 0);
+            Link(a, 0);
+            Link(a, c.firstChild);
+        });
+        bytes.insert(bytes.end(), stray.begin(), stray.end());
 
-    CMemoryArchiveStream stream(bytes);
-    CNodeRef first;
-    {
-        CBinArchive archive(stream);
-        archive.ReadObject(first);
-        ASSERT_EQ(archive.GetStatus(), kArchiveOk);
-        CNodeRef second;
-        archive.ReadObject(second);
-        EXPECT_EQ(archive.GetStatus(), kArchiveBadStructure) << "it names the root as parent";
-        EXPECT_TRUE(second.IsEmpty());
+        CMemoryArchiveStream stream(bytes);
+        CNodeRef first;
+        {
+            CBinArchive archive(stream);
+            archive.ReadObject(first);
+            ASSERT_EQ(archive.GetStatus(), kArchiveOk);
+            CNodeRef second;
+            archive.ReadObject(second);
+            EXPECT_EQ(archive.GetStatus(), kArchiveBadStructure);
+            EXPECT_TRUE(second.IsEmpty());
+        }
+        EXPECT_EQ(Shape(first), Shape(sentence.root));
+        EXPECT_EQ(first->GetRefCount(), sentence.root->GetRefCount());
     }
-    EXPECT_EQ(Shape(first), Shape(sentence.root));
-    EXPECT_EQ(first->GetRefCount(), sentence.root->GetRefCount());
 }
 
 TEST(BinArchiveTest, CandidatesAndEntriesTravelOnTheirOwn) {

@@ -126,6 +126,61 @@ TEST(ContractionMapTextTest, CountsBeyondTheFieldsPresentStopAtTheLastField) {
     EXPECT_EQ(map.GetStatus(), 0);
 }
 
+// A field whose stated length runs past the end is never taken: counts as
+// large as a text can state stop there instead of adding an element per
+// round.
+TEST(ContractionMapTextTest, AStuckFieldEndsTheCountedLoops) {
+    const char* const stuck = "~99#ab";
+    CDynString entries;
+    entries.AppendField("contract");
+    entries.AppendField("2147483647");
+    entries.Append(stuck);
+    CDynString strings;
+    strings.AppendField("contract");
+    strings.AppendField("0");
+    strings.AppendField("2147483647");
+    strings.Append(stuck);
+    for (const CDynString& text : {entries, strings}) {
+        CContractionMap map;
+        map.FromText(text);
+        EXPECT_EQ(map.GetEntryCount(), 0u);
+        EXPECT_EQ(map.GetStrings().GetCount(), 0u);
+    }
+}
+
+// Word numbers come from the text as they stand; arithmetic on them stays
+// defined, and renumbering a map whose words go down refuses with status 1.
+TEST(ContractionMapTextTest, WordNumbersAtTheEndsOfTheRange) {
+    const auto mapOf = [](std::initializer_list<const char*> words) {
+        CDynString text;
+        text.AppendField("contract");
+        text.AppendField(
+            CDynString::FromULong(static_cast<std::uint32_t>(words.size()), 0, 0, ' '));
+        for (const char* word : words) {
+            for (const char* field : {word, "65535", "65535", "0", "1"}) {
+                text.AppendField(field);
+            }
+        }
+        text.AppendField("0");
+        CContractionMap map;
+        map.FromText(text);
+        return map;
+    };
+    EXPECT_EQ(mapOf({"2147483647"}).GetWordCount(), 2147483648u);
+    EXPECT_EQ(mapOf({"4294967295"}).GetWordCount(), 0u);
+
+    const CStringPairList words = Words({"a", "b", "c"});
+    CContractionMap falling = mapOf({"0", "1", "2147483648"});
+    const std::vector<CContractionEntry> before = Entries(falling);
+    falling.SetJoinedText(0, "ab", 1, words);
+    EXPECT_EQ(falling.GetStatus(), 1);
+    EXPECT_EQ(Entries(falling), before);
+
+    CContractionMap last = mapOf({"2147483647"});
+    last.SetJoinedText(2147483647, "ab", 1, words);
+    EXPECT_EQ(last.GetStatus(), 1) << "the last word a text can name has no next one";
+}
+
 TEST_F(ContractionMapTest, SplittingASplitWordAgainKeepsTheWordsAfterIt) {
     map_.AddSplit4(0, "del", "d", "e", "l", 1, 2);
     const std::vector<CContractionEntry> expected{

@@ -215,3 +215,31 @@ TEST(SentenceRecordRefTest, ARecordCountBeyondTheFieldsIsCutToThem) {
     CSentenceRecordRef empty;
     EXPECT_EQ(Text(empty.ToText().PopField()), "") << "an empty record writes empty parts";
 }
+
+// A field header whose stated length runs past the end ("~9#" alone, or
+// after the records) is not a field: counting the records stops there.
+TEST(SentenceRecordRefTest, AFieldLongerThanTheTextEndsTheRecords) {
+    CDynString tail;
+    tail.AppendField("");
+    tail.AppendField("");
+    tail.AppendField("contract");
+    tail.AppendField("");
+    tail.AppendField("");
+    tail.AppendField("3");
+    tail.AppendField(Record("a", 0).ToText());
+    tail.Append("~9#b");
+    const struct {
+        const char* what;
+        CDynString text;
+        std::uint32_t count;
+    } cases[] = {
+        {"a header alone", CDynString("~9#"), 0},
+        {"after the records", tail, 1},
+    };
+    for (const auto& c : cases) {
+        CSentenceRecordRef record;
+        record.FromText(c.text);
+        EXPECT_EQ(record.GetWordRecordCount(), c.count) << c.what;
+        EXPECT_EQ(record.GetRecordStatus(), 0) << c.what;
+    }
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "core/dyn_string.h"
+#include "core/file_area.h"
+#include "dictionary/table_record.h"
+#include "platform/tests/temp_directory.h"
+
+// Helpers shared by the fuzz harnesses: the input as the engine's own text,
+// and as a file that the file layer can open.
+
+// The input bytes as a text, zero bytes included.
+inline CDynString InputText(const std::uint8_t* data, std::size_t size) {
+    CDynString text;
+    if (size != 0) {
+        std::memcpy(text.GetBuffer(static_cast<std::uint32_t>(size)), data, size);
+        text.SetLength(static_cast<std::uint32_t>(size));
+    }
+    return text;
+}
+
+// One directory per process, removed at exit and made the home file area;
+// each input is written to the same file in it.
+inline const TempDirectory& InputDirectory() {
+    static const TempDirectory directory;
+    static const bool areas = InitFileAreas(directory.Path().c_str());
+    static_cast<void>(areas);
+    return directory;
+}
+
+// Writes the input as `name` in the input directory and answers its path.
+inline std::string WriteInputFile(const std::uint8_t* data, std::size_t size,
+                                  const std::string& name) {
+    const TempDirectory& directory = InputDirectory();
+    directory.Write(name, std::string(reinterpret_cast<const char*>(data), size));
+    return directory / name;
+}
+
+// Hands `bytes` to `record` as a keyed table hands a stored record over (a
+// buffer of the stored length and two zero bytes, Clear, SetKey, Unpack);
+// false when the buffer could not be had.
+inline bool UnpackAsStored(CTableRecord& record, const std::string& bytes, const char* key) {
+    const auto length = static_cast<std::uint32_t>(bytes.size());
+    unsigned char* buffer = record.Reserve(length + 2);
+    if (buffer == nullptr) {
+        return false;
+    }
+    std::memcpy(buffer, bytes.data(), length);
+    buffer[length] = 0;
+    buffer[length + 1] = 0;
+    record.Clear();
+    record.SetKey(key);
+    record.Unpack();
+    return true;
+}
+
+// Stops the run unless a `Form` read from `written` writes it again.
+template <typename Form> void CheckReadsBackAsWritten(const CDynString& written) {
+    Form again;
+    again.FromText(written);
+    if (!(again.ToText() == written)) {
+        __builtin_trap();
+    }
+}

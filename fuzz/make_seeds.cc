@@ -1,0 +1,302 @@
+// Writes the seed corpus of every fuzz harness with the system's own
+// writers: fuzz_make_seeds <directory> makes <directory>/<harness>/<seed>.
+// The harnesses whose input starts with a selector byte get seeds that
+// start with it.
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/dyn_string.h"
+#include "core/file_area.h"
+#include "core/language_table.h"
+#include "core/message_catalog_writer.h"
+#include "core/pack_writer.h"
+#include "dictionary/entry_record.h"
+#include "dictionary/form_index_record.h"
+#include "dictionary/isam_dictionary.h"
+#include "dictionary/legacy_entry_record.h"
+#include "dictionary/tests/legacy_file_writer.h"
+#include "model/attr_value_map.h"
+#include "model/attr_values.h"
+#include "model/bin_archive.h"
+#include "model/contraction_map.h"
+#include "model/entry_handle.h"
+#include "model/feature_bits.h"
+#include "model/group_node.h"
+#include "model/memory_archive_stream.h"
+#include "model/punct_node.h"
+#include "model/root_node.h"
+#include "model/sentence_record_ref.h"
+#include "model/simple_word_ref.h"
+#include "model/string_node.h"
+#include "model/tagged_text_list.h"
+#include "model/trans_choice_ref.h"
+#include "model/trans_entry_ref.h"
+#include "model/trans_proxy.h"
+#include "model/tree_key.h"
+#include "model/tree_table.h"
+#include "model/word_node.h"
+#include "model/word_record_ref.h"
+#include "rulelang/vocabulary/attr_spec_list.h"
+#include "rulelang/vocabulary/grammar_codes.h"
+#include "rulelang/vocabulary/part_of_speech.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Bytes(const CDynString& text) {
+    return std::string(text.GetStr(), text.GetLength());
+}
+
+std::string Bytes(const std::vector<std::uint8_t>& bytes) {
+    return std::string(bytes.begin(), bytes.end());
+}
+
+std::string FileBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+class SeedWriter {
+public:
+    explicit SeedWriter(fs::path root) : root_(std::move(root)) {}
+
+    void Put(const std::string& harness, const std::string& name, const std::string& bytes) {
+        const fs::path directory = root_ / harness;
+        fs::create_directories(directory);
+        std::ofstream(directory / name, std::ios::binary) << bytes;
+    }
+
+    const fs::path& Root() const { return root_; }
+
+private:
+    fs::path root_;
+};
+
+CTransEntryRef Literal(const char* text, std::uint8_t partOfSpeech, std::int32_t language) {
+    CTransEntryRef entry;
+    entry.MakeLiteral(CDynString(text), partOfSpeech, true, language);
+    entry.AttrSpecsRef().Parse(CDynString("+Gender=Masc,3+Separable"));
+    entry.AttrValueMapRef().Set(kAttrNumber, CAttrValue(1015));
+    return entry;
+}
+
+CTransChoiceRef Choice(const char* source, const char* target) {
+    CTransChoiceRef choice;
+    choice.AddCandidate(
+        CTransProxy(Literal(source, kPosNoun, 1001), Literal(target, kPosNoun, 1000)));
+    choice.AddCandidate(CTransProxy(Literal(source, kPosVerb, 1001), CTransEntryRef()));
+    return choice;
+}
+
+// A sentence: a noun phrase of two words, a comma and a string node.
+CNodeRef Sentence() {
+    const CNodeRef root = MakeRootNode();
+    const CNodeRef head = MakeWordNode(Choice("casa", "house"));
+    const CNodeRef phrase = MakeGroupNode(kNodeNounPhrase, head);
+    phrase.AppendChild(MakeWordNode(Choice("la", "the")));
+    phrase.AppendChild(head);
+    root.AppendChild(phrase);
+    root.AppendChild(MakePunctNode(","));
+    root.AppendChild(MakeStringNode("x y"));
+    return root;
+}
+
+void TextForms(SeedWriter& seeds) {
+    CDynString fields;
+    for (const char* field : {"contract", "", "12", "-7", "~3#abc"}) {
+        fields.AppendField(field);
+    }
+    seeds.Put("string_fields", "fields", Bytes(fields));
+    seeds.Put("string_fields", "number", "-2147483648");
+    seeds.Put("string_fields", "hex", "7F");
+
+    CAttrSpecList specs;
+    specs.Parse("+Gender=Masc,3+Separable-Human");
+    seeds.Put("attr_specs", "specs", Bytes(specs.ToString()));
+    CAttrValueMap map;
+    map.Set(kAttrNumber, CAttrValue(1015));
+    map.Set(kAttrWord, CAttrValue(CDynString("casa")));
+    seeds.Put("attr_specs", "value_map", Bytes(map.ToText()));
+
+    CWordRecordRef word;
+    word.SetText1("del");
+    word.SetText3("of the");
+    word.SetKind(3);
+    word.SetIndexA(0);
+    word.SetPos0(0x8005, false);
+    word.SetFlag2(true);
+    seeds.Put("word_record", "record", Bytes(word.ToText()));
+
+    CStringPairList words;
+    words.AddPair("del", "");
+    words.AddPair("libro", "");
+    CContractionMap contractions;
+    contractions.Build(words);
+    contractions.AddSplit3(0, "del", "de", "el", 2);
+    seeds.Put("contraction_map", "split", Bytes(contractions.ToText()));
+
+    CTreeTable table;
+    table.SetTree(CTreeKey(1049, 1015, 0, 0), Sentence());
+    table.SetTree(CTreeKey(1047, 0, 0, 0), MakeStringNode("yo"));
+    seeds.Put("tree_text", "table", Bytes(table.ToText()));
+
+    CSentenceRecordRef record;
+    record.EditTreeTable1()->SetTree(CTreeKey(1049, 1015, 1042, 1070), Sentence());
+    record.SetContractionMap1(contractions);
+    record.SetWordRecord(0, word);
+    record.SetWordRecord(2, word);
+    seeds.Put("sentence_record", "record", Bytes(record.ToText()));
+}
+
+void Archives(SeedWriter& seeds) {
+    const auto archived = [&seeds](const char* name, std::uint8_t selector, auto write) {
+        CMemoryArchiveStream stream;
+        CBinArchive archive(stream);
+        write(archive);
+        seeds.Put("bin_archive", name,
+                  std::string(1, static_cast<char>(selector)) + Bytes(stream.GetBytes()));
+    };
+    const CNodeRef sentence = Sentence();
+    archived("trees", 0, [&](CBinArchive& a) {
+        a.WriteObject(sentence).WriteObject(MakeStringNode("second"));
+    });
+    archived("choice", 2, [](CBinArchive& a) { a.Write(Choice("libro", "book")); });
+    archived("entry", 3, [](CBinArchive& a) { a.Write(Literal("libro", kPosNoun, 1001)); });
+    archived("candidate", 4, [](CBinArchive& a) {
+        a.Write(CTransProxy(Literal("de", kPosPreposition, 1001), Literal("of", 2, 1000)));
+    });
+}
+
+CSimpleWordRef HouseWord() {
+    CSimpleWordRef word(CEntryRecord::kWordKind, kLangEnglish, kLangSpanish);
+    CEntryHandle noun("house", kPosNoun, 7, CAttrValues(), CFeatureBits(), "casa[a note]", "houses",
+                      "a building");
+    noun.AttrSpecsRef().Parse("+Animate+Gender=Fem");
+    noun.SetExText("own text");
+    word.AddEntry(noun);
+    word.AddEntry(
+        CEntryHandle("house", kPosVerb, 2, CAttrValues(), CFeatureBits(), "alojar", "housed", ""));
+    return word;
+}
+
+std::string Packed(CEntryRecord& record, const CSimpleWordRef& word) {
+    record.SetObject(word);
+    record.Pack();
+    return std::string(reinterpret_cast<const char*>(record.Data()), record.Length());
+}
+
+std::string FormBytes(const char* key, const std::vector<CTaggedText>& forms) {
+    CTaggedTextList list;
+    for (const CTaggedText& form : forms) {
+        list.Append(form);
+    }
+    CFormIndexRecord record;
+    record.SetData(key, list);
+    record.Pack();
+    return std::string(reinterpret_cast<const char*>(record.Data()), record.Length() - 1);
+}
+
+void Records(SeedWriter& seeds) {
+    CEntryRecord current(kLangEnglish, kLangSpanish);
+    CLegacyEntryRecord legacy(kLangEnglish, kLangSpanish);
+    seeds.Put("entry_record", "current", '\0' + Packed(current, HouseWord()));
+    seeds.Put("entry_record", "legacy", '\1' + Packed(legacy, HouseWord()));
+    seeds.Put("form_index_record", "forms",
+              FormBytes("HOUSES", {{2, 1, 3, "house"}, {4, 1, 1, "housed"}, {5, 0, 0, "h\xE9"}}));
+
+    LegacyFileWriter entries(3, true);
+    entries.abbreviations = "etc.|Sr.";
+    entries.Add("HOUSE", Packed(legacy, HouseWord()));
+    entries.Add("HOUSE", Packed(legacy, HouseWord()));
+    entries.Add("HOUSEBOAT", Packed(legacy, HouseWord()));
+    entries.Add("INTERNATIONAL", Packed(legacy, HouseWord()));
+    entries.Add("ZEBRA", Packed(legacy, HouseWord()));
+    seeds.Put("legacy_dictionary", "entries", entries.Build().bytes);
+    LegacyFileWriter forms(2, false);
+    forms.Add("HOUSES", FormBytes("HOUSES", {{2, 1, 3, "house"}}));
+    forms.Add("RAN", FormBytes("RAN", {{3, 5, 1, "run"}}));
+    forms.Add("RUNS", FormBytes("RUNS", {{4, 3, 1, "run"}}));
+    seeds.Put("legacy_dictionary", "forms", forms.Build().bytes);
+}
+
+// The writers of files work in file areas: the seed directory is the home
+// area while they run.
+bool Files(SeedWriter& seeds) {
+    const fs::path work = seeds.Root() / "work";
+    fs::create_directories(work);
+    InitFileAreas(work.c_str());
+    std::ofstream(work / "alpha.txt", std::ios::binary) << "alpha\r\nbeta\r\n";
+    std::ofstream(work / "middle.dat", std::ios::binary) << std::string("\0\1\2\3", 4);
+    CPackWriter package;
+    package.AddFile(AREA_HOME, "alpha.txt");
+    package.AddFile(AREA_HOME, "middle.dat");
+    if (package.Write(AREA_HOME, "SEED.LEX") != PACK_WRITE_OK) {
+        return false;
+    }
+    seeds.Put("pack_file", "package", FileBytes(work / "SEED.LEX"));
+
+    const std::string source = "# Part-of-speech names\n"
+                               "count 200\n"
+                               "group 9\n"
+                               "169 noun\n"
+                               "170 nouns\n"
+                               "group 10\n"
+                               "0 Preposici\xC3\xB3n\n";
+    seeds.Put("catalog_source", "source", source);
+    std::ofstream(work / "seed.txt", std::ios::binary) << source;
+    CMessageCatalogWriter catalog;
+    if (catalog.ReadSource(AREA_HOME, "seed.txt") != CATALOG_WRITE_OK ||
+        catalog.Write(AREA_HOME, "SEED.MNU") != CATALOG_WRITE_OK) {
+        return false;
+    }
+    seeds.Put("message_catalog", "catalogue", FileBytes(work / "SEED.MNU"));
+
+    {
+        CIsamDictionary dictionary(kLangSpanish, kLangEnglish, (work / "SEED").c_str(),
+                                   CIsamDictionary::kCreate, "seed dictionary");
+        for (const char* root : {"casa", "libro", "Sr.", "casas"}) {
+            CSimpleWordRef word(CEntryRecord::kWordKind, kLangSpanish, kLangEnglish);
+            word.AddEntry(
+                CEntryHandle(root, kPosNoun, 0, CAttrValues(), CFeatureBits(), "alt", "", ""));
+            if (!dictionary.AddEntry(&word)) {
+                return false;
+            }
+        }
+    }
+    seeds.Put("dictionary_tables", "dictionary", FileBytes(work / "SEED.CDS"));
+    fs::remove_all(work);
+
+    seeds.Put("option_file", "options",
+              "OptionFile\r\n3\r\n1\r\noptionDescription:\r\noptionName:\r\n{\r\nAddress\r\n"
+              "1000\r\nTratamiento\r\n1001\r\n}\r\noptionValues:\r\ngroup\r\n{\r\nFormal\r\n"
+              "1000\r\nFormal\r\n1001\r\n}\r\ngroup\r\n{\r\nFamiliar\r\n1000\r\n}\r\nend\r\n"
+              "defaultIndex:\r\n1,0\r\nend\r\n");
+    seeds.Put("buffered_lines", "lines", "one\r\n\r\nA\rB\r\r\nlast");
+    seeds.Put("buffered_lines", "binary", std::string("A\0B\r\nC\n", 7));
+    seeds.Put("buffered_lines", "long_line", std::string(70000, 'x') + "\r\nnext");
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: fuzz_make_seeds <directory>\n");
+        return 2;
+    }
+    SeedWriter seeds{fs::path(argv[1])};
+    TextForms(seeds);
+    Archives(seeds);
+    Records(seeds);
+    if (!Files(seeds)) {
+        std::fprintf(stderr, "fuzz_make_seeds: a file writer failed\n");
+        return 1;
+    }
+    return 0;
+}
