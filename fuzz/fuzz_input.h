@@ -7,7 +7,7 @@
 
 #include "core/dyn_string.h"
 #include "core/file_area.h"
-#include "dictionary/table_record.h"
+#include "dictionary/tests/stored_record.h"
 #include "platform/tests/temp_directory.h"
 
 // Helpers shared by the fuzz harnesses: the input as the engine's own text,
@@ -38,24 +38,6 @@ inline std::string WriteInputFile(const std::uint8_t* data, std::size_t size,
     const TempDirectory& directory = InputDirectory();
     directory.Write(name, std::string(reinterpret_cast<const char*>(data), size));
     return directory / name;
-}
-
-// Hands `bytes` to `record` as a keyed table hands a stored record over (a
-// buffer of the stored length and two zero bytes, Clear, SetKey, Unpack);
-// false when the buffer could not be had.
-inline bool UnpackAsStored(CTableRecord& record, const std::string& bytes, const char* key) {
-    const auto length = static_cast<std::uint32_t>(bytes.size());
-    unsigned char* buffer = record.Reserve(length + 2);
-    if (buffer == nullptr) {
-        return false;
-    }
-    std::memcpy(buffer, bytes.data(), length);
-    buffer[length] = 0;
-    buffer[length + 1] = 0;
-    record.Clear();
-    record.SetKey(key);
-    record.Unpack();
-    return true;
 }
 
 // Stops the run unless a `Form` read from `written` writes it again.

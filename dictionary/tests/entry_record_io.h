@@ -1,13 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <cstring>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "core/dyn_string.h"
 #include "dictionary/entry_record.h"
+#include "dictionary/tests/stored_record.h"
 #include "model/attr_values.h"
 #include "model/entry_handle.h"
 #include "model/feature_bits.h"
@@ -70,17 +70,7 @@ inline std::string PackWord(CEntryRecord& record, const CSimpleWordRef& word) {
 // the record's word.
 inline CSimpleWordRef UnpackBytes(CEntryRecord& record, const std::string& bytes,
                                   const CDynString& key = CDynString()) {
-    const auto length = static_cast<std::uint32_t>(bytes.size());
-    unsigned char* buffer = record.Reserve(length + 2);
-    EXPECT_NE(buffer, nullptr);
-    if (buffer != nullptr) {
-        std::memcpy(buffer, bytes.data(), length);
-        buffer[length] = 0;
-        buffer[length + 1] = 0;
-    }
-    record.Clear();
-    record.SetKey(key);
-    record.Unpack();
+    EXPECT_TRUE(UnpackAsStored(record, bytes, key));
     CSimpleWordRef word;
     record.GetObject(word);
     return word;
