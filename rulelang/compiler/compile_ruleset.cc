@@ -54,7 +54,7 @@ CDynString RulesetHeaderWord(std::uint16_t kind) {
 }
 
 void CompileRuleset(CBlockDyn& image, const CDynString& source, std::uint16_t kind,
-                    std::uint8_t /*listing*/, CDynString& message, std::int32_t& line) {
+                    std::uint8_t listing, CDynString& message, std::int32_t& line) {
     const std::lock_guard<std::mutex> lock(CompileMutex());
     image = CBlockDyn();
     message.Empty();
@@ -75,9 +75,11 @@ void CompileRuleset(CBlockDyn& image, const CDynString& source, std::uint16_t ki
         message = kOutOfMemory;
         return;
     }
+    compile.listing = listing != 0 ? 1 : 0;
     RuleLexReset();
     const std::int32_t outcome = RuleParse();
     compile.context.reset();
+    compile.listing = 0;
     const std::unique_ptr<CRuleProgram> program = std::move(compile.resultProgram);
 
     if (outcome != 0 || compile.errorFlag != 0 || program == nullptr) {

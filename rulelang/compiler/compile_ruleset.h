@@ -21,8 +21,10 @@ CDynString RulesetHeaderWord(std::uint16_t kind);
 // (so the programs of kinds 12 to 15 are named "XXXYYYZZZ", those of kinds
 // 10 and 16 have no name), escaped (PrepareRuleSource) and parsed
 // (RuleParse). A keyed ruleset (kind 17) is not parsed: its image is one
-// Return, named "qqq". `listing` asks for a compilation listing, which this
-// compiler does not write; the code is the same either way.
+// Return, named "qqq". `listing` asks for a compilation listing: a ruleset
+// with rules (kinds 12 to 14) is then compiled by CRuleDebugListing, which
+// writes "debug.out" into the data directory and lays the code out as
+// decision trees; a listing file that cannot be made fails the compilation.
 //
 // On success `image` is not empty, `message` is empty and `line` is 0. On
 // failure `image` is empty and `message` is the parser's message, with

@@ -109,6 +109,8 @@ public:
 
 protected:
     void ResolveLabels() override;
+    // The length byte and the steps.
+    void EmitPath(const CRulePath& path);
 
 private:
     struct LabelEntry {
@@ -120,8 +122,6 @@ private:
     // Appends {name, the code length} to `list`; false, setting the error
     // word, when the list is full (reporting `tooLarge`) or cannot grow.
     bool Record(LabelList& list, const CDynString& name, const char* tooLarge);
-    // The length byte and the steps.
-    void EmitPath(const CRulePath& path);
     // EmitPath in a pattern, else the current node's empty path.
     void EmitNodePath(const CRuleTupleRef& tuple, bool inPattern);
     // The tuple's node in the prologue's numbering.

@@ -22,6 +22,9 @@ struct CRuleCompileState {
     // driver (or by the parser when there is none), replaced by a new one
     // after each procedure; null between compilations.
     std::unique_ptr<CRuleIntermediate> context;
+    // 1 while a compilation with a listing runs: CRuleIntermediate::Generate
+    // then writes the listing (CRuleDebugListing).
+    std::uint8_t listing = 0;
     // The program of the last procedure completed; the driver takes it.
     std::unique_ptr<CRuleProgram> resultProgram;
 };

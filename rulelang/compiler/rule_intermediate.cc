@@ -1,9 +1,12 @@
 #include "rulelang/compiler/rule_intermediate.h"
 
 #include <new>
+#include <utility>
 
 #include "core/message_hook.h"
 #include "rulelang/compiler/rule_code_buffer.h"
+#include "rulelang/compiler/rule_compile_state.h"
+#include "rulelang/compiler/rule_debug_listing.h"
 
 CRuleIntermediate::CRuleIntermediate() {
     rules_.SetErrorCell(&status_);
@@ -79,8 +82,10 @@ bool CRuleIntermediate::Expand(const CRuleIntermediateRule& rule) {
 
 std::unique_ptr<CRuleProgram> CRuleIntermediate::Generate() {
     PrepareRules();
-    return RunGenerator(std::unique_ptr<CRuleCodeBuffer>(new (std::nothrow) CRuleCodeBuffer()),
-                        &CRuleCodeBuffer::Generate);
+    std::unique_ptr<CRuleCodeBuffer> buffer(RuleCompileState().listing != 0
+                                                ? new (std::nothrow) CRuleDebugListing()
+                                                : new (std::nothrow) CRuleCodeBuffer());
+    return RunGenerator(std::move(buffer), &CRuleCodeBuffer::Generate);
 }
 
 std::unique_ptr<CRuleProgram> CRuleIntermediate::GenerateVerbFrame() {

@@ -79,9 +79,10 @@ public:
 
     // Compiles a ruleset with rules (DepthTraverse, RightReduce,
     // TopTraverse): PrepareRules, then a program of this kind, name and a
-    // copy of the constants generates the code. The program is returned,
-    // also when it carries an error (which the status takes); null, with
-    // status 3000, when it cannot be made.
+    // copy of the constants generates the code: the listing generator
+    // (CRuleDebugListing) while the compile state's listing flag is set.
+    // The program is returned, also when it carries an error (which the
+    // status takes); null, with status 3000, when it cannot be made.
     std::unique_ptr<CRuleProgram> Generate();
     // The same for a VERBFRAME ruleset, without PrepareRules: optional marks
     // stay as they are.

@@ -24,8 +24,8 @@ constexpr Command kCommands[] = {
      "rulesets of a rule file",
      RunRuledumpCommand},
     {"rulec",
-     "rulec [--catalogue <LVWIN.MNU>] <kind> <source file> | --states   compile a rule source, "
-     "or list the rule parser's states",
+     "rulec [--catalogue <LVWIN.MNU>] [--debug] <kind> <source file> | --states   compile a "
+     "rule source (--debug: with the listing debug.out), or list the rule parser's states",
      RunRulecCommand},
     {"tables", "tables <Stem.tables> <Stem.VER> <Stem.MOD>   build a language's inflection tables",
      RunTablesCommand},

@@ -18,10 +18,11 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: lvdata rulec [--catalogue <LVWIN.MNU>] <kind> <source file>\n"
+    "usage: lvdata rulec [--catalogue <LVWIN.MNU>] [--debug] <kind> <source file>\n"
     "       lvdata rulec [--catalogue <LVWIN.MNU>] --states\n"
     "kinds: a number, or Procedure, DepthTraverse, RightReduce, TopTraverse, VERBFRAME,\n"
-    "       REDUCESETXXX, keyed\n";
+    "       REDUCESETXXX, keyed\n"
+    "--debug: compile with the listing \"debug.out\", written into the current directory\n";
 
 std::string Shown(const CDynString& text) {
     return platform::SystemText(std::string(text.GetStr(), text.GetLength()));
@@ -125,6 +126,11 @@ int RunRulecCommand(int argc, const char* const* argv) {
         argc -= 2;
         argv += 2;
     }
+    const bool debug = argc >= 1 && std::strcmp(argv[0], "--debug") == 0;
+    if (debug) {
+        --argc;
+        ++argv;
+    }
     const bool states = argc == 1 && std::strcmp(argv[0], "--states") == 0;
     const std::int32_t kind = argc == 2 ? ParseKind(argv[0]) : -1;
     if (!states && kind < 0) {
@@ -166,7 +172,11 @@ int RunRulecCommand(int argc, const char* const* argv) {
     CBlockDyn image;
     CDynString message;
     std::int32_t line = 0;
-    CompileRuleset(image, source, static_cast<std::uint16_t>(kind), 0, message, line);
+    if (debug) {
+        // The listing goes into the data directory.
+        SetFileArea1(".");
+    }
+    CompileRuleset(image, source, static_cast<std::uint16_t>(kind), debug ? 1 : 0, message, line);
     if (image.GetLength() == 0) {
         std::fprintf(stderr, "lvdata: %s:%d: %s\n", file, line + 1, Shown(message).c_str());
         return kExitFailure;

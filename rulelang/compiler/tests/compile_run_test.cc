@@ -1,8 +1,10 @@
 // From source to a run: rulesets written into a rule file, compiled there
 // by the rule compiler and run by a rule session over a tree.
 
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -32,12 +34,15 @@ protected:
 
     // Writes the ruleset and compiles it in the rule file; the compiler's
     // message, empty on success.
-    std::string Store(const char* name, const std::string& source, std::uint16_t kind) {
+    // With `debug`, the compilation writes its listing.
+    std::string Store(const char* name, const std::string& source, std::uint16_t kind,
+                      std::uint8_t debug = 0) {
         EXPECT_EQ(rules_->WriteRuleset("core", name, source.c_str(), kind), 0);
-        if (rules_->CompileAndStore(name, 0) != 0) {
+        if (rules_->CompileAndStore(name, debug) != 0) {
             return Str(rules_->GetCompileMessage());
         }
-        EXPECT_EQ(rules_->GetCompiledCode(name), CRuleBase::kCompiled);
+        EXPECT_EQ(rules_->GetCompiledCode(name),
+                  debug != 0 ? CRuleBase::kCompiledDebug : CRuleBase::kCompiled);
         return "";
     }
 
@@ -86,6 +91,46 @@ TEST_F(CompileRunTest, AConditionalActionTestsTheNodePlacedLast) {
     const CNodeRef root = build_.Root({build_.Word("dogs"), build_.Word("cat")});
     EXPECT_EQ(RunMain(root), 0);
     EXPECT_EQ(Shape(root), "Root(dogs , cat .)");
+}
+
+TEST_F(CompileRunTest, AListingCompilationRunsAsThePlainOne) {
+    using Reading = FakeWordAnalyzerBody::Reading;
+    build_.Words().AddWord("dogs", {Reading("dog", kPosNoun, "", 0, {0, 2})});
+    build_.Words().AddWord("cat", {Reading("cat", kPosNoun, "", 0, {0, 1})});
+    const auto trees = [this] {
+        return std::vector<CNodeRef>{
+            build_.Root({build_.NounPhrase("a"), build_.Group(kNodeDeterminer, {build_.Word("x")}),
+                         build_.Group(kNodeVerbPhrase, {build_.Word("d")})}),
+            build_.Root(
+                {build_.NounPhrase("a"), build_.Group(kNodeVerbPhrase, {build_.Word("d")})}),
+            build_.Root({build_.Word("dogs"), build_.NounPhrase("a"), build_.Word("cat")}),
+        };
+    };
+    const struct {
+        const char* source;
+        std::uint16_t kind;
+    } rulesets[] = {
+        {"<NodeType NounPhrase> [NodeType Determiner] <NodeType VerbPhrase> ==> <3> [2] <1>;\n"
+         "<IsAttr Noun> ==> <1> if {IsAttr Noun:Plural} AddPunct(Comma) else {AddPunct(Period)};",
+         kRulesetTopTraverse},
+        {"<NodeType NounPhrase> <NodeType VerbPhrase> ==> <2> <1>;", kRulesetDepthTraverse},
+        {"<NodeType NounPhrase> <NodeType VerbPhrase> ==> <2> <1>;", kRulesetRightReduce},
+    };
+    for (const auto& ruleset : rulesets) {
+        std::vector<std::string> shapes[2];
+        for (const std::uint8_t debug : {0, 1}) {
+            ASSERT_EQ(Store("main", ruleset.source, ruleset.kind, debug), "") << ruleset.source;
+            for (const CNodeRef& root : trees()) {
+                const std::int32_t status = RunMain(root);
+                shapes[debug].push_back(status == 0 ? Shape(root)
+                                                    : "status " + std::to_string(status));
+            }
+        }
+        EXPECT_EQ(shapes[0], shapes[1]) << ruleset.source;
+        // Every ruleset swaps the second tree's phrases.
+        EXPECT_EQ(shapes[1][1], "Root(VerbPhrase(d) NounPhrase(a))") << ruleset.source;
+    }
+    EXPECT_TRUE(std::filesystem::exists(home_ / "debug.out"));
 }
 
 TEST_F(CompileRunTest, RulesTheCompilerRefusesAreNotStored) {

@@ -58,6 +58,27 @@ TEST_F(RulecCommandTest, ASourceCompilesToItsImageInHexadecimal) {
     EXPECT_EQ(output_.substr(0, 3), "0E ");
 }
 
+TEST_F(RulecCommandTest, DebugWritesTheListingIntoTheCurrentDirectory) {
+    work_.Write("source.rule", "<NodeType NounPhrase> ==> <1>;");
+    const std::vector<std::string> arguments = {"rulec",   "--catalogue",   catalogue_,
+                                                "--debug", "DepthTraverse", work_ / "source.rule"};
+    ASSERT_EQ(RunProgram(arguments, work_ / "errors.txt", errors_, work_ / "output.txt", &output_,
+                         work_.Path()),
+              0)
+        << errors_;
+    // The decision tree's code, which the plain compilation does not lay out.
+    EXPECT_EQ(output_, "0C 58 58 58 59 59 59 5A 5A 5A 00 00 00 04 00 00\n"
+                       "00 00 00 1E 00 16 01 01 00 00 64 00 BF 13 00 D3\n"
+                       "00 00 BE 17 00 BD 16 00 BD 16 00 C1 C0 01 01 00\n"
+                       "B6 00 C3\n");
+    const std::string listing = ReadAll(work_ / "debug.out");
+    EXPECT_EQ(listing.rfind("Rule #0\r\n    Pattern #0\r\n        1.GroupNode NounPhrase\r\n", 0),
+              0u)
+        << listing;
+    EXPECT_NE(listing.find("Finished Block from 0 to 1\r\n    Return -- Failure\r\n"),
+              std::string::npos);
+}
+
 TEST_F(RulecCommandTest, AFailureNamesTheSourceLineFromOne) {
     EXPECT_EQ(Compile("DepthTraverse", "==> <1>;"), 1);
     EXPECT_EQ(output_, "");

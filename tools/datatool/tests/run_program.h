@@ -18,10 +18,11 @@ inline std::string ReadAll(const std::string& path) {
 // Runs the program under test (TEST_PROGRAM) with `arguments`, its error
 // output going to the file `errors_file` and from there to `errors`; returns
 // its exit code, or -1 when it did not exit. With an `output_file`, its
-// standard output goes there and from there to `*output`.
+// standard output goes there and from there to `*output`; with a
+// `directory`, it runs there.
 inline int RunProgram(const std::vector<std::string>& arguments, const std::string& errors_file,
                       std::string& errors, const std::string& output_file = {},
-                      std::string* output = nullptr) {
+                      std::string* output = nullptr, const std::string& directory = {}) {
     std::vector<char*> argv{const_cast<char*>(TEST_PROGRAM)};
     for (const std::string& argument : arguments) {
         argv.push_back(const_cast<char*>(argument.c_str()));
@@ -33,6 +34,9 @@ inline int RunProgram(const std::vector<std::string>& arguments, const std::stri
         ::dup2(fd, 2);
         if (!output_file.empty()) {
             ::dup2(::open(output_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
+        }
+        if (!directory.empty() && ::chdir(directory.c_str()) != 0) {
+            ::_exit(126);
         }
         ::execv(argv[0], argv.data());
         ::_exit(127);
