@@ -70,6 +70,10 @@ void CWordAnalyzerBase::GenerateNominal(const CNodeRef&, const CNodeRef&, const 
 void CWordAnalyzerBase::GenerateVerbal(const CNodeRef&, const CNodeRef&, const CWordAnalyzer&,
                                        const CWordAnalyzer*) {}
 
+bool CWordAnalyzerBase::StripReflexive(CDynString&) {
+    return false;
+}
+
 CWordAnalyzer::CWordAnalyzer(const CWordAnalyzer& other)
     : status_(other.status_), body_(other.body_) {
     CountedBody::AddReference(body_);
@@ -168,6 +172,10 @@ void CWordAnalyzer::InflectVerb(const CNodeRef& node, const CNodeRef& base,
     if (CWordAnalyzerBase* body = Cleared()) {
         body->GenerateVerbal(node, base, *this, context);
     }
+}
+
+bool CWordAnalyzer::StripReflexive(CDynString& text) const {
+    return body_ != nullptr && body_->StripReflexive(text);
 }
 
 bool AnalyzeIntoWord(const CWordAnalyzer& analyzer, const CDynString& text, CAnalyzedWordRef& word,

@@ -101,6 +101,10 @@ public:
                                  const CWordAnalyzer& analyzer, const CWordAnalyzer* context);
     virtual void GenerateVerbal(const CNodeRef& node, const CNodeRef& base,
                                 const CWordAnalyzer& analyzer, const CWordAnalyzer* context);
+    // Removes the reflexive marker of the language from `text` in place
+    // (the analyzer's target generator does it): true when the text carried
+    // it. Without a generator, as here, false and the text unchanged.
+    virtual bool StripReflexive(CDynString& text);
 
 protected:
     // Status 0, reference count 1.
@@ -179,6 +183,8 @@ public:
                      const CWordAnalyzer* context) const;
     void InflectVerb(const CNodeRef& node, const CNodeRef& base,
                      const CWordAnalyzer* context) const;
+    // The body's StripReflexive; false, the text unchanged, when empty.
+    bool StripReflexive(CDynString& text) const;
 
 private:
     // The body after clearing its status; null when empty.

@@ -99,6 +99,10 @@ void CWordAnalyzerBody::GenerateVerbal(const CNodeRef& node, const CNodeRef& bas
     generator_.InflectVerb(node, base, &analyzer, context);
 }
 
+bool CWordAnalyzerBody::StripReflexive(CDynString& text) {
+    return generator_.StripReflexive(text);
+}
+
 CWordAnalyzer MakeWordAnalyzer(CTableFile* tableFile, std::int32_t language,
                                std::int32_t otherLanguage, CDictionaryList* dictionaries) {
     return CWordAnalyzer(new (std::nothrow)

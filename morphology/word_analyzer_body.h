@@ -65,6 +65,8 @@ public:
                          const CWordAnalyzer* context) override;
     void GenerateVerbal(const CNodeRef& node, const CNodeRef& base, const CWordAnalyzer& analyzer,
                         const CWordAnalyzer* context) override;
+    // The generator's StripReflexive; false without a generator.
+    bool StripReflexive(CDynString& text) override;
 
     // ---- Word look-up and analysis. ----
 

@@ -69,6 +69,24 @@ std::array<RuleOpHandler, 256> BuildHandlers() {
     handlers[kOpRemoveAllRef] = &OpRemoveAllRef;
     handlers[kOpDescendInto] = &OpDescendInto;
     handlers[kOpAscendToParent] = &OpAscendToParent;
+    handlers[kOpMake] = &OpMake;
+    handlers[kOpAddObj] = &OpAddObj;
+    // PushCValue pushes its constant as PushConstant does.
+    handlers[kOpPushCValue] = &OpPushConstant;
+    handlers[kOpMatchVerb] = &OpMatchVerb;
+    handlers[kOpChangeVerb] = &OpChangeVerb;
+    handlers[kOpParticle] = &OpParticle;
+    handlers[kOpObj] = &OpObj;
+    handlers[kOpRemoveReferenced] = &OpRemoveReferenced;
+    handlers[kOpFinishFrameRule] = &OpFinishFrameRule;
+    handlers[kOpDeleteObject] = &OpDeleteObject;
+    handlers[kOpInitFrame] = &OpInitFrame;
+    handlers[kOpDeleteParticle] = &OpDeleteParticle;
+    handlers[kOpMatchParticleObject] = &OpMatchParticleObject;
+    handlers[kOpAddParticle] = &OpAddParticle;
+    handlers[kOpAdv] = &OpAdv;
+    handlers[kOpMakeAdverb] = &OpMakeAdverb;
+    handlers[kOpGotoVerb] = &OpGotoVerb;
     return handlers;
 }
 

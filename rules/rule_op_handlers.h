@@ -85,3 +85,21 @@ std::int32_t OpRemoveRef(CRuleMachine& m);
 std::int32_t OpRemoveAllRef(CRuleMachine& m);
 std::int32_t OpDescendInto(CRuleMachine& m);
 std::int32_t OpAscendToParent(CRuleMachine& m);
+
+// Verb-frame instructions.
+std::int32_t OpMake(CRuleMachine& m);
+std::int32_t OpAddObj(CRuleMachine& m);
+std::int32_t OpMatchVerb(CRuleMachine& m);
+std::int32_t OpChangeVerb(CRuleMachine& m);
+std::int32_t OpParticle(CRuleMachine& m);
+std::int32_t OpObj(CRuleMachine& m);
+std::int32_t OpRemoveReferenced(CRuleMachine& m);
+std::int32_t OpFinishFrameRule(CRuleMachine& m);
+std::int32_t OpDeleteObject(CRuleMachine& m);
+std::int32_t OpInitFrame(CRuleMachine& m);
+std::int32_t OpDeleteParticle(CRuleMachine& m);
+std::int32_t OpMatchParticleObject(CRuleMachine& m);
+std::int32_t OpAddParticle(CRuleMachine& m);
+std::int32_t OpAdv(CRuleMachine& m);
+std::int32_t OpMakeAdverb(CRuleMachine& m);
+std::int32_t OpGotoVerb(CRuleMachine& m);

@@ -91,6 +91,29 @@ public:
     // slot.
     void DeleteCurrentObject();
 
+    // Removes the verb's particle: a prepositional object that is the
+    // particle becomes a direct object (its slot then has role SX_Direct,
+    // kind SLOT_NounPhrase and no preposition); a bare particle's node is
+    // deleted from the tree. Nothing without a particle slot or for any
+    // other kind. The frame keeps its particle slot.
+    void DeleteParticle();
+    // Adds an Object holding a PrepositionBar with the preposition word
+    // `text` after the verb bar, or after the AdverbGroup that directly
+    // follows it. When a direct object stands right there and the target
+    // verb is "Separable", the particle goes after that object instead
+    // when the verb is also "AlwaysSeparated" or the object is a pronoun
+    // or personal pronoun (target side). Nothing is linked without a verb
+    // bar. The particle is no slot of the frame.
+    void AddParticle(const CDynString& text);
+    // Gives the selected adverb's word (the first word down its primary
+    // referents) the target word `text`: the target candidate whose adverb
+    // root it is when there is one, else a changed target word. Nothing
+    // without a selected adverb or a word below it.
+    void MakeAdverb(const CDynString& text);
+    // Deletes the selected adverb's node from the tree; the frame keeps
+    // selecting it. Nothing without a selected adverb.
+    void DeleteAdverb();
+
     std::int32_t GetStatus() const { return status_; }
     // The Statement node the frame was built on.
     const CNodeRef& GetVerbNode() const { return verb_node_; }

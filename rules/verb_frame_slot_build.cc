@@ -15,6 +15,7 @@
 #include "rulelang/vocabulary/grammar_codes.h"
 #include "rulelang/vocabulary/part_of_speech.h"
 #include "rules/verb_frame_slot.h"
+#include "rules/verb_frame_words.h"
 
 namespace {
 
@@ -38,33 +39,10 @@ std::uint8_t ImposeFirstPartOfSpeech(CTransChoiceRef& choice,
     return 0;
 }
 
-void DisambiguateTwice(CTransChoiceRef& choice, const CWordAnalyzer& sourceAnalyzer) {
-    choice.Disambiguate(CAccessPath(), sourceAnalyzer);
-    choice.Disambiguate(CAccessPath(), sourceAnalyzer);
-}
-
-// A new word node of the preposition `text`.
-CNodeRef PrepositionWord(const CDynString& text, const CWordAnalyzer& sourceAnalyzer,
-                         const CWordAnalyzer& targetAnalyzer) {
-    CTransChoiceRef choice = targetAnalyzer.AnalyzeWord(text, 0, nullptr);
-    choice.SetAttr(CAccessPath(), CAttrOperand::PartOfSpeech(kPosPreposition));
-    DisambiguateTwice(choice, sourceAnalyzer);
-    choice.MakeUnique();
-    return MakeWordNode(choice);
-}
-
 // Links `child` into `parent` as its first child and primary referent.
 void PutFirst(const CNodeRef& parent, const CNodeRef& child) {
     parent.PrependChild(child);
     parent.SetPrimaryRef(child);
-}
-
-// A new group of `type` holding `child` as its first child and primary
-// referent.
-CNodeRef GroupOf(std::int32_t type, const CNodeRef& child) {
-    const CNodeRef group = MakeGroupNode(type, child);
-    group.PrependChild(child);
-    return group;
 }
 
 // Puts the slot's phrase, which stands in no tree, into a new
@@ -74,7 +52,7 @@ void WrapInPrepositionPhrase(CVerbFrameSlot& slot, const CDynString& text,
                              const CWordAnalyzer& sourceAnalyzer,
                              const CWordAnalyzer& targetAnalyzer) {
     slot.preposition_bar =
-        GroupOf(kNodePrepositionBar, PrepositionWord(text, sourceAnalyzer, targetAnalyzer));
+        GroupOf(kNodePrepositionBar, MakePrepositionWord(text, sourceAnalyzer, targetAnalyzer));
     slot.preposition_phrase = MakeGroupNode(kNodePrepositionPhrase, slot.phrase);
     slot.preposition_phrase.AppendChild(slot.preposition_bar);
     slot.preposition_phrase.AppendChild(slot.phrase);
@@ -94,15 +72,9 @@ void ReplaceBarWord(const CNodeRef& bar, const CDynString& text,
     CNodeRef word;
     if (old.IsAttr(CAccessPath(), CAttrOperand::PartOfSpeech(kPosPreposition))) {
         word = old;
-        const CAccessPath target = CAccessPath::OnSide(1);
-        const CAttrOperand root(kAttrOperandRoot, kPosPreposition, CAttrValue(text));
-        if (old.HasAttr(target, root)) {
-            old.SetAttr(target, root);
-        } else {
-            old.ChangeWord(target, text, sourceAnalyzer, targetAnalyzer);
-        }
+        SetTargetWord(word, kPosPreposition, text, sourceAnalyzer, targetAnalyzer);
     } else {
-        word = PrepositionWord(text, sourceAnalyzer, targetAnalyzer);
+        word = MakePrepositionWord(text, sourceAnalyzer, targetAnalyzer);
     }
     PutFirst(bar, word);
 }

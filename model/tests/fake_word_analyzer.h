@@ -18,6 +18,7 @@
 #include "model/trans_proxy.h"
 #include "model/word_analyzer.h"
 #include "model/word_ref.h"
+#include "rulelang/vocabulary/attr_spec.h"
 
 // A word analyzer for tests: it knows the words it is told, each with its
 // readings (root, part of speech, and optionally detail text, features and
@@ -32,9 +33,11 @@ class FakeWordAnalyzer : public CWordAnalyzerBase {
 public:
     struct Reading {
         Reading(std::string rootText, std::uint8_t code, std::string detailText = "",
-                std::uint32_t featureMask = 0, std::vector<std::uint8_t> formCells = {})
+                std::uint32_t featureMask = 0, std::vector<std::uint8_t> formCells = {},
+                std::vector<std::string> targetSpecNames = {})
             : root(std::move(rootText)), partOfSpeech(code), detail(std::move(detailText)),
-              features(featureMask), forms(std::move(formCells)) {}
+              features(featureMask), forms(std::move(formCells)),
+              targetSpecs(std::move(targetSpecNames)) {}
 
         std::string root;
         std::uint8_t partOfSpeech;
@@ -44,6 +47,9 @@ public:
         // noun, cell 1 holds 1 for the singular and 2 for the plural); none
         // keeps the literal's defaults.
         std::vector<std::uint8_t> forms;
+        // Names of attribute specifications that the target candidate
+        // carries besides "Literal" (as "Separable").
+        std::vector<std::string> targetSpecs;
     };
 
     FakeWordAnalyzer(std::int32_t language, std::int32_t otherLanguage)
@@ -106,9 +112,15 @@ public:
                     cells.SetAt(i, i < reading.forms.size() ? reading.forms[i] : 0);
                 }
             }
+            if (reading.features != 0) {
+                source.FeaturesRef() = CFeatureBits::CFeatureBitsOf(reading.features);
+            }
             CTransEntryRef target;
             target.MakeLiteral(CDynString(reading.root.c_str()), reading.partOfSpeech, false,
                                GetOtherLanguage());
+            for (const std::string& name : reading.targetSpecs) {
+                target.AttrSpecsRef().Append(CAttrSpec(CDynString(name.c_str()), CAttrValueList()));
+            }
             choice.AddCandidate(CTransProxy(source, target));
         }
         return choice;
@@ -138,6 +150,19 @@ public:
     void GenerateVerbal(const CNodeRef&, const CNodeRef&, const CWordAnalyzer& analyzer,
                         const CWordAnalyzer* context) override {
         Generated("verbal", analyzer, context);
+    }
+
+    // Drops a trailing " oneself", the reflexive marker of the fake's
+    // generator.
+    bool StripReflexive(CDynString& text) override {
+        const std::string marker = " oneself";
+        const std::string own = Text(text);
+        if (own.size() <= marker.size() ||
+            own.compare(own.size() - marker.size(), marker.size(), marker) != 0) {
+            return false;
+        }
+        text = own.substr(0, own.size() - marker.size()).c_str();
+        return true;
     }
 
     std::uint8_t last_initial = 0;

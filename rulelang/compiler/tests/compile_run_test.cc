@@ -133,6 +133,46 @@ TEST_F(CompileRunTest, AListingCompilationRunsAsThePlainOne) {
     EXPECT_TRUE(std::filesystem::exists(home_ / "debug.out"));
 }
 
+TEST_F(CompileRunTest, AVerbFrameRuleRemakesAPhrasalVerbsObject) {
+    using Reading = FakeWordAnalyzerBody::Reading;
+    build_.Words().AddWord("look", {Reading("mirar", kPosVerb)});
+    build_.Words().AddWord("for", {Reading("para", kPosPreposition)});
+    ASSERT_EQ(Store("main", "\"look\" Particle(\"for\") ==> \"buscar\";", kRulesetVerbFrame), "");
+
+    // Statement(VerbPhrase(VerbBar(look) Object(for X))), the verb the
+    // bar's primary word.
+    const auto clause = [this](bool verbPhrase) {
+        const CNodeRef verb = build_.Word("look");
+        const CNodeRef bar = build_.Group(kNodeVerbBar, {verb});
+        bar.SetPrimaryRef(verb);
+        const CNodeRef object = build_.Group(kNodeObject, {build_.PrepPhrase("for", "X")});
+        return verbPhrase
+                   ? build_.Group(kNodeStatement, {build_.Group(kNodeVerbPhrase, {bar, object})})
+                   : build_.Group(kNodeStatement, {bar, object});
+    };
+    const CNodeRef statement = clause(true);
+    const CNodeRef root = build_.Root({statement});
+    EXPECT_EQ(RunMain(root), 0);
+    EXPECT_EQ(Shape(root), "Root(Statement(VerbPhrase(VerbBar(look) Object(NounPhrase(X)))))");
+    const CNodeRef bar = statement.GetFirstChild().GetFirstChild();
+    const CNodeRef object = bar.GetNextSibling();
+    EXPECT_EQ(object.GetSynthAttr(CAccessPath(), kAttrObjectType).AsNumber(), kValueSxDirect);
+    EXPECT_EQ(Str(object.GetSynthAttr(CAccessPath(), kAttrObjectPrep).ToText()), "");
+    EXPECT_TRUE(object.GetPrimaryRef().IsSame(object.GetFirstChild()));
+    EXPECT_EQ(Str(bar.GetFirstChild().GetEntry(CAccessPath::OnSide(1)).GetRoot()), "buscar");
+
+    // No clause, and a clause without a verb phrase: no rule applies.
+    const std::string unchanged = "PrepositionPhrase(PrepositionBar(for) NounPhrase(X))";
+    const CNodeRef phrase =
+        build_.Root({build_.Group(kNodeObject, {build_.PrepPhrase("for", "X")})});
+    EXPECT_EQ(RunMain(phrase), 0);
+    EXPECT_EQ(Shape(phrase), "Root(Object(" + unchanged + "))");
+    const CNodeRef flat = build_.Root({clause(false)});
+    EXPECT_EQ(RunMain(flat), 0);
+    EXPECT_EQ(Shape(flat), "Root(Statement(VerbBar(look) Object(" + unchanged + ")))");
+    EXPECT_TRUE(messages_.Texts().empty());
+}
+
 TEST_F(CompileRunTest, RulesTheCompilerRefusesAreNotStored) {
     std::string markers;
     for (int i = 0; i < 65; ++i) {
