@@ -18,6 +18,10 @@ enum RootGlobal : std::int32_t {
     kGlobalIsQuestion = 0,
     kGlobalEndPunctuation = 1,
     kGlobalFirstWordCaps = 2,
+    // The style options of the session (SetStyleGlobals).
+    kGlobalAddressType = 5,
+    kGlobalAuthorGender = 6,
+    kGlobalAudience = 7,
 };
 
 // The working object of one sentence through the sentence translator:

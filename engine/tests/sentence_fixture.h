@@ -18,11 +18,8 @@
 #include "model/sentence_record_ref.h"
 #include "model/string_pair_list.h"
 #include "model/word_analyzer.h"
+#include "rulelang/compiler/tests/compiler_test_support.h"
 #include "rulelang/vocabulary/grammar_codes.h"
-
-inline std::string Str(const CDynString& text) {
-    return std::string(text.GetStr(), text.GetLength());
-}
 
 // A token list of (token, format data) pairs; a token given alone has empty
 // format data.

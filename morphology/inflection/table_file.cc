@@ -153,25 +153,31 @@ bool CTableFile::ReadCodedStrings(CStream& file, CCodedStringTableBody& body) {
     return true;
 }
 
-std::uint8_t CTableFile::PairFlag(std::int32_t source, std::int32_t target) const {
-    for (std::uint32_t i = 0; i < pair_flags_.GetCount(); ++i) {
-        const PairFlags& pair = pair_flags_.GetAt(i);
-        if (pair.a == source && pair.b == target) {
-            return pair.forward;
-        }
-        if (pair.a == target && pair.b == source) {
-            return pair.reverse;
-        }
-    }
-    return 0;
+CTableFile::~CTableFile() {
+    pairs_.ClearRecords();
 }
 
-bool CTableFile::SetPairFlags(std::int32_t a, std::int32_t b, std::uint8_t forward,
-                              std::uint8_t reverse) {
-    for (std::uint32_t i = 0; i < pair_flags_.GetCount(); ++i) {
-        if (pair_flags_.GetAt(i).a == a && pair_flags_.GetAt(i).b == b) {
-            return pair_flags_.SetAtGrow(i, PairFlags{a, b, forward, reverse});
-        }
+bool CTableFile::AddPairRecord(const CLanguagePairRecord& record) {
+    return pairs_.Add(record);
+}
+
+std::uint8_t CTableFile::PairFlag(std::int32_t source, std::int32_t target) const {
+    bool forward = false;
+    const CLanguagePairRecord* record = FindPairRecord(pairs_, source, target, forward);
+    if (record == nullptr) {
+        return 0;
     }
-    return pair_flags_.Add(PairFlags{a, b, forward, reverse});
+    return forward ? record->flag_ab : record->flag_ba;
+}
+
+const CDynPairArray& CTableFile::PairDictionarySelection(std::int32_t sourceLangId,
+                                                         std::int32_t targetLangId) const {
+    static const CDynPairArray empty;
+    bool forward = false;
+    const CLanguagePairRecord* record = FindPairRecord(pairs_, LanguageOfLangId(sourceLangId),
+                                                       LanguageOfLangId(targetLangId), forward);
+    if (record == nullptr) {
+        return empty;
+    }
+    return forward ? record->selection_ab : record->selection_ba;
 }

@@ -6,6 +6,7 @@
 #include "core/dyn_array.h"
 #include "core/dyn_string.h"
 #include "core/stream.h"
+#include "engine/pairs/language_pair_record.h"
 
 class CCodedStringTableBody;
 class CInflector;
@@ -28,7 +29,8 @@ public:
     CTableFile() = default;
     CTableFile(const CTableFile&) = delete;
     CTableFile& operator=(const CTableFile&) = delete;
-    virtual ~CTableFile() = default;
+    // Clears every language-pair record (CLanguagePairRecord::Clear).
+    virtual ~CTableFile();
 
     // Opens the inflection tables of the inflector's language into `file`.
     // When no file area has them, reports "Couldn't open " followed by the
@@ -67,29 +69,34 @@ public:
     void SetError(std::int32_t error) { error_ = error; }
     void ClearError() { error_ = 0; }
 
-    // The flag of the direction `source` -> `target`: the first pair whose
-    // languages are (source, target) answers its forward flag, the first
-    // pair whose languages are (target, source) its reverse flag, pairs
-    // tested in the order they were set, forward before reverse; 0 when no
-    // pair matches.
+    // Appends a copy of `record`, which the table file then owns: it clears
+    // the record when it is destroyed. False when there is no memory for it
+    // (the caller keeps the record). Records are added while the table file
+    // loads: directions point into the records, and an addition may move
+    // them.
+    bool AddPairRecord(const CLanguagePairRecord& record);
+    std::uint32_t GetPairCount() const { return pairs_.GetCount(); }
+    // The record at `index`; the shared empty record for an index out of
+    // range.
+    const CLanguagePairRecord& GetPairRecord(std::uint32_t index) const {
+        return pairs_.GetAt(index);
+    }
+    const CDynArray<CLanguagePairRecord>& GetPairRecords() const { return pairs_; }
+
+    // The flag of the direction `source` -> `target` (internal codes) from
+    // the record that holds it (FindPairRecord); 0 when none does.
     std::uint8_t PairFlag(std::int32_t source, std::int32_t target) const;
-    // Sets the two flags of the pair (a, b): `forward` for a -> b and
-    // `reverse` for b -> a; a pair set before with the same (a, b) is
-    // updated. False when there is no memory for a new pair.
-    bool SetPairFlags(std::int32_t a, std::int32_t b, std::uint8_t forward, std::uint8_t reverse);
+    // The dictionary selection of the direction between two LANGIDs, of
+    // which only the low 10 bits count; the shared empty selection when no
+    // record holds the pair.
+    const CDynPairArray& PairDictionarySelection(std::int32_t sourceLangId,
+                                                 std::int32_t targetLangId) const;
 
 private:
-    struct PairFlags {
-        std::int32_t a = 0;
-        std::int32_t b = 0;
-        std::uint8_t forward = 0;
-        std::uint8_t reverse = 0;
-    };
-
     // Opens `name` in file area 0, else in file area 7 when it is set; null
     // when neither has it.
     static std::unique_ptr<CStream> OpenTableData(const CDynString& name);
 
     std::int32_t error_ = 0;
-    CDynArray<PairFlags> pair_flags_;
+    CPairRecordArray pairs_;
 };

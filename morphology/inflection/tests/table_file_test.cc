@@ -104,18 +104,67 @@ TEST_F(TableFileTest, PackageMembersLoadAsFilesOnDisk) {
     EXPECT_TRUE(Reports().empty());
 }
 
-TEST_F(TableFileTest, PairFlagsAnswerPerDirection) {
+// Counts the translators a table file deletes.
+class CountedTranslator : public CSentenceTranslatorBase {
+public:
+    explicit CountedTranslator(int& deleted) : deleted_(deleted) {}
+    ~CountedTranslator() override { ++deleted_; }
+
+private:
+    int& deleted_;
+};
+
+CLanguagePairRecord Pair(std::int32_t a, std::int32_t b, std::uint8_t forward,
+                         std::uint8_t reverse) {
+    CLanguagePairRecord record(a, b);
+    record.flag_ab = forward;
+    record.flag_ba = reverse;
+    record.selection_ab.Add(a, b);
+    record.selection_ba.Add(b, a);
+    return record;
+}
+
+TEST_F(TableFileTest, PairLookUpsTestEachRecordForwardThenInReverse) {
     EXPECT_EQ(table_file_.PairFlag(kLangEnglish, kLangFrench), 0) << "no pair";
-    ASSERT_TRUE(table_file_.SetPairFlags(kLangEnglish, kLangFrench, 1, 0));
-    ASSERT_TRUE(table_file_.SetPairFlags(kLangGerman, kLangFrench, 0, 1));
-    EXPECT_EQ(table_file_.PairFlag(kLangEnglish, kLangFrench), 1);
-    EXPECT_EQ(table_file_.PairFlag(kLangFrench, kLangEnglish), 0);
-    EXPECT_EQ(table_file_.PairFlag(kLangGerman, kLangFrench), 0);
-    EXPECT_EQ(table_file_.PairFlag(kLangFrench, kLangGerman), 1);
-    EXPECT_EQ(table_file_.PairFlag(kLangEnglish, kLangGerman), 0);
-    ASSERT_TRUE(table_file_.SetPairFlags(kLangEnglish, kLangFrench, 0, 1));
-    EXPECT_EQ(table_file_.PairFlag(kLangEnglish, kLangFrench), 0);
-    EXPECT_EQ(table_file_.PairFlag(kLangFrench, kLangEnglish), 1);
+    ASSERT_TRUE(table_file_.AddPairRecord(Pair(kLangEnglish, kLangFrench, 1, 0)));
+    ASSERT_TRUE(table_file_.AddPairRecord(Pair(kLangGerman, kLangFrench, 0, 1)));
+    // A later record of the same languages the other way round is never
+    // reached.
+    ASSERT_TRUE(table_file_.AddPairRecord(Pair(kLangFrench, kLangEnglish, 1, 1)));
+    const struct {
+        std::int32_t source;
+        std::int32_t target;
+        std::uint8_t flag;
+        std::int32_t first;
+    } cases[] = {
+        {kLangEnglish, kLangFrench, 1, kLangEnglish}, {kLangFrench, kLangEnglish, 0, kLangFrench},
+        {kLangGerman, kLangFrench, 0, kLangGerman},   {kLangFrench, kLangGerman, 1, kLangFrench},
+        {kLangEnglish, kLangGerman, 0, -1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(table_file_.PairFlag(c.source, c.target), c.flag) << c.source << c.target;
+        const CDynPairArray& selection = table_file_.PairDictionarySelection(
+            0x400 | LangIdOfLanguage(c.source), 0x400 | LangIdOfLanguage(c.target));
+        EXPECT_EQ(selection.GetCount(), c.first < 0 ? 0u : 1u);
+        if (c.first >= 0) {
+            EXPECT_EQ(selection.GetAt(0).first, c.first);
+        }
+    }
+    EXPECT_EQ(table_file_.GetPairRecord(3).language_a, 999);
+    EXPECT_EQ(table_file_.GetPairRecord(3).translator_ab, nullptr);
+}
+
+TEST(TableFilePairsTest, TheTableFileDeletesTheTranslatorsOfItsRecordsOnce) {
+    int deleted = 0;
+    {
+        CTableFile tableFile;
+        CLanguagePairRecord record(kLangEnglish, kLangSpanish);
+        record.translator_ab = new CountedTranslator(deleted);
+        record.translator_ba = new CountedTranslator(deleted);
+        ASSERT_TRUE(tableFile.AddPairRecord(record));
+        ASSERT_TRUE(tableFile.AddPairRecord(CLanguagePairRecord(kLangEnglish, kLangFrench)));
+    }
+    EXPECT_EQ(deleted, 2);
 }
 
 } // namespace
