@@ -1,0 +1,530 @@
+#include "engine/translation_engine.h"
+
+#include <memory>
+#include <utility>
+
+#include "core/heap_seam.h"
+#include "core/language_table.h"
+
+CTranslationEngine::CTranslationEngine() = default;
+
+CTranslationEngine::CTranslationEngine(CTableFile* tableFile, CEngineConfig* config)
+    : config_(config), table_file_(tableFile) {
+    if (table_file_ != nullptr) {
+        MakeDirections(*table_file_, directions_);
+        default_direction_ = directions_.GetAt(0).direction;
+    }
+}
+
+CTranslationEngine::~CTranslationEngine() {
+    FreeSessions();
+    if (config_owned_ != 0) {
+        delete config_;
+    }
+    if (table_file_owned_ != 0) {
+        delete table_file_;
+    }
+}
+
+CEngineSession* CTranslationEngine::GetSession(std::int32_t session) const {
+    if (sessions_ == nullptr || session < 0 || session >= session_count_) {
+        return nullptr;
+    }
+    return &sessions_[session];
+}
+
+void CTranslationEngine::Close() {}
+
+void CTranslationEngine::Restart(CEngineSession& session) const {
+    session = CEngineSession();
+    session.direction = default_direction_;
+    session.option_settings = COptionSettings(default_direction_.options, kLangEnglish);
+}
+
+std::int32_t CTranslationEngine::FirstClosed() const {
+    for (std::int32_t i = 0; i < session_count_; ++i) {
+        if (sessions_[i].open == 0) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+std::int32_t CTranslationEngine::NewSession() {
+    if (const std::int32_t reused = FirstClosed(); reused >= 0) {
+        Restart(sessions_[reused]);
+        sessions_[reused].document_translation.Reset();
+        return reused;
+    }
+    if (!GrowSessions(session_count_ + 1)) {
+        return -1;
+    }
+    Restart(sessions_[session_count_]);
+    return session_count_++;
+}
+
+std::int32_t CTranslationEngine::Duplicate(std::int32_t session) {
+    if (GetSession(session) == nullptr) {
+        return -1;
+    }
+    if (const std::int32_t reused = FirstClosed(); reused >= 0) {
+        // The copy carries the given session's open flag; the number handed
+        // out is open whatever that flag was, so that NewSession does not
+        // hand it to a second owner.
+        sessions_[reused] = sessions_[session];
+        sessions_[reused].open = 1;
+        sessions_[reused].document_translation.Reset();
+        return reused;
+    }
+    if (!GrowSessions(session_count_ + 1)) {
+        return -1;
+    }
+    sessions_[session_count_] = sessions_[session];
+    return session_count_++;
+}
+
+void CTranslationEngine::CloseSession(std::int32_t session) {
+    if (CEngineSession* found = GetSession(session); found != nullptr) {
+        found->open = 0;
+    }
+}
+
+std::int32_t CTranslationEngine::Error(std::int32_t session) {
+    CEngineSession* found = GetSession(session);
+    return found != nullptr ? std::exchange(found->last_error, 0) : -1;
+}
+
+void CTranslationEngine::SetProgressCallback(TranslationProgressFn function, void* argument) {
+    progress_ = function;
+    progress_argument_ = argument;
+}
+
+void CTranslationEngine::Initialize(const CWideString&) {}
+
+bool CTranslationEngine::GrowSessions(std::int32_t n) {
+    if (sessions_ != nullptr && session_capacity_ >= n) {
+        return true;
+    }
+    const std::int32_t capacity = n + 5;
+    void* memory = HeapAllocate(sizeof(CEngineSession) * static_cast<std::size_t>(capacity));
+    if (memory == nullptr) {
+        return false;
+    }
+    auto* grown = static_cast<CEngineSession*>(memory);
+    std::uninitialized_value_construct_n(grown, capacity);
+    for (std::int32_t i = 0; i < session_count_; ++i) {
+        grown[i] = sessions_[i];
+    }
+    FreeSessions();
+    sessions_ = grown;
+    session_capacity_ = capacity;
+    return true;
+}
+
+void CTranslationEngine::FreeSessions() {
+    if (sessions_ == nullptr) {
+        return;
+    }
+    std::destroy_n(sessions_, session_capacity_);
+    HeapFree(sessions_);
+    sessions_ = nullptr;
+}
+
+CEngineInterface* GetTranslationEngine(const CWideString&) {
+    static CTranslationEngine* engine = nullptr;
+    if (engine == nullptr) {
+        engine = new (std::nothrow) CTranslationEngine();
+        if (engine != nullptr) {
+            engine->Initialize(CWideString());
+        }
+    }
+    return engine;
+}
+
+// The methods below are served by the parts of the engine still to come;
+// until then each answers what it answers for a bad session.
+
+CWideString CTranslationEngine::Name(std::int32_t) {
+    return CWideString();
+}
+CWideString CTranslationEngine::Copyright(std::int32_t) {
+    return CWideString();
+}
+CWideString CTranslationEngine::Version() {
+    return CWideString();
+}
+std::int32_t CTranslationEngine::APILevel() {
+    return -1;
+}
+std::int32_t CTranslationEngine::DirectionCount() {
+    return -1;
+}
+std::int32_t CTranslationEngine::SourceLang(std::int32_t) {
+    return -1;
+}
+std::int32_t CTranslationEngine::TargetLang(std::int32_t) {
+    return -1;
+}
+std::int32_t CTranslationEngine::Direction(std::int32_t, std::int32_t) {
+    return -1;
+}
+CWideString CTranslationEngine::LangName(std::int32_t, std::int32_t) {
+    return CWideString();
+}
+std::int32_t CTranslationEngine::GuessLang(const CWideString&) {
+    return -1;
+}
+void CTranslationEngine::SetInterfaceLang(std::int32_t, std::int32_t) {}
+std::int32_t CTranslationEngine::GetInterfaceLang(std::int32_t) {
+    return -1;
+}
+void CTranslationEngine::SetDirection(std::int32_t, std::int32_t) {}
+std::int32_t CTranslationEngine::SessionSourceLang(std::int32_t) {
+    return -1;
+}
+std::int32_t CTranslationEngine::SessionTargetLang(std::int32_t) {
+    return -1;
+}
+std::int32_t CTranslationEngine::OptionCount(std::int32_t) {
+    return 0;
+}
+CWideString CTranslationEngine::OptionName(std::int32_t, std::int32_t) {
+    return CWideString();
+}
+std::int32_t CTranslationEngine::OptionValueCount(std::int32_t, std::int32_t) {
+    return -1;
+}
+CWideString CTranslationEngine::OptionValueName(std::int32_t, std::int32_t, std::int32_t) {
+    return CWideString();
+}
+CWideString CTranslationEngine::GetOptionValueName(std::int32_t, std::int32_t) {
+    return CWideString();
+}
+std::int32_t CTranslationEngine::GetOptionValue(std::int32_t, std::int32_t) {
+    return -1;
+}
+void CTranslationEngine::SetOptionValueName(std::int32_t, std::int32_t, const CWideString&) {}
+void CTranslationEngine::SetOptionValue(std::int32_t, std::int32_t, std::int32_t) {}
+CWideString CTranslationEngine::Translate(std::int32_t, const CWideString&) {
+    return CWideString();
+}
+std::int32_t CTranslationEngine::IsAbbr(std::int32_t, const CWideString&) {
+    return 0;
+}
+std::int32_t CTranslationEngine::TransDocStart(std::int32_t, const CWideString&,
+                                               const CWideString&) {
+    return -1;
+}
+std::int32_t CTranslationEngine::TransDocContinue(std::int32_t) {
+    return -1;
+}
+std::int32_t CTranslationEngine::TransDocAbort(std::int32_t) {
+    return -1;
+}
+std::int32_t CTranslationEngine::AlwaysTrue() {
+    return -1;
+}
+std::int32_t CTranslationEngine::GuessLangInSession(std::int32_t, const CWideString&) {
+    return 0;
+}
+std::int32_t CTranslationEngine::AddRuleGroup(std::int32_t, const CWideString&) {
+    return -1;
+}
+std::int32_t CTranslationEngine::DeleteRuleGroup(std::int32_t, const CWideString&) {
+    return -1;
+}
+CWideString CTranslationEngine::FirstRuleGroup(std::int32_t) {
+    return CWideString();
+}
+CWideString CTranslationEngine::NextRuleGroup(std::int32_t, const CWideString&) {
+    return CWideString();
+}
+std::int32_t CTranslationEngine::RuleGroupExists(std::int32_t, const CWideString&) {
+    return 0;
+}
+std::int32_t CTranslationEngine::RuleSetExists(std::int32_t, const CWideString&) {
+    return 0;
+}
+CWideString CTranslationEngine::GetRuleSetText(std::int32_t, const CWideString&) {
+    return CWideString();
+}
+std::int32_t CTranslationEngine::SetRuleSetText(std::int32_t, const CWideString&,
+                                                const CWideString&) {
+    return -1;
+}
+CWideString CTranslationEngine::GetRuleSetGroup(std::int32_t, const CWideString&) {
+    return CWideString();
+}
+std::int32_t CTranslationEngine::LockRuleSet(std::int32_t, const CWideString&) {
+    return -1;
+}
+std::int32_t CTranslationEngine::UnlockRuleSet(std::int32_t, const CWideString&) {
+    return -1;
+}
+std::int32_t CTranslationEngine::UpdateRuleSet(std::int32_t, const CWideString&, const CWideString&,
+                                               const CWideString&, std::int32_t) {
+    return -1;
+}
+CWideString CTranslationEngine::FirstRuleSetOfGroup(std::int32_t, const CWideString&) {
+    return CWideString();
+}
+CWideString CTranslationEngine::NextRuleSetOfGroup(std::int32_t, const CWideString&,
+                                                   const CWideString&) {
+    return CWideString();
+}
+std::int32_t CTranslationEngine::StoreRuleSet(std::int32_t, const CWideString&, const CWideString&,
+                                              const CWideString&, std::int32_t) {
+    return -1;
+}
+std::int32_t CTranslationEngine::DeleteRuleSet(std::int32_t, const CWideString&) {
+    return -1;
+}
+std::int32_t CTranslationEngine::AddRuleSet(std::int32_t, const CWideString&, const CWideString&,
+                                            const CWideString&, std::int32_t) {
+    return -1;
+}
+std::int32_t CTranslationEngine::CompileRuleSet(std::int32_t, const CWideString&, std::int32_t) {
+    return -1;
+}
+std::int32_t CTranslationEngine::CompileRuleSetText(std::int32_t, const CWideString&,
+                                                    const CWideString&, std::int32_t) {
+    return -1;
+}
+CWideString CTranslationEngine::GetCompileMessage(std::int32_t) {
+    return CWideString();
+}
+std::int32_t CTranslationEngine::GetCompileErrorLine(std::int32_t) {
+    return -1;
+}
+std::int32_t CTranslationEngine::GetCompileState(std::int32_t, const CWideString&) {
+    return -1;
+}
+std::int32_t CTranslationEngine::AllRuleSetsCompiled(std::int32_t) {
+    return 0;
+}
+std::int32_t CTranslationEngine::GetRuleSetKind(std::int32_t, const CWideString&) {
+    return -1;
+}
+std::int32_t CTranslationEngine::SetRuleSetKind(std::int32_t, const CWideString&, std::int32_t) {
+    return -1;
+}
+CWideString CTranslationEngine::FirstKey(std::int32_t) {
+    return CWideString();
+}
+CWideString CTranslationEngine::NextKey(std::int32_t, const CWideString&) {
+    return CWideString();
+}
+CWideString CTranslationEngine::FirstKeyOfGroup(std::int32_t, const CWideString&) {
+    return CWideString();
+}
+CWideString CTranslationEngine::NextKeyOfGroup(std::int32_t, const CWideString&,
+                                               const CWideString&) {
+    return CWideString();
+}
+CWideString CTranslationEngine::FirstKeyOfRuleSet(std::int32_t, const CWideString&) {
+    return CWideString();
+}
+CWideString CTranslationEngine::NextKeyOfRuleSet(std::int32_t, const CWideString&,
+                                                 const CWideString&) {
+    return CWideString();
+}
+CWideString CTranslationEngine::FirstRuleSetOfKey(std::int32_t, const CWideString&) {
+    return CWideString();
+}
+CWideString CTranslationEngine::NextRuleSetOfKey(std::int32_t, const CWideString&,
+                                                 const CWideString&) {
+    return CWideString();
+}
+std::int32_t CTranslationEngine::GetKeyPhase(std::int32_t, const CWideString&, const CWideString&) {
+    return 65535;
+}
+std::int32_t CTranslationEngine::AddKeyEntry(std::int32_t, const CWideString&, const CWideString&,
+                                             std::int32_t) {
+    return -1;
+}
+std::int32_t CTranslationEngine::RemoveKeyEntry(std::int32_t, const CWideString&,
+                                                const CWideString&) {
+    return -1;
+}
+std::int32_t CTranslationEngine::RemoveRuleSetFromKeys(std::int32_t, const CWideString&) {
+    return -1;
+}
+CWideString CTranslationEngine::NewKey(std::int32_t) {
+    return CWideString();
+}
+void CTranslationEngine::SetSentence(std::int32_t, const CStringPairList&,
+                                     const CSentenceRecordRef&, const CNodeRef&) {}
+std::int32_t CTranslationEngine::TranslateSentence(std::int32_t) {
+    return 0;
+}
+void CTranslationEngine::GetTranslatedSentence(std::int32_t, CStringPairList&) {}
+void CTranslationEngine::GetSentenceRecord(std::int32_t, CSentenceRecordRef&) {}
+CTransChoiceArray CTranslationEngine::AnalyzeText(std::int32_t, const CWideString&) {
+    return CTransChoiceArray();
+}
+CTransChoiceArray CTranslationEngine::AnalyzeWord(std::int32_t, const CWideString&) {
+    return CTransChoiceArray();
+}
+CWideString CTranslationEngine::AnalyzeWordForms(std::int32_t, const CTransChoiceRef&) {
+    return CWideString();
+}
+CDynStringArray CTranslationEngine::GetPofSNames(std::int32_t) {
+    return CDynStringArray();
+}
+std::int32_t CTranslationEngine::BeginDebugTranslation(std::int32_t) {
+    return 0;
+}
+void CTranslationEngine::SetDebugBreak(std::int32_t, const CWideString&) {}
+CWideString CTranslationEngine::GetDebugPosition(std::int32_t) {
+    return CWideString();
+}
+std::int32_t CTranslationEngine::DebugStep(std::int32_t, char) {
+    return 1;
+}
+CWideString CTranslationEngine::GetDebugText1(std::int32_t) {
+    return CWideString();
+}
+CWideString CTranslationEngine::GetDebugText2(std::int32_t) {
+    return CWideString();
+}
+CNodeRef CTranslationEngine::GetDebugSentence(std::int32_t) {
+    return CNodeRef();
+}
+CNodePathRef CTranslationEngine::GetDebugNode1(std::int32_t) {
+    return CNodePathRef();
+}
+CNodePathRef CTranslationEngine::GetDebugNode2(std::int32_t) {
+    return CNodePathRef();
+}
+void CTranslationEngine::EndDebugTranslation(std::int32_t) {}
+std::int32_t CTranslationEngine::GetLanguageFlag(std::int32_t) {
+    return 0;
+}
+std::int32_t CTranslationEngine::PofSCount(std::int32_t) {
+    return 0;
+}
+CStringPair CTranslationEngine::GetPofSName(std::int32_t, std::int32_t) {
+    return CStringPair();
+}
+std::int32_t CTranslationEngine::PofSAttributeCount(std::int32_t, std::int32_t) {
+    return 0;
+}
+CStringCodeFlag CTranslationEngine::GetPofSAttribute(std::int32_t, std::int32_t, std::int32_t) {
+    return CStringCodeFlag();
+}
+std::int32_t CTranslationEngine::IsGermanNoun(std::int32_t, std::int32_t) {
+    return 0;
+}
+std::int32_t CTranslationEngine::LookUpWithKind(std::int32_t, const CWideString&, std::int32_t,
+                                                std::int32_t) {
+    return 0;
+}
+CStringFlag CTranslationEngine::GetLookUpMatch(std::int32_t, const CWideString&, std::int32_t,
+                                               std::int32_t, std::int32_t) {
+    return CStringFlag();
+}
+std::int32_t CTranslationEngine::ApplySpellingRule(std::int32_t, const CWideString&, std::int32_t,
+                                                   std::int32_t) {
+    return 0;
+}
+std::int32_t CTranslationEngine::InflectionCount(std::int32_t, const CWideString&, std::int32_t,
+                                                 std::uint8_t, const CAttrSpecList*) {
+    return 0;
+}
+CWideString CTranslationEngine::GetInflection(std::int32_t, const CWideString&, std::int32_t,
+                                              std::uint8_t, const CAttrSpecList*, std::int32_t) {
+    return CWideString();
+}
+std::int32_t CTranslationEngine::DictionaryCount(std::int32_t) {
+    return 0;
+}
+CDictDescriptor CTranslationEngine::GetDictionaryInfo(std::int32_t, std::int32_t) {
+    return CDictDescriptor();
+}
+std::int32_t CTranslationEngine::CreateDictionary(std::int32_t, const CWideString&, std::int32_t,
+                                                  const CWideString&) {
+    return -1;
+}
+CDynPairArray CTranslationEngine::GetDictionarySelection(std::int32_t) {
+    return CDynPairArray();
+}
+std::int32_t CTranslationEngine::SetDictionarySelection(std::int32_t, CDynPairArray) {
+    return 0;
+}
+std::int32_t CTranslationEngine::ReservedText(std::int32_t, std::int32_t, const CWideString&) {
+    return 0;
+}
+std::int32_t CTranslationEngine::HasExactEntry(std::int32_t, std::int32_t, const CWideString&) {
+    return 0;
+}
+CEntryList CTranslationEngine::GetEntries(std::int32_t, std::int32_t, const CWideString&) {
+    return CEntryList();
+}
+CEntryList CTranslationEngine::GetEntriesForEdit(std::int32_t, std::int32_t, const CWideString&) {
+    return CEntryList();
+}
+std::int32_t CTranslationEngine::StoreEntryArgs(std::int32_t, std::int32_t, const CWideString&,
+                                                CEntryList) {
+    return 0;
+}
+std::int32_t CTranslationEngine::StoreEntry(std::int32_t, std::int32_t, const CWideString&,
+                                            CEntryList) {
+    return 0;
+}
+std::int32_t CTranslationEngine::StoreEntryVariant(std::int32_t, std::int32_t, const CWideString&,
+                                                   CEntryList) {
+    return 0;
+}
+std::int32_t CTranslationEngine::RemoveEntry(std::int32_t, std::int32_t, const CWideString&) {
+    return 0;
+}
+std::int32_t CTranslationEngine::ReleaseEntry(std::int32_t, std::int32_t, const CWideString&) {
+    return 0;
+}
+CWideString CTranslationEngine::NextWordIn(std::int32_t, std::int32_t, const CWideString&) {
+    return CWideString();
+}
+CWideString CTranslationEngine::PreviousWordIn(std::int32_t, std::int32_t, const CWideString&) {
+    return CWideString();
+}
+CWideString CTranslationEngine::NextWord(std::int32_t, const CWideString&) {
+    return CWideString();
+}
+CWideString CTranslationEngine::PreviousWord(std::int32_t, const CWideString&) {
+    return CWideString();
+}
+std::int32_t CTranslationEngine::IsBaseForm(std::int32_t, const CWideString&) {
+    return 0;
+}
+CWideString CTranslationEngine::BaseForm(std::int32_t, const CWideString&) {
+    return CWideString();
+}
+CWideString CTranslationEngine::DeriveBaseForm1(std::int32_t, const CWideString&) {
+    return CWideString();
+}
+CWideString CTranslationEngine::DeriveBaseForm2(std::int32_t, const CWideString&) {
+    return CWideString();
+}
+CDynStringArray CTranslationEngine::GetAbbreviations(std::int32_t) {
+    return CDynStringArray();
+}
+CWideString CTranslationEngine::GetFirstAbbreviation(std::int32_t) {
+    return CWideString();
+}
+CWideString CTranslationEngine::GetNextAbbreviation(std::int32_t, const CWideString&) {
+    return CWideString();
+}
+std::int32_t CTranslationEngine::CountForms(std::int32_t, char) {
+    return 0;
+}
+CWideString CTranslationEngine::FormName(std::int32_t, char, std::int32_t) {
+    return CWideString();
+}
+std::int32_t CTranslationEngine::CountInflections(std::int32_t, char, std::int32_t) {
+    return 0;
+}
+CWideString CTranslationEngine::InflectionName(std::int32_t, char, std::int32_t, std::int32_t) {
+    return CWideString();
+}
+void CTranslationEngine::ForEachAttribute(std::int32_t, const CNodeRef&, std::intptr_t,
+                                          std::intptr_t, std::intptr_t) {}

@@ -1,0 +1,292 @@
+#pragma once
+
+#include <cstdint>
+#include <new>
+
+#include "core/dyn_array.h"
+#include "core/query_cache.h"
+#include "engine/directions.h"
+#include "engine/engine_config.h"
+#include "engine/engine_session.h"
+#include "engine/interface/mt_api.h"
+#include "engine/pairs/language_pair_record.h"
+#include "morphology/inflection/table_file.h"
+
+class CInflectionDefinitions;
+
+// A question to the word services' result caches: a word with the part of
+// speech, kind and language it was asked for.
+struct CWordQueryKey {
+    CDynString word;
+    std::int32_t part_of_speech = 0;
+    std::int32_t kind = 0;
+    std::int32_t language = 0;
+
+    bool Matches(const CWordQueryKey& other) const {
+        return part_of_speech == other.part_of_speech && kind == other.kind &&
+               language == other.language && word == other.word;
+    }
+};
+
+// The engine object: every host reaches translation through its interface.
+// It keeps the callers' sessions in a table that only grows (a session
+// number stays valid for the life of the engine), the directions found at
+// start-up, and the default direction every new session gets.
+//
+// Methods that take a session number first test it (0 <= number < the
+// count of numbers handed out); a bad number gets the method's bad-session
+// answer and nothing is recorded, so another session's last error is never
+// touched. A closed number still passes the test.
+class CTranslationEngine : public CEngineInterface {
+public:
+    // The limit of each word-service result cache.
+    static constexpr std::int32_t kQueryCacheLimit = 20;
+
+    // No sessions, directions, configuration or table file.
+    CTranslationEngine();
+    // Over a table file and a configuration made outside, which the engine
+    // does not own: the directions are made from the table file's pair
+    // records, and direction 0 becomes the default direction.
+    CTranslationEngine(CTableFile* tableFile, CEngineConfig* config);
+    // Frees the session table and deletes the configuration and the table
+    // file when the engine owns them.
+    ~CTranslationEngine() override;
+
+    // Nothing.
+    void Close() override;
+    // The lowest closed number, taking a fresh session with the default
+    // direction and option settings (in English names); else a new number,
+    // the table growing to room for count + 5 sessions. -1 when the table
+    // cannot grow.
+    std::int32_t NewSession() override;
+    // A number holding a copy of `session`: the lowest closed one, reopened,
+    // else a new one as NewSession. -1 for a bad session or when the table
+    // cannot grow.
+    std::int32_t Duplicate(std::int32_t session) override;
+    // Clears the open flag; the session keeps everything else.
+    void CloseSession(std::int32_t session) override;
+    // The last error, which becomes 0; -1 for a bad session.
+    std::int32_t Error(std::int32_t session) override;
+    void SetProgressCallback(TranslationProgressFn function, void* argument) override;
+    // Start-up from the program's own directory: later.
+    virtual void Initialize(const CWideString& text);
+
+    CWideString Name(std::int32_t interfaceLangId) override;
+    CWideString Copyright(std::int32_t interfaceLangId) override;
+    CWideString Version() override;
+    std::int32_t APILevel() override;
+    std::int32_t DirectionCount() override;
+    std::int32_t SourceLang(std::int32_t direction) override;
+    std::int32_t TargetLang(std::int32_t direction) override;
+    std::int32_t Direction(std::int32_t sourceLangId, std::int32_t targetLangId) override;
+    CWideString LangName(std::int32_t langId, std::int32_t interfaceLangId) override;
+    std::int32_t GuessLang(const CWideString& text) override;
+    void SetInterfaceLang(std::int32_t session, std::int32_t langId) override;
+    std::int32_t GetInterfaceLang(std::int32_t session) override;
+    void SetDirection(std::int32_t session, std::int32_t direction) override;
+    std::int32_t SessionSourceLang(std::int32_t session) override;
+    std::int32_t SessionTargetLang(std::int32_t session) override;
+    std::int32_t OptionCount(std::int32_t session) override;
+    CWideString OptionName(std::int32_t session, std::int32_t option) override;
+    std::int32_t OptionValueCount(std::int32_t session, std::int32_t option) override;
+    CWideString OptionValueName(std::int32_t session, std::int32_t option,
+                                std::int32_t value) override;
+    CWideString GetOptionValueName(std::int32_t session, std::int32_t option) override;
+    std::int32_t GetOptionValue(std::int32_t session, std::int32_t option) override;
+    void SetOptionValueName(std::int32_t session, std::int32_t option,
+                            const CWideString& valueName) override;
+    void SetOptionValue(std::int32_t session, std::int32_t option, std::int32_t value) override;
+    CWideString Translate(std::int32_t session, const CWideString& text) override;
+    std::int32_t IsAbbr(std::int32_t session, const CWideString& text) override;
+    std::int32_t TransDocStart(std::int32_t session, const CWideString& sourceFile,
+                               const CWideString& targetFile) override;
+    std::int32_t TransDocContinue(std::int32_t session) override;
+    std::int32_t TransDocAbort(std::int32_t session) override;
+    std::int32_t AlwaysTrue() override;
+    std::int32_t GuessLangInSession(std::int32_t session, const CWideString& text) override;
+    std::int32_t AddRuleGroup(std::int32_t session, const CWideString& group) override;
+    std::int32_t DeleteRuleGroup(std::int32_t session, const CWideString& group) override;
+    CWideString FirstRuleGroup(std::int32_t session) override;
+    CWideString NextRuleGroup(std::int32_t session, const CWideString& group) override;
+    std::int32_t RuleGroupExists(std::int32_t session, const CWideString& group) override;
+    std::int32_t RuleSetExists(std::int32_t session, const CWideString& ruleSet) override;
+    CWideString GetRuleSetText(std::int32_t session, const CWideString& ruleSet) override;
+    std::int32_t SetRuleSetText(std::int32_t session, const CWideString& ruleSet,
+                                const CWideString& text) override;
+    CWideString GetRuleSetGroup(std::int32_t session, const CWideString& ruleSet) override;
+    std::int32_t LockRuleSet(std::int32_t session, const CWideString& ruleSet) override;
+    std::int32_t UnlockRuleSet(std::int32_t session, const CWideString& ruleSet) override;
+    std::int32_t UpdateRuleSet(std::int32_t session, const CWideString& group,
+                               const CWideString& ruleSet, const CWideString& text,
+                               std::int32_t kind) override;
+    CWideString FirstRuleSetOfGroup(std::int32_t session, const CWideString& group) override;
+    CWideString NextRuleSetOfGroup(std::int32_t session, const CWideString& group,
+                                   const CWideString& ruleSet) override;
+    std::int32_t StoreRuleSet(std::int32_t session, const CWideString& group,
+                              const CWideString& ruleSet, const CWideString& text,
+                              std::int32_t kind) override;
+    std::int32_t DeleteRuleSet(std::int32_t session, const CWideString& ruleSet) override;
+    std::int32_t AddRuleSet(std::int32_t session, const CWideString& group,
+                            const CWideString& ruleSet, const CWideString& text,
+                            std::int32_t kind) override;
+    std::int32_t CompileRuleSet(std::int32_t session, const CWideString& ruleSet,
+                                std::int32_t debug) override;
+    std::int32_t CompileRuleSetText(std::int32_t session, const CWideString& ruleSet,
+                                    const CWideString& text, std::int32_t debug) override;
+    CWideString GetCompileMessage(std::int32_t session) override;
+    std::int32_t GetCompileErrorLine(std::int32_t session) override;
+    std::int32_t GetCompileState(std::int32_t session, const CWideString& ruleSet) override;
+    std::int32_t AllRuleSetsCompiled(std::int32_t session) override;
+    std::int32_t GetRuleSetKind(std::int32_t session, const CWideString& ruleSet) override;
+    std::int32_t SetRuleSetKind(std::int32_t session, const CWideString& ruleSet,
+                                std::int32_t kind) override;
+    CWideString FirstKey(std::int32_t session) override;
+    CWideString NextKey(std::int32_t session, const CWideString& key) override;
+    CWideString FirstKeyOfGroup(std::int32_t session, const CWideString& group) override;
+    CWideString NextKeyOfGroup(std::int32_t session, const CWideString& group,
+                               const CWideString& key) override;
+    CWideString FirstKeyOfRuleSet(std::int32_t session, const CWideString& ruleSet) override;
+    CWideString NextKeyOfRuleSet(std::int32_t session, const CWideString& ruleSet,
+                                 const CWideString& key) override;
+    CWideString FirstRuleSetOfKey(std::int32_t session, const CWideString& key) override;
+    CWideString NextRuleSetOfKey(std::int32_t session, const CWideString& key,
+                                 const CWideString& ruleSet) override;
+    std::int32_t GetKeyPhase(std::int32_t session, const CWideString& ruleSet,
+                             const CWideString& key) override;
+    std::int32_t AddKeyEntry(std::int32_t session, const CWideString& ruleSet,
+                             const CWideString& key, std::int32_t phase) override;
+    std::int32_t RemoveKeyEntry(std::int32_t session, const CWideString& ruleSet,
+                                const CWideString& key) override;
+    std::int32_t RemoveRuleSetFromKeys(std::int32_t session, const CWideString& ruleSet) override;
+    CWideString NewKey(std::int32_t session) override;
+    void SetSentence(std::int32_t session, const CStringPairList& input,
+                     const CSentenceRecordRef& record, const CNodeRef& node) override;
+    std::int32_t TranslateSentence(std::int32_t session) override;
+    void GetTranslatedSentence(std::int32_t session, CStringPairList& output) override;
+    void GetSentenceRecord(std::int32_t session, CSentenceRecordRef& record) override;
+    CTransChoiceArray AnalyzeText(std::int32_t session, const CWideString& text) override;
+    CTransChoiceArray AnalyzeWord(std::int32_t session, const CWideString& text) override;
+    CWideString AnalyzeWordForms(std::int32_t session, const CTransChoiceRef& reading) override;
+    CDynStringArray GetPofSNames(std::int32_t session) override;
+    std::int32_t BeginDebugTranslation(std::int32_t session) override;
+    void SetDebugBreak(std::int32_t session, const CWideString& text) override;
+    CWideString GetDebugPosition(std::int32_t session) override;
+    std::int32_t DebugStep(std::int32_t session, char command) override;
+    CWideString GetDebugText1(std::int32_t session) override;
+    CWideString GetDebugText2(std::int32_t session) override;
+    CNodeRef GetDebugSentence(std::int32_t session) override;
+    CNodePathRef GetDebugNode1(std::int32_t session) override;
+    CNodePathRef GetDebugNode2(std::int32_t session) override;
+    void EndDebugTranslation(std::int32_t session) override;
+    std::int32_t GetLanguageFlag(std::int32_t langId) override;
+    std::int32_t PofSCount(std::int32_t session) override;
+    CStringPair GetPofSName(std::int32_t session, std::int32_t partOfSpeech) override;
+    std::int32_t PofSAttributeCount(std::int32_t session, std::int32_t partOfSpeech) override;
+    CStringCodeFlag GetPofSAttribute(std::int32_t session, std::int32_t partOfSpeech,
+                                     std::int32_t index) override;
+    std::int32_t IsGermanNoun(std::int32_t session, std::int32_t partOfSpeech) override;
+    std::int32_t LookUpWithKind(std::int32_t session, const CWideString& word,
+                                std::int32_t partOfSpeech, std::int32_t kind) override;
+    CStringFlag GetLookUpMatch(std::int32_t session, const CWideString& word,
+                               std::int32_t partOfSpeech, std::int32_t kind,
+                               std::int32_t index) override;
+    std::int32_t ApplySpellingRule(std::int32_t session, const CWideString& word,
+                                   std::int32_t partOfSpeech, std::int32_t kind) override;
+    std::int32_t InflectionCount(std::int32_t session, const CWideString& word,
+                                 std::int32_t partOfSpeech, std::uint8_t inflection,
+                                 const CAttrSpecList* specs) override;
+    CWideString GetInflection(std::int32_t session, const CWideString& word,
+                              std::int32_t partOfSpeech, std::uint8_t inflection,
+                              const CAttrSpecList* specs, std::int32_t index) override;
+    std::int32_t DictionaryCount(std::int32_t session) override;
+    CDictDescriptor GetDictionaryInfo(std::int32_t session, std::int32_t member) override;
+    std::int32_t CreateDictionary(std::int32_t session, const CWideString& name,
+                                  std::int32_t shared, const CWideString& description) override;
+    CDynPairArray GetDictionarySelection(std::int32_t session) override;
+    std::int32_t SetDictionarySelection(std::int32_t session, CDynPairArray selection) override;
+    std::int32_t ReservedText(std::int32_t session, std::int32_t number,
+                              const CWideString& text) override;
+    std::int32_t HasExactEntry(std::int32_t session, std::int32_t member,
+                               const CWideString& word) override;
+    CEntryList GetEntries(std::int32_t session, std::int32_t member,
+                          const CWideString& word) override;
+    CEntryList GetEntriesForEdit(std::int32_t session, std::int32_t member,
+                                 const CWideString& word) override;
+    std::int32_t StoreEntryArgs(std::int32_t session, std::int32_t member, const CWideString& word,
+                                CEntryList entries) override;
+    std::int32_t StoreEntry(std::int32_t session, std::int32_t member, const CWideString& word,
+                            CEntryList entries) override;
+    std::int32_t StoreEntryVariant(std::int32_t session, std::int32_t member,
+                                   const CWideString& word, CEntryList entries) override;
+    std::int32_t RemoveEntry(std::int32_t session, std::int32_t member,
+                             const CWideString& word) override;
+    std::int32_t ReleaseEntry(std::int32_t session, std::int32_t member,
+                              const CWideString& word) override;
+    CWideString NextWordIn(std::int32_t session, std::int32_t member,
+                           const CWideString& word) override;
+    CWideString PreviousWordIn(std::int32_t session, std::int32_t member,
+                               const CWideString& word) override;
+    CWideString NextWord(std::int32_t session, const CWideString& word) override;
+    CWideString PreviousWord(std::int32_t session, const CWideString& word) override;
+    std::int32_t IsBaseForm(std::int32_t session, const CWideString& word) override;
+    CWideString BaseForm(std::int32_t session, const CWideString& word) override;
+    CWideString DeriveBaseForm1(std::int32_t session, const CWideString& word) override;
+    CWideString DeriveBaseForm2(std::int32_t session, const CWideString& word) override;
+    CDynStringArray GetAbbreviations(std::int32_t session) override;
+    CWideString GetFirstAbbreviation(std::int32_t session) override;
+    CWideString GetNextAbbreviation(std::int32_t session, const CWideString& abbreviation) override;
+    std::int32_t CountForms(std::int32_t session, char letter) override;
+    CWideString FormName(std::int32_t session, char letter, std::int32_t index) override;
+    std::int32_t CountInflections(std::int32_t session, char letter,
+                                  std::int32_t inflectionClass) override;
+    CWideString InflectionName(std::int32_t session, char letter, std::int32_t inflectionClass,
+                               std::int32_t index) override;
+    void ForEachAttribute(std::int32_t session, const CNodeRef& node, std::intptr_t first,
+                          std::intptr_t second, std::intptr_t third) override;
+
+    std::int32_t GetSessionCount() const { return session_count_; }
+    std::int32_t GetSessionCapacity() const { return session_capacity_; }
+    // The session of a good number; null for a bad one.
+    CEngineSession* GetSession(std::int32_t session) const;
+    const CDirectionList& GetDirections() const { return directions_; }
+    TranslationProgressFn GetProgressFunction() const { return progress_; }
+    void* GetProgressArgument() const { return progress_argument_; }
+
+private:
+    struct InflectionDefinitionsEntry {
+        std::int32_t source_lang_id = 0;
+        CInflectionDefinitions* definitions = nullptr;
+    };
+
+    // A fresh session with the default direction and its option settings.
+    void Restart(CEngineSession& session) const;
+    // The lowest number whose session is closed; -1 when none is.
+    std::int32_t FirstClosed() const;
+    // Makes room for `n` sessions (n + 5 when it has to grow), every
+    // element constructed fresh and the live ones copied; false, the old
+    // table kept, when memory ran out.
+    bool GrowSessions(std::int32_t n);
+    void FreeSessions();
+
+    CEngineSession* sessions_ = nullptr;
+    std::int32_t session_capacity_ = 0;
+    std::int32_t session_count_ = 0;
+    std::int32_t direction_status_ = 0;
+    CDirectionList directions_{&direction_status_};
+    CEngineConfig* config_ = nullptr;
+    CTableFile* table_file_ = nullptr;
+    CTranslationDirection default_direction_;
+    std::uint8_t table_file_owned_ = 0;
+    std::uint8_t config_owned_ = 0;
+    TranslationProgressFn progress_ = nullptr;
+    void* progress_argument_ = nullptr;
+    CDynArray<InflectionDefinitionsEntry> inflection_definitions_;
+    CQueryCache<CWordQueryKey, CDynStringArray> attribute_cache_{kQueryCacheLimit};
+    CQueryCache<CWordQueryKey, CDynStringArray> look_up_cache_{kQueryCacheLimit};
+    CQueryCache<CWordQueryKey, CDynStringArray> inflection_cache_{kQueryCacheLimit};
+};
+
+// The engine of the process, made and started (Initialize with an empty
+// text) on the first call; `text` is not used. Null when it could not be
+// allocated; the next call tries again. The engine is never destroyed.
+CEngineInterface* GetTranslationEngine(const CWideString& text);
