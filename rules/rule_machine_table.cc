@@ -23,6 +23,8 @@ std::array<RuleOpHandler, 256> BuildHandlers() {
     handlers[kOpCall] = &OpCall;
     handlers[kOpReturn] = &OpReturn;
     handlers[kOpRuleSucceed] = &OpRuleSucceed;
+    handlers[kOpCallKeyedRules] = &OpCallKeyedRules;
+    handlers[kOpCallIntrinsic] = &OpCallIntrinsic;
     handlers[kOpHasAttr] = &OpHasAttr;
     handlers[kOpIsAttr] = &OpIsAttr;
     handlers[kOpNotHasAttr] = &OpNotHasAttr;

@@ -33,6 +33,8 @@ std::int32_t OpPushRuleAllowed(CRuleMachine& m);
 std::int32_t OpCall(CRuleMachine& m);
 std::int32_t OpReturn(CRuleMachine& m);
 std::int32_t OpRuleSucceed(CRuleMachine& m);
+std::int32_t OpCallKeyedRules(CRuleMachine& m);
+std::int32_t OpCallIntrinsic(CRuleMachine& m);
 
 // Tests: each pushes 1 or 0.
 std::int32_t OpHasAttr(CRuleMachine& m);

@@ -129,6 +129,17 @@ public:
     // For the rules that record noun phrases.
     CTreeTable& TreeTable() { return tree_table_; }
     const CScanTokenListRef& GetTokens() const { return tokens_; }
+    // The run's rule base (none before Start), the engine's table of loaded
+    // rulesets and the sentence record; each may be null.
+    CRuleBase* GetRuleBase() const { return rule_base_; }
+    CRulesetTable* GetRulesetTable() const { return ruleset_table_; }
+    CSentenceRecordRef* GetSentence() const { return sentence_; }
+    // A status other than 0 ends the run.
+    void SetStatus(std::int32_t status) { status_ = status; }
+    // The node the current stage started on; empty without a stage table.
+    CNodeRef GetStageNode() const {
+        return stages_ != nullptr ? stages_[stage_index_].node : CNodeRef();
+    }
     // The name of a ruleset at whose call a debugging run pauses.
     CDynString& BreakText() { return break_text_; }
     // The activation that runs next (the innermost); null when none.

@@ -258,6 +258,10 @@ enum AttrValueCode : std::int32_t {
 // name.
 enum IntrinsicCode : std::int32_t {
     kIntrinsicInflectWord = 300,
+    kIntrinsicInflectVerb = 301,
+    kIntrinsicClassifyNP = 302,
+    kIntrinsicCheckAntecedent = 303,
+    kIntrinsicCheckVerbAntecedent = 304,
 };
 
 // The printed names of the codes, as listings, the rule debugger and the

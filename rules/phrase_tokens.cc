@@ -1,0 +1,167 @@
+// Phrase merging: the keyed-rule call of type 6.
+
+#include "core/char_tables.h"
+#include "model/attr_operand.h"
+#include "model/attr_values.h"
+#include "model/node_cursor.h"
+#include "model/word_node.h"
+#include "rulelang/vocabulary/grammar_codes.h"
+#include "rulelang/vocabulary/lang_attr_tables.h"
+#include "rules/keyed_calls.h"
+#include "rules/rule_session.h"
+
+namespace {
+
+CDynString TextOf(const CNodeRef& node, std::int32_t attribute) {
+    return node.GetSynthAttr(CAccessPath(), attribute).ToText();
+}
+
+CAttrOperand RootOperand(const CDynString& root) {
+    return CAttrOperand(kAttrOperandRoot, 0, CAttrValue(root));
+}
+
+bool IsLowerCaseStart(const CDynString& text) {
+    if (text.GetLength() == 0) {
+        return false;
+    }
+    const auto first = static_cast<unsigned char>(text.CharAt(0));
+    return UpperCaseOf(first) != first;
+}
+
+// The token's scanner restarted on its first item.
+CScanToken Restarted(const CScanToken& token) {
+    CScanToken scanner(token);
+    scanner.position = 0;
+    return scanner;
+}
+
+// Whether the node at `match` stands for `item`. A word split off a
+// contraction matches with all the nodes of that contraction: the cursor
+// is left on the last of them, and there is no match when they run to the
+// end of the children.
+bool MatchesItem(CNodeCursor& match, const CDynString& item, bool byRoot) {
+    const CNodeRef node = match.GetNode();
+    if (node.GetNodeType() != kNodeWord) {
+        return false;
+    }
+    if (byRoot) {
+        return node.HasAttr(CAccessPath(), RootOperand(item));
+    }
+    if (TextOf(node, kAttrLiteralWord) == item ||
+        (TextOf(node, kAttrWord) == item && IsLowerCaseStart(item))) {
+        return true;
+    }
+    if (TextOf(node, kAttrFromContraction) != item) {
+        return false;
+    }
+    for (CNodeRef next = node.GetNextSibling();; next = next.GetNextSibling()) {
+        if (next.IsEmpty()) {
+            return false;
+        }
+        if (TextOf(next, kAttrFromContraction) != item) {
+            return true;
+        }
+        match.SetCurrentNode(next);
+    }
+}
+
+enum class Outcome { kNoMatch, kMatch, kOutOfItems };
+
+// Tries the token on the nodes after the position's node.
+Outcome TryToken(const CNodeCursor& position, const CScanToken& token) {
+    CNodeCursor match = position;
+    match.Next();
+    CScanToken scanner = Restarted(token);
+    for (std::uint32_t k = 0; k < token.left_count; ++k) {
+        if (!scanner.NextItem()) {
+            return Outcome::kOutOfItems;
+        }
+        const CNodeRef node = match.GetNode();
+        if (!MatchesItem(match, scanner.ItemText(), token.flag != 0) ||
+            node.GetSynthAttr(CAccessPath(), kAttrPreventLexical).GetNumberField() == kValueTrue) {
+            return Outcome::kNoMatch;
+        }
+        match.Next();
+        if (match.GetNode().IsEmpty()) {
+            return Outcome::kNoMatch;
+        }
+    }
+    return token.left_count != 0 ? Outcome::kMatch : Outcome::kNoMatch;
+}
+
+// Replaces the phrase's word nodes after `before` by one word node; false
+// when the token yields fewer items than it counts.
+bool ApplyToken(const CRuleSession& session, const CNodeRef& before, const CScanToken& token) {
+    CScanToken scanner = Restarted(token);
+    const std::uint8_t partOfSpeech = token.choices.GetEntry(CAccessPath()).GetPartOfSpeech();
+    const CAttrOperand phrasePart = CAttrOperand::PartOfSpeech(partOfSpeech);
+    CNodeRef head;
+    CNodeRef node = before.GetNextSibling();
+    for (std::uint32_t k = 0; k < token.left_count; ++k) {
+        if (!scanner.NextItem()) {
+            return false;
+        }
+        const CDynString item = scanner.ItemText();
+        if (node.GetNodeType() == kNodeWord) {
+            node.SetAttr(CAccessPath(), RootOperand(item));
+        }
+        if (TextOf(node, kAttrFromContraction) == item) {
+            for (CNodeRef piece = node.GetNextSibling();
+                 !piece.IsEmpty() && TextOf(piece, kAttrFromContraction) == item;
+                 piece = node.GetNextSibling()) {
+                piece.Delete();
+            }
+        }
+        const CNodeRef next = node.GetNextSibling();
+        if (node.HasAttr(CAccessPath(), phrasePart)) {
+            head = node;
+            node.SetAttr(CAccessPath(), phrasePart);
+        }
+        node.Delete();
+        node = next;
+    }
+    CTransChoiceRef choice = token.choices;
+    if (head.IsEmpty()) {
+        CAttrValues cells;
+        const auto all = AllFormCells(session.GetSourceAnalyzer().GetLanguage(), partOfSpeech);
+        for (std::uint32_t i = 0; i < all.size(); ++i) {
+            cells.SetAt(i, all[i]);
+        }
+        choice.SetAttributes(CAccessPath(), cells, cells, cells);
+    } else {
+        const CTransEntryRef entry = head.GetEntry(CAccessPath());
+        choice.SetAttributes(CAccessPath(), entry.GetAttributes(), entry.GetAttrValuesA(),
+                             entry.GetAttrValuesB());
+        choice.SetSynthAttr(CAccessPath(), kAttrSupplementId,
+                            head.GetSynthAttr(CAccessPath(), kAttrSupplementId));
+    }
+    choice.SetSynthAttr(CAccessPath(), kAttrIsFromPhrase, CAttrValue(kValueTrue));
+    before.InsertAfter(MakeWordNode(choice));
+    return true;
+}
+
+} // namespace
+
+void CallKeyedTokenRules(CRuleSession& session, const CScanTokenListRef& tokens) {
+    const CNodeRef start = session.GetStageNode();
+    if (start.IsEmpty() || tokens.GetCount() == 0) {
+        return;
+    }
+    CNodeCursor position(start, CNodeRef());
+    while (!position.GetNode().IsEmpty()) {
+        for (std::uint32_t t = 0; t < tokens.GetCount(); ++t) {
+            const CScanToken& token = tokens.At(t);
+            const Outcome outcome = TryToken(position, token);
+            if (outcome == Outcome::kOutOfItems) {
+                return;
+            }
+            if (outcome == Outcome::kMatch) {
+                if (!ApplyToken(session, position.GetNode(), token)) {
+                    return;
+                }
+                break;
+            }
+        }
+        position.Next();
+    }
+}
