@@ -1,8 +1,11 @@
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "core/dyn_string.h"
 #include "morphology/inflection/table_dumper.h"
 #include "platform/system_name.h"
+#include "rulelang/program/rule_program.h"
 #include "tools/datatool/commands.h"
 
 CDynString EngineText(const char* argument) {
@@ -22,4 +25,33 @@ std::int32_t TableFileLanguage(const char* argument) {
 
 void PrintReport(const char* text) {
     std::fprintf(stderr, "lvdata: %s\n", platform::SystemText(text).c_str());
+}
+
+std::string ShownText(const CDynString& text) {
+    return platform::SystemText(std::string(text.GetStr(), text.GetLength()));
+}
+
+CDynString EngineBytes(const std::string& text) {
+    CDynString bytes;
+    if (!text.empty()) {
+        std::memcpy(bytes.GetBuffer(static_cast<std::uint32_t>(text.size())), text.data(),
+                    text.size());
+        bytes.SetLength(static_cast<std::uint32_t>(text.size()));
+    }
+    return bytes;
+}
+
+std::int32_t RulesetKindArgument(const char* argument) {
+    char* end = nullptr;
+    const long number = std::strtol(argument, &end, 10);
+    if (end != argument && *end == '\0') {
+        return number >= 0 && number <= 0xFF ? static_cast<std::int32_t>(number) : -1;
+    }
+    for (std::int32_t kind = 0; kind <= 0xFF; ++kind) {
+        const CDynString name = RulesetKindName(static_cast<std::uint8_t>(kind));
+        if (name.GetLength() != 0 && std::strcmp(name.GetStr(), argument) == 0) {
+            return kind;
+        }
+    }
+    return -1;
 }

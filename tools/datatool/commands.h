@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/dyn_string.h"
 
@@ -33,6 +34,18 @@ int RunRuledumpCommand(int argc, const char* const* argv);
 // home directory) gives the parts of speech and the diagnostic texts.
 int RunRulecCommand(int argc, const char* const* argv);
 
+// lvdata rulebase <manifest> <output directory>: builds the rule base that
+// the manifest describes (format in tools/datatool/rule_manifest.h) as
+// <output directory>/<N>.RUL, N the manifest's name without extension:
+// each ruleset's UTF-8 source <name>.rule beside the manifest is stored in
+// Windows-1252 and compiled, with the parts of speech of the message
+// catalogue <output directory>/LVWIN.MNU, then the keyed rules are added.
+// The file is built under its own name in a private directory beside the
+// target and moved into place only when every ruleset compiled, so a
+// failure leaves the file that was there. A compile error prints the
+// source file, the line counted from 1 and the compiler's message.
+int RunRulebaseCommand(int argc, const char* const* argv);
+
 // lvdata tables <Stem.tables> <Stem.VER> <Stem.MOD>: compiles a language's
 // inflection tables and coded string table from their readable source
 // (format in morphology/inflection/table_compiler.h) and reports the text
@@ -60,6 +73,16 @@ CDynString EngineText(const char* argument);
 // The language that the name of the table file `argument` names; 0, with
 // the reason on standard error, when it names none.
 std::int32_t TableFileLanguage(const char* argument);
+
+// An engine text in the system's UTF-8, to print.
+std::string ShownText(const CDynString& text);
+
+// The bytes of `text` as an engine text.
+CDynString EngineBytes(const std::string& text);
+
+// The ruleset kind that a number (0 to 255) or a kind's name (such as
+// DepthTraverse) gives; -1 for neither.
+std::int32_t RulesetKindArgument(const char* argument);
 
 // Prints a report of the message hook (core/message_hook.h) on standard
 // error, for the readers that report what they refuse through it.

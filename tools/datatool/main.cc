@@ -27,6 +27,8 @@ constexpr Command kCommands[] = {
      "rulec [--catalogue <LVWIN.MNU>] [--debug] <kind> <source file> | --states   compile a "
      "rule source (--debug: with the listing debug.out), or list the rule parser's states",
      RunRulecCommand},
+    {"rulebase", "rulebase <manifest> <output directory>   build a rule base from its sources",
+     RunRulebaseCommand},
     {"tables", "tables <Stem.tables> <Stem.VER> <Stem.MOD>   build a language's inflection tables",
      RunTablesCommand},
     {"dump-tables", "dump-tables <X.VER> <X.MOD>   write the source of built tables",

@@ -1,5 +1,4 @@
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -23,26 +22,6 @@ constexpr const char* kUsage =
     "kinds: a number, or Procedure, DepthTraverse, RightReduce, TopTraverse, VERBFRAME,\n"
     "       REDUCESETXXX, keyed\n"
     "--debug: compile with the listing \"debug.out\", written into the current directory\n";
-
-std::string Shown(const CDynString& text) {
-    return platform::SystemText(std::string(text.GetStr(), text.GetLength()));
-}
-
-// The kind named by a number or a kind's name; -1 for neither.
-std::int32_t ParseKind(const char* argument) {
-    char* end = nullptr;
-    const long number = std::strtol(argument, &end, 10);
-    if (end != argument && *end == '\0') {
-        return number >= 0 && number <= 0xFF ? static_cast<std::int32_t>(number) : -1;
-    }
-    for (std::int32_t kind = 0; kind <= 0xFF; ++kind) {
-        const CDynString name = RulesetKindName(static_cast<std::uint8_t>(kind));
-        if (name.GetLength() != 0 && std::strcmp(name.GetStr(), argument) == 0) {
-            return kind;
-        }
-    }
-    return -1;
-}
 
 // Opens the catalogue named on the command line, or the engine's where the
 // engine looks for it; false when a named one cannot be opened.
@@ -81,13 +60,13 @@ void ListStates() {
                     std::printf("no message\n");
                 } else {
                     std::printf("message %d: %s\n", message,
-                                Shown(GetMessageText(message, kCompilerMessageGroup)).c_str());
+                                ShownText(GetMessageText(message, kCompilerMessageGroup)).c_str());
                 }
                 headed = true;
             }
             std::printf("  state %d\n", state);
             for (const RuleItem& item : automaton.Kernel(state)) {
-                std::printf("    %s\n", Shown(RuleItemText(item)).c_str());
+                std::printf("    %s\n", ShownText(RuleItemText(item)).c_str());
             }
             std::string shifts;
             for (const RuleTransition& transition : automaton.Transitions(state)) {
@@ -103,7 +82,7 @@ void ListStates() {
             }
             for (const std::int32_t production : automaton.Completed(state)) {
                 const RuleItem complete{production, RuleProductionAt(production).length};
-                std::printf("    reduces: %s\n", Shown(RuleItemText(complete)).c_str());
+                std::printf("    reduces: %s\n", ShownText(RuleItemText(complete)).c_str());
             }
         }
     }
@@ -132,7 +111,7 @@ int RunRulecCommand(int argc, const char* const* argv) {
         ++argv;
     }
     const bool states = argc == 1 && std::strcmp(argv[0], "--states") == 0;
-    const std::int32_t kind = argc == 2 ? ParseKind(argv[0]) : -1;
+    const std::int32_t kind = argc == 2 ? RulesetKindArgument(argv[0]) : -1;
     if (!states && kind < 0) {
         std::fputs(kUsage, stderr);
         return kExitUsage;
@@ -163,12 +142,7 @@ int RunRulecCommand(int argc, const char* const* argv) {
         return kExitFailure;
     }
 
-    CDynString source;
-    if (!text.empty()) {
-        std::memcpy(source.GetBuffer(static_cast<std::uint32_t>(text.size())), text.data(),
-                    text.size());
-        source.SetLength(static_cast<std::uint32_t>(text.size()));
-    }
+    const CDynString source = EngineBytes(text);
     CBlockDyn image;
     CDynString message;
     std::int32_t line = 0;
@@ -178,7 +152,7 @@ int RunRulecCommand(int argc, const char* const* argv) {
     }
     CompileRuleset(image, source, static_cast<std::uint16_t>(kind), debug ? 1 : 0, message, line);
     if (image.GetLength() == 0) {
-        std::fprintf(stderr, "lvdata: %s:%d: %s\n", file, line + 1, Shown(message).c_str());
+        std::fprintf(stderr, "lvdata: %s:%d: %s\n", file, line + 1, ShownText(message).c_str());
         return kExitFailure;
     }
     PrintImage(image);

@@ -1,0 +1,153 @@
+// The English-Spanish rule base that the build makes from data/rules/ESGEN,
+// run by the interpreter over small sentences: the noun phrases it builds
+// and the attributes it leaves for the Spanish generator.
+
+#include <cstdint>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "model/boundary_node.h"
+#include "model/feature_bits.h"
+#include "model/trans_proxy.h"
+#include "model/word_node.h"
+#include "rulelang/vocabulary/part_of_speech.h"
+#include "rules/rule_file.h"
+#include "rules/tests/generating_analyzer.h"
+#include "rules/tests/rule_test_support.h"
+
+namespace {
+
+class EsgenRuleBaseTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(rules_.IsOpen()) << "the build makes ESGEN.RUL in the run directory";
+        FakeWordAnalyzer& words = build_.Words();
+        words.AddWord("the", {{"el", kPosArticle}});
+        words.AddWord("red", {{"rojo", kPosAdjective}});
+        // An English verb's cells 2 and 3: the persons of the present and of
+        // the preterite.
+        words.AddWord("stops", {{"parar", kPosVerb, "", 0, {0, 0, 4, 0}}});
+        words.AddWord("stopped", {{"parar", kPosVerb, "", 0, {0, 0, 0, 63}}});
+    }
+
+    // A noun word translated as the Spanish noun, feminine or not: the
+    // English noun's form cell 1 holds 1 for the singular, 2 for the plural.
+    static CNodeRef Noun(const char* english, const char* spanish, bool plural, bool feminine) {
+        CTransEntryRef source;
+        source.MakeLiteral(english, kPosNoun, false, kLangEnglish);
+        CAttrValues& cells = source.AttributesRef();
+        for (std::uint32_t i = 0; i < CAttrValues::kCellCount; ++i) {
+            cells.SetAt(i, i == 1 ? (plural ? 2 : 1) : 0);
+        }
+        CTransEntryRef target;
+        target.MakeLiteral(spanish, kPosNoun, false, kLangSpanish);
+        target.FeaturesRef() = CFeatureBits::CFeatureBitsOf(feminine ? kFeminine : 0);
+        CTransChoiceRef choice;
+        choice.AddCandidate(CTransProxy(source, target));
+        return MakeWordNode(choice);
+    }
+
+    // The feature bit of a feminine noun.
+    static constexpr std::uint32_t kFeminine = 1u << 12;
+
+    // The sentence of the words between its boundaries, after "main".
+    CNodeRef Run(const std::vector<CNodeRef>& words) {
+        const CNodeRef root = build_.Root({MakeBoundaryNode(true)});
+        for (const CNodeRef& word : words) {
+            root.AppendChild(word);
+        }
+        root.AppendChild(MakeBoundaryNode(false));
+        CRuleSessionRef session(CRuleSession::kRunTranslate, build_.Analyzer(), target_, &sentence_,
+                                &table_, 0, nullptr, nullptr);
+        EXPECT_FALSE(session.RunRuleset(CScanTokenListRef(), &rules_, "main", root, false));
+        EXPECT_EQ(session.GetSession()->GetStatus(), 0);
+        return root;
+    }
+
+    static std::int32_t Target(const CNodeRef& node, std::int32_t attribute) {
+        return node.GetSynthAttr(CAccessPath::OnSide(1), attribute).AsNumber();
+    }
+
+    // The node that the node's AgreeWith refers to, through the base node.
+    static CNodeRef AgreesWith(const CNodeRef& root, const CNodeRef& node) {
+        return root.GetNodeRefAttr(Target(node, kAttrAgreeWith));
+    }
+
+    ReportedMessages messages_;
+    CRuleFile rules_{CDynString(LV_RUN_DIR "/ESGEN"), 1000, 1001};
+    CRulesetTable table_;
+    CSentenceRecordRef sentence_;
+    TreeBuilder build_;
+    std::vector<CRecordingGenerator::Call> calls_;
+    CWordAnalyzer target_{new (std::nothrow)
+                              GeneratingAnalyzer(kLangSpanish, kLangEnglish, calls_)};
+};
+
+TEST_F(EsgenRuleBaseTest, ANounPhraseAgreesWithItsNoun) {
+    struct Case {
+        const char* noun;
+        const char* spanish;
+        bool plural;
+        bool feminine;
+        std::int32_t number;
+        std::int32_t gender;
+    };
+    const Case cases[] = {
+        {"cars", "coche", true, false, kValueNumPlural, kValueGenMasculine},
+        {"house", "casa", false, true, kValueNumSingular, kValueGenFeminine},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.noun);
+        calls_.clear();
+        const CNodeRef article = build_.Word("the");
+        const CNodeRef adjective = build_.Word("red");
+        const CNodeRef noun = Noun(c.noun, c.spanish, c.plural, c.feminine);
+        const CNodeRef root = Run({article, adjective, noun});
+
+        EXPECT_EQ(Shape(root), "Root(Start NounPhrase(the " + std::string(c.noun) + " red) End)")
+            << "the adjective follows the noun";
+        const CNodeRef phrase = root.GetChild(2);
+        EXPECT_TRUE(phrase.GetPrimaryRef().IsSame(noun));
+        EXPECT_EQ(Target(noun, kAttrNumber), c.number);
+        EXPECT_EQ(Target(noun, kAttrGender), c.gender);
+        for (const CNodeRef& agreeing : {article, adjective}) {
+            const CNodeRef head = AgreesWith(root, agreeing);
+            EXPECT_TRUE(head.IsSame(phrase));
+            EXPECT_EQ(Target(head, kAttrNumber), c.number);
+            EXPECT_EQ(Target(head, kAttrGender), c.gender);
+        }
+        std::set<CParseNode*> inflected;
+        for (const CRecordingGenerator::Call& call : calls_) {
+            EXPECT_EQ(call.operation, "InflectWord");
+            EXPECT_TRUE(call.base.IsSame(root));
+            inflected.insert(call.node.GetNode());
+        }
+        EXPECT_EQ(calls_.size(), 3u);
+        EXPECT_EQ(inflected,
+                  (std::set<CParseNode*>{article.GetNode(), adjective.GetNode(), noun.GetNode()}));
+    }
+    EXPECT_TRUE(ReportedMessages::Texts().empty());
+}
+
+TEST_F(EsgenRuleBaseTest, AVerbAgreesWithTheNounPhraseBeforeIt) {
+    const std::pair<const char*, std::int32_t> cases[] = {{"stops", kValueTnsPresent},
+                                                          {"stopped", kValueTnsPastTense}};
+    for (const auto& [english, tense] : cases) {
+        SCOPED_TRACE(english);
+        calls_.clear();
+        const CNodeRef verb = build_.Word(english);
+        const CNodeRef root = Run({Noun("car", "coche", false, false), verb});
+        EXPECT_EQ(Target(verb, kAttrTense), tense);
+        const CNodeRef subject = root.GetNodeRefAttr(Target(verb, kAttrVerbSubject));
+        EXPECT_TRUE(subject.IsSame(root.GetChild(2)));
+        EXPECT_EQ(subject.GetNodeType(), kNodeNounPhrase);
+        ASSERT_EQ(calls_.size(), 2u);
+        EXPECT_EQ(calls_[1].operation, "InflectVerb");
+        EXPECT_TRUE(calls_[1].node.IsSame(verb));
+    }
+}
+
+} // namespace
