@@ -15,7 +15,7 @@
 
 namespace {
 
-using Reading = FakeWordAnalyzerBody::Reading;
+using Reading = FakeWordAnalyzer::Reading;
 
 // An instruction: its name and its constant (none, a number or a text).
 struct Op {

@@ -14,7 +14,7 @@
 
 namespace {
 
-using Reading = FakeWordAnalyzerBody::Reading;
+using Reading = FakeWordAnalyzer::Reading;
 
 std::string TargetRoot(const CNodeRef& word) {
     return word.GetEntry(CAccessPath::OnSide(1)).GetRoot().GetStr();

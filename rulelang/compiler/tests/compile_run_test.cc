@@ -94,7 +94,7 @@ TEST_F(CompileRunTest, AConditionalActionTestsTheNodePlacedLast) {
 }
 
 TEST_F(CompileRunTest, AListingCompilationRunsAsThePlainOne) {
-    using Reading = FakeWordAnalyzerBody::Reading;
+    using Reading = FakeWordAnalyzer::Reading;
     build_.Words().AddWord("dogs", {Reading("dog", kPosNoun, "", 0, {0, 2})});
     build_.Words().AddWord("cat", {Reading("cat", kPosNoun, "", 0, {0, 1})});
     const auto trees = [this] {
@@ -134,7 +134,7 @@ TEST_F(CompileRunTest, AListingCompilationRunsAsThePlainOne) {
 }
 
 TEST_F(CompileRunTest, AVerbFrameRuleRemakesAPhrasalVerbsObject) {
-    using Reading = FakeWordAnalyzerBody::Reading;
+    using Reading = FakeWordAnalyzer::Reading;
     build_.Words().AddWord("look", {Reading("mirar", kPosVerb)});
     build_.Words().AddWord("for", {Reading("para", kPosPreposition)});
     ASSERT_EQ(Store("main", "\"look\" Particle(\"for\") ==> \"buscar\";", kRulesetVerbFrame), "");
