@@ -75,7 +75,9 @@ int RunFormsCommand(int argc, const char* const* argv) {
     std::printf("%s (%s %ld)\n", argv[3], argv[1], tag);
     const std::uint8_t groups = inflector->FormGroupCount(part_of_speech);
     for (std::uint8_t group = 1; group <= groups; ++group) {
-        std::string line = "g" + std::to_string(group) + ":";
+        std::string line = "g";
+        line += std::to_string(group);
+        line += ':';
         const std::uint8_t visible = inflector->FormCount(part_of_speech, group);
         for (std::uint8_t form = 1; form <= kLastForm; ++form) {
             CDynString text = root;
