@@ -50,6 +50,20 @@ void AccentForClitics(CDynString& word, bool twoPronouns) {
     }
 }
 
+// The accent of an infinitive that takes two pronouns: "comprármelo",
+// "vendérselo", "escribírtela". An infinitive already accented ("reír",
+// "oír") keeps its accent; one pronoun needs none ("comprarlo").
+void AccentInfinitive(CDynString& word) {
+    static const CDynString vowels("aei");
+    static const CDynString accented("áéí");
+    const std::uint32_t length = word.GetLength();
+    std::uint16_t vowel = 0;
+    if (length >= 2 && word.CharAt(length - 1) == 'r' &&
+        vowels.FindChar(word.CharAt(length - 2), vowel, CDynString::kExact, 0)) {
+        word.SetAt(length - 2, accented.CharAt(vowel));
+    }
+}
+
 // The accent of a gerund that takes pronouns: "-ándo", "-éndo".
 void AccentGerund(CDynString& word) {
     const std::uint32_t length = word.GetLength();
@@ -139,6 +153,9 @@ void CSpanishGenerator::InflectVerb(CNodeRef node, CNodeRef base, const CWordAna
             AccentForClitics(chain.Inner(), indirect.GetLength() != 0 && direct.GetLength() != 0);
             chain.Inner() = chain.Inner() + indirect + direct;
         } else if ((modal != 0 || tense == kTenseInfinitive) && !perfect) {
+            if (indirect.GetLength() != 0 && direct.GetLength() != 0) {
+                AccentInfinitive(chain.Inner());
+            }
             chain.Inner() = chain.Inner() + indirect + direct;
         } else if ((tense == kTenseGerund && !perfect) || progressive) {
             AccentGerund(chain.Inner());
