@@ -177,6 +177,9 @@ private:
     // A writer's answer, after AfterWrite: a failure inside a batch becomes
     // the batch's.
     std::int32_t NoteWrite(std::int32_t status);
+    // A member writer's answer: counted as a change of what the list
+    // answers, passed through AfterWrite and NoteWrite.
+    std::int32_t EndWrite(std::int32_t status);
 
     CDictionary* writable_ = nullptr;
     std::array<std::unique_ptr<CDictionary>, kMaxMembers> members_;

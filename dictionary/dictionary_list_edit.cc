@@ -21,8 +21,7 @@ std::int32_t CDictionaryList::AppendEntry(std::int32_t member, CDynString word, 
     if (dictionary == nullptr) {
         return 0;
     }
-    ++changes_;
-    return NoteWrite(AfterWrite(dictionary->AppendEntry(member, word, entries, formsToAdd)));
+    return EndWrite(dictionary->AppendEntry(member, word, entries, formsToAdd));
 }
 
 std::int32_t CDictionaryList::StoreEntry(std::int32_t member, CDynString word, CEntryList* entries,
@@ -32,9 +31,7 @@ std::int32_t CDictionaryList::StoreEntry(std::int32_t member, CDynString word, C
     if (dictionary == nullptr) {
         return 0;
     }
-    ++changes_;
-    return NoteWrite(
-        AfterWrite(dictionary->StoreEntry(member, word, entries, formsToAdd, formsToRemove)));
+    return EndWrite(dictionary->StoreEntry(member, word, entries, formsToAdd, formsToRemove));
 }
 
 std::int32_t CDictionaryList::StoreEntryAndRelease(std::int32_t member, CDynString word,
@@ -44,9 +41,8 @@ std::int32_t CDictionaryList::StoreEntryAndRelease(std::int32_t member, CDynStri
     if (dictionary == nullptr) {
         return 0;
     }
-    ++changes_;
-    return NoteWrite(AfterWrite(
-        dictionary->StoreEntryAndRelease(member, word, entries, formsToAdd, formsToRemove)));
+    return EndWrite(
+        dictionary->StoreEntryAndRelease(member, word, entries, formsToAdd, formsToRemove));
 }
 
 std::int32_t CDictionaryList::RemoveEntry(std::int32_t member, CDynString word,
@@ -55,8 +51,7 @@ std::int32_t CDictionaryList::RemoveEntry(std::int32_t member, CDynString word,
     if (dictionary == nullptr) {
         return 0;
     }
-    ++changes_;
-    return NoteWrite(AfterWrite(dictionary->RemoveEntry(member, word, formsToRemove)));
+    return EndWrite(dictionary->RemoveEntry(member, word, formsToRemove));
 }
 
 std::int32_t CDictionaryList::ReleaseEntry(std::int32_t member, CDynString word) {
@@ -141,6 +136,11 @@ CDynString CDictionaryList::PreviousHeadword(CDynString word, std::uint8_t* isHe
     return Best(false, isHeadword, [&](CDictionary& member, std::uint8_t* flag) {
         return member.PreviousHeadword(word, flag);
     });
+}
+
+std::int32_t CDictionaryList::EndWrite(std::int32_t status) {
+    ++changes_;
+    return NoteWrite(AfterWrite(status));
 }
 
 std::int32_t CDictionaryList::NoteWrite(std::int32_t status) {
