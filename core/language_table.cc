@@ -240,7 +240,7 @@ CWideString GetEngineName(std::int32_t) {
 }
 
 CWideString GetEngineCopyright(std::int32_t) {
-    return CWideString("Copyright © Varnemont. All rights reserved.");
+    return CWideString("Varnemont translation suite, copyright © its contributors");
 }
 
 CWideString GetLanguageDisplayName(std::int32_t lang_id, std::int32_t interface_lang_id) {

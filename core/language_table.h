@@ -63,7 +63,9 @@ std::pair<std::int32_t, std::int32_t> GetLanguagePair(std::int32_t index);
 std::int32_t GetDefaultLangId();
 std::int32_t GetDefaultSourceLanguage();
 std::int32_t GetDefaultTargetLanguage();
+// "Tessaline", whatever the interface language.
 CWideString GetEngineName(std::int32_t interface_lang_id);
+// One neutral line naming the project, the same in every interface language.
 CWideString GetEngineCopyright(std::int32_t interface_lang_id);
 
 // The language's name in the interface language (German, Spanish, French,

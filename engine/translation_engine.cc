@@ -130,8 +130,17 @@ void CTranslationEngine::FreeSessions() {
     sessions_ = nullptr;
 }
 
-CEngineInterface* GetTranslationEngine(const CWideString&) {
+namespace {
+
+CTranslationEngine*& TheEngine() {
     static CTranslationEngine* engine = nullptr;
+    return engine;
+}
+
+} // namespace
+
+CEngineInterface* GetTranslationEngine(const CWideString&) {
+    CTranslationEngine*& engine = TheEngine();
     if (engine == nullptr) {
         engine = new (std::nothrow) CTranslationEngine();
         if (engine != nullptr) {
@@ -141,75 +150,15 @@ CEngineInterface* GetTranslationEngine(const CWideString&) {
     return engine;
 }
 
+CEngineInterface* ExistingTranslationEngine() {
+    return TheEngine();
+}
+
 // The methods below are served by the parts of the engine still to come;
 // until then each answers what it answers for a bad session.
 
-CWideString CTranslationEngine::Name(std::int32_t) {
-    return CWideString();
-}
-CWideString CTranslationEngine::Copyright(std::int32_t) {
-    return CWideString();
-}
-CWideString CTranslationEngine::Version() {
-    return CWideString();
-}
-std::int32_t CTranslationEngine::APILevel() {
-    return -1;
-}
-std::int32_t CTranslationEngine::DirectionCount() {
-    return -1;
-}
-std::int32_t CTranslationEngine::SourceLang(std::int32_t) {
-    return -1;
-}
-std::int32_t CTranslationEngine::TargetLang(std::int32_t) {
-    return -1;
-}
-std::int32_t CTranslationEngine::Direction(std::int32_t, std::int32_t) {
-    return -1;
-}
-CWideString CTranslationEngine::LangName(std::int32_t, std::int32_t) {
-    return CWideString();
-}
-std::int32_t CTranslationEngine::GuessLang(const CWideString&) {
-    return -1;
-}
-void CTranslationEngine::SetInterfaceLang(std::int32_t, std::int32_t) {}
-std::int32_t CTranslationEngine::GetInterfaceLang(std::int32_t) {
-    return -1;
-}
-void CTranslationEngine::SetDirection(std::int32_t, std::int32_t) {}
-std::int32_t CTranslationEngine::SessionSourceLang(std::int32_t) {
-    return -1;
-}
-std::int32_t CTranslationEngine::SessionTargetLang(std::int32_t) {
-    return -1;
-}
-std::int32_t CTranslationEngine::OptionCount(std::int32_t) {
-    return 0;
-}
-CWideString CTranslationEngine::OptionName(std::int32_t, std::int32_t) {
-    return CWideString();
-}
-std::int32_t CTranslationEngine::OptionValueCount(std::int32_t, std::int32_t) {
-    return -1;
-}
-CWideString CTranslationEngine::OptionValueName(std::int32_t, std::int32_t, std::int32_t) {
-    return CWideString();
-}
-CWideString CTranslationEngine::GetOptionValueName(std::int32_t, std::int32_t) {
-    return CWideString();
-}
-std::int32_t CTranslationEngine::GetOptionValue(std::int32_t, std::int32_t) {
-    return -1;
-}
-void CTranslationEngine::SetOptionValueName(std::int32_t, std::int32_t, const CWideString&) {}
-void CTranslationEngine::SetOptionValue(std::int32_t, std::int32_t, std::int32_t) {}
 CWideString CTranslationEngine::Translate(std::int32_t, const CWideString&) {
     return CWideString();
-}
-std::int32_t CTranslationEngine::IsAbbr(std::int32_t, const CWideString&) {
-    return 0;
 }
 std::int32_t CTranslationEngine::TransDocStart(std::int32_t, const CWideString&,
                                                const CWideString&) {
@@ -220,12 +169,6 @@ std::int32_t CTranslationEngine::TransDocContinue(std::int32_t) {
 }
 std::int32_t CTranslationEngine::TransDocAbort(std::int32_t) {
     return -1;
-}
-std::int32_t CTranslationEngine::AlwaysTrue() {
-    return -1;
-}
-std::int32_t CTranslationEngine::GuessLangInSession(std::int32_t, const CWideString&) {
-    return 0;
 }
 std::int32_t CTranslationEngine::AddRuleGroup(std::int32_t, const CWideString&) {
     return -1;

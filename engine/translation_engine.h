@@ -104,6 +104,7 @@ public:
     std::int32_t TransDocAbort(std::int32_t session) override;
     std::int32_t AlwaysTrue() override;
     std::int32_t GuessLangInSession(std::int32_t session, const CWideString& text) override;
+    std::int32_t GetOptionDefault(std::int32_t session, std::int32_t option) override;
     std::int32_t AddRuleGroup(std::int32_t session, const CWideString& group) override;
     std::int32_t DeleteRuleGroup(std::int32_t session, const CWideString& group) override;
     CWideString FirstRuleGroup(std::int32_t session) override;
@@ -290,3 +291,6 @@ private:
 // text) on the first call; `text` is not used. Null when it could not be
 // allocated; the next call tries again. The engine is never destroyed.
 CEngineInterface* GetTranslationEngine(const CWideString& text);
+// The engine of the process when GetTranslationEngine has made it; null
+// otherwise. It never makes the engine.
+CEngineInterface* ExistingTranslationEngine();

@@ -60,6 +60,9 @@ TEST(LanguageTableTest, PairsAndDefaults) {
     EXPECT_EQ(GetDefaultSourceLanguage(), 1000);
     EXPECT_EQ(GetDefaultTargetLanguage(), 1001);
     EXPECT_EQ(Narrow(GetEngineName(10)), "Tessaline");
+    EXPECT_EQ(Narrow(GetEngineCopyright(7)),
+              "Varnemont translation suite, copyright \xA9 its contributors");
+    EXPECT_TRUE(GetEngineCopyright(7) == GetEngineCopyright(10));
 }
 
 TEST(LanguageTableTest, DisplayNames) {
