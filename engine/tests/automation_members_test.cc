@@ -103,6 +103,9 @@ TEST_F(AutomationMembersTest, SetDirectionChecksTheNumberAndRestoresTheDefaults)
     EXPECT_EQ(engine_->SessionTargetLang(session_), 9);
     EXPECT_EQ(engine_->GetOptionValue(session_, 0), 0);
     EXPECT_EQ(engine_->GetSession(session_)->option_settings.GetLanguage(), kLangFrench);
+    const CDynPairArray& selection = engine_->GetSession(session_)->dictionary_selection;
+    ASSERT_EQ(selection.GetCount(), 1u);
+    EXPECT_EQ(selection.GetAt(0), (CIntPair{1, 1})) << "the reverse direction's selection";
 
     CTranslationEngine withoutTables;
     ASSERT_EQ(withoutTables.NewSession(), 0);

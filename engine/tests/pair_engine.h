@@ -34,7 +34,8 @@ public:
 
 // An engine over a table file of the pairs it is given, each language's
 // analyzer knowing the words given for it and every direction offering the
-// options given. The home directory (file area 0) holds the option file.
+// options given. Forward directions select the dictionaries (0, 1), (1, 0),
+// reverse ones (1, 1). The home directory (file area 0) holds the option file.
 class PairEngineTest : public ::testing::Test {
 protected:
     struct Pair {
@@ -57,6 +58,9 @@ protected:
             record.analyzer_b = Analyzer(pair.b, pair.a, words);
             record.options_ab = optionSet;
             record.options_ba = optionSet;
+            record.selection_ab.Add(0, 1);
+            record.selection_ab.Add(1, 0);
+            record.selection_ba.Add(1, 1);
             ASSERT_TRUE(table_file_.AddPairRecord(record));
         }
         engine_ = std::make_unique<CTranslationEngine>(&table_file_, nullptr);
