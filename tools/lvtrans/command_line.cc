@@ -1,0 +1,124 @@
+#include "tools/lvtrans/command_line.h"
+
+#include <array>
+#include <cstddef>
+
+#include "platform/system_name.h"
+
+namespace {
+
+struct Language {
+    const char* code;
+    const char* name;
+    int langId;
+};
+
+constexpr std::array<Language, 6> kLanguages{{
+    {"en", "ENGLISH", 9},
+    {"es", "SPANISH", 10},
+    {"de", "GERMAN", 7},
+    {"fr", "FRENCH", 12},
+    {"it", "ITALIAN", 16},
+    {"pt", "PORTUGUESE", 22},
+}};
+
+// An argument in the engine's text; false when Windows-1252 cannot hold it.
+bool EngineText(const std::string& argument, std::string& text, std::string& error) {
+    if (platform::Windows1252Text(argument, text)) {
+        return true;
+    }
+    error = "\"" + argument + "\" holds a character that Windows-1252 lacks";
+    return false;
+}
+
+bool ReadLanguage(const std::string& argument, int& langId, std::string& error) {
+    langId = LanguageIdOf(argument);
+    if (langId >= 0) {
+        return true;
+    }
+    error = "unknown language \"" + argument + "\" (en, es, de, fr, it, pt or their English names)";
+    return false;
+}
+
+bool ReadOption(const std::string& argument, CommandLine& command, std::string& error) {
+    std::string text;
+    if (!EngineText(argument, text, error)) {
+        return false;
+    }
+    const std::size_t equals = text.find('=');
+    if (equals == std::string::npos || equals == 0) {
+        error = "--option takes \"NAME=VALUE\", not \"" + argument + "\"";
+        return false;
+    }
+    command.options.emplace_back(text.substr(0, equals), text.substr(equals + 1));
+    return true;
+}
+
+} // namespace
+
+int LanguageIdOf(const std::string& name) {
+    const std::string folded = platform::FoldedName(name);
+    for (const Language& language : kLanguages) {
+        if (folded == language.name || folded == platform::FoldedName(language.code)) {
+            return language.langId;
+        }
+    }
+    return -1;
+}
+
+bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& command,
+                      std::string& error) {
+    command = CommandLine{};
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        const bool takesValue =
+            argument == "--from" || argument == "--to" || argument == "--option";
+        if (takesValue && i + 1 == arguments.size()) {
+            error = argument + " needs a value";
+            return false;
+        }
+        if (argument == "--list") {
+            command.list = true;
+        } else if (argument == "--from") {
+            if (!ReadLanguage(arguments[++i], command.sourceLangId, error)) {
+                return false;
+            }
+        } else if (argument == "--to") {
+            if (!ReadLanguage(arguments[++i], command.targetLangId, error)) {
+                return false;
+            }
+        } else if (argument == "--option") {
+            if (!ReadOption(arguments[++i], command, error)) {
+                return false;
+            }
+        } else if (argument.size() > 1 && argument[0] == '-') {
+            error = "unknown argument \"" + argument + "\"";
+            return false;
+        } else if (!command.file.empty()) {
+            error = "only one input file may be given";
+            return false;
+        } else {
+            command.file = argument;
+        }
+    }
+    if (command.list) {
+        if (arguments.size() != 1) {
+            error = "--list takes no other arguments";
+            return false;
+        }
+        return true;
+    }
+    if (command.sourceLangId < 0 || command.targetLangId < 0) {
+        error = "both --from and --to are needed";
+        return false;
+    }
+    return true;
+}
+
+const char* UsageText() {
+    return "usage: lvtrans --list\n"
+           "       lvtrans --from <language> --to <language> [--option \"NAME=VALUE\"]... "
+           "[FILE]\n"
+           "languages: en, es, de, fr, it, pt (or English, Spanish, German, French, Italian, "
+           "Portuguese)\n";
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+// What lvtrans was asked to do, read from its arguments:
+//
+//   lvtrans --list
+//   lvtrans --from <language> --to <language> [--option "NAME=VALUE"]... [FILE]
+struct CommandLine {
+    bool list = false;
+    int sourceLangId = -1;
+    int targetLangId = -1;
+    // Option names and value names in the engine's text (Windows-1252).
+    std::vector<std::pair<std::string, std::string>> options;
+    // The input file; empty for standard input.
+    std::string file;
+};
+
+// The Windows language identifier (primary language) of a language given as
+// its two-letter code ("en", "es", "de", "fr", "it", "pt") or its English name
+// ("English", "Spanish", ...), either in any case; -1 for anything else.
+int LanguageIdOf(const std::string& name);
+
+// Reads the arguments after the program's name. False, with `error` saying
+// what is wrong, for an unknown or incomplete argument, an unknown language,
+// an option without "=", or a translation request without both languages.
+bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& command,
+                      std::string& error);
+
+// The usage text, one line per form.
+const char* UsageText();

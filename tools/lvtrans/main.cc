@@ -1,0 +1,51 @@
+// lvtrans: translates text line by line through the engine's interface.
+//
+//   lvtrans --list
+//   lvtrans --from en --to es [--option "NAME=VALUE"]... [FILE]
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "core/message_hook.h"
+#include "engine/translation_engine.h"
+#include "platform/system_name.h"
+#include "tools/lvtrans/command_line.h"
+#include "tools/lvtrans/translation_driver.h"
+
+namespace {
+
+// The engine's reports, on standard error in UTF-8.
+void WriteReport(const char* text) {
+    std::fprintf(stderr, "%s\n", platform::SystemText(text).c_str());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    CommandLine command;
+    std::string error;
+    if (!ParseCommandLine(arguments, command, error)) {
+        std::cerr << "lvtrans: " << error << '\n' << UsageText();
+        return kExitUsage;
+    }
+    std::ifstream file;
+    if (!command.file.empty()) {
+        file.open(command.file, std::ios::binary);
+        if (!file) {
+            std::cerr << "lvtrans: cannot open \"" << command.file << "\"\n";
+            return kExitUsage;
+        }
+    }
+    MessageHook = WriteReport;
+    CEngineInterface* engine = GetTranslationEngine(CWideString());
+    if (engine == nullptr) {
+        std::cerr << "lvtrans: the engine could not be started\n";
+        return kExitFailure;
+    }
+    std::istream& input = command.file.empty() ? std::cin : file;
+    return RunTranslationDriver(*engine, command, input, std::cout, std::cerr);
+}

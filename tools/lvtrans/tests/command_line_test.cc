@@ -1,0 +1,77 @@
+#include "tools/lvtrans/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(LanguageIdOf, CodesAndEnglishNamesInAnyCase) {
+    const struct {
+        const char* name;
+        int langId;
+    } cases[] = {
+        {"en", 9},       {"ES", 10},     {"de", 7},       {"fr", 12},    {"it", 16},
+        {"pt", 22},      {"English", 9}, {"spanish", 10}, {"GERMAN", 7}, {"Portuguese", 22},
+        {"Italian", 16}, {"French", 12}, {"eng", -1},     {"", -1},      {"Dutch", -1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LanguageIdOf(c.name), c.langId) << c.name;
+    }
+}
+
+TEST(ParseCommandLine, ReadsTranslationRequests) {
+    CommandLine command;
+    std::string error;
+    ASSERT_TRUE(ParseCommandLine({"--from", "en", "--to", "Spanish", "--option",
+                                  "Unfound Word Marker=[]", "--option", "Address=Formal", "in.txt"},
+                                 command, error))
+        << error;
+    EXPECT_FALSE(command.list);
+    EXPECT_EQ(command.sourceLangId, 9);
+    EXPECT_EQ(command.targetLangId, 10);
+    ASSERT_EQ(command.options.size(), 2u);
+    EXPECT_EQ(command.options[0].first, "Unfound Word Marker");
+    EXPECT_EQ(command.options[0].second, "[]");
+    EXPECT_EQ(command.options[1].second, "Formal");
+    EXPECT_EQ(command.file, "in.txt");
+
+    ASSERT_TRUE(ParseCommandLine({"--list"}, command, error));
+    EXPECT_TRUE(command.list);
+}
+
+TEST(ParseCommandLine, OptionTextsBecomeWindows1252) {
+    CommandLine command;
+    std::string error;
+    ASSERT_TRUE(ParseCommandLine(
+        {"--from", "es", "--to", "en", "--option", "Tratamiento=Se\xC3\xB1or"}, command, error));
+    EXPECT_EQ(command.options[0].second, "Se\xF1or");
+}
+
+TEST(ParseCommandLine, RefusesBadArguments) {
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"--from", "en"},
+        {"--from", "en", "--to"},
+        {"--from", "xx", "--to", "es"},
+        {"--from", "en", "--to", "es", "--option", "Colour"},
+        {"--from", "en", "--to", "es", "--option", "=red"},
+        {"--from", "en", "--to", "es", "--verbose"},
+        {"--from", "en", "--to", "es", "a.txt", "b.txt"},
+        {"--list", "--from", "en"},
+        {"--from", "en", "--to", "es", "--option", "Name=\xE2\x82\xAC\xE2\x98\x83"},
+    };
+    for (const auto& arguments : cases) {
+        CommandLine command;
+        std::string error;
+        std::string joined;
+        for (const std::string& argument : arguments) {
+            joined += argument + ' ';
+        }
+        EXPECT_FALSE(ParseCommandLine(arguments, command, error)) << joined;
+        EXPECT_FALSE(error.empty()) << joined;
+    }
+}
+
+} // namespace

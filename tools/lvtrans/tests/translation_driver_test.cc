@@ -1,0 +1,163 @@
+#include "tools/lvtrans/translation_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/ansi_string.h"
+
+namespace {
+
+std::string Narrow(const CWideString& text) {
+    return CAnsiString(text).GetData();
+}
+
+// An engine with the directions English->Spanish and Spanish->English and
+// one option; Translate upper-cases ASCII letters, and a text holding "!"
+// sets error 11.
+class FakeEngine : public MTApi {
+public:
+    std::vector<std::string> translated;
+    std::vector<std::pair<std::int32_t, std::string>> optionsSet;
+    std::int32_t sessionDirection = -1;
+    bool sessionClosed = false;
+
+    void Close() override {}
+    std::int32_t NewSession() override { return 1; }
+    std::int32_t Duplicate(std::int32_t) override { return 2; }
+    void CloseSession(std::int32_t) override { sessionClosed = true; }
+    CWideString Name(std::int32_t) override { return CWideString("Tessaline"); }
+    CWideString Copyright(std::int32_t) override { return {}; }
+    CWideString Version() override { return {}; }
+    std::int32_t APILevel() override { return 2; }
+    std::int32_t DirectionCount() override { return 2; }
+    std::int32_t SourceLang(std::int32_t d) override { return d == 0 ? 9 : 10; }
+    std::int32_t TargetLang(std::int32_t d) override { return d == 0 ? 10 : 9; }
+    std::int32_t Direction(std::int32_t s, std::int32_t t) override {
+        return s == 9 && t == 10 ? 0 : s == 10 && t == 9 ? 1 : -1;
+    }
+    CWideString LangName(std::int32_t langId, std::int32_t) override {
+        return CWideString(langId == 9 ? "English" : langId == 10 ? "Spanish" : "German");
+    }
+    std::int32_t GuessLang(const CWideString&) override { return 0; }
+    void SetInterfaceLang(std::int32_t, std::int32_t) override {}
+    std::int32_t GetInterfaceLang(std::int32_t) override { return 9; }
+    void SetDirection(std::int32_t, std::int32_t direction) override {
+        sessionDirection = direction;
+    }
+    std::int32_t SessionSourceLang(std::int32_t) override { return 9; }
+    std::int32_t SessionTargetLang(std::int32_t) override { return 10; }
+    std::int32_t OptionCount(std::int32_t) override { return 1; }
+    CWideString OptionName(std::int32_t, std::int32_t) override {
+        return CWideString("Unfound Word Marker");
+    }
+    std::int32_t OptionValueCount(std::int32_t, std::int32_t) override { return 3; }
+    CWideString OptionValueName(std::int32_t, std::int32_t, std::int32_t value) override {
+        static const char* const kNames[] = {"None", "*", "[]"};
+        return CWideString(kNames[value]);
+    }
+    CWideString GetOptionValueName(std::int32_t, std::int32_t) override { return {}; }
+    std::int32_t GetOptionValue(std::int32_t, std::int32_t) override { return 0; }
+    void SetOptionValueName(std::int32_t, std::int32_t option, const CWideString& value) override {
+        optionsSet.emplace_back(option, Narrow(value));
+    }
+    void SetOptionValue(std::int32_t, std::int32_t, std::int32_t) override {}
+    CWideString Translate(std::int32_t, const CWideString& text) override {
+        std::string narrow = Narrow(text);
+        translated.push_back(narrow);
+        error_ = narrow.find('!') == std::string::npos ? 0 : 11;
+        for (char& c : narrow) {
+            if (c >= 'a' && c <= 'z') {
+                c = static_cast<char>(c - 'a' + 'A');
+            }
+        }
+        return CWideString(narrow.c_str());
+    }
+    std::int32_t IsAbbr(std::int32_t, const CWideString&) override { return 0; }
+    std::int32_t Error(std::int32_t) override { return std::exchange(error_, 0); }
+
+private:
+    std::int32_t error_ = 0;
+};
+
+struct DriverRun {
+    int status;
+    std::string output;
+    std::string errors;
+};
+
+DriverRun RunDriver(FakeEngine& engine, const std::vector<std::string>& arguments,
+                    const std::string& input) {
+    CommandLine command;
+    std::string error;
+    EXPECT_TRUE(ParseCommandLine(arguments, command, error)) << error;
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = RunTranslationDriver(engine, command, in, out, err);
+    return {status, out.str(), err.str()};
+}
+
+TEST(TranslationDriver, ListsTheDirections) {
+    FakeEngine engine;
+    const DriverRun run = RunDriver(engine, {"--list"}, "");
+    EXPECT_EQ(run.status, kExitSuccess);
+    EXPECT_EQ(run.output, "0 English -> Spanish\n1 Spanish -> English\n");
+}
+
+TEST(TranslationDriver, TranslatesEachLineWithOneCall) {
+    FakeEngine engine;
+    const DriverRun run =
+        RunDriver(engine, {"--from", "es", "--to", "en"}, "el ni\xC3\xB1o\r\n\nla casa\n");
+    EXPECT_EQ(run.status, kExitSuccess) << run.errors;
+    EXPECT_EQ(engine.sessionDirection, 1);
+    // The UTF-8 "ñ" reaches the engine as the byte 0xF1 and prints as UTF-8
+    // again; an empty line stays empty without a call.
+    EXPECT_EQ(engine.translated, (std::vector<std::string>{"el ni\xF1o", "la casa"}));
+    EXPECT_EQ(run.output, "EL NI\xC3\xB1O\n\nLA CASA\n");
+    EXPECT_TRUE(engine.sessionClosed);
+}
+
+TEST(TranslationDriver, ReportsFailedLinesAndGoesOn) {
+    FakeEngine engine;
+    const DriverRun run =
+        RunDriver(engine, {"--from", "en", "--to", "es"}, "one\ntwo!\nthree \xE2\x98\x83\nfour\n");
+    EXPECT_EQ(run.status, kExitFailure);
+    EXPECT_EQ(run.output, "ONE\nTWO!\n\nFOUR\n");
+    EXPECT_NE(run.errors.find("line 2: error 11"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find("line 3:"), std::string::npos) << run.errors;
+}
+
+TEST(TranslationDriver, SetsNamedOptions) {
+    FakeEngine engine;
+    const DriverRun run = RunDriver(
+        engine, {"--from", "en", "--to", "es", "--option", "Unfound Word Marker=[]"}, "x\n");
+    EXPECT_EQ(run.status, kExitSuccess) << run.errors;
+    EXPECT_EQ(engine.optionsSet, (std::vector<std::pair<std::int32_t, std::string>>{{0, "[]"}}));
+}
+
+TEST(TranslationDriver, RefusesWhatTheEngineLacks) {
+    const struct {
+        std::vector<std::string> arguments;
+        const char* expectedError;
+    } cases[] = {
+        {{"--from", "en", "--to", "de"}, "English -> German is not installed"},
+        {{"--from", "en", "--to", "es", "--option", "Colour=red"}, "unknown option \"Colour\""},
+        {{"--from", "en", "--to", "es", "--option", "Unfound Word Marker=[ ]"}, "has no value"},
+    };
+    for (const auto& c : cases) {
+        FakeEngine engine;
+        const DriverRun run = RunDriver(engine, c.arguments, "text\n");
+        EXPECT_EQ(run.status, kExitFailure) << c.expectedError;
+        EXPECT_NE(run.errors.find(c.expectedError), std::string::npos) << run.errors;
+        EXPECT_TRUE(engine.translated.empty());
+    }
+    FakeEngine engine;
+    const DriverRun run = RunDriver(engine, {"--from", "en", "--to", "de"}, "");
+    EXPECT_NE(run.errors.find("0 English -> Spanish\n1 Spanish -> English\n"), std::string::npos);
+}
+
+} // namespace
