@@ -15,15 +15,15 @@ inline std::string ReadAll(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// Runs the program under test (TEST_PROGRAM) with `arguments`, its error
-// output going to the file `errors_file` and from there to `errors`; returns
-// its exit code, or -1 when it did not exit. With an `output_file`, its
-// standard output goes there and from there to `*output`; with a
-// `directory`, it runs there.
-inline int RunProgram(const std::vector<std::string>& arguments, const std::string& errors_file,
-                      std::string& errors, const std::string& output_file = {},
-                      std::string* output = nullptr, const std::string& directory = {}) {
-    std::vector<char*> argv{const_cast<char*>(TEST_PROGRAM)};
+// Runs the program at `program` with `arguments`, its error output going to
+// the file `errors_file` and from there to `errors`; returns its exit code,
+// or -1 when it did not exit. With an `output_file`, its standard output goes
+// there and from there to `*output`; with a `directory`, it runs there.
+inline int RunProgramAt(const std::string& program, const std::vector<std::string>& arguments,
+                        const std::string& errors_file, std::string& errors,
+                        const std::string& output_file = {}, std::string* output = nullptr,
+                        const std::string& directory = {}) {
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& argument : arguments) {
         argv.push_back(const_cast<char*>(argument.c_str()));
     }
@@ -48,4 +48,12 @@ inline int RunProgram(const std::vector<std::string>& arguments, const std::stri
         *output = ReadAll(output_file);
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// RunProgramAt for the program under test (TEST_PROGRAM).
+inline int RunProgram(const std::vector<std::string>& arguments, const std::string& errors_file,
+                      std::string& errors, const std::string& output_file = {},
+                      std::string* output = nullptr, const std::string& directory = {}) {
+    return RunProgramAt(TEST_PROGRAM, arguments, errors_file, errors, output_file, output,
+                        directory);
 }

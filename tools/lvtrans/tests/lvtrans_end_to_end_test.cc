@@ -1,0 +1,85 @@
+// Runs the built lvtrans in the run directory, over the shipped data.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tools/datatool/tests/run_program.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class LvtransEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        work_ = fs::temp_directory_path() /
+                ("lvtrans-e2e-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(work_);
+        fs::create_directories(work_);
+    }
+    void TearDown() override { fs::remove_all(work_); }
+
+    // Writes `text` into a file of the work directory and returns its path.
+    std::string Input(const std::string& text) {
+        const fs::path path = work_ / "input.txt";
+        std::ofstream(path, std::ios::binary) << text;
+        return path.string();
+    }
+
+    int Run(const std::vector<std::string>& arguments) {
+        return RunProgram(arguments, work_ / "errors.txt", errors_, work_ / "output.txt", &output_);
+    }
+
+    fs::path work_;
+    std::string output_;
+    std::string errors_;
+};
+
+TEST_F(LvtransEndToEnd, TranslatesTheShippedSample) {
+    const std::string sample = std::string(LV_SOURCE_DIR) + "/data/samples/first.en.txt";
+    const std::string expected = ReadAll(std::string(LV_SOURCE_DIR) + "/data/samples/first.es.txt");
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(Run({"--from", "en", "--to", "es", sample}), 0) << errors_;
+    EXPECT_EQ(output_, expected) << "the engine reported:\n" << errors_;
+}
+
+TEST_F(LvtransEndToEnd, MarksUnfoundWordsAsTheOptionSays) {
+    const std::string input = Input("The zorblax sleeps.\n");
+    EXPECT_EQ(Run({"--from", "en", "--to", "es", "--option", "Unfound Word Marker=[]", input}), 0)
+        << errors_;
+    EXPECT_EQ(output_, "El [zorblax] duerme.\n") << errors_;
+}
+
+TEST_F(LvtransEndToEnd, ListsTheInstalledDirections) {
+    EXPECT_EQ(Run({"--list"}), 0) << errors_;
+    EXPECT_EQ(output_, "0 English -> Spanish\n1 Spanish -> English\n") << errors_;
+}
+
+TEST_F(LvtransEndToEnd, RefusesWhatIsNotInstalled) {
+    const std::string input = Input("The cat sleeps.\n");
+    EXPECT_NE(Run({"--from", "en", "--to", "de", input}), 0);
+    EXPECT_NE(errors_.find("0 English -> Spanish\n1 Spanish -> English\n"), std::string::npos)
+        << errors_;
+    EXPECT_NE(Run({"--from", "en", "--to", "es", "--option", "Colour=red", input}), 0);
+    EXPECT_NE(errors_.find("unknown option \"Colour\""), std::string::npos) << errors_;
+}
+
+TEST_F(LvtransEndToEnd, ReportsAStartWithoutData) {
+    // A copy of the program in a directory without data: the engine's home
+    // is its program's directory, so it finds nothing.
+    const fs::path alone = work_ / "lvtrans";
+    fs::copy_file(TEST_PROGRAM, alone);
+    const std::string input = Input("The cat sleeps.\n");
+    EXPECT_NE(RunProgramAt(alone.string(), {"--from", "en", "--to", "es", input},
+                           work_ / "errors.txt", errors_),
+              0);
+    EXPECT_NE(errors_.find("Couldn't load String resources"), std::string::npos) << errors_;
+    EXPECT_NE(errors_.find("LoadPhysical failed"), std::string::npos) << errors_;
+}
+
+} // namespace
