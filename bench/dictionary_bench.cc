@@ -9,7 +9,6 @@
 // The files are made in `directory` (which must exist), else in a new
 // directory under $TMPDIR or /tmp, removed at the end.
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,6 +36,7 @@
 #include "model/simple_word_ref.h"
 #include "model/tagged_pair_list.h"
 #include "model/tagged_text_list.h"
+#include "platform/child_process.h"
 
 namespace {
 
@@ -374,10 +374,8 @@ int main(int argc, char** argv) {
           ReaderBeside(readInChild, writeInParent(1)), "words/s");
     Print("  edits of the first meanwhile", editRate, "edits/s");
 
-    struct rusage usage = {};
-    ::getrusage(RUSAGE_SELF, &usage);
     std::printf("Memory\n");
-    Print("peak resident memory", static_cast<double>(usage.ru_maxrss), "KiB");
+    Print("peak resident memory", static_cast<double>(platform::PeakResidentKilobytes()), "KiB");
     if (errors != 0) {
         std::printf("errors reported by the dictionaries: %llu\n",
                     static_cast<unsigned long long>(errors));

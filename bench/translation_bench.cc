@@ -1,0 +1,100 @@
+// English-Spanish translation through lvtrans, the engine's own interface
+// in a fresh process, as a user runs it:
+//
+//   bench_translation [text file]     default: bench/text/everyday.en.txt
+//
+// Prints the words per second of translating the text one line per
+// Translate call on one processor, the start-up time of a fresh process
+// translating one sentence (the median of several runs) and the peak
+// resident memory of the long run.
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/child_process.h"
+
+namespace {
+
+constexpr int kStartUpRuns = 9;
+constexpr int kTextRuns = 3;
+
+// Blank-separated pieces that hold a letter.
+long CountWords(const std::string& path) {
+    std::ifstream in(path);
+    long words = 0;
+    std::string piece;
+    while (in >> piece) {
+        if (std::any_of(piece.begin(), piece.end(),
+                        [](unsigned char c) { return std::isalpha(c) != 0 || c >= 0x80; })) {
+            ++words;
+        }
+    }
+    return words;
+}
+
+bool Translate(const std::string& input, const std::string& output, platform::ChildRun& run) {
+    const std::string program = std::string(LV_RUN_DIR) + "/lvtrans";
+    if (!platform::RunMeasured(program, {"--from", "en", "--to", "es", input}, output, run)) {
+        std::fprintf(stderr, "cannot start %s\n", program.c_str());
+        return false;
+    }
+    if (run.exitStatus != 0) {
+        std::fprintf(stderr, "lvtrans exited with %d on %s (figures still given)\n", run.exitStatus,
+                     input.c_str());
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::string text =
+        argc > 1 ? argv[1] : std::string(LV_SOURCE_DIR) + "/bench/text/everyday.en.txt";
+    const long words = CountWords(text);
+    if (words == 0) {
+        std::fprintf(stderr, "no words in %s\n", text.c_str());
+        return 1;
+    }
+    const std::filesystem::path work = std::filesystem::temp_directory_path();
+    const std::string sentence = (work / "bench_translation_sentence.txt").string();
+    const std::string output = (work / "bench_translation_output.txt").string();
+    std::ofstream(sentence) << "The black cat sleeps in the small house.\n";
+
+    std::vector<double> startUps;
+    platform::ChildRun run;
+    for (int i = 0; i < kStartUpRuns; ++i) {
+        if (!Translate(sentence, output, run)) {
+            return 1;
+        }
+        startUps.push_back(run.seconds);
+    }
+    std::sort(startUps.begin(), startUps.end());
+    const double startUp = startUps[startUps.size() / 2];
+
+    double best = 0;
+    long peak = 0;
+    for (int i = 0; i < kTextRuns; ++i) {
+        if (!Translate(text, output, run)) {
+            return 1;
+        }
+        if (best == 0 || run.seconds < best) {
+            best = run.seconds;
+        }
+        peak = std::max(peak, run.peakResidentKilobytes);
+    }
+    const double translating = std::max(best - startUp, 1e-9);
+    std::printf("text: %s, %ld words\n", text.c_str(), words);
+    std::printf("%-52s %12.0f words/s  (goal 20000)\n", "translation, one line per call, one core",
+                static_cast<double>(words) / translating);
+    std::printf("%-52s %12.1f ms       (goal < 50)\n",
+                "start-up and one sentence, fresh process (median)", startUp * 1000);
+    std::printf("%-52s %12ld KiB\n", "peak resident memory translating the text", peak);
+    std::filesystem::remove(sentence);
+    std::filesystem::remove(output);
+    return 0;
+}
