@@ -1,5 +1,7 @@
 #include "engine/pairs/language_pair_record.h"
 
+#include "dictionary/dictionary_list.h"
+
 void CLanguagePairRecord::Clear() {
     analyzer_a.Release();
     analyzer_b.Release();
@@ -7,6 +9,10 @@ void CLanguagePairRecord::Clear() {
     delete translator_ba;
     translator_ab = nullptr;
     translator_ba = nullptr;
+    delete dictionaries_ab;
+    delete dictionaries_ba;
+    dictionaries_ab = nullptr;
+    dictionaries_ba = nullptr;
     flag_ab = 0;
     flag_ba = 0;
 }

@@ -8,24 +8,27 @@
 #include "model/string_set.h"
 #include "model/word_analyzer.h"
 
+class CDictionaryList;
+
 // Both directions of one unordered pair of languages A and B, A being the
 // first of the pair in the table file's order: the A->B direction analyses
 // with analyzer A and generates with analyzer B, B->A the other way round.
 //
-// The record owns its two translators, but only Clear deletes them: copies
-// of a record point at the same translators (they share the analyzers and
-// option sets and copy the selections), and destroying a copy leaves the
-// translators alone.
+// The record owns its two translators and its two dictionary lists, but
+// only Clear deletes them: copies of a record point at the same translators
+// and lists (they share the analyzers and option sets and copy the
+// selections), and destroying a copy leaves them alone.
 //
 // A default record is the empty record: codes 999, empty handles and
-// arrays, no translators, flags 0.
+// arrays, no translators or lists, flags 0.
 class CLanguagePairRecord {
 public:
     CLanguagePairRecord() = default;
     CLanguagePairRecord(std::int32_t a, std::int32_t b) : language_a(a), language_b(b) {}
 
-    // Releases both analyzers, deletes both translators and clears both
-    // flags.
+    // Releases both analyzers, deletes both translators, then both
+    // dictionary lists (which the analyzers and translators search), and
+    // clears both flags.
     void Clear();
 
     std::int32_t language_a = 999;
@@ -38,6 +41,9 @@ public:
     CDynPairArray selection_ba;
     CSentenceTranslatorBase* translator_ab = nullptr;
     CSentenceTranslatorBase* translator_ba = nullptr;
+    // The dictionaries of each direction, which analyzers A and B search.
+    CDictionaryList* dictionaries_ab = nullptr;
+    CDictionaryList* dictionaries_ba = nullptr;
     COptionSet options_ab;
     COptionSet options_ba;
     // The per-direction flags that word analysis reads.
@@ -64,6 +70,9 @@ class CPairRecordArray : public CDynArray<CLanguagePairRecord> {
 public:
     // Clears every record (CLanguagePairRecord::Clear).
     void ClearRecords();
+    // The record at `index`, to be changed in place.
+    // REQUIRES: index below the count.
+    CLanguagePairRecord& RecordAt(std::uint32_t index) { return CellAt(index); }
 };
 
 // The first record, in array order, that holds the direction source ->

@@ -45,19 +45,24 @@ bool CTableFile::ReadBlock(CStream* file, void* buffer, std::uint32_t count) {
     return file != nullptr && ReadExactly(*file, buffer, count) && file->GetError() == FILE_OK;
 }
 
-std::unique_ptr<CStream> CTableFile::OpenTableData(const CDynString& name) {
+std::unique_ptr<CStream> CTableFile::OpenTableData(const CDynString& name, CDynString& path) {
+    path = ResolvedFileName(AREA_HOME, name);
     std::unique_ptr<CStream> file = OpenFile(AREA_HOME, name);
     // An unset shared area would resolve the bare name in the process's
     // current directory, which is no place the engine's data come from.
     if (file == nullptr && GetFileArea7().GetLength() != 0) {
         file = OpenFile(AREA_SHARED, name);
+        if (file != nullptr) {
+            path = ResolvedFileName(AREA_SHARED, name);
+        }
     }
     return file;
 }
 
 bool CTableFile::OpenInflectionTable(const CInflector& inflector, std::unique_ptr<CStream>& file) {
     const CDynString name = GetLanguageFileStem(inflector.GetLanguage()) + ".VER";
-    file = OpenTableData(name);
+    CDynString path;
+    file = OpenTableData(name, path);
     if (file == nullptr) {
         ReportMessage(("Couldn't open " + GetFileArea0() + name).GetStr());
         return false;
@@ -110,27 +115,35 @@ bool CTableFile::LoadInflectionTables(CInflector& inflector) {
 }
 
 bool CTableFile::LoadCodedStrings(CCodedStringTableBody& body, std::int32_t language) {
-    std::unique_ptr<CStream> file = OpenTableData(GetLanguageFileStem(language) + ".MOD");
+    const CDynString name = GetLanguageFileStem(language) + ".MOD";
+    CDynString path;
+    std::unique_ptr<CStream> file = OpenTableData(name, path);
+    // Start-up fails on this error: the reports name the file.
     if (file == nullptr) {
         error_ = kErrorCodedStrings;
+        ReportMessage(("Couldn't open " + GetFileArea0() + name).GetStr());
         return false;
     }
-    return ReadCodedStrings(*file, body);
+    if (!ReadCodedStrings(*file, body)) {
+        ReportMessage(("Couldn't read " + path).GetStr());
+        return false;
+    }
+    return true;
 }
 
 bool CTableFile::ReadCodedStrings(CStream& file, CCodedStringTableBody& body) {
-    unsigned char header[kCodedStringHeaderSize];
-    if (!ReadBlock(&file, header, sizeof header)) {
-        return false;
-    }
-    const auto count = static_cast<std::int16_t>(LoadUInt16(header));
-    const auto size = static_cast<std::int16_t>(LoadUInt16(header + 2));
     auto fail = [this, &body] {
         body.Empty();
         ReportMessage("File I/O error");
         error_ = kErrorCodedStrings;
         return false;
     };
+    unsigned char header[kCodedStringHeaderSize];
+    if (!ReadBlock(&file, header, sizeof header)) {
+        return fail();
+    }
+    const auto count = static_cast<std::int16_t>(LoadUInt16(header));
+    const auto size = static_cast<std::int16_t>(LoadUInt16(header + 2));
     if (count < 0 || size < 0) {
         return fail();
     }

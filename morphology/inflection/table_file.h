@@ -9,13 +9,31 @@
 #include "engine/pairs/language_pair_record.h"
 
 class CCodedStringTableBody;
+class CDictionaryList;
+class CEngineConfig;
 class CInflector;
 
-// The engine's data-file object as the morphology sees it: it finds a
-// language's inflection tables ("<Stem>.VER") and coded string table
-// ("<Stem>.MOD") and reads them into the morphology's own objects, keeping
-// nothing of them itself. Inflectors and coded string tables keep a pointer
-// to it and never free it.
+// What the table file keeps for the layers above the morphology: the rule
+// caches that its sentence translators share. The engine's loading makes
+// it; the table file destroys it after clearing its pair records.
+class CTableFileCaches {
+public:
+    virtual ~CTableFileCaches() = default;
+};
+
+// The engine's table and data-file object: the one object that finds,
+// opens and owns everything the engine loads from disk after its
+// configuration (the language pairs with their dictionaries, analyzers,
+// sentence translators, option sets and flags), and the morphology's view
+// of it: it finds a language's inflection tables ("<Stem>.VER") and coded
+// string table ("<Stem>.MOD") and reads them into the morphology's own
+// objects, keeping nothing of them itself. Inflectors and coded string
+// tables keep a pointer to it and never free it.
+//
+// The loading (the constructor over a configuration, Load and its steps) is
+// defined by the engine library (engine/table_file_load*.cc), which a
+// program that makes a loaded table file links; the morphology's own tests
+// make empty table files.
 //
 // Both files are looked up in the home directory (file area 0), then in the
 // shared directory (file area 7) when one is set; a file that is not on
@@ -26,11 +44,28 @@ public:
     // The error field after LoadCodedStrings failed.
     static constexpr std::int32_t kErrorCodedStrings = 3;
 
+    // The error field when the message catalogue could not be loaded.
+    static constexpr std::int32_t kErrorCatalogue = 1;
+
+    // An empty table file: no configuration, pairs or caches.
     CTableFile() = default;
+    // Stores the configuration (not owned; its switches "LIVE" and "BTREE"
+    // steer the opening of dictionaries) and runs Load.
+    explicit CTableFile(const CEngineConfig* config);
     CTableFile(const CTableFile&) = delete;
     CTableFile& operator=(const CTableFile&) = delete;
-    // Clears every language-pair record (CLanguagePairRecord::Clear).
+    // Clears every language-pair record (CLanguagePairRecord::Clear: the
+    // analyzers, the translators, then the dictionary lists), then frees
+    // the caches.
     virtual ~CTableFile();
+
+    // Loads, in this order, each failing step reported as it says and the
+    // later steps still run: the shared directory ("SharedPath" of the
+    // translation server's registry values, file area 7), "MT.CFG" opened
+    // and closed, the shared "*.lex" packages, the message catalogue, the
+    // fifteen language pairs (AddLanguagePair in the order of
+    // GetLanguagePair), the dictionary order and the pair flags.
+    void Load();
 
     // Opens the inflection tables of the inflector's language into `file`.
     // When no file area has them, reports "Couldn't open " followed by the
@@ -47,12 +82,14 @@ public:
     // the inflector frees them.
     virtual bool LoadInflectionTables(CInflector& inflector);
     // Reads the coded string table of `language` into `body`. Without a file
-    // the error field becomes kErrorCodedStrings, without a message. A
-    // header that cannot be read leaves the body empty. A header whose count
-    // or byte size is negative, or whose count exceeds the byte size / 56,
-    // and records that cannot be held or read, report "File I/O error", set
-    // the error field and leave the body empty. Texts longer than their
-    // fields are cut to them. True when the file was read completely.
+    // the error field becomes kErrorCodedStrings and "Couldn't open "
+    // followed by the home directory and the file name is reported. A
+    // header that cannot be read, a header whose count or byte size is
+    // negative, or whose count exceeds the byte size / 56, and records that
+    // cannot be held or read, report "File I/O error" and then "Couldn't
+    // read " with the file's path, set the error field and leave the body
+    // empty. Texts longer than their fields are cut to them. True when the
+    // file was read completely.
     virtual bool LoadCodedStrings(CCodedStringTableBody& body, std::int32_t language);
 
     // Reads exactly `count` bytes from `file` into `buffer`; true when a
@@ -60,7 +97,7 @@ public:
     static bool ReadBlock(CStream* file, void* buffer, std::uint32_t count);
 
     // The reading part of LoadCodedStrings, from the open file's position,
-    // with the same outcomes.
+    // with the same outcomes but for the report of the path.
     bool ReadCodedStrings(CStream& file, CCodedStringTableBody& body);
 
     // 0 normally; kErrorCodedStrings after LoadCodedStrings failed. The
@@ -92,11 +129,45 @@ public:
     const CDynPairArray& PairDictionarySelection(std::int32_t sourceLangId,
                                                  std::int32_t targetLangId) const;
 
+    // The caches the sentence translators share; null before Load.
+    CTableFileCaches* GetCaches() const { return caches_.get(); }
+    // The upper-case names, without directory, of the dictionaries opened
+    // at start-up.
+    const CDynStringArray& GetDictionaryNames() const { return dictionary_names_; }
+
 private:
     // Opens `name` in file area 0, else in file area 7 when it is set; null
-    // when neither has it.
-    static std::unique_ptr<CStream> OpenTableData(const CDynString& name);
+    // when neither has it. `path` receives the path opened (the home
+    // directory's when none).
+    static std::unique_ptr<CStream> OpenTableData(const CDynString& name, CDynString& path);
+
+    // The steps of Load (engine/table_file_load*.cc).
+    void OpenConfigFile();
+    void LoadMessageCatalog();
+    // Opens, makes and checks both directions of the pair (a, b); appends
+    // the record when it is complete, else clears it. True when appended.
+    bool AddLanguagePair(std::int32_t a, std::int32_t b);
+    void OpenPairDictionaries(CLanguagePairRecord& record);
+    bool OpenPairDictionary(const CDynString& path, const CDynString& letters, bool shared,
+                            std::int32_t kind, CDictionaryList& list);
+    bool OpenGeneralDictionary(const CDynString& prefix, const CDynString& letters,
+                               CDictionaryList& list);
+    bool OpenJoinedDictionaries(const CDynString& prefix, const CDynString& letters,
+                                CDictionaryList& list);
+    bool OpenExtraDictionary(const CDynString& path, CDictionaryList& list);
+    void OpenExtraDictionaries(const CDynString& letters, CDictionaryList& list);
+    void RegisterDictionaryName(const CDynString& name);
+    bool IsDictionaryOpen(const CDynString& name) const;
+    void MakeSentenceTranslators(CLanguagePairRecord& record);
+    void ReadDictionaryOrder();
+    void ReadPairFlags();
+    // Sets the flag of the direction source -> target in the records that
+    // hold it.
+    void SetPairFlag(std::int32_t source, std::int32_t target, std::uint8_t value);
 
     std::int32_t error_ = 0;
+    const CEngineConfig* config_ = nullptr;
+    std::unique_ptr<CTableFileCaches> caches_;
     CPairRecordArray pairs_;
+    CDynStringArray dictionary_names_;
 };

@@ -132,15 +132,15 @@ TEST_F(CodedStringTableTest, BadFilesLeaveAnEmptyTable) {
     const struct {
         const char* what;
         std::string bytes;
-        bool reported;
     } cases[] = {
-        {"more records than the byte size holds", with_header(6, 5 * 56), true},
-        {"a negative count", with_header(0xFFFF, 5 * 56), true},
-        {"a negative byte size", with_header(0, 0x8000), true},
-        {"records cut short", good.substr(0, good.size() - 1), true},
-        {"a byte size past the end", with_header(5, 5 * 56 + 1), true},
-        {"a header cut short", good.substr(0, 3), false},
+        {"more records than the byte size holds", with_header(6, 5 * 56)},
+        {"a negative count", with_header(0xFFFF, 5 * 56)},
+        {"a negative byte size", with_header(0, 0x8000)},
+        {"records cut short", good.substr(0, good.size() - 1)},
+        {"a byte size past the end", with_header(5, 5 * 56 + 1)},
+        {"a header cut short", good.substr(0, 3)},
     };
+    const std::string path = Text(GetFileArea0()) + "Spanish.MOD";
     for (const auto& c : cases) {
         Reports().clear();
         table_file_.ClearError();
@@ -148,9 +148,8 @@ TEST_F(CodedStringTableTest, BadFilesLeaveAnEmptyTable) {
         EXPECT_EQ(table.GetBody()->GetRecordCount(), 0) << c.what;
         EXPECT_EQ(table.GetBody()->GetRecords().GetCount(), 0u) << c.what;
         EXPECT_EQ(Text(table.Find(kPosVerb, 1)), "") << c.what;
-        EXPECT_EQ(table_file_.GetError(), c.reported ? 3 : 0) << c.what;
-        EXPECT_EQ(Reports(), c.reported ? std::vector<std::string>{"File I/O error"}
-                                        : std::vector<std::string>{})
+        EXPECT_EQ(table_file_.GetError(), 3) << c.what;
+        EXPECT_EQ(Reports(), (std::vector<std::string>{"File I/O error", "Couldn't read " + path}))
             << c.what;
     }
 }
@@ -162,7 +161,8 @@ TEST_F(CodedStringTableTest, EmptyAndMissingTables) {
 
     const CCodedStringTable missing(&table_file_, kLangPortuguese);
     EXPECT_EQ(table_file_.GetError(), CTableFile::kErrorCodedStrings);
-    EXPECT_TRUE(Reports().empty()) << "a missing table is not reported";
+    EXPECT_EQ(Reports(),
+              std::vector<std::string>{"Couldn't open " + Text(GetFileArea0()) + "Portug.MOD"});
     ASSERT_NE(missing.GetBody(), nullptr);
     EXPECT_EQ(missing.GetBody()->GetRecordCount(), 0);
 

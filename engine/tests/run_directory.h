@@ -1,0 +1,260 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include "core/dyn_string.h"
+#include "core/file_area.h"
+#include "core/language_table.h"
+#include "core/message_hook.h"
+#include "dictionary/isam_dictionary.h"
+#include "engine/engine_config.h"
+#include "engine/startup_sources.h"
+#include "engine/tests/option_file.h"
+#include "model/entry_handle.h"
+#include "model/simple_word_ref.h"
+#include "platform/tests/temp_directory.h"
+#include "rulelang/vocabulary/part_of_speech.h"
+#include "tools/datatool/commands.h"
+
+// Run directories for start-up: every file a language pair needs, made
+// from small readable sources by the code the data tools use, so that a
+// test changes one file of a complete set.
+//
+// The files of every pair are made once, in a directory that the tests
+// copy from: the inflection tables and the message catalogue as the build
+// made them in the run directory, the option files, the general
+// dictionaries (current format) and the English-Spanish general rule bases,
+// whose "main" gives each word its target root.
+
+// The texts reported through the message hook while it lives.
+class Reports {
+public:
+    Reports() {
+        Texts().clear();
+        MessageHook = [](const char* text) { Texts().emplace_back(text); };
+    }
+    ~Reports() { MessageHook = nullptr; }
+    Reports(const Reports&) = delete;
+    Reports& operator=(const Reports&) = delete;
+
+    static std::vector<std::string>& Texts() {
+        static std::vector<std::string> texts;
+        return texts;
+    }
+};
+
+// One headword of a fixture dictionary with its one translation.
+struct FixtureWord {
+    const char* root;
+    std::uint8_t partOfSpeech;
+    const char* translation;
+};
+
+// Makes the current-format dictionary `path` of the direction source ->
+// target holding `words`. The lead points this one function at the
+// dictionary loader of the data tools when it lands.
+inline void MakeDictionary(const std::string& path, std::int32_t source, std::int32_t target,
+                           const std::vector<FixtureWord>& words) {
+    CIsamDictionary dictionary(source, target, CDynString(path.c_str()), CIsamDictionary::kCreate,
+                               CDynString("fixture"));
+    ASSERT_EQ(dictionary.GetStatus(), 0) << path;
+    for (const FixtureWord& word : words) {
+        CSimpleWordRef entry(CEntryRecord::kWordKind, source, target);
+        entry.AddEntry(CEntryHandle(word.root, word.partOfSpeech, 0, CAttrValues(), CFeatureBits(),
+                                    word.translation, CDynString(), CDynString()));
+        ASSERT_TRUE(dictionary.AddEntry(&entry)) << word.root;
+    }
+}
+
+// The letters of the direction source -> target, "ES" for English to
+// Spanish.
+inline std::string PairLetters(std::int32_t source, std::int32_t target) {
+    return std::string(1, GetLanguageLetter(source)) + GetLanguageLetter(target);
+}
+
+// The pairs the fixture can lay out: English-Spanish, English-French and
+// German-French, A first.
+inline const std::vector<std::pair<std::int32_t, std::int32_t>>& FixturePairs() {
+    static const std::vector<std::pair<std::int32_t, std::int32_t>> pairs = {
+        {kLangEnglish, kLangSpanish}, {kLangEnglish, kLangFrench}, {kLangGerman, kLangFrench}};
+    return pairs;
+}
+
+// The words of the English-Spanish dictionaries.
+inline const std::vector<FixtureWord>& EnglishSpanishWords() {
+    static const std::vector<FixtureWord> words = {
+        {"the", kPosArticle, "el"},   {"cat", kPosNoun, "gato"}, {"sleep", kPosVerb, "dormir"},
+        {"Smith", kPosNoun, "Smith"}, {"Dr.", kPosNoun, "Dr."},  {"one", kPosNoun, "uno"},
+        {"two", kPosNoun, "dos"}};
+    return words;
+}
+
+// Writes the files every run directory copies from into `directory`.
+inline void MakeFixtureSources(const std::string& directory) {
+    auto in = [&directory](const std::string& name) { return directory + "/" + name; };
+    for (const char* stem : {"English", "Spanish", "French", "German"}) {
+        for (const char* extension : {".MOD", ".VER"}) {
+            std::filesystem::copy_file(std::string(LV_RUN_DIR) + "/" + stem + extension,
+                                       in(std::string(stem) + extension));
+        }
+    }
+    std::filesystem::copy_file(std::string(LV_RUN_DIR) + "/LVWIN.MNU", in("LVWIN.MNU"));
+    auto write = [&in](const std::string& name, const std::string& text) {
+        std::filesystem::create_directories(std::filesystem::path(in(name)).parent_path());
+        std::ofstream(in(name), std::ios::binary) << text;
+    };
+    write("rules/main.rule",
+          "<NodeType WordNode> ==> <1 Target.TargetWord = Node(1).Target.Word>;\n");
+    for (const auto& [a, b] : FixturePairs()) {
+        for (const std::string& letters : {PairLetters(a, b), PairLetters(b, a)}) {
+            const std::vector<FixtureWord> none;
+            MakeDictionary(in(letters + "GEN"), LanguageFromLetter(letters[0]),
+                           LanguageFromLetter(letters[1]),
+                           letters == "ES" ? EnglishSpanishWords() : none);
+            write(letters + ".bop", OptionFileText({{"Unfound Word Marker", {"None", "*", "[]"}}}));
+            // The other pairs translate nothing: their missing rule bases
+            // are reported, and no test of them looks.
+            if (letters == "ES" || letters == "SE") {
+                write("rules/" + letters + "GEN.manifest", "ruleset Sentence main DepthTraverse\n");
+                const std::string manifest = in("rules/" + letters + "GEN.manifest");
+                const char* arguments[] = {manifest.c_str(), directory.c_str()};
+                EXPECT_EQ(RunRulebaseCommand(2, arguments), 0) << letters;
+            }
+        }
+    }
+}
+
+// The directory every run directory copies from. The first test program
+// to need it makes it, in a directory of its own moved into place whole;
+// the build removes it whenever the test program changes.
+inline std::string FixtureSources() {
+    static const std::string sources = [] {
+        const std::string cache = LV_STARTUP_FIXTURE;
+        if (std::filesystem::exists(cache)) {
+            return cache;
+        }
+        std::string pattern = cache + ".partXXXXXX";
+        const char* building = ::mkdtemp(pattern.data());
+        EXPECT_NE(building, nullptr) << cache;
+        if (building == nullptr) {
+            return cache;
+        }
+        MakeFixtureSources(building);
+        std::error_code taken;
+        std::filesystem::rename(building, cache, taken);
+        if (taken) {
+            std::filesystem::remove_all(building, taken);
+        }
+        return cache;
+    }();
+    return sources;
+}
+
+// A run directory in a fresh temporary directory, with the start-up
+// sources pointed at it: the program "lvtrans" in it, and the server values
+// set by SetServerValue.
+class RunDirectory {
+public:
+    RunDirectory() { Sources() = this; }
+    ~RunDirectory() {
+        StartupSources() = saved_;
+        Sources() = nullptr;
+        InitFileAreas("");
+        SetFileArea6("");
+        SetFileArea7("");
+    }
+    RunDirectory(const RunDirectory&) = delete;
+    RunDirectory& operator=(const RunDirectory&) = delete;
+
+    // Copies the common files and those of the pairs named (all by
+    // default), and writes "engine.cfg" with `switches`.
+    void LayOut(const std::vector<std::pair<std::int32_t, std::int32_t>>& pairs = FixturePairs(),
+                const std::string& switches = "BTREE") {
+        const std::string sources = FixtureSources();
+        std::vector<std::string> prefixes = {"English.", "Spanish.", "French.", "German.",
+                                             "LVWIN."};
+        for (const auto& [a, b] : pairs) {
+            prefixes.push_back(PairLetters(a, b));
+            prefixes.push_back(PairLetters(b, a));
+        }
+        for (const auto& file : std::filesystem::directory_iterator(sources)) {
+            const std::string name = file.path().filename().string();
+            for (const std::string& prefix : prefixes) {
+                if (file.is_regular_file() && name.rfind(prefix, 0) == 0) {
+                    std::filesystem::copy_file(file.path(), dir_ / name);
+                    break;
+                }
+            }
+        }
+        dir_.Write("engine.cfg", switches + "\r\n");
+    }
+
+    // Removes every file of the run directory whose name begins with
+    // `prefix`.
+    void Remove(const std::string& prefix) const {
+        for (const auto& file : std::filesystem::directory_iterator(dir_.Path())) {
+            if (file.path().filename().string().rfind(prefix, 0) == 0) {
+                std::filesystem::remove_all(file.path());
+            }
+        }
+    }
+
+    // Reads "engine.cfg" as start-up does, which sets the file areas.
+    CEngineConfig& Configure() {
+        config_ = std::make_unique<CEngineConfig>(CDynString(ProgramPath().c_str()));
+        config_->Read(0, nullptr, CDynString(ProgramPath().c_str()));
+        return *config_;
+    }
+
+    void SetServerValue(const std::string& name, const std::string& value) {
+        values_[name] = value;
+    }
+    // Start-up cannot learn the program's file name.
+    void LoseProgramName() {
+        StartupSources().program_file_name = [] { return CDynString(); };
+    }
+
+    std::string ProgramPath() const { return dir_ / "lvtrans"; }
+    // The home directory as the file layer holds it.
+    std::string Home() const { return dir_.Path() + "/"; }
+    const TempDirectory& Dir() const { return dir_; }
+
+private:
+    static RunDirectory*& Sources() {
+        static RunDirectory* current = nullptr;
+        return current;
+    }
+    struct Installed {
+        Installed() {
+            StartupSources().program_file_name = [] {
+                return CDynString(Sources()->ProgramPath().c_str());
+            };
+            StartupSources().server_value = [](const CDynString& server, const CDynString& name) {
+                const std::map<std::string, std::string>& values = Sources()->values_;
+                const auto found = values.find(name.GetStr());
+                const CDynString expected =
+                    CDynString(Sources()->dir_.Path().c_str()) + "/tessaline";
+                if (!(expected == server) || found == values.end()) {
+                    return CDynString();
+                }
+                return CDynString(found->second.c_str());
+            };
+        }
+    };
+
+    TempDirectory dir_;
+    CStartupSources saved_ = StartupSources();
+    Installed installed_;
+    std::unique_ptr<CEngineConfig> config_;
+    std::map<std::string, std::string> values_;
+};
