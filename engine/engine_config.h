@@ -45,6 +45,12 @@ public:
     bool ProcessArgs(int count, const char* const* words, int& position);
     // The value `value` (only its low 8 bits count); empty when none.
     CDynString GetArgument(std::int32_t value) const;
+    // The status, which becomes 0.
+    std::int32_t TakeStatus() {
+        const std::int32_t status = status_;
+        status_ = 0;
+        return status;
+    }
 
 private:
     CDynString program_path_;

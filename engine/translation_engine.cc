@@ -99,8 +99,6 @@ void CTranslationEngine::SetProgressCallback(TranslationProgressFn function, voi
     progress_argument_ = argument;
 }
 
-void CTranslationEngine::Initialize(const CWideString&) {}
-
 bool CTranslationEngine::GrowSessions(std::int32_t n) {
     if (sessions_ != nullptr && session_capacity_ >= n) {
         return true;
@@ -157,9 +155,6 @@ CEngineInterface* ExistingTranslationEngine() {
 // The methods below are served by the parts of the engine still to come;
 // until then each answers what it answers for a bad session.
 
-CWideString CTranslationEngine::Translate(std::int32_t, const CWideString&) {
-    return CWideString();
-}
 std::int32_t CTranslationEngine::TransDocStart(std::int32_t, const CWideString&,
                                                const CWideString&) {
     return -1;

@@ -68,8 +68,35 @@ public:
     // The last error, which becomes 0; -1 for a bad session.
     std::int32_t Error(std::int32_t session) override;
     void SetProgressCallback(TranslationProgressFn function, void* argument) override;
-    // Start-up from the program's own directory: later.
+    // Starts the engine from the program's own directory: the home of the
+    // file layer, "engine.cfg", the "*.lex" packages of the directory (in
+    // sorted order), then LoadPhysical. Reports "Engine initialization
+    // failed" and does nothing else when the program's file name cannot be
+    // had; reports "LoadPhysical failed" when that fails. The engine stays
+    // usable with whatever was loaded. `text` is not used.
     virtual void Initialize(const CWideString& text);
+    // Makes the configuration and reads "engine.cfg" with the program's
+    // path as its one word; true when the configuration's status (read and
+    // cleared) was 0.
+    bool ReadConfiguration();
+    // Empties configuration value 5, makes the table file, takes its error
+    // once (false when it was not 0), makes the directions and copies
+    // direction 0 into the default direction (empty when there is none).
+    bool LoadPhysical();
+
+    // The input of a text: its tokens (plain tokenizer) with empty second
+    // texts and an empty label. A word with its full stop stays whole when
+    // IsAbbr says so; otherwise it becomes the word and a separate ".".
+    CStringPairList TokenizeText(std::int32_t session, const CDynString& text);
+    // The text of the output pieces: blanks between pieces but before the
+    // closing pieces and after the opening ones, each unfound word between
+    // `opening` and `closing`, and the hyphen-and-quote pieces written as
+    // the quote alone. A piece is an unfound word when the word record that
+    // the sentence record's second contraction map gives its position has
+    // the unknown-word flag.
+    static CDynString JoinOutputText(const CStringPairList& output,
+                                     const CSentenceRecordRef& record, const CDynString& opening,
+                                     const CDynString& closing);
 
     CWideString Name(std::int32_t interfaceLangId) override;
     CWideString Copyright(std::int32_t interfaceLangId) override;
@@ -96,6 +123,12 @@ public:
     void SetOptionValueName(std::int32_t session, std::int32_t option,
                             const CWideString& valueName) override;
     void SetOptionValue(std::int32_t session, std::int32_t option, std::int32_t value) override;
+    // Translates `text` as one sentence in the session's direction: its
+    // tokens in one call of the direction's sentence translator, joined as
+    // JoinOutputText does with the marker of the option "Unfound Word
+    // Marker". A failed translation records error 11 and still answers the
+    // text made; a direction without a translator answers the empty text
+    // with error 11. A bad session answers the empty text.
     CWideString Translate(std::int32_t session, const CWideString& text) override;
     std::int32_t IsAbbr(std::int32_t session, const CWideString& text) override;
     std::int32_t TransDocStart(std::int32_t session, const CWideString& sourceFile,

@@ -1,0 +1,105 @@
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/wide_string.h"
+#include "engine/tests/run_directory.h"
+#include "engine/tests/wide_text.h"
+#include "engine/translation_engine.h"
+
+namespace {
+
+const std::pair<std::int32_t, std::int32_t> kEnglishSpanish{kLangEnglish, kLangSpanish};
+
+std::uint32_t Directions(const CTranslationEngine& engine) {
+    return engine.GetDirections().GetCount();
+}
+
+class EngineStartupTest : public ::testing::Test {
+protected:
+    // A new engine started over the run directory.
+    CTranslationEngine& Start() {
+        Reports::Texts().clear();
+        engine_ = std::make_unique<CTranslationEngine>();
+        engine_->Initialize(CWideString());
+        return *engine_;
+    }
+    static const std::vector<std::string>& Texts() { return Reports::Texts(); }
+
+    Reports reports_;
+    RunDirectory run_;
+    std::unique_ptr<CTranslationEngine> engine_;
+};
+
+TEST_F(EngineStartupTest, ARunDirectoryWithoutPackagesStarts) {
+    run_.LayOut({kEnglishSpanish});
+    CTranslationEngine& engine = Start();
+    EXPECT_EQ(Texts(), std::vector<std::string>());
+    EXPECT_EQ(Directions(engine), 2u);
+    const std::int32_t session = engine.NewSession();
+    EXPECT_NE(engine.GetSession(session)->direction.translator, nullptr);
+}
+
+TEST_F(EngineStartupTest, TablesComeFromAPackageOfTheHomeDirectory) {
+    run_.LayOut({kEnglishSpanish});
+    const std::string table = run_.Dir() / "Spanish.MOD";
+    const std::string package = run_.Dir() / "tables.lex";
+    const char* arguments[] = {package.c_str(), table.c_str()};
+    ASSERT_EQ(RunPackCommand(2, arguments), 0);
+    run_.Remove("Spanish.MOD");
+    CTranslationEngine& engine = Start();
+    EXPECT_EQ(Texts(), std::vector<std::string>());
+    EXPECT_EQ(Directions(engine), 2u);
+}
+
+TEST_F(EngineStartupTest, AFailedLoadLeavesAnEngineWithoutDirections) {
+    run_.LayOut({kEnglishSpanish});
+    run_.Remove("LVWIN.MNU");
+    CTranslationEngine& engine = Start();
+    ASSERT_FALSE(Texts().empty());
+    EXPECT_EQ(Texts().back(), "LoadPhysical failed");
+    EXPECT_EQ(Directions(engine), 0u);
+    const std::int32_t session = engine.NewSession();
+    ASSERT_EQ(session, 0);
+    EXPECT_EQ(Narrow(engine.Translate(session, CWideString("The cat sleeps."))), "");
+    EXPECT_EQ(engine.Error(session), 11);
+}
+
+TEST_F(EngineStartupTest, WithoutTheProgramNameNothingIsLoaded) {
+    run_.LayOut({kEnglishSpanish});
+    run_.LoseProgramName();
+    CTranslationEngine& engine = Start();
+    EXPECT_EQ(Texts(), std::vector<std::string>{"Engine initialization failed"});
+    EXPECT_EQ(Directions(engine), 0u);
+}
+
+TEST_F(EngineStartupTest, ASentenceIsTranslatedAndJoined) {
+    run_.LayOut({kEnglishSpanish});
+    CTranslationEngine& engine = Start();
+    const std::int32_t session = engine.NewSession();
+    const std::string translated =
+        Narrow(engine.Translate(session, CWideString("The cat sleeps.")));
+    EXPECT_EQ(engine.Error(session), 0);
+    EXPECT_TRUE(::testing::internal::RE::FullMatch(translated, "[^ ]+ [^ ]+ [^ ]+[.]"))
+        << translated;
+    engine.GetSession(session)->option_settings.SetChoiceByName("Unfound Word Marker", "[]");
+    const std::string marked = Narrow(engine.Translate(session, CWideString("The cat bleeps.")));
+    EXPECT_EQ(marked.substr(marked.size() - 10), " [bleeps].") << marked;
+}
+
+// The process's own engine, started from the test program's directory,
+// which holds no data: the start-up reports and answers without directions.
+TEST(EngineSingletonTest, TheRealStartUpRunsFromTheProgramDirectory) {
+    EXPECT_EXIT(
+        {
+            MessageHook = [](const char* text) { std::fprintf(stderr, "%s\n", text); };
+            auto* engine = static_cast<CTranslationEngine*>(GetTranslationEngine(CWideString()));
+            std::exit(engine != nullptr && Directions(*engine) == 0 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "Couldn't load String resources(.|\n)*LoadPhysical failed");
+}
+
+} // namespace
