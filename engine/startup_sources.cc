@@ -1,5 +1,7 @@
 #include "engine/startup_sources.h"
 
+#include "engine/narrowed_text.h"
+#include "engine/registry/server_values.h"
 #include "platform/file_system.h"
 
 namespace {
@@ -8,15 +10,14 @@ CDynString ModuleFileName() {
     return CDynString(platform::ModuleFileName().c_str());
 }
 
-// The registry store of the server's values joins here.
-CDynString NoServerValue(const CDynString&, const CDynString&) {
-    return CDynString();
+CDynString ServerValue(const CDynString& server, const CDynString& valueName) {
+    return Narrowed(ReadMtApiServerValue(DynToWideString(server), DynToWideString(valueName)));
 }
 
 } // namespace
 
 CStartupSources& StartupSources() {
-    static CStartupSources sources{&ModuleFileName, &NoServerValue};
+    static CStartupSources sources{&ModuleFileName, &ServerValue};
     return sources;
 }
 

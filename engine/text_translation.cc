@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "dictionary/dictionary_list.h"
+#include "engine/narrowed_text.h"
 #include "engine/translation_engine.h"
 #include "model/contraction_map.h"
 #include "model/word_record_ref.h"
@@ -35,22 +36,6 @@ bool IsAmong(const CDynString& text, const std::array<std::string_view, N>& list
         }
     }
     return false;
-}
-
-// The text in 8 bits: a character above 255 becomes '.'.
-CDynString Narrowed(const CWideString& text) {
-    CDynString narrow;
-    const std::size_t length = text.GetLength();
-    if (length == 0) {
-        return narrow;
-    }
-    char* out = narrow.GetBuffer(static_cast<std::uint32_t>(length));
-    for (std::size_t i = 0; i < length; ++i) {
-        const char16_t c = text.GetData()[i];
-        out[i] = c > 0xFF ? '.' : static_cast<char>(c);
-    }
-    narrow.SetLength(static_cast<std::uint32_t>(length));
-    return narrow;
 }
 
 // The word record that the output position `position` came from has the

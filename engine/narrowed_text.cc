@@ -1,0 +1,16 @@
+#include "engine/narrowed_text.h"
+
+CDynString Narrowed(const CWideString& text) {
+    CDynString narrow;
+    const std::size_t length = text.GetLength();
+    if (length == 0) {
+        return narrow;
+    }
+    char* out = narrow.GetBuffer(static_cast<std::uint32_t>(length));
+    for (std::size_t i = 0; i < length; ++i) {
+        const char16_t c = text.GetData()[i];
+        out[i] = c > 0xFF ? '.' : static_cast<char>(c);
+    }
+    narrow.SetLength(static_cast<std::uint32_t>(length));
+    return narrow;
+}
