@@ -88,8 +88,8 @@ TEST_F(TableFileTest, AnUnsetSharedDirectoryIsNotTheCurrentDirectory) {
     EXPECT_FALSE(loaded);
     EXPECT_EQ(table_file_.GetError(), CTableFile::kErrorCodedStrings);
     EXPECT_EQ(Reports(),
-              (std::vector<std::string>{"Couldn't open " + Text(GetFileArea0()) + "Italian.MOD",
-                                        "Couldn't open " + Text(GetFileArea0()) + "Italian.VER"}));
+              (std::vector<std::string>{"Couldn't open " + Text(GetFileArea0()) + "Italian.VER",
+                                        "Couldn't open " + Text(GetFileArea0()) + "Italian.MOD"}));
 }
 
 TEST_F(TableFileTest, PackageMembersLoadAsFilesOnDisk) {
