@@ -98,6 +98,32 @@ public:
     // Compounds are not split here yet: false, with the first-part limit 0.
     bool SplitCompound(CLangString& text, CAnalyzedWordRef& word);
 
+    // ---- Token analysis. ----
+
+    // SplitSourceContractions in the analyzer's language, the parts and
+    // their codes given out one by one.
+    bool SplitContractions(CDynString word, CDynString& first, CDynString& second,
+                           CDynString& third, std::uint8_t& firstPofS, std::uint8_t& secondPofS,
+                           std::uint8_t& thirdPofS);
+    // The choices of every word that the token stands for, in text order:
+    // the parts of a contracted token (SplitContractions) one after the
+    // other, each with the choices of the words of its expansion text, or
+    // else the whole token. Each part is looked up and its choices built as
+    // the pair flag of the direction says; a part that no dictionary knows
+    // becomes a literal marked "UnknownWord" (an unknown lower-case German
+    // token in list mode a literal "Adj.", any other a "Noun", "Proper"
+    // for a first part or token with a full stop, an initial capital or of
+    // one character). "Capitalized" marks only the choices of the first
+    // part or whole token, "AllCaps" every choice of an all-capitals token.
+    // An empty array when the status is set on entry or when a look-up
+    // fails; the status then tells why.
+    CTransChoiceArray AnalyzeToken(const CDynString& token, std::uint8_t initialPosition,
+                                   CScanTokenListRef* context) override;
+    // With the readings of the last look-up: a dictionary form whose first
+    // reading without a detail text begins with a small letter takes the
+    // capital marks back (all capitals stays for a form of one character).
+    void ApplyDictionaryCase(bool& capitalized, bool& allCaps) const;
+
     // ---- Analysis results. ----
     //
     // Both read the prototype word as the last look-up left it. Phrase

@@ -102,20 +102,7 @@ CTransChoiceRef CWordAnalyzerBody::AnalyzeWord(const CDynString& word, std::uint
             choice = BuildChoice(context);
         }
         if (initialPosition != 0 && capitalized) {
-            // The dictionary's spelling of the first reading that is no
-            // phrase tells whether the capital is the word's own.
-            for (std::uint8_t i = 0; i < prototype_.GetEntryCount(); ++i) {
-                if (prototype_.EntryHasNote(i)) {
-                    continue;
-                }
-                const CDynString surface = prototype_.GetEntryAt(i).GetSurface();
-                const auto first = static_cast<unsigned char>(surface.CharAt(0));
-                if (UpperCaseOf(first) != first) {
-                    capitalized = false;
-                    allCaps = allCaps && surface.GetLength() != 1;
-                }
-                break;
-            }
+            ApplyDictionaryCase(capitalized, allCaps);
         }
         choice.SetSynthAttr(CAccessPath(), kAttrLiteralWord, CAttrValue(word));
         const CTransChoice* body = choice.GetBody();
@@ -133,6 +120,23 @@ CTransChoiceRef CWordAnalyzerBody::AnalyzeWord(const CDynString& word, std::uint
         MarkTrue(choice, kAttrAllCaps);
     }
     return choice;
+}
+
+void CWordAnalyzerBody::ApplyDictionaryCase(bool& capitalized, bool& allCaps) const {
+    // The dictionary's spelling of the first reading that is no phrase tells
+    // whether the capital is the word's own.
+    for (std::uint8_t i = 0; i < prototype_.GetEntryCount(); ++i) {
+        if (prototype_.EntryHasNote(i)) {
+            continue;
+        }
+        const CDynString surface = prototype_.GetEntryAt(i).GetSurface();
+        const auto first = static_cast<unsigned char>(surface.CharAt(0));
+        if (UpperCaseOf(first) != first) {
+            capitalized = false;
+            allCaps = allCaps && surface.GetLength() != 1;
+        }
+        return;
+    }
 }
 
 bool CWordAnalyzerBody::LookUpExact(const CDynString& text, CAnalyzedWordRef& word, bool formMode) {
