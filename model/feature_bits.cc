@@ -40,7 +40,7 @@ bool CFeatureBits::ContainsAll(const CFeatureBits& a, const CFeatureBits& b) {
     return (a.GetMask() & wanted) == wanted;
 }
 
-void ClassifyFeatures(bool nounWhenNone, std::uint8_t& partOfSpeech, CFeatureBits& features) {
+void SuffixPartOfSpeech(bool initialCapital, std::uint8_t& partOfSpeech, CFeatureBits& features) {
     struct Rule {
         std::uint32_t mask;
         std::uint32_t features;
@@ -51,7 +51,7 @@ void ClassifyFeatures(bool nounWhenNone, std::uint8_t& partOfSpeech, CFeatureBit
         {8, 0, kPosAdjective}, {16, 0, kPosAdverb},
     };
     const std::uint32_t mask = features.GetMask();
-    Rule chosen = nounWhenNone ? Rule{0, 0x800, kPosNoun} : Rule{0, 0, kPosAdjective};
+    Rule chosen = initialCapital ? Rule{0, 0x800, kPosNoun} : Rule{0, 0, kPosAdjective};
     for (const Rule& rule : kRules) {
         if ((mask & rule.mask) != 0) {
             chosen = rule;

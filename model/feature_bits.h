@@ -36,10 +36,10 @@ public:
 // masks 1, 2, 4, 8 and 16 that `features` intersects decides: 1 gives the
 // features 0x800, 2 gives 0x1000 and 4 gives 0x2000, each with part of
 // speech 1 (noun); 8 gives no feature and part of speech 4 (adjective); 16
-// no feature and part of speech 5 (adverb). When none does, `nounWhenNone`
+// no feature and part of speech 5 (adverb). When none does, `initialCapital`
 // set gives 0x800 with part of speech 1, and clear no feature with part of
 // speech 4.
-void ClassifyFeatures(bool nounWhenNone, std::uint8_t& partOfSpeech, CFeatureBits& features);
+void SuffixPartOfSpeech(bool initialCapital, std::uint8_t& partOfSpeech, CFeatureBits& features);
 
 // The features that the names of `specs` give an entry of part of speech
 // `partOfSpeech`: for each specification with a name, the lowest bit of its

@@ -203,9 +203,15 @@ bool CWordAnalyzerBody::LookUpForm(CLangString& text, CAnalyzedWordRef& word) {
     return true;
 }
 
-bool CWordAnalyzerBody::TryStripEnclitic(CLangString&, CDynString& split, CAnalyzedWordRef&) {
-    // No stripper of enclitic pronouns and diminutives is at hand: nothing
-    // splits.
+bool CWordAnalyzerBody::TryStripEnclitic(CLangString& text, CDynString& split,
+                                         CAnalyzedWordRef& word) {
+    const CDynString given = text.GetText();
+    CLangString clitic;
+    if (!EndsWith(given, '*') && !HasBlank(given) &&
+        StripEncliticOrDiminutive(word, text, clitic)) {
+        split = clitic.GetText();
+        return true;
+    }
     split.Empty();
     return false;
 }

@@ -94,8 +94,15 @@ public:
     // `text`, with their class attributes and references expanded. Clears
     // the status.
     bool LookUpExact(const CDynString& text, CAnalyzedWordRef& word, bool formMode) override;
-    // The split of `text` into parts that the dictionaries know, into W.
-    // Compounds are not split here yet: false, with the first-part limit 0.
+    // The split of `text` into parts that the dictionaries know, into W
+    // (compound_splitting.cc): German words as a first part (the longest
+    // headword within the first-part limit, which the split then sets to
+    // that part's length) followed by parts joined directly, by a linking
+    // 'e', 's' or 'n' or by '-'; words of the other languages at their
+    // hyphens, once (the limit becomes 0). On success W holds the compound
+    // reading (its current entry), then each part's readings with one
+    // reading group per part, and its extra text is `text`. False, with the
+    // status set on a failure, when no split holds.
     bool SplitCompound(CLangString& text, CAnalyzedWordRef& word);
 
     // ---- Token analysis. ----
@@ -174,10 +181,23 @@ public:
     // and its expansion text the split-off text. A text ending in '*' with
     // a blank, and one in square brackets, are not looked up.
     bool LookUpForm(CLangString& text, CAnalyzedWordRef& word);
-    // The enclitic-pronoun and diminutive split of `text` into W, with the
-    // split-off text in `split`. No stripper of enclitics and diminutives is
-    // at hand here: nothing splits, and `split` is emptied.
+    // StripEncliticOrDiminutive of `text` into W, with the split-off text in
+    // `split`; emptied when nothing splits. A text ending in '*' or with a
+    // blank is not split.
     bool TryStripEnclitic(CLangString& text, CDynString& split, CAnalyzedWordRef& word);
+    // Cuts an enclitic pronoun (French, Italian, Spanish, Portuguese) or a
+    // diminutive ending (German) off `word` and restores the verb or noun
+    // that TryForm then knows (enclitic_stripping.cc). True with `word` the
+    // restored form, `clitic` the text cut off and W its readings; the part
+    // of speech hint is 14 after a Portuguese split and 0 otherwise. False
+    // when nothing splits or the status became non-zero; `word` may then
+    // have changed.
+    bool StripEncliticOrDiminutive(CAnalyzedWordRef& analysed, CLangString& word,
+                                   CLangString& clitic);
+    // Narrows W to its verb readings and their non-finite and imperative
+    // form items (groups 1 and 9), marking the readings left without one;
+    // true when some reading stays.
+    bool CheckVerbForms(CAnalyzedWordRef& analysed);
     // Replaces every reference reading of W (translation text "@headword"
     // or "@headword, form") by the readings of the headword that the
     // inflector's reading check keeps for the form (W's extra text without a

@@ -168,11 +168,6 @@ bool CWordAnalyzerBody::LookUpExact(const CDynString& text, CAnalyzedWordRef& wo
     return word.GetEntryCount() != 0;
 }
 
-bool CWordAnalyzerBody::SplitCompound(CLangString&, CAnalyzedWordRef&) {
-    first_part_limit_ = 0;
-    return false;
-}
-
 CTransChoiceRef CWordAnalyzerBody::LiteralChoice(const CDynString& text, bool proper) const {
     CTransChoiceRef choice;
     choice.Reset(

@@ -74,10 +74,10 @@ TEST(FeatureBitsTest, ContainsAllNeedsEveryBitOfTheSecondSet) {
     FailNextHeapAllocations(0);
 }
 
-TEST(FeatureBitsTest, ClassifyTakesTheFirstMaskThatMatches) {
+TEST(FeatureBitsTest, SuffixPartOfSpeechTakesTheFirstMaskThatMatches) {
     const struct {
         std::uint32_t features;
-        bool nounWhenNone;
+        bool initialCapital;
         std::uint32_t newFeatures;
         std::uint8_t partOfSpeech;
     } cases[] = {
@@ -89,7 +89,7 @@ TEST(FeatureBitsTest, ClassifyTakesTheFirstMaskThatMatches) {
     for (const auto& c : cases) {
         CFeatureBits features = CFeatureBits::CFeatureBitsOf(c.features);
         std::uint8_t partOfSpeech = kPosSuffix;
-        ClassifyFeatures(c.nounWhenNone, partOfSpeech, features);
+        SuffixPartOfSpeech(c.initialCapital, partOfSpeech, features);
         EXPECT_EQ(features.GetMask(), c.newFeatures) << c.features;
         EXPECT_EQ(partOfSpeech, c.partOfSpeech) << c.features;
     }
