@@ -71,8 +71,12 @@ protected:
     // An analyzer of `language` (named `name` in the tables) for the
     // direction to English, building choice lists when `listMode`.
     void Use(std::int32_t language, const char* name, bool listMode = false) {
+        UseTables(language, Source(name), listMode);
+    }
+    void UseTables(std::int32_t language, const std::vector<std::string>& tables,
+                   bool listMode = false) {
         UseLanguages(language, kLangEnglish);
-        Build(Source(name), language);
+        Build(tables, language);
         if (listMode) {
             CLanguagePairRecord pair(language, kLangEnglish);
             pair.flag_ab = 1;
@@ -190,6 +194,22 @@ TEST_F(TokenAnalysisTest, TheExpansionTextAddsItsWordsAsPronouns) {
     Body().SetPartOfSpeechHint(0);
     EXPECT_EQ(Analyze("DÁMELO"), "dar/3{Literal Cap AllCaps} me/14{AllCaps} -+lo/14{AllCaps}")
         << "every piece is narrowed to a personal pronoun";
+}
+
+TEST_F(TokenAnalysisTest, AVerbWithEncliticPronounsGivesTheVerbAndThePronouns) {
+    UseTables(kLangSpanish, {
+                                "language Spanish",
+                                "paradigm ar.nf stem ar$ : ando ado ada ados adas -",
+                                "paradigm ar.imp stem ar$ : ! a ! ! ad !",
+                                "class Verb 1 dar",
+                                "  g1 ar.nf",
+                                "  g9 ar.imp",
+                            });
+    AddEntry("dar", kPosVerb, 1, "give");
+    AddEntry("me", kPosPersonalPronoun, 0, "me");
+    AddEntry("lo", kPosArticle, 0, "the");
+    AddEntry("lo", kPosPersonalPronoun, 0, "it");
+    EXPECT_EQ(Analyze("dámelo"), "dar/3{Literal} me/14{} -+lo/14{}");
 }
 
 TEST_F(TokenAnalysisTest, AFailedLookUpLeavesNothingAndKeepsTheStatus) {
