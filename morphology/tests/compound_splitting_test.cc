@@ -122,6 +122,18 @@ TEST_F(CompoundSplittingTest, WordsThatAreNoCompounds) {
     EXPECT_EQ(Roots(word_), "kept");
 }
 
+TEST_F(CompoundSplittingTest, ADictionaryFailureIsNoUnsplitWord) {
+    for (const std::int32_t language : {kLangGerman, kLangEnglish}) {
+        UseLanguage(language);
+        AddEntry("Haus", kPosNoun, 0, "casa");
+        member_->Fail(17);
+        Body(analyzer_).SetStatus(0);
+        EXPECT_FALSE(Split("Haus-tür")) << language;
+        EXPECT_EQ(Body(analyzer_).GetStatus(), 17) << language;
+        EXPECT_EQ(word_.GetEntryCount(), 0u) << language;
+    }
+}
+
 TEST_F(CompoundSplittingTest, ALinkingLetterAndAHyphenAfterItAreDropped) {
     ASSERT_TRUE(Split("Hausetür"));
     EXPECT_EQ(Groups(word_), (std::vector<std::string>{"0/4 0/4 1/1 1/0", "5/3 5/6 2/1 2/0"}));
