@@ -1,5 +1,6 @@
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "core/char_tables.h"
 #include "core/language_table.h"
@@ -389,66 +390,50 @@ bool EncliticSplitter::Italian() {
 }
 
 bool EncliticSplitter::ItalianRow(const SuffixRow& row) {
-    CDynString stem = StemOf(key_, row);
-    const char tailStart = row.suffix[0];
-    if (ItalianAccepts(stem, false)) {
-        return AcceptChecked(stem);
-    }
-    if (Failed()) {
-        return false;
+    const CDynString stem = StemOf(key_, row);
+    // The answer of the row once a form is accepted or the status is set;
+    // none while the next form is to be tried.
+    auto decided = [&](const CDynString& form, bool dictionaryFirst,
+                       bool checked) -> std::optional<bool> {
+        if (ItalianAccepts(form, dictionaryFirst)) {
+            return checked ? AcceptChecked(form) : Accept(form);
+        }
+        if (Failed()) {
+            return false;
+        }
+        return std::nullopt;
+    };
+    if (const auto answer = decided(stem, false, true)) {
+        return *answer;
     }
     const std::uint32_t length = stem.GetLength();
+    const char last = LastChar(stem);
     // The infinitive's final E, or its RE, dropped before the pronoun.
-    if (length > 2 && LastChar(stem) == 'R' && IsOneOf(stem.CharAt(length - 2), "AIE")) {
-        stem.AppendChar('E');
-        if (ItalianAccepts(stem, true)) {
-            return Accept(stem);
+    if (length > 2 && last == 'R' && IsOneOf(stem.CharAt(length - 2), "AIE")) {
+        if (const auto answer = decided(stem + 'E', true, false)) {
+            return *answer;
         }
-        if (Failed()) {
-            return false;
-        }
-        CutUpTo(stem, 1);
     }
-    if (length > 3 && LastChar(stem) == 'R') {
-        stem.Append(CDynString("RE"));
-        if (ItalianAccepts(stem, true)) {
-            return Accept(stem);
+    if (length > 3 && last == 'R') {
+        if (const auto answer = decided(stem + "RE", true, false)) {
+            return *answer;
         }
-        if (Failed()) {
-            return false;
-        }
-        CutUpTo(stem, 2);
     }
     // An elided final vowel: "da'".
-    if (length > 1 && LastChar(stem) != 'R') {
-        stem.AppendChar('\'');
-        if (ItalianAccepts(stem, false)) {
-            return AcceptChecked(stem);
+    if (length > 1 && last != 'R') {
+        if (const auto answer = decided(stem + '\'', false, true)) {
+            return *answer;
         }
-        if (Failed()) {
-            return false;
-        }
-        CutUpTo(stem, 1);
     }
     // The pronoun's consonant doubled after a short imperative: "dammelo".
-    const char last = LastChar(stem);
-    if (length >= 2 && length <= 5 && last == tailStart && IsOneOf(last, "LMC")) {
-        CutUpTo(stem, 1);
-        if (ItalianAccepts(stem, false)) {
-            return AcceptChecked(stem);
+    if (length >= 2 && length <= 5 && last == row.suffix[0] && IsOneOf(last, "LMC")) {
+        const CDynString single = stem.Mid(0, length - 1);
+        if (const auto answer = decided(single, false, true)) {
+            return *answer;
         }
-        if (Failed()) {
-            return false;
+        if (const auto answer = decided(single + '\'', false, true)) {
+            return *answer;
         }
-        stem.AppendChar('\'');
-        if (ItalianAccepts(stem, false)) {
-            return AcceptChecked(stem);
-        }
-        if (Failed()) {
-            return false;
-        }
-        CutUpTo(stem, 1);
-        stem.AppendChar(last);
     }
     return false;
 }
