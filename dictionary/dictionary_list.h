@@ -107,8 +107,9 @@ public:
     bool FillInfo(CDictDescriptorArray& descriptors) override;
 
     // Passed to the member `member`; the base answer for an index that
-    // names no member. The writers rebuild the abbreviations after a
-    // success (0).
+    // names no member, except for the four writers, which then answer
+    // TBL_BAD_WRITE_PARAMETERS and write nothing. The writers rebuild the
+    // abbreviations after a success (0).
     bool HasEntryText(std::int32_t member, CDynString text) override;
     CEntryList GetEntryForms(std::int32_t member, CDynString word) override;
     CEntryList GetEntryFormsForUpdate(std::int32_t member, CDynString word) override;
@@ -177,6 +178,10 @@ private:
     // A writer's answer, after AfterWrite: a failure inside a batch becomes
     // the batch's.
     std::int32_t NoteWrite(std::int32_t status);
+    // `write` on the member `member`, its answer through EndWrite;
+    // TBL_BAD_WRITE_PARAMETERS, through NoteWrite, when the index names no
+    // member.
+    template <typename Write> std::int32_t WriteToMember(std::int32_t member, Write write);
     // A member writer's answer: counted as a change of what the list
     // answers, passed through AfterWrite and NoteWrite.
     std::int32_t EndWrite(std::int32_t status);

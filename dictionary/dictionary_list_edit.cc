@@ -1,5 +1,7 @@
 #include "dictionary/dictionary_list.h"
 
+#include "dictionary/table_status.h"
+
 bool CDictionaryList::HasEntryText(std::int32_t member, CDynString text) {
     CDictionary* dictionary = MemberAt(member);
     return dictionary != nullptr && dictionary->HasEntryText(member, text);
@@ -15,43 +17,44 @@ CEntryList CDictionaryList::GetEntryFormsForUpdate(std::int32_t member, CDynStri
     return dictionary != nullptr ? dictionary->GetEntryFormsForUpdate(member, word) : CEntryList();
 }
 
-std::int32_t CDictionaryList::AppendEntry(std::int32_t member, CDynString word, CEntryList* entries,
-                                          CTaggedPairList& formsToAdd) {
+template <typename Write>
+std::int32_t CDictionaryList::WriteToMember(std::int32_t member, Write write) {
     CDictionary* dictionary = MemberAt(member);
     if (dictionary == nullptr) {
-        return 0;
+        // An answer of 0 would tell the editor that the entry was stored.
+        return NoteWrite(TBL_BAD_WRITE_PARAMETERS);
     }
-    return EndWrite(dictionary->AppendEntry(member, word, entries, formsToAdd));
+    return EndWrite(write(*dictionary));
+}
+
+std::int32_t CDictionaryList::AppendEntry(std::int32_t member, CDynString word, CEntryList* entries,
+                                          CTaggedPairList& formsToAdd) {
+    return WriteToMember(member, [&](CDictionary& dictionary) {
+        return dictionary.AppendEntry(member, word, entries, formsToAdd);
+    });
 }
 
 std::int32_t CDictionaryList::StoreEntry(std::int32_t member, CDynString word, CEntryList* entries,
                                          CTaggedPairList& formsToAdd,
                                          CTaggedPairList& formsToRemove) {
-    CDictionary* dictionary = MemberAt(member);
-    if (dictionary == nullptr) {
-        return 0;
-    }
-    return EndWrite(dictionary->StoreEntry(member, word, entries, formsToAdd, formsToRemove));
+    return WriteToMember(member, [&](CDictionary& dictionary) {
+        return dictionary.StoreEntry(member, word, entries, formsToAdd, formsToRemove);
+    });
 }
 
 std::int32_t CDictionaryList::StoreEntryAndRelease(std::int32_t member, CDynString word,
                                                    CEntryList* entries, CTaggedPairList& formsToAdd,
                                                    CTaggedPairList& formsToRemove) {
-    CDictionary* dictionary = MemberAt(member);
-    if (dictionary == nullptr) {
-        return 0;
-    }
-    return EndWrite(
-        dictionary->StoreEntryAndRelease(member, word, entries, formsToAdd, formsToRemove));
+    return WriteToMember(member, [&](CDictionary& dictionary) {
+        return dictionary.StoreEntryAndRelease(member, word, entries, formsToAdd, formsToRemove);
+    });
 }
 
 std::int32_t CDictionaryList::RemoveEntry(std::int32_t member, CDynString word,
                                           CTaggedPairList& formsToRemove) {
-    CDictionary* dictionary = MemberAt(member);
-    if (dictionary == nullptr) {
-        return 0;
-    }
-    return EndWrite(dictionary->RemoveEntry(member, word, formsToRemove));
+    return WriteToMember(member, [&](CDictionary& dictionary) {
+        return dictionary.RemoveEntry(member, word, formsToRemove);
+    });
 }
 
 std::int32_t CDictionaryList::ReleaseEntry(std::int32_t member, CDynString word) {

@@ -8,6 +8,9 @@
 
 namespace {
 
+// What the entry writers answer without an analyzer body.
+constexpr std::int32_t kNoAnalyzer = -1;
+
 CDynStringArray GlobalAbbreviations() {
     CDynStringArray items;
     GlobalStringSet().GetItems(items);
@@ -72,6 +75,22 @@ void CWordAnalyzerBase::GenerateVerbal(const CNodeRef&, const CNodeRef&, const C
 
 bool CWordAnalyzerBase::StripReflexive(CDynString&) {
     return false;
+}
+
+std::int32_t CWordAnalyzerBase::StoreEntryArgs(std::int32_t, CDynString, CEntryList&) {
+    return kNoAnalyzer;
+}
+
+std::int32_t CWordAnalyzerBase::StoreEntry(std::int32_t, CDynString, CEntryList&) {
+    return kNoAnalyzer;
+}
+
+std::int32_t CWordAnalyzerBase::StoreEntryVariant(std::int32_t, CDynString, CEntryList&) {
+    return kNoAnalyzer;
+}
+
+std::int32_t CWordAnalyzerBase::RemoveEntry(std::int32_t, CDynString) {
+    return kNoAnalyzer;
 }
 
 CWordAnalyzer::CWordAnalyzer(const CWordAnalyzer& other)
@@ -176,6 +195,25 @@ void CWordAnalyzer::InflectVerb(const CNodeRef& node, const CNodeRef& base,
 
 bool CWordAnalyzer::StripReflexive(CDynString& text) const {
     return body_ != nullptr && body_->StripReflexive(text);
+}
+
+std::int32_t CWordAnalyzer::StoreEntryArgs(std::int32_t member, const CDynString& headword,
+                                           CEntryList& entries) const {
+    return body_ != nullptr ? body_->StoreEntryArgs(member, headword, entries) : kNoAnalyzer;
+}
+
+std::int32_t CWordAnalyzer::StoreEntry(std::int32_t member, const CDynString& headword,
+                                       CEntryList& entries) const {
+    return body_ != nullptr ? body_->StoreEntry(member, headword, entries) : kNoAnalyzer;
+}
+
+std::int32_t CWordAnalyzer::StoreEntryVariant(std::int32_t member, const CDynString& headword,
+                                              CEntryList& entries) const {
+    return body_ != nullptr ? body_->StoreEntryVariant(member, headword, entries) : kNoAnalyzer;
+}
+
+std::int32_t CWordAnalyzer::RemoveEntry(std::int32_t member, const CDynString& headword) const {
+    return body_ != nullptr ? body_->RemoveEntry(member, headword) : kNoAnalyzer;
 }
 
 bool AnalyzeIntoWord(const CWordAnalyzer& analyzer, const CDynString& text, CAnalyzedWordRef& word,

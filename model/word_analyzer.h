@@ -11,6 +11,7 @@
 #include "rulelang/vocabulary/attr_spec_list.h"
 
 class CAnalyzedWordRef;
+class CEntryList;
 class CNodeRef;
 class CScanTokenListRef;
 class CWordAnalyzer;
@@ -106,6 +107,18 @@ public:
     // it. Without a generator, as here, false and the text unchanged.
     virtual bool StripReflexive(CDynString& text);
 
+    // The entry editor's writes to member `member` of the analyzer's
+    // dictionary list: the entry `headword` made of the records of
+    // `entries` (which may be changed) stored with the inflected forms of
+    // its old and new readings, or removed with its old forms. Each answers
+    // 0 or the failure's status; StoreEntryArgs is StoreEntry. -1 here.
+    virtual std::int32_t StoreEntryArgs(std::int32_t member, CDynString headword,
+                                        CEntryList& entries);
+    virtual std::int32_t StoreEntry(std::int32_t member, CDynString headword, CEntryList& entries);
+    virtual std::int32_t StoreEntryVariant(std::int32_t member, CDynString headword,
+                                           CEntryList& entries);
+    virtual std::int32_t RemoveEntry(std::int32_t member, CDynString headword);
+
 protected:
     // Status 0, reference count 1.
     CWordAnalyzerBase(std::int32_t language, std::int32_t otherLanguage)
@@ -185,6 +198,14 @@ public:
                      const CWordAnalyzer* context) const;
     // The body's StripReflexive; false, the text unchanged, when empty.
     bool StripReflexive(CDynString& text) const;
+    // The body's operations of the same names; -1 when empty.
+    std::int32_t StoreEntryArgs(std::int32_t member, const CDynString& headword,
+                                CEntryList& entries) const;
+    std::int32_t StoreEntry(std::int32_t member, const CDynString& headword,
+                            CEntryList& entries) const;
+    std::int32_t StoreEntryVariant(std::int32_t member, const CDynString& headword,
+                                   CEntryList& entries) const;
+    std::int32_t RemoveEntry(std::int32_t member, const CDynString& headword) const;
 
 private:
     // The body after clearing its status; null when empty.

@@ -16,7 +16,9 @@
 #include "morphology/lookup_cache.h"
 
 class CDictionaryList;
+class CEntryList;
 class CTableFile;
+class CTaggedPairList;
 
 // Lexical analysis of one language of a language pair: everything it needs
 // bound together, shared by the CWordAnalyzer handles of the engine, the
@@ -234,6 +236,39 @@ public:
     // accent on the first letter, and they agree after it.
     static bool AccentPatternDiffersAtStart(const CDynString& reading, const CDynString& input);
 
+    // ---- Entries of a user dictionary. ----
+    //
+    // The old forms of an entry are those that the inflector makes of the
+    // readings the dictionaries hold now for exactly `headword` (not those
+    // of other headwords with the same key); the new forms those of the
+    // readings that BuildEntry makes of `entries`. A failed look-up of the
+    // headword is answered, and the status cleared, before anything is
+    // written; so is a form list that could not grow. Otherwise the answer
+    // is the dictionary list's, TBL_BAD_WRITE_PARAMETERS without a list.
+
+    // StoreEntry.
+    std::int32_t StoreEntryArgs(std::int32_t member, CDynString headword,
+                                CEntryList& entries) override;
+    // Through the list's StoreEntry, which keeps the stored record locked.
+    std::int32_t StoreEntry(std::int32_t member, CDynString headword, CEntryList& entries) override;
+    // Through the list's StoreEntryAndRelease; the new readings are built,
+    // and `entries` changed, before the headword is looked up.
+    std::int32_t StoreEntryVariant(std::int32_t member, CDynString headword,
+                                   CEntryList& entries) override;
+    // Through the list's RemoveEntry, with the old forms.
+    std::int32_t RemoveEntry(std::int32_t member, CDynString headword) override;
+    // The readings of the records of `entries` (EntryOf), given their
+    // classes by the spelling rules, their forms appended to `forms`
+    // (CollectForms). A record whose tag is 0xFF, or that has no body, gets
+    // a body of its own with tag 0 in `entries`; one whose body cannot be
+    // made keeps status 3000 and gives an empty reading with tag 0xFF.
+    void BuildEntry(CEntryList& entries, CTaggedPairList& forms);
+    // Appends to `forms` the record {0, group, form, form key, root key}
+    // (both keys MakeEntryKey) of every form that the inflector generates
+    // of a reading of `word` and that differs from its root, unless an
+    // equal record is there already. Nothing without a generator.
+    void CollectForms(const CWordRef& word, CTaggedPairList& forms) const;
+
     // ---- The members. ----
 
     // The word that receives the readings of the last look-up.
@@ -265,6 +300,14 @@ private:
     // A literal candidate of `text` in a new choice.
     CTransChoiceRef LiteralChoice(const CDynString& text, bool proper) const;
 
+    // Clears the status and fills the form lists of a write of `headword`:
+    // `removed` with the forms of the readings whose root is exactly
+    // `headword`, and with `entries` `added` by BuildEntry, before the
+    // look-up when `buildFirst`. 0, or the status that ends the write: a
+    // failed look-up (the status is cleared again), a form list that could
+    // not grow, TBL_BAD_WRITE_PARAMETERS without a dictionary list.
+    std::int32_t PrepareWrite(const CDynString& headword, CEntryList* entries, bool buildFirst,
+                              CTaggedPairList& added, CTaggedPairList& removed);
     // The languages of W, or the analyzer's when W has no body.
     CWordBaseRef TemporaryWordFor(const CWordRef& word) const;
     // Moves a non-zero status of the dictionary list into the status.

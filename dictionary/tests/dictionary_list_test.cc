@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "dictionary/dictionary_list_cursor.h"
+#include "dictionary/table_status.h"
 #include "dictionary/tests/isam_dictionary_fixture.h"
 #include "model/tagged_pair_list.h"
 
@@ -13,7 +14,8 @@ namespace {
 
 // A member that holds nothing: its status, enabled flag and abbreviations
 // are set by the test, and its look-ups leave the status as it is; a
-// successful StoreEntry adds "SR." to its abbreviations.
+// successful StoreEntry adds "SR." to its abbreviations. It counts the
+// writes that reach it.
 class StubDictionary : public CDictionary {
 public:
     StubDictionary() : CDictionary(kLangSpanish, kLangEnglish) {}
@@ -24,12 +26,30 @@ public:
     bool Contains(CDynString) override { return false; }
     bool StepHeadword(std::int32_t, std::uint8_t, CWordRef*) override { return false; }
     const CStringSet& GetAbbreviations() override { return abbreviations_; }
+    std::int32_t AppendEntry(std::int32_t, CDynString, CEntryList*, CTaggedPairList&) override {
+        return Written();
+    }
     std::int32_t StoreEntry(std::int32_t, CDynString, CEntryList*, CTaggedPairList&,
                             CTaggedPairList&) override {
         abbreviations_.Add("SR.");
-        return 0;
+        return Written();
+    }
+    std::int32_t StoreEntryAndRelease(std::int32_t, CDynString, CEntryList*, CTaggedPairList&,
+                                      CTaggedPairList&) override {
+        return Written();
+    }
+    std::int32_t RemoveEntry(std::int32_t, CDynString, CTaggedPairList&) override {
+        return Written();
     }
     void AddAbbreviation(const char* text) { abbreviations_.Add(text); }
+    int Writes() const { return writes_; }
+
+private:
+    std::int32_t Written() {
+        ++writes_;
+        return 0;
+    }
+    int writes_ = 0;
 };
 
 // Lists over Spanish-English dictionaries "A", "B", ... made in a fresh
@@ -234,8 +254,33 @@ TEST_F(DictionaryListTest, AbbreviationsFollowTheMembersAndTheirWrites) {
     CTaggedPairList remove;
     EXPECT_EQ(list_.StoreEntry(1, "sr.", nullptr, add, remove), 0);
     EXPECT_TRUE(list_.GetAbbreviations().Contains("SR."));
-    EXPECT_EQ(list_.StoreEntry(5, "sr.", nullptr, add, remove), 0);
     EXPECT_EQ(list_.GetEntryForms(5, "sr.").GetEntryFormsList()->GetCount(), 0u);
+}
+
+TEST_F(DictionaryListTest, WritersRefuseAnIndexThatNamesNoMember) {
+    StubDictionary* first = AddStub("FIRST");
+    StubDictionary* second = AddStub("SECOND");
+    CTaggedPairList add;
+    CTaggedPairList remove;
+    for (const std::int32_t member : {-1, 2, 5, 50}) {
+        SCOPED_TRACE(member);
+        const std::uint32_t changes = list_.GetChangeCount();
+        EXPECT_EQ(list_.AppendEntry(member, "sr.", nullptr, add), TBL_BAD_WRITE_PARAMETERS);
+        EXPECT_EQ(list_.StoreEntry(member, "sr.", nullptr, add, remove), TBL_BAD_WRITE_PARAMETERS);
+        EXPECT_EQ(list_.StoreEntryAndRelease(member, "sr.", nullptr, add, remove),
+                  TBL_BAD_WRITE_PARAMETERS);
+        EXPECT_EQ(list_.RemoveEntry(member, "sr.", remove), TBL_BAD_WRITE_PARAMETERS);
+        EXPECT_EQ(list_.GetChangeCount(), changes);
+    }
+    EXPECT_EQ(first->Writes() + second->Writes(), 0);
+    EXPECT_EQ(list_.RemoveEntry(1, "sr.", remove), 0);
+    EXPECT_EQ(second->Writes(), 1);
+
+    // Inside a batch the refused write fails the batch.
+    EXPECT_EQ(list_.BeginEditBatch(), 0);
+    EXPECT_EQ(list_.StoreEntry(0, "sr.", nullptr, add, remove), 0);
+    list_.StoreEntry(9, "sr.", nullptr, add, remove);
+    EXPECT_EQ(list_.EndEditBatch(true), TBL_BAD_WRITE_PARAMETERS);
 }
 
 TEST_F(DictionaryListTest, TheChangeCountMovesWithEveryChangeAndOnlyThen) {
