@@ -93,6 +93,22 @@ std::int32_t CWordAnalyzerBase::RemoveEntry(std::int32_t, CDynString) {
     return kNoAnalyzer;
 }
 
+bool CWordAnalyzerBase::IsBaseForm(const CDynString&) {
+    return false;
+}
+
+CDynString CWordAnalyzerBase::BaseForm(const CDynString&) {
+    return CDynString();
+}
+
+CDynString CWordAnalyzerBase::DeriveBaseForm1(const CDynString&) {
+    return CDynString();
+}
+
+CDynString CWordAnalyzerBase::DeriveBaseForm2(const CDynString&) {
+    return CDynString();
+}
+
 CWordAnalyzer::CWordAnalyzer(const CWordAnalyzer& other)
     : status_(other.status_), body_(other.body_) {
     CountedBody::AddReference(body_);
@@ -214,6 +230,22 @@ std::int32_t CWordAnalyzer::StoreEntryVariant(std::int32_t member, const CDynStr
 
 std::int32_t CWordAnalyzer::RemoveEntry(std::int32_t member, const CDynString& headword) const {
     return body_ != nullptr ? body_->RemoveEntry(member, headword) : kNoAnalyzer;
+}
+
+bool CWordAnalyzer::IsBaseForm(const CDynString& word) const {
+    return body_ != nullptr && body_->IsBaseForm(word);
+}
+
+CDynString CWordAnalyzer::BaseForm(const CDynString& word) const {
+    return body_ != nullptr ? body_->BaseForm(word) : CDynString();
+}
+
+CDynString CWordAnalyzer::DeriveBaseForm1(const CDynString& word) const {
+    return body_ != nullptr ? body_->DeriveBaseForm1(word) : CDynString();
+}
+
+CDynString CWordAnalyzer::DeriveBaseForm2(const CDynString& word) const {
+    return body_ != nullptr ? body_->DeriveBaseForm2(word) : CDynString();
 }
 
 bool AnalyzeIntoWord(const CWordAnalyzer& analyzer, const CDynString& text, CAnalyzedWordRef& word,

@@ -119,6 +119,16 @@ public:
                                            CEntryList& entries);
     virtual std::int32_t RemoveEntry(std::int32_t member, CDynString headword);
 
+    // The base-form questions about one word against the analyzer's
+    // dictionaries: whether it is a headword (case aside) or a form that the
+    // inflector confirms of one; the word or a derived base form; the
+    // nearest base form that sorts after (DeriveBaseForm1) or before
+    // (DeriveBaseForm2) it. False or empty here.
+    virtual bool IsBaseForm(const CDynString& word);
+    virtual CDynString BaseForm(const CDynString& word);
+    virtual CDynString DeriveBaseForm1(const CDynString& word);
+    virtual CDynString DeriveBaseForm2(const CDynString& word);
+
 protected:
     // Status 0, reference count 1.
     CWordAnalyzerBase(std::int32_t language, std::int32_t otherLanguage)
@@ -206,6 +216,12 @@ public:
     std::int32_t StoreEntryVariant(std::int32_t member, const CDynString& headword,
                                    CEntryList& entries) const;
     std::int32_t RemoveEntry(std::int32_t member, const CDynString& headword) const;
+    // The body's operations of the same names, which clear its status;
+    // false or empty when empty.
+    bool IsBaseForm(const CDynString& word) const;
+    CDynString BaseForm(const CDynString& word) const;
+    CDynString DeriveBaseForm1(const CDynString& word) const;
+    CDynString DeriveBaseForm2(const CDynString& word) const;
 
 private:
     // The body after clearing its status; null when empty.

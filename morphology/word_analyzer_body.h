@@ -19,6 +19,7 @@ class CDictionaryList;
 class CEntryList;
 class CTableFile;
 class CTaggedPairList;
+class CTaggedTextList;
 
 // Lexical analysis of one language of a language pair: everything it needs
 // bound together, shared by the CWordAnalyzer handles of the engine, the
@@ -236,6 +237,29 @@ public:
     // accent on the first letter, and they agree after it.
     static bool AccentPatternDiffersAtStart(const CDynString& reading, const CDynString& input);
 
+    // ---- Base forms. ----
+    //
+    // Each answers false or empty, leaving the status alone, without a
+    // dictionary list; otherwise it clears the status first, and a failure
+    // of the dictionary list (TakeStatus after every step) ends it with
+    // false or empty and its code in the status. Without an inflector the
+    // form-index steps accept nothing.
+
+    // True when a reading found under the word's key has a root equal to
+    // the word ignoring case (not accents), or when the word, ignoring
+    // case, is a form that the inflector confirms of a headword that the
+    // form index lists under the key.
+    bool IsBaseForm(const CDynString& word) override;
+    // The word itself when IsBaseForm holds; else DeriveBaseForm2, and when
+    // that is empty DeriveBaseForm1.
+    CDynString BaseForm(const CDynString& word) override;
+    // The nearest base form that sorts after (1) or before (2) the word
+    // (exact comparison): among the roots found under its key and the
+    // forms that the form index confirms; when none qualifies, among those
+    // of the neighbouring headword or form key.
+    CDynString DeriveBaseForm1(const CDynString& word) override;
+    CDynString DeriveBaseForm2(const CDynString& word) override;
+
     // ---- Entries of a user dictionary. ----
     //
     // The old forms of an entry are those that the inflector makes of the
@@ -300,6 +324,17 @@ private:
     // A literal candidate of `text` in a new choice.
     CTransChoiceRef LiteralChoice(const CDynString& text, bool proper) const;
 
+    // The derivation of DeriveBaseForm1 (`after`) and DeriveBaseForm2.
+    CDynString DeriveBaseForm(const CDynString& word, bool after);
+    // For each run of items of `forms` with the same text: the readings of
+    // that text, given their classes, are handed to the inflector's
+    // MatchReadings for `key`, and `offer` gets each string it accepts.
+    // False when a status check after a run failed.
+    template <typename Offer>
+    bool OfferFormIndexMatches(const CLangString& key, const CTaggedTextList& forms, Offer offer);
+    // Moves the dictionary list's status into the status; true when it
+    // was 0.
+    bool DictionaryStatusIsClear();
     // Clears the status and fills the form lists of a write of `headword`:
     // `removed` with the forms of the readings whose root is exactly
     // `headword`, and with `entries` `added` by BuildEntry, before the
