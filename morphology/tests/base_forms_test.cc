@@ -1,7 +1,8 @@
 #include <cstdint>
+#include <map>
 #include <memory>
-#include <set>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -19,27 +20,28 @@ class SteppingDictionary : public AnalyzerDictionary {
 public:
     SteppingDictionary() : AnalyzerDictionary(kLangEnglish, kLangSpanish) {}
 
-    void AddKey(const char* root) { keys_.insert(Text(MakeEntryKey(root, kLangEnglish))); }
+    // A headword key, or with `headword` clear a key of the form index.
+    void AddKey(const char* text, bool headword = true) {
+        keys_[Text(MakeEntryKey(text, kLangEnglish))] = headword;
+    }
 
     CDynString NextHeadword(CDynString word, std::uint8_t* isHeadword) override {
         const auto next = keys_.upper_bound(Text(word));
-        return Answer(next == keys_.end() ? nullptr : next->c_str(), isHeadword);
+        return next == keys_.end() ? CDynString() : Answer(*next, isHeadword);
     }
     CDynString PreviousHeadword(CDynString word, std::uint8_t* isHeadword) override {
         const auto at = keys_.lower_bound(Text(word));
-        return Answer(at == keys_.begin() ? nullptr : std::prev(at)->c_str(), isHeadword);
+        return at == keys_.begin() ? CDynString() : Answer(*std::prev(at), isHeadword);
     }
 
 private:
-    static CDynString Answer(const char* key, std::uint8_t* isHeadword) {
-        if (key == nullptr) {
-            return CDynString();
-        }
-        *isHeadword = 1;
-        return CDynString(key);
+    static CDynString Answer(const std::pair<const std::string, bool>& key,
+                             std::uint8_t* isHeadword) {
+        *isHeadword = key.second ? 1 : 0;
+        return CDynString(key.first.c_str());
     }
 
-    std::set<std::string> keys_;
+    std::map<std::string, bool> keys_;
 };
 
 class BaseFormsTest : public AnalyzerFixture {
@@ -109,6 +111,14 @@ TEST_F(BaseFormsTest, ABaseFormIsTheWordOrTheNearestHeadwordBeforeOrAfterIt) {
         EXPECT_EQ(Text(analyzer_.DeriveBaseForm2(CDynString(c.word))), c.before);
         EXPECT_EQ(Text(analyzer_.DeriveBaseForm1(CDynString(c.word))), c.after);
     }
+}
+
+TEST_F(BaseFormsTest, ANeighbouringFormKeyGivesTheFormsItConfirms) {
+    stepping_->AddKey("goes", false);
+    stepping_->AddKey("went", false);
+    EXPECT_EQ(Text(analyzer_.DeriveBaseForm2(CDynString("goez"))), "goes");
+    EXPECT_EQ(Text(analyzer_.DeriveBaseForm1(CDynString("wel"))), "went");
+    EXPECT_EQ(Text(analyzer_.BaseForm(CDynString("wel"))), "want");
 }
 
 TEST_F(BaseFormsTest, ADictionaryFailureEndsTheQuestionWithItsStatus) {
