@@ -67,6 +67,14 @@ int RunFormsCommand(int argc, const char* const* argv);
 // source in Windows-1252, its lines ending in CR LF.
 int RunIdfCommand(int argc, const char* const* argv);
 
+// lvdata dictionary <source> <dictionary path> --tables <directory>: builds
+// the current-format dictionary <dictionary path>".CDS" from its readable
+// source (format in data/dictionaries/README.md) with the inflection tables
+// of the source language found in the directory; a fault names the file
+// and line, and leaves the dictionary that was there
+// (tools/dictsource/dictionary_loader.h).
+int RunDictionaryCommand(int argc, const char* const* argv);
+
 // A command-line name (the system's UTF-8) in the engine's text.
 CDynString EngineText(const char* argument);
 

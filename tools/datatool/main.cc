@@ -37,6 +37,10 @@ constexpr Command kCommands[] = {
      RunFormsCommand},
     {"idf", "idf <source.idf> <Stem.idf>   build inflection definitions in Windows-1252",
      RunIdfCommand},
+    {"dictionary",
+     "dictionary <source> <dictionary path> --tables <directory>   build a dictionary from its "
+     "readable source",
+     RunDictionaryCommand},
 };
 
 int Usage() {

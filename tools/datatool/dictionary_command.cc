@@ -1,0 +1,24 @@
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/message_hook.h"
+#include "tools/datatool/commands.h"
+#include "tools/dictsource/dictionary_loader.h"
+
+int RunDictionaryCommand(int argc, const char* const* argv) {
+    if (argc != 4 || std::strcmp(argv[2], "--tables") != 0) {
+        std::fprintf(stderr,
+                     "usage: lvdata dictionary <source> <dictionary path> --tables <directory>\n");
+        return kExitUsage;
+    }
+    MessageHook = PrintReport;
+    DictionaryLoadError error;
+    const bool loaded = LoadDictionarySource(argv[0], argv[1], argv[3], error);
+    MessageHook = nullptr;
+    if (!loaded) {
+        std::fprintf(stderr, "lvdata: %s\n", error.Text().c_str());
+        return kExitFailure;
+    }
+    return kExitSuccess;
+}

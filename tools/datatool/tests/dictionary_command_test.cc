@@ -1,0 +1,157 @@
+// lvdata dictionary: a dictionary built from a small source through the
+// word analyzer, and the sources it refuses without touching the dictionary
+// that was there.
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/dyn_string.h"
+#include "core/lang_string.h"
+#include "core/language_table.h"
+#include "dictionary/isam_dictionary.h"
+#include "model/simple_word_ref.h"
+#include "model/tagged_text_list.h"
+#include "platform/tests/temp_directory.h"
+#include "rulelang/vocabulary/part_of_speech.h"
+#include "tools/datatool/tests/run_program.h"
+
+namespace {
+
+std::string Text(const CDynString& text) {
+    return std::string(text.GetStr(), text.GetLength());
+}
+
+class DictionaryCommandTest : public ::testing::Test {
+protected:
+    int Build(const std::string& source) {
+        return RunProgram({"dictionary", source, dictionary_, "--tables", LV_RUN_DIR},
+                          work_ / "errors.txt", errors_);
+    }
+
+    // The built dictionary, opened as the engine opens its general one.
+    std::unique_ptr<CIsamDictionary> Open() const {
+        return std::make_unique<CIsamDictionary>(kLangEnglish, kLangSpanish,
+                                                 CDynString(dictionary_.c_str()),
+                                                 CIsamDictionary::kOpenExisting, CDynString());
+    }
+
+    // The readings of `word` as "root/part of speech/translation", joined by
+    // blanks; empty when the dictionary lacks it.
+    static std::string Readings(CIsamDictionary& dictionary, const char* word) {
+        CSimpleWordRef found;
+        if (!dictionary.FindEntry(MakeEntryKey(word, kLangEnglish), &found)) {
+            return "";
+        }
+        std::string shown;
+        for (std::uint8_t i = 0; i < found.GetEntryCount(); ++i) {
+            const CDictEntryRef& entry = found.GetEntryAt(i);
+            shown += (i == 0 ? "" : " ") + Text(found.GetEntryRoot(i)) + "/" +
+                     Text(PosTagName(found.GetEntryPartOfSpeech(i, false))) + "/" +
+                     Text(entry.GetAltText());
+        }
+        return shown;
+    }
+
+    // The root keys that the form index gives for the form `form`, each
+    // once (a form may stand in several places of a class).
+    static std::string RootsOfForm(CIsamDictionary& dictionary, const char* form) {
+        CTaggedTextList items;
+        if (!dictionary.GetForms(MakeEntryKey(form, kLangEnglish), items)) {
+            return "";
+        }
+        std::set<std::string> roots;
+        for (std::uint32_t i = 0; i < items.GetCount(); ++i) {
+            roots.insert(Text(items.GetAt(i).text));
+        }
+        std::string shown;
+        for (const std::string& root : roots) {
+            shown += (shown.empty() ? "" : " ") + root;
+        }
+        return shown;
+    }
+
+    TempDirectory work_;
+    const std::string dictionary_ = work_ / "ESGEN";
+    std::string errors_;
+};
+
+TEST_F(DictionaryCommandTest, BuildsTheDictionaryThroughTheAnalyzer) {
+    ASSERT_EQ(Build(DICTIONARY_FIXTURE), 0) << errors_;
+    EXPECT_EQ(errors_, "");
+    const auto dictionary = Open();
+    ASSERT_EQ(dictionary->GetStatus(), 0);
+    EXPECT_EQ(Text(dictionary->GetInfo().description), "ESGEN");
+
+    // Both senses of "cat", the second from further down the file, under
+    // one headword, in the order of the file.
+    EXPECT_EQ(Readings(*dictionary, "cat"), "cat/Noun/gato cat/Verb/azotar");
+    EXPECT_EQ(Readings(*dictionary, "post office"), "post office/Noun/oficina* de correos");
+    EXPECT_EQ(Readings(*dictionary, "caf\xE9"), "caf\xE9/Noun/caf\xE9");
+    EXPECT_EQ(RootsOfForm(*dictionary, "cats"), "CAT");
+    // "stop" had no tag: the spelling rules gave it the class that doubles
+    // its last consonant.
+    EXPECT_EQ(RootsOfForm(*dictionary, "stopped"), "STOP");
+    EXPECT_EQ(RootsOfForm(*dictionary, "stopping"), "STOP");
+    EXPECT_EQ(RootsOfForm(*dictionary, "stoped"), "");
+    EXPECT_TRUE(dictionary->GetAbbreviations().Contains("DR."));
+    EXPECT_FALSE(dictionary->GetAbbreviations().Contains("CAT"));
+
+    // Nothing is left of the directory it was built in.
+    for (const auto& file : std::filesystem::directory_iterator(work_.Path())) {
+        EXPECT_FALSE(file.is_directory()) << file.path();
+    }
+}
+
+TEST_F(DictionaryCommandTest, RefusesABadSourceAndKeepsTheDictionaryThere) {
+    ASSERT_EQ(Build(DICTIONARY_FIXTURE), 0) << errors_;
+    const std::string good = ReadAll(dictionary_ + ".CDS");
+
+    struct Case {
+        const char* line;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"dog\tNuon\t\tperro", "\"Nuon\" is no part of speech"},
+        {"dog\tNoun\t200\tperro", "no class Noun 200 in "},
+        {"dog\tNoun", "the line has 2 fields"},
+        {"dog\tNoun\t\tperro\tFeminine", "the specification \"Feminine\""},
+        {"dog\tNoun\tone\tperro", "the tag \"one\" is no number"},
+        {"dog\tNoun\t\t", "the translation is empty"},
+        {"\xE2\x82\xAC\xE2\x82\xB9\tNoun\t\teuro", "not UTF-8 of characters that Windows-1252"},
+        {"\xFF\tNoun\t\teuro", "not UTF-8 of characters that Windows-1252"},
+        {"wordier than any headword the dictionaries key\tNoun\t\tx", "longer than 40"},
+        {"source: Spanish", "the line has 1 fields"},
+    };
+    const std::string fixture = ReadAll(DICTIONARY_FIXTURE);
+    for (const Case& c : cases) {
+        // The bad line comes after the fixture's thirteen lines.
+        work_.Write("bad.txt", fixture + c.line + "\n");
+        EXPECT_EQ(Build(work_ / "bad.txt"), 1) << c.line;
+        EXPECT_NE(errors_.find(work_ / "bad.txt:14: "), std::string::npos) << errors_;
+        EXPECT_NE(errors_.find(c.message), std::string::npos) << errors_;
+        EXPECT_TRUE(ReadAll(dictionary_ + ".CDS") == good) << c.line;
+    }
+    for (const auto& file : std::filesystem::directory_iterator(work_.Path())) {
+        EXPECT_FALSE(file.is_directory()) << file.path();
+    }
+}
+
+TEST_F(DictionaryCommandTest, RefusesAWrongCommandLineAndMissingFiles) {
+    EXPECT_EQ(
+        RunProgram({"dictionary", DICTIONARY_FIXTURE, dictionary_}, work_ / "errors.txt", errors_),
+        2);
+    EXPECT_EQ(Build(work_ / "missing.txt"), 1);
+    EXPECT_NE(errors_.find("missing.txt: cannot be opened"), std::string::npos) << errors_;
+    EXPECT_EQ(RunProgram({"dictionary", DICTIONARY_FIXTURE, dictionary_, "--tables", work_.Path()},
+                         work_ / "errors.txt", errors_),
+              1);
+    EXPECT_NE(errors_.find("English.VER: the inflection tables cannot be read"), std::string::npos)
+        << errors_;
+    EXPECT_FALSE(std::filesystem::exists(dictionary_ + ".CDS"));
+}
+
+} // namespace

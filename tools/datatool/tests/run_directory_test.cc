@@ -1,0 +1,117 @@
+// The run directory after the build: every data file the engine reads at
+// start-up, option files that read, and general dictionaries whose
+// translations lead to headwords of the other direction.
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/dyn_string.h"
+#include "core/file_area.h"
+#include "core/lang_string.h"
+#include "core/language_table.h"
+#include "core/option_set.h"
+#include "dictionary/isam_dictionary.h"
+#include "model/simple_word_ref.h"
+#include "rulelang/vocabulary/part_of_speech.h"
+#include "tools/dictsource/dictionary_loader.h"
+#include "tools/dictsource/dictionary_source.h"
+
+namespace {
+
+const std::string kRun = LV_RUN_DIR;
+
+TEST(RunDirectoryTest, HoldsEveryFileTheEngineReads) {
+    for (const char* name :
+         {"LVWIN.MNU", "ES.bop", "SE.bop", "ESGEN.CDS", "SEGEN.CDS", "English.VER", "English.MOD",
+          "Spanish.VER", "Spanish.MOD", "ESGEN.RUL", "engine.cfg"}) {
+        EXPECT_TRUE(std::filesystem::is_regular_file(kRun + "/" + name)) << name;
+    }
+    std::ifstream config(kRun + "/engine.cfg", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(config)), {});
+    EXPECT_EQ(text, "BTREE\r\n");
+}
+
+TEST(RunDirectoryTest, OptionFilesDeclareTheOptionsTheEngineActsOn) {
+    struct Case {
+        const char* file;
+        std::vector<const char*> addresses;
+    };
+    const std::vector<Case> cases = {
+        {"ES.bop", {"Familiar", "Formal", "Familiar Plural", "Formal Plural"}},
+        {"SE.bop", {"Familiar", "Formal"}},
+    };
+    for (const Case& c : cases) {
+        const COptionSet options(CDynString((kRun + "/" + c.file).c_str()));
+        ASSERT_EQ(options.GetError(), 0) << c.file;
+        EXPECT_EQ(options.GetOptionCount(), 4) << c.file;
+        EXPECT_EQ(options.FindValue("Unfound Word Marker", "None", kLangEnglish), 0);
+        EXPECT_EQ(options.FindValue("Unfound Word Marker", "*", kLangEnglish), 1);
+        EXPECT_EQ(options.FindValue("Unfound Word Marker", "[]", kLangEnglish), 2);
+        EXPECT_EQ(options.FindValue("Author Gender", "Feminine", kLangEnglish), 1);
+        EXPECT_EQ(options.FindValue("Audience", "Direct Audience", kLangEnglish), 1);
+        // The other interface languages fall back to the English names.
+        EXPECT_EQ(options.FindValue("Audience", "Direct Audience", kLangSpanish), 1);
+        const std::int32_t address = options.FindOption("Address", kLangEnglish);
+        ASSERT_GE(address, 0) << c.file;
+        EXPECT_EQ(options.GetValueCount(address), static_cast<std::int32_t>(c.addresses.size()));
+        for (std::size_t i = 0; i < c.addresses.size(); ++i) {
+            EXPECT_EQ(options.FindValueOf(address, c.addresses[i], kLangEnglish),
+                      static_cast<std::int32_t>(i))
+                << c.file << " " << c.addresses[i];
+        }
+        // Defaults: no marker, masculine author, indirect audience, formal
+        // address.
+        const CDynUIntArray& defaults = options.GetDefaults();
+        ASSERT_EQ(defaults.GetCount(), 4u);
+        EXPECT_EQ(defaults.GetAt(0), 0u);
+        EXPECT_EQ(defaults.GetAt(1), 0u);
+        EXPECT_EQ(defaults.GetAt(2), 0u);
+        EXPECT_EQ(options.GetValueName(address, defaults.GetAt(3), kLangEnglish), "Formal");
+    }
+}
+
+// Every translation of one general dictionary's source stands on a
+// headword of the other direction's built dictionary with the same part of
+// speech.
+void ExpectTranslationsResolve(const char* source, std::int32_t target, const char* other) {
+    DictionarySource parsed;
+    DictionaryLoadError error;
+    ASSERT_TRUE(ReadDictionarySource(std::string(LV_SOURCE_DIR "/data/dictionaries/") + source,
+                                     parsed, error))
+        << error.Text();
+    CIsamDictionary dictionary(target, parsed.sourceLanguage,
+                               CDynString((kRun + "/" + other).c_str()),
+                               CIsamDictionary::kOpenExisting, CDynString());
+    ASSERT_EQ(dictionary.GetStatus(), 0) << other;
+    for (const DictionarySource::Headword& headword : parsed.headwords) {
+        for (const DictionarySource::Sense& sense : headword.senses) {
+            const std::string head = TranslationHead(sense.translation);
+            if (head.empty()) {
+                continue;
+            }
+            CSimpleWordRef word;
+            bool found = false;
+            if (dictionary.FindEntry(MakeEntryKey(head.c_str(), target), &word)) {
+                for (std::uint8_t i = 0; i < word.GetEntryCount(); ++i) {
+                    found = found || (word.GetEntryRoot(i) == head.c_str() &&
+                                      word.GetEntryPartOfSpeech(i, false) == sense.partOfSpeech);
+                }
+            }
+            EXPECT_TRUE(found) << source << ":" << sense.line << ": " << head << " ("
+                               << PosTagName(sense.partOfSpeech).GetStr() << ") is no headword of "
+                               << other;
+        }
+    }
+}
+
+TEST(RunDirectoryTest, TranslationsOfOneDirectionAreHeadwordsOfTheOther) {
+    ExpectTranslationsResolve("en-es.txt", kLangSpanish, "SEGEN");
+    ExpectTranslationsResolve("es-en.txt", kLangEnglish, "ESGEN");
+}
+
+} // namespace

@@ -1,0 +1,280 @@
+#include "tools/dictsource/dictionary_loader.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "core/dyn_string.h"
+#include "core/file_area.h"
+#include "core/language_table.h"
+#include "core/little_endian.h"
+#include "core/source_line_reader.h"
+#include "dictionary/dictionary_list.h"
+#include "dictionary/entry_list.h"
+#include "dictionary/isam_dictionary.h"
+#include "model/word_analyzer.h"
+#include "morphology/inflection/inflection_table_format.h"
+#include "morphology/inflection/inflector.h"
+#include "morphology/inflection/inflector_ref.h"
+#include "morphology/inflection/table_file_sources.h"
+#include "morphology/word_analyzer_body.h"
+#include "platform/file_system.h"
+#include "platform/system_name.h"
+#include "platform/temp_file.h"
+#include "rulelang/vocabulary/attr_spec_list.h"
+#include "rulelang/vocabulary/part_of_speech.h"
+#include "tools/dictsource/dictionary_source.h"
+
+namespace {
+
+// The one file of a new current-format dictionary (its journal is off),
+// and the side files of such a file while it is open.
+constexpr const char* kContainer = ".CDS";
+constexpr std::array<const char*, 4> kSideFiles = {"-journal", "-wal", "-shm", "-lock"};
+
+CDynString Engine(const std::string& name) {
+    return CDynString(platform::EngineName(name).c_str());
+}
+
+// The directory part of `path` without its separator ("." for none), and
+// the file name.
+std::string DirectoryOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) {
+        return ".";
+    }
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string FileNameOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool Fail(DictionaryLoadError& error, const std::string& file, std::int32_t line,
+          const std::string& message) {
+    error.file = file;
+    error.line = line;
+    error.message = message;
+    return false;
+}
+
+bool ReadSource(const std::string& file, std::vector<std::string>& lines,
+                DictionaryLoadError& error) {
+    CSourceLineReader reader;
+    if (!reader.Open(AREA_AS_GIVEN, Engine(file))) {
+        return Fail(error, file, 0, "cannot be opened");
+    }
+    std::string line;
+    for (;;) {
+        switch (reader.Next(line)) {
+        case CSourceLineReader::kLine:
+            lines.push_back(line);
+            break;
+        case CSourceLineReader::kEnd:
+            return true;
+        case CSourceLineReader::kBadText:
+            return Fail(error, file, reader.GetLineNumber(),
+                        "the line is not UTF-8 of characters that Windows-1252 holds");
+        default:
+            return Fail(error, file, 0, "cannot be read");
+        }
+    }
+}
+
+// The inflection tables of one language, read from a directory.
+class LanguageTables {
+public:
+    LanguageTables(const std::string& directory, std::int32_t language)
+        : ver_(directory + "/" + Stem(language) + ".VER"),
+          file_(Engine(ver_), Engine(directory + "/" + Stem(language) + ".MOD")),
+          inflector_(&file_, nullptr, language) {}
+
+    CTableFile& File() { return file_; }
+    const std::string& VerName() const { return ver_; }
+    bool IsRead() const { return inflector_.Get() != nullptr && inflector_.GetStatus() == 0; }
+
+    // True when the tables give the class (part of speech, tag) or give
+    // the part of speech no class at all; a tag of 255 marks a word that
+    // does not inflect and always holds.
+    bool Knows(std::uint8_t partOfSpeech, std::uint8_t tag) const {
+        const std::uint32_t classes = ClassCount(partOfSpeech);
+        return tag == 0xFF || classes == 0 || tag <= classes;
+    }
+
+private:
+    static std::string Stem(std::int32_t language) {
+        const CDynString stem = GetLanguageFileStem(language);
+        return std::string(stem.GetStr(), stem.GetLength());
+    }
+
+    // The number of classes of a part of speech: its tags run from 1 up to
+    // the class base of the next part of speech in the header's rows.
+    std::uint32_t ClassCount(std::uint8_t partOfSpeech) const {
+        if (partOfSpeech >= kHeaderRowCount) {
+            return 0;
+        }
+        const CInflector& inflector = *inflector_.Get();
+        const auto base = [&](std::uint32_t row) {
+            return LoadUInt16(inflector.GetHeader() + kHeaderRowsOffset + row * kHeaderRowSize);
+        };
+        auto end = static_cast<std::uint32_t>(inflector.GetCounts().classes);
+        for (std::uint32_t later = partOfSpeech + 1u; later < kHeaderRowCount; ++later) {
+            end = std::min(end, base(later));
+        }
+        return end > base(partOfSpeech) ? end - base(partOfSpeech) : 0;
+    }
+
+    std::string ver_;
+    CNamedTableFile file_;
+    CInflectorRef inflector_;
+};
+
+bool CheckTags(const std::string& file, const DictionarySource& source, LanguageTables& tables,
+               DictionaryLoadError& error) {
+    for (const DictionarySource::Headword& headword : source.headwords) {
+        for (const DictionarySource::Sense& sense : headword.senses) {
+            if (!tables.Knows(sense.partOfSpeech, sense.tag)) {
+                const CDynString tag = PosTagName(sense.partOfSpeech);
+                return Fail(error, file, sense.line,
+                            "no class " + std::string(tag.GetStr()) + " " +
+                                std::to_string(sense.tag) + " in " + tables.VerName());
+            }
+        }
+    }
+    return true;
+}
+
+// The editable entries of a headword's senses, for the dictionary's two
+// languages.
+CEntryList EntriesOf(const DictionarySource& source, const DictionarySource::Headword& headword) {
+    CEntryList entries(LangIdOfLanguage(source.sourceLanguage),
+                       LangIdOfLanguage(source.targetLanguage));
+    for (const DictionarySource::Sense& sense : headword.senses) {
+        CEntryForms record;
+        record.SetForm1(CDynString(headword.text.c_str()));
+        record.SetPartOfSpeech(sense.partOfSpeech);
+        record.SetTag(sense.tag);
+        CAttrSpecList specifications;
+        specifications.Parse(CDynString(sense.specifications.c_str()));
+        record.SetFeatures(specifications);
+        record.SetForm2(CDynString(sense.translation.c_str()));
+        record.SetForm3(CDynString(sense.note.c_str()));
+        record.SetForm4(CDynString(sense.phrase.c_str()));
+        entries.GetEntryFormsList()->Add(record);
+    }
+    return entries;
+}
+
+// Stores every headword of the source into a new dictionary at `path`
+// (engine text); false with `error` at the first failure. `names` are the
+// source's and the dictionary's names as the user gave them.
+bool StoreHeadwords(const DictionarySource& source, const std::string& path,
+                    const std::array<std::string, 2>& names, LanguageTables& tables,
+                    DictionaryLoadError& error) {
+    const std::string& shownPath = names[1];
+    CDictionaryList list(source.sourceLanguage, source.targetLanguage);
+    auto* created = new (std::nothrow)
+        CIsamDictionary(source.sourceLanguage, source.targetLanguage, CDynString(path.c_str()),
+                        CIsamDictionary::kCreate, CDynString(source.description.c_str()));
+    if (created == nullptr || created->GetStatus() != 0 ||
+        !list.Add(created, CDynString(path.c_str()), 0)) {
+        const std::int32_t status = created == nullptr ? 3000 : created->GetStatus();
+        delete created;
+        return Fail(error, shownPath, 0,
+                    "cannot be created (status " + std::to_string(status) + ")");
+    }
+    const CWordAnalyzer analyzer =
+        MakeWordAnalyzer(&tables.File(), source.sourceLanguage, source.targetLanguage, &list);
+    if (analyzer.GetBody() == nullptr || analyzer.GetBody()->GetStatus() != 0) {
+        return Fail(error, shownPath, 0, "no word analyzer can be made over the tables");
+    }
+    std::int32_t status = list.BeginEditBatch();
+    for (std::size_t i = 0; status == 0 && i < source.headwords.size(); ++i) {
+        const DictionarySource::Headword& headword = source.headwords[i];
+        CEntryList entries = EntriesOf(source, headword);
+        status = analyzer.StoreEntry(0, CDynString(headword.text.c_str()), entries);
+        if (status != 0) {
+            list.EndEditBatch(false);
+            return Fail(error, names[0], headword.senses.front().line,
+                        "the headword cannot be stored (status " + std::to_string(status) + ")");
+        }
+    }
+    if (status == 0) {
+        status = list.EndEditBatch(true);
+    }
+    if (status != 0) {
+        return Fail(error, shownPath, 0,
+                    "the entries cannot be written (status " + std::to_string(status) + ")");
+    }
+    return true;
+}
+
+// Removes the private build directory with whatever a failed build left in
+// it.
+void RemoveBuildDirectory(const std::string& directory, const std::string& path) {
+    const std::string container = path + kContainer;
+    for (const char* side : kSideFiles) {
+        platform::DeleteFileName(container + side);
+    }
+    platform::DeleteFileName(container);
+    platform::RemoveEmptyDirectory(directory);
+}
+
+} // namespace
+
+std::string DictionaryLoadError::Text() const {
+    return line == 0 ? file + ": " + message : file + ":" + std::to_string(line) + ": " + message;
+}
+
+bool ReadDictionarySource(const std::string& source, DictionarySource& parsed,
+                          DictionaryLoadError& error) {
+    std::vector<std::string> lines;
+    if (!ReadSource(source, lines, error)) {
+        return false;
+    }
+    DictionarySourceError fault;
+    if (!ParseDictionarySource(lines, parsed, fault)) {
+        return Fail(error, source, fault.line, fault.message);
+    }
+    return true;
+}
+
+bool LoadDictionarySource(const std::string& source, const std::string& dictionary,
+                          const std::string& tablesDirectory, DictionaryLoadError& error) {
+    DictionarySource parsed;
+    if (!ReadDictionarySource(source, parsed, error)) {
+        return false;
+    }
+    LanguageTables tables(tablesDirectory, parsed.sourceLanguage);
+    if (!tables.IsRead()) {
+        return Fail(error, tables.VerName(), 0, "the inflection tables cannot be read");
+    }
+    if (!CheckTags(source, parsed, tables, error)) {
+        return false;
+    }
+
+    // The container's members carry the dictionary's file name, so it is
+    // built under that name in a directory of its own beside the target.
+    // Appended piece by piece: g++ 12 warns of a false overlap in a joined
+    // literal.
+    const std::string name = platform::EngineName(FileNameOf(dictionary));
+    std::string prefix = ".";
+    prefix += name;
+    prefix += '-';
+    const std::string building =
+        platform::MakePrivateDirectory(platform::EngineName(DirectoryOf(dictionary)), prefix);
+    if (building.empty()) {
+        return Fail(error, dictionary, 0, "no directory can be made beside it to build in");
+    }
+    const std::string built = building + "/" + name;
+    bool done = StoreHeadwords(parsed, built, {source, dictionary}, tables, error);
+    if (done && !platform::ReplaceFileName(built + kContainer,
+                                           platform::EngineName(dictionary) + kContainer)) {
+        done = Fail(error, dictionary, 0, "cannot be put in place");
+    }
+    RemoveBuildDirectory(building, built);
+    return done;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Where loading a dictionary source failed: the file (the source, the
+// tables or the dictionary), the source line (0 when the fault is not on a
+// line) and what is wrong.
+struct DictionaryLoadError {
+    std::string file;
+    std::int32_t line = 0;
+    std::string message;
+
+    // "file:line: message", or "file: message" without a line.
+    std::string Text() const;
+};
+
+struct DictionarySource;
+
+// Reads and parses the readable source `source` (a path in the system's
+// text; the file UTF-8): false, with `error` naming the file and the line,
+// when it cannot be read, holds a line that Windows-1252 cannot hold or
+// fails ParseDictionarySource.
+bool ReadDictionarySource(const std::string& source, DictionarySource& parsed,
+                          DictionaryLoadError& error);
+
+// Builds the current-format dictionary `dictionary` (a path without
+// extension, as the dictionary store takes it: its container is
+// `dictionary`".CDS") from the readable source `source` (format in
+// data/dictionaries/README.md), with the inflection tables of the source's
+// language read from `tablesDirectory` ("<Stem>.VER", "<Stem>.MOD").
+//
+// The whole source is read and checked first: a line that Windows-1252
+// cannot hold, a fault of the format (ParseDictionarySource) or a tag that
+// the tables lack for a part of speech that they inflect stops the load
+// before anything is written. The dictionary is then created with the
+// source's languages and description, and every headword is stored with
+// its senses through the word analyzer of the source language, which gives
+// a sense without a tag the class of the spelling rules and files every
+// inflected form in the form index; headwords that end in "." join the
+// dictionary's abbreviations.
+//
+// The files are built under the dictionary's own name in a private
+// directory beside it and moved into place only when every headword was
+// stored, so a failed load leaves the dictionary that was there (or none).
+// Paths are in the system's text; the source is UTF-8. True on success;
+// false with `error` otherwise.
+bool LoadDictionarySource(const std::string& source, const std::string& dictionary,
+                          const std::string& tablesDirectory, DictionaryLoadError& error);
