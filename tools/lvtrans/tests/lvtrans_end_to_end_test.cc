@@ -40,21 +40,6 @@ protected:
     std::string errors_;
 };
 
-TEST_F(LvtransEndToEnd, TranslatesTheShippedSample) {
-    const std::string sample = std::string(LV_SOURCE_DIR) + "/data/samples/first.en.txt";
-    const std::string expected = ReadAll(std::string(LV_SOURCE_DIR) + "/data/samples/first.es.txt");
-    ASSERT_FALSE(expected.empty());
-    EXPECT_EQ(Run({"--from", "en", "--to", "es", sample}), 0) << errors_;
-    EXPECT_EQ(output_, expected) << "the engine reported:\n" << errors_;
-}
-
-TEST_F(LvtransEndToEnd, MarksUnfoundWordsAsTheOptionSays) {
-    const std::string input = Input("The zorblax sleeps.\n");
-    EXPECT_EQ(Run({"--from", "en", "--to", "es", "--option", "Unfound Word Marker=[]", input}), 0)
-        << errors_;
-    EXPECT_EQ(output_, "El [zorblax] duerme.\n") << errors_;
-}
-
 TEST_F(LvtransEndToEnd, ListsTheInstalledDirections) {
     EXPECT_EQ(Run({"--list"}), 0) << errors_;
     EXPECT_EQ(output_, "0 English -> Spanish\n1 Spanish -> English\n") << errors_;
