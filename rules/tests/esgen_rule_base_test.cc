@@ -2,8 +2,10 @@
 // run by the interpreter over small sentences: the noun phrases it builds
 // and the attributes it leaves for the Spanish generator.
 
+#include <algorithm>
 #include <cstdint>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -148,6 +150,45 @@ TEST_F(EsgenRuleBaseTest, AVerbAgreesWithTheNounPhraseBeforeIt) {
         EXPECT_EQ(calls_[1].operation, "InflectVerb");
         EXPECT_TRUE(calls_[1].node.IsSame(verb));
     }
+}
+
+TEST_F(EsgenRuleBaseTest, NeighboursChooseTheReadingAndEveryWordIsGenerated) {
+    FakeWordAnalyzer& words = build_.Words();
+    words.AddWord("cold", {{"resfriado", kPosNoun}, {"frío", kPosAdjective}});
+    words.AddWord("park", {{"aparcar", kPosVerb}, {"parque", kPosNoun}});
+    words.AddWord("sleeps", {{"sueño", kPosNoun}, {"dormir", kPosVerb}});
+    words.AddWord("in", {{"dentro", kPosAdverb}, {"en", kPosPreposition}});
+    words.AddWord("yesterday", {{"ayer", kPosAdverb}});
+    const char* const sentence[] = {"the", "cold", "park", "sleeps",
+                                    "in",  "the",  "park", "yesterday"};
+    const std::uint8_t expected[] = {kPosArticle,     kPosAdjective, kPosNoun, kPosVerb,
+                                     kPosPreposition, kPosArticle,   kPosNoun, kPosAdverb};
+    std::vector<CNodeRef> nodes;
+    for (const char* word : sentence) {
+        nodes.push_back(build_.Word(word));
+    }
+    Run(nodes);
+
+    ASSERT_EQ(calls_.size(), nodes.size()) << "every word is generated once";
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        SCOPED_TRACE(sentence[i]);
+        EXPECT_TRUE(nodes[i].IsAttr(CAccessPath(), CAttrOperand::PartOfSpeech(expected[i])));
+        // A chosen reading, whose Spanish entry the generator reads.
+        const std::string text = nodes[i].ToText().GetStr();
+        EXPECT_EQ(text.find("Unknown("), std::string::npos) << text;
+        const auto call = std::find_if(calls_.begin(), calls_.end(),
+                                       [&](const auto& c) { return c.node.IsSame(nodes[i]); });
+        ASSERT_NE(call, calls_.end());
+        EXPECT_EQ(call->operation, expected[i] == kPosVerb ? "InflectVerb" : "InflectWord");
+    }
+}
+
+TEST_F(EsgenRuleBaseTest, AnUnknownNounIsSingular) {
+    // A literal English noun claims both numbers.
+    const CNodeRef noun = build_.Word("zorblax");
+    const CNodeRef root = Run({build_.Word("the"), noun});
+    EXPECT_EQ(Shape(root), "Root(Start NounPhrase(the zorblax) End)");
+    EXPECT_EQ(Target(noun, kAttrNumber), kValueNumSingular);
 }
 
 } // namespace
