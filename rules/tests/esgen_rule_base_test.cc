@@ -33,6 +33,11 @@ protected:
         // the preterite.
         words.AddWord("stops", {{"parar", kPosVerb, "", 0, {0, 0, 4, 0}}});
         words.AddWord("stopped", {{"parar", kPosVerb, "", 0, {0, 0, 0, 63}}});
+        // A form that is both present and preterite, and one that is the
+        // present of one verb and the preterite of another.
+        words.AddWord("read", {{"leer", kPosVerb, "", 0, {0, 0, 4, 63}}});
+        words.AddWord("found", {{"fundar", kPosVerb, "", 0, {0, 0, 4, 0}},
+                                {"encontrar", kPosVerb, "", 0, {0, 0, 0, 63}}});
     }
 
     // A noun word translated as the Spanish noun, feminine or not: the
@@ -135,14 +140,24 @@ TEST_F(EsgenRuleBaseTest, ANounPhraseAgreesWithItsNoun) {
 }
 
 TEST_F(EsgenRuleBaseTest, AVerbAgreesWithTheNounPhraseBeforeIt) {
-    const std::pair<const char*, std::int32_t> cases[] = {{"stops", kValueTnsPresent},
-                                                          {"stopped", kValueTnsPastTense}};
-    for (const auto& [english, tense] : cases) {
-        SCOPED_TRACE(english);
+    struct Case {
+        const char* english;
+        std::int32_t tense;
+        const char* spanish;
+    };
+    const Case cases[] = {
+        {"stops", kValueTnsPresent, "parar"},
+        {"stopped", kValueTnsPastTense, "parar"},
+        {"read", kValueTnsPresent, "leer"},
+        {"found", kValueTnsPastTense, "encontrar"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.english);
         calls_.clear();
-        const CNodeRef verb = build_.Word(english);
+        const CNodeRef verb = build_.Word(c.english);
         const CNodeRef root = Run({Noun("car", "coche", false, false), verb});
-        EXPECT_EQ(Target(verb, kAttrTense), tense);
+        EXPECT_EQ(Target(verb, kAttrTense), c.tense);
+        EXPECT_EQ(std::string(verb.GetEntry(CAccessPath::OnSide(1)).GetRoot().GetStr()), c.spanish);
         const CNodeRef subject = root.GetNodeRefAttr(Target(verb, kAttrVerbSubject));
         EXPECT_TRUE(subject.IsSame(root.GetChild(2)));
         EXPECT_EQ(subject.GetNodeType(), kNodeNounPhrase);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,50 @@ protected:
     std::string output_;
     std::string errors_;
 };
+
+TEST_F(LvtransEndToEnd, TranslatesTheShippedSample) {
+    const std::string sample = std::string(LV_SOURCE_DIR) + "/data/samples/first.en.txt";
+    const std::string expected = ReadAll(std::string(LV_SOURCE_DIR) + "/data/samples/first.es.txt");
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(Run({"--from", "en", "--to", "es", sample}), 0) << errors_;
+    EXPECT_EQ(output_, expected) << "the engine reported:\n" << errors_;
+}
+
+// The everyday sentences with their Spanish written down beforehand, one
+// "English<TAB>Spanish" pair a line: each translates as written.
+TEST_F(LvtransEndToEnd, TranslatesTheGoldenSentences) {
+    std::istringstream pairs(
+        ReadAll(std::string(LV_SOURCE_DIR) + "/data/samples/golden.en-es.tsv"));
+    std::string english;
+    std::string spanish;
+    std::string line;
+    while (std::getline(pairs, line)) {
+        const std::size_t tab = line.find('\t');
+        ASSERT_NE(tab, std::string::npos) << line;
+        english += line.substr(0, tab) + "\n";
+        spanish += line.substr(tab + 1) + "\n";
+    }
+    ASSERT_FALSE(english.empty());
+    EXPECT_EQ(Run({"--from", "en", "--to", "es", Input(english)}), 0) << errors_;
+    std::istringstream expected(spanish);
+    std::istringstream got(output_);
+    std::istringstream source(english);
+    std::string want;
+    std::string have;
+    while (std::getline(expected, want)) {
+        std::getline(source, line);
+        have.clear();
+        std::getline(got, have);
+        EXPECT_EQ(have, want) << line;
+    }
+}
+
+TEST_F(LvtransEndToEnd, MarksUnfoundWordsAsTheOptionSays) {
+    const std::string input = Input("The zorblax sleeps.\n");
+    EXPECT_EQ(Run({"--from", "en", "--to", "es", "--option", "Unfound Word Marker=[]", input}), 0)
+        << errors_;
+    EXPECT_EQ(output_, "El [zorblax] duerme.\n") << errors_;
+}
 
 TEST_F(LvtransEndToEnd, ListsTheInstalledDirections) {
     EXPECT_EQ(Run({"--list"}), 0) << errors_;
