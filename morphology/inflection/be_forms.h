@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "core/dyn_string.h"
 #include "morphology/inflection/literal_text.h"
 
@@ -18,6 +20,21 @@ inline CBeForm BeFormOf(const CDynString& form) {
         return CBeForm::kWas;
     }
     return CBeForm::kNone;
+}
+
+// The words that a stand-in stands for, in lower case; none for kNone.
+inline std::span<const char* const> BeWordsOf(CBeForm form) {
+    static constexpr const char* kBeWords[] = {"is", "am", "are"};
+    static constexpr const char* kWasWords[] = {"was", "were"};
+    switch (form) {
+    case CBeForm::kBe:
+        return kBeWords;
+    case CBeForm::kWas:
+        return kWasWords;
+    case CBeForm::kNone:
+        break;
+    }
+    return {};
 }
 
 // True when `word` is one of the words that the stand-in stands for,

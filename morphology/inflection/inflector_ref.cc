@@ -4,6 +4,7 @@
 #include "model/feature_bits.h"
 #include "model/form_item.h"
 #include "model/lex_entry_ref.h"
+#include "morphology/inflection/be_forms.h"
 #include "morphology/inflection/inflector.h"
 #include "morphology/inflection/make_inflector.h"
 
@@ -85,8 +86,18 @@ bool CInflectorRef::FormItems(const CDynString& root, std::uint8_t partOfSpeech,
     ForEachGeneratedForm(root, partOfSpeech, tag, specs,
                          [&items, &root](std::uint8_t group, std::uint8_t form,
                                          const CDynString& prefix, const CDynString& text) {
-                             if (!(text == root)) {
+                             if (text == root) {
+                                 return;
+                             }
+                             // The form index holds the words a stand-in
+                             // of be stands for, so that "is" finds be.
+                             const CBeForm be = BeFormOf(text);
+                             if (be == CBeForm::kNone) {
                                  items.Append(CFormItem(0, group, form, prefix + text));
+                                 return;
+                             }
+                             for (const char* word : BeWordsOf(be)) {
+                                 items.Append(CFormItem(0, group, form, prefix + CDynString(word)));
                              }
                          });
     return true;

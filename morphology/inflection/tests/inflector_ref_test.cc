@@ -88,6 +88,23 @@ TEST_F(InflectorFixture, EveryFormOfARootGroupByGroup) {
     EXPECT_EQ(Joined(none), "hablar") << "a literal: group 1 form 1 only";
 }
 
+TEST_F(InflectorFixture, FormItemsOfBeAreTheWordsItsStandInsStandFor) {
+    Build({"language English", "paradigm be stem be! : - @be @was been being -", "class Verb 32 be",
+           "  g1 be"},
+          kLangEnglish);
+    const CInflectorRef english = Make(kLangEnglish);
+    CTaggedTextList items;
+    EXPECT_TRUE(english.FormItems("be", kPosVerb, 32, CAttrSpecList(), items));
+    std::string joined;
+    for (std::uint32_t i = 0; i < items.GetCount(); ++i) {
+        joined += (i == 0 ? "" : " ") + Text(items.GetAt(i).text) + "/" +
+                  std::to_string(items.GetAt(i).flag2);
+    }
+    // Forms 2 and 3 of the group, so that the form index leads "is" and
+    // "were" back to be.
+    EXPECT_EQ(joined, "is/2 am/2 are/2 was/3 were/3 been/4 being/5");
+}
+
 TEST_F(InflectorFixture, AReferenceWithoutTablesOrInflectorGeneratesNothing) {
     const CInflectorRef missing = Make(kLangItalian);
     EXPECT_EQ(missing.GetStatus(), CInflector::kStatusNoTables);
