@@ -62,14 +62,12 @@ void SetFileArea2(const CDynString& directory) {
 CDynString SetFileArea6(const CDynString& directory) {
     CDynString& area = Areas()[AREA_DICTIONARY];
     area = WithSeparator(directory);
-    area.MakeUpper();
     return area;
 }
 
 CDynString SetFileArea7(const CDynString& directory) {
     CDynString& area = Areas()[AREA_SHARED];
     area = WithSeparator(directory);
-    area.MakeUpper();
     return area;
 }
 

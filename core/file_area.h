@@ -13,8 +13,8 @@ enum FileArea : int {
     AREA_AS_GIVEN = 3,      // none: names are used as they stand
     AREA_PREVIOUS_DATA = 4, // the data directory as it stood when InitFileAreas last ran
     AREA_TEMP = 5,          // the temporary directory
-    AREA_DICTIONARY = 6,    // the dictionary directory, kept in upper case
-    AREA_SHARED = 7,        // the shared directory, kept in upper case
+    AREA_DICTIONARY = 6,    // the dictionary directory
+    AREA_SHARED = 7,        // the shared directory
 };
 
 // Puts `name` into the directory of `area`: a name holding '\', '/' or ':'
@@ -40,9 +40,9 @@ bool InitFileAreas(const CDynString& home);
 void SetFileArea1(const CDynString& directory);
 void SetFileArea2(const CDynString& directory);
 // The dictionary and shared areas: `directory` with a trailing separator,
-// converted to upper case. Returns the area's new directory. Upper-case
-// directories still lead to their files on a case-sensitive file system,
-// which the layer's look-up matches without regard to case.
+// its case kept: on a file system that tells cases apart, an upper-cased
+// directory would name another one, or be found only by listing every
+// directory above it. Returns the area's new directory.
 CDynString SetFileArea6(const CDynString& directory);
 CDynString SetFileArea7(const CDynString& directory);
 

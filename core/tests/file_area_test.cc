@@ -33,7 +33,7 @@ TEST(FileAreaTest, NamesWithADirectoryOrDriveStayAsGivenInEveryArea) {
     EXPECT_EQ(Resolve(9, "name.txt"), "name.txt");
     EXPECT_EQ(Resolve(AREA_HOME, "LVWIN.MNU"), "/opt/lv\\LVWIN.MNU");
     EXPECT_EQ(Resolve(AREA_USER, "a"), "/home/user\\a");
-    EXPECT_EQ(Resolve(AREA_DICTIONARY, "a"), "/DICTS\\a");
+    EXPECT_EQ(Resolve(AREA_DICTIONARY, "a"), "/dicts\\a");
 }
 
 TEST(FileAreaTest, InitSetsTheAreasFromTheProgramDirectory) {
@@ -71,11 +71,11 @@ TEST(FileAreaTest, TheTemporaryAreaFollowsTheEnvironment) {
     EXPECT_EQ(Resolve(AREA_TEMP, "x"), "/var/tmp1/x");
 }
 
-TEST(FileAreaTest, DictionaryAndSharedAreasAreKeptInUpperCase) {
-    EXPECT_EQ(std::string(SetFileArea6("/data/dicts\xE9").GetStr()), "/DATA/DICTS\xC9\\");
-    EXPECT_EQ(std::string(GetFileArea6().GetStr()), "/DATA/DICTS\xC9\\");
-    EXPECT_EQ(std::string(SetFileArea7("c:\\Shared\\").GetStr()), "C:\\SHARED\\");
-    EXPECT_EQ(std::string(GetFileArea7().GetStr()), "C:\\SHARED\\");
+TEST(FileAreaTest, DictionaryAndSharedAreasKeepTheirCase) {
+    EXPECT_EQ(std::string(SetFileArea6("/data/Dicts\xE9").GetStr()), "/data/Dicts\xE9\\");
+    EXPECT_EQ(std::string(GetFileArea6().GetStr()), "/data/Dicts\xE9\\");
+    EXPECT_EQ(std::string(SetFileArea7("c:\\Shared\\").GetStr()), "c:\\Shared\\");
+    EXPECT_EQ(std::string(GetFileArea7().GetStr()), "c:\\Shared\\");
     SetFileArea2("");
     EXPECT_EQ(Resolve(AREA_USER, "x"), "x");
 }

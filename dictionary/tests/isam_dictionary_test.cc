@@ -253,21 +253,21 @@ TEST_F(IsamDictionaryTest, LocationFlagMarksTheSharedDirectory) {
     const CDynString shared = SetFileArea7("/srv/shared/");
     SetFileArea6("/srv/dictionaries/");
     const auto inShared = std::make_unique<CIsamDictionary>(
-        kLangSpanish, kLangEnglish, "/SRV/SHARED/ESGEN", CIsamDictionary::kOpenOrCreateLater, "");
+        kLangSpanish, kLangEnglish, "/srv/shared/ESGEN", CIsamDictionary::kOpenOrCreateLater, "");
     EXPECT_TRUE(inShared->GetLocation());
     EXPECT_EQ(inShared->GetInfo().location, 1);
     const auto elsewhere = std::make_unique<CIsamDictionary>(
-        kLangSpanish, kLangEnglish, "/SRV/OTHER/ESGEN", CIsamDictionary::kOpenOrCreateLater, "");
+        kLangSpanish, kLangEnglish, "/srv/other/ESGEN", CIsamDictionary::kOpenOrCreateLater, "");
     EXPECT_FALSE(elsewhere->GetLocation());
 
     // One folder for both: nothing is shared.
     SetFileArea6("/srv/shared/");
     const auto same = std::make_unique<CIsamDictionary>(
-        kLangSpanish, kLangEnglish, "/SRV/SHARED/ESGEN", CIsamDictionary::kOpenOrCreateLater, "");
+        kLangSpanish, kLangEnglish, "/srv/shared/ESGEN", CIsamDictionary::kOpenOrCreateLater, "");
     EXPECT_FALSE(same->GetLocation());
     SetFileArea6("");
     SetFileArea7("");
-    EXPECT_STREQ(shared.GetStr(), "/SRV/SHARED/");
+    EXPECT_STREQ(shared.GetStr(), "/srv/shared/");
 }
 
 TEST_F(IsamDictionaryTest, KeyAtPositionGivesTheKeyAtItsShareOfTheIndex) {

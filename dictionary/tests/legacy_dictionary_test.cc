@@ -601,7 +601,8 @@ TEST_F(LegacyDictionaryTest, LocationFlagNamesTheSharedFolder) {
     } cases[] = {
         {"in the shared area", shared + "ENSPOLD", true},
         {"elsewhere", (dir_ / "other/ENSPOLD").c_str(), false},
-        {"the shared folder in other case", (dir_ / "ENSPOLD").c_str(), false},
+        {"the shared folder in other case", CDynString(dir_.Path().c_str()).Upper() + "/ENSPOLD",
+         false},
     };
     for (const auto& c : cases) {
         CLegacyDictionary dictionary(kLangEnglish, kLangSpanish, c.path);

@@ -46,7 +46,7 @@ TEST_F(EngineConfigTest, DirectoriesAndSwitchesOfTheFirstLine) {
     EXPECT_EQ(Str(config_.GetArgument(0)), "") << "the second line is not read";
     EXPECT_EQ(Str(config_.GetArgument(256 + 3)), "T") << "the low 8 bits count";
     EXPECT_EQ(Str(ResolvedFileName(AREA_DATA, "x")), "/data/lv\\x");
-    EXPECT_EQ(Str(GetFileArea6()), "/DATA/LV/");
+    EXPECT_EQ(Str(GetFileArea6()), "/data/lv/");
     EXPECT_TRUE(messages_.Texts().empty());
 }
 
@@ -92,7 +92,7 @@ TEST_F(EngineConfigTest, AStoppedLineStillSetsUpTheFileAreas) {
     EXPECT_EQ(Str(config_.GetArgument(6)), "T");
     EXPECT_EQ(Str(config_.GetArgument(3)), "");
     EXPECT_EQ(Str(GetFileArea0()), Home());
-    EXPECT_EQ(Str(GetFileArea6()), Str(CDynString(Home().c_str()).Upper()));
+    EXPECT_EQ(Str(GetFileArea6()), Home());
 }
 
 TEST_F(EngineConfigTest, AMissingFileGivesTheDefaults) {
