@@ -93,6 +93,17 @@ std::string FindPart(const std::string& directory, const std::string& part) {
 }
 
 std::string FindPartByPart(const std::string& raw) {
+    // Most names that do not exist as written lie in a directory that does:
+    // only their last part needs matching.
+    const std::size_t slash = raw.find_last_of('/');
+    if (slash != std::string::npos && slash + 1 < raw.size()) {
+        const std::string directory = raw.substr(0, slash == 0 ? 1 : slash);
+        const std::string converted = SystemName(directory);
+        if (Exists(converted)) {
+            const std::string found = FindPart(converted, raw.substr(slash + 1));
+            return found.empty() ? std::string() : Join(converted, found);
+        }
+    }
     std::string path = raw.front() == '/' ? "/" : "";
     for (const std::string& part : SplitParts(raw)) {
         const std::string found = FindPart(path, part);

@@ -3,8 +3,8 @@
 #include <string>
 
 // Finding the file that an engine name designates. The engine's data names
-// are written in upper case ("LVWIN.MNU") and some directories are kept in
-// upper case, while the files on disk may be in any case: a name that does
+// are written in upper case ("LVWIN.MNU") while the files on disk may be in
+// any case: a name that does
 // not exist as written is looked up again one part at a time, each part
 // matched without regard to case against its directory's entries.
 
