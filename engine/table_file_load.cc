@@ -16,6 +16,7 @@
 #include "engine/table_file_caches.h"
 #include "generation/register_generators.h"
 #include "morphology/inflection/table_file.h"
+#include "platform/path_lookup.h"
 #include "rulelang/vocabulary/part_of_speech.h"
 
 namespace {
@@ -78,6 +79,8 @@ CTableFile::CTableFile(const CEngineConfig* config) : config_(config) {
 }
 
 void CTableFile::Load() {
+    // Start-up looks dozens of names up in the same few directories.
+    const platform::ScopedDirectoryListings listings;
     if (caches_ == nullptr) {
         caches_ = std::unique_ptr<CTableFileCaches>(new (std::nothrow) CRuleCaches());
     }

@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <unordered_map>
 #include <vector>
 
 #include "platform/system_name.h"
@@ -53,27 +54,65 @@ std::vector<std::string> SplitParts(const std::string& path) {
     return parts;
 }
 
+using Listing = std::vector<std::string>;
+
+struct KeptListings {
+    int scopes = 0;
+    std::unordered_map<std::string, Listing> by_directory;
+};
+
+thread_local KeptListings kept_listings;
+
+// The entries of `directory` other than "." and "..", in the system's order;
+// false when the directory cannot be read.
+bool ReadListing(const std::string& directory, Listing& entries) {
+    DIR* dir = ::opendir(directory.empty() ? "." : directory.c_str());
+    if (dir == nullptr) {
+        return false;
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..") {
+            entries.push_back(name);
+        }
+    }
+    ::closedir(dir);
+    return true;
+}
+
+// The listing of `directory`, kept while a ScopedDirectoryListings lives;
+// null when the directory cannot be read (a failure is never kept).
+const Listing* ListingOf(const std::string& directory, Listing& scratch) {
+    if (kept_listings.scopes == 0) {
+        return ReadListing(directory, scratch) ? &scratch : nullptr;
+    }
+    const auto found = kept_listings.by_directory.find(directory);
+    if (found != kept_listings.by_directory.end()) {
+        return &found->second;
+    }
+    if (!ReadListing(directory, scratch)) {
+        return nullptr;
+    }
+    return &kept_listings.by_directory.emplace(directory, std::move(scratch)).first->second;
+}
+
 // The entry of `directory` that equals `part` without regard to case,
 // compared both in the engine's text and byte for byte; the smallest in byte
 // order when several do; empty when none does.
 std::string MatchEntry(const std::string& directory, const std::string& part) {
-    DIR* dir = ::opendir(directory.empty() ? "." : directory.c_str());
-    if (dir == nullptr) {
+    Listing scratch;
+    const Listing* entries = ListingOf(directory, scratch);
+    if (entries == nullptr) {
         return {};
     }
     std::string best;
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string system_entry = entry->d_name;
-        if (system_entry == "." || system_entry == "..") {
-            continue;
-        }
+    for (const std::string& system_entry : *entries) {
         if ((SameNameIgnoringCase(EngineName(system_entry), part) ||
              SameNameIgnoringCase(system_entry, part)) &&
             (best.empty() || system_entry < best)) {
             best = system_entry;
         }
     }
-    ::closedir(dir);
     return best;
 }
 
@@ -116,6 +155,16 @@ std::string FindPartByPart(const std::string& raw) {
 }
 
 } // namespace
+
+ScopedDirectoryListings::ScopedDirectoryListings() {
+    ++kept_listings.scopes;
+}
+
+ScopedDirectoryListings::~ScopedDirectoryListings() {
+    if (--kept_listings.scopes == 0) {
+        kept_listings.by_directory.clear();
+    }
+}
 
 std::string FindExistingPath(const std::string& name) {
     if (name.empty()) {

@@ -25,4 +25,18 @@ std::string FindExistingPath(const std::string& name);
 // create fails with "path not found".
 std::string PathForCreate(const std::string& name);
 
+// While an object of this class lives, the directory listings that the
+// matching above reads on this thread are read once and kept, for work that
+// looks up many names in the same few directories (the engine's start-up).
+// Scopes nest; the listings are dropped when the outermost one ends. Names
+// created inside a scope are still found as written; only a name that
+// differs from its file in case may be missed until the scope ends.
+class ScopedDirectoryListings {
+public:
+    ScopedDirectoryListings();
+    ~ScopedDirectoryListings();
+    ScopedDirectoryListings(const ScopedDirectoryListings&) = delete;
+    ScopedDirectoryListings& operator=(const ScopedDirectoryListings&) = delete;
+};
+
 } // namespace platform

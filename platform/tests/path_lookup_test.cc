@@ -71,4 +71,21 @@ TEST_F(PathLookupTest, CreatesInTheExistingDirectoryUnderTheNameGiven) {
     EXPECT_EQ(PathForCreate("plain.dat"), "plain.dat");
 }
 
+TEST_F(PathLookupTest, KeptListingsServeTheScopeAndEndWithIt) {
+    {
+        const platform::ScopedDirectoryListings outer;
+        EXPECT_EQ(FindExistingPath(dir_ / "LVWIN.MNU"), dir_ / "lvwin.mnu");
+        dir_.Write("Later.txt", "made inside the scope");
+        {
+            const platform::ScopedDirectoryListings inner;
+            EXPECT_EQ(FindExistingPath(dir_ / "Later.txt"), dir_ / "Later.txt")
+                << "a name as written needs no listing";
+            EXPECT_EQ(FindExistingPath(dir_ / "LATER.TXT"), "")
+                << "the listing read before the file was made is kept";
+        }
+        EXPECT_EQ(FindExistingPath(dir_ / "LATER.TXT"), "") << "the outer scope still keeps it";
+    }
+    EXPECT_EQ(FindExistingPath(dir_ / "LATER.TXT"), dir_ / "Later.txt");
+}
+
 } // namespace
