@@ -3,6 +3,7 @@
 // the dictionary's form index or by stripping the endings of the tables;
 // generation then judges every candidate.
 
+#include "core/char_tables.h"
 #include "core/lang_string.h"
 #include "dictionary/dictionary.h"
 #include "model/form_item.h"
@@ -10,6 +11,7 @@
 #include "morphology/inflection/be_forms.h"
 #include "morphology/inflection/form_result.h"
 #include "morphology/inflection/inflector.h"
+#include "morphology/inflection/literal_text.h"
 #include "morphology/inflection/spelling_rules.h"
 
 namespace {
@@ -63,6 +65,31 @@ bool NamesForm(const CTaggedTextList& items, const CDynString& rootKey, std::uin
     return false;
 }
 
+// Where a changed stem vowel found first at `first` is put back. Generation
+// changes a vowel pattern where it occurs again in the stem ("entender",
+// not its first e), so a vowel part that occurs again before the word's
+// second part is restored at its last such place: "impide" leads back to
+// "impedir", not "empedir".
+std::uint16_t StemVowelPosition(const CDynString& word, const CDynString& part, std::uint16_t first,
+                                const CDynString& second_part) {
+    const std::uint32_t second_length = second_part.GetLength();
+    if (part.GetLength() == 0 || second_length == 0 || EqualsLiteral(second_part, "*") ||
+        !IsOneOf(static_cast<char>(
+                     LowerCaseOf(BaseLetterOf(static_cast<unsigned char>(part.CharAt(0))))),
+                 "aeiou") ||
+        !word.EndsWith(second_part, CDynString::kExact)) {
+        return first;
+    }
+    const std::uint32_t second_start = word.GetLength() - second_length;
+    std::uint16_t again = 0;
+    if (second_start > first + 1u &&
+        word.Find(part, again, CDynString::kExact, first + 1u,
+                  static_cast<std::int32_t>(second_start) - 1, false)) {
+        return static_cast<std::uint16_t>(first + 1u + again);
+    }
+    return first;
+}
+
 } // namespace
 
 std::uint16_t CInflector::FindEnding(const CMorphTableEntry& ending, const CDynString& word,
@@ -106,8 +133,11 @@ bool CInflector::ReplaceEndingPartsWith(CDynString& word, const CDynString& rule
     CDynString part = ending.first_part.GetLength() != 0 ? ending.first_part : ending.key;
     bool result = false;
     if (!EndsWithChar(first_rule, '$')) {
-        const std::uint16_t position = FindEnding(ending, word, true);
+        std::uint16_t position = FindEnding(ending, word, true);
         if (position != kNoPosition) {
+            if (ending.brace_position == 0) {
+                position = StemVowelPosition(word, part, position, ending.second_part);
+            }
             result = true;
             replace(word, position, part, first_rule);
         }

@@ -260,6 +260,26 @@ TEST_F(FormAnalysisTest, EndingsAreFoundAndReplacedInTheWord) {
         EXPECT_EQ(Text(word), c.changed) << c.word << " " << c.rule;
     }
 
+    // A changed stem vowel goes back where generation changed it: the last
+    // place before the second part, past an earlier same vowel.
+    const struct {
+        const char* entry;
+        const char* word;
+        const char* changed;
+    } stem_vowels[] = {
+        {"i,o", "PIDO", "PEDIR"},
+        {"i,o", "IMPIDO", "IMPEDIR"},
+        {"i,ieron", "IMPIDIERON", "IMPEDIR"}, // the ending's own i stays
+        {"ie,o", "DIVIERTO", "DIVERTIR"},
+        {"i,amos", "DIVIRTAMOS", "DIVERTIR"},
+    };
+    for (const auto& c : stem_vowels) {
+        const CMorphTableEntry entry = CMorphTableEntry::Make(4, 1, c.entry, kLangEnglish);
+        CDynString word(c.word);
+        EXPECT_TRUE(English().ReplaceEndingParts(word, "E,IR$", entry)) << c.word;
+        EXPECT_EQ(Text(word), c.changed) << c.word;
+    }
+
     EXPECT_FALSE(English().EndingApplies(1, "XYZ", blank)) << "a final blank: never stripped";
     EXPECT_TRUE(English().EndingApplies(1, "ANY", star));
     EXPECT_TRUE(English().EndingApplies(1, "ANY", plain));

@@ -377,13 +377,7 @@ const std::map<std::string, std::vector<Miss>>& KnownSpellingMisses() {
 const std::map<std::string, std::vector<Miss>>& KnownCommonWordMisses() {
     static const std::map<std::string, std::vector<Miss>> misses = {
         {"English", {}},
-        {"Spanish",
-         {
-             // Analysis changes the first i back to e, while generation
-             // changed the stressed stem vowel after it.
-             {"Verb 31 impedir:", "an i before the changed stem vowel"},
-             {"Verb 32 divertir:", "an i before the changed stem vowel"},
-         }},
+        {"Spanish", {}},
     };
     return misses;
 }
