@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/heap_seam.h"
 #include "model/attr_values.h"
 #include "morphology/compound_splitting.h"
 #include "morphology/tests/analyzer_fixture.h"
@@ -132,6 +133,20 @@ TEST_F(CompoundSplittingTest, ADictionaryFailureIsNoUnsplitWord) {
         EXPECT_EQ(Body(analyzer_).GetStatus(), 17) << language;
         EXPECT_EQ(word_.GetEntryCount(), 0u) << language;
     }
+}
+
+TEST_F(CompoundSplittingTest, AGroupThatCannotBeStoredEndsTheSplitWithOutOfMemory) {
+    CWordAnalyzerBody& body = Body(analyzer_);
+    CLangString written(CDynString("Haustür"), language_);
+    body.SetFirstPartLimit(MakeEntryKey(written.GetText(), language_).GetLength());
+    word_ = CAnalyzedWordRef(language_, other_language_);
+    // The word's group list has run out of memory once and keeps refusing.
+    FailNextHeapAllocations(1);
+    word_.AddPair(0, 0);
+    FailNextHeapAllocations(0);
+    EXPECT_FALSE(body.SplitCompound(written, word_));
+    EXPECT_EQ(body.GetStatus(), kStatusOutOfMemory);
+    EXPECT_EQ(word_.GetEntryCount(), 0u);
 }
 
 TEST_F(CompoundSplittingTest, ALinkingLetterAndAHyphenAfterItAreDropped) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -178,9 +179,49 @@ TEST_F(InflectionDefinitionsTest, TheShippedFilesReadInEveryInterfaceLanguage) {
     const CInflectionDefinitions english(kEnglishId, kEnglishId, CDynString("English.idf"));
     EXPECT_EQ(Names(english, kPosNoun),
               "Number: Singular, Plural, Singular possessive, Plural possessive");
-    EXPECT_EQ(english.CountInflections(kPosVerb, 0), 5);
     const CInflectionDefinitions spanish(kEnglishId, kEnglishId, CDynString("Spanish.idf"));
-    EXPECT_EQ(spanish.CountForms(kPosVerb), 9);
+
+    // Every group the generator produces, as the form count of each group.
+    const struct {
+        const CInflectionDefinitions& definitions;
+        std::uint8_t partOfSpeech;
+        const char* forms;
+    } shapes[] = {
+        {english, kPosNoun, "4"},
+        {english, kPosVerb, "5"},
+        {english, kPosAdjective, "3"},
+        {english, kPosAdverb, "3"},
+        {english, kPosPersonalPronoun, "3"},
+        {spanish, kPosVerb, "6 6 6 6 6 6 6 6 6"},
+        {spanish, kPosNoun, "4"},
+        {spanish, kPosAdjective, "4"},
+        {spanish, kPosPersonalPronoun, "5"},
+    };
+    for (const auto& shape : shapes) {
+        std::string forms;
+        for (std::int32_t g = 0; g < shape.definitions.CountForms(shape.partOfSpeech); ++g) {
+            forms += (g == 0 ? "" : " ") +
+                     std::to_string(shape.definitions.CountInflections(shape.partOfSpeech, g));
+        }
+        EXPECT_EQ(forms, shape.forms) << int{shape.partOfSpeech};
+    }
+
+    // A form carries every attribute its generator needs.
+    CTransChoiceRef choice;
+    CTransToken token;
+    token.surface = CDynString("hablemos");
+    token.part_of_speech = kPosVerb;
+    choice.Reset(token);
+    const CAccessPath here;
+    spanish.ForEachAttribute(choice, kPosVerb, 6, 3);
+    for (const auto& [attribute, value] : {std::pair{"Tense", "TNS_Present"},
+                                           {"Mood", "MOOD_Subjunctive"},
+                                           {"Person", "FirstPerson"},
+                                           {"Number", "NUM_Plural"}}) {
+        EXPECT_EQ(choice.GetSynthAttr(here, AttributeCode(attribute)).GetNumberField(),
+                  AttributeCode(value))
+            << attribute;
+    }
 }
 
 TEST(IdfWordsTest, KeywordsAndAbbreviations) {
