@@ -126,40 +126,54 @@ std::uint8_t CSpellingRules::FindRule(const CDynString& word, std::uint8_t partO
     if (rules_ == nullptr) {
         return kNoRule;
     }
+    // One pass in table order: a rule is weighed only at the suffix lengths
+    // longer than that of the best rule so far, since a longer suffix wins
+    // and at one length the earlier rule does.
     const std::string_view text = View(word);
     const std::uint32_t longest = std::min<std::uint32_t>(word.GetLength(), kLongestSuffix);
-    for (std::uint32_t length = longest; length >= 1; --length) {
-        const std::string_view ending = text.substr(text.size() - length);
-        for (std::uint32_t r = 0; r < rules_->GetCount(); ++r) {
-            const CSpellingRuleRecord& rule = rules_->GetAt(r);
-            const std::string_view rule_text = View(rule.text);
-            const bool any_length = !rule_text.empty() && rule_text[0] == '>';
-            if (rule.part_of_speech != partOfSpeech ||
-                (rule.suffix_length != length && !any_length)) {
-                continue;
+    std::uint32_t best_length = 0;
+    std::uint8_t best = kNoRule;
+    for (std::uint32_t r = 0; r < rules_->GetCount() && best_length < longest; ++r) {
+        const CSpellingRuleRecord& rule = rules_->GetAt(r);
+        if (rule.part_of_speech != partOfSpeech) {
+            continue;
+        }
+        const std::string_view rule_text = View(rule.text);
+        const bool any_length = !rule_text.empty() && rule_text[0] == '>';
+        if (!any_length && (rule.suffix_length <= best_length || rule.suffix_length > longest)) {
+            continue;
+        }
+        if (rule_text == ">1" || rule_text == ">2S") {
+            if (rule_text == ">1" ? MatchesShape(word) : CountVowelGroups(word) >= 2) {
+                best_length = longest;
+                best = rule.result;
             }
-            if (rule_text == ">1" || rule_text == ">2S") {
-                if (rule_text == ">1" ? MatchesShape(word) : CountVowelGroups(word) >= 2) {
-                    return rule.result;
-                }
-                continue;
-            }
-            bool applicable = true;
-            std::string_view body = rule_text;
-            const std::size_t colon = rule_text.find(':');
-            if (colon != std::string_view::npos) {
-                applicable = ConditionHolds(partOfSpeech, features, rule.text);
-                body = rule_text.substr(colon + 1);
-            }
-            if (!body.empty() && body[0] == '!') {
-                applicable = applicable && rule.suffix_length == word.GetLength();
-            }
-            if (applicable && MatchPatternView(ending, body)) {
-                return rule.result;
+            continue;
+        }
+        bool applicable = true;
+        std::string_view body = rule_text;
+        const std::size_t colon = rule_text.find(':');
+        if (colon != std::string_view::npos) {
+            applicable = ConditionHolds(partOfSpeech, features, rule.text);
+            body = rule_text.substr(colon + 1);
+        }
+        if (!body.empty() && body[0] == '!') {
+            applicable = applicable && rule.suffix_length == word.GetLength();
+        }
+        if (!applicable) {
+            continue;
+        }
+        const std::uint32_t shortest = any_length ? best_length + 1 : rule.suffix_length;
+        for (std::uint32_t length = any_length ? longest : rule.suffix_length; length >= shortest;
+             --length) {
+            if (MatchPatternView(text.substr(text.size() - length), body)) {
+                best_length = length;
+                best = rule.result;
+                break;
             }
         }
     }
-    return kNoRule;
+    return best;
 }
 
 bool CSpellingRules::ApplySpellingPatterns(CWordRef& word) const {
