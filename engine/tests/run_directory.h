@@ -16,14 +16,10 @@
 #include "core/file_area.h"
 #include "core/language_table.h"
 #include "core/message_hook.h"
-#include "dictionary/isam_dictionary.h"
 #include "engine/engine_config.h"
 #include "engine/startup_sources.h"
 #include "engine/tests/option_file.h"
-#include "model/entry_handle.h"
-#include "model/simple_word_ref.h"
 #include "platform/tests/temp_directory.h"
-#include "rulelang/vocabulary/part_of_speech.h"
 #include "tools/datatool/commands.h"
 
 // Run directories for start-up: every file a language pair needs, made
@@ -56,24 +52,44 @@ public:
 // One headword of a fixture dictionary with its one translation.
 struct FixtureWord {
     const char* root;
-    std::uint8_t partOfSpeech;
+    // The part of speech as a dictionary source names it ("Noun").
+    const char* partOfSpeech;
     const char* translation;
 };
 
-// Makes the current-format dictionary `path` of the direction source ->
-// target holding `words`. The lead points this one function at the
-// dictionary loader of the data tools when it lands.
-inline void MakeDictionary(const std::string& path, std::int32_t source, std::int32_t target,
-                           const std::vector<FixtureWord>& words) {
-    CIsamDictionary dictionary(source, target, CDynString(path.c_str()), CIsamDictionary::kCreate,
-                               CDynString("fixture"));
-    ASSERT_EQ(dictionary.GetStatus(), 0) << path;
-    for (const FixtureWord& word : words) {
-        CSimpleWordRef entry(CEntryRecord::kWordKind, source, target);
-        entry.AddEntry(CEntryHandle(word.root, word.partOfSpeech, 0, CAttrValues(), CFeatureBits(),
-                                    word.translation, CDynString(), CDynString()));
-        ASSERT_TRUE(dictionary.AddEntry(&entry)) << word.root;
+// The English name of `language`, as a dictionary source names it.
+inline std::string LanguageName(std::int32_t language) {
+    for (const CLanguageInfo& info : LanguageTable()) {
+        if (info.code == language) {
+            return info.name.GetStr();
+        }
     }
+    return {};
+}
+
+// Makes the current-format dictionary `path` of the direction source ->
+// target holding `words`, through the data tools' dictionary loader: the
+// words take the classes that the source language's spelling rules choose
+// and their forms go into the form index. The loader makes no dictionary
+// without an entry, so an empty list gives one placeholder word.
+inline void MakeDictionary(const std::string& path, std::int32_t source, std::int32_t target,
+                           std::vector<FixtureWord> words) {
+    if (words.empty()) {
+        words.push_back({"placeholder", "Noun", "placeholder"});
+    }
+    const std::string text_path = path + ".source.txt";
+    {
+        std::ofstream text(text_path, std::ios::binary);
+        text << "source: " << LanguageName(source) << "\ntarget: " << LanguageName(target)
+             << "\ndescription: fixture\n";
+        for (const FixtureWord& word : words) {
+            text << word.root << '\t' << word.partOfSpeech << "\t\t" << word.translation << '\n';
+        }
+    }
+    const std::string tables = LV_RUN_DIR;
+    const char* arguments[] = {text_path.c_str(), path.c_str(), "--tables", tables.c_str()};
+    EXPECT_EQ(RunDictionaryCommand(4, arguments), 0) << path;
+    std::filesystem::remove(text_path);
 }
 
 // The letters of the direction source -> target, "ES" for English to
@@ -93,9 +109,9 @@ inline const std::vector<std::pair<std::int32_t, std::int32_t>>& FixturePairs() 
 // The words of the English-Spanish dictionaries.
 inline const std::vector<FixtureWord>& EnglishSpanishWords() {
     static const std::vector<FixtureWord> words = {
-        {"the", kPosArticle, "el"},   {"cat", kPosNoun, "gato"}, {"sleep", kPosVerb, "dormir"},
-        {"Smith", kPosNoun, "Smith"}, {"Dr.", kPosNoun, "Dr."},  {"one", kPosNoun, "uno"},
-        {"two", kPosNoun, "dos"}};
+        {"the", "Art.", "el"},      {"cat", "Noun", "gato"}, {"sleep", "Verb", "dormir"},
+        {"Smith", "Noun", "Smith"}, {"Dr.", "Noun", "Dr."},  {"one", "Noun", "uno"},
+        {"two", "Noun", "dos"}};
     return words;
 }
 

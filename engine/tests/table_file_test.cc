@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -97,6 +98,22 @@ struct BrokenFile {
 
 class BrokenFileTest : public TableFileTest, public ::testing::WithParamInterface<BrokenFile> {};
 
+TEST_F(TableFileTest, WithoutADictionaryDirectoryTheProgramDirectoryServes) {
+    run_.LayOut({kEnglishSpanish});
+    MakeDictionary(run_.Dir() / "ESMEDIC", kLangEnglish, kLangSpanish, {});
+    // The current directory holds a dictionary the pair could take too.
+    TempDirectory elsewhere;
+    MakeDictionary(elsewhere / "ESEXTRA", kLangEnglish, kLangSpanish, {});
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(elsewhere.Path());
+    CEngineConfig& config = run_.Configure();
+    SetFileArea6("");
+    table_ = std::make_unique<CTableFile>(&config);
+    std::filesystem::current_path(before);
+    ASSERT_EQ(table_->GetPairCount(), 1u);
+    EXPECT_EQ(Members(EnglishSpanish().dictionaries_ab), "ESGEN ESMEDIC");
+    EXPECT_EQ(Members(EnglishSpanish().dictionaries_ba), "SEGEN");
+}
 TEST_P(BrokenFileTest, DropsThePairOrFailsAsItSays) {
     const BrokenFile& broken = GetParam();
     run_.LayOut({kEnglishSpanish});

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/dyn_string.h"
+#include "core/message_hook.h"
 
 // The sub-commands of lvdata. Each takes the arguments that follow its name
 // and returns the program's exit code: 0 success, 1 failure, 2 wrong usage.
@@ -95,6 +96,19 @@ std::int32_t RulesetKindArgument(const char* argument);
 // Prints a report of the message hook (core/message_hook.h) on standard
 // error, for the readers that report what they refuse through it.
 void PrintReport(const char* text);
+
+// While it lives, the library's reports are printed (PrintReport); the hook
+// that was set before is put back when it ends.
+class PrintedReports {
+public:
+    PrintedReports() : previous_(MessageHook) { MessageHook = PrintReport; }
+    ~PrintedReports() { MessageHook = previous_; }
+    PrintedReports(const PrintedReports&) = delete;
+    PrintedReports& operator=(const PrintedReports&) = delete;
+
+private:
+    MessageHookFn previous_;
+};
 
 // Exit codes of the sub-commands.
 constexpr int kExitSuccess = 0;

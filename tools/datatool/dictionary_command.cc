@@ -12,10 +12,12 @@ int RunDictionaryCommand(int argc, const char* const* argv) {
                      "usage: lvdata dictionary <source> <dictionary path> --tables <directory>\n");
         return kExitUsage;
     }
-    MessageHook = PrintReport;
     DictionaryLoadError error;
-    const bool loaded = LoadDictionarySource(argv[0], argv[1], argv[3], error);
-    MessageHook = nullptr;
+    bool loaded = false;
+    {
+        const PrintedReports reports;
+        loaded = LoadDictionarySource(argv[0], argv[1], argv[3], error);
+    }
     if (!loaded) {
         std::fprintf(stderr, "lvdata: %s\n", error.Text().c_str());
         return kExitFailure;

@@ -17,10 +17,12 @@ int RunDumpTablesCommand(int argc, const char* const* argv) {
     if (language == 0) {
         return kExitFailure;
     }
-    MessageHook = PrintReport;
     CTableDumper dumper;
-    const bool dumped = dumper.Dump(tables, EngineText(argv[1]), language);
-    MessageHook = nullptr;
+    bool dumped = false;
+    {
+        const PrintedReports reports;
+        dumped = dumper.Dump(tables, EngineText(argv[1]), language);
+    }
     if (!dumped) {
         std::fprintf(stderr, "lvdata: %s: %s\n", argv[dumper.IsCodedStringProblem() ? 1 : 0],
                      dumper.GetError().c_str());

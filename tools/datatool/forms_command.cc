@@ -54,10 +54,11 @@ int RunFormsCommand(int argc, const char* const* argv) {
     if (language == 0) {
         return kExitFailure;
     }
-    MessageHook = PrintReport;
     CNamedTableFile file(tables, CDynString());
-    const CInflectorRef reference(&file, nullptr, language);
-    MessageHook = nullptr;
+    const CInflectorRef reference = [&file, language] {
+        const PrintedReports reports;
+        return CInflectorRef(&file, nullptr, language);
+    }();
     CInflector* inflector = reference.Get();
     if (inflector == nullptr || reference.GetStatus() != 0) {
         std::fprintf(stderr, "lvdata: %s: the inflection tables cannot be read\n", argv[0]);

@@ -12,11 +12,13 @@
 #include "core/dyn_string.h"
 #include "core/lang_string.h"
 #include "core/language_table.h"
+#include "core/message_hook.h"
 #include "dictionary/isam_dictionary.h"
 #include "model/simple_word_ref.h"
 #include "model/tagged_text_list.h"
 #include "platform/tests/temp_directory.h"
 #include "rulelang/vocabulary/part_of_speech.h"
+#include "tools/datatool/commands.h"
 #include "tools/datatool/tests/run_program.h"
 
 namespace {
@@ -152,6 +154,18 @@ TEST_F(DictionaryCommandTest, RefusesAWrongCommandLineAndMissingFiles) {
     EXPECT_NE(errors_.find("English.VER: the inflection tables cannot be read"), std::string::npos)
         << errors_;
     EXPECT_FALSE(std::filesystem::exists(dictionary_ + ".CDS"));
+}
+
+TEST_F(DictionaryCommandTest, AHostKeepsItsMessageHook) {
+    // A test program or tool that runs the command in its own process.
+    const MessageHookFn host = [](const char*) {};
+    MessageHook = host;
+    const std::string missing = work_ / "missing.txt";
+    const std::string tables = LV_RUN_DIR;
+    const char* arguments[] = {missing.c_str(), dictionary_.c_str(), "--tables", tables.c_str()};
+    EXPECT_EQ(RunDictionaryCommand(4, arguments), 1);
+    EXPECT_EQ(MessageHook, host);
+    MessageHook = nullptr;
 }
 
 } // namespace
