@@ -59,6 +59,30 @@ bool TextWithin(std::uint32_t reference, std::int32_t pool_bytes) {
     return offset + length <= static_cast<std::uint32_t>(pool_bytes);
 }
 
+// Groups the spelling rules' numbers by part of speech, keeping table order.
+// False when memory for the index cannot be had.
+bool IndexSpellingRules(CInflectionTables& tables) {
+    std::array<std::uint32_t, 257>& starts = tables.spelling_rule_starts;
+    starts.fill(0);
+    const std::uint32_t count = tables.spelling_rules.GetCount();
+    for (std::uint32_t i = 0; i < count; ++i) {
+        ++starts[tables.spelling_rules.GetAt(i).part_of_speech + 1u];
+    }
+    for (std::uint32_t p = 0; p < 256; ++p) {
+        starts[p + 1] += starts[p];
+    }
+    if (!SizeTable(tables.spelling_rule_order, count)) {
+        return false;
+    }
+    std::array<std::uint32_t, 256> next{};
+    std::copy(starts.begin(), starts.begin() + 256, next.begin());
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const std::uint8_t part_of_speech = tables.spelling_rules.GetAt(i).part_of_speech;
+        tables.spelling_rule_order.SetAtGrow(next[part_of_speech]++, static_cast<std::uint16_t>(i));
+    }
+    return true;
+}
+
 } // namespace
 
 void CInflectionTables::Free() {
@@ -66,6 +90,8 @@ void CInflectionTables::Free() {
     group_table.RemoveAll();
     paradigms.RemoveAll();
     spelling_rules.RemoveAll();
+    spelling_rule_order.RemoveAll();
+    spelling_rule_starts.fill(0);
     FreeLoadTables();
 }
 
@@ -170,7 +196,7 @@ bool ReadInflectionTables(CStream& file, CInflectionTables& tables) {
                         rule.suffix_length = at[3 + kLongestRuleText];
                         tables.spelling_rules.SetAtGrow(i, rule);
                     });
-    return read;
+    return read && IndexSpellingRules(tables);
 }
 
 bool CheckInflectionTables(const CInflectionTables& tables) {

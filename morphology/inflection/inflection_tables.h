@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "core/dyn_array.h"
@@ -48,6 +49,11 @@ struct CInflectionTables {
     // kParadigmSlots references per paradigm, paradigm 1 first.
     CDynArray<std::uint16_t> paradigms;
     CDynArray<CSpellingRuleRecord> spelling_rules;
+    // The spelling rules' numbers grouped by part of speech, in table order
+    // within a part of speech: those of part of speech p stand from
+    // spelling_rule_starts[p] up to spelling_rule_starts[p + 1].
+    CDynArray<std::uint16_t> spelling_rule_order;
+    std::array<std::uint32_t, 257> spelling_rule_starts{};
     CDynArray<std::uint16_t> stem_rule_refs;
     CDynArray<CEndingReference> ending_refs;
     CDynArray<char> text_pool;

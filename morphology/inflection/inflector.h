@@ -271,6 +271,18 @@ public:
     const CDynArray<CSpellingRuleRecord>& GetSpellingRules() const {
         return tables_.spelling_rules;
     }
+    // The spelling rules of part of speech `partOfSpeech` in table order:
+    // the rule numbers (from 0) SpellingRuleAt(k) for k from
+    // SpellingRulesStart up to SpellingRulesEnd.
+    std::uint32_t SpellingRulesStart(std::uint8_t partOfSpeech) const {
+        return tables_.spelling_rule_starts[partOfSpeech];
+    }
+    std::uint32_t SpellingRulesEnd(std::uint8_t partOfSpeech) const {
+        return tables_.spelling_rule_starts[partOfSpeech + 1u];
+    }
+    std::uint16_t SpellingRuleAt(std::uint32_t k) const {
+        return tables_.spelling_rule_order.GetAt(k);
+    }
     // The stem rules and endings by number - 1, the class attributes by
     // class number - 1.
     const CDynArray<CMorphStringPair>& GetStemRules() const { return stem_rules_; }

@@ -133,11 +133,11 @@ std::uint8_t CSpellingRules::FindRule(const CDynString& word, std::uint8_t partO
     const std::uint32_t longest = std::min<std::uint32_t>(word.GetLength(), kLongestSuffix);
     std::uint32_t best_length = 0;
     std::uint8_t best = kNoRule;
-    for (std::uint32_t r = 0; r < rules_->GetCount() && best_length < longest; ++r) {
-        const CSpellingRuleRecord& rule = rules_->GetAt(r);
-        if (rule.part_of_speech != partOfSpeech) {
-            continue;
-        }
+    const CInflector& inflector = *inflector_.Get();
+    const std::uint32_t end = inflector.SpellingRulesEnd(partOfSpeech);
+    for (std::uint32_t k = inflector.SpellingRulesStart(partOfSpeech);
+         k < end && best_length < longest; ++k) {
+        const CSpellingRuleRecord& rule = rules_->GetAt(inflector.SpellingRuleAt(k));
         const std::string_view rule_text = View(rule.text);
         const bool any_length = !rule_text.empty() && rule_text[0] == '>';
         if (!any_length && (rule.suffix_length <= best_length || rule.suffix_length > longest)) {
