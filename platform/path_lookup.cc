@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/system_name.h"
@@ -54,11 +55,23 @@ std::vector<std::string> SplitParts(const std::string& path) {
     return parts;
 }
 
-using Listing = std::vector<std::string>;
+// A directory's entries, each in the system's form and in the engine's.
+struct ListedName {
+    std::string system;
+    std::string engine;
+};
+using Listing = std::vector<ListedName>;
+
+// A directory's listing as a scope keeps it, with the answers it gave.
+struct KeptListing {
+    Listing entries;
+    std::unordered_map<std::string, std::string> matches;
+};
 
 struct KeptListings {
     int scopes = 0;
-    std::unordered_map<std::string, Listing> by_directory;
+    std::unordered_map<std::string, KeptListing> by_directory;
+    std::unordered_set<std::string> existing_directories;
 };
 
 thread_local KeptListings kept_listings;
@@ -73,47 +86,68 @@ bool ReadListing(const std::string& directory, Listing& entries) {
     while (const dirent* entry = ::readdir(dir)) {
         const std::string name = entry->d_name;
         if (name != "." && name != "..") {
-            entries.push_back(name);
+            entries.push_back({name, EngineName(name)});
         }
     }
     ::closedir(dir);
     return true;
 }
 
-// The listing of `directory`, kept while a ScopedDirectoryListings lives;
-// null when the directory cannot be read (a failure is never kept).
-const Listing* ListingOf(const std::string& directory, Listing& scratch) {
-    if (kept_listings.scopes == 0) {
-        return ReadListing(directory, scratch) ? &scratch : nullptr;
-    }
-    const auto found = kept_listings.by_directory.find(directory);
-    if (found != kept_listings.by_directory.end()) {
-        return &found->second;
-    }
-    if (!ReadListing(directory, scratch)) {
-        return nullptr;
-    }
-    return &kept_listings.by_directory.emplace(directory, std::move(scratch)).first->second;
-}
-
-// The entry of `directory` that equals `part` without regard to case,
+// The entry of `entries` that equals `part` without regard to case,
 // compared both in the engine's text and byte for byte; the smallest in byte
 // order when several do; empty when none does.
-std::string MatchEntry(const std::string& directory, const std::string& part) {
-    Listing scratch;
-    const Listing* entries = ListingOf(directory, scratch);
-    if (entries == nullptr) {
-        return {};
-    }
+std::string MatchIn(const Listing& entries, const std::string& part) {
     std::string best;
-    for (const std::string& system_entry : *entries) {
-        if ((SameNameIgnoringCase(EngineName(system_entry), part) ||
-             SameNameIgnoringCase(system_entry, part)) &&
-            (best.empty() || system_entry < best)) {
-            best = system_entry;
+    for (const ListedName& entry : entries) {
+        if ((SameNameIgnoringCase(entry.engine, part) ||
+             SameNameIgnoringCase(entry.system, part)) &&
+            (best.empty() || entry.system < best)) {
+            best = entry.system;
         }
     }
     return best;
+}
+
+// The entry of `directory` that equals `part` (see MatchIn). While a
+// ScopedDirectoryListings lives, each directory is read once and each
+// answer kept; a directory that cannot be read is never kept.
+std::string MatchEntry(const std::string& directory, const std::string& part) {
+    if (kept_listings.scopes == 0) {
+        Listing entries;
+        return ReadListing(directory, entries) ? MatchIn(entries, part) : std::string();
+    }
+    auto found = kept_listings.by_directory.find(directory);
+    if (found == kept_listings.by_directory.end()) {
+        KeptListing listing;
+        if (!ReadListing(directory, listing.entries)) {
+            return {};
+        }
+        found = kept_listings.by_directory.emplace(directory, std::move(listing)).first;
+    }
+    KeptListing& listing = found->second;
+    const auto answered = listing.matches.find(part);
+    if (answered != listing.matches.end()) {
+        return answered->second;
+    }
+    std::string match = MatchIn(listing.entries, part);
+    listing.matches.emplace(part, match);
+    return match;
+}
+
+// True when `directory` exists; while a scope lives, a directory once found
+// is taken to stay.
+bool DirectoryExists(const std::string& directory) {
+    if (kept_listings.scopes == 0) {
+        return Exists(directory);
+    }
+    if (kept_listings.existing_directories.count(directory) != 0) {
+        return true;
+    }
+    if (!Exists(directory)) {
+        return false;
+    }
+    kept_listings.existing_directories.insert(directory);
+    return true;
 }
 
 // The system form of one part inside `directory`, or empty.
@@ -138,7 +172,7 @@ std::string FindPartByPart(const std::string& raw) {
     if (slash != std::string::npos && slash + 1 < raw.size()) {
         const std::string directory = raw.substr(0, slash == 0 ? 1 : slash);
         const std::string converted = SystemName(directory);
-        if (Exists(converted)) {
+        if (DirectoryExists(converted)) {
             const std::string found = FindPart(converted, raw.substr(slash + 1));
             return found.empty() ? std::string() : Join(converted, found);
         }
@@ -163,6 +197,7 @@ ScopedDirectoryListings::ScopedDirectoryListings() {
 ScopedDirectoryListings::~ScopedDirectoryListings() {
     if (--kept_listings.scopes == 0) {
         kept_listings.by_directory.clear();
+        kept_listings.existing_directories.clear();
     }
 }
 
