@@ -80,14 +80,42 @@ TEST_F(EngineStartupTest, ASentenceIsTranslatedAndJoined) {
     run_.LayOut({kEnglishSpanish});
     CTranslationEngine& engine = Start();
     const std::int32_t session = engine.NewSession();
-    const std::string translated =
-        Narrow(engine.Translate(session, CWideString("The cat sleeps.")));
+    EXPECT_EQ(Narrow(engine.Translate(session, CWideString("The cat sleeps."))), "El gato duerme.");
     EXPECT_EQ(engine.Error(session), 0);
-    EXPECT_TRUE(::testing::internal::RE::FullMatch(translated, "[^ ]+ [^ ]+ [^ ]+[.]"))
-        << translated;
-    engine.GetSession(session)->option_settings.SetChoiceByName("Unfound Word Marker", "[]");
-    const std::string marked = Narrow(engine.Translate(session, CWideString("The cat bleeps.")));
-    EXPECT_EQ(marked.substr(marked.size() - 10), " [bleeps].") << marked;
+    // The marker comes from the value name of the option.
+    const struct {
+        const char* value;
+        const char* translated;
+    } markers[] = {{"[]", "[bleeps]"}, {"*", "*bleeps"}, {"None", "bleeps"}};
+    for (const auto& marker : markers) {
+        engine.GetSession(session)->option_settings.SetChoiceByName("Unfound Word Marker",
+                                                                    marker.value);
+        EXPECT_EQ(Narrow(engine.Translate(session, CWideString("The cat bleeps."))),
+                  std::string("El gato ") + marker.translated + ".")
+            << marker.value;
+    }
+}
+
+TEST_F(EngineStartupTest, ASessionTranslatesWithTheDictionariesItsDirectionSelects) {
+    run_.LayOut({kEnglishSpanish});
+    MakeDictionary(run_.Dir() / "ESMEDIC", kLangEnglish, kLangSpanish, {{"cat", "Noun", "minino"}});
+    run_.SetServerValue("DictionaryOrder", run_.Home() + "ESMEDIC," + run_.Home() + "SEGEN");
+    CTranslationEngine& engine = Start();
+    const std::int32_t session = engine.NewSession();
+    engine.SetDirection(session, 0);
+    EXPECT_EQ(Narrow(engine.Translate(session, CWideString("The cat sleeps."))),
+              "The minino sleeps.")
+        << "the selection holds ESMEDIC alone: the words it lacks stay as they are";
+    // Sessions share the direction's analyzer: each translation takes its
+    // own session's selection.
+    const std::int32_t general = engine.NewSession();
+    engine.SetDirection(general, 0);
+    CDynPairArray& selection = engine.GetSession(general)->dictionary_selection;
+    selection.RemoveAll();
+    selection.Add(0, 1);
+    EXPECT_EQ(Narrow(engine.Translate(general, CWideString("The cat sleeps."))), "El gato duerme.");
+    EXPECT_EQ(Narrow(engine.Translate(session, CWideString("The cat sleeps."))),
+              "The minino sleeps.");
 }
 
 // The process's own engine, started from the test program's directory,

@@ -30,7 +30,8 @@
 // copy from: the inflection tables and the message catalogue as the build
 // made them in the run directory, the option files, the general
 // dictionaries (current format) and the English-Spanish general rule bases,
-// whose "main" gives each word its target root.
+// whose "main" takes every word's reading and has the target language's
+// generator give its translation.
 
 // The texts reported through the message hook while it lives.
 class Reports {
@@ -129,8 +130,11 @@ inline void MakeFixtureSources(const std::string& directory) {
         std::filesystem::create_directories(std::filesystem::path(in(name)).parent_path());
         std::ofstream(in(name), std::ios::binary) << text;
     };
-    write("rules/main.rule",
-          "<NodeType WordNode> ==> <1 Target.TargetWord = Node(1).Target.Word>;\n");
+    // Every word takes its reading and the translation of its entry.
+    write("rules/main.rule", "Translations();\nInflection();\n");
+    write("rules/Translations.rule", "<NodeType WordNode> ==> <1 Disambiguate>;\n");
+    write("rules/Inflection.rule", "<NodeType WordNode && !IsAttr Verb> ==> <1 InflectWord()>;\n"
+                                   "<IsAttr Verb> ==> <1 InflectVerb()>;\n");
     for (const auto& [a, b] : FixturePairs()) {
         for (const std::string& letters : {PairLetters(a, b), PairLetters(b, a)}) {
             const std::vector<FixtureWord> none;
@@ -141,7 +145,10 @@ inline void MakeFixtureSources(const std::string& directory) {
             // The other pairs translate nothing: their missing rule bases
             // are reported, and no test of them looks.
             if (letters == "ES" || letters == "SE") {
-                write("rules/" + letters + "GEN.manifest", "ruleset Sentence main DepthTraverse\n");
+                write("rules/" + letters + "GEN.manifest",
+                      "ruleset Sentence main Procedure\n"
+                      "ruleset Words Translations DepthTraverse\n"
+                      "ruleset Generation Inflection DepthTraverse\n");
                 const std::string manifest = in("rules/" + letters + "GEN.manifest");
                 const char* arguments[] = {manifest.c_str(), directory.c_str()};
                 EXPECT_EQ(RunRulebaseCommand(2, arguments), 0) << letters;
