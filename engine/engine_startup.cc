@@ -18,6 +18,13 @@ constexpr std::uint8_t kEmptiedValue = 5;
 } // namespace
 
 void CTranslationEngine::Initialize(const CWideString&) {
+    // A later start drops what an earlier one loaded: the directions, and
+    // every session's direction, point into the table file freed here.
+    directions_.RemoveAll();
+    default_direction_ = CTranslationDirection();
+    for (std::int32_t i = 0; i < session_count_; ++i) {
+        sessions_[i].direction = CTranslationDirection();
+    }
     if (config_owned_ != 0) {
         delete config_;
     }

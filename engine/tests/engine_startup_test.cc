@@ -68,6 +68,19 @@ TEST_F(EngineStartupTest, AFailedLoadLeavesAnEngineWithoutDirections) {
     EXPECT_EQ(engine.Error(session), 11);
 }
 
+TEST_F(EngineStartupTest, AStartAgainLeavesNoSessionOnTheFreedTables) {
+    run_.LayOut({kEnglishSpanish});
+    CTranslationEngine& engine = Start();
+    const std::int32_t session = engine.NewSession();
+    engine.SetDirection(session, 0);
+    engine.Initialize(CWideString());
+    EXPECT_EQ(Directions(engine), 2u);
+    EXPECT_EQ(Narrow(engine.Translate(session, CWideString("The cat sleeps."))), "");
+    EXPECT_EQ(engine.Error(session), 11) << "the session's direction went with the old tables";
+    engine.SetDirection(session, 0);
+    EXPECT_EQ(Narrow(engine.Translate(session, CWideString("The cat sleeps."))), "El gato duerme.");
+}
+
 TEST_F(EngineStartupTest, WithoutTheProgramNameNothingIsLoaded) {
     run_.LayOut({kEnglishSpanish});
     run_.LoseProgramName();
