@@ -49,6 +49,16 @@ protected:
     TempDirectory dir_;
 };
 
+// A translation choice for a word of part of speech `partOfSpeech`.
+CTransChoiceRef ChoiceFor(const char* surface, std::uint8_t partOfSpeech) {
+    CTransToken token;
+    token.surface = CDynString(surface);
+    token.part_of_speech = partOfSpeech;
+    CTransChoiceRef choice;
+    choice.Reset(token);
+    return choice;
+}
+
 // Every group and form name of a part of speech, "group: form, form; ...".
 std::string Names(const CInflectionDefinitions& definitions, std::uint8_t partOfSpeech) {
     std::string shown;
@@ -88,11 +98,7 @@ TEST_F(InflectionDefinitionsTest, BlocksGiveGroupsFormsAndTheAttributesOfEachFor
     EXPECT_EQ(Text(definitions->InflectionName(kPosNoun, 0, 2)), "");
     EXPECT_EQ(definitions->GetInflections().GetAt(0).formCount, 2);
 
-    CTransChoiceRef choice;
-    CTransToken token;
-    token.surface = CDynString("houses");
-    token.part_of_speech = kPosNoun;
-    choice.Reset(token);
+    CTransChoiceRef choice = ChoiceFor("houses", kPosNoun);
     const CAccessPath here;
     const std::int32_t number = AttributeCode("Number");
     choice.SetSynthAttr(here, 60, CAttrValue(5));
@@ -207,11 +213,7 @@ TEST_F(InflectionDefinitionsTest, TheShippedFilesReadInEveryInterfaceLanguage) {
     }
 
     // A form carries every attribute its generator needs.
-    CTransChoiceRef choice;
-    CTransToken token;
-    token.surface = CDynString("hablemos");
-    token.part_of_speech = kPosVerb;
-    choice.Reset(token);
+    CTransChoiceRef choice = ChoiceFor("hablemos", kPosVerb);
     const CAccessPath here;
     spanish.ForEachAttribute(choice, kPosVerb, 6, 3);
     for (const auto& [attribute, value] : {std::pair{"Tense", "TNS_Present"},
