@@ -7,6 +7,7 @@
 #include "core/message_catalog.h"
 #include "core/source_line_reader.h"
 #include "platform/file_system.h"
+#include "platform/keyed_file_replace.h"
 #include "platform/system_name.h"
 #include "platform/temp_file.h"
 #include "rules/rule_file.h"
@@ -169,9 +170,16 @@ int RunRulebaseCommand(int argc, const char* const* argv) {
         done = BuildRules(rules, manifest, DirectoryOf(manifestFile));
     }
     const std::string target = output + "/" + name + ".RUL";
-    if (done && !platform::ReplaceFileName(Engine(built).GetStr(), Engine(target).GetStr())) {
-        std::fprintf(stderr, "lvdata: %s: cannot be put in place\n", target.c_str());
-        done = false;
+    if (done) {
+        const platform::KeyedStatus placed =
+            platform::ReplaceKeyedFile(Engine(built).GetStr(), Engine(target).GetStr());
+        if (placed != platform::KeyedStatus::kOk) {
+            std::fprintf(stderr, "lvdata: %s: %s\n", target.c_str(),
+                         placed == platform::KeyedStatus::kBusy
+                             ? "is open in another program and stays as it is"
+                             : "cannot be put in place");
+            done = false;
+        }
     }
     RemoveBuildDirectory(Engine(building).GetStr(), Engine(built).GetStr());
     return done ? kExitSuccess : kExitFailure;

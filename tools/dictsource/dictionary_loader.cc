@@ -21,6 +21,7 @@
 #include "morphology/inflection/table_file_sources.h"
 #include "morphology/word_analyzer_body.h"
 #include "platform/file_system.h"
+#include "platform/keyed_file_replace.h"
 #include "platform/system_name.h"
 #include "platform/temp_file.h"
 #include "rulelang/vocabulary/attr_spec_list.h"
@@ -271,9 +272,15 @@ bool LoadDictionarySource(const std::string& source, const std::string& dictiona
     }
     const std::string built = building + "/" + name;
     bool done = StoreHeadwords(parsed, built, {source, dictionary}, tables, error);
-    if (done && !platform::ReplaceFileName(built + kContainer,
-                                           platform::EngineName(dictionary) + kContainer)) {
-        done = Fail(error, dictionary, 0, "cannot be put in place");
+    if (done) {
+        const platform::KeyedStatus placed = platform::ReplaceKeyedFile(
+            built + kContainer, platform::EngineName(dictionary) + kContainer);
+        if (placed != platform::KeyedStatus::kOk) {
+            done = Fail(error, dictionary, 0,
+                        placed == platform::KeyedStatus::kBusy
+                            ? "is open in another program and stays as it is"
+                            : "cannot be put in place");
+        }
     }
     RemoveBuildDirectory(building, built);
     return done;

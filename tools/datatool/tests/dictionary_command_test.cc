@@ -142,6 +142,27 @@ TEST_F(DictionaryCommandTest, RefusesABadSourceAndKeepsTheDictionaryThere) {
     }
 }
 
+TEST_F(DictionaryCommandTest, ADictionaryInUseStaysAndAStaleLogGoes) {
+    ASSERT_EQ(Build(DICTIONARY_FIXTURE), 0) << errors_;
+    {
+        const auto reader = Open();
+        ASSERT_EQ(reader->GetStatus(), 0);
+        EXPECT_EQ(Build(DICTIONARY_FIXTURE), 1);
+        EXPECT_NE(errors_.find("is open in another program"), std::string::npos) << errors_;
+        EXPECT_EQ(Readings(*reader, "cat"), "cat/Noun/gato cat/Verb/azotar");
+    }
+    // A log that a writer killed before its checkpoint left beside the old
+    // file would be read as the new file's own.
+    const std::string log = dictionary_ + ".CDS-wal";
+    std::filesystem::copy_file(DICTIONARY_FIXTURE, log,
+                               std::filesystem::copy_options::overwrite_existing);
+    ASSERT_EQ(Build(DICTIONARY_FIXTURE), 0) << errors_;
+    EXPECT_FALSE(std::filesystem::exists(log));
+    const auto rebuilt = Open();
+    ASSERT_EQ(rebuilt->GetStatus(), 0);
+    EXPECT_EQ(Readings(*rebuilt, "cat"), "cat/Noun/gato cat/Verb/azotar");
+}
+
 TEST_F(DictionaryCommandTest, RefusesAWrongCommandLineAndMissingFiles) {
     EXPECT_EQ(
         RunProgram({"dictionary", DICTIONARY_FIXTURE, dictionary_}, work_ / "errors.txt", errors_),

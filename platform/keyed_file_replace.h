@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "platform/keyed_status.h"
+
+namespace platform {
+
+// Puts the keyed file `built` in the place of `target` as a whole. The side
+// files of the file it replaces (its write-ahead log with the log's index,
+// and a rollback journal) go first, since the database library would apply
+// them to the new file as if they were its own. The file is replaced only
+// while no program has it open: kBusy, nothing changed, when one holds its
+// share lock. kFileNotFound when `built` is missing; kIoError when it cannot
+// be renamed.
+KeyedStatus ReplaceKeyedFile(const std::string& built, const std::string& target);
+
+} // namespace platform
