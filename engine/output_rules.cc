@@ -252,10 +252,14 @@ void CSentenceContext::ApplyJoinRule(CContractionMap& map, const CStringPairList
                            !HoldsWordWildcard(b);
         const std::int32_t plainBoundary = boundary == -1 ? JoinBoundary(a, b, c) : boundary;
         for (std::int32_t m = 0; m < words.PairCount(); ++m) {
+            const CDynString textM = words.Text(m);
+            if (plain && !(textM == a)) {
+                // A plain pattern matches only its own text.
+                continue;
+            }
             CDynString first = a;
             CDynString second = b;
             CDynString result = c;
-            const CDynString textM = words.Text(m);
             const CDynString textN = words.Text(m + 1);
             if (!plain) {
                 if (StartsWithStar(first)) {
@@ -325,11 +329,15 @@ void CSentenceContext::ApplyRewriteRule(CContractionMap& map, const CStringPairL
         CutTrailingStar(d);
         const bool plain = !StartsWithStar(a) && !EndsWithStar(b);
         for (std::int32_t m = 0; m < words.PairCount(); ++m) {
+            const CDynString textM = words.Text(m);
+            if (plain && !(textM == a)) {
+                // A plain pattern matches only its own text.
+                continue;
+            }
             CDynString first = a;
             CDynString second = b;
             CDynString firstResult = c;
             CDynString secondResult = d;
-            const CDynString textM = words.Text(m);
             const CDynString textN = words.Text(m + 1);
             if (!plain) {
                 if (StartsWithStar(first)) {
