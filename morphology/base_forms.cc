@@ -142,7 +142,6 @@ bool CWordAnalyzerBody::IsBaseForm(const CDynString& word) {
 }
 
 CDynString CWordAnalyzerBody::BaseForm(const CDynString& word) {
-    SetStatus(0);
     if (dictionaries_ == nullptr) {
         return CDynString();
     }
@@ -162,10 +161,10 @@ CDynString CWordAnalyzerBody::DeriveBaseForm2(const CDynString& word) {
 }
 
 CDynString CWordAnalyzerBody::DeriveBaseForm(const CDynString& word, bool after) {
-    SetStatus(0);
     if (dictionaries_ == nullptr) {
         return CDynString();
     }
+    SetStatus(0);
     const std::int32_t language = GetLanguage();
     const CDynString key = MakeEntryKey(word, language);
     Nearest nearest(word, key, language, after);

@@ -141,6 +141,9 @@ TEST_F(BaseFormsTest, WithoutDictionariesOrBodyNothingIsABaseForm) {
     EXPECT_FALSE(alone.IsBaseForm(CDynString("go")));
     EXPECT_EQ(Body(alone).GetStatus(), 7) << "left alone without a dictionary list";
     EXPECT_EQ(Text(alone.BaseForm(CDynString("go"))), "");
+    EXPECT_EQ(Text(alone.DeriveBaseForm1(CDynString("go"))), "");
+    EXPECT_EQ(Text(alone.DeriveBaseForm2(CDynString("go"))), "");
+    EXPECT_EQ(Body(alone).GetStatus(), 7) << "left alone by every question";
 
     CDictionaryList none(kLangEnglish, kLangSpanish);
     const CWordAnalyzer over = MakeWordAnalyzer(&table_file_, kLangEnglish, kLangSpanish, &none);
