@@ -8,9 +8,9 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
-#include "platform/file_system.h"
 #include "platform/system_name.h"
 
 namespace platform {
@@ -49,12 +49,19 @@ bool KnownRoot(std::string_view path) {
 
 // The configuration directory, absolute, or empty: a relative value would
 // make the store depend on the current directory, so it counts as unset.
+// The variables are read as the system holds them: the store's name is a
+// system name, not engine text.
+std::string SystemEnvironmentValue(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value == nullptr ? std::string() : std::string(value);
+}
+
 std::string ConfigurationDirectory() {
-    const std::string xdg = EnvironmentValue("XDG_CONFIG_HOME");
+    const std::string xdg = SystemEnvironmentValue("XDG_CONFIG_HOME");
     if (!xdg.empty() && xdg.front() == '/') {
         return xdg;
     }
-    const std::string home = EnvironmentValue("HOME");
+    const std::string home = SystemEnvironmentValue("HOME");
     if (!home.empty() && home.front() == '/') {
         return home + "/.config";
     }

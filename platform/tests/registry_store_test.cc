@@ -92,6 +92,8 @@ TEST_F(RegistryStoreTest, TheStoreLivesOnlyInAnAbsoluteConfigurationDirectory) {
         {"", "/home/u", "/home/u/.config/varnemont/registry"},
         {"relative/cfg", "/home/u", "/home/u/.config/varnemont/registry"},
         {"relative/cfg", "relative", ""},
+        // A system name in UTF-8 stays as the system gave it.
+        {"/cfg/jos\xC3\xA9", "/home/u", "/cfg/jos\xC3\xA9/varnemont/registry"},
         {nullptr, nullptr, ""},
     };
     for (const Case& c : cases) {
