@@ -184,6 +184,13 @@ char GetLanguageLetter(std::int32_t code) {
     return row != nullptr ? row->letter : ' ';
 }
 
+CDynString LanguagePairLetters(std::int32_t source, std::int32_t target) {
+    CDynString letters;
+    letters.AppendChar(GetLanguageLetter(source));
+    letters.AppendChar(GetLanguageLetter(target));
+    return letters;
+}
+
 std::int32_t LanguageFromAbbrev(const CDynString& abbreviation) {
     for (const CLanguageInfo& row : LanguageTable()) {
         if (row.abbreviation.Compare(abbreviation, CDynString::kIgnoreCase) == CDynString::kEqual) {

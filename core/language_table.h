@@ -48,6 +48,9 @@ CDynString GetLanguageAbbrev(std::int32_t code);
 // variants.
 CDynString GetLanguageCharMap(std::int32_t code);
 char GetLanguageLetter(std::int32_t code);
+// The letters of the direction source -> target, "ES" for English to
+// Spanish: the start of the names of the direction's files.
+CDynString LanguagePairLetters(std::int32_t source, std::int32_t target);
 // Case-blind match of the abbreviation.
 std::int32_t LanguageFromAbbrev(const CDynString& abbreviation);
 std::int32_t LanguageFromLetter(char letter);

@@ -28,17 +28,6 @@ std::int32_t AnalyzerLangId(const CWordAnalyzer* analyzer) {
     return analyzer == nullptr ? 0 : LangIdOfLanguage(analyzer->GetLanguage());
 }
 
-// Makes the session's dictionary selection the search order of its source
-// analyzer's dictionaries.
-void ApplySelection(const CEngineSession& session) {
-    const CWordAnalyzer* analyzer = session.direction.source_analyzer;
-    const auto* body =
-        analyzer == nullptr ? nullptr : dynamic_cast<const CWordAnalyzerBody*>(analyzer->GetBody());
-    if (body != nullptr && body->GetDictionaryList() != nullptr) {
-        body->GetDictionaryList()->SetSelection(session.dictionary_selection);
-    }
-}
-
 } // namespace
 
 CWideString CTranslationEngine::Name(std::int32_t interfaceLangId) {
@@ -140,7 +129,7 @@ void CTranslationEngine::SetDirection(std::int32_t session, std::int32_t directi
     found->option_settings = COptionSettings(entry.direction.options, InterfaceLanguage(*found));
     found->dictionary_selection =
         table_file_->PairDictionarySelection(entry.source_lang_id, entry.target_lang_id);
-    ApplySelection(*found);
+    ApplyDictionarySelection(found->direction, found->dictionary_selection);
 }
 
 std::int32_t CTranslationEngine::SessionSourceLang(std::int32_t session) {

@@ -11,11 +11,8 @@ constexpr std::int32_t kLangIdBits = 0xFFFF;
 // The abbreviations of the analyzer's dictionary list; the shared set of
 // an analyzer without dictionaries otherwise.
 const CStringSet* AbbreviationsOf(const CWordAnalyzer& analyzer) {
-    const auto* body = dynamic_cast<const CWordAnalyzerBody*>(analyzer.GetBody());
-    if (body == nullptr || body->GetDictionaryList() == nullptr) {
-        return &GlobalStringSet();
-    }
-    return &body->GetDictionaryList()->GetAbbreviations();
+    CDictionaryList* list = DictionaryListOf(&analyzer);
+    return list != nullptr ? &list->GetAbbreviations() : &GlobalStringSet();
 }
 
 CTranslationDirection DirectionOf(const CWordAnalyzer& source, const CWordAnalyzer& target,
@@ -59,5 +56,18 @@ void MakeDirections(const CTableFile& tableFile, CDirectionList& list) {
         const CLanguagePairRecord& record = tableFile.GetPairRecord(k);
         list.Add(EntryOf(tableFile, record.language_a, record.language_b));
         list.Add(EntryOf(tableFile, record.language_b, record.language_a));
+    }
+}
+
+CDictionaryList* DictionaryListOf(const CWordAnalyzer* analyzer) {
+    const auto* body =
+        analyzer == nullptr ? nullptr : dynamic_cast<const CWordAnalyzerBody*>(analyzer->GetBody());
+    return body != nullptr ? body->GetDictionaryList() : nullptr;
+}
+
+void ApplyDictionarySelection(const CTranslationDirection& direction,
+                              const CDynPairArray& selection) {
+    if (CDictionaryList* list = DictionaryListOf(direction.source_analyzer)) {
+        list->SetSelection(selection);
     }
 }

@@ -35,3 +35,11 @@ CTranslationDirection MakeDirection(const CTableFile& tableFile, std::int32_t so
 // entry 2k is A->B, entry 2k + 1 is B->A. Each direction points into the
 // table file's records, which must not change while the list is in use.
 void MakeDirections(const CTableFile& tableFile, CDirectionList& list);
+
+// The dictionary list of a word analyzer of the morphology; null for none.
+CDictionaryList* DictionaryListOf(const CWordAnalyzer* analyzer);
+
+// Makes `selection` the search order of the dictionaries of the direction's
+// source analyzer; nothing without them.
+void ApplyDictionarySelection(const CTranslationDirection& direction,
+                              const CDynPairArray& selection);

@@ -25,16 +25,7 @@ void CTranslationEngine::Initialize(const CWideString&) {
     for (std::int32_t i = 0; i < session_count_; ++i) {
         sessions_[i].direction = CTranslationDirection();
     }
-    if (config_owned_ != 0) {
-        delete config_;
-    }
-    if (table_file_owned_ != 0) {
-        delete table_file_;
-    }
-    config_ = nullptr;
-    table_file_ = nullptr;
-    config_owned_ = 0;
-    table_file_owned_ = 0;
+    DropTables();
     const CDynString program = StartupSources().program_file_name();
     if (program.GetLength() == 0) {
         ReportMessage("Engine initialization failed");

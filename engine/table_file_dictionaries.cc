@@ -25,13 +25,6 @@ constexpr std::int32_t kExtraDictionary = 3;
 constexpr std::int32_t kGeneralRole = 0;
 constexpr std::int32_t kExtraRole = 3;
 
-CDynString Letters(std::int32_t source, std::int32_t target) {
-    CDynString letters;
-    letters.AppendChar(GetLanguageLetter(source));
-    letters.AppendChar(GetLanguageLetter(target));
-    return letters;
-}
-
 // The dictionary directory; the program directory when none is set, so
 // that nothing is opened relative to the current directory.
 CDynString DictionaryDirectory() {
@@ -85,8 +78,8 @@ void CTableFile::OpenPairDictionaries(CLanguagePairRecord& record) {
     if (forward == nullptr || backward == nullptr || forward->HasError() || backward->HasError()) {
         return;
     }
-    const CDynString ab = Letters(a, b);
-    const CDynString ba = Letters(b, a);
+    const CDynString ab = LanguagePairLetters(a, b);
+    const CDynString ba = LanguagePairLetters(b, a);
     // The second pass takes both from the shared directory, even one that
     // opened in the first.
     const bool firstForward =

@@ -37,13 +37,6 @@ void ReadSharedPath() {
     }
 }
 
-CDynString Letters(std::int32_t source, std::int32_t target) {
-    CDynString letters;
-    letters.AppendChar(GetLanguageLetter(source));
-    letters.AppendChar(GetLanguageLetter(target));
-    return letters;
-}
-
 bool HasSoundBody(const CWordAnalyzer& analyzer) {
     return analyzer.GetBody() != nullptr && analyzer.GetBody()->GetStatus() == 0;
 }
@@ -68,7 +61,8 @@ void ReportMissingRuleBase(const CSentenceTranslatorBase* translator, std::int32
     const auto* sentences = static_cast<const CSentenceTranslator*>(translator);
     if (sentences->GetRuleBase() == nullptr) {
         ReportMessage(
-            ("Couldn't open " + GetFileArea0() + Letters(source, target) + "GEN.RUL").GetStr());
+            ("Couldn't open " + GetFileArea0() + LanguagePairLetters(source, target) + "GEN.RUL")
+                .GetStr());
     }
 }
 
@@ -117,8 +111,8 @@ bool CTableFile::AddLanguagePair(std::int32_t a, std::int32_t b) {
     CLanguagePairRecord record(a, b);
     OpenPairDictionaries(record);
     MakeSentenceTranslators(record);
-    record.options_ab = COptionSet(Letters(a, b) + ".bop");
-    record.options_ba = COptionSet(Letters(b, a) + ".bop");
+    record.options_ab = COptionSet(LanguagePairLetters(a, b) + ".bop");
+    record.options_ba = COptionSet(LanguagePairLetters(b, a) + ".bop");
     const bool complete = record.translator_ab != nullptr && record.translator_ba != nullptr &&
                           HasSoundBody(record.analyzer_a) && HasSoundBody(record.analyzer_b) &&
                           record.options_ab.GetError() == 0 && record.options_ba.GetError() == 0;

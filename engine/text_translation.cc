@@ -113,7 +113,6 @@ CWideString CTranslationEngine::Translate(std::int32_t session, const CWideStrin
     if (state == nullptr) {
         return CWideString();
     }
-    const CStringPairList input = TokenizeText(session, Narrowed(text));
     CSentenceTranslatorBase* translator = state->direction.translator;
     // A direction without a translator (start-up failed, or none was
     // given) translates nothing, and says so.
@@ -121,13 +120,8 @@ CWideString CTranslationEngine::Translate(std::int32_t session, const CWideStrin
         state->last_error = kErrorTranslation;
         return CWideString();
     }
-    if (state->direction.source_analyzer != nullptr) {
-        const auto* analyzer =
-            dynamic_cast<const CWordAnalyzerBody*>(state->direction.source_analyzer->GetBody());
-        if (analyzer != nullptr && analyzer->GetDictionaryList() != nullptr) {
-            analyzer->GetDictionaryList()->SetSelection(state->dictionary_selection);
-        }
-    }
+    const CStringPairList input = TokenizeText(session, Narrowed(text));
+    ApplyDictionarySelection(state->direction, state->dictionary_selection);
     CStringPairList output;
     CSentenceRecordRef record;
     translator->TranslateSentence(state, input, output, record, CNodeRef(), state->option_settings,

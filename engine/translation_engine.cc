@@ -18,12 +18,20 @@ CTranslationEngine::CTranslationEngine(CTableFile* tableFile, CEngineConfig* con
 
 CTranslationEngine::~CTranslationEngine() {
     FreeSessions();
+    DropTables();
+}
+
+void CTranslationEngine::DropTables() {
     if (config_owned_ != 0) {
         delete config_;
     }
     if (table_file_owned_ != 0) {
         delete table_file_;
     }
+    config_ = nullptr;
+    table_file_ = nullptr;
+    config_owned_ = 0;
+    table_file_owned_ = 0;
 }
 
 CEngineSession* CTranslationEngine::GetSession(std::int32_t session) const {

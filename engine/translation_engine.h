@@ -301,6 +301,9 @@ private:
     // table kept, when memory ran out.
     bool GrowSessions(std::int32_t n);
     void FreeSessions();
+    // Deletes the configuration and the table file where the engine owns
+    // them, and forgets both.
+    void DropTables();
 
     CEngineSession* sessions_ = nullptr;
     std::int32_t session_capacity_ = 0;

@@ -36,6 +36,12 @@ CAccessPath CAccessPath::OnSide(std::uint32_t side) {
     return path;
 }
 
+CAccessPath CAccessPath::PrimaryOnSide(std::uint32_t side) {
+    CAccessPath path = OnSide(side);
+    path.SetAccessMode(kAccessPrimary);
+    return path;
+}
+
 CDynString CAccessPath::ToText() const {
     CDynString text = node_path_.ToText();
     if (text.GetLength() != 0) {

@@ -33,6 +33,8 @@ public:
 
     // The default path on `side` (0 the source, any other value the target).
     static CAccessPath OnSide(std::uint32_t side);
+    // The path to the primary word of a node on `side`.
+    static CAccessPath PrimaryOnSide(std::uint32_t side);
 
     const CNodePathRef& GetNodePath() const { return node_path_; }
     // For building the path in place (AddStep, Append).

@@ -12,6 +12,7 @@
 #include "morphology/word_analyzer_body.h"
 #include "morphology/word_readings.h"
 #include "rulelang/vocabulary/part_of_speech.h"
+#include "surface/services/word_chars.h"
 #include "surface/word_variants.h"
 
 namespace {
@@ -33,15 +34,6 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-bool EndsWithChar(const CDynString& text, char c) {
-    const std::uint32_t length = text.GetLength();
-    return length != 0 && text.CharAt(length - 1) == c;
-}
-
-CDynString KeyOf(const CDynString& text, std::int32_t language) {
-    return MakeEntryKey(text, language);
-}
-
 // True when `text` begins with `prefix`, exactly; an empty prefix begins
 // nothing.
 bool BeginsWith(const CDynString& text, const CDynString& prefix) {
@@ -54,7 +46,7 @@ class CompoundSplitter {
 public:
     CompoundSplitter(CWordAnalyzerBody& body, const CDynString& word, CAnalyzedWordRef& results)
         : body_(body), language_(body.GetLanguage()), word_(word), results_(results),
-          remainder_(word), key_(KeyOf(word, language_)),
+          remainder_(word), key_(MakeEntryKey(word, language_)),
           part_(body.GetLanguage(), body.GetOtherLanguage()) {
         const auto first = static_cast<unsigned char>(word.CharAt(0));
         initial_capital_ = UpperCaseOf(first) == first;
@@ -85,7 +77,7 @@ private:
 
     void SetRemainder(const CDynString& remainder) {
         remainder_ = remainder;
-        key_ = KeyOf(remainder_, language_);
+        key_ = MakeEntryKey(remainder_, language_);
     }
     // Drops R's first character and, when a '-' follows, that too.
     void DropFirstCharacter() {
@@ -99,12 +91,6 @@ private:
     // TryForm and AnalyzeWithFeatures of `key` into `word`.
     bool LookUpWhole(const CDynString& key, CAnalyzedWordRef& word) {
         return body_.TryForm(CLangString(key, language_), word) && body_.AnalyzeWithFeatures(word);
-    }
-    void MoveStatus(CWordRef& word) {
-        const std::int32_t status = word.TakeStatus();
-        if (status != 0) {
-            body_.SetStatus(status);
-        }
     }
 
     CWordAnalyzerBody& body_;
@@ -127,7 +113,7 @@ bool CompoundSplitter::Run() {
     const CDictEntryRef provisional(word_, kPosNoun, 0, CAttrValues(0xFF), CFeatureBits(),
                                     CDynString(), CDynString(), CDynString());
     if (!results_.AddEntry(provisional)) {
-        MoveStatus(results_);
+        body_.TakeWordStatus(results_);
         return false;
     }
     for (;;) {
@@ -215,7 +201,7 @@ CompoundSplitter::Pass CompoundSplitter::GermanPass() {
     if (IsCapitalsPartWithoutHyphen(written, key_)) {
         headword.Empty();
     }
-    headword = KeyOf(headword, language_);
+    headword = MakeEntryKey(headword, language_);
     if (first_part_) {
         body_.SetFirstPartLimit(headword.GetLength());
     }
@@ -290,7 +276,7 @@ CompoundSplitter::Pass CompoundSplitter::HyphenPass() {
     const CDynString text = remainder_.FindChar('-', hyphen, CDynString::kExact, 0)
                                 ? remainder_.Mid(0, hyphen)
                                 : remainder_;
-    if (!LookUpWhole(KeyOf(text, language_), part_)) {
+    if (!LookUpWhole(MakeEntryKey(text, language_), part_)) {
         part_.ClearEntries();
         part_.AddEntryFromText(text);
         // The translation of a part that no dictionary knows is its text.
@@ -319,12 +305,12 @@ bool CompoundSplitter::Record(bool& last) {
     } else {
         translation_ = translation;
     }
-    if (EndsWithChar(translation_, '*')) {
+    if (CharFromEnd(translation_, 0) == '*') {
         translation_.CutEnd(1);
     }
     const std::uint32_t translationLength = translation_.GetLength() - translationStart;
 
-    last = whole_remainder_ || KeyOf(form, language_) == key_;
+    last = whole_remainder_ || MakeEntryKey(form, language_) == key_;
     if (!last) {
         CDynString remainder = remainder_;
         remainder.Delete(0, form.GetLength());
@@ -386,20 +372,20 @@ bool CompoundSplitter::Finish() {
 bool CompoundSplitter::Fail(Failure failure) {
     switch (failure) {
     case Failure::kRefused:
-        MoveStatus(results_);
+        body_.TakeWordStatus(results_);
         break;
     case Failure::kPartLookUp:
         if (body_.GetStatus() == 0) {
-            MoveStatus(part_);
+            body_.TakeWordStatus(part_);
         }
         break;
     case Failure::kPrefixLookUp:
         if (body_.GetStatus() == 0) {
-            MoveStatus(results_);
+            body_.TakeWordStatus(results_);
         }
         break;
     case Failure::kSpecialForms:
-        MoveStatus(part_);
+        body_.TakeWordStatus(part_);
         break;
     case Failure::kHyphenPart:
         break;
@@ -415,7 +401,7 @@ bool CWordAnalyzerBody::SplitCompound(CLangString& text, CAnalyzedWordRef& word)
     if (GetLanguage() != kLangGerman && !given.ContainsChar('-', CDynString::kExact, 0)) {
         return false;
     }
-    if (EndsWithChar(given, '*')) {
+    if (CharFromEnd(given, 0) == '*') {
         return false;
     }
     word.ClearEntries();
@@ -457,7 +443,7 @@ bool IsCapitalsPartWithoutHyphen(CLangString& form, const CDynString& text) {
     std::uint8_t accentFlag = 0;
     CDynString accentPattern;
     SpellingVariantsFor(form, caseClass, accentFlag, accentPattern);
-    form = CLangString(KeyOf(form.GetText(), form.GetLanguage()), form.GetLanguage());
+    form = CLangString(MakeEntryKey(form.GetText(), form.GetLanguage()), form.GetLanguage());
     return caseClass == kCaseClassCapitals &&
            !text.StartsWith(form.GetText() + '-', CDynString::kExact);
 }

@@ -5,9 +5,11 @@
 #include "core/char_tables.h"
 #include "core/language_table.h"
 #include "model/tagged_text_list.h"
+#include "morphology/inflection/literal_text.h"
 #include "morphology/word_analyzer_body.h"
 #include "morphology/word_readings.h"
 #include "rulelang/vocabulary/part_of_speech.h"
+#include "surface/services/word_chars.h"
 
 namespace {
 
@@ -121,20 +123,6 @@ constexpr std::uint8_t kCheckedValue = 17;
 constexpr std::uint8_t kGenitiveValue = 4;
 // The part of speech hint after a Portuguese split.
 constexpr std::uint8_t kHintPersonalPronoun = kPosPersonalPronoun;
-
-char LastChar(const CDynString& text) {
-    const std::uint32_t length = text.GetLength();
-    return length == 0 ? '\0' : text.CharAt(length - 1);
-}
-
-bool IsOneOf(char c, const char* set) {
-    for (; *set != '\0'; ++set) {
-        if (*set == c) {
-            return true;
-        }
-    }
-    return false;
-}
 
 // Removes up to `count` characters from the end.
 void CutUpTo(CDynString& text, std::uint32_t count) {
@@ -346,8 +334,7 @@ private:
         clitic_ = CLangString(CDynString(row.pronoun), language_);
     }
     bool ItalianRow(const SuffixRow& row);
-    bool PortugueseRow(const SuffixRow& row, const CDynString& stem, const CDynString& tail,
-                       bool mesoclisis);
+    bool PortugueseRow(const CDynString& stem, const CDynString& tail, bool mesoclisis);
 
     CWordAnalyzerBody& body_;
     const std::int32_t language_;
@@ -407,7 +394,7 @@ bool EncliticSplitter::ItalianRow(const SuffixRow& row) {
         return *answer;
     }
     const std::uint32_t length = stem.GetLength();
-    const char last = LastChar(stem);
+    const char last = CharFromEnd(stem, 0);
     // The infinitive's final E, or its RE, dropped before the pronoun.
     if (length > 2 && last == 'R' && IsOneOf(stem.CharAt(length - 2), "AIE")) {
         if (const auto answer = decided(stem + 'E', true, false)) {
@@ -477,7 +464,7 @@ bool EncliticSplitter::Portuguese() {
     const CDynString tailKey = MakeEntryKey(tail, language_);
     for (const SuffixRow& row : kPortugueseSuffixes) {
         SetClitic(row);
-        if (tailKey == CDynString(row.suffix) && PortugueseRow(row, stem, tailKey, mesoclisis)) {
+        if (tailKey == CDynString(row.suffix) && PortugueseRow(stem, tailKey, mesoclisis)) {
             body_.SetPartOfSpeechHint(kHintPersonalPronoun);
             return true;
         }
@@ -488,9 +475,9 @@ bool EncliticSplitter::Portuguese() {
     return false;
 }
 
-bool EncliticSplitter::PortugueseRow(const SuffixRow&, const CDynString& stem,
-                                     const CDynString& tail, bool mesoclisis) {
-    const auto last = static_cast<unsigned char>(LastChar(stem));
+bool EncliticSplitter::PortugueseRow(const CDynString& stem, const CDynString& tail,
+                                     bool mesoclisis) {
+    const auto last = static_cast<unsigned char>(CharFromEnd(stem, 0));
     const bool capital = IsUpperCaseLetter(last);
     auto inCase = [capital](char letter) {
         return static_cast<char>(capital ? letter
@@ -502,7 +489,7 @@ bool EncliticSplitter::PortugueseRow(const SuffixRow&, const CDynString& stem,
         if (TryWithPartOfSpeech(key, kPosVerb)) {
             return Accept(stem);
         }
-        if (Failed() || mesoclisis || !(tail == CDynString("NOS")) || LastChar(key) != 'O') {
+        if (Failed() || mesoclisis || !(tail == CDynString("NOS")) || CharFromEnd(key, 0) != 'O') {
             return false;
         }
         // vamo-nos: the verb's final S dropped before "nos".

@@ -87,11 +87,12 @@ private:
 
 void CTokenAnalysis::AddFound(const CDynString& text, std::uint8_t initialPosition, bool first) {
     const CTransChoiceArray built = Build(text, initialPosition);
+    // The case of the dictionary's form is read once for all the choices.
+    if (first && initial_position_ != 0 && capitalized_ && built.GetCount() != 0) {
+        body_.ApplyDictionaryCase(capitalized_, all_caps_);
+    }
     for (std::uint32_t i = 0; i < built.GetCount(); ++i) {
         CTransChoiceRef choice = built.GetAt(i);
-        if (first && initial_position_ != 0 && capitalized_) {
-            body_.ApplyDictionaryCase(capitalized_, all_caps_);
-        }
         choice.SetSynthAttr(CAccessPath(), kAttrLiteralWord, CAttrValue(text));
         if (first && capitalized_) {
             MarkTrue(choice, kAttrCapitalized);

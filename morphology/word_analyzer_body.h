@@ -176,6 +176,8 @@ public:
     bool LookUpVariant(CDynString text, std::uint8_t& length, CAnalyzedWordRef& word);
     // True when the dictionary list holds exactly the key.
     bool DictionaryContains(const CDynString& key);
+    // Moves a non-zero status of the word handle into the status.
+    void TakeWordStatus(CWordRef& word);
     // The look-up of a word as written: its key through TryForm; then
     // enclitic stripping (TryStripEnclitic), which may change `text`; then,
     // for English, the British spellings of EnglishSpellingVariants applied
@@ -347,8 +349,6 @@ private:
     CWordBaseRef TemporaryWordFor(const CWordRef& word) const;
     // Moves a non-zero status of the dictionary list into the status.
     void TakeDictionaryStatus();
-    // Moves a non-zero status of the word handle into the status.
-    void TakeWordStatus(CWordRef& word);
 
     // Destroyed in the reverse order: the cache, the spelling rules, the
     // generator (and with its last reference the inflector), the prototype.

@@ -1,49 +1,13 @@
 #include "platform/keyed_file_replace.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
-#include <cerrno>
-
 #include "platform/file_error.h"
+#include "platform/file_handle.h"
 #include "platform/file_system.h"
 #include "platform/path_lookup.h"
 
 namespace platform {
-
-namespace {
-
-// The exclusive lock on a file that keeps other openers out while it is
-// held: they take a shared lock on opening.
-class ExclusiveClaim {
-public:
-    explicit ExclusiveClaim(const std::string& path)
-        : descriptor_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
-        while (descriptor_ >= 0 && ::flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
-            if (errno != EINTR) {
-                ::close(descriptor_);
-                descriptor_ = -1;
-                busy_ = true;
-            }
-        }
-    }
-    ~ExclusiveClaim() {
-        if (descriptor_ >= 0) {
-            ::close(descriptor_);
-        }
-    }
-    ExclusiveClaim(const ExclusiveClaim&) = delete;
-    ExclusiveClaim& operator=(const ExclusiveClaim&) = delete;
-
-    bool IsBusy() const { return busy_; }
-
-private:
-    int descriptor_;
-    bool busy_ = false;
-};
-
-} // namespace
 
 KeyedStatus ReplaceKeyedFile(const std::string& built, const std::string& target) {
     const std::string existing = FindExistingPath(target);
@@ -54,17 +18,23 @@ KeyedStatus ReplaceKeyedFile(const std::string& built, const std::string& target
         return LastFileError() == kFileErrorNotFound ? KeyedStatus::kFileNotFound
                                                      : KeyedStatus::kIoError;
     }
-    const ExclusiveClaim claim(existing);
-    if (claim.IsBusy()) {
+    // Held exclusively, the file keeps other openers out: they take a shared
+    // lock on opening.
+    const int claim = OpenFileHandle(existing, true, false, false, false);
+    if (claim < 0 && LastFileError() == kFileErrorSharingViolation) {
         return KeyedStatus::kBusy;
     }
-    if (FindExistingPath(built).empty()) {
-        return KeyedStatus::kFileNotFound;
+    KeyedStatus status = KeyedStatus::kFileNotFound;
+    if (!FindExistingPath(built).empty()) {
+        for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+            ::unlink((existing + suffix).c_str());
+        }
+        status = ReplaceFileName(built, existing) ? KeyedStatus::kOk : KeyedStatus::kIoError;
     }
-    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
-        ::unlink((existing + suffix).c_str());
+    if (claim >= 0) {
+        CloseFileHandle(claim);
     }
-    return ReplaceFileName(built, existing) ? KeyedStatus::kOk : KeyedStatus::kIoError;
+    return status;
 }
 
 } // namespace platform

@@ -38,12 +38,6 @@ CAccessPath TargetSide() {
     return CAccessPath::OnSide(1);
 }
 
-CAccessPath PrimaryNode(std::uint32_t side) {
-    CAccessPath path = CAccessPath::OnSide(side);
-    path.SetAccessMode(CAccessPath::kAccessPrimary);
-    return path;
-}
-
 std::int32_t NumberOf(const CNodeRef& node, const CAccessPath& path, std::int32_t attribute) {
     return node.GetSynthAttr(path, attribute).AsNumber();
 }
@@ -78,7 +72,7 @@ CWordRecordRef WordRecordOf(const CRuleSession& session, const CNodeRef& node) {
 
 void PrepareForInflection(const CRuleSession& session, const CNodeRef& node) {
     const CWordRecordRef record = WordRecordOf(session, node);
-    const CAccessPath primaryTarget = PrimaryNode(1);
+    const CAccessPath primaryTarget = CAccessPath::PrimaryOnSide(1);
     for (const SlotAttribute& field : kInflectionSlots) {
         if (record.IsMarkedPos(field.slot)) {
             const auto value = static_cast<std::int32_t>(record.GetPos(field.slot));
@@ -88,7 +82,7 @@ void PrepareForInflection(const CRuleSession& session, const CNodeRef& node) {
 }
 
 void ClassifyNP(CRuleSession& session, const CNodeRef& node) {
-    if (!node.IsAttr(PrimaryNode(0), CAttrOperand::PartOfSpeech(kPosNoun))) {
+    if (!node.IsAttr(CAccessPath::PrimaryOnSide(0), CAttrOperand::PartOfSpeech(kPosNoun))) {
         return;
     }
     session.TreeTable().SetTree(KeyOf(NounPhraseValues(node, CAccessPath())), node);

@@ -62,13 +62,6 @@ void MakeCurrent(CRuleMachine& m, const CNodeRef& node) {
     m.act->current.SetCurrentNode(node);
 }
 
-// The primary word of a node, on the source side.
-CAccessPath Primary() {
-    CAccessPath path;
-    path.SetAccessMode(CAccessPath::kAccessPrimary);
-    return path;
-}
-
 // The instructions with a constant and nothing more: the constant and the
 // frame (null without one) go to `act`.
 template <typename Act> std::int32_t WithConstant(CRuleMachine& m, Act act) {
@@ -173,14 +166,15 @@ std::int32_t OpMatchVerb(CRuleMachine& m) {
         CDynString verb = constant.ToText();
         bool matches = true;
         if (m.session.GetSourceAnalyzer().StripReflexive(verb)) {
-            matches = bar.IsAttr(Primary(), CAttrOperand(kAttrOperandFeature, kPosVerb,
-                                                         CAttrValue(kReflexiveVerbBit)));
+            matches = bar.IsAttr(
+                CAccessPath::PrimaryOnSide(0),
+                CAttrOperand(kAttrOperandFeature, kPosVerb, CAttrValue(kReflexiveVerbBit)));
         }
         if (bar.GetSynthAttr(CAccessPath(), kAttrPreventLexical).AsNumber() != 0) {
             matches = false;
         }
-        return matches &&
-               bar.IsAttr(Primary(), CAttrOperand(kAttrOperandRoot, kPosVerb, CAttrValue(verb)));
+        return matches && bar.IsAttr(CAccessPath::PrimaryOnSide(0),
+                                     CAttrOperand(kAttrOperandRoot, kPosVerb, CAttrValue(verb)));
     });
 }
 
@@ -188,7 +182,8 @@ std::int32_t OpChangeVerb(CRuleMachine& m) {
     return WithConstant(m, [&](CVerbFrame* frame, const CAttrValue& constant) {
         if (frame != nullptr) {
             m.working = frame->GetVerbBar();
-            m.working.ChangeVerb(Primary(), constant.ToText(), m.session.GetTargetAnalyzer());
+            m.working.ChangeVerb(CAccessPath::PrimaryOnSide(0), constant.ToText(),
+                                 m.session.GetTargetAnalyzer());
         }
     });
 }

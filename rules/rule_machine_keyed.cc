@@ -1,8 +1,6 @@
 // The instructions that reach beyond the current program: keyed-rule calls
 // and intrinsic procedures.
 
-#include <utility>
-
 #include "rules/intrinsics.h"
 #include "rules/keyed_calls.h"
 #include "rules/rule_machine.h"
@@ -20,9 +18,6 @@ std::int32_t OpCallKeyedRules(CRuleMachine& m) {
     m.current_rule = m.act->current_rule;
     if (m.act != caller && m.act->name == m.session.BreakText()) {
         m.SetStepMode(CRuleSession::kStepOne);
-    }
-    if (m.act->status != 0) {
-        m.SetStatus(std::exchange(m.act->status, 0));
     }
     return m.session.GetStatus() != 0 ? CRuleSession::kEnded : 0;
 }

@@ -6,10 +6,7 @@ CRulesetTable::CRulesetTable() : index_(CStringHashTable::kDefaultBucketCount) {
 
 CDynString CRulesetTable::Key(const CDynString& name, std::int32_t sourceLanguage,
                               std::int32_t targetLanguage) {
-    CDynString key = name;
-    key.AppendChar(GetLanguageLetter(sourceLanguage));
-    key.AppendChar(GetLanguageLetter(targetLanguage));
-    return key;
+    return name + LanguagePairLetters(sourceLanguage, targetLanguage);
 }
 
 void CRulesetTable::Clear() {

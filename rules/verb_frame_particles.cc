@@ -10,22 +10,16 @@
 
 namespace {
 
-// The target side of a node's primary word.
-CAccessPath PrimaryTarget() {
-    CAccessPath path = CAccessPath::OnSide(1);
-    path.SetAccessMode(CAccessPath::kAccessPrimary);
-    return path;
-}
-
 // The verb bar's target verb carries the attribute specification `name`.
 bool VerbHasSpec(const CNodeRef& verbBar, const char* name) {
-    return verbBar.HasAttr(PrimaryTarget(),
+    return verbBar.HasAttr(CAccessPath::PrimaryOnSide(1),
                            CAttrOperand(kAttrOperandAttrSpec, kPosVerb, CAttrValue(name)));
 }
 
 bool IsPronounObject(const CNodeRef& object) {
-    return object.HasAttr(PrimaryTarget(), CAttrOperand::PartOfSpeech(kPosPersonalPronoun)) ||
-           object.HasAttr(PrimaryTarget(), CAttrOperand::PartOfSpeech(kPosPronoun));
+    return object.HasAttr(CAccessPath::PrimaryOnSide(1),
+                          CAttrOperand::PartOfSpeech(kPosPersonalPronoun)) ||
+           object.HasAttr(CAccessPath::PrimaryOnSide(1), CAttrOperand::PartOfSpeech(kPosPronoun));
 }
 
 } // namespace

@@ -22,14 +22,14 @@ class EngineStartupTest : public ::testing::Test {
 protected:
     // A new engine started over the run directory.
     CTranslationEngine& Start() {
-        Reports::Texts().clear();
+        ReportedMessages::Texts().clear();
         engine_ = std::make_unique<CTranslationEngine>();
         engine_->Initialize(CWideString());
         return *engine_;
     }
-    static const std::vector<std::string>& Texts() { return Reports::Texts(); }
+    static const std::vector<std::string>& Texts() { return ReportedMessages::Texts(); }
 
-    Reports reports_;
+    ReportedMessages reports_;
     RunDirectory run_;
     std::unique_ptr<CTranslationEngine> engine_;
 };

@@ -13,6 +13,7 @@
 #include "core/language_table.h"
 #include "engine/tests/option_file.h"
 #include "engine/tests/token_analyzer.h"
+#include "engine/tests/wide_text.h"
 #include "engine/translation_engine.h"
 #include "platform/tests/temp_directory.h"
 
@@ -74,10 +75,6 @@ protected:
         return *static_cast<CountingAnalyzer*>(analyzer->GetBody());
     }
 
-    static std::string Narrow(const CWideString& text) {
-        const CDynString narrow = WideToDynString(text);
-        return std::string(narrow.GetStr(), narrow.GetLength());
-    }
     static CWideString Wide(const std::string& text) { return CWideString(text.c_str()); }
 
     TempDirectory home_;

@@ -15,7 +15,7 @@
 #include "core/dyn_string.h"
 #include "core/file_area.h"
 #include "core/language_table.h"
-#include "core/message_hook.h"
+#include "core/tests/reported_messages.h"
 #include "engine/engine_config.h"
 #include "engine/startup_sources.h"
 #include "engine/tests/option_file.h"
@@ -32,23 +32,6 @@
 // dictionaries (current format) and the English-Spanish general rule bases,
 // whose "main" takes every word's reading and has the target language's
 // generator give its translation.
-
-// The texts reported through the message hook while it lives.
-class Reports {
-public:
-    Reports() {
-        Texts().clear();
-        MessageHook = [](const char* text) { Texts().emplace_back(text); };
-    }
-    ~Reports() { MessageHook = nullptr; }
-    Reports(const Reports&) = delete;
-    Reports& operator=(const Reports&) = delete;
-
-    static std::vector<std::string>& Texts() {
-        static std::vector<std::string> texts;
-        return texts;
-    }
-};
 
 // One headword of a fixture dictionary with its one translation.
 struct FixtureWord {

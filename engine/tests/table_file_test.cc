@@ -44,7 +44,7 @@ protected:
     // Loads a table file over the run directory, collecting the reports.
     CTableFile& Load() {
         CEngineConfig& config = run_.Configure();
-        Reports::Texts().clear();
+        ReportedMessages::Texts().clear();
         table_ = std::make_unique<CTableFile>(&config);
         return *table_;
     }
@@ -59,9 +59,9 @@ protected:
         return Selection(
             table_->PairDictionarySelection(LangIdOfLanguage(source), LangIdOfLanguage(target)));
     }
-    static const std::vector<std::string>& Texts() { return Reports::Texts(); }
+    static const std::vector<std::string>& Texts() { return ReportedMessages::Texts(); }
 
-    Reports reports_;
+    ReportedMessages reports_;
     RunDirectory run_;
     std::unique_ptr<CTableFile> table_;
 };

@@ -4,10 +4,6 @@
 
 namespace {
 
-// Room for one entry more; the block grows by more than one at a time so
-// that building it entry by entry does not move it at every step.
-constexpr std::uint32_t kGrowth = 16;
-
 // Whether a candidate of `opcode` weighs its own matches 3 and those of its
 // negation 1 (the negated tests, but for agreement, particles and strings);
 // any other candidate weighs them the other way round.
@@ -93,10 +89,6 @@ CPatternBlock& CPatternBlock::operator=(const CPatternBlock& other) {
 }
 
 void CPatternBlock::Add(const CRuleTupleSetRef& tests, std::uint32_t rule) {
-    const std::uint32_t count = entries_.GetCount();
-    if (count + 1 >= entries_.GetCapacity() && !entries_.Grow(count + kGrowth)) {
-        return;
-    }
     entries_.Add(CPatternEntry(tests, rule));
 }
 

@@ -21,7 +21,6 @@ public:
     // yet.
     CPatternEntry(const CRuleTupleSetRef& tests, std::uint32_t rule);
 
-    std::int32_t GetStatus() const { return status_; }
     std::uint32_t Rule() const { return rule_; }
     const CRuleTupleSetRef& Tests() const { return tests_; }
 
@@ -37,7 +36,6 @@ public:
     bool Equals(const CPatternEntry& other) const;
 
 private:
-    std::int32_t status_ = 0;
     CRuleTupleSetRef tests_;
     std::uint32_t rule_ = kNoRule;
 };
@@ -51,7 +49,6 @@ public:
     CPatternBlock(const CPatternBlock& other);
     CPatternBlock& operator=(const CPatternBlock& other);
 
-    std::int32_t GetStatus() const { return status_; }
     std::uint32_t Count() const { return entries_.GetCount(); }
     // Entry `index`; an empty entry when the index is not below the count.
     const CPatternEntry& GetAt(std::uint32_t index) const { return entries_.GetAt(index); }

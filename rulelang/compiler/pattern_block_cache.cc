@@ -18,11 +18,9 @@ struct CPatternBlockCache::Chains : CRuleHeapObject {
     Entry* heads[kChainCount] = {};
 };
 
-CPatternBlockCache::CPatternBlockCache() : chains_(new (std::nothrow) Chains()) {
-    if (chains_ == nullptr) {
-        status_ = kStatusOutOfMemory;
-    }
-}
+// Without its chains (the heap refused them) the cache keeps nothing and
+// finds nothing.
+CPatternBlockCache::CPatternBlockCache() : chains_(new (std::nothrow) Chains()) {}
 
 CPatternBlockCache::~CPatternBlockCache() {
     Clear();

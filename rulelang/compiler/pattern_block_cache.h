@@ -20,8 +20,6 @@ public:
     CPatternBlockCache& operator=(const CPatternBlockCache&) = delete;
     ~CPatternBlockCache();
 
-    std::int32_t GetStatus() const { return status_; }
-
     // Keeps a copy of `block` under `label` at the head of its chain.
     void Insert(const CPatternBlock& block, std::uint32_t label);
     // The label of the most recently kept block equal to `block`; 0 when
@@ -34,6 +32,5 @@ private:
     struct Entry;
     struct Chains;
 
-    std::int32_t status_ = 0;
     std::unique_ptr<Chains> chains_;
 };

@@ -4,8 +4,8 @@
 
 #include "core/file_area.h"
 #include "core/message_hook.h"
-#include "rulelang/compiler/rule_path_list.h"
 #include "rulelang/program/opcode_table.h"
+#include "rulelang/program/rule_path_set.h"
 
 namespace {
 
@@ -79,14 +79,12 @@ void CRuleDebugListing::Generate(const CRuleIntermediate& intermediate) {
         }
         size /= 2;
         Reset();
-        cache_.Clear();
         SetError(0);
     }
     if (GetError() != 0) {
         WriteLine("Failed Completely!!!");
     }
     file_.reset();
-    cache_.Clear();
 }
 
 void CRuleDebugListing::ListSource(CPatternBlock& all) {
@@ -237,7 +235,7 @@ bool CRuleDebugListing::NeedsExistenceChecks(std::uint32_t rule) const {
 }
 
 void CRuleDebugListing::EmitExistenceChecks(std::uint32_t rule, const CDynString& skip) {
-    CRulePathList checked;
+    CRulePathSet checked;
     const CRuleTupleSetListRef condition = intermediate_->RuleAt(rule).Condition();
     for (std::uint32_t a = 0; a < condition.Count(); ++a) {
         const CRuleTupleSetRef tests = condition.GetAt(a);
@@ -247,7 +245,7 @@ void CRuleDebugListing::EmitExistenceChecks(std::uint32_t rule, const CDynString
                 EmitByte(kOpNodeExists);
                 EmitPath(path);
                 EmitBranch(kOpJumpIfFalse, skip);
-                checked.Add(path);
+                checked.Add(path, 0);
             }
         }
     }

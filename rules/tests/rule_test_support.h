@@ -11,6 +11,7 @@
 
 #include "core/language_table.h"
 #include "core/message_hook.h"
+#include "core/tests/reported_messages.h"
 #include "model/sentence_record_ref.h"
 #include "morphology/scan_token_list.h"
 #include "rulelang/program/tests/rule_assembler.h"
@@ -19,23 +20,6 @@
 #include "rules/ruleset_table.h"
 #include "rules/tests/memory_rule_base.h"
 #include "rules/tests/tree_builder.h"
-
-// Collects the texts reported through the message hook while it lives.
-class ReportedMessages {
-public:
-    ReportedMessages() {
-        Texts().clear();
-        MessageHook = [](const char* text) { Texts().emplace_back(text); };
-    }
-    ~ReportedMessages() { MessageHook = nullptr; }
-    ReportedMessages(const ReportedMessages&) = delete;
-    ReportedMessages& operator=(const ReportedMessages&) = delete;
-
-    static std::vector<std::string>& Texts() {
-        static std::vector<std::string> texts;
-        return texts;
-    }
-};
 
 // A fixture with an English-Spanish rule base, a ruleset table, a sentence
 // record and a tree builder.
