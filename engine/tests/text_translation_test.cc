@@ -132,6 +132,12 @@ TEST_F(TextTranslationTest, SeveralSentencesGoThroughTheTranslatorOnce) {
     EXPECT_EQ(engine_.Error(session_), 0);
 }
 
+TEST_F(TextTranslationTest, ACharacterBeyondEightBitsReachesTheTranslatorAsAFullStop) {
+    engine_.Translate(session_, CWideString(u"a\u0100b"));
+    ASSERT_EQ(translator_.calls.size(), 1u);
+    EXPECT_EQ(translator_.calls[0], (std::vector<std::string>{"a.b"}));
+}
+
 TEST_F(TextTranslationTest, AFailedTranslationStillAnswersItsTextWithError11) {
     translator_.status = 244;
     EXPECT_EQ(Narrow(engine_.Translate(session_, CWideString("Hello, world"))), "Hello, world");
