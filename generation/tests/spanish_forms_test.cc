@@ -141,6 +141,8 @@ TEST_F(SpanishFormsTest, CliticsBeforeTheVerbOrAttachedToIt) {
         {"comprar", 1, {{kAttrProgressive, kValueTrue}}, {}, kLo, "está + comprándolo"},
         {"comprar", 1, {{kAttrModal, kValueModalCan}}, {}, kLo, "puede + comprarlo"},
         {"comprar", 1, {{kAttrTense, kValueTnsInfinitive}}, kMe, kLo, " + comprármelo"},
+        {"comer", 3, {{kAttrTense, kValueTnsInfinitive}}, kMe, kLo, " + comérmelo"},
+        {"comer", 3, {{kAttrTense, kValueTnsInfinitive}}, {}, kLo, " + comerlo"},
         {"comprar", 1, {{kAttrModal, kValueModalCan}}, kMe, kLo, "puede + comprármelo"},
         {"dar", 1, {}, kLe, kLo, "se lo + da"},
         {"dar", 1, {}, kLe, {}, "le + da"},

@@ -1,8 +1,11 @@
 #include "platform/registry_store.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 
@@ -159,6 +162,12 @@ TEST_F(RegistryStoreTest, AnUpdateHoldsTheLockUntilTheStoreGoes) {
     {
         RegistryStore store;
         ASSERT_TRUE(store.LockForUpdate());
+        // Another program's update waits meanwhile.
+        const int other = ::open((config_ / "varnemont/registry.lock").c_str(), O_RDWR | O_CLOEXEC);
+        ASSERT_GE(other, 0);
+        EXPECT_NE(::flock(other, LOCK_EX | LOCK_NB), 0);
+        EXPECT_EQ(errno, EWOULDBLOCK);
+        ::close(other);
         ASSERT_EQ(store.Load(), RegistryStatus::kOk);
         store.Write(kClasses, "Key", "", "first");
         ASSERT_EQ(store.Save(), RegistryStatus::kOk);

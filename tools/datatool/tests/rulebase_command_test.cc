@@ -95,6 +95,13 @@ TEST_F(RulebaseCommandTest, AFailedBuildKeepsTheFileBuiltBefore) {
          "ESGEN/ESGEN.manifest: line 2: the manifest has no ruleset Missing"},
         {"ESGEN.manifest", "ruleset Clauses Subjects Sideways\n",
          "ESGEN/ESGEN.manifest: line 1: \"Sideways\" is no ruleset kind"},
+        {"ESGEN.manifest", "ruleset Words A TopTraverse\nruleset Words A TopTraverse\n",
+         "ESGEN/ESGEN.manifest: line 2: the ruleset A is named twice"},
+        {"ESGEN.manifest", "ruleset Sentence main Procedure\nkey car main often\n",
+         "ESGEN/ESGEN.manifest: line 2: \"often\" is no keyed-rule type"},
+        {"ESGEN.manifest", "ruleset Sentence main\n",
+         "ESGEN/ESGEN.manifest: line 1: expected \"ruleset <group> <name> <kind>\""},
+        {"ESGEN.manifest", "# nothing but a comment\n", "ESGEN/ESGEN.manifest: no ruleset"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
