@@ -9,6 +9,14 @@
 
 namespace platform {
 
+namespace {
+
+// What the database library writes beside a file and applies to it: the
+// rollback journal, the write-ahead log and the log's index.
+constexpr const char* kAppliedSideFiles[] = {"-journal", "-wal", "-shm"};
+
+} // namespace
+
 KeyedStatus ReplaceKeyedFile(const std::string& built, const std::string& target) {
     const std::string existing = FindExistingPath(target);
     if (existing.empty()) {
@@ -26,7 +34,7 @@ KeyedStatus ReplaceKeyedFile(const std::string& built, const std::string& target
     }
     KeyedStatus status = KeyedStatus::kFileNotFound;
     if (!FindExistingPath(built).empty()) {
-        for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        for (const char* suffix : kAppliedSideFiles) {
             ::unlink((existing + suffix).c_str());
         }
         status = ReplaceFileName(built, existing) ? KeyedStatus::kOk : KeyedStatus::kIoError;
@@ -35,6 +43,14 @@ KeyedStatus ReplaceKeyedFile(const std::string& built, const std::string& target
         CloseFileHandle(claim);
     }
     return status;
+}
+
+void DeleteKeyedFile(const std::string& name) {
+    for (const char* suffix : kAppliedSideFiles) {
+        DeleteFileName(name + suffix);
+    }
+    DeleteFileName(name + "-lock");
+    DeleteFileName(name);
 }
 
 } // namespace platform

@@ -15,4 +15,8 @@ namespace platform {
 // be renamed.
 KeyedStatus ReplaceKeyedFile(const std::string& built, const std::string& target);
 
+// Deletes the keyed file `name` (a name as DeleteFileName takes it) with the
+// side files that the database library and the record locks make beside it.
+void DeleteKeyedFile(const std::string& name);
+
 } // namespace platform

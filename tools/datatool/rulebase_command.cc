@@ -120,9 +120,7 @@ bool BuildRules(CRuleFile& rules, const RuleManifest& manifest, const std::strin
 
 // Empties and removes the private build directory.
 void RemoveBuildDirectory(const std::string& directory, const std::string& file) {
-    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
-        platform::DeleteFileName(file + suffix);
-    }
+    platform::DeleteKeyedFile(file);
     platform::RemoveEmptyDirectory(directory);
 }
 

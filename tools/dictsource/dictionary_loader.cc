@@ -30,10 +30,8 @@
 
 namespace {
 
-// The one file of a new current-format dictionary (its journal is off),
-// and the side files of such a file while it is open.
+// The one file of a new current-format dictionary (its journal is off).
 constexpr const char* kContainer = ".CDS";
-constexpr std::array<const char*, 4> kSideFiles = {"-journal", "-wal", "-shm", "-lock"};
 
 CDynString Engine(const std::string& name) {
     return CDynString(platform::EngineName(name).c_str());
@@ -216,11 +214,7 @@ bool StoreHeadwords(const DictionarySource& source, const std::string& path,
 // Removes the private build directory with whatever a failed build left in
 // it.
 void RemoveBuildDirectory(const std::string& directory, const std::string& path) {
-    const std::string container = path + kContainer;
-    for (const char* side : kSideFiles) {
-        platform::DeleteFileName(container + side);
-    }
-    platform::DeleteFileName(container);
+    platform::DeleteKeyedFile(path + kContainer);
     platform::RemoveEmptyDirectory(directory);
 }
 
