@@ -24,20 +24,6 @@ void MarkTrue(CTransChoiceRef& choice, std::int32_t attribute) {
     choice.SetSynthAttr(CAccessPath(), attribute, CAttrValue(kValueTrue));
 }
 
-// The readings of a group: from its first for its count, within the word.
-struct CGroupReadings {
-    std::uint32_t first;
-    std::uint32_t end;
-};
-
-CGroupReadings ReadingsOf(const CWordRef& word, std::uint32_t group) {
-    const CIntPair record = word.GetPair(group);
-    const std::uint32_t first = GroupByte(record, 4);
-    const std::uint32_t end = first + GroupByte(record, 5);
-    const std::uint32_t count = word.GetEntryCount();
-    return {first, end < count ? end : count};
-}
-
 // The part of speech that heads a compound: that of the last group's first
 // reading that may serve; for German, a capital makes the head a noun, and
 // a noun head gives way to another part of speech of the same group.

@@ -141,10 +141,9 @@ bool CWordAnalyzerBody::SelectReadings(std::uint8_t initialPosition, CLangString
         group.end = count;
         const CIntPair record = word.GetPair(g);
         if (groups != 0) {
-            group.first = GroupByte(record, 4);
-            group.end = group.first + GroupByte(record, 5) < count
-                            ? group.first + GroupByte(record, 5)
-                            : count;
+            const CGroupReadings readings = ReadingsOf(word, g);
+            group.first = readings.first;
+            group.end = readings.end;
             text = input.Mid(GroupByte(record, 0), GroupByte(record, 1));
         }
         group.input = SpellingOf(text.GetText(), language);

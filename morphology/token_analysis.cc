@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <cstdint>
 
 #include "core/language_table.h"
@@ -170,11 +169,8 @@ bool CTokenAnalysis::Expand() {
 }
 
 void CTokenAnalysis::MarkOthersInLastGroup(std::uint8_t partOfSpeech) {
-    const CIntPair group = word_.GetPair(word_.GetPairCount() - 1);
-    const std::uint32_t first = GroupByte(group, 4);
-    const std::uint32_t count = word_.GetEntryCount();
-    const std::uint32_t end = std::min(first + GroupByte(group, 5), count);
-    for (std::uint32_t r = first; r < end; ++r) {
+    const CGroupReadings readings = ReadingsOf(word_, word_.GetPairCount() - 1);
+    for (std::uint32_t r = readings.first; r < readings.end; ++r) {
         const auto index = static_cast<std::uint8_t>(r);
         const std::uint8_t own = word_.GetEntryPartOfSpeech(index, true);
         if (word_.IsEntryMarked(index) != 0 ||

@@ -43,6 +43,14 @@ std::uint32_t GroupByte(const CIntPair& record, std::uint32_t index) {
     return (value >> (8 * (index % 4))) & 0xFFu;
 }
 
+CGroupReadings ReadingsOf(const CWordRef& word, std::uint32_t group) {
+    const CIntPair record = word.GetPair(group);
+    const std::uint32_t first = GroupByte(record, 4);
+    const std::uint32_t end = first + GroupByte(record, 5);
+    const std::uint32_t count = word.GetEntryCount();
+    return {first, end < count ? end : count};
+}
+
 bool HasInitialCapital(const CDynString& text) {
     const auto first = static_cast<unsigned char>(text.CharAt(0));
     return UpperCaseOf(first) == first && (first < '0' || first > '9');

@@ -33,6 +33,13 @@ void SetReadingRoot(CWordRef& word, std::uint8_t index, const CDynString& root);
 // value, 4 to 7 in the second, the lowest first.
 std::uint32_t GroupByte(const CIntPair& record, std::uint32_t index);
 
+// The readings of a group: from its first for its count, within the word.
+struct CGroupReadings {
+    std::uint32_t first;
+    std::uint32_t end;
+};
+CGroupReadings ReadingsOf(const CWordRef& word, std::uint32_t group);
+
 // True when the text's first character is its own upper case and no digit:
 // a text that begins with a capital, with a character without case, or
 // that is empty.
