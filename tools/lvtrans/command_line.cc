@@ -2,24 +2,27 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
+#include "core/language_table.h"
 #include "platform/system_name.h"
 
 namespace {
 
-struct Language {
+// The two-letter codes the command line takes beside the English names of
+// the language table.
+struct LanguageCode {
     const char* code;
-    const char* name;
-    int langId;
+    std::int32_t language;
 };
 
-constexpr std::array<Language, 6> kLanguages{{
-    {"en", "ENGLISH", 9},
-    {"es", "SPANISH", 10},
-    {"de", "GERMAN", 7},
-    {"fr", "FRENCH", 12},
-    {"it", "ITALIAN", 16},
-    {"pt", "PORTUGUESE", 22},
+constexpr std::array<LanguageCode, 6> kLanguageCodes{{
+    {"en", kLangEnglish},
+    {"es", kLangSpanish},
+    {"de", kLangGerman},
+    {"fr", kLangFrench},
+    {"it", kLangItalian},
+    {"pt", kLangPortuguese},
 }};
 
 // An argument in the engine's text; false when Windows-1252 cannot hold it.
@@ -58,9 +61,14 @@ bool ReadOption(const std::string& argument, CommandLine& command, std::string& 
 
 int LanguageIdOf(const std::string& name) {
     const std::string folded = platform::FoldedName(name);
-    for (const Language& language : kLanguages) {
-        if (folded == language.name || folded == platform::FoldedName(language.code)) {
-            return language.langId;
+    for (const CLanguageInfo& row : LanguageTable()) {
+        if (folded == platform::FoldedName(row.name.GetStr())) {
+            return row.lang_id;
+        }
+    }
+    for (const LanguageCode& code : kLanguageCodes) {
+        if (folded == platform::FoldedName(code.code)) {
+            return LangIdOfLanguage(code.language);
         }
     }
     return -1;
