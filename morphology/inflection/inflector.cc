@@ -102,6 +102,18 @@ std::uint32_t CInflector::ClassBase(std::uint32_t row) const {
     return LoadUInt16(header_.data() + kHeaderRowsOffset + row * kHeaderRowSize);
 }
 
+std::uint32_t CInflector::ClassCount(std::uint8_t partOfSpeech) const {
+    if (partOfSpeech >= kHeaderRowCount) {
+        return 0;
+    }
+    auto end = static_cast<std::uint32_t>(tables_.counts.classes);
+    for (std::uint32_t later = partOfSpeech + 1u; later < kHeaderRowCount; ++later) {
+        end = std::min(end, ClassBase(later));
+    }
+    const std::uint32_t base = ClassBase(partOfSpeech);
+    return end > base ? end - base : 0;
+}
+
 bool CInflector::SelectForm(std::uint8_t partOfSpeech, std::uint8_t tag) {
     if (tag == 0 || partOfSpeech >= kHeaderRowCount) {
         return false;

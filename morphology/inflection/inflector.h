@@ -268,6 +268,13 @@ public:
     // Slot `slot` (0 to 7) of paradigm `paradigm` (from 1); 0 outside the
     // paradigms.
     std::uint32_t GetParadigmSlot(std::uint32_t paradigm, std::uint32_t slot) const;
+    // The class base of header row `row`: class numbers of part of speech
+    // `row` are its base plus a tag.
+    std::uint32_t ClassBase(std::uint32_t row) const;
+    // The number of classes of part of speech `partOfSpeech`, whose tags run
+    // from 1 to it: up to the class base of any later part of speech, within
+    // the class count; 0 outside the header's rows.
+    std::uint32_t ClassCount(std::uint8_t partOfSpeech) const;
     const CDynArray<CSpellingRuleRecord>& GetSpellingRules() const {
         return tables_.spelling_rules;
     }
@@ -473,9 +480,6 @@ private:
         CDynString key;
     };
     KeyWalk WalkKeys(std::int32_t paradigm, std::uint8_t form) const;
-
-    // The class base of header row `row`.
-    std::uint32_t ClassBase(std::uint32_t row) const;
 
     std::int32_t status_ = kStatusReady;
     std::array<unsigned char, kInflectionHeaderSize> header_{};

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/language_table.h"
-#include "core/little_endian.h"
 #include "core/message_hook.h"
 #include "morphology/inflection/coded_string_table.h"
 #include "morphology/inflection/form_counts.h"
@@ -206,26 +205,19 @@ void SourceWriter::WriteClasses(std::string& out) {
                       static_cast<std::uint32_t>(records.GetAt(i).class_code)});
     }
 
-    const unsigned char* header = inflector_.GetHeader();
-    std::vector<std::uint32_t> bases(kHeaderRowCount);
     for (std::uint32_t row = 0; row < kHeaderRowCount; ++row) {
-        bases[row] = LoadUInt16(header + kHeaderRowsOffset + row * kHeaderRowSize);
-    }
-    for (std::uint32_t row = 0; row < kHeaderRowCount; ++row) {
-        std::uint32_t end = classes;
-        for (std::uint32_t later = row + 1; later < kHeaderRowCount; ++later) {
-            end = std::min(end, bases[later]);
-        }
+        const std::uint32_t base = inflector_.ClassBase(row);
+        const std::uint32_t count = inflector_.ClassCount(static_cast<std::uint8_t>(row));
         const std::uint32_t visible = FormGroupCountOf(language_, row);
-        for (std::uint32_t tag = 1; bases[row] + tag <= end; ++tag) {
-            const std::uint32_t number = bases[row] + tag;
+        for (std::uint32_t tag = 1; tag <= count; ++tag) {
+            const std::uint32_t number = base + tag;
             const auto start = static_cast<std::uint32_t>(inflector_.GetGroupOffset(number));
             const CAttrValues& cells = inflector_.GetClassAttributes().GetAt(number - 1);
             // A class without anything of its own comes back as a tag without
             // a class, unless it is the last of its part of speech; the
             // compiler adds (Unk., 1) by itself.
             const bool plain = start == zero_run && cells.IsEmpty() && named.count({row, tag}) == 0;
-            const bool last = bases[row] + tag == end;
+            const bool last = tag == count;
             if (plain && (!last || (row == kPosUnknown && tag == 1))) {
                 continue;
             }

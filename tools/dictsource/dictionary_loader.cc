@@ -1,6 +1,5 @@
 #include "tools/dictsource/dictionary_loader.h"
 
-#include <algorithm>
 #include <array>
 #include <memory>
 #include <new>
@@ -9,13 +8,11 @@
 #include "core/dyn_string.h"
 #include "core/file_area.h"
 #include "core/language_table.h"
-#include "core/little_endian.h"
 #include "core/source_line_reader.h"
 #include "dictionary/dictionary_list.h"
 #include "dictionary/entry_list.h"
 #include "dictionary/isam_dictionary.h"
 #include "model/word_analyzer.h"
-#include "morphology/inflection/inflection_table_format.h"
 #include "morphology/inflection/inflector.h"
 #include "morphology/inflection/inflector_ref.h"
 #include "morphology/inflection/table_file_sources.h"
@@ -99,7 +96,7 @@ public:
     // the part of speech no class at all; a tag of 255 marks a word that
     // does not inflect and always holds.
     bool Knows(std::uint8_t partOfSpeech, std::uint8_t tag) const {
-        const std::uint32_t classes = ClassCount(partOfSpeech);
+        const std::uint32_t classes = inflector_.Get()->ClassCount(partOfSpeech);
         return tag == 0xFF || classes == 0 || tag <= classes;
     }
 
@@ -107,23 +104,6 @@ private:
     static std::string Stem(std::int32_t language) {
         const CDynString stem = GetLanguageFileStem(language);
         return std::string(stem.GetStr(), stem.GetLength());
-    }
-
-    // The number of classes of a part of speech: its tags run from 1 up to
-    // the class base of the next part of speech in the header's rows.
-    std::uint32_t ClassCount(std::uint8_t partOfSpeech) const {
-        if (partOfSpeech >= kHeaderRowCount) {
-            return 0;
-        }
-        const CInflector& inflector = *inflector_.Get();
-        const auto base = [&](std::uint32_t row) {
-            return LoadUInt16(inflector.GetHeader() + kHeaderRowsOffset + row * kHeaderRowSize);
-        };
-        auto end = static_cast<std::uint32_t>(inflector.GetCounts().classes);
-        for (std::uint32_t later = partOfSpeech + 1u; later < kHeaderRowCount; ++later) {
-            end = std::min(end, base(later));
-        }
-        return end > base(partOfSpeech) ? end - base(partOfSpeech) : 0;
     }
 
     std::string ver_;
