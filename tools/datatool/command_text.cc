@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "core/dyn_string.h"
+#include "core/file_area.h"
+#include "core/source_line_reader.h"
 #include "morphology/inflection/table_dumper.h"
 #include "platform/system_name.h"
 #include "rulelang/program/rule_program.h"
@@ -29,6 +31,25 @@ void PrintReport(const char* text) {
 
 std::string ShownText(const CDynString& text) {
     return platform::SystemText(std::string(text.GetStr(), text.GetLength()));
+}
+
+bool ReadSourceText(const std::string& file, std::string& text, const char* unreadable) {
+    CSourceLineReader reader;
+    const CSourceLineReader::Result result = reader.Open(AREA_AS_GIVEN, EngineText(file.c_str()))
+                                                 ? reader.ReadAll(text)
+                                                 : CSourceLineReader::kReadError;
+    if (result == CSourceLineReader::kBadText) {
+        std::fprintf(stderr,
+                     "lvdata: %s:%d: the line is not UTF-8 of characters that Windows-1252 "
+                     "holds\n",
+                     file.c_str(), reader.GetLineNumber());
+        return false;
+    }
+    if (result != CSourceLineReader::kEnd) {
+        std::fprintf(stderr, "lvdata: %s: %s\n", file.c_str(), unreadable);
+        return false;
+    }
+    return true;
 }
 
 CDynString EngineBytes(const std::string& text) {

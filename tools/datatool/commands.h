@@ -86,6 +86,12 @@ std::int32_t TableFileLanguage(const char* argument);
 // An engine text in the system's UTF-8, to print.
 std::string ShownText(const CDynString& text);
 
+// Reads the UTF-8 source `file` into `text` in the engine's text, its lines
+// ended by CR LF. False, having printed why, when a line is not UTF-8 of
+// characters that Windows-1252 holds, or when the file cannot be read
+// ("lvdata: <file>: " and `unreadable`).
+bool ReadSourceText(const std::string& file, std::string& text, const char* unreadable);
+
 // The bytes of `text` as an engine text.
 CDynString EngineBytes(const std::string& text);
 

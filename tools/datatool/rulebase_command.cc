@@ -5,7 +5,6 @@
 #include "core/dyn_string.h"
 #include "core/file_area.h"
 #include "core/message_catalog.h"
-#include "core/source_line_reader.h"
 #include "platform/file_system.h"
 #include "platform/keyed_file_replace.h"
 #include "platform/system_name.h"
@@ -32,35 +31,6 @@ std::string StemOf(const std::string& path) {
     return file.substr(0, file.find('.'));
 }
 
-enum class ReadOutcome { kRead, kBadText, kUnreadable };
-
-// The lines of a UTF-8 file in the engine's text; `badLine` is the line
-// that Windows-1252 cannot hold.
-ReadOutcome ReadSource(const std::string& file, std::string& text, std::int32_t& badLine) {
-    CSourceLineReader reader;
-    if (!reader.Open(AREA_AS_GIVEN, Engine(file))) {
-        return ReadOutcome::kUnreadable;
-    }
-    const CSourceLineReader::Result result = reader.ReadAll(text);
-    badLine = reader.GetLineNumber();
-    if (result == CSourceLineReader::kBadText) {
-        return ReadOutcome::kBadText;
-    }
-    return result == CSourceLineReader::kEnd ? ReadOutcome::kRead : ReadOutcome::kUnreadable;
-}
-
-bool ReportRead(const std::string& file, ReadOutcome outcome, std::int32_t badLine) {
-    if (outcome == ReadOutcome::kBadText) {
-        std::fprintf(stderr,
-                     "lvdata: %s:%d: the line is not UTF-8 of characters that Windows-1252 "
-                     "holds\n",
-                     file.c_str(), badLine);
-    } else if (outcome == ReadOutcome::kUnreadable) {
-        std::fprintf(stderr, "lvdata: %s: cannot be read\n", file.c_str());
-    }
-    return outcome == ReadOutcome::kRead;
-}
-
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
     std::size_t start = 0;
@@ -79,9 +49,7 @@ bool BuildRules(CRuleFile& rules, const RuleManifest& manifest, const std::strin
     for (const RuleManifest::Ruleset& ruleset : manifest.rulesets) {
         const std::string file = directory + ruleset.name + ".rule";
         std::string text;
-        std::int32_t badLine = 0;
-        const ReadOutcome outcome = ReadSource(file, text, badLine);
-        if (!ReportRead(file, outcome, badLine)) {
+        if (!ReadSourceText(file, text, "cannot be read")) {
             return false;
         }
         const CDynString group = Engine(ruleset.group);
@@ -139,9 +107,7 @@ int RunRulebaseCommand(int argc, const char* const* argv) {
         return kExitFailure;
     }
     std::string text;
-    std::int32_t badLine = 0;
-    const ReadOutcome outcome = ReadSource(manifestFile, text, badLine);
-    if (!ReportRead(manifestFile, outcome, badLine)) {
+    if (!ReadSourceText(manifestFile, text, "cannot be read")) {
         return kExitFailure;
     }
     RuleManifest manifest;

@@ -6,7 +6,6 @@
 #include "core/dyn_string.h"
 #include "core/file_area.h"
 #include "core/message_catalog.h"
-#include "core/source_line_reader.h"
 #include "platform/system_name.h"
 #include "rulelang/compiler/compile_ruleset.h"
 #include "rulelang/compiler/compiler_message_text.h"
@@ -125,20 +124,8 @@ int RunRulecCommand(int argc, const char* const* argv) {
     }
 
     const char* file = argv[1];
-    CSourceLineReader reader;
     std::string text;
-    const CSourceLineReader::Result result = reader.Open(AREA_AS_GIVEN, EngineText(file))
-                                                 ? reader.ReadAll(text)
-                                                 : CSourceLineReader::kReadError;
-    if (result == CSourceLineReader::kBadText) {
-        std::fprintf(stderr,
-                     "lvdata: %s:%d: the line is not UTF-8 of characters that Windows-1252 "
-                     "holds\n",
-                     file, reader.GetLineNumber());
-        return kExitFailure;
-    }
-    if (result != CSourceLineReader::kEnd) {
-        std::fprintf(stderr, "lvdata: %s: cannot read the source\n", file);
+    if (!ReadSourceText(file, text, "cannot read the source")) {
         return kExitFailure;
     }
 
