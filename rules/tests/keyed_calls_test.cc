@@ -90,6 +90,25 @@ protected:
             CScanToken(kLangEnglish, words, kPosNoun, 0, pattern.c_str(), choice, 0));
     }
 
+    // The sentence of the nodes between its boundaries; without the end
+    // boundary when `endBoundary` is false.
+    CNodeRef Sentence(const std::vector<CNodeRef>& words, bool endBoundary = true) {
+        const CNodeRef root = build_.Root({MakeBoundaryNode(true)});
+        for (const CNodeRef& word : words) {
+            root.AppendChild(word);
+        }
+        if (endBoundary) {
+            root.AppendChild(MakeBoundaryNode(false));
+        }
+        return root;
+    }
+
+    // The node with the text attribute set.
+    static CNodeRef WithText(CNodeRef node, std::int32_t attribute, const char* text) {
+        node.SetSynthAttr(CAccessPath(), attribute, CAttrValue(CDynString(text)));
+        return node;
+    }
+
     // Runs "main" over the root; its children as words, a merged phrase in
     // brackets.
     std::string Merged(const CNodeRef& root) {
@@ -149,6 +168,223 @@ TEST_F(PhraseTokenTest, TheHeadGivesThePhraseItsSupplement) {
     EXPECT_EQ(phrase.GetSynthAttr(CAccessPath(), kAttrSupplementId).AsNumber(), 3)
         << "cream, the last noun, is the head";
     EXPECT_EQ(Text(phrase.GetEntry(CAccessPath::OnSide(1)).GetRoot()), "helado");
+}
+
+// The words of a contraction carry its text as FromContraction and stand
+// together for that text as one item of a phrase: they are matched and
+// deleted as a whole, and the words after them go on with the next item.
+TEST_F(PhraseTokenTest, TheWordsOfAContractionStandForOneItem) {
+    AddPhrase("can't stand", "no soporto");
+    AddPhrase("if you'd've known", "si hubieras sabido");
+    AddPhrase("it's", "es");
+    struct Case {
+        const char* name;
+        // The words, blank-separated; "word/contraction" for a word split
+        // off that contraction.
+        const char* words;
+        bool endBoundary;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"a contraction of two words starts the phrase", "can/can't not/can't stand", true,
+         "Start [can't stand] End"},
+        {"a contraction of three words inside the phrase",
+         "if you/you'd've would/you'd've have/you'd've known", true,
+         "Start [if you'd've known] End"},
+        {"the next contraction's words are left to the next phrase",
+         "can/can't not/can't stand it/it's is/it's", true, "Start [can't stand] [it's] End"},
+        {"a contraction that no phrase item follows keeps its words", "the can/can't not/can't sit",
+         true, "Start the can not sit End"},
+        {"the words of another contraction are not this item", "can/cannot not/cannot stand", true,
+         "Start can not stand End"},
+        {"a contraction's words must be followed by another node", "the it/it's is/it's", false,
+         "Start the it is"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<CNodeRef> words;
+        std::string rest = c.words;
+        while (!rest.empty()) {
+            const std::size_t blank = rest.find(' ');
+            const std::string word = rest.substr(0, blank);
+            rest = blank == std::string::npos ? "" : rest.substr(blank + 1);
+            const std::size_t slash = word.find('/');
+            CNodeRef node = build_.Word(word.substr(0, slash).c_str());
+            if (slash != std::string::npos) {
+                WithText(node, kAttrFromContraction, word.substr(slash + 1).c_str());
+            }
+            words.push_back(node);
+        }
+        const CNodeRef root = Sentence(words, c.endBoundary);
+        EXPECT_EQ(Merged(root), c.expected);
+    }
+}
+
+// A word matches an item by what was written (LiteralWord), or by its
+// dictionary form (Word) when the item starts with a lower-case letter; a
+// token with its flag set matches by root alone.
+TEST_F(PhraseTokenTest, WordsMatchByWrittenTextDictionaryFormOrRoot) {
+    AddPhrase("New York", "Nueva York");
+    struct Case {
+        const char* name;
+        // Whether the "ice cream" token matches by root.
+        bool byRoot;
+        // Per word: the text analysed (its root), then the written text and
+        // the dictionary form when given.
+        struct Word {
+            const char* analysed;
+            const char* written;
+            const char* form;
+        } first, second;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"a lower-case item matches the dictionary form",
+         false,
+         {"ice", "Ice", nullptr},
+         {"cream", "CREAM", nullptr},
+         "Start [ice cream] End"},
+        {"a capitalised item matches what was written",
+         false,
+         {"New", "New", "new"},
+         {"York", "York", nullptr},
+         "Start [New York] End"},
+        {"a capitalised item does not match the dictionary form",
+         false,
+         {"New", "new", "New"},
+         {"York", "york", "York"},
+         "Start New York End"},
+        {"by root, a word whose root is the item",
+         true,
+         {"ice", nullptr, nullptr},
+         {"cream", "creams", "creams"},
+         "Start [ice cream] End"},
+        {"not by root, that word's texts do not match",
+         false,
+         {"ice", nullptr, nullptr},
+         {"cream", "creams", "creams"},
+         "Start ice creams End"},
+        {"by root, the texts of a word with another root do not count",
+         true,
+         {"ice", nullptr, nullptr},
+         {"creams", "cream", "cream"},
+         "Start ice cream End"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CScanToken token = tokens_.At(0);
+        ASSERT_EQ(Text(token.head), "ice cream");
+        token.flag = c.byRoot ? 1 : 0;
+        tokens_.Edit()->SetAt(0, token);
+        std::vector<CNodeRef> words;
+        for (const Case::Word& word : {c.first, c.second}) {
+            CNodeRef node = build_.Word(word.analysed);
+            if (word.written != nullptr) {
+                WithText(node, kAttrLiteralWord, word.written);
+            }
+            if (word.form != nullptr) {
+                WithText(node, kAttrWord, word.form);
+            }
+            words.push_back(node);
+        }
+        EXPECT_EQ(Merged(Sentence(words)), c.expected);
+    }
+}
+
+// The head, the last word of the phrase that can be a noun, gives the
+// merged word its cells and its SupplementId; without a head the merged
+// word may take every form of a noun.
+TEST_F(PhraseTokenTest, WithoutAHeadThePhraseTakesEveryFormOfItsPartOfSpeech) {
+    using Reading = FakeWordAnalyzer::Reading;
+    struct Case {
+        const char* name;
+        std::vector<Reading> ice;
+        std::vector<Reading> cream;
+        std::vector<int> cells;
+        int supplement;
+    };
+    const Case cases[] = {
+        {"the last word is the head",
+         {{"hielo", kPosNoun, "", 0, {0, 1}}},
+         {{"crema", kPosNoun, "", 0, {0, 2}}},
+         {0, 2, 0, 0},
+         5},
+        {"the head is the last word that can be a noun",
+         {{"hielo", kPosNoun, "", 0, {0, 2}}},
+         {{"batir", kPosVerb, "", 0, {0, 4}}},
+         {0, 2, 0, 0},
+         3},
+        {"the head gives the cells of its noun reading",
+         {{"hielo", kPosNoun, "", 0, {0, 1}}},
+         {{"batir", kPosVerb, "", 0, {0, 4, 4}}, {"crema", kPosNoun, "", 0, {0, 2}}},
+         {0, 2, 0, 0},
+         5},
+        {"no word can be a noun",
+         {{"helado", kPosAdjective, "", 0, {0, 1}}},
+         {{"batir", kPosVerb, "", 0, {0, 4}}},
+         {0, 255, 255, 0},
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        build_.Words().AddWord("ice", c.ice);
+        build_.Words().AddWord("cream", c.cream);
+        const CNodeRef root =
+            Sentence({TreeBuilder::With(build_.Word("ice"), kAttrSupplementId, 3),
+                      TreeBuilder::With(build_.Word("cream"), kAttrSupplementId, 5)});
+        ASSERT_EQ(Merged(root), "Start [ice cream] End");
+        const CNodeRef phrase = root.GetChild(2);
+        const CTransEntryRef entry = phrase.GetEntry(CAccessPath());
+        for (const CAttrValues& values :
+             {entry.GetAttributes(), entry.GetAttrValuesA(), entry.GetAttrValuesB()}) {
+            std::vector<int> cells;
+            for (std::uint32_t i = 0; i < c.cells.size(); ++i) {
+                cells.push_back(values.GetAt(i));
+            }
+            EXPECT_EQ(cells, c.cells);
+            if (c.supplement != 0) {
+                break; // with a head, only its attribute vector is compared
+            }
+        }
+        EXPECT_EQ(phrase.GetSynthAttr(CAccessPath(), kAttrSupplementId).AsNumber(), c.supplement);
+        EXPECT_EQ(Text(phrase.GetEntry(CAccessPath::OnSide(1)).GetRoot()), "helado");
+    }
+}
+
+// A token that counts more items than its pattern holds stops the whole
+// walk where its items run out: no later position and no later token is
+// tried. A token that counts none matches nothing.
+TEST_F(PhraseTokenTest, ATokenThatRunsOutOfItemsStopsTheWalk) {
+    struct Case {
+        const char* name;
+        std::uint32_t token;
+        std::uint8_t count;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"the first phrase runs out", 0, 3, "Start the ice cream hot dog End"},
+        {"the second phrase runs out", 1, 3, "Start the [ice cream] hot dog End"},
+        {"a token that counts no items is passed over for the next", 0, 0,
+         "Start the [ice cream] [hot dog] End"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The fixture's two tokens, then a whole "ice cream" token that a
+        // walk going on after a token ran out would still merge.
+        tokens_ = CScanTokenListRef();
+        AddPhrase("ice cream", "helado");
+        AddPhrase("hot dog", "perrito");
+        AddPhrase("ice cream", "helado");
+        CScanToken token = tokens_.At(c.token);
+        ASSERT_EQ(token.left_count, 2);
+        token.left_count = c.count;
+        tokens_.Edit()->SetAt(c.token, token);
+        std::vector<CNodeRef> words;
+        for (const char* word : {"the", "ice", "cream", "hot", "dog"}) {
+            words.push_back(build_.Word(word));
+        }
+        EXPECT_EQ(Merged(Sentence(words)), c.expected);
+    }
 }
 
 } // namespace
