@@ -65,6 +65,20 @@ bool MatchesItem(CNodeCursor& match, const CDynString& item, bool byRoot) {
     }
 }
 
+// Whether a word from `first` to `last`, its siblings, refuses to join a
+// phrase (PreventLexical True): every piece of a contraction counts.
+bool PreventsLexical(const CNodeRef& first, const CNodeRef& last) {
+    for (CNodeRef node = first; !node.IsEmpty(); node = node.GetNextSibling()) {
+        if (node.GetSynthAttr(CAccessPath(), kAttrPreventLexical).GetNumberField() == kValueTrue) {
+            return true;
+        }
+        if (node.IsSame(last)) {
+            break;
+        }
+    }
+    return false;
+}
+
 enum class Outcome { kNoMatch, kMatch, kOutOfItems };
 
 // Tries the token on the nodes after the position's node.
@@ -76,9 +90,9 @@ Outcome TryToken(const CNodeCursor& position, const CScanToken& token) {
         if (!scanner.NextItem()) {
             return Outcome::kOutOfItems;
         }
-        const CNodeRef node = match.GetNode();
+        const CNodeRef first = match.GetNode();
         if (!MatchesItem(match, scanner.ItemText(), token.flag != 0) ||
-            node.GetSynthAttr(CAccessPath(), kAttrPreventLexical).GetNumberField() == kValueTrue) {
+            PreventsLexical(first, match.GetNode())) {
             return Outcome::kNoMatch;
         }
         match.Next();

@@ -180,7 +180,7 @@ TEST_F(PhraseTokenTest, TheWordsOfAContractionStandForOneItem) {
     struct Case {
         const char* name;
         // The words, blank-separated; "word/contraction" for a word split
-        // off that contraction.
+        // off that contraction, a final '!' for PreventLexical True.
         const char* words;
         bool endBoundary;
         const char* expected;
@@ -199,6 +199,8 @@ TEST_F(PhraseTokenTest, TheWordsOfAContractionStandForOneItem) {
          "Start can not stand End"},
         {"a contraction's words must be followed by another node", "the it/it's is/it's", false,
          "Start the it is"},
+        {"no piece of a contraction whose PreventLexical is True joins",
+         "can/can't not/can't! stand", true, "Start can not stand End"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -208,10 +210,16 @@ TEST_F(PhraseTokenTest, TheWordsOfAContractionStandForOneItem) {
             const std::size_t blank = rest.find(' ');
             const std::string word = rest.substr(0, blank);
             rest = blank == std::string::npos ? "" : rest.substr(blank + 1);
-            const std::size_t slash = word.find('/');
-            CNodeRef node = build_.Word(word.substr(0, slash).c_str());
+            // A final '!' marks a word whose PreventLexical is True.
+            const bool prevents = !word.empty() && word.back() == '!';
+            const std::string written = prevents ? word.substr(0, word.size() - 1) : word;
+            const std::size_t slash = written.find('/');
+            CNodeRef node = build_.Word(written.substr(0, slash).c_str());
             if (slash != std::string::npos) {
-                WithText(node, kAttrFromContraction, word.substr(slash + 1).c_str());
+                WithText(node, kAttrFromContraction, written.substr(slash + 1).c_str());
+            }
+            if (prevents) {
+                TreeBuilder::With(node, kAttrPreventLexical, kValueTrue);
             }
             words.push_back(node);
         }
