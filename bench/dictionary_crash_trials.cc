@@ -1,6 +1,7 @@
 // Kills a dictionary writer at random moments, by the thousand, and checks
 // the dictionary each time (dictionary/tests/crash_trials.h): first while
-// it makes a new dictionary, then while it edits one. Run by hand:
+// it makes a new dictionary, then while it edits one, then while it edits
+// one whose journal it makes and writes. Run by hand:
 //
 //   bench_dictionary_crash_trials [trials] [seed]
 //
@@ -27,6 +28,8 @@ struct Phase {
     int steps_before;
     // The longest time the writer runs before it is killed.
     std::chrono::microseconds longest;
+    // The journal is switched on before the writer starts, and checked.
+    bool journaled = false;
 };
 
 } // namespace
@@ -36,8 +39,10 @@ int main(int argc, char** argv) {
     const unsigned seed = argc > 2 ? static_cast<unsigned>(std::atoi(argv[2])) : 1;
     std::mt19937 random(seed);
     int violations = 0;
-    for (const Phase& phase : {Phase{"creation", 0, std::chrono::microseconds(5000)},
-                               Phase{"edits", kStepsBefore, std::chrono::microseconds(300000)}}) {
+    for (const Phase& phase :
+         {Phase{"creation", 0, std::chrono::microseconds(5000)},
+          Phase{"edits", kStepsBefore, std::chrono::microseconds(300000)},
+          Phase{"journaled edits", kStepsBefore, std::chrono::microseconds(300000), true}}) {
         long long acknowledged = 0;
         for (int trial = 0; trial < trials; ++trial) {
             const TempDirectory dir;
@@ -48,9 +53,14 @@ int main(int argc, char** argv) {
                     crash_trials::RunEdit(*dictionary, step);
                 }
             }
+            if (phase.journaled && !SwitchJournalOn(path.c_str())) {
+                std::printf("%s trial %d: the journal could not be switched on\n", phase.name,
+                            trial);
+                return 1;
+            }
             int end = 0;
-            const std::string violation =
-                crash_trials::RunTrial(path, phase.steps_before, phase.longest, random, end);
+            const std::string violation = crash_trials::RunTrial(
+                path, phase.steps_before, phase.longest, random, end, phase.journaled);
             acknowledged += end - phase.steps_before;
             if (!violation.empty()) {
                 ++violations;

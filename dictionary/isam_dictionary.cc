@@ -131,6 +131,7 @@ bool CIsamDictionary::Open(const CDynString& path) {
             if (journal_ != nullptr && journal_->GetStatus() != 0) {
                 journal_.reset();
             }
+            ResolveJournal();
         }
         abbreviations_.AddList(table_->GetPropertyValue(kPropertyAbbreviations));
     }

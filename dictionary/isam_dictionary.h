@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <string>
 
 #include "core/dyn_string.h"
 #include "core/string_hash_table.h"
@@ -369,19 +371,24 @@ private:
     // change is part of its edit. False with the status when "abbr" could
     // not be read or written.
     bool ChangeAbbreviation(const CDynString& key, bool add);
-    // With the journal on, hands the entries of `key`'s headword (or, with
-    // `at_current`, of the record read last) to the journal, holding its
-    // lock (HoldJournal). Leaves the status 0: the change goes on without
-    // its journal record when the journal fails.
-    void RecordPrevious(const CDynString& key, bool at_current);
-    // Takes the journal's file lock for writing, once, so that the journal
-    // records of an edit commit only after the edit (ReleaseJournal); false
-    // with the status when the journal's files cannot be had or locked.
-    bool HoldJournal();
-    // Once the entry table's write transaction has ended: drops the lock
-    // HoldJournal took, committing the journal's records when `keep`, else
-    // abandoning them.
+    // With the journal on, hands the entries of `key`'s headword, as the
+    // entry table holds them, to the journal before a change that leaves
+    // its record with the digest `after` (kNoRecordDigest: deleted); the
+    // caller holds the entry table's file lock for writing. The journal
+    // record commits before the change (CJournalTable). The entry table's
+    // position and record are not kept. Leaves the status 0: the change
+    // goes on without its journal record when the journal fails.
+    void RecordPrevious(const CDynString& key, std::uint64_t after);
+    // The digest the record of `key` has in the entry table now, for the
+    // journal's pending records; the caller holds the table's file lock.
+    bool CurrentDigest(const CDynString& key, std::uint64_t& digest);
+    // Once the entry table's write transaction has ended: the journal's
+    // records of the changes made in it are settled, as changes that were
+    // made (`keep`) or not.
     void ReleaseJournal(bool keep);
+    // At open, with the journal on: the pending records a writer that died
+    // left are resolved.
+    void ResolveJournal();
 
     // ReadRecord (or LockRecord with `lock`) at the entry table's position;
     // a record that does not decode leaves the record's status in the
@@ -458,9 +465,13 @@ private:
     // CursorNext (`forward`) and CursorPrevious.
     bool CursorStep(CWordRef* word, bool forward);
 
-    // Reads the record of `key` into `word` and locks it; `found` tells whether there was one (a
-    // missing key is no error). False, with the status, on a failure. The table must be there.
-    bool ReadForUpdate(const CDynString& key, CWordRef& word, bool& found);
+    // Reads the record of `key` into `word` and locks it, as the last commit
+    // left it; `found` tells whether there was one (a missing key is no
+    // error), `digest` (when not null) gets its RecordDigest or
+    // kNoRecordDigest. False, with the status, on a failure. The table must
+    // be there.
+    bool ReadForUpdate(const CDynString& key, CWordRef& word, bool& found,
+                       std::uint64_t* digest = nullptr);
     // GetEntryForms, or with `lock` GetEntryFormsForUpdate.
     CEntryList ReadEntryForms(const CDynString& word, bool lock);
     // The writers that change a headword's entries.
@@ -474,11 +485,11 @@ private:
     std::int32_t Edit(EditKind kind, const CDynString& word, CEntryList* entries,
                       CTaggedPairList& formsToAdd, CTaggedPairList& formsToRemove);
     // True, with TBL_DATA_ALREADY_LOCKED and the record's lock freed, when
-    // the editor's GetEntryFormsForUpdate found no record of `key` and one
-    // is `found` now (made by another process since): a store or removal
-    // would change entries its editor never saw. Forgets the read either
-    // way.
-    bool MadeSinceRead(EditKind kind, const CDynString& key, bool found);
+    // the editor's GetEntryFormsForUpdate read the record of `key` (or its
+    // absence) and it is another now (`digest`, kNoRecordDigest for none):
+    // changed by another process since, a store or removal would change
+    // entries its editor never saw. An append adds to whatever is there.
+    bool ChangedSinceRead(EditKind kind, const CDynString& key, std::uint64_t digest);
     // The entries the record of `word`'s key is to hold after the edit, made
     // from those it held (`previous`) and the records of `entries` (null
     // for none), into `written`: 0, TBL_BAD_WRITE_PARAMETERS when a record
@@ -556,9 +567,8 @@ private:
     std::int32_t open_failure_ = 0;
     // Tells when "abbr" may have changed in the file.
     CTableWatch abbreviation_watch_;
-    // HoldJournal holds the journal's file lock.
-    bool journal_held_ = false;
-    // The keys GetEntryFormsForUpdate found without a record: a store of
-    // one is refused once another process has made the record meanwhile.
-    CStringSet absent_for_update_;
+    // What GetEntryFormsForUpdate read of each key (RecordDigest, or
+    // kNoRecordDigest for no record) until the editor's store, removal or
+    // release: a store over another record is refused.
+    std::map<std::string, std::uint64_t> read_for_update_;
 };

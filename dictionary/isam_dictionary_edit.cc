@@ -6,6 +6,7 @@
 #include "dictionary/entry_key.h"
 #include "dictionary/form_index_undo.h"
 #include "dictionary/isam_dictionary.h"
+#include "dictionary/record_digest.h"
 #include "dictionary/table_file_lock.h"
 #include "dictionary/table_status.h"
 #include "model/form_item.h"
@@ -134,15 +135,18 @@ CEntryList CIsamDictionary::ReadEntryForms(const CDynString& word, bool lock) {
     if (!lock) {
         found = FindEntry(key, &entries);
     } else {
+        std::uint64_t digest = kNoRecordDigest;
         if (IsTableOpen()) {
-            ReadForUpdate(key, entries, found);
+            ReadForUpdate(key, entries, found, &digest);
         }
-        // A headword that is not there has no record to lock: its store
-        // checks that it is still absent (MadeSinceRead).
-        if (!found && !HasError()) {
-            absent_for_update_.Add(StoredEntryKey(key));
+        // The store checks that the record is still the one read (a
+        // headword that is not there has no record to lock), so that it
+        // never replaces what another editor stored meanwhile.
+        const std::string stored = StoredEntryKey(key).GetStr();
+        if (HasError()) {
+            read_for_update_.erase(stored);
         } else {
-            absent_for_update_.Remove(StoredEntryKey(key));
+            read_for_update_[stored] = digest;
         }
     }
     if (found) {
@@ -185,9 +189,11 @@ std::int32_t CIsamDictionary::Edit(EditKind kind, const CDynString& word, CEntry
         const CDynString key = MakeKey(word);
         CSimpleWordRef previous = NewWord();
         bool found = false;
+        std::uint64_t digest = kNoRecordDigest;
         if (!lock.IsHeld()) {
             SetStatus(lock.TakeFailure());
-        } else if (ReadForUpdate(key, previous, found) && !MadeSinceRead(kind, key, found)) {
+        } else if (ReadForUpdate(key, previous, found, &digest) &&
+                   !ChangedSinceRead(kind, key, digest)) {
             CSimpleWordRef written = NewWord();
             SetStatus(ComposeEntries(kind, word, previous, entries, written));
             if (!HasError() && kind != EditKind::kRemove && written.GetEntryCount() == 0) {
@@ -199,26 +205,32 @@ std::int32_t CIsamDictionary::Edit(EditKind kind, const CDynString& word, CEntry
                 formsToRemove.Clear();
             }
             // A record that was not there before holds no lock to free, and
-            // a deleted one took its lock with it.
+            // a deleted one took its lock with it. An editor that keeps the
+            // lock stores next over what it stored now.
             if (kind == EditKind::kStore) {
                 LockRecordOf(key);
-            } else if (found && (kind != EditKind::kRemove || written.GetEntryCount() != 0)) {
-                FreeRecordLock(key);
+            } else {
+                if (found && (kind != EditKind::kRemove || written.GetEntryCount() != 0)) {
+                    FreeRecordLock(key);
+                }
+                if (!HasError()) {
+                    read_for_update_.erase(StoredEntryKey(key).GetStr());
+                }
             }
         }
     }
     return FinishEdit();
 }
 
-bool CIsamDictionary::MadeSinceRead(EditKind kind, const CDynString& key, bool found) {
-    const CDynString stored = StoredEntryKey(key);
-    const bool readAbsent = absent_for_update_.Contains(stored);
-    absent_for_update_.Remove(stored);
-    // An append adds to whatever is there.
-    if (!found || !readAbsent || kind == EditKind::kAppend) {
+bool CIsamDictionary::ChangedSinceRead(EditKind kind, const CDynString& key, std::uint64_t digest) {
+    const auto read = read_for_update_.find(StoredEntryKey(key).GetStr());
+    if (read == read_for_update_.end() || read->second == digest || kind == EditKind::kAppend) {
         return false;
     }
-    FreeRecordLock(key);
+    // The editor reads again; until then every store of it is refused.
+    if (digest != kNoRecordDigest) {
+        FreeRecordLock(key);
+    }
     SetStatus(TBL_DATA_ALREADY_LOCKED);
     return true;
 }
@@ -248,7 +260,7 @@ std::int32_t CIsamDictionary::ComposeEntries(EditKind kind, const CDynString& wo
 
 std::int32_t CIsamDictionary::ReleaseEntry(std::int32_t, CDynString word) {
     SetStatus(0);
-    absent_for_update_.Remove(StoredEntryKey(MakeKey(word)));
+    read_for_update_.erase(StoredEntryKey(MakeKey(word)).GetStr());
     // Files not made yet hold no lock.
     if (!IsTableOpen()) {
         return FinishEdit();
@@ -371,7 +383,10 @@ void CIsamDictionary::LockRecordOf(const CDynString& key) {
     const std::int32_t status = GetStatus();
     CSimpleWordRef locked = NewWord();
     bool found = false;
-    ReadForUpdate(key, locked, found);
+    std::uint64_t digest = kNoRecordDigest;
+    if (ReadForUpdate(key, locked, found, &digest)) {
+        read_for_update_[StoredEntryKey(key).GetStr()] = digest;
+    }
     if (status != 0) {
         SetStatus(status);
     }

@@ -2,6 +2,7 @@
 
 #include "dictionary/entry_key.h"
 #include "dictionary/isam_dictionary.h"
+#include "dictionary/record_digest.h"
 #include "dictionary/table_file_lock.h"
 #include "dictionary/table_status.h"
 #include "dictionary/word_hand_over.h"
@@ -255,18 +256,26 @@ bool CIsamDictionary::LockCurrent(CWordRef* word) {
     return false;
 }
 
-bool CIsamDictionary::ReadForUpdate(const CDynString& key, CWordRef& word, bool& found) {
+bool CIsamDictionary::ReadForUpdate(const CDynString& key, CWordRef& word, bool& found,
+                                    std::uint64_t* digest) {
     found = false;
+    std::uint64_t read = kNoRecordDigest;
     {
-        // The record lock keeps other writers off the record: the file
-        // lock need not.
-        const CTableFileLock fileLock(table_.get(), CTableFileLock::kRead);
+        // Read in a write transaction: it sees every commit made before it
+        // began, and none is made while it lasts. A read transaction could
+        // have begun before another editor's last store committed, and
+        // answer what that editor's lock was released over.
+        const CTableFileLock fileLock(table_.get());
         if (fileLock.IsHeld()) {
             table_->FindExact(key);
             if (table_->GetStatus() == 0) {
                 ReadTableRecord(true);
+                read = table_->CurrentRecordDigest();
             }
         }
+    }
+    if (digest != nullptr) {
+        *digest = read;
     }
     if (!TakeTableStatus()) {
         if (GetStatus() != TBL_RECNOTFOUND) {

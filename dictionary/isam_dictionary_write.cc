@@ -1,5 +1,6 @@
 #include "dictionary/entry_key.h"
 #include "dictionary/isam_dictionary.h"
+#include "dictionary/record_digest.h"
 #include "dictionary/table_file_lock.h"
 #include "dictionary/table_status.h"
 
@@ -36,14 +37,22 @@ bool CIsamDictionary::AddEntry(CWordRef* word) {
         SetStatus(written.GetStatus() != 0 ? written.GetStatus() : TBL_MEMORY);
         return false;
     }
-    // The record, its abbreviation and (committed after them) its journal
-    // record are one change.
+    // The record and its abbreviation are one change; its journal record
+    // commits before it.
     CDynString key;
     std::int32_t failure = 0;
     {
         const CTableFileLock lock(table_.get());
         if (lock.IsHeld()) {
-            RecordPrevious(written.GetRootKey(), false);
+            if (journal_ != nullptr) {
+                entry_record_.SetObject(written);
+                entry_record_.Pack();
+                RecordPrevious(written.GetRootKey(),
+                               entry_record_.GetStatus() == 0
+                                   ? RecordDigest(entry_record_.Data(), entry_record_.Length())
+                                   : kNoRecordDigest);
+                entry_record_.SetStatus(0);
+            }
             entry_record_.SetObject(written);
             table_->WriteRecord();
             if (table_->GetStatus() == 0) {
@@ -69,39 +78,67 @@ bool CIsamDictionary::AddEntry(CWordRef* word) {
     return true;
 }
 
-void CIsamDictionary::RecordPrevious(const CDynString& key, bool at_current) {
+void CIsamDictionary::RecordPrevious(const CDynString& key, std::uint64_t after) {
     if (journal_ == nullptr) {
         return;
     }
-    // A journal that cannot be written leaves the change without its
-    // record, as a journal that cannot be opened does.
-    if (HoldJournal()) {
-        CSimpleWordRef previous = NewWord();
-        if (at_current ? ReadCurrent(&previous) : FindEntry(key, &previous)) {
-            journal_->RecordChange(previous);
+    // A batch's journal records commit with the batch, also when its first
+    // change makes the journal's files.
+    if (batch_held_ && batch_tables_[kJournalPlace] == nullptr && journal_->Hold()) {
+        batch_tables_[kJournalPlace] = journal_->GetTable();
+    }
+    // What the table holds, never a cached answer; a new headword has
+    // nothing to keep.
+    CSimpleWordRef previous = NewWord();
+    SeekAndRead(Seek::kExact, key);
+    if (table_->GetStatus() == 0) {
+        entry_record_.GetObject(previous);
+        if (previous.GetEntryCount() != 0) {
+            // A journal that cannot be written leaves the change without its
+            // record, as a journal that cannot be opened does.
+            journal_->RecordChange(previous, StoredEntryKey(key), after,
+                                   [this](const CDynString& dataKey, std::uint64_t& digest) {
+                                       return CurrentDigest(dataKey, digest);
+                                   });
             journal_->SetStatus(0);
         }
     }
+    table_->SetStatus(0);
     SetStatus(0);
 }
 
-bool CIsamDictionary::HoldJournal() {
-    if (journal_held_) {
+bool CIsamDictionary::CurrentDigest(const CDynString& key, std::uint64_t& digest) {
+    digest = kNoRecordDigest;
+    SeekAndRead(Seek::kExact, key);
+    const std::int32_t status = table_->GetStatus();
+    table_->SetStatus(0);
+    if (status == TBL_RECNOTFOUND) {
         return true;
     }
-    journal_held_ = journal_->Hold();
-    journal_->SetStatus(0);
-    return journal_held_;
+    digest = table_->CurrentRecordDigest();
+    return status == 0;
 }
 
 void CIsamDictionary::ReleaseJournal(bool keep) {
-    // The journal's records go only after what they record has gone.
-    if (!journal_held_ || table_->IsWriting()) {
+    if (journal_ != nullptr && !table_->IsWriting()) {
+        journal_->Settle(keep);
+    }
+}
+
+void CIsamDictionary::ResolveJournal() {
+    if (journal_ == nullptr || table_->IsReadOnly() || !journal_->HasPending()) {
         return;
     }
-    journal_held_ = false;
-    journal_->Release(keep);
-    journal_->SetStatus(0);
+    {
+        const CTableFileLock lock(table_.get());
+        if (lock.IsHeld()) {
+            journal_->ResolvePending([this](const CDynString& dataKey, std::uint64_t& digest) {
+                return CurrentDigest(dataKey, digest);
+            });
+            journal_->SetStatus(0);
+        }
+    }
+    table_->SetStatus(0);
 }
 
 bool CIsamDictionary::DeleteEntry(CDynString key) {
@@ -124,8 +161,11 @@ bool CIsamDictionary::DeleteEntry(CDynString key) {
                 // The record's entries lead to another key.
                 table_->SetStatus(TBL_RECNOTFOUND);
             }
+            if (table_->GetStatus() == 0 && journal_ != nullptr) {
+                RecordPrevious(stored, kNoRecordDigest);
+                SeekAndRead(Seek::kExact, key);
+            }
             if (table_->GetStatus() == 0) {
-                RecordPrevious(stored, true);
                 table_->DeleteRecord();
             }
         }

@@ -143,6 +143,9 @@ public:
     // process holds the record's lock, TBL_BAD_DELETE_PARAMETERS without a
     // position.
     void DeleteRecord() override;
+    // The RecordDigest of the bytes of the record read or written last;
+    // kNoRecordDigest when there is none.
+    std::uint64_t CurrentRecordDigest() const;
     // 0.
     std::int32_t Reserved3() override;
     // Stands on the key, else on the last key before it, else on the first
@@ -304,4 +307,7 @@ private:
     bool abandon_write_ = false;
     // The key a search found, kept for its storage.
     std::string found_;
+    // The number of bytes of the record read or written last, which the
+    // record object's buffer holds; -1 when there is none.
+    std::int64_t record_length_ = -1;
 };

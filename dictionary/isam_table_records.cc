@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "dictionary/isam_status.h"
+#include "dictionary/record_digest.h"
 #include "platform/keyed_file.h"
 
 using platform::KeyedStatus;
@@ -101,6 +102,7 @@ bool CIsamTable::GetVersions(platform::DataVersions& versions) {
 }
 
 void CIsamTable::StartRecord() {
+    record_length_ = -1;
     record_->Clear();
     record_->SetKey(current_key_);
 }
@@ -122,7 +124,16 @@ bool CIsamTable::FillRecord(const unsigned char* bytes, std::size_t length) {
     // texts stops inside the buffer whatever the record holds.
     buffer[size] = 0;
     buffer[size + 1] = 0;
+    record_length_ = size;
     return true;
+}
+
+std::uint64_t CIsamTable::CurrentRecordDigest() const {
+    const unsigned char* bytes = record_->Data();
+    if (record_length_ < 0 || (bytes == nullptr && record_length_ != 0)) {
+        return kNoRecordDigest;
+    }
+    return RecordDigest(bytes, static_cast<std::size_t>(record_length_));
 }
 
 void CIsamTable::FinishRecord() {
@@ -236,6 +247,7 @@ void CIsamTable::WriteRecord() {
                          : Note(file_->AddRecord(data_member_, index_member_, key, bytes, length,
                                                  position));
             status_ = IsamStatus(IsamOperation::kWrite, result);
+            record_length_ = status_ == 0 ? length : -1;
         }
     }
     if (took_lock) {

@@ -8,12 +8,16 @@
 #include <cstdint>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <thread>
 
 #include "core/language_table.h"
 #include "dictionary/isam_dictionary.h"
+#include "dictionary/journal_stamp.h"
+#include "dictionary/journal_table.h"
 #include "dictionary/tests/entry_edits.h"
+#include "dictionary/tests/journal_switch.h"
 
 // Trials in which a writer process is killed (SIGKILL) at a random moment
 // while it makes or edits a Spanish-English dictionary, after which the
@@ -116,10 +120,55 @@ inline bool KillWriterAfter(const std::string& path, int first_step,
     return WIFSIGNALED(status);
 }
 
+// The roots of the headwords whose entries the journal at `path` keeps, as
+// its keys give them (the root key without the stamp).
+inline std::set<std::string> JournalRoots(const std::string& path) {
+    std::set<std::string> roots;
+    CJournalTable journal(path.c_str(), kLangSpanish, kLangEnglish);
+    CIsamTable* table = journal.GetTable();
+    if (table == nullptr || !table->IsOpen()) {
+        return roots;
+    }
+    for (table->FirstKey(); table->GetStatus() == 0; table->NextKey()) {
+        const std::string key = table->GetCurrentKey().GetStr();
+        roots.insert(key.substr(0, key.size() - JournalStampText(0).GetLength()));
+    }
+    return roots;
+}
+
+// With the journal on since step `first_journaled`: every removal that
+// happened has its journal record, and no other removal has one.
+inline std::string CheckJournal(const std::string& path, CIsamDictionary& dictionary,
+                                int first_journaled, int end) {
+    const std::set<std::string> roots = JournalRoots(path);
+    CJournalTable journal(path.c_str(), kLangSpanish, kLangEnglish);
+    if (journal.HasPending()) {
+        return "journal records still pending after reopening";
+    }
+    for (int step = first_journaled; step <= end; ++step) {
+        const Edit edit = EditAt(step);
+        if (step < 3 || (edit != Edit::kRemovePlain && edit != Edit::kRemoveDotted)) {
+            continue;
+        }
+        const std::string root =
+            edit == Edit::kRemovePlain ? PlainRoot(step - 3) : DottedRoot(step - 3);
+        const std::string key = MakeEntryKey(root.c_str(), kLangSpanish).GetStr();
+        const bool removed = !dictionary.HasEntryText(0, root.c_str());
+        if (step < end && !roots.contains(key)) {
+            return "acknowledged removal of " + root + " has no journal record";
+        }
+        if (!removed && roots.contains(key)) {
+            return "journal record of " + root + " whose removal did not happen";
+        }
+    }
+    return std::string();
+}
+
 // Checks the dictionary at `path` after the script's steps before `end`
-// were acknowledged and step `end` may or may not have happened. The empty
-// text when it holds; else what is wrong.
-inline std::string CheckDictionary(const std::string& path, int end) {
+// were acknowledged and step `end` may or may not have happened; with
+// `first_journaled` not negative, the journal too. The empty text when it
+// holds; else what is wrong.
+inline std::string CheckDictionary(const std::string& path, int end, int first_journaled = -1) {
     const auto dictionary = OpenDictionary(path);
     if (dictionary->GetStatus() != 0) {
         return "reopened with status " + std::to_string(dictionary->GetStatus());
@@ -165,15 +214,18 @@ inline std::string CheckDictionary(const std::string& path, int end) {
             }
         }
     }
-    return std::string();
+    return first_journaled < 0 ? std::string()
+                               : CheckJournal(path, *dictionary, first_journaled, end);
 }
 
 // One trial: the writer runs from `first_step` on the dictionary at `path`
 // (whose steps before `first_step` were made and acknowledged) and is
 // killed after a random delay below `longest`; then the dictionary is
-// checked. The number of steps acknowledged in all goes to `end`.
+// checked, with `journaled` its journal too (switched on at `first_step`).
+// The number of steps acknowledged in all goes to `end`.
 inline std::string RunTrial(const std::string& path, int first_step,
-                            std::chrono::microseconds longest, std::mt19937& random, int& end) {
+                            std::chrono::microseconds longest, std::mt19937& random, int& end,
+                            bool journaled = false) {
     std::uniform_int_distribution<std::int64_t> delays(0, longest.count());
     int acknowledged = 0;
     if (!KillWriterAfter(path, first_step, std::chrono::microseconds(delays(random)),
@@ -181,7 +233,7 @@ inline std::string RunTrial(const std::string& path, int first_step,
         return "the writer failed before it was killed";
     }
     end = first_step + acknowledged;
-    return CheckDictionary(path, end);
+    return CheckDictionary(path, end, journaled ? first_step : -1);
 }
 
 } // namespace crash_trials

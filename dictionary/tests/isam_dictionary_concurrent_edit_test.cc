@@ -15,7 +15,9 @@
 #include "dictionary/table_status.h"
 #include "dictionary/tests/entry_edits.h"
 #include "dictionary/tests/forked_peer.h"
+#include "dictionary/tests/in_processes.h"
 #include "dictionary/tests/isam_dictionary_fixture.h"
+#include "dictionary/tests/journal_switch.h"
 #include "dictionary/tests/text_record.h"
 #include "platform/file_handle.h"
 
@@ -27,35 +29,6 @@ constexpr int kEditsPerProcess = 20;
 // are damaged or held by another opener.
 class IsamDictionaryConcurrentEditTest : public IsamDictionaryFixture {
 protected:
-    // Runs `work` (given the process's number) in `processes` child
-    // processes at once, each on a dictionary object of its own; true when
-    // every one of them ended well.
-    static bool InProcesses(int processes, const std::function<bool(int)>& work) {
-        std::vector<pid_t> children;
-        for (int i = 0; i < processes; ++i) {
-            const pid_t child = ::fork();
-            if (child == 0) {
-                ::_exit(work(i) ? 0 : 1);
-            }
-            children.push_back(child);
-        }
-        bool ended_well = true;
-        for (const pid_t child : children) {
-            int status = 0;
-            ended_well = ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
-                         WEXITSTATUS(status) == 0 && ended_well;
-        }
-        return ended_well;
-    }
-
-    void SwitchJournalOn() const {
-        TextRecord record;
-        CIsamTable table(Path() + ".CDS", Path() + ".CDD", Path() + ".CDI", &record,
-                         EmptyTablePropertyList());
-        ASSERT_TRUE(table.AddPropertyResource(
-            CTableProperty(CIsamDictionary::kPropertyJournal, "journal", "1", 0)));
-    }
-
     static std::string Dotted(int process, int edit) {
         return "abr" + std::to_string(process) + "x" + std::to_string(edit) + ".";
     }
@@ -106,7 +79,7 @@ TEST_F(IsamDictionaryConcurrentEditTest, EveryPreviousVersionOfEveryProcessIsInT
     // The journal's files are made by the first change, in whichever
     // process comes first.
     Create({{"casa", 1, "house"}, {"perro", 1, "dog"}});
-    SwitchJournalOn();
+    ASSERT_TRUE(SwitchJournalOn(Path()));
     ASSERT_TRUE(InProcesses(3, [&](int process) {
         const auto dictionary = Make(CIsamDictionary::kOpenExisting);
         for (int edit = 0; edit < kEditsPerProcess; ++edit) {
@@ -125,7 +98,7 @@ TEST_F(IsamDictionaryConcurrentEditTest, EveryPreviousVersionOfEveryProcessIsInT
 
 TEST_F(IsamDictionaryConcurrentEditTest, TheJournalRecordsOfABatchCommitWithIt) {
     Create({{"casa", 1, "house"}, {"perro", 1, "dog"}});
-    SwitchJournalOn();
+    ASSERT_TRUE(SwitchJournalOn(Path()));
     ForkedPeer peer([&](char) {
         CJournalTable journal(Path(), kLangSpanish, kLangEnglish);
         return static_cast<char>('0' + journal.GetTable()->Count());

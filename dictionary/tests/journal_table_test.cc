@@ -1,6 +1,7 @@
 #include "dictionary/journal_table.h"
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "core/language_table.h"
 #include "dictionary/journal_record.h"
 #include "dictionary/journal_stamp.h"
+#include "dictionary/record_digest.h"
 #include "dictionary/table_status.h"
 #include "dictionary/tests/entry_record_io.h"
 #include "platform/tests/temp_directory.h"
@@ -82,6 +84,17 @@ protected:
         return MakeTestWord(kLangEnglish, {{.root = root, .partOfSpeech = partOfSpeech}});
     }
 
+    // Records `word` as the state before a change that deletes its
+    // headword; earlier writers' pending records are resolved as changes
+    // that were made.
+    static bool Record(CJournalTable& journal, const CSimpleWordRef& word) {
+        return journal.RecordChange(word, word.GetRootKey(), kNoRecordDigest,
+                                    [](const CDynString&, std::uint64_t& digest) {
+                                        digest = kNoRecordDigest;
+                                        return true;
+                                    });
+    }
+
     std::unique_ptr<FixedStampJournal> Journal() {
         auto journal = std::make_unique<FixedStampJournal>(Path(), kLangEnglish, kLangSpanish);
         EXPECT_EQ(journal->GetStatus(), 0);
@@ -120,14 +133,14 @@ protected:
 
 TEST_F(JournalTableTest, TheFirstChangeCreatesTheContainerWithOneRecord) {
     // A journal whose files were deleted.
-    Journal()->RecordChange(Word("house"));
+    Record(*Journal(), Word("house"));
     ASSERT_TRUE(ContainerExists());
     std::filesystem::remove(dir_ / "ENSP.CJS");
 
     auto journal = Journal();
     EXPECT_FALSE(journal->GetTable()->IsOpen());
     journal->stamp = 987654;
-    ASSERT_TRUE(journal->RecordChange(Word("house")));
+    ASSERT_TRUE(Record(*journal, Word("house")));
     EXPECT_EQ(journal->GetStatus(), 0);
     EXPECT_TRUE(ContainerExists());
     journal.reset();
@@ -146,11 +159,11 @@ TEST_F(JournalTableTest, TheFirstChangeCreatesTheContainerWithOneRecord) {
 
 TEST_F(JournalTableTest, ChangesWithinOneStampAreAllKept) {
     auto journal = Journal();
-    ASSERT_TRUE(journal->RecordChange(Word("house", 1)));
-    ASSERT_TRUE(journal->RecordChange(Word("house", 2)));
-    ASSERT_TRUE(journal->RecordChange(Word("house", 3)));
+    ASSERT_TRUE(Record(*journal, Word("house", 1)));
+    ASSERT_TRUE(Record(*journal, Word("house", 2)));
+    ASSERT_TRUE(Record(*journal, Word("house", 3)));
     journal->stamp = 1234567999;
-    ASSERT_TRUE(journal->RecordChange(Word("house", 4)));
+    ASSERT_TRUE(Record(*journal, Word("house", 4)));
     journal.reset();
 
     std::vector<std::string> keys;
@@ -167,8 +180,8 @@ TEST_F(JournalTableTest, ChangesWithinOneStampAreAllKept) {
 
 TEST_F(JournalTableTest, ALongRootKeyIsCutBeforeTheStamp) {
     auto journal = Journal();
-    ASSERT_TRUE(journal->RecordChange(Word("antidisestablishmentarianisms")));
-    ASSERT_TRUE(journal->RecordChange(Word("antidisestablishmentarianismus")));
+    ASSERT_TRUE(Record(*journal, Word("antidisestablishmentarianisms")));
+    ASSERT_TRUE(Record(*journal, Word("antidisestablishmentarianismus")));
     journal.reset();
 
     const auto records = Records();
@@ -179,11 +192,11 @@ TEST_F(JournalTableTest, ALongRootKeyIsCutBeforeTheStamp) {
 }
 
 TEST_F(JournalTableTest, AnExistingJournalOpensAndGrows) {
-    Journal()->RecordChange(Word("house"));
+    Record(*Journal(), Word("house"));
     auto journal = Journal();
     EXPECT_TRUE(journal->GetTable()->IsOpen());
     journal->stamp = 42;
-    ASSERT_TRUE(journal->RecordChange(Word("mouse")));
+    ASSERT_TRUE(Record(*journal, Word("mouse")));
     journal.reset();
     const auto records = Records();
     ASSERT_EQ(records.size(), 2u);
@@ -191,11 +204,69 @@ TEST_F(JournalTableTest, AnExistingJournalOpensAndGrows) {
     EXPECT_EQ(records[1].first, "MOUSE        42");
 }
 
+// The digests a dictionary's records have now, for resolving pending
+// records; a key that is not listed cannot be read.
+CJournalTable::CurrentDigest DigestsNow(std::map<std::string, std::uint64_t> digests) {
+    return [digests](const CDynString& key, std::uint64_t& digest) {
+        const auto found = digests.find(key.GetStr());
+        if (found == digests.end()) {
+            return false;
+        }
+        digest = found->second;
+        return true;
+    };
+}
+
+TEST_F(JournalTableTest, ARecordStaysPendingUntilItsChangeIsSettled) {
+    auto journal = Journal();
+    ASSERT_TRUE(journal->RecordChange(Word("house"), "HOUSE", 77, DigestsNow({})));
+    EXPECT_TRUE(journal->HasPending());
+    journal->Settle(true);
+    EXPECT_FALSE(journal->HasPending());
+
+    // A change that failed takes its record with it.
+    journal->stamp = 42;
+    ASSERT_TRUE(journal->RecordChange(Word("mouse"), "MOUSE", 88, DigestsNow({})));
+    journal->Settle(false);
+    EXPECT_FALSE(journal->HasPending());
+    journal.reset();
+    const auto records = Records();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].first, "HOUSE1234567890");
+}
+
+TEST_F(JournalTableTest, TheRecordsAWriterLeftPendingFollowTheDictionary) {
+    {
+        // A writer that ends before its changes are settled.
+        auto writer = Journal();
+        ASSERT_TRUE(writer->RecordChange(Word("house"), "HOUSE", 77, DigestsNow({})));
+        writer->stamp = 42;
+        ASSERT_TRUE(writer->RecordChange(Word("mouse"), "MOUSE", kNoRecordDigest, DigestsNow({})));
+        writer->stamp = 43;
+        ASSERT_TRUE(writer->RecordChange(Word("louse"), "LOUSE", 99, DigestsNow({})));
+    }
+    auto journal = Journal();
+    // What cannot be read stays pending.
+    EXPECT_FALSE(journal->ResolvePending(DigestsNow({{"HOUSE", 77}})));
+    EXPECT_TRUE(journal->HasPending());
+    // House and mouse were changed as recorded; louse was not.
+    EXPECT_TRUE(journal->ResolvePending(
+        DigestsNow({{"HOUSE", 77}, {"MOUSE", kNoRecordDigest}, {"LOUSE", 5}})));
+    EXPECT_EQ(journal->GetStatus(), 0);
+    EXPECT_FALSE(journal->HasPending());
+    journal.reset();
+    std::vector<std::string> keys;
+    for (const auto& record : Records()) {
+        keys.push_back(record.first);
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"HOUSE1234567890", "MOUSE        42"}));
+}
+
 TEST_F(JournalTableTest, AContainerThatCannotBeMadeIsReported) {
     // The journal's container name is taken by a directory.
     std::filesystem::create_directory(dir_ / "ENSP.CJS");
     CJournalTable journal(Path(), kLangEnglish, kLangSpanish);
-    EXPECT_FALSE(journal.RecordChange(Word("house")));
+    EXPECT_FALSE(Record(journal, Word("house")));
     EXPECT_NE(journal.GetStatus(), 0);
     EXPECT_EQ(journal.GetTable()->GetStatus(), 0);
 }
