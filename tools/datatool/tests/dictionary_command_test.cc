@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <new>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,16 +14,14 @@
 #include "core/lang_string.h"
 #include "core/language_table.h"
 #include "core/message_hook.h"
-#include "dictionary/dictionary_list.h"
 #include "dictionary/isam_dictionary.h"
 #include "model/analyzed_word_ref.h"
 #include "model/simple_word_ref.h"
 #include "model/tagged_text_list.h"
-#include "morphology/inflection/table_file_sources.h"
-#include "morphology/word_analyzer_body.h"
 #include "platform/tests/temp_directory.h"
 #include "rulelang/vocabulary/part_of_speech.h"
 #include "tools/datatool/commands.h"
+#include "tools/datatool/tests/english_analyzer.h"
 #include "tools/datatool/tests/run_program.h"
 
 namespace {
@@ -132,18 +129,9 @@ TEST_F(DictionaryCommandTest, BuildsTheDictionaryThroughTheAnalyzer) {
 
 TEST_F(DictionaryCommandTest, LookUpLeavesAWordThatDoesNotInflectAndClassesAnEmptyTag) {
     ASSERT_EQ(Build(DICTIONARY_FIXTURE), 0) << errors_;
-    CNamedTableFile tables(CDynString(LV_RUN_DIR "/English.VER"),
-                           CDynString(LV_RUN_DIR "/English.MOD"));
-    CDictionaryList list(kLangEnglish, kLangSpanish);
-    const CDynString path(dictionary_.c_str());
-    auto* dictionary = new (std::nothrow) CIsamDictionary(
-        kLangEnglish, kLangSpanish, path, CIsamDictionary::kOpenExisting, CDynString());
-    ASSERT_NE(dictionary, nullptr);
-    ASSERT_EQ(dictionary->GetStatus(), 0);
-    ASSERT_TRUE(list.Add(dictionary, path, 0));
-    const CWordAnalyzer analyzer = MakeWordAnalyzer(&tables, kLangEnglish, kLangSpanish, &list);
-    ASSERT_NE(analyzer.GetBody(), nullptr);
-    ASSERT_EQ(analyzer.GetBody()->GetStatus(), 0);
+    const EnglishAnalyzer english(LV_RUN_DIR, dictionary_);
+    ASSERT_TRUE(english.IsReady());
+    const CWordAnalyzer& analyzer = english.Get();
 
     CAnalyzedWordRef news(kLangEnglish, kLangSpanish);
     ASSERT_TRUE(analyzer.GetBody()->LookUpExact(CDynString("news"), news, true));
