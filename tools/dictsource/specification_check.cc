@@ -243,8 +243,8 @@ std::string CheckOne(const CAttrSpec& specification, const Sense& sense) {
         return fault;
     }
     if (named) {
-        return shown + ": a " + Text(PosTagName(sense.partOfSpeech)) + " cannot carry it in " +
-               LanguagesOf(sense);
+        return shown + ": no " + PartOfSpeechTable()[sense.partOfSpeech].englishName + " of " +
+               LanguagesOf(sense) + " carries it";
     }
     return shown + ": unknown" + Nearest(name, carried, "+");
 }

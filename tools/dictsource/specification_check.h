@@ -28,7 +28,7 @@
 //  - a name that nothing knows: "+Femenine: unknown; did you mean
 //    +Feminine?", with the nearest names that the sense could carry;
 //  - a known name that the part of speech cannot carry in either language:
-//    "+Feminine: a Verb cannot carry it in English or Spanish";
+//    "+Feminine: no Verb of English or Spanish carries it";
 //  - values that the specification does not take, or a value that is none
 //    of its values: "+TPofS=Nuon: unknown value \"Nuon\"; did you mean
 //    Noun?".
