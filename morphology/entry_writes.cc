@@ -39,9 +39,19 @@ std::int32_t CWordAnalyzerBody::StoreEntryArgs(std::int32_t member, CDynString h
 
 std::int32_t CWordAnalyzerBody::StoreEntry(std::int32_t member, CDynString headword,
                                            CEntryList& entries) {
+    return StoreBuilt(member, headword, entries, TagFF::kNotSet);
+}
+
+std::int32_t CWordAnalyzerBody::StoreFinalEntry(std::int32_t member, CDynString headword,
+                                                CEntryList& entries) {
+    return StoreBuilt(member, headword, entries, TagFF::kNoInflection);
+}
+
+std::int32_t CWordAnalyzerBody::StoreBuilt(std::int32_t member, const CDynString& headword,
+                                           CEntryList& entries, TagFF tagFF) {
     CTaggedPairList added;
     CTaggedPairList removed;
-    const std::int32_t status = PrepareWrite(headword, &entries, false, added, removed);
+    const std::int32_t status = PrepareWrite(headword, &entries, false, tagFF, added, removed);
     return status != 0 ? status
                        : dictionaries_->StoreEntry(member, headword, &entries, added, removed);
 }
@@ -50,7 +60,8 @@ std::int32_t CWordAnalyzerBody::StoreEntryVariant(std::int32_t member, CDynStrin
                                                   CEntryList& entries) {
     CTaggedPairList added;
     CTaggedPairList removed;
-    const std::int32_t status = PrepareWrite(headword, &entries, true, added, removed);
+    const std::int32_t status =
+        PrepareWrite(headword, &entries, true, TagFF::kNotSet, added, removed);
     return status != 0
                ? status
                : dictionaries_->StoreEntryAndRelease(member, headword, &entries, added, removed);
@@ -59,19 +70,20 @@ std::int32_t CWordAnalyzerBody::StoreEntryVariant(std::int32_t member, CDynStrin
 std::int32_t CWordAnalyzerBody::RemoveEntry(std::int32_t member, CDynString headword) {
     CTaggedPairList added;
     CTaggedPairList removed;
-    const std::int32_t status = PrepareWrite(headword, nullptr, false, added, removed);
+    const std::int32_t status =
+        PrepareWrite(headword, nullptr, false, TagFF::kNotSet, added, removed);
     return status != 0 ? status : dictionaries_->RemoveEntry(member, headword, removed);
 }
 
 std::int32_t CWordAnalyzerBody::PrepareWrite(const CDynString& headword, CEntryList* entries,
-                                             bool buildFirst, CTaggedPairList& added,
+                                             bool buildFirst, TagFF tagFF, CTaggedPairList& added,
                                              CTaggedPairList& removed) {
     SetStatus(0);
     if (dictionaries_ == nullptr) {
         return TBL_BAD_WRITE_PARAMETERS;
     }
     if (entries != nullptr && buildFirst) {
-        BuildEntry(*entries, added);
+        BuildEntry(*entries, added, tagFF);
     }
     CAnalyzedWordRef stored(GetLanguage(), GetOtherLanguage());
     LookUpKey(MakeEntryKey(headword, GetLanguage()), stored);
@@ -89,19 +101,19 @@ std::int32_t CWordAnalyzerBody::PrepareWrite(const CDynString& headword, CEntryL
     stored.RemoveMarkedEntries();
     CollectForms(stored, removed);
     if (entries != nullptr && !buildFirst) {
-        BuildEntry(*entries, added);
+        BuildEntry(*entries, added, tagFF);
     }
     // A list cut short would leave forms of the entry in the form index or
     // miss some of its new ones.
     return added.GetStatus() != 0 ? added.GetStatus() : removed.GetStatus();
 }
 
-void CWordAnalyzerBody::BuildEntry(CEntryList& entries, CTaggedPairList& forms) {
+void CWordAnalyzerBody::BuildEntry(CEntryList& entries, CTaggedPairList& forms, TagFF tagFF) {
     CSimpleWordRef word(kEntryWordKind, GetLanguage(), GetOtherLanguage());
     CEntryDataArray& records = *entries.GetEntryFormsList();
     for (std::uint32_t i = 0; i < records.GetCount(); ++i) {
         CEntryForms record = records.GetAt(i);
-        if (!record.HasBody() || record.GetTag() == kTagNotSet) {
+        if (!record.HasBody() || (record.GetTag() == kTagNotSet && tagFF == TagFF::kNotSet)) {
             // SetTag gives the record a body of its own first.
             record.SetTag(0);
             records.SetAtGrow(i, record);

@@ -283,12 +283,29 @@ public:
                                    CEntryList& entries) override;
     // Through the list's RemoveEntry, with the old forms.
     std::int32_t RemoveEntry(std::int32_t member, CDynString headword) override;
+
+    // What a record's tag 0xFF means when its readings are built.
+    enum class TagFF {
+        // The entry editor's "not set": the record takes tag 0, so the
+        // spelling rules choose the class, now and at every look-up.
+        kNotSet,
+        // A word that does not inflect, as a dictionary source marks it:
+        // the record keeps 0xFF, which the dictionary stores and look-ups
+        // leave alone, and the reading has no forms.
+        kNoInflection,
+    };
+    // StoreEntry for records whose tags are final, as a dictionary source
+    // gives them: tag 0 leaves the class to the spelling rules, tag 0xFF
+    // (TagFF::kNoInflection) marks a word that does not inflect.
+    std::int32_t StoreFinalEntry(std::int32_t member, CDynString headword, CEntryList& entries);
+
     // The readings of the records of `entries` (EntryOf), given their
     // classes by the spelling rules, their forms appended to `forms`
-    // (CollectForms). A record whose tag is 0xFF, or that has no body, gets
-    // a body of its own with tag 0 in `entries`; one whose body cannot be
-    // made keeps status 3000 and gives an empty reading with tag 0xFF.
-    void BuildEntry(CEntryList& entries, CTaggedPairList& forms);
+    // (CollectForms). A record that has no body, or whose tag is 0xFF while
+    // `tagFF` is kNotSet, gets a body of its own with tag 0 in `entries`;
+    // one whose body cannot be made keeps status 3000 and gives an empty
+    // reading with tag 0xFF.
+    void BuildEntry(CEntryList& entries, CTaggedPairList& forms, TagFF tagFF = TagFF::kNotSet);
     // Appends to `forms` the record {0, group, form, form key, root key}
     // (both keys MakeEntryKey) of every form that the inflector generates
     // of a reading of `word` and that differs from its root, unless an
@@ -340,11 +357,15 @@ private:
     // Clears the status and fills the form lists of a write of `headword`:
     // `removed` with the forms of the readings whose root is exactly
     // `headword`, and with `entries` `added` by BuildEntry, before the
-    // look-up when `buildFirst`. 0, or the status that ends the write: a
-    // failed look-up (the status is cleared again), a form list that could
-    // not grow, TBL_BAD_WRITE_PARAMETERS without a dictionary list.
+    // look-up when `buildFirst`, reading a tag 0xFF as `tagFF` says. 0, or
+    // the status that ends the write: a failed look-up (the status is
+    // cleared again), a form list that could not grow,
+    // TBL_BAD_WRITE_PARAMETERS without a dictionary list.
     std::int32_t PrepareWrite(const CDynString& headword, CEntryList* entries, bool buildFirst,
-                              CTaggedPairList& added, CTaggedPairList& removed);
+                              TagFF tagFF, CTaggedPairList& added, CTaggedPairList& removed);
+    // StoreEntry and StoreFinalEntry: the readings built with `tagFF`.
+    std::int32_t StoreBuilt(std::int32_t member, const CDynString& headword, CEntryList& entries,
+                            TagFF tagFF);
     // The languages of W, or the analyzer's when W has no body.
     CWordBaseRef TemporaryWordFor(const CWordRef& word) const;
     // Moves a non-zero status of the dictionary list into the status.

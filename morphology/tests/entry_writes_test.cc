@@ -132,6 +132,23 @@ TEST_F(EntryWritesTest, ANewHeadwordIsStoredWithItsFormsAndItsRecordsClassed) {
     EXPECT_TRUE(second_->writes.empty());
 }
 
+TEST_F(EntryWritesTest, AFinalEntryKeepsItsNoInflectionMarkAndLetsTheRulesClassTagZero) {
+    CEntryList entries;
+    entries.GetEntryFormsList()->Add(Record("want", kPosVerb, 0xFF, "querer"));
+    entries.GetEntryFormsList()->Add(Record("want", kPosNoun, 0, "falta"));
+
+    EXPECT_EQ(Body(analyzer_).StoreFinalEntry(0, CDynString("want"), entries), 0);
+
+    ASSERT_EQ(first_->writes.size(), 1u);
+    EXPECT_EQ(first_->writes[0].kind, "store");
+    // The verb does not inflect: no forms, and the record that the
+    // dictionary stores keeps 0xFF. The noun's class comes from the
+    // spelling rules, its record staying 0 for the rules at look-up.
+    EXPECT_EQ(Shown(first_->writes[0].added), "WANTS<WANT:1.2 WANT'S<WANT:1.3 WANTS'<WANT:1.4");
+    EXPECT_EQ(entries.GetEntryFormsList()->GetAt(0).GetTag(), 0xFF);
+    EXPECT_EQ(entries.GetEntryFormsList()->GetAt(1).GetTag(), 0);
+}
+
 TEST_F(EntryWritesTest, OldFormsComeOnlyFromTheReadingsOfExactlyTheHeadword) {
     AddEntry("dog", kPosNoun, 0, "perro");
     AddEntry("dog", kPosNoun, 0, "can");

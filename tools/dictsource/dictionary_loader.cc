@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <new>
+#include <optional>
 #include <vector>
 
 #include "core/dyn_string.h"
@@ -24,6 +25,7 @@
 #include "rulelang/vocabulary/attr_spec_list.h"
 #include "rulelang/vocabulary/part_of_speech.h"
 #include "tools/dictsource/dictionary_source.h"
+#include "tools/dictsource/specification_check.h"
 
 namespace {
 
@@ -111,8 +113,10 @@ private:
     CInflectorRef inflector_;
 };
 
-bool CheckTags(const std::string& file, const DictionarySource& source, LanguageTables& tables,
-               DictionaryLoadError& error) {
+// The first sense with a tag that the tables lack or a specification that
+// it cannot carry stops the check.
+bool CheckSenses(const std::string& file, const DictionarySource& source, LanguageTables& tables,
+                 DictionaryLoadError& error) {
     for (const DictionarySource::Headword& headword : source.headwords) {
         for (const DictionarySource::Sense& sense : headword.senses) {
             if (!tables.Knows(sense.partOfSpeech, sense.tag)) {
@@ -121,9 +125,30 @@ bool CheckTags(const std::string& file, const DictionarySource& source, Language
                             "no class " + std::string(tag.GetStr()) + " " +
                                 std::to_string(sense.tag) + " in " + tables.VerName());
             }
+            const std::string fault =
+                CheckSpecifications(sense.specifications, sense.partOfSpeech, source.sourceLanguage,
+                                    source.targetLanguage);
+            if (!fault.empty()) {
+                return Fail(error, file, sense.line, fault);
+            }
         }
     }
     return true;
+}
+
+// Reads, parses and checks `source` with the tables of its source language
+// from `tablesDirectory`; `tables` holds them afterwards.
+bool CheckSource(const std::string& source, const std::string& tablesDirectory,
+                 DictionarySource& parsed, std::optional<LanguageTables>& tables,
+                 DictionaryLoadError& error) {
+    if (!ReadDictionarySource(source, parsed, error)) {
+        return false;
+    }
+    tables.emplace(tablesDirectory, parsed.sourceLanguage);
+    if (!tables->IsRead()) {
+        return Fail(error, tables->VerName(), 0, "the inflection tables cannot be read");
+    }
+    return CheckSenses(source, parsed, *tables, error);
 }
 
 // The editable entries of a headword's senses, for the dictionary's two
@@ -165,16 +190,20 @@ bool StoreHeadwords(const DictionarySource& source, const std::string& path,
         return Fail(error, shownPath, 0,
                     "cannot be created (status " + std::to_string(status) + ")");
     }
-    const CWordAnalyzer analyzer =
-        MakeWordAnalyzer(&tables.File(), source.sourceLanguage, source.targetLanguage, &list);
-    if (analyzer.GetBody() == nullptr || analyzer.GetBody()->GetStatus() != 0) {
+    // Made here rather than through MakeWordAnalyzer: the source's tags are
+    // final, which only the body's own StoreFinalEntry knows. The handle
+    // owns the body.
+    auto* body = new (std::nothrow)
+        CWordAnalyzerBody(&tables.File(), source.sourceLanguage, source.targetLanguage, &list);
+    const CWordAnalyzer owner(body);
+    if (body == nullptr || body->GetStatus() != 0) {
         return Fail(error, shownPath, 0, "no word analyzer can be made over the tables");
     }
     std::int32_t status = list.BeginEditBatch();
     for (std::size_t i = 0; status == 0 && i < source.headwords.size(); ++i) {
         const DictionarySource::Headword& headword = source.headwords[i];
         CEntryList entries = EntriesOf(source, headword);
-        status = analyzer.StoreEntry(0, CDynString(headword.text.c_str()), entries);
+        status = body->StoreFinalEntry(0, CDynString(headword.text.c_str()), entries);
         if (status != 0) {
             list.EndEditBatch(false);
             return Fail(error, names[0], headword.senses.front().line,
@@ -217,17 +246,17 @@ bool ReadDictionarySource(const std::string& source, DictionarySource& parsed,
     return true;
 }
 
+bool CheckDictionarySource(const std::string& source, const std::string& tablesDirectory,
+                           DictionarySource& parsed, DictionaryLoadError& error) {
+    std::optional<LanguageTables> tables;
+    return CheckSource(source, tablesDirectory, parsed, tables, error);
+}
+
 bool LoadDictionarySource(const std::string& source, const std::string& dictionary,
                           const std::string& tablesDirectory, DictionaryLoadError& error) {
     DictionarySource parsed;
-    if (!ReadDictionarySource(source, parsed, error)) {
-        return false;
-    }
-    LanguageTables tables(tablesDirectory, parsed.sourceLanguage);
-    if (!tables.IsRead()) {
-        return Fail(error, tables.VerName(), 0, "the inflection tables cannot be read");
-    }
-    if (!CheckTags(source, parsed, tables, error)) {
+    std::optional<LanguageTables> tables;
+    if (!CheckSource(source, tablesDirectory, parsed, tables, error)) {
         return false;
     }
 
@@ -245,7 +274,7 @@ bool LoadDictionarySource(const std::string& source, const std::string& dictiona
         return Fail(error, dictionary, 0, "no directory can be made beside it to build in");
     }
     const std::string built = building + "/" + name;
-    bool done = StoreHeadwords(parsed, built, {source, dictionary}, tables, error);
+    bool done = StoreHeadwords(parsed, built, {source, dictionary}, *tables, error);
     if (done) {
         const platform::KeyedStatus placed = platform::ReplaceKeyedFile(
             built + kContainer, platform::EngineName(dictionary) + kContainer);

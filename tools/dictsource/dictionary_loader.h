@@ -24,6 +24,14 @@ struct DictionarySource;
 bool ReadDictionarySource(const std::string& source, DictionarySource& parsed,
                           DictionaryLoadError& error);
 
+// Reads, parses and checks the readable source `source` as
+// LoadDictionarySource does before it writes anything, with the inflection
+// tables of the source's language read from `tablesDirectory`: true, with
+// `parsed` holding the source, when LoadDictionarySource would go on to
+// build; false with `error` otherwise.
+bool CheckDictionarySource(const std::string& source, const std::string& tablesDirectory,
+                           DictionarySource& parsed, DictionaryLoadError& error);
+
 // Builds the current-format dictionary `dictionary` (a path without
 // extension, as the dictionary store takes it: its container is
 // `dictionary`".CDS") from the readable source `source` (format in
@@ -31,14 +39,17 @@ bool ReadDictionarySource(const std::string& source, DictionarySource& parsed,
 // language read from `tablesDirectory` ("<Stem>.VER", "<Stem>.MOD").
 //
 // The whole source is read and checked first: a line that Windows-1252
-// cannot hold, a fault of the format (ParseDictionarySource) or a tag that
-// the tables lack for a part of speech that they inflect stops the load
-// before anything is written. The dictionary is then created with the
-// source's languages and description, and every headword is stored with
-// its senses through the word analyzer of the source language, which gives
-// a sense without a tag the class of the spelling rules and files every
-// inflected form in the form index; headwords that end in "." join the
-// dictionary's abbreviations.
+// cannot hold, a fault of the format (ParseDictionarySource), a tag that
+// the tables lack for a part of speech that they inflect, or a
+// specification that the sense cannot carry or whose values it does not
+// take (CheckSpecifications) stops the load before anything is written.
+// The dictionary is then created with the source's languages and
+// description, and every headword is stored with its senses through the
+// word analyzer of the source language (StoreFinalEntry), which gives a
+// sense without a tag the class of the spelling rules and files every
+// inflected form in the form index; a sense tagged 255 keeps the tag, so
+// that look-ups find it without inflection and choose it no class.
+// Headwords that end in "." join the dictionary's abbreviations.
 //
 // The files are built under the dictionary's own name in a private
 // directory beside it and moved into place only when every headword was

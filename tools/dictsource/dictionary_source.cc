@@ -55,22 +55,6 @@ std::int32_t LanguageNamed(const std::string& name) {
     return 0;
 }
 
-// The code of a part of speech named by its four-letter tag (in any case)
-// or its display name; 0 for none.
-std::uint8_t PartOfSpeechNamed(const std::string& name) {
-    CDynString tag(name.c_str());
-    const std::uint8_t code = PosCodeFromTagName(tag);
-    if (code != kPosUnknown) {
-        return code;
-    }
-    for (const CPartOfSpeechInfo& record : PartOfSpeechTable()) {
-        if (record.englishName != nullptr && name == record.englishName) {
-            return record.code;
-        }
-    }
-    return kPosUnknown;
-}
-
 bool ParseTag(const std::string& text, std::uint8_t& tag) {
     if (text.empty()) {
         tag = 0;
@@ -278,6 +262,20 @@ bool ParseDictionarySource(const std::vector<std::string>& lines, DictionarySour
         }
     }
     return parser.Finish(static_cast<std::int32_t>(lines.size()));
+}
+
+std::uint8_t PartOfSpeechNamed(const std::string& name) {
+    CDynString tag(name.c_str());
+    const std::uint8_t code = PosCodeFromTagName(tag);
+    if (code != kPosUnknown) {
+        return code;
+    }
+    for (const CPartOfSpeechInfo& record : PartOfSpeechTable()) {
+        if (record.englishName != nullptr && name == record.englishName) {
+            return record.code;
+        }
+    }
+    return kPosUnknown;
 }
 
 std::string TranslationHead(const std::string& translation) {

@@ -68,6 +68,11 @@ constexpr std::size_t kMaxHeadwordLength = 40;
 bool ParseDictionarySource(const std::vector<std::string>& lines, DictionarySource& source,
                            DictionarySourceError& error);
 
+// The code of a part of speech named by its four-letter tag (in any case,
+// blanks at the ends aside: "Noun", "adj.") or its display name
+// ("Adjective"); 0 for none.
+std::uint8_t PartOfSpeechNamed(const std::string& name);
+
 // The target headword that a translation text stands on: the word that
 // "*" follows ("oficina" of "oficina* de correos"), else the whole text;
 // empty for an "@" reference, which names a headword of the source side.

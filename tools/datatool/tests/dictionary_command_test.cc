@@ -1,7 +1,8 @@
 // lvdata dictionary: a dictionary built from a small source through the
-// word analyzer, and the sources it refuses without touching the dictionary
-// that was there.
+// word analyzer, what look-ups find in it, and the sources it refuses
+// without touching the dictionary that was there.
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -14,11 +15,13 @@
 #include "core/language_table.h"
 #include "core/message_hook.h"
 #include "dictionary/isam_dictionary.h"
+#include "model/analyzed_word_ref.h"
 #include "model/simple_word_ref.h"
 #include "model/tagged_text_list.h"
 #include "platform/tests/temp_directory.h"
 #include "rulelang/vocabulary/part_of_speech.h"
 #include "tools/datatool/commands.h"
+#include "tools/datatool/tests/english_analyzer.h"
 #include "tools/datatool/tests/run_program.h"
 
 namespace {
@@ -76,6 +79,16 @@ protected:
         return shown;
     }
 
+    // The stored tag of the first reading of `word`; -1 when there is none.
+    static int StoredTag(CIsamDictionary& dictionary, const char* word) {
+        CSimpleWordRef found;
+        if (!dictionary.FindEntry(MakeEntryKey(word, kLangEnglish), &found) ||
+            found.GetEntryCount() == 0) {
+            return -1;
+        }
+        return found.GetEntryTag(0);
+    }
+
     TempDirectory work_;
     const std::string dictionary_ = work_ / "ESGEN";
     std::string errors_;
@@ -99,6 +112,12 @@ TEST_F(DictionaryCommandTest, BuildsTheDictionaryThroughTheAnalyzer) {
     EXPECT_EQ(RootsOfForm(*dictionary, "stopped"), "STOP");
     EXPECT_EQ(RootsOfForm(*dictionary, "stopping"), "STOP");
     EXPECT_EQ(RootsOfForm(*dictionary, "stoped"), "");
+    // "news" does not inflect (255): the tag is stored as given and the
+    // spelling rules' plural is no form of it.
+    EXPECT_EQ(StoredTag(*dictionary, "news"), 0xFF);
+    EXPECT_EQ(RootsOfForm(*dictionary, "newses"), "");
+    EXPECT_EQ(StoredTag(*dictionary, "stop"), 0) << "the rules choose again at look-up";
+    EXPECT_EQ(StoredTag(*dictionary, "cat"), 1);
     EXPECT_TRUE(dictionary->GetAbbreviations().Contains("DR."));
     EXPECT_FALSE(dictionary->GetAbbreviations().Contains("CAT"));
 
@@ -106,6 +125,28 @@ TEST_F(DictionaryCommandTest, BuildsTheDictionaryThroughTheAnalyzer) {
     for (const auto& file : std::filesystem::directory_iterator(work_.Path())) {
         EXPECT_FALSE(file.is_directory()) << file.path();
     }
+}
+
+TEST_F(DictionaryCommandTest, LookUpLeavesAWordThatDoesNotInflectAndClassesAnEmptyTag) {
+    ASSERT_EQ(Build(DICTIONARY_FIXTURE), 0) << errors_;
+    const EnglishAnalyzer english(LV_RUN_DIR, dictionary_);
+    ASSERT_TRUE(english.IsReady());
+    const CWordAnalyzer& analyzer = english.Get();
+
+    CAnalyzedWordRef news(kLangEnglish, kLangSpanish);
+    ASSERT_TRUE(analyzer.GetBody()->LookUpExact(CDynString("news"), news, true));
+    ASSERT_EQ(news.GetEntryCount(), 1);
+    EXPECT_EQ(news.GetEntryTag(0), 0xFF) << "no class chosen for it at look-up";
+    EXPECT_FALSE(analyzer.IsKnownWord(CDynString("newses"), 0, 0));
+
+    CAnalyzedWordRef stop(kLangEnglish, kLangSpanish);
+    ASSERT_TRUE(analyzer.GetBody()->LookUpExact(CDynString("stop"), stop, true));
+    ASSERT_EQ(stop.GetEntryCount(), 1);
+    EXPECT_EQ(stop.GetEntryTag(0), analyzer.ApplySpellingRule(CDynString("stop"), kPosVerb, 0))
+        << "the spelling rules' class";
+    EXPECT_NE(stop.GetEntryTag(0), 0);
+    EXPECT_NE(stop.GetEntryTag(0), 0xFF);
+    EXPECT_TRUE(analyzer.IsKnownWord(CDynString("stopped"), 0, 0));
 }
 
 TEST_F(DictionaryCommandTest, RefusesABadSourceAndKeepsTheDictionaryThere) {
@@ -121,6 +162,13 @@ TEST_F(DictionaryCommandTest, RefusesABadSourceAndKeepsTheDictionaryThere) {
         {"dog\tNoun\t200\tperro", "no class Noun 200 in "},
         {"dog\tNoun", "the line has 2 fields"},
         {"dog\tNoun\t\tperro\tFeminine", "the specification \"Feminine\""},
+        {"dog\tNoun\t\tperro\t+Masculine +Femenine", "+Femenine: unknown; did you mean +Feminine?"},
+        {"dog\tNoun\t\tperro\t+Feminine=2", "+Feminine=2: takes no value"},
+        {"dog\tAdj.\t\tperro\t+TPofS=Nuon",
+         "+TPofS=Nuon: unknown value \"Nuon\"; did you mean Noun?"},
+        {"dog\tVerb\t\tperro\t+Feminine", "+Feminine: no Verb of English or Spanish carries it"},
+        {"dog\tNoun\t\tperro\t+ReflexiveVerb",
+         "+ReflexiveVerb: no Noun of English or Spanish carries it"},
         {"dog\tNoun\tone\tperro", "the tag \"one\" is no number"},
         {"dog\tNoun\t\t", "the translation is empty"},
         {"\xE2\x82\xAC\xE2\x82\xB9\tNoun\t\teuro", "not UTF-8 of characters that Windows-1252"},
@@ -129,11 +177,14 @@ TEST_F(DictionaryCommandTest, RefusesABadSourceAndKeepsTheDictionaryThere) {
         {"source: Spanish", "the line has 1 fields"},
     };
     const std::string fixture = ReadAll(DICTIONARY_FIXTURE);
+    // The bad line comes after the fixture's lines.
+    const std::string where =
+        work_ / "bad.txt:" + std::to_string(std::count(fixture.begin(), fixture.end(), '\n') + 1) +
+        ": ";
     for (const Case& c : cases) {
-        // The bad line comes after the fixture's thirteen lines.
         work_.Write("bad.txt", fixture + c.line + "\n");
         EXPECT_EQ(Build(work_ / "bad.txt"), 1) << c.line;
-        EXPECT_NE(errors_.find(work_ / "bad.txt:14: "), std::string::npos) << errors_;
+        EXPECT_NE(errors_.find(where), std::string::npos) << errors_;
         EXPECT_NE(errors_.find(c.message), std::string::npos) << errors_;
         EXPECT_TRUE(ReadAll(dictionary_ + ".CDS") == good) << c.line;
     }

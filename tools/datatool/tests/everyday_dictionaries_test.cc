@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <fstream>
 #include <map>
-#include <new>
 #include <sstream>
 #include <string>
 
@@ -14,11 +13,8 @@
 
 #include "core/dyn_string.h"
 #include "core/language_table.h"
-#include "dictionary/dictionary_list.h"
-#include "dictionary/isam_dictionary.h"
-#include "morphology/inflection/table_file_sources.h"
-#include "morphology/word_analyzer_body.h"
 #include "rulelang/vocabulary/part_of_speech.h"
+#include "tools/datatool/tests/english_analyzer.h"
 #include "tools/dictsource/dictionary_loader.h"
 #include "tools/dictsource/dictionary_source.h"
 
@@ -71,18 +67,9 @@ template <typename Visit> void ForEachWord(const std::string& line, Visit visit)
 }
 
 TEST(EverydayDictionaries, TheEnglishAnalyzerFindsTheEverydayText) {
-    CNamedTableFile tables(CDynString((kRun + "/English.VER").c_str()),
-                           CDynString((kRun + "/English.MOD").c_str()));
-    CDictionaryList list(kLangEnglish, kLangSpanish);
-    const CDynString path((kRun + "/ESGEN").c_str());
-    auto* dictionary = new (std::nothrow) CIsamDictionary(
-        kLangEnglish, kLangSpanish, path, CIsamDictionary::kOpenExisting, CDynString());
-    ASSERT_NE(dictionary, nullptr);
-    ASSERT_EQ(dictionary->GetStatus(), 0);
-    ASSERT_TRUE(list.Add(dictionary, path, 0));
-    const CWordAnalyzer analyzer = MakeWordAnalyzer(&tables, kLangEnglish, kLangSpanish, &list);
-    ASSERT_NE(analyzer.GetBody(), nullptr);
-    ASSERT_EQ(analyzer.GetBody()->GetStatus(), 0);
+    const EnglishAnalyzer english(kRun, kRun + "/ESGEN");
+    ASSERT_TRUE(english.IsReady());
+    const CWordAnalyzer& analyzer = english.Get();
 
     std::ifstream text(std::string(LV_SOURCE_DIR) + "/bench/text/everyday.en.txt");
     ASSERT_TRUE(text.good());

@@ -1,6 +1,7 @@
 // The run directory after the build: every data file the engine reads at
-// start-up, option files that read, and general dictionaries whose
-// translations lead to headwords of the other direction.
+// start-up, option files that read, dictionary sources that pass the
+// loader's checks, and general dictionaries whose translations lead to
+// headwords of the other direction.
 
 #include <filesystem>
 #include <fstream>
@@ -72,6 +73,25 @@ TEST(RunDirectoryTest, OptionFilesDeclareTheOptionsTheEngineActsOn) {
         EXPECT_EQ(defaults.GetAt(1), 0u);
         EXPECT_EQ(defaults.GetAt(2), 0u);
         EXPECT_EQ(options.GetValueName(address, defaults.GetAt(3), kLangEnglish), "Formal");
+    }
+}
+
+// Every source in data/dictionaries passes the checks that lvdata
+// dictionary makes before it builds (formats, tags, specifications), also
+// one that the build does not name yet.
+TEST(RunDirectoryTest, EveryShippedDictionarySourcePassesTheLoadersChecks) {
+    std::vector<std::string> sources;
+    for (const auto& file :
+         std::filesystem::directory_iterator(LV_SOURCE_DIR "/data/dictionaries")) {
+        if (file.path().extension() == ".txt") {
+            sources.push_back(file.path().string());
+        }
+    }
+    EXPECT_GE(sources.size(), 2u);
+    for (const std::string& source : sources) {
+        DictionarySource parsed;
+        DictionaryLoadError error;
+        EXPECT_TRUE(CheckDictionarySource(source, kRun, parsed, error)) << error.Text();
     }
 }
 
