@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/dyn_string.h"
+
+// The literal text of MDF files. '\', '<' and '>' never stand in text as
+// themselves: they are written "\092", "\060" and "\062", a backslash and the
+// three-digit decimal character code. Any character may be written that way.
+
+// `text` with every '\', '<' and '>' written as its escape.
+CDynString EscapeMdfText(const CDynString& text);
+
+// `text` with every backslash followed by three decimal digits replaced by
+// the character of that number modulo 256. A backslash not followed by
+// three digits (a cut escape at the end of the text included) stays as it
+// is.
+CDynString UnescapeMdfText(const CDynString& text);
+
+// Decodes escapes in place, except those of '\', '<' and '>', which stay
+// written out because the text still carries codes. The value of an escape
+// is 100, 10 and 1 times the digit values of the three characters after the
+// backslash (a character past the end counting as 0), modulo 256.
+void UnescapeTextKeepMarkup(CDynString& text);
+
+// The `count` characters of `text` from `start`, clipped to the text. Unlike
+// CDynString::Mid, no count stands for "the rest".
+CDynString MdfSlice(const CDynString& text, std::uint32_t start, std::uint32_t count);
