@@ -8,6 +8,10 @@ const char* MdfStatusText(std::int32_t status) {
         return "out of memory, or more than the document can hold";
     case MDF_FILEOPENFAILED:
         return "the document file could not be opened";
+    case MDF_BADMDFFORMAT:
+        return "the MDF text is malformed";
+    case MDF_READERROR:
+        return "the document file could not be read";
     case MDF_ERRORCREATINGOUTPUTFILE:
         return "a temporary file could not be created";
     default:

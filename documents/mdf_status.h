@@ -12,6 +12,11 @@ enum MdfStatus : std::int32_t {
     MDF_MEMORYALLOCERROR = 501,
     // An input file could not be opened.
     MDF_FILEOPENFAILED = 504,
+    // The MDF text is malformed: a code cut off or without its letters or
+    // flag digit, or a style definition without its end.
+    MDF_BADMDFFORMAT = 510,
+    // An input file reported an error while it was read.
+    MDF_READERROR = 511,
     // A temporary file could not be created.
     MDF_ERRORCREATINGOUTPUTFILE = 568,
 };

@@ -1,0 +1,73 @@
+#include "documents/mdf_writer.h"
+
+#include "core/file_area.h"
+#include "core/file_object.h"
+
+int CMdfWriter::WriteFontTable(const CMdfFontTable& fonts) {
+    for (std::uint32_t position = 0; position < fonts.GetCount(); ++position) {
+        const CMdfFontEntry font = fonts.GetAt(position);
+        WriteCode(CMdfCode("dh0", CMdfValue(kMdfValueNumber, static_cast<std::int32_t>(position)),
+                           CMdfValue(font.GetName()), CMdfValue(font.GetFamily()),
+                           CMdfValue(kMdfValueNumber, font.GetSize()), CMdfValue(font.GetThird())));
+    }
+    return 0;
+}
+
+int CMdfWriter::WriteCodeList(const CMdfCodeList& codes) {
+    for (std::uint32_t k = 0; k < codes.GetCount(); ++k) {
+        WriteCode(codes.GetItem(k));
+    }
+    return 0;
+}
+
+int CMdfWriter::WriteCode(const CMdfCode& code) {
+    return WriteString(code.GetText());
+}
+
+int CMdfWriter::WriteChar(char character) {
+    PutBytes(&character, 1);
+    return 0;
+}
+
+int CMdfWriter::WriteString(const CDynString& text) {
+    const char* bytes = text.GetStr();
+    for (std::uint32_t left = text.GetLength(); left > 0;) {
+        const std::uint32_t piece = left < kMostBytes ? left : kMostBytes;
+        PutBytes(bytes, static_cast<std::uint16_t>(piece));
+        bytes += piece;
+        left -= piece;
+    }
+    return 0;
+}
+
+CMdfStreamWriter::CMdfStreamWriter(const CDynString& path) {
+    file_ = OpenBufferedWrite(AREA_TEMP, path, 'b');
+    if (file_ == nullptr) {
+        status_ = FILE_OPEN_ERROR;
+        return;
+    }
+    TakeFileError();
+}
+
+void CMdfStreamWriter::TakeFileError() {
+    if (file_ != nullptr && file_->GetError() != FILE_OK) {
+        status_ = file_->GetError();
+    }
+}
+
+void CMdfStreamWriter::PutBytes(const char* bytes, std::uint16_t length) {
+    if (file_ == nullptr || status_ != 0 || length == 0) {
+        return;
+    }
+    file_->Write(bytes, length);
+    TakeFileError();
+}
+
+std::int32_t CMdfStreamWriter::Close() {
+    if (file_ != nullptr) {
+        file_->Flush();
+        TakeFileError();
+        file_.reset();
+    }
+    return status_;
+}

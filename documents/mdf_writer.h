@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "core/buffered_file.h"
+#include "core/dyn_string.h"
+#include "documents/mdf_code.h"
+#include "documents/mdf_code_list.h"
+#include "documents/mdf_font_table.h"
+
+// Where MDF text goes. Everything ends in PutBytes; the other operations
+// answer 0.
+class CMdfWriter {
+public:
+    // The most bytes one PutBytes call carries.
+    static constexpr std::uint32_t kMostBytes = 0xffff;
+
+    CMdfWriter() = default;
+    CMdfWriter(const CMdfWriter&) = delete;
+    CMdfWriter& operator=(const CMdfWriter&) = delete;
+    virtual ~CMdfWriter() = default;
+
+    // One "dh0" code per font, numbered by its list position rather than
+    // its own index. Documents do not use it: their character codes refer
+    // to the fonts' own indexes (CMdfDocument::Write writes those).
+    virtual int WriteFontTable(const CMdfFontTable& fonts);
+    virtual int WriteCodeList(const CMdfCodeList& codes);
+    virtual int WriteCode(const CMdfCode& code);
+    virtual int WriteChar(char character);
+    // The text in pieces of at most kMostBytes.
+    virtual int WriteString(const CDynString& text);
+    virtual void PutBytes(const char* bytes, std::uint16_t length) = 0;
+};
+
+// Writes to a file made anew through the file layer (a bare name lies in
+// the temporary file area; an existing file is replaced). Status 3
+// (FILE_OPEN_ERROR) and nothing written when the file cannot be made;
+// otherwise the file's own error state (core/file_object.h).
+class CMdfStreamWriter : public CMdfWriter {
+public:
+    explicit CMdfStreamWriter(const CDynString& path);
+
+    void PutBytes(const char* bytes, std::uint16_t length) override;
+    // Writes what is buffered and closes the file; the status afterwards.
+    std::int32_t Close();
+    std::int32_t GetStatus() const { return status_; }
+
+private:
+    void TakeFileError();
+
+    std::unique_ptr<CBufferedFile> file_;
+    std::int32_t status_ = 0;
+};
