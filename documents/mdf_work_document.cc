@@ -1,0 +1,228 @@
+#include "documents/mdf_work_document.h"
+
+#include "documents/mdf_text.h"
+
+namespace {
+
+// Character classes of the sentence cutter.
+enum CharClass : std::uint8_t {
+    kWord = 1,
+    kDigit = 2,
+    kPunctuation = 3,
+    kControl = 4,
+    kEnd = 5,
+    kBlank = 7,
+    kTab = 8,
+    kHyphen = 10,
+};
+
+struct ClassTable {
+    CharClass classes[256];
+
+    constexpr ClassTable() : classes() {
+        for (int c = 0; c < 256; ++c) {
+            classes[c] = kWord;
+        }
+        classes[0] = kEnd;
+        for (int c = 1; c < 32; ++c) {
+            classes[c] = kControl;
+        }
+        classes[9] = kTab;
+        classes[32] = kBlank;
+        classes[45] = kHyphen;
+        for (int c = '0'; c <= '9'; ++c) {
+            classes[c] = kDigit;
+        }
+        const int punctuation[][2] = {{33, 38}, {40, 44},   {46, 47},   {58, 64},  {91, 94},
+                                      {96, 96}, {123, 127}, {168, 168}, {173, 175}};
+        for (const auto& range : punctuation) {
+            for (int c = range[0]; c <= range[1]; ++c) {
+                classes[c] = kPunctuation;
+            }
+        }
+    }
+};
+
+constexpr ClassTable kClasses;
+
+CharClass ClassOf(char c) {
+    return kClasses.classes[static_cast<unsigned char>(c)];
+}
+
+bool IsSentenceMark(char c) {
+    return c == '!' || c == '.' || c == ':' || c == '?';
+}
+
+// The states of the cutter.
+enum State : int {
+    kBetweenWords = 1,
+    kInWord = 2,
+    kAfterMark = 4,
+    kAfterMarkAndBlanks = 5,
+};
+
+} // namespace
+
+CMdfWorkDocument::CMdfWorkDocument(const CDynString& path) : CMdfDocument(path, true) {}
+
+CMdfWorkDocument::~CMdfWorkDocument() {
+    current_text_.Empty();
+}
+
+void CMdfWorkDocument::ResetItem() {
+    current_text_.Empty();
+    position_ = kNoPosition;
+    kind_ = kMdfItemText;
+    pushed_back_ = false;
+}
+
+bool CMdfWorkDocument::ReadHeaderCodes() {
+    ResetItem();
+    CMdfCode code;
+    while (GetStatus() == 0 && ReadHeaderItem(code)) {
+        if (code.Is('d', 'a')) {
+            SetName(code.GetArg(0).GetText());
+        } else if (!code.Is('d', 'x')) {
+            WriteCode(code);
+        }
+    }
+    return GetStatus() == 0;
+}
+
+bool CMdfWorkDocument::Step() {
+    if (pushed_back_) {
+        pushed_back_ = false;
+        return true;
+    }
+    if (kind_ == kMdfItemText && position_ != kNoPosition &&
+        position_ + 1 < current_text_.GetLength()) {
+        ++position_;
+        return true;
+    }
+    if (!ReadNext()) {
+        kind_ = kMdfItemEnd;
+        position_ = 0;
+        current_text_.Empty();
+        return true;
+    }
+    if (GetStatus() != 0) {
+        return false;
+    }
+    position_ = 0;
+    kind_ = GetItemKind();
+    if (kind_ == kMdfItemText) {
+        current_text_ = GetText();
+        UnescapeTextKeepMarkup(current_text_);
+    } else {
+        current_text_ = GetCodes().GetText();
+    }
+    return true;
+}
+
+bool CMdfWorkDocument::NextSentence(CSentenceOwner* owner, CDynString& text) {
+    text.Empty();
+    CDynString word;
+    int state = kBetweenWords;
+    int remembered = kBetweenWords;
+    for (;;) {
+        if (!Step()) {
+            return false;
+        }
+        if (kind_ != kMdfItemText) {
+            const bool pending = text.GetLength() > 0;
+            switch (kind_) {
+            case kMdfItemStyle:
+                if (pending) {
+                    pushed_back_ = true;
+                    return true;
+                }
+                text.Append(current_text_);
+                return true;
+            case kMdfItemParagraph:
+                if (pending) {
+                    pushed_back_ = true;
+                    return true;
+                }
+                text.Append(current_text_);
+                break;
+            case kMdfItemExtended:
+            case kMdfItemCharacter:
+                text.Append(current_text_);
+                break;
+            case kMdfItemEnd:
+                return pending;
+            default:
+                break;
+            }
+            continue;
+        }
+        const char c = current_text_.CharAt(position_);
+        const CharClass kind = ClassOf(c);
+        switch (state) {
+        case kBetweenWords:
+            if (kind == kWord || kind == kDigit) {
+                text.AppendChar(c);
+                word.AppendChar(c);
+                state = kInWord;
+            } else if (kind == kPunctuation) {
+                text.AppendChar(c);
+                if (IsSentenceMark(c)) {
+                    remembered = kBetweenWords;
+                    state = kAfterMark;
+                }
+            } else if (kind == kControl || kind == kBlank || kind == kHyphen) {
+                text.AppendChar(c);
+            } else if (kind == kTab) {
+                text.AppendChar(c);
+                return true;
+            }
+            break;
+        case kInWord:
+            if (kind == kWord || kind == kDigit || kind == kHyphen) {
+                text.AppendChar(c);
+                word.AppendChar(c);
+            } else if (c == '.') {
+                text.AppendChar(c);
+                word.AppendChar(c);
+                if (owner == nullptr || !owner->IsAbbreviation(word)) {
+                    remembered = kInWord;
+                    state = kAfterMark;
+                }
+            } else if (kind == kPunctuation) {
+                pushed_back_ = true;
+                word.Empty();
+                state = kBetweenWords;
+            } else if (kind == kControl || kind == kBlank) {
+                text.AppendChar(c);
+                word.Empty();
+                state = kBetweenWords;
+            } else if (kind == kTab) {
+                text.AppendChar(c);
+                return true;
+            }
+            break;
+        case kAfterMark:
+            if (c == ' ' || c == '"' || c == ')') {
+                text.AppendChar(c);
+                if (c == ' ') {
+                    state = kAfterMarkAndBlanks;
+                }
+            } else {
+                pushed_back_ = true;
+                if (kind == kEnd) {
+                    return true;
+                }
+                state = remembered;
+            }
+            break;
+        default:
+            if (kind == kBlank) {
+                text.AppendChar(c);
+            } else {
+                pushed_back_ = true;
+                return true;
+            }
+            break;
+        }
+    }
+}

@@ -1,0 +1,164 @@
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/file_area.h"
+#include "documents/mdf_status.h"
+#include "documents/mdf_work_document.h"
+#include "platform/tests/environment_guard.h"
+#include "platform/tests/temp_directory.h"
+
+namespace {
+
+std::string Text(const CDynString& text) {
+    return std::string(text.GetStr(), text.GetLength());
+}
+
+const char kHeader[] = "<dx0s\"MDF file\"><da0s\"ASdoc\">";
+
+// Accepts the words it was given as abbreviations, and counts questions.
+class ListedAbbreviations : public CSentenceOwner {
+public:
+    explicit ListedAbbreviations(std::vector<std::string> words) : words_(std::move(words)) {}
+    bool IsAbbreviation(const CDynString& word) override {
+        asked.push_back(Text(word));
+        for (const std::string& known : words_) {
+            if (known == Text(word)) {
+                return true;
+            }
+        }
+        return false;
+    }
+    std::vector<std::string> asked;
+
+private:
+    std::vector<std::string> words_;
+};
+
+class MdfWorkDocumentTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ::setenv("TEMP", temp_.Path().c_str(), 1);
+        InitFileAreas(home_.Path().c_str());
+    }
+    void TearDown() override { InitFileAreas(""); }
+
+    // A work document over a file holding `text`, opened and its header read.
+    std::unique_ptr<CMdfWorkDocument> Open(const std::string& text) {
+        dir_.Write("in.mdf", text);
+        auto document = std::make_unique<CMdfWorkDocument>(CDynString((dir_ / "work").c_str()));
+        EXPECT_TRUE(document->OpenRead(CDynString((dir_ / "in.mdf").c_str())));
+        EXPECT_TRUE(document->BeginRead());
+        return document;
+    }
+
+    // Every sentence of a document whose body is `body`.
+    std::vector<std::string> Sentences(const std::string& body, CSentenceOwner* owner) {
+        std::unique_ptr<CMdfWorkDocument> document = Open(kHeader + body);
+        EXPECT_TRUE(document->ReadHeaderCodes());
+        std::vector<std::string> sentences;
+        CDynString sentence;
+        while (document->NextSentence(owner, sentence)) {
+            sentences.push_back(Text(sentence));
+        }
+        EXPECT_EQ(Text(sentence), "");
+        EXPECT_FALSE(document->NextSentence(owner, sentence)) << "the end stays the end";
+        EXPECT_EQ(document->GetStatus(), 0) << body;
+        return sentences;
+    }
+
+    EnvironmentGuard environment_{"TEMP"};
+    TempDirectory home_;
+    TempDirectory temp_;
+    TempDirectory dir_;
+};
+
+TEST_F(MdfWorkDocumentTest, AbbreviationsOfTheOwnerEndNoSentence) {
+    ListedAbbreviations owner({"Dr."});
+    EXPECT_EQ(Sentences("Dr. Smith came. He left.", &owner),
+              (std::vector<std::string>{"Dr. Smith came. ", "He left."}));
+    EXPECT_EQ(owner.asked, (std::vector<std::string>{"Dr.", "came.", "left."}));
+    EXPECT_EQ(Sentences("Dr. Smith came. He left.", nullptr),
+              (std::vector<std::string>{"Dr. ", "Smith came. ", "He left."}));
+}
+
+TEST_F(MdfWorkDocumentTest, SentencesEndWhereTheirMarksAndCodesSay) {
+    const struct {
+        std::string body;
+        std::vector<std::string> sentences;
+    } cases[] = {
+        {"3.14 is pi.", {"3.14 is pi."}},
+        {"Yes!) Next", {"Yes!) ", "Next"}},
+        {"One\tTwo", {"One\t", "Two"}},
+        {"Why? \"Because.\" Then", {"Why? ", "\"Because.\" ", "Then"}},
+        {"First. <pa1n1024>Second.", {"First. ", "<pa1n1024>Second."}},
+        {"<sv0n0001><sZ0><pa1n1024>Text.", {"<sv0n0001><sZ0>", "<pa0n1024>Text."}},
+        {"Bold <ca1l1>word<ca1l0> here. <eq0n0003>Next.",
+         {"Bold <ca1l1>word<ca1l0> here. <eq0n0003>", "Next."}},
+        {"a\\060b\\092c\\062d\\013e", {"a\\060b\\092c\\062d\re"}},
+        {"<xq1>kept text", {"kept text"}},
+        {"well-known e-mail. Yes", {"well-known e-mail. ", "Yes"}},
+        {"Ends here.<pa1n1024>", {"Ends here.", "<pa1n1024>"}},
+        {"", {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Sentences(c.body, nullptr), c.sentences) << c.body;
+    }
+}
+
+TEST_F(MdfWorkDocumentTest, TheHeaderGivesTheNameAndKeepsTheDocumentCodes) {
+    std::unique_ptr<CMdfWorkDocument> document =
+        Open("<dx0s\"MDF file\"><da0s\"RTdoc\"><db0v+00039600v+00030600>"
+             "<dh0n0001s\"Arial\"s\"swiss\"n0024s\"\">Body.");
+    ASSERT_TRUE(document->ReadHeaderCodes());
+    EXPECT_EQ(Text(document->GetName()), "RTdoc");
+    EXPECT_EQ(document->GetFontTable().GetCount(), 1u);
+    CDynString sentence;
+    ASSERT_TRUE(document->NextSentence(nullptr, sentence));
+    EXPECT_EQ(Text(sentence), "Body.");
+    document->CloseReaders();
+
+    const std::string out = dir_ / "out.mdf";
+    {
+        CMdfStreamWriter writer(CDynString(out.c_str()));
+        ASSERT_TRUE(document->Write(&writer));
+        document->WriteStyles(&writer);
+        EXPECT_EQ(writer.Close(), 0);
+    }
+    std::ifstream file(out, std::ios::binary);
+    std::ostringstream written;
+    written << file.rdbuf();
+    EXPECT_EQ(written.str(), "<dx0s\"MDF file\"><da0s\"RTdoc\"><db0v+00039600v+00030600>"
+                             "<dh0n0001s\"Arial\"s\"swiss\"n0024s\"\">");
+}
+
+TEST_F(MdfWorkDocumentTest, AMalformedCodeEndsTheSentencesWithTheStatus) {
+    const struct {
+        std::string body;
+        std::vector<std::string> sentences;
+    } cases[] = {
+        {"Good. <ca2l1>rest", {"Good. "}},
+        {"Good. Bad<ca1l1", {"Good. ", "Bad"}},
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<CMdfWorkDocument> document = Open(kHeader + c.body);
+        ASSERT_TRUE(document->ReadHeaderCodes());
+        std::vector<std::string> sentences;
+        CDynString sentence;
+        while (document->NextSentence(nullptr, sentence)) {
+            sentences.push_back(Text(sentence));
+        }
+        EXPECT_EQ(sentences, c.sentences) << c.body;
+        EXPECT_EQ(document->GetStatus(), MDF_BADMDFFORMAT) << c.body;
+        EXPECT_FALSE(document->NextSentence(nullptr, sentence));
+    }
+    std::unique_ptr<CMdfWorkDocument> broken = Open("<dx0s\"MDF file\"><dc2l0>Text.");
+    EXPECT_FALSE(broken->ReadHeaderCodes());
+    CDynString sentence;
+    EXPECT_FALSE(broken->NextSentence(nullptr, sentence));
+}
+
+} // namespace
