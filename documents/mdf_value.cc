@@ -65,6 +65,13 @@ unsigned char EscapedByte(const char* digits) {
 
 constexpr std::uint32_t kLengthDigits = 8;
 
+// A new body from the general heap, with a count of 1; null when the heap
+// refuses. CMdfValue::Release gives it back.
+template <typename Body> CMdfValueBody* NewBody() {
+    void* memory = HeapAllocate(sizeof(Body));
+    return memory != nullptr ? new (memory) Body : nullptr;
+}
+
 } // namespace
 
 std::uint32_t CMdfValueBody::GetBytes(std::unique_ptr<unsigned char[]>& bytes) const {
@@ -207,27 +214,21 @@ void CMdfValue::Release() {
 
 bool CMdfValue::MakeBody(int kind) {
     Release();
-    void* memory = nullptr;
     switch (kind) {
     case kMdfValueNumber:
-        memory = HeapAllocate(sizeof(CMdfNumberValue));
-        body_ = memory != nullptr ? new (memory) CMdfNumberValue : nullptr;
+        body_ = NewBody<CMdfNumberValue>();
         break;
     case kMdfValueSigned:
-        memory = HeapAllocate(sizeof(CMdfSignedValue));
-        body_ = memory != nullptr ? new (memory) CMdfSignedValue : nullptr;
+        body_ = NewBody<CMdfSignedValue>();
         break;
     case kMdfValueString:
-        memory = HeapAllocate(sizeof(CMdfStringValue));
-        body_ = memory != nullptr ? new (memory) CMdfStringValue : nullptr;
+        body_ = NewBody<CMdfStringValue>();
         break;
     case kMdfValueBytes:
-        memory = HeapAllocate(sizeof(CMdfBytesValue));
-        body_ = memory != nullptr ? new (memory) CMdfBytesValue : nullptr;
+        body_ = NewBody<CMdfBytesValue>();
         break;
     case kMdfValueFlag:
-        memory = HeapAllocate(sizeof(CMdfFlagValue));
-        body_ = memory != nullptr ? new (memory) CMdfFlagValue : nullptr;
+        body_ = NewBody<CMdfFlagValue>();
         break;
     default:
         break;

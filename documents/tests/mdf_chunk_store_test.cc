@@ -8,20 +8,14 @@
 
 #include <gtest/gtest.h>
 
-#include "core/file_area.h"
 #include "core/temp_file_name.h"
 #include "documents/mdf_chunk_store.h"
 #include "documents/mdf_status.h"
-#include "platform/tests/environment_guard.h"
-#include "platform/tests/temp_directory.h"
+#include "documents/tests/mdf_test_support.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Text(const CDynString& text) {
-    return std::string(text.GetStr(), text.GetLength());
-}
 
 // The chunks of a section from its first, each read whole.
 std::vector<std::string> Chunks(CMdfChunkStore& store, std::int32_t section) {
@@ -45,17 +39,7 @@ bool Append(CMdfChunkStore& store, std::int32_t section, const std::string& byte
     return store.Append(section, static_cast<std::uint16_t>(bytes.size()), bytes.data());
 }
 
-class MdfChunkStoreTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ::setenv("TEMP", temp_.Path().c_str(), 1);
-        InitFileAreas(home_.Path().c_str());
-    }
-
-    EnvironmentGuard environment_{"TEMP"};
-    TempDirectory home_;
-    TempDirectory temp_;
-};
+using MdfChunkStoreTest = ScratchAreaTest;
 
 TEST_F(MdfChunkStoreTest, SectionsGiveBackTheirChunksInOrderPastTheWindow) {
     CMdfChunkStore store;

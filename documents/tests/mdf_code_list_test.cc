@@ -5,24 +5,9 @@
 #include "core/heap_seam.h"
 #include "documents/mdf_code_list.h"
 #include "documents/mdf_status.h"
+#include "documents/tests/mdf_test_support.h"
 
 namespace {
-
-std::string Text(const CDynString& text) {
-    return std::string(text.GetStr(), text.GetLength());
-}
-
-CMdfCodeList List(const char* text) {
-    CMdfCodeList list;
-    list.Parse(CDynString(text));
-    return list;
-}
-
-CMdfCode Code(const char* text) {
-    CMdfCode code;
-    code.Parse(CDynString(text));
-    return code;
-}
 
 TEST(MdfCodeListTest, ParseTakesTheCodesBeforeTheFirstText) {
     const struct {

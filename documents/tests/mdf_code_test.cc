@@ -6,12 +6,9 @@
 #include "core/tests/reported_messages.h"
 #include "documents/mdf_code.h"
 #include "documents/mdf_status.h"
+#include "documents/tests/mdf_test_support.h"
 
 namespace {
-
-std::string Text(const CDynString& text) {
-    return std::string(text.GetStr(), text.GetLength());
-}
 
 CMdfCode Parsed(const char* text) {
     CMdfCode code;

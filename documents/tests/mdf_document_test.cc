@@ -7,20 +7,14 @@
 
 #include <gtest/gtest.h>
 
-#include "core/file_area.h"
 #include "core/tests/reported_messages.h"
 #include "documents/mdf_document.h"
 #include "documents/mdf_status.h"
-#include "platform/tests/environment_guard.h"
-#include "platform/tests/temp_directory.h"
+#include "documents/tests/mdf_test_support.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Text(const CDynString& text) {
-    return std::string(text.GetStr(), text.GetLength());
-}
 
 std::string FileText(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
@@ -78,14 +72,8 @@ const char kGolden[] = "<dx0s\"MDF file\"><da0s\"RT\"><db0v+00039600v+00030600><
                        "<de0n1024n1024n0000s\"Normal\"l1><ca1l0><pv0n0001><df0>"
                        "<pa1n1024>Hello \\060world\\062.<ca1l1>Bold<ca1l0>\r\n";
 
-class MdfDocumentTest : public ::testing::Test {
+class MdfDocumentTest : public ScratchAreaTest {
 protected:
-    void SetUp() override {
-        ::setenv("TEMP", temp_.Path().c_str(), 1);
-        InitFileAreas(home_.Path().c_str());
-    }
-    void TearDown() override { InitFileAreas(""); }
-
     // Reads the document in the file holding `text`.
     ReadBack ReadText(const std::string& text) {
         dir_.Write("in.mdf", text);
@@ -119,9 +107,6 @@ protected:
         EXPECT_EQ(writer.Close(), 0);
     }
 
-    EnvironmentGuard environment_{"TEMP"};
-    TempDirectory home_;
-    TempDirectory temp_;
     TempDirectory dir_;
 };
 

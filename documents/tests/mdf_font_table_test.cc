@@ -4,12 +4,9 @@
 
 #include "documents/mdf_font_table.h"
 #include "documents/mdf_status.h"
+#include "documents/tests/mdf_test_support.h"
 
 namespace {
-
-std::string Text(const CDynString& text) {
-    return std::string(text.GetStr(), text.GetLength());
-}
 
 CMdfFontEntry Font(const char* name, std::int32_t size) {
     return CMdfFontEntry(CDynString(name), CDynString(), size, CDynString());

@@ -5,18 +5,9 @@
 #include "core/heap_seam.h"
 #include "documents/mdf_status.h"
 #include "documents/mdf_style_table.h"
+#include "documents/tests/mdf_test_support.h"
 
 namespace {
-
-std::string Text(const CDynString& text) {
-    return std::string(text.GetStr(), text.GetLength());
-}
-
-CMdfCodeList List(const char* text) {
-    CMdfCodeList list;
-    list.Parse(CDynString(text));
-    return list;
-}
 
 const char kNormal[] = "<ca1l0><cb1l0><cd1l0><pi0n0000><pv0n0001>";
 

@@ -3,12 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "documents/mdf_text.h"
+#include "documents/tests/mdf_test_support.h"
 
 namespace {
-
-std::string Text(const CDynString& text) {
-    return std::string(text.GetStr(), text.GetLength());
-}
 
 TEST(MdfTextTest, MarkupCharactersAreEscapedAndDecodedBack) {
     const struct {

@@ -7,12 +7,9 @@
 #include "core/heap_seam.h"
 #include "documents/mdf_status.h"
 #include "documents/mdf_value.h"
+#include "documents/tests/mdf_test_support.h"
 
 namespace {
-
-std::string Text(const CDynString& text) {
-    return std::string(text.GetStr(), text.GetLength());
-}
 
 // The value parsed from `text` at position 0, with the parse's answer.
 struct Parsed {

@@ -5,17 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "core/file_area.h"
 #include "documents/mdf_status.h"
 #include "documents/mdf_work_document.h"
-#include "platform/tests/environment_guard.h"
-#include "platform/tests/temp_directory.h"
+#include "documents/tests/mdf_test_support.h"
 
 namespace {
-
-std::string Text(const CDynString& text) {
-    return std::string(text.GetStr(), text.GetLength());
-}
 
 const char kHeader[] = "<dx0s\"MDF file\"><da0s\"ASdoc\">";
 
@@ -38,14 +32,8 @@ private:
     std::vector<std::string> words_;
 };
 
-class MdfWorkDocumentTest : public ::testing::Test {
+class MdfWorkDocumentTest : public ScratchAreaTest {
 protected:
-    void SetUp() override {
-        ::setenv("TEMP", temp_.Path().c_str(), 1);
-        InitFileAreas(home_.Path().c_str());
-    }
-    void TearDown() override { InitFileAreas(""); }
-
     // A work document over a file holding `text`, opened and its header read.
     std::unique_ptr<CMdfWorkDocument> Open(const std::string& text) {
         dir_.Write("in.mdf", text);
@@ -70,9 +58,6 @@ protected:
         return sentences;
     }
 
-    EnvironmentGuard environment_{"TEMP"};
-    TempDirectory home_;
-    TempDirectory temp_;
     TempDirectory dir_;
 };
 

@@ -6,14 +6,11 @@
 #include "core/wide_string.h"
 #include "documents/mdf_work_document.h"
 #include "documents/sentence_owner.h"
+#include "documents/tests/mdf_test_support.h"
 #include "engine/tests/run_directory.h"
 #include "engine/translation_engine.h"
 
 namespace {
-
-std::string Text(const CDynString& text) {
-    return std::string(text.GetStr(), text.GetLength());
-}
 
 // The engine started over an English-Spanish run directory whose general
 // dictionary also knows "Mr.".
