@@ -155,8 +155,8 @@ CDynString CMdfCode::GetText() const {
     }
     const CMdfCodeBody& body = *body_.Get();
     CDynString text = "<";
-    text.AppendChar(body.class_letter);
-    text.AppendChar(body.code_letter);
+    AppendByte(text, body.class_letter);
+    AppendByte(text, body.code_letter);
     text.AppendChar(body.flag != 0 ? '1' : '0');
     for (std::uint32_t k = 0; k < body.args.GetCount(); ++k) {
         text.Append(body.args[k].GetCodeText());

@@ -2,6 +2,7 @@
 
 #include "core/message_hook.h"
 #include "documents/mdf_status.h"
+#include "documents/mdf_text.h"
 
 int MdfItemKindOfClass(char class_letter) {
     switch (class_letter) {
@@ -70,7 +71,7 @@ int CMdfReader::Next() {
 }
 
 int CMdfReader::ReadText(int first) {
-    text_.Append(CDynString::FromChar(static_cast<char>(first)));
+    AppendByte(text_, static_cast<char>(first));
     for (;;) {
         const int c = Get();
         if (c < 0) {
@@ -81,7 +82,7 @@ int CMdfReader::ReadText(int first) {
             PushBack(1);
             return kMdfItemText;
         }
-        text_.Append(CDynString::FromChar(static_cast<char>(c)));
+        AppendByte(text_, static_cast<char>(c));
     }
 }
 
@@ -98,7 +99,7 @@ int CMdfReader::ReadCodes() {
     }
     class_letter = static_cast<char>(c);
     item_class = class_letter;
-    text_.AppendChar(class_letter);
+    AppendByte(text_, class_letter);
     for (;;) {
         // The code letter.
         c = Get();
@@ -119,7 +120,7 @@ int CMdfReader::ReadCodes() {
             }
             in_style = begins_style;
         }
-        text_.AppendChar(code_letter);
+        AppendByte(text_, code_letter);
         // The flag digit.
         c = Get();
         if (c != '0' && c != '1') {
@@ -132,7 +133,7 @@ int CMdfReader::ReadCodes() {
             if (c < 0) {
                 return Malformed();
             }
-            text_.Append(CDynString::FromChar(static_cast<char>(c)));
+            AppendByte(text_, static_cast<char>(c));
         } while (c != '>');
         ++codes;
         if (!in_style && class_letter == 'p' && code_letter == 'a') {
@@ -178,7 +179,7 @@ int CMdfReader::ReadCodes() {
             }
             // Go on with the flag digit of this code.
             text_.AppendChar('<');
-            text_.AppendChar(kept);
+            AppendByte(text_, kept);
             class_letter = kept;
             PushBack(1);
             continue;
@@ -188,7 +189,7 @@ int CMdfReader::ReadCodes() {
             return MdfItemKindOfClass(item_class);
         }
         text_.AppendChar('<');
-        text_.AppendChar(static_cast<char>(c));
+        AppendByte(text_, static_cast<char>(c));
         class_letter = static_cast<char>(c);
     }
 }

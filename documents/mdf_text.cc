@@ -52,7 +52,7 @@ CDynString EscapeMdfText(const CDynString& text) {
         if (const char* escape = EscapeOf(c); escape != nullptr) {
             escaped.Append(escape);
         } else {
-            escaped.Append(CDynString::FromChar(c));
+            AppendByte(escaped, c);
         }
     }
     return escaped;
@@ -104,4 +104,8 @@ CDynString MdfSlice(const CDynString& text, std::uint32_t start, std::uint32_t c
     std::memcpy(out, text.GetStr() + start, count);
     slice.SetLength(count);
     return slice;
+}
+
+void AppendByte(CDynString& text, char byte) {
+    text.Append(CDynString::FromChar(byte));
 }

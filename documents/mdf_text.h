@@ -26,3 +26,6 @@ void UnescapeTextKeepMarkup(CDynString& text);
 // The `count` characters of `text` from `start`, clipped to the text. Unlike
 // CDynString::Mid, no count stands for "the rest".
 CDynString MdfSlice(const CDynString& text, std::uint32_t start, std::uint32_t count);
+
+// Appends one byte, the zero byte included (CDynString::AppendChar drops it).
+void AppendByte(CDynString& text, char byte);

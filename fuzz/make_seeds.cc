@@ -20,6 +20,7 @@
 #include "dictionary/isam_dictionary.h"
 #include "dictionary/legacy_entry_record.h"
 #include "dictionary/tests/legacy_file_writer.h"
+#include "documents/mdf_document.h"
 #include "model/attr_value_map.h"
 #include "model/attr_values.h"
 #include "model/bin_archive.h"
@@ -270,6 +271,33 @@ bool Files(SeedWriter& seeds) {
         }
     }
     seeds.Put("dictionary_tables", "dictionary", FileBytes(work / "SEED.CDS"));
+
+    {
+        CMdfDocument document((work / "seed.mdf").c_str(), true);
+        document.SetName("RTseed");
+        document.WriteCode(
+            CMdfCode("db0", CMdfValue(kMdfValueSigned, 39600), CMdfValue(kMdfValueSigned, 30600)));
+        document.GetFontTable().SetAt(1, CMdfFontEntry("Arial"));
+        document.GetFontTable().FindOrAdd(CMdfFontEntry("Times"));
+        CMdfCodeList normal;
+        normal.Parse("<ca1l0><pv0n0001>");
+        document.GetStyleTable().Add("Normal", 0, normal);
+        CMdfCodeList bold;
+        bold.Parse("<ca1l1><pv0n0001>");
+        document.GetStyleTable().FindOrAddDerived("Strong", 1024, bold);
+        CMdfStreamWriter writer((work / "seed.mdf").c_str());
+        if (!document.Write(&writer)) {
+            return false;
+        }
+        document.WriteStyles(&writer);
+        writer.WriteString("<sv0n0001><sZ0><pa1n1025>Dr. Smith came.\tHe left. 3.14 is pi."
+                           "<ca1l1>Yes!)<ca1l0> a\\060b<ec0s\"par\"l1v+00000002l0>\r\n"
+                           "<pa1n1024>Last\\013line");
+        if (writer.Close() != 0) {
+            return false;
+        }
+    }
+    seeds.Put("mdf_document", "document", FileBytes(work / "seed.mdf"));
     fs::remove_all(work);
 
     seeds.Put("option_file", "options",
