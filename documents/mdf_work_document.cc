@@ -94,8 +94,9 @@ bool CMdfWorkDocument::Step() {
         pushed_back_ = false;
         return true;
     }
-    if (kind_ == kMdfItemText && position_ != kNoPosition &&
-        position_ + 1 < current_text_.GetLength()) {
+    // Without a current text (after a reset) no character remains, so a
+    // text of any length is read to its end.
+    if (kind_ == kMdfItemText && position_ + 1 < current_text_.GetLength()) {
         ++position_;
         return true;
     }

@@ -94,6 +94,18 @@ TEST_F(MdfWorkDocumentTest, SentencesEndWhereTheirMarksAndCodesSay) {
     }
 }
 
+TEST_F(MdfWorkDocumentTest, ALongTextRunIsReadToItsEnd) {
+    std::string body;
+    while (body.size() < 70000) {
+        body += "word ";
+    }
+    body += "end. Next";
+    const std::vector<std::string> sentences = Sentences(body, nullptr);
+    ASSERT_EQ(sentences.size(), 2u);
+    EXPECT_EQ(sentences[0].size(), body.size() - 4);
+    EXPECT_EQ(sentences[1], "Next");
+}
+
 TEST_F(MdfWorkDocumentTest, TheHeaderGivesTheNameAndKeepsTheDocumentCodes) {
     std::unique_ptr<CMdfWorkDocument> document =
         Open("<dx0s\"MDF file\"><da0s\"RTdoc\"><db0v+00039600v+00030600>"
