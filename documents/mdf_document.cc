@@ -163,6 +163,9 @@ bool CMdfDocument::ReadNext() {
         return true;
     case kMdfItemDocument:
     case kMdfItemStyleDefinition:
+        // The header is over: what follows cannot be read as the body, and
+        // the caller learns that the document was not read whole.
+        status_ = MDF_BADMDFFORMAT;
         return false;
     case kMdfItemEnd:
         TakeReadStatus();
@@ -230,10 +233,11 @@ bool CMdfDocument::Write(CMdfWriter* writer) {
                 break;
             }
         }
-        if (store_->GetStatus() != 0) {
-            status_ = store_->GetStatus();
-            return false;
-        }
+    }
+    if (store_ != nullptr && store_->GetStatus() != 0) {
+        // Document codes were lost: the header is not whole.
+        status_ = store_->GetStatus();
+        return false;
     }
     for (std::uint32_t position = 0; position < fonts_.GetCount(); ++position) {
         writer->WriteString(fonts_.GetFontCode(position).GetText());

@@ -68,8 +68,9 @@ public:
     // The next document or extended code of the header. False at the end
     // of the header (the body phase follows) or on an error (reading ends).
     bool ReadHeaderItem(CMdfCode& code);
-    // Reads the next body item into the current fields. False at the end,
-    // at a document code or style definition in the body, and on an error.
+    // Reads the next body item into the current fields. False at the end
+    // and on an error; a document code or style definition in the body ends
+    // reading with MDF_BADMDFFORMAT.
     bool ReadNext();
     int GetItemKind() const { return item_kind_; }
     CDynString GetText() const { return text_; }
@@ -91,7 +92,8 @@ public:
     // Keeps a document code for the header; true when it was stored.
     bool WriteCode(const CMdfCode& code);
     // Writes the header codes, the document codes and the fonts. False,
-    // with MDF_MEMORYALLOCERROR, without a writer.
+    // with MDF_MEMORYALLOCERROR, without a writer, and with the chunk
+    // store's status when it failed (document codes were lost).
     bool Write(CMdfWriter* writer);
     // Writes the style definitions; answers 1.
     int WriteStyles(CMdfWriter* writer);

@@ -94,6 +94,10 @@ bool CMdfWorkDocument::Step() {
         pushed_back_ = false;
         return true;
     }
+    // The end stays the end until the item is reset.
+    if (kind_ == kMdfItemEnd) {
+        return true;
+    }
     // Without a current text (after a reset) no character remains, so a
     // text of any length is read to its end.
     if (kind_ == kMdfItemText && position_ + 1 < current_text_.GetLength()) {

@@ -121,7 +121,7 @@ TEST_F(MdfDocumentTest, TheHeaderEndsAtTheFirstText) {
     EXPECT_EQ(broken.header, std::vector<std::string>{"<dx0s\"MDF file\">"});
     EXPECT_EQ(broken.body, (std::vector<std::pair<int, std::string>>{{0, "\r\n"}}))
         << "a document code in the body ends reading";
-    EXPECT_EQ(broken.status, 0);
+    EXPECT_EQ(broken.status, MDF_BADMDFFORMAT);
 }
 
 TEST_F(MdfDocumentTest, FontsAndStylesOfTheHeaderGoIntoTheTables) {
@@ -287,6 +287,17 @@ TEST_F(MdfDocumentTest, AWriterOverAMissingDirectoryWritesNothing) {
     writer.WriteString("text");
     EXPECT_EQ(writer.Close(), 3);
     EXPECT_FALSE(fs::exists(path));
+}
+
+TEST_F(MdfDocumentTest, ADocumentWithoutItsChunkStoreDoesNotClaimAWholeHeader) {
+    ::setenv("TEMP", (temp_ / "missing").c_str(), 1);
+    InitFileAreas(home_.Path().c_str());
+    CMdfDocument document(CDynString((dir_ / "out.mdf").c_str()), true);
+    EXPECT_EQ(document.GetStatus(), MDF_ERRORCREATINGOUTPUTFILE);
+    EXPECT_FALSE(document.WriteCode(CMdfCode("dc0", CMdfValue(kMdfValueFlag, 0))));
+    RecordingWriter writer;
+    EXPECT_FALSE(document.Write(&writer));
+    EXPECT_EQ(document.GetStatus(), MDF_ERRORCREATINGOUTPUTFILE);
 }
 
 TEST_F(MdfDocumentTest, DocumentsWrittenAtOnceKeepTheirOwnChunkFiles) {

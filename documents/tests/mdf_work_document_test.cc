@@ -152,6 +152,18 @@ TEST_F(MdfWorkDocumentTest, AMalformedCodeEndsTheSentencesWithTheStatus) {
         EXPECT_EQ(document->GetStatus(), MDF_BADMDFFORMAT) << c.body;
         EXPECT_FALSE(document->NextSentence(nullptr, sentence));
     }
+    std::unique_ptr<CMdfWorkDocument> late = Open(std::string(kHeader) + "One.<dc0l0>Two.");
+    ASSERT_TRUE(late->ReadHeaderCodes());
+    std::vector<std::string> sentences;
+    CDynString text;
+    while (late->NextSentence(nullptr, text)) {
+        sentences.push_back(Text(text));
+    }
+    EXPECT_EQ(sentences, std::vector<std::string>{"One."})
+        << "a document code in the body ends the sentences";
+    EXPECT_EQ(late->GetStatus(), MDF_BADMDFFORMAT);
+    EXPECT_FALSE(late->NextSentence(nullptr, text));
+
     std::unique_ptr<CMdfWorkDocument> broken = Open("<dx0s\"MDF file\"><dc2l0>Text.");
     EXPECT_FALSE(broken->ReadHeaderCodes());
     CDynString sentence;
