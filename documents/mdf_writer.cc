@@ -1,7 +1,9 @@
 #include "documents/mdf_writer.h"
 
 #include "core/file_area.h"
+#include "core/file_names.h"
 #include "core/file_object.h"
+#include "platform/file_system.h"
 
 int CMdfWriter::WriteFontTable(const CMdfFontTable& fonts) {
     for (std::uint32_t position = 0; position < fonts.GetCount(); ++position) {
@@ -40,13 +42,18 @@ int CMdfWriter::WriteString(const CDynString& text) {
     return 0;
 }
 
-CMdfStreamWriter::CMdfStreamWriter(const CDynString& path) {
-    file_ = OpenBufferedWrite(AREA_TEMP, path, 'b');
+CMdfStreamWriter::CMdfStreamWriter(const CDynString& path)
+    : target_(ResolvedFileName(AREA_TEMP, path)), partial_(target_ + ".part") {
+    file_ = OpenBufferedWrite(AREA_AS_GIVEN, partial_, 'b');
     if (file_ == nullptr) {
         status_ = FILE_OPEN_ERROR;
         return;
     }
     TakeFileError();
+}
+
+CMdfStreamWriter::~CMdfStreamWriter() {
+    Close();
 }
 
 void CMdfStreamWriter::TakeFileError() {
@@ -64,10 +71,17 @@ void CMdfStreamWriter::PutBytes(const char* bytes, std::uint16_t length) {
 }
 
 std::int32_t CMdfStreamWriter::Close() {
-    if (file_ != nullptr) {
-        file_->Flush();
-        TakeFileError();
-        file_.reset();
+    if (file_ == nullptr) {
+        return status_;
+    }
+    file_->Flush();
+    TakeFileError();
+    file_.reset();
+    if (status_ == 0 && !platform::ReplaceFileName(partial_.GetStr(), target_.GetStr())) {
+        status_ = FILE_WRITE_ERROR;
+    }
+    if (status_ != 0) {
+        DeleteAreaFile(AREA_AS_GIVEN, partial_);
     }
     return status_;
 }

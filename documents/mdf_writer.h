@@ -33,22 +33,29 @@ public:
     virtual void PutBytes(const char* bytes, std::uint16_t length) = 0;
 };
 
-// Writes to a file made anew through the file layer (a bare name lies in
-// the temporary file area; an existing file is replaced). Status 3
-// (FILE_OPEN_ERROR) and nothing written when the file cannot be made;
-// otherwise the file's own error state (core/file_object.h).
+// Writes to a file through the file layer (a bare name lies in the
+// temporary file area). The text goes to "<name>.part" beside it, which
+// replaces any file of the name in one step when the writer is closed
+// without an error; a failure leaves the file that was there and no partial
+// file. Status 3 (FILE_OPEN_ERROR) and nothing written when the file cannot
+// be made; otherwise the file's own error state (core/file_object.h).
 class CMdfStreamWriter : public CMdfWriter {
 public:
     explicit CMdfStreamWriter(const CDynString& path);
+    // Closes the writer when the caller did not.
+    ~CMdfStreamWriter() override;
 
     void PutBytes(const char* bytes, std::uint16_t length) override;
-    // Writes what is buffered and closes the file; the status afterwards.
+    // Writes what is buffered and puts the file in its place; the status
+    // afterwards. Later calls answer the same status.
     std::int32_t Close();
     std::int32_t GetStatus() const { return status_; }
 
 private:
     void TakeFileError();
 
+    CDynString target_;
+    CDynString partial_;
     std::unique_ptr<CBufferedFile> file_;
     std::int32_t status_ = 0;
 };

@@ -280,6 +280,18 @@ TEST_F(MdfDocumentTest, HeaderChunksReachTheWriterInPiecesOfAtMost4095Bytes) {
     EXPECT_EQ(document.GetStatus(), MDF_MEMORYALLOCERROR);
 }
 
+TEST_F(MdfDocumentTest, AWrittenFileTakesItsPlaceOnlyWhenClosed) {
+    const std::string path = dir_ / "out.mdf";
+    dir_.Write("out.mdf", "the file that was there");
+    {
+        CMdfStreamWriter writer(CDynString(path.c_str()));
+        writer.WriteString("<dx0s\"MDF file\">");
+        EXPECT_EQ(FileText(path), "the file that was there");
+    }
+    EXPECT_EQ(FileText(path), "<dx0s\"MDF file\">") << "destruction closes the writer";
+    EXPECT_FALSE(fs::exists(path + ".part"));
+}
+
 TEST_F(MdfDocumentTest, AWriterOverAMissingDirectoryWritesNothing) {
     const std::string path = dir_ / "missing/out.mdf";
     CMdfStreamWriter writer(CDynString(path.c_str()));
