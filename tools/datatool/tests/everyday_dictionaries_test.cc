@@ -26,7 +26,7 @@ constexpr std::uint8_t kNoun = 1;
 TEST(EverydayDictionaries, EverySpanishNounHasAGender) {
     DictionarySource source;
     DictionaryLoadError error;
-    ASSERT_TRUE(ReadDictionarySource(std::string(LV_SOURCE_DIR) + "/data/dictionaries/es-en.txt",
+    ASSERT_TRUE(ReadDictionarySource(std::string(LV_SOURCE_DIR) + "/data/dictionaries/es-en",
                                      source, error))
         << error.Text();
     for (const DictionarySource::Headword& headword : source.headwords) {
@@ -37,7 +37,7 @@ TEST(EverydayDictionaries, EverySpanishNounHasAGender) {
             const std::string& specs = sense.specifications;
             EXPECT_TRUE(specs.find("+Masculine") != std::string::npos ||
                         specs.find("+Feminine") != std::string::npos)
-                << "es-en.txt:" << sense.line << ": " << headword.text << " has no gender";
+                << sense.file << ":" << sense.line << ": " << headword.text << " has no gender";
         }
     }
 }
