@@ -148,24 +148,22 @@ bool CTableFile::AddLanguagePair(std::int32_t a, std::int32_t b) {
 bool CTableFile::OpenPair(std::int32_t source, std::int32_t target) {
     bool forward = false;
     const CLanguagePairRecord* found = FindPairRecord(pairs_, source, target, forward);
-    for (std::uint32_t i = 0; found != nullptr && i < pairs_.GetCount(); ++i) {
-        CLanguagePairRecord& record = pairs_.RecordAt(i);
-        if (&record != found) {
-            continue;
-        }
-        if (record.files == CLanguagePairRecord::Files::kPending) {
-            // Opening looks dozens of names up in the same few directories.
-            const platform::ScopedDirectoryListings listings;
-            const bool opened = OpenPairFiles(record);
-            record.files =
-                opened ? CLanguagePairRecord::Files::kOpen : CLanguagePairRecord::Files::kFailed;
-            if (opened) {
-                SelectDictionaries(record);
-            }
-        }
-        return record.files == CLanguagePairRecord::Files::kOpen;
+    if (found == nullptr) {
+        return false;
     }
-    return false;
+    CLanguagePairRecord& record =
+        pairs_.RecordAt(static_cast<std::uint32_t>(found - &pairs_.GetAt(0)));
+    if (record.files == CLanguagePairRecord::Files::kPending) {
+        // Opening looks dozens of names up in the same few directories.
+        const platform::ScopedDirectoryListings listings;
+        const bool opened = OpenPairFiles(record);
+        record.files =
+            opened ? CLanguagePairRecord::Files::kOpen : CLanguagePairRecord::Files::kFailed;
+        if (opened) {
+            SelectDictionaries(record);
+        }
+    }
+    return record.files == CLanguagePairRecord::Files::kOpen;
 }
 
 bool CTableFile::OpenPairFiles(CLanguagePairRecord& record) {
