@@ -10,10 +10,7 @@ CTranslationEngine::CTranslationEngine() = default;
 
 CTranslationEngine::CTranslationEngine(CTableFile* tableFile, CEngineConfig* config)
     : config_(config), table_file_(tableFile) {
-    if (table_file_ != nullptr) {
-        MakeDirections(*table_file_, directions_);
-        default_direction_ = directions_.GetAt(0).direction;
-    }
+    MakeDirectionList();
 }
 
 CTranslationEngine::~CTranslationEngine() {
@@ -43,10 +40,38 @@ CEngineSession* CTranslationEngine::GetSession(std::int32_t session) const {
 
 void CTranslationEngine::Close() {}
 
-void CTranslationEngine::Restart(CEngineSession& session) const {
+void CTranslationEngine::Restart(CEngineSession& session) {
     session = CEngineSession();
-    session.direction = default_direction_;
-    session.option_settings = COptionSettings(default_direction_.options, kLangEnglish);
+    session.direction = UsedDirection(0);
+    session.option_settings = COptionSettings(session.direction.options, kLangEnglish);
+}
+
+const CTranslationDirection& CTranslationEngine::UsedDirection(std::uint32_t index) {
+    static const CTranslationDirection empty;
+    if (table_file_ == nullptr || index >= directions_.GetCount()) {
+        return empty;
+    }
+    CDirectionEntry& entry = directions_.EntryAt(index);
+    OpenDirection(*table_file_, entry);
+    return entry.direction;
+}
+
+void CTranslationEngine::MakeDirectionList() {
+    if (table_file_ != nullptr) {
+        MakeDirections(*table_file_, directions_, unlisted_directions_);
+    }
+}
+
+SourceAnalyzerOf CTranslationEngine::SourceAnalyzers() {
+    return [this](std::uint32_t direction) { return UsedDirection(direction).source_analyzer; };
+}
+
+void CTranslationEngine::DropDirections() {
+    directions_.RemoveAll();
+    unlisted_directions_.RemoveAll();
+    for (std::int32_t i = 0; i < session_count_; ++i) {
+        sessions_[i].direction = CTranslationDirection();
+    }
 }
 
 std::int32_t CTranslationEngine::FirstClosed() const {

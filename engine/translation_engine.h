@@ -9,6 +9,7 @@
 #include "engine/engine_config.h"
 #include "engine/engine_session.h"
 #include "engine/interface/mt_api.h"
+#include "engine/language_guess.h"
 #include "engine/pairs/language_pair_record.h"
 #include "morphology/inflection/table_file.h"
 
@@ -30,8 +31,10 @@ struct CWordQueryKey {
 
 // The engine object: every host reaches translation through its interface.
 // It keeps the callers' sessions in a table that only grows (a session
-// number stays valid for the life of the engine), the directions found at
-// start-up, and the default direction every new session gets.
+// number stays valid for the life of the engine) and the directions found at
+// start-up; direction 0 is the default direction every new session gets.
+// A direction's files are opened when a session is first given it, or when
+// a language guess first asks its analyzer.
 //
 // Methods that take a session number first test it (0 <= number < the
 // count of numbers handed out); a bad number gets the method's bad-session
@@ -46,7 +49,7 @@ public:
     CTranslationEngine();
     // Over a table file and a configuration made outside, which the engine
     // does not own: the directions are made from the table file's pair
-    // records, and direction 0 becomes the default direction.
+    // records.
     CTranslationEngine(CTableFile* tableFile, CEngineConfig* config);
     // Frees the session table and deletes the configuration and the table
     // file when the engine owns them.
@@ -80,8 +83,7 @@ public:
     // cleared) was 0.
     bool ReadConfiguration();
     // Empties configuration value 5, makes the table file, takes its error
-    // once (false when it was not 0), makes the directions and copies
-    // direction 0 into the default direction (empty when there is none).
+    // once (false when it was not 0) and makes the directions.
     bool LoadPhysical();
 
     // The input of a text: its tokens (plain tokenizer) with empty second
@@ -293,7 +295,17 @@ private:
     };
 
     // A fresh session with the default direction and its option settings.
-    void Restart(CEngineSession& session) const;
+    void Restart(CEngineSession& session);
+    // The direction of entry `index`, its files opened on first use; the
+    // empty direction for an index beyond the list or without a table file.
+    const CTranslationDirection& UsedDirection(std::uint32_t index);
+    // Makes the directions from the table file.
+    void MakeDirectionList();
+    // The source analyzers of the directions for a language guess, each
+    // direction opened as it is asked.
+    SourceAnalyzerOf SourceAnalyzers();
+    // Forgets the directions, every session's direction with them.
+    void DropDirections();
     // The lowest number whose session is closed; -1 when none is.
     std::int32_t FirstClosed() const;
     // Makes room for `n` sessions (n + 5 when it has to grow), every
@@ -310,9 +322,9 @@ private:
     std::int32_t session_count_ = 0;
     std::int32_t direction_status_ = 0;
     CDirectionList directions_{&direction_status_};
+    CUnlistedDirections unlisted_directions_;
     CEngineConfig* config_ = nullptr;
     CTableFile* table_file_ = nullptr;
-    CTranslationDirection default_direction_;
     std::uint8_t table_file_owned_ = 0;
     std::uint8_t config_owned_ = 0;
     TranslationProgressFn progress_ = nullptr;
