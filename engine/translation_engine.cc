@@ -298,51 +298,6 @@ std::int32_t CTranslationEngine::RemoveRuleSetFromKeys(std::int32_t, const CWide
 CWideString CTranslationEngine::NewKey(std::int32_t) {
     return CWideString();
 }
-void CTranslationEngine::SetSentence(std::int32_t, const CStringPairList&,
-                                     const CSentenceRecordRef&, const CNodeRef&) {}
-std::int32_t CTranslationEngine::TranslateSentence(std::int32_t) {
-    return 0;
-}
-void CTranslationEngine::GetTranslatedSentence(std::int32_t, CStringPairList&) {}
-void CTranslationEngine::GetSentenceRecord(std::int32_t, CSentenceRecordRef&) {}
-CTransChoiceArray CTranslationEngine::AnalyzeText(std::int32_t, const CWideString&) {
-    return CTransChoiceArray();
-}
-CTransChoiceArray CTranslationEngine::AnalyzeWord(std::int32_t, const CWideString&) {
-    return CTransChoiceArray();
-}
-CWideString CTranslationEngine::AnalyzeWordForms(std::int32_t, const CTransChoiceRef&) {
-    return CWideString();
-}
-CDynStringArray CTranslationEngine::GetPofSNames(std::int32_t) {
-    return CDynStringArray();
-}
-std::int32_t CTranslationEngine::BeginDebugTranslation(std::int32_t) {
-    return 0;
-}
-void CTranslationEngine::SetDebugBreak(std::int32_t, const CWideString&) {}
-CWideString CTranslationEngine::GetDebugPosition(std::int32_t) {
-    return CWideString();
-}
-std::int32_t CTranslationEngine::DebugStep(std::int32_t, char) {
-    return 1;
-}
-CWideString CTranslationEngine::GetDebugText1(std::int32_t) {
-    return CWideString();
-}
-CWideString CTranslationEngine::GetDebugText2(std::int32_t) {
-    return CWideString();
-}
-CNodeRef CTranslationEngine::GetDebugSentence(std::int32_t) {
-    return CNodeRef();
-}
-CNodePathRef CTranslationEngine::GetDebugNode1(std::int32_t) {
-    return CNodePathRef();
-}
-CNodePathRef CTranslationEngine::GetDebugNode2(std::int32_t) {
-    return CNodePathRef();
-}
-void CTranslationEngine::EndDebugTranslation(std::int32_t) {}
 std::int32_t CTranslationEngine::GetLanguageFlag(std::int32_t) {
     return 0;
 }
@@ -460,17 +415,3 @@ CWideString CTranslationEngine::GetFirstAbbreviation(std::int32_t) {
 CWideString CTranslationEngine::GetNextAbbreviation(std::int32_t, const CWideString&) {
     return CWideString();
 }
-std::int32_t CTranslationEngine::CountForms(std::int32_t, char) {
-    return 0;
-}
-CWideString CTranslationEngine::FormName(std::int32_t, char, std::int32_t) {
-    return CWideString();
-}
-std::int32_t CTranslationEngine::CountInflections(std::int32_t, char, std::int32_t) {
-    return 0;
-}
-CWideString CTranslationEngine::InflectionName(std::int32_t, char, std::int32_t, std::int32_t) {
-    return CWideString();
-}
-void CTranslationEngine::ForEachAttribute(std::int32_t, const CNodeRef&, std::intptr_t,
-                                          std::intptr_t, std::intptr_t) {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <new>
 
 #include "core/dyn_array.h"
@@ -11,8 +12,7 @@
 #include "engine/interface/mt_api.h"
 #include "engine/pairs/language_pair_record.h"
 #include "morphology/inflection/table_file.h"
-
-class CInflectionDefinitions;
+#include "morphology/inflection_definitions.h"
 
 // A question to the word services' result caches: a word with the part of
 // speech, kind and language it was asked for.
@@ -278,6 +278,14 @@ public:
     void ForEachAttribute(std::int32_t session, const CNodeRef& node, std::intptr_t first,
                           std::intptr_t second, std::intptr_t third) override;
 
+    // The index of the inflection definitions of the session's source
+    // language in the engine's table: loaded on the first question for that
+    // language (its ".idf" file, names in the asking session's interface
+    // language) and shared by every session of it. A language whose file
+    // failed keeps an entry without definitions and is not tried again. -1
+    // for a bad session or when the table cannot grow.
+    std::int32_t GetInflectionDefinitions(std::int32_t session);
+
     std::int32_t GetSessionCount() const { return session_count_; }
     std::int32_t GetSessionCapacity() const { return session_capacity_; }
     // The session of a good number; null for a bad one.
@@ -289,7 +297,8 @@ public:
 private:
     struct InflectionDefinitionsEntry {
         std::int32_t source_lang_id = 0;
-        CInflectionDefinitions* definitions = nullptr;
+        // Null when the language's definitions failed to load.
+        std::unique_ptr<CInflectionDefinitions> definitions;
     };
 
     // A fresh session with the default direction and its option settings.
@@ -301,6 +310,10 @@ private:
     // table kept, when memory ran out.
     bool GrowSessions(std::int32_t n);
     void FreeSessions();
+    // The definitions of the session's source language; null for a bad
+    // session or when there are none.
+    const CInflectionDefinitions* DefinitionsOf(std::int32_t session);
+    void FreeInflectionDefinitions();
     // Deletes the configuration and the table file where the engine owns
     // them, and forgets both.
     void DropTables();
