@@ -19,9 +19,11 @@ constexpr std::uint8_t kEmptiedValue = 5;
 
 void CTranslationEngine::Initialize(const CWideString&) {
     // A later start drops what an earlier one loaded: the directions, and
-    // every session's direction, point into the table file freed here.
+    // every session's direction, point into the table file freed here; the
+    // inflection definitions are read again for the new directions.
     DropDirections();
     DropTables();
+    FreeInflectionDefinitions();
     const CDynString program = StartupSources().program_file_name();
     if (program.GetLength() == 0) {
         ReportMessage("Engine initialization failed");
