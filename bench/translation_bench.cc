@@ -5,8 +5,9 @@
 //
 // Prints the words per second of translating the text one line per
 // Translate call on one processor, the start-up time of a fresh process
-// translating one sentence (the median of several runs) and the peak
-// resident memory of the long run.
+// translating one sentence (the median of several runs) with its peak
+// resident memory, and the peak resident memory of the long run. The
+// figures are printed beside their goals, never checked.
 
 #include <algorithm>
 #include <cctype>
@@ -66,12 +67,14 @@ int main(int argc, char** argv) {
     std::ofstream(sentence) << "The black cat sleeps in the small house.\n";
 
     std::vector<double> startUps;
+    long startUpPeak = 0;
     platform::ChildRun run;
     for (int i = 0; i < kStartUpRuns; ++i) {
         if (!Translate(sentence, output, run)) {
             return 1;
         }
         startUps.push_back(run.seconds);
+        startUpPeak = std::max(startUpPeak, run.peakResidentKilobytes);
     }
     std::sort(startUps.begin(), startUps.end());
     const double startUp = startUps[startUps.size() / 2];
@@ -89,11 +92,14 @@ int main(int argc, char** argv) {
     }
     const double translating = std::max(best - startUp, 1e-9);
     std::printf("text: %s, %ld words\n", text.c_str(), words);
-    std::printf("%-52s %12.0f words/s  (goal 20000)\n", "translation, one line per call, one core",
+    std::printf("%-52s %12.0f words/s  (goal 40000)\n", "translation, one line per call, one core",
                 static_cast<double>(words) / translating);
-    std::printf("%-52s %12.1f ms       (goal < 50)\n",
+    std::printf("%-52s %12.1f ms       (goal < 25)\n",
                 "start-up and one sentence, fresh process (median)", startUp * 1000);
-    std::printf("%-52s %12ld KiB\n", "peak resident memory translating the text", peak);
+    std::printf("%-52s %12ld KiB      (goal < 20480)\n",
+                "peak resident memory, start-up and one sentence", startUpPeak);
+    std::printf("%-52s %12ld KiB      (goal < 20480)\n",
+                "peak resident memory translating the text", peak);
     std::filesystem::remove(sentence);
     std::filesystem::remove(output);
     return 0;

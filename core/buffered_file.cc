@@ -201,7 +201,16 @@ unsigned char* CBufferedFile::GetWindow(std::int32_t position, std::uint32_t& co
         return nullptr;
     }
     const std::int64_t start = window_start_;
-    if (position >= start && std::int64_t{position} + count <= start + window_fill_) {
+    const std::int64_t end = start + window_fill_;
+    if (position >= start && std::int64_t{position} + count <= end) {
+        return window_.get() + (position - window_start_);
+    }
+    // A window that came back short holds the end of the data: a read that
+    // runs past it takes what is left, nothing at the end, rather than
+    // reading the file again for every line of its last few hundred bytes.
+    if (window_fill_ > 0 && window_fill_ < static_cast<std::int32_t>(kWindowSize) &&
+        position >= start && position <= end) {
+        count = static_cast<std::uint32_t>(end - position);
         return window_.get() + (position - window_start_);
     }
     if (count > kWindowSize) {

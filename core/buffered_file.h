@@ -129,8 +129,9 @@ private:
     };
 
     // The window's bytes for [position, position + count): in place when the
-    // window holds them all, else after loading the window at `position`,
-    // with `count` cut to what came. Null when there is no inner stream, the
+    // window holds them all, or holds the position and the end of the data
+    // (`count` then cut to what is left), else after loading the window at
+    // `position`, with `count` cut to what came. Null when there is no inner stream, the
     // window cannot be allocated (FILE_NO_MEMORY) or `count` exceeds the
     // window.
     unsigned char* GetWindow(std::int32_t position, std::uint32_t& count);

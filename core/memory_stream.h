@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -42,3 +43,9 @@ public:
 private:
     std::string bytes_;
 };
+
+// The whole of `file`, read from its start in one read, as a memory stream:
+// for data files that are read in many small pieces. Null when the file is
+// null, its length cannot be had or the read fails; `file` is closed either
+// way.
+std::unique_ptr<CStream> ReadFileImage(std::unique_ptr<CStream> file);

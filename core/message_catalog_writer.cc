@@ -2,15 +2,12 @@
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
 #include <new>
 #include <vector>
 
-#include "core/file_area.h"
-#include "core/file_names.h"
-#include "core/file_open.h"
 #include "core/little_endian.h"
 #include "core/source_line_reader.h"
+#include "core/whole_file.h"
 
 namespace {
 
@@ -329,16 +326,7 @@ CatalogWriteStatus CMessageCatalogWriter::Write(int area, const CDynString& name
     if (status != CATALOG_WRITE_OK) {
         return status;
     }
-    const CDynString resolved = ResolvedFileName(area, name);
-    std::unique_ptr<CWin32File> output = OpenWin32File(AREA_AS_GIVEN, resolved, 0);
-    if (output == nullptr) {
-        return CATALOG_WRITE_OUTPUT_ERROR;
-    }
-    output->Write(image.data(), static_cast<std::uint32_t>(image.size()));
-    if (output->GetError() != FILE_OK) {
-        output.reset();
-        DeleteAreaFile(AREA_AS_GIVEN, resolved);
-        return CATALOG_WRITE_OUTPUT_ERROR;
-    }
-    return CATALOG_WRITE_OK;
+    // Written beside and moved into place: a failed write keeps the
+    // catalogue that the engine reads now.
+    return ReplaceWholeFile(area, name, image) ? CATALOG_WRITE_OK : CATALOG_WRITE_OUTPUT_ERROR;
 }

@@ -73,8 +73,8 @@ public:
     CatalogWriteStatus AddText(std::int32_t group, std::int32_t number, const CDynString& text);
 
     // Writes the catalogue `name`, resolved in `area`, replacing any file of
-    // that name. A failure found before writing touches no file; one met
-    // while writing leaves no file under the name.
+    // that name in one step (core/whole_file.h). A failure, before or while
+    // writing, leaves the file that was there, and no partial file.
     CatalogWriteStatus Write(int area, const CDynString& name) const;
 
     // The source line of the last failure of ReadSource.

@@ -37,7 +37,8 @@ std::uint32_t ElfHash(const CDynString& key) {
 // chained through their values, free overflow nodes through their links.
 class CStringHashTable::Body {
 public:
-    explicit Body(std::uint32_t bucketCount) : bucket_count_(bucketCount) { Clear(); }
+    // The bucket heads are made with the first key: many tables stay empty.
+    explicit Body(std::uint32_t bucketCount) : bucket_count_(bucketCount) {}
 
     std::uint32_t refs = 0;
 
@@ -71,6 +72,9 @@ public:
         std::uint32_t last;
         if (Locate(key, last) != kNone) {
             return true;
+        }
+        if (node_links_.GetCount() == 0) {
+            Clear();
         }
 
         const bool reuseSlot = free_slot_head_ != kNone;

@@ -3,6 +3,7 @@
 
 #include "core/lang_string.h"
 #include "core/language_table.h"
+#include "core/message_hook.h"
 #include "dictionary/dictionary_list.h"
 #include "engine/language_guess.h"
 #include "engine/translation_engine.h"
@@ -75,6 +76,16 @@ std::int32_t CTranslationEngine::Direction(std::int32_t sourceLangId, std::int32
             return i;
         }
     }
+    // An installed pair whose rule base is missing offers no direction: the
+    // first request for it says why.
+    for (std::uint32_t i = 0; i < unlisted_directions_.GetCount(); ++i) {
+        const CUnlistedDirection& unlisted = unlisted_directions_.GetAt(i);
+        if (unlisted.source_lang_id == sourceLangId && unlisted.target_lang_id == targetLangId &&
+            !unlisted.reported) {
+            ReportMessage(("Couldn't open " + unlisted.rule_base).GetStr());
+            unlisted_directions_.EntryAt(i).reported = true;
+        }
+    }
     return -1;
 }
 
@@ -83,7 +94,7 @@ CWideString CTranslationEngine::LangName(std::int32_t langId, std::int32_t inter
 }
 
 std::int32_t CTranslationEngine::GuessLang(const CWideString& text) {
-    return GuessLanguage(directions_, WideToDynString(text), 0, 0);
+    return GuessLanguage(directions_, WideToDynString(text), 0, 0, SourceAnalyzers());
 }
 
 std::int32_t CTranslationEngine::GuessLangInSession(std::int32_t session, const CWideString& text) {
@@ -93,7 +104,7 @@ std::int32_t CTranslationEngine::GuessLangInSession(std::int32_t session, const 
     }
     return GuessLanguage(directions_, WideToDynString(text),
                          AnalyzerLangId(found->direction.source_analyzer),
-                         AnalyzerLangId(found->direction.target_analyzer));
+                         AnalyzerLangId(found->direction.target_analyzer), SourceAnalyzers());
 }
 
 void CTranslationEngine::SetInterfaceLang(std::int32_t session, std::int32_t langId) {
@@ -125,8 +136,8 @@ void CTranslationEngine::SetDirection(std::int32_t session, std::int32_t directi
         return;
     }
     const CDirectionEntry& entry = directions_.GetAt(static_cast<std::uint32_t>(direction));
-    found->direction = entry.direction;
-    found->option_settings = COptionSettings(entry.direction.options, InterfaceLanguage(*found));
+    found->direction = UsedDirection(static_cast<std::uint32_t>(direction));
+    found->option_settings = COptionSettings(found->direction.options, InterfaceLanguage(*found));
     found->dictionary_selection =
         table_file_->PairDictionarySelection(entry.source_lang_id, entry.target_lang_id);
     ApplyDictionarySelection(found->direction, found->dictionary_selection);

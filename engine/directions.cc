@@ -1,8 +1,11 @@
 #include "engine/directions.h"
 
+#include <utility>
+
 #include "core/language_table.h"
 #include "dictionary/dictionary_list.h"
 #include "morphology/word_analyzer_body.h"
+#include "rules/open_rule_base.h"
 
 namespace {
 
@@ -27,12 +30,6 @@ CTranslationDirection DirectionOf(const CWordAnalyzer& source, const CWordAnalyz
     return direction;
 }
 
-CDirectionEntry EntryOf(const CTableFile& tableFile, std::int32_t source, std::int32_t target) {
-    return CDirectionEntry{LangIdOfLanguage(source) & kLangIdBits,
-                           LangIdOfLanguage(target) & kLangIdBits,
-                           MakeDirection(tableFile, source, target)};
-}
-
 } // namespace
 
 CTranslationDirection MakeDirection(const CTableFile& tableFile, std::int32_t source,
@@ -51,11 +48,35 @@ CTranslationDirection MakeDirection(const CTableFile& tableFile, std::int32_t so
                        record->options_ba);
 }
 
-void MakeDirections(const CTableFile& tableFile, CDirectionList& list) {
+void MakeDirections(const CTableFile& tableFile, CDirectionList& list,
+                    CUnlistedDirections& unlisted) {
     for (std::uint32_t k = 0; k < tableFile.GetPairCount(); ++k) {
         const CLanguagePairRecord& record = tableFile.GetPairRecord(k);
-        list.Add(EntryOf(tableFile, record.language_a, record.language_b));
-        list.Add(EntryOf(tableFile, record.language_b, record.language_a));
+        const bool pending = record.files == CLanguagePairRecord::Files::kPending;
+        for (const auto& [source, target] : {std::pair{record.language_a, record.language_b},
+                                             std::pair{record.language_b, record.language_a}}) {
+            const std::int32_t sourceLangId = LangIdOfLanguage(source) & kLangIdBits;
+            const std::int32_t targetLangId = LangIdOfLanguage(target) & kLangIdBits;
+            if (pending && !RuleBaseExists(source, target)) {
+                unlisted.Add(CUnlistedDirection{sourceLangId, targetLangId,
+                                                RuleBaseFileName(source, target), false});
+            } else {
+                list.Add(
+                    CDirectionEntry{sourceLangId, targetLangId, CTranslationDirection(), false});
+            }
+        }
+    }
+}
+
+void OpenDirection(CTableFile& tableFile, CDirectionEntry& entry) {
+    if (entry.opened) {
+        return;
+    }
+    entry.opened = true;
+    const std::int32_t source = LanguageOfLangId(entry.source_lang_id);
+    const std::int32_t target = LanguageOfLangId(entry.target_lang_id);
+    if (tableFile.OpenPair(source, target)) {
+        entry.direction = MakeDirection(tableFile, source, target);
     }
 }
 

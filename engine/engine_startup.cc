@@ -19,13 +19,11 @@ constexpr std::uint8_t kEmptiedValue = 5;
 
 void CTranslationEngine::Initialize(const CWideString&) {
     // A later start drops what an earlier one loaded: the directions, and
-    // every session's direction, point into the table file freed here.
-    directions_.RemoveAll();
-    default_direction_ = CTranslationDirection();
-    for (std::int32_t i = 0; i < session_count_; ++i) {
-        sessions_[i].direction = CTranslationDirection();
-    }
+    // every session's direction, point into the table file freed here; the
+    // inflection definitions are read again for the new directions.
+    DropDirections();
     DropTables();
+    FreeInflectionDefinitions();
     const CDynString program = StartupSources().program_file_name();
     if (program.GetLength() == 0) {
         ReportMessage("Engine initialization failed");
@@ -68,7 +66,6 @@ bool CTranslationEngine::LoadPhysical() {
     if (error != 0) {
         return false;
     }
-    MakeDirections(*table_file_, directions_);
-    default_direction_ = directions_.GetAt(0).direction;
+    MakeDirectionList();
     return true;
 }

@@ -50,7 +50,8 @@ std::vector<bool> Excluded(const CDirectionList& directions, std::int32_t firstL
 } // namespace
 
 std::int32_t GuessLanguage(const CDirectionList& directions, const CDynString& text,
-                           std::int32_t firstLangId, std::int32_t secondLangId) {
+                           std::int32_t firstLangId, std::int32_t secondLangId,
+                           const SourceAnalyzerOf& sourceAnalyzer) {
     const CDynStringArray words = WordsOf(text);
     const std::uint32_t wordCount = words.GetCount();
     if (wordCount == 0) {
@@ -66,9 +67,11 @@ std::int32_t GuessLanguage(const CDirectionList& directions, const CDynString& t
     std::uint32_t position = kStride % wordCount;
     for (std::uint32_t sample = 0; sample < samples; ++sample) {
         for (std::uint32_t i = 0; i < count; ++i) {
-            const CWordAnalyzer* analyzer = directions.GetAt(i).direction.source_analyzer;
-            if (!excluded[i] && analyzer != nullptr &&
-                analyzer->IsKnownWord(words.GetAt(position), 1, 0)) {
+            if (excluded[i]) {
+                continue;
+            }
+            const CWordAnalyzer* analyzer = sourceAnalyzer(i);
+            if (analyzer != nullptr && analyzer->IsKnownWord(words.GetAt(position), 1, 0)) {
                 ++hits[i];
             }
         }

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "core/dyn_string.h"
 #include "engine/directions.h"
+
+// The source analyzer of the direction at an index of the engine's list.
+using SourceAnalyzerOf = std::function<const CWordAnalyzer*(std::uint32_t direction)>;
 
 // The language a text is most likely written in, among the source languages
 // of the directions: at most 256 tokens of the plain tokenizer are read and
@@ -15,6 +19,9 @@
 // 4 words were tested; ties go to the lower direction. With both
 // `firstLangId` and `secondLangId` non-zero only directions from those two
 // languages take part. The LANGID of the winner; 0 when the text has no
-// word, no direction takes part or no language wins.
+// word, no direction takes part or no language wins. `sourceAnalyzer` gives
+// the source analyzer of a direction (null for none); it is asked only for
+// the directions that take part, once there is a word to look up.
 std::int32_t GuessLanguage(const CDirectionList& directions, const CDynString& text,
-                           std::int32_t firstLangId, std::int32_t secondLangId);
+                           std::int32_t firstLangId, std::int32_t secondLangId,
+                           const SourceAnalyzerOf& sourceAnalyzer);

@@ -1,7 +1,11 @@
 #include "engine/sentence_translator.h"
 
+#include <optional>
 #include <utility>
 
+#include "dictionary/dictionary_list.h"
+#include "dictionary/look_up_session.h"
+#include "engine/directions.h"
 #include "engine/output_assembly.h"
 #include "engine/sentence_context.h"
 #include "engine/sentence_preparation.h"
@@ -70,6 +74,18 @@ void CSentenceTranslator::TranslateSentence(CEngineSession*, const CStringPairLi
                                             void* progressArgument) {
     if (!IsReady()) {
         return;
+    }
+    // The dictionaries of both sides read one committed state for the
+    // whole sentence, each in one read transaction rather than one per
+    // look-up.
+    std::optional<CLookUpSession> sourceLookUps;
+    std::optional<CLookUpSession> targetLookUps;
+    if (CDictionaryList* list = DictionaryListOf(&source_analyzer_)) {
+        sourceLookUps.emplace(*list);
+    }
+    if (CDictionaryList* list = DictionaryListOf(&target_analyzer_);
+        list != nullptr && list != DictionaryListOf(&source_analyzer_)) {
+        targetLookUps.emplace(*list);
     }
     const CSentenceContextRef context = Prepared(input, record);
     CRuleSessionRef run(CRuleSession::kRunTranslate, source_analyzer_, target_analyzer_, &record,

@@ -61,7 +61,7 @@ public:
                                const CNodeRef& parseData, CRuleSessionRef& debugRun,
                                const COptionSettings& options) override;
 
-    CRuleBase* GetRuleBase() const { return rule_base_.get(); }
+    CRuleBase* GetRuleBase() const override { return rule_base_.get(); }
     const CDynString& GetName() const { return name_; }
     const CWordAnalyzer& GetSourceAnalyzer() const { return source_analyzer_; }
     const CWordAnalyzer& GetTargetAnalyzer() const { return target_analyzer_; }

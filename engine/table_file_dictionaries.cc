@@ -6,6 +6,7 @@
 #include <new>
 
 #include "core/file_area.h"
+#include "core/file_names.h"
 #include "core/language_table.h"
 #include "dictionary/dictionary_list.h"
 #include "dictionary/isam_dictionary.h"
@@ -68,7 +69,30 @@ std::unique_ptr<CDictionary> OldFormat(const CDictionaryList& list, const CDynSt
         list.GetSourceLanguage(), list.GetTargetLanguage(), path));
 }
 
+// Whether the file `name` lies in the directory `directory`; an unset
+// directory holds nothing.
+bool PresentIn(const CDynString& directory, const CDynString& name) {
+    return directory.GetLength() != 0 && FileExists(AREA_AS_GIVEN, directory + name);
+}
+
 } // namespace
+
+bool CTableFile::DirectionFilesPresent(const CDynString& letters) const {
+    // The option file is read from the home directory (or a package there),
+    // else from the shared one.
+    const CDynString options = letters + ".bop";
+    if (!FileExists(AREA_HOME, options) && !PresentIn(GetFileArea7(), options)) {
+        return false;
+    }
+    // The general dictionary is opened from the dictionary directory, a
+    // current-format one also from the program directory, else from the
+    // shared directory.
+    const bool current =
+        SwitchSet(config_, CEngineConfig::kLive) || SwitchSet(config_, CEngineConfig::kBtree);
+    const CDynString general = letters + (current ? "GEN.CDS" : "GEN.IDD");
+    return PresentIn(DictionaryDirectory(), general) ||
+           (current && PresentIn(GetFileArea0(), general)) || PresentIn(GetFileArea7(), general);
+}
 
 void CTableFile::OpenPairDictionaries(CLanguagePairRecord& record) {
     const std::int32_t a = record.language_a;

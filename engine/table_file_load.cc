@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <new>
+#include <utility>
 
 #include "core/file_area.h"
 #include "core/file_open.h"
@@ -18,6 +19,7 @@
 #include "morphology/inflection/table_file.h"
 #include "platform/path_lookup.h"
 #include "rulelang/vocabulary/part_of_speech.h"
+#include "rules/open_rule_base.h"
 
 namespace {
 
@@ -44,9 +46,12 @@ bool HasSoundBody(const CWordAnalyzer& analyzer) {
 CSentenceTranslator* NewTranslator(std::int32_t source, std::int32_t target, CRuleCaches& caches,
                                    const CWordAnalyzer& sourceAnalyzer,
                                    const CWordAnalyzer& targetAnalyzer) {
-    auto* translator = new (std::nothrow)
-        CSentenceTranslator(GetLanguageAbbrev(source) + GetLanguageAbbrev(target) + ".GPR", source,
-                            target, &caches.rulesets, &caches.keyed_rules);
+    // A missing rule base is not looked for again: its direction is not
+    // offered.
+    auto* translator = new (std::nothrow) CSentenceTranslator(
+        GetLanguageAbbrev(source) + GetLanguageAbbrev(target) + ".GPR", source, target,
+        &caches.rulesets, &caches.keyed_rules,
+        RuleBaseExists(source, target) ? OpenRuleBase(source, target) : nullptr);
     if (translator != nullptr) {
         translator->SetSourceAnalyzer(sourceAnalyzer);
         translator->SetTargetAnalyzer(targetAnalyzer);
@@ -54,15 +59,38 @@ CSentenceTranslator* NewTranslator(std::int32_t source, std::int32_t target, CRu
     return translator;
 }
 
-// A translator without its rule base translates nothing: the report tells
-// why a session's sentences then fail.
-void ReportMissingRuleBase(const CSentenceTranslatorBase* translator, std::int32_t source,
-                           std::int32_t target) {
+// A translator whose rule base is there but does not open translates
+// nothing: the report tells why the direction's sentences then fail. The
+// pair is opened once, so the report comes once. A missing rule base is
+// reported when its direction is asked for.
+void ReportUnopenedRuleBase(const CSentenceTranslatorBase* translator, std::int32_t source,
+                            std::int32_t target) {
     const auto* sentences = static_cast<const CSentenceTranslator*>(translator);
-    if (sentences->GetRuleBase() == nullptr) {
+    if (sentences->GetRuleBase() == nullptr && RuleBaseExists(source, target)) {
+        ReportMessage(("Couldn't open " + RuleBaseFileName(source, target)).GetStr());
+    }
+}
+
+// Says which files of a pair that did not open failed. The tables of the
+// morphology report their own failures as they are read; `tablesFailed`
+// tells that one was refused.
+void ReportIncompletePair(const CLanguagePairRecord& record, bool tablesFailed) {
+    const std::int32_t a = record.language_a;
+    const std::int32_t b = record.language_b;
+    if (record.dictionaries_ab == nullptr || record.dictionaries_ba == nullptr) {
+        ReportMessage(("Couldn't open the dictionaries " + LanguagePairLetters(a, b) + "GEN and " +
+                       LanguagePairLetters(b, a) + "GEN")
+                          .GetStr());
+    } else if (record.options_ab.GetError() != 0) {
+        ReportMessage(("Couldn't read " + LanguagePairLetters(a, b) + ".bop").GetStr());
+    } else if (record.options_ba.GetError() != 0) {
+        ReportMessage(("Couldn't read " + LanguagePairLetters(b, a) + ".bop").GetStr());
+    } else if (tablesFailed) {
         ReportMessage(
-            ("Couldn't open " + GetFileArea0() + LanguagePairLetters(source, target) + "GEN.RUL")
+            ("Couldn't load the tables of " + GetLanguageName(a) + " and " + GetLanguageName(b))
                 .GetStr());
+    } else {
+        WarnLowMemory();
     }
 }
 
@@ -108,20 +136,61 @@ void CTableFile::LoadMessageCatalog() {
 }
 
 bool CTableFile::AddLanguagePair(std::int32_t a, std::int32_t b) {
+    if (!DirectionFilesPresent(LanguagePairLetters(a, b)) ||
+        !DirectionFilesPresent(LanguagePairLetters(b, a))) {
+        return false;
+    }
     CLanguagePairRecord record(a, b);
+    record.files = CLanguagePairRecord::Files::kPending;
+    return AddPairRecord(record);
+}
+
+bool CTableFile::OpenPair(std::int32_t source, std::int32_t target) {
+    bool forward = false;
+    const CLanguagePairRecord* found = FindPairRecord(pairs_, source, target, forward);
+    if (found == nullptr) {
+        return false;
+    }
+    CLanguagePairRecord& record =
+        pairs_.RecordAt(static_cast<std::uint32_t>(found - &pairs_.GetAt(0)));
+    if (record.files == CLanguagePairRecord::Files::kPending) {
+        // Opening looks dozens of names up in the same few directories.
+        const platform::ScopedDirectoryListings listings;
+        const bool opened = OpenPairFiles(record);
+        record.files =
+            opened ? CLanguagePairRecord::Files::kOpen : CLanguagePairRecord::Files::kFailed;
+        if (opened) {
+            SelectDictionaries(record);
+        }
+    }
+    return record.files == CLanguagePairRecord::Files::kOpen;
+}
+
+bool CTableFile::OpenPairFiles(CLanguagePairRecord& record) {
+    const std::int32_t a = record.language_a;
+    const std::int32_t b = record.language_b;
+    // A coded string table that cannot be read leaves its mark in the
+    // error field: the pair cannot translate without it.
+    const std::int32_t errorBefore = std::exchange(error_, 0);
     OpenPairDictionaries(record);
     MakeSentenceTranslators(record);
     record.options_ab = COptionSet(LanguagePairLetters(a, b) + ".bop");
     record.options_ba = COptionSet(LanguagePairLetters(b, a) + ".bop");
+    const bool tablesFailed =
+        !HasSoundBody(record.analyzer_a) || !HasSoundBody(record.analyzer_b) || error_ != 0;
+    if (error_ == 0) {
+        error_ = errorBefore;
+    }
     const bool complete = record.translator_ab != nullptr && record.translator_ba != nullptr &&
-                          HasSoundBody(record.analyzer_a) && HasSoundBody(record.analyzer_b) &&
-                          record.options_ab.GetError() == 0 && record.options_ba.GetError() == 0;
-    if (!complete || !AddPairRecord(record)) {
+                          !tablesFailed && record.options_ab.GetError() == 0 &&
+                          record.options_ba.GetError() == 0;
+    if (!complete) {
+        ReportIncompletePair(record, tablesFailed);
         record.Clear();
         return false;
     }
-    ReportMissingRuleBase(record.translator_ab, a, b);
-    ReportMissingRuleBase(record.translator_ba, b, a);
+    ReportUnopenedRuleBase(record.translator_ab, a, b);
+    ReportUnopenedRuleBase(record.translator_ba, b, a);
     return true;
 }
 

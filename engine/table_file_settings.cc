@@ -1,5 +1,6 @@
-// The settings the table file reads once its pairs are loaded: the
-// dictionary order of each direction and the per-direction flags.
+// The settings the table file reads once its pairs are recorded: the
+// dictionary order, applied to each pair as it is opened, and the
+// per-direction flags.
 
 #include <memory>
 #include <string>
@@ -77,17 +78,21 @@ void CTableFile::ReadDictionaryOrder() {
     if (program.GetLength() == 0) {
         return;
     }
-    const CDynString value =
+    dictionary_order_ =
         StartupSources().server_value(EngineServerName(program), CDynString("DictionaryOrder"));
-    if (value.GetLength() == 0) {
-        for (std::uint32_t i = 0; i < pairs_.GetCount(); ++i) {
-            CLanguagePairRecord& record = pairs_.RecordAt(i);
-            SelectAll(record.dictionaries_ab, record.selection_ab);
-            SelectAll(record.dictionaries_ba, record.selection_ba);
-        }
+    dictionary_order_read_ = true;
+}
+
+void CTableFile::SelectDictionaries(CLanguagePairRecord& record) const {
+    if (!dictionary_order_read_) {
         return;
     }
-    for (CDynString piece : Pieces(value)) {
+    if (dictionary_order_.GetLength() == 0) {
+        SelectAll(record.dictionaries_ab, record.selection_ab);
+        SelectAll(record.dictionaries_ba, record.selection_ba);
+        return;
+    }
+    for (CDynString piece : Pieces(dictionary_order_)) {
         piece.MakeUpper();
         // The language letters begin the file name, after any directory;
         // the member names are file names.
@@ -97,14 +102,11 @@ void CTableFile::ReadDictionaryOrder() {
         }
         const std::int32_t source = LanguageFromLetter(name.CharAt(0));
         const std::int32_t target = LanguageFromLetter(name.CharAt(1));
-        for (std::uint32_t i = 0; i < pairs_.GetCount(); ++i) {
-            CLanguagePairRecord& record = pairs_.RecordAt(i);
-            if (record.language_a == source && record.language_b == target) {
-                SelectMember(record.dictionaries_ab, name, record.selection_ab);
-            }
-            if (record.language_a == target && record.language_b == source) {
-                SelectMember(record.dictionaries_ba, name, record.selection_ba);
-            }
+        if (record.language_a == source && record.language_b == target) {
+            SelectMember(record.dictionaries_ab, name, record.selection_ab);
+        }
+        if (record.language_a == target && record.language_b == source) {
+            SelectMember(record.dictionaries_ba, name, record.selection_ba);
         }
     }
 }

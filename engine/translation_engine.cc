@@ -10,10 +10,7 @@ CTranslationEngine::CTranslationEngine() = default;
 
 CTranslationEngine::CTranslationEngine(CTableFile* tableFile, CEngineConfig* config)
     : config_(config), table_file_(tableFile) {
-    if (table_file_ != nullptr) {
-        MakeDirections(*table_file_, directions_);
-        default_direction_ = directions_.GetAt(0).direction;
-    }
+    MakeDirectionList();
 }
 
 CTranslationEngine::~CTranslationEngine() {
@@ -43,10 +40,38 @@ CEngineSession* CTranslationEngine::GetSession(std::int32_t session) const {
 
 void CTranslationEngine::Close() {}
 
-void CTranslationEngine::Restart(CEngineSession& session) const {
+void CTranslationEngine::Restart(CEngineSession& session) {
     session = CEngineSession();
-    session.direction = default_direction_;
-    session.option_settings = COptionSettings(default_direction_.options, kLangEnglish);
+    session.direction = UsedDirection(0);
+    session.option_settings = COptionSettings(session.direction.options, kLangEnglish);
+}
+
+const CTranslationDirection& CTranslationEngine::UsedDirection(std::uint32_t index) {
+    static const CTranslationDirection empty;
+    if (table_file_ == nullptr || index >= directions_.GetCount()) {
+        return empty;
+    }
+    CDirectionEntry& entry = directions_.EntryAt(index);
+    OpenDirection(*table_file_, entry);
+    return entry.direction;
+}
+
+void CTranslationEngine::MakeDirectionList() {
+    if (table_file_ != nullptr) {
+        MakeDirections(*table_file_, directions_, unlisted_directions_);
+    }
+}
+
+SourceAnalyzerOf CTranslationEngine::SourceAnalyzers() {
+    return [this](std::uint32_t direction) { return UsedDirection(direction).source_analyzer; };
+}
+
+void CTranslationEngine::DropDirections() {
+    directions_.RemoveAll();
+    unlisted_directions_.RemoveAll();
+    for (std::int32_t i = 0; i < session_count_; ++i) {
+        sessions_[i].direction = CTranslationDirection();
+    }
 }
 
 std::int32_t CTranslationEngine::FirstClosed() const {
@@ -173,304 +198,3 @@ std::int32_t CTranslationEngine::TransDocContinue(std::int32_t) {
 std::int32_t CTranslationEngine::TransDocAbort(std::int32_t) {
     return -1;
 }
-std::int32_t CTranslationEngine::AddRuleGroup(std::int32_t, const CWideString&) {
-    return -1;
-}
-std::int32_t CTranslationEngine::DeleteRuleGroup(std::int32_t, const CWideString&) {
-    return -1;
-}
-CWideString CTranslationEngine::FirstRuleGroup(std::int32_t) {
-    return CWideString();
-}
-CWideString CTranslationEngine::NextRuleGroup(std::int32_t, const CWideString&) {
-    return CWideString();
-}
-std::int32_t CTranslationEngine::RuleGroupExists(std::int32_t, const CWideString&) {
-    return 0;
-}
-std::int32_t CTranslationEngine::RuleSetExists(std::int32_t, const CWideString&) {
-    return 0;
-}
-CWideString CTranslationEngine::GetRuleSetText(std::int32_t, const CWideString&) {
-    return CWideString();
-}
-std::int32_t CTranslationEngine::SetRuleSetText(std::int32_t, const CWideString&,
-                                                const CWideString&) {
-    return -1;
-}
-CWideString CTranslationEngine::GetRuleSetGroup(std::int32_t, const CWideString&) {
-    return CWideString();
-}
-std::int32_t CTranslationEngine::LockRuleSet(std::int32_t, const CWideString&) {
-    return -1;
-}
-std::int32_t CTranslationEngine::UnlockRuleSet(std::int32_t, const CWideString&) {
-    return -1;
-}
-std::int32_t CTranslationEngine::UpdateRuleSet(std::int32_t, const CWideString&, const CWideString&,
-                                               const CWideString&, std::int32_t) {
-    return -1;
-}
-CWideString CTranslationEngine::FirstRuleSetOfGroup(std::int32_t, const CWideString&) {
-    return CWideString();
-}
-CWideString CTranslationEngine::NextRuleSetOfGroup(std::int32_t, const CWideString&,
-                                                   const CWideString&) {
-    return CWideString();
-}
-std::int32_t CTranslationEngine::StoreRuleSet(std::int32_t, const CWideString&, const CWideString&,
-                                              const CWideString&, std::int32_t) {
-    return -1;
-}
-std::int32_t CTranslationEngine::DeleteRuleSet(std::int32_t, const CWideString&) {
-    return -1;
-}
-std::int32_t CTranslationEngine::AddRuleSet(std::int32_t, const CWideString&, const CWideString&,
-                                            const CWideString&, std::int32_t) {
-    return -1;
-}
-std::int32_t CTranslationEngine::CompileRuleSet(std::int32_t, const CWideString&, std::int32_t) {
-    return -1;
-}
-std::int32_t CTranslationEngine::CompileRuleSetText(std::int32_t, const CWideString&,
-                                                    const CWideString&, std::int32_t) {
-    return -1;
-}
-CWideString CTranslationEngine::GetCompileMessage(std::int32_t) {
-    return CWideString();
-}
-std::int32_t CTranslationEngine::GetCompileErrorLine(std::int32_t) {
-    return -1;
-}
-std::int32_t CTranslationEngine::GetCompileState(std::int32_t, const CWideString&) {
-    return -1;
-}
-std::int32_t CTranslationEngine::AllRuleSetsCompiled(std::int32_t) {
-    return 0;
-}
-std::int32_t CTranslationEngine::GetRuleSetKind(std::int32_t, const CWideString&) {
-    return -1;
-}
-std::int32_t CTranslationEngine::SetRuleSetKind(std::int32_t, const CWideString&, std::int32_t) {
-    return -1;
-}
-CWideString CTranslationEngine::FirstKey(std::int32_t) {
-    return CWideString();
-}
-CWideString CTranslationEngine::NextKey(std::int32_t, const CWideString&) {
-    return CWideString();
-}
-CWideString CTranslationEngine::FirstKeyOfGroup(std::int32_t, const CWideString&) {
-    return CWideString();
-}
-CWideString CTranslationEngine::NextKeyOfGroup(std::int32_t, const CWideString&,
-                                               const CWideString&) {
-    return CWideString();
-}
-CWideString CTranslationEngine::FirstKeyOfRuleSet(std::int32_t, const CWideString&) {
-    return CWideString();
-}
-CWideString CTranslationEngine::NextKeyOfRuleSet(std::int32_t, const CWideString&,
-                                                 const CWideString&) {
-    return CWideString();
-}
-CWideString CTranslationEngine::FirstRuleSetOfKey(std::int32_t, const CWideString&) {
-    return CWideString();
-}
-CWideString CTranslationEngine::NextRuleSetOfKey(std::int32_t, const CWideString&,
-                                                 const CWideString&) {
-    return CWideString();
-}
-std::int32_t CTranslationEngine::GetKeyPhase(std::int32_t, const CWideString&, const CWideString&) {
-    return 65535;
-}
-std::int32_t CTranslationEngine::AddKeyEntry(std::int32_t, const CWideString&, const CWideString&,
-                                             std::int32_t) {
-    return -1;
-}
-std::int32_t CTranslationEngine::RemoveKeyEntry(std::int32_t, const CWideString&,
-                                                const CWideString&) {
-    return -1;
-}
-std::int32_t CTranslationEngine::RemoveRuleSetFromKeys(std::int32_t, const CWideString&) {
-    return -1;
-}
-CWideString CTranslationEngine::NewKey(std::int32_t) {
-    return CWideString();
-}
-void CTranslationEngine::SetSentence(std::int32_t, const CStringPairList&,
-                                     const CSentenceRecordRef&, const CNodeRef&) {}
-std::int32_t CTranslationEngine::TranslateSentence(std::int32_t) {
-    return 0;
-}
-void CTranslationEngine::GetTranslatedSentence(std::int32_t, CStringPairList&) {}
-void CTranslationEngine::GetSentenceRecord(std::int32_t, CSentenceRecordRef&) {}
-CTransChoiceArray CTranslationEngine::AnalyzeText(std::int32_t, const CWideString&) {
-    return CTransChoiceArray();
-}
-CTransChoiceArray CTranslationEngine::AnalyzeWord(std::int32_t, const CWideString&) {
-    return CTransChoiceArray();
-}
-CWideString CTranslationEngine::AnalyzeWordForms(std::int32_t, const CTransChoiceRef&) {
-    return CWideString();
-}
-CDynStringArray CTranslationEngine::GetPofSNames(std::int32_t) {
-    return CDynStringArray();
-}
-std::int32_t CTranslationEngine::BeginDebugTranslation(std::int32_t) {
-    return 0;
-}
-void CTranslationEngine::SetDebugBreak(std::int32_t, const CWideString&) {}
-CWideString CTranslationEngine::GetDebugPosition(std::int32_t) {
-    return CWideString();
-}
-std::int32_t CTranslationEngine::DebugStep(std::int32_t, char) {
-    return 1;
-}
-CWideString CTranslationEngine::GetDebugText1(std::int32_t) {
-    return CWideString();
-}
-CWideString CTranslationEngine::GetDebugText2(std::int32_t) {
-    return CWideString();
-}
-CNodeRef CTranslationEngine::GetDebugSentence(std::int32_t) {
-    return CNodeRef();
-}
-CNodePathRef CTranslationEngine::GetDebugNode1(std::int32_t) {
-    return CNodePathRef();
-}
-CNodePathRef CTranslationEngine::GetDebugNode2(std::int32_t) {
-    return CNodePathRef();
-}
-void CTranslationEngine::EndDebugTranslation(std::int32_t) {}
-std::int32_t CTranslationEngine::GetLanguageFlag(std::int32_t) {
-    return 0;
-}
-std::int32_t CTranslationEngine::PofSCount(std::int32_t) {
-    return 0;
-}
-CStringPair CTranslationEngine::GetPofSName(std::int32_t, std::int32_t) {
-    return CStringPair();
-}
-std::int32_t CTranslationEngine::PofSAttributeCount(std::int32_t, std::int32_t) {
-    return 0;
-}
-CStringCodeFlag CTranslationEngine::GetPofSAttribute(std::int32_t, std::int32_t, std::int32_t) {
-    return CStringCodeFlag();
-}
-std::int32_t CTranslationEngine::IsGermanNoun(std::int32_t, std::int32_t) {
-    return 0;
-}
-std::int32_t CTranslationEngine::LookUpWithKind(std::int32_t, const CWideString&, std::int32_t,
-                                                std::int32_t) {
-    return 0;
-}
-CStringFlag CTranslationEngine::GetLookUpMatch(std::int32_t, const CWideString&, std::int32_t,
-                                               std::int32_t, std::int32_t) {
-    return CStringFlag();
-}
-std::int32_t CTranslationEngine::ApplySpellingRule(std::int32_t, const CWideString&, std::int32_t,
-                                                   std::int32_t) {
-    return 0;
-}
-std::int32_t CTranslationEngine::InflectionCount(std::int32_t, const CWideString&, std::int32_t,
-                                                 std::uint8_t, const CAttrSpecList*) {
-    return 0;
-}
-CWideString CTranslationEngine::GetInflection(std::int32_t, const CWideString&, std::int32_t,
-                                              std::uint8_t, const CAttrSpecList*, std::int32_t) {
-    return CWideString();
-}
-std::int32_t CTranslationEngine::DictionaryCount(std::int32_t) {
-    return 0;
-}
-CDictDescriptor CTranslationEngine::GetDictionaryInfo(std::int32_t, std::int32_t) {
-    return CDictDescriptor();
-}
-std::int32_t CTranslationEngine::CreateDictionary(std::int32_t, const CWideString&, std::int32_t,
-                                                  const CWideString&) {
-    return -1;
-}
-CDynPairArray CTranslationEngine::GetDictionarySelection(std::int32_t) {
-    return CDynPairArray();
-}
-std::int32_t CTranslationEngine::SetDictionarySelection(std::int32_t, CDynPairArray) {
-    return 0;
-}
-std::int32_t CTranslationEngine::ReservedText(std::int32_t, std::int32_t, const CWideString&) {
-    return 0;
-}
-std::int32_t CTranslationEngine::HasExactEntry(std::int32_t, std::int32_t, const CWideString&) {
-    return 0;
-}
-CEntryList CTranslationEngine::GetEntries(std::int32_t, std::int32_t, const CWideString&) {
-    return CEntryList();
-}
-CEntryList CTranslationEngine::GetEntriesForEdit(std::int32_t, std::int32_t, const CWideString&) {
-    return CEntryList();
-}
-std::int32_t CTranslationEngine::StoreEntryArgs(std::int32_t, std::int32_t, const CWideString&,
-                                                CEntryList) {
-    return 0;
-}
-std::int32_t CTranslationEngine::StoreEntry(std::int32_t, std::int32_t, const CWideString&,
-                                            CEntryList) {
-    return 0;
-}
-std::int32_t CTranslationEngine::StoreEntryVariant(std::int32_t, std::int32_t, const CWideString&,
-                                                   CEntryList) {
-    return 0;
-}
-std::int32_t CTranslationEngine::RemoveEntry(std::int32_t, std::int32_t, const CWideString&) {
-    return 0;
-}
-std::int32_t CTranslationEngine::ReleaseEntry(std::int32_t, std::int32_t, const CWideString&) {
-    return 0;
-}
-CWideString CTranslationEngine::NextWordIn(std::int32_t, std::int32_t, const CWideString&) {
-    return CWideString();
-}
-CWideString CTranslationEngine::PreviousWordIn(std::int32_t, std::int32_t, const CWideString&) {
-    return CWideString();
-}
-CWideString CTranslationEngine::NextWord(std::int32_t, const CWideString&) {
-    return CWideString();
-}
-CWideString CTranslationEngine::PreviousWord(std::int32_t, const CWideString&) {
-    return CWideString();
-}
-std::int32_t CTranslationEngine::IsBaseForm(std::int32_t, const CWideString&) {
-    return 0;
-}
-CWideString CTranslationEngine::BaseForm(std::int32_t, const CWideString&) {
-    return CWideString();
-}
-CWideString CTranslationEngine::DeriveBaseForm1(std::int32_t, const CWideString&) {
-    return CWideString();
-}
-CWideString CTranslationEngine::DeriveBaseForm2(std::int32_t, const CWideString&) {
-    return CWideString();
-}
-CDynStringArray CTranslationEngine::GetAbbreviations(std::int32_t) {
-    return CDynStringArray();
-}
-CWideString CTranslationEngine::GetFirstAbbreviation(std::int32_t) {
-    return CWideString();
-}
-CWideString CTranslationEngine::GetNextAbbreviation(std::int32_t, const CWideString&) {
-    return CWideString();
-}
-std::int32_t CTranslationEngine::CountForms(std::int32_t, char) {
-    return 0;
-}
-CWideString CTranslationEngine::FormName(std::int32_t, char, std::int32_t) {
-    return CWideString();
-}
-std::int32_t CTranslationEngine::CountInflections(std::int32_t, char, std::int32_t) {
-    return 0;
-}
-CWideString CTranslationEngine::InflectionName(std::int32_t, char, std::int32_t, std::int32_t) {
-    return CWideString();
-}
-void CTranslationEngine::ForEachAttribute(std::int32_t, const CNodeRef&, std::intptr_t,
-                                          std::intptr_t, std::intptr_t) {}

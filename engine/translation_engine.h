@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <new>
 
 #include "core/dyn_array.h"
@@ -9,29 +10,41 @@
 #include "engine/engine_config.h"
 #include "engine/engine_session.h"
 #include "engine/interface/mt_api.h"
+#include "engine/language_guess.h"
 #include "engine/pairs/language_pair_record.h"
 #include "morphology/inflection/table_file.h"
-
-class CInflectionDefinitions;
+#include "morphology/inflection_definitions.h"
+#include "rulelang/vocabulary/attr_spec_list.h"
 
 // A question to the word services' result caches: a word with the part of
-// speech, kind and language it was asked for.
+// speech, kind (or inflection code), languages and attribute
+// specifications it was asked with. The parts a kind of question does not
+// use keep their defaults.
 struct CWordQueryKey {
     CDynString word;
     std::int32_t part_of_speech = 0;
     std::int32_t kind = 0;
-    std::int32_t language = 0;
+    std::int32_t source_language = 0;
+    std::int32_t target_language = 0;
+    std::int32_t interface_lang_id = 0;
+    // Compared by content, whatever the order.
+    CAttrSpecList specs;
 
     bool Matches(const CWordQueryKey& other) const {
         return part_of_speech == other.part_of_speech && kind == other.kind &&
-               language == other.language && word == other.word;
+               source_language == other.source_language &&
+               target_language == other.target_language &&
+               interface_lang_id == other.interface_lang_id && word == other.word &&
+               specs.Equals(other.specs);
     }
 };
 
 // The engine object: every host reaches translation through its interface.
 // It keeps the callers' sessions in a table that only grows (a session
-// number stays valid for the life of the engine), the directions found at
-// start-up, and the default direction every new session gets.
+// number stays valid for the life of the engine) and the directions found at
+// start-up; direction 0 is the default direction every new session gets.
+// A direction's files are opened when a session is first given it, or when
+// a language guess first asks its analyzer.
 //
 // Methods that take a session number first test it (0 <= number < the
 // count of numbers handed out); a bad number gets the method's bad-session
@@ -46,7 +59,7 @@ public:
     CTranslationEngine();
     // Over a table file and a configuration made outside, which the engine
     // does not own: the directions are made from the table file's pair
-    // records, and direction 0 becomes the default direction.
+    // records.
     CTranslationEngine(CTableFile* tableFile, CEngineConfig* config);
     // Frees the session table and deletes the configuration and the table
     // file when the engine owns them.
@@ -80,8 +93,7 @@ public:
     // cleared) was 0.
     bool ReadConfiguration();
     // Empties configuration value 5, makes the table file, takes its error
-    // once (false when it was not 0), makes the directions and copies
-    // direction 0 into the default direction (empty when there is none).
+    // once (false when it was not 0) and makes the directions.
     bool LoadPhysical();
 
     // The input of a text: its tokens (plain tokenizer) with empty second
@@ -278,6 +290,14 @@ public:
     void ForEachAttribute(std::int32_t session, const CNodeRef& node, std::intptr_t first,
                           std::intptr_t second, std::intptr_t third) override;
 
+    // The index of the inflection definitions of the session's source
+    // language in the engine's table: loaded on the first question for that
+    // language (its ".idf" file, names in the asking session's interface
+    // language) and shared by every session of it. A language whose file
+    // failed keeps an entry without definitions and is not tried again. -1
+    // for a bad session or when the table cannot grow.
+    std::int32_t GetInflectionDefinitions(std::int32_t session);
+
     std::int32_t GetSessionCount() const { return session_count_; }
     std::int32_t GetSessionCapacity() const { return session_capacity_; }
     // The session of a good number; null for a bad one.
@@ -289,11 +309,22 @@ public:
 private:
     struct InflectionDefinitionsEntry {
         std::int32_t source_lang_id = 0;
-        CInflectionDefinitions* definitions = nullptr;
+        // Null when the language's definitions failed to load.
+        std::unique_ptr<CInflectionDefinitions> definitions;
     };
 
     // A fresh session with the default direction and its option settings.
-    void Restart(CEngineSession& session) const;
+    void Restart(CEngineSession& session);
+    // The direction of entry `index`, its files opened on first use; the
+    // empty direction for an index beyond the list or without a table file.
+    const CTranslationDirection& UsedDirection(std::uint32_t index);
+    // Makes the directions from the table file.
+    void MakeDirectionList();
+    // The source analyzers of the directions for a language guess, each
+    // direction opened as it is asked.
+    SourceAnalyzerOf SourceAnalyzers();
+    // Forgets the directions, every session's direction with them.
+    void DropDirections();
     // The lowest number whose session is closed; -1 when none is.
     std::int32_t FirstClosed() const;
     // Makes room for `n` sessions (n + 5 when it has to grow), every
@@ -301,6 +332,25 @@ private:
     // table kept, when memory ran out.
     bool GrowSessions(std::int32_t n);
     void FreeSessions();
+    using AttributeAnswer = CQueryResultRef<CWordQueryKey, CStringCodeFlagArray>;
+    using LookUpAnswer = CQueryResultRef<CWordQueryKey, CStringFlagArray>;
+    using InflectionAnswer = CQueryResultRef<CWordQueryKey, CDynStringArray>;
+    // The answers of the word services, from their caches or asked and
+    // kept there; without a body for a bad session or a part of speech
+    // outside 1 to 21.
+    AttributeAnswer AttributesOf(std::int32_t session, std::int32_t partOfSpeech);
+    LookUpAnswer LookUpOf(std::int32_t session, const CWideString& word, std::int32_t partOfSpeech,
+                          std::int32_t kind);
+    InflectionAnswer InflectionOf(std::int32_t session, const CWideString& word,
+                                  std::int32_t partOfSpeech, std::uint8_t inflection,
+                                  const CAttrSpecList* specs);
+    // Forgets the look-ups and inflections asked of the direction's source
+    // analyzer, its own and the engine's, after its dictionaries changed.
+    void ForgetWordAnswers(const CTranslationDirection& direction);
+    // The definitions of the session's source language; null for a bad
+    // session or when there are none.
+    const CInflectionDefinitions* DefinitionsOf(std::int32_t session);
+    void FreeInflectionDefinitions();
     // Deletes the configuration and the table file where the engine owns
     // them, and forgets both.
     void DropTables();
@@ -310,16 +360,16 @@ private:
     std::int32_t session_count_ = 0;
     std::int32_t direction_status_ = 0;
     CDirectionList directions_{&direction_status_};
+    CUnlistedDirections unlisted_directions_;
     CEngineConfig* config_ = nullptr;
     CTableFile* table_file_ = nullptr;
-    CTranslationDirection default_direction_;
     std::uint8_t table_file_owned_ = 0;
     std::uint8_t config_owned_ = 0;
     TranslationProgressFn progress_ = nullptr;
     void* progress_argument_ = nullptr;
     CDynArray<InflectionDefinitionsEntry> inflection_definitions_;
-    CQueryCache<CWordQueryKey, CDynStringArray> attribute_cache_{kQueryCacheLimit};
-    CQueryCache<CWordQueryKey, CDynStringArray> look_up_cache_{kQueryCacheLimit};
+    CQueryCache<CWordQueryKey, CStringCodeFlagArray> attribute_cache_{kQueryCacheLimit};
+    CQueryCache<CWordQueryKey, CStringFlagArray> look_up_cache_{kQueryCacheLimit};
     CQueryCache<CWordQueryKey, CDynStringArray> inflection_cache_{kQueryCacheLimit};
 };
 

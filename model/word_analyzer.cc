@@ -204,7 +204,9 @@ void CWordAnalyzer::InflectWord(const CNodeRef& node, const CNodeRef& base,
 
 void CWordAnalyzer::InflectVerb(const CNodeRef& node, const CNodeRef& base,
                                 const CWordAnalyzer* context) const {
-    if (CWordAnalyzerBase* body = Cleared()) {
+    // Unlike InflectWord, the status is left as it was: what an earlier
+    // operation reported stays for the caller to read.
+    if (CWordAnalyzerBase* body = body_) {
         body->GenerateVerbal(node, base, *this, context);
     }
 }

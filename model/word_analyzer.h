@@ -200,10 +200,11 @@ public:
     // `abbreviation` (exact comparison); the empty string when none is, when
     // only the last one is, and when the handle is empty.
     CDynString NextAbbreviation(const CDynString& abbreviation) const;
-    // Clear; the body's GenerateNominal (GenerateVerbal) with this handle
-    // as the analyzer; nothing when empty.
+    // Clears; the body's GenerateNominal with this handle as the analyzer;
+    // nothing when empty.
     void InflectWord(const CNodeRef& node, const CNodeRef& base,
                      const CWordAnalyzer* context) const;
+    // The body's GenerateVerbal likewise, without clearing the status.
     void InflectVerb(const CNodeRef& node, const CNodeRef& base,
                      const CWordAnalyzer* context) const;
     // The body's StripReflexive; false, the text unchanged, when empty.

@@ -151,12 +151,15 @@ bool DirectoryExists(const std::string& directory) {
 }
 
 // The system form of one part inside `directory`, or empty.
-std::string FindPart(const std::string& directory, const std::string& part) {
+// `triedAsWritten`: the caller found that the part's converted form does not
+// exist there, so it is not asked again.
+std::string FindPart(const std::string& directory, const std::string& part,
+                     bool triedAsWritten = false) {
     if (part == "." || part == "..") {
         return part;
     }
     const std::string converted = SystemName(part);
-    if (Exists(Join(directory, converted))) {
+    if (!triedAsWritten && Exists(Join(directory, converted))) {
         return converted;
     }
     if (part != converted && Exists(Join(directory, part))) {
@@ -165,7 +168,8 @@ std::string FindPart(const std::string& directory, const std::string& part) {
     return MatchEntry(directory, part);
 }
 
-std::string FindPartByPart(const std::string& raw) {
+// `missing`: the name's converted form, which does not exist.
+std::string FindPartByPart(const std::string& raw, const std::string& missing) {
     // Most names that do not exist as written lie in a directory that does:
     // only their last part needs matching.
     const std::size_t slash = raw.find_last_of('/');
@@ -173,7 +177,9 @@ std::string FindPartByPart(const std::string& raw) {
         const std::string directory = raw.substr(0, slash == 0 ? 1 : slash);
         const std::string converted = SystemName(directory);
         if (DirectoryExists(converted)) {
-            const std::string found = FindPart(converted, raw.substr(slash + 1));
+            const std::string part = raw.substr(slash + 1);
+            const bool tried = Join(converted, SystemName(part)) == missing;
+            const std::string found = FindPart(converted, part, tried);
             return found.empty() ? std::string() : Join(converted, found);
         }
     }
@@ -213,7 +219,7 @@ std::string FindExistingPath(const std::string& name) {
     if (raw != converted && Exists(raw)) {
         return raw;
     }
-    return FindPartByPart(raw);
+    return FindPartByPart(raw, converted);
 }
 
 std::string PathForCreate(const std::string& name) {

@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "core/file_area.h"
+#include "core/file_names.h"
 #include "core/language_table.h"
 #include "rules/rule_base_list.h"
 #include "rules/rule_file.h"
@@ -15,6 +17,17 @@ CDynString RuleFileName(std::int32_t sourceLanguage, std::int32_t targetLanguage
 }
 
 } // namespace
+
+CDynString RuleBaseFileName(std::int32_t sourceLanguage, std::int32_t targetLanguage) {
+    return RuleFileName(sourceLanguage, targetLanguage, "GEN") + ".RUL";
+}
+
+bool RuleBaseExists(std::int32_t sourceLanguage, std::int32_t targetLanguage) {
+    const CDynString name = RuleBaseFileName(sourceLanguage, targetLanguage);
+    const CDynString shared = GetFileArea7();
+    return FileExists(AREA_HOME, name) ||
+           (shared.GetLength() != 0 && FileExists(AREA_SHARED, name));
+}
 
 std::unique_ptr<CRuleBase> OpenRuleBase(std::int32_t sourceLanguage, std::int32_t targetLanguage) {
     std::unique_ptr<CRuleBase> general(new (std::nothrow) CRuleFile(

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/dyn_string.h"
 #include "rules/rule_base.h"
 
 // The rule base a language pair works with. The general rule file is named
@@ -16,3 +17,12 @@
 // Null when the general rule file is found in neither directory, cannot be
 // opened, or reports a status.
 std::unique_ptr<CRuleBase> OpenRuleBase(std::int32_t sourceLanguage, std::int32_t targetLanguage);
+
+// The name, without directory, of the general rule file of the direction:
+// "ESGEN.RUL" for English to Spanish.
+CDynString RuleBaseFileName(std::int32_t sourceLanguage, std::int32_t targetLanguage);
+
+// Whether the general rule file of the direction lies in the home directory
+// or in the shared directory (when one is set), where OpenRuleBase looks for
+// it. Nothing is opened.
+bool RuleBaseExists(std::int32_t sourceLanguage, std::int32_t targetLanguage);

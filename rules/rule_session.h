@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <new>
+#include <utility>
 
 #include "core/dyn_string.h"
 #include "model/node_path_ref.h"
@@ -227,6 +228,8 @@ public:
     ~CRuleSessionRef() { Release(); }
 
     std::int32_t GetStatus() const { return status_; }
+    // The handle's status; it becomes 0.
+    std::int32_t TakeStatus() { return std::exchange(status_, 0); }
     CRuleSession* GetSession() const { return session_; }
     // Drops the share; the session is destroyed with the last one.
     void Release();

@@ -191,6 +191,22 @@ TEST_F(BufferedFileTest, WritesReachTheFileAcrossWindowsAndSeeks) {
     EXPECT_FALSE(std::filesystem::exists(dir_ / "big.bin"));
 }
 
+// A small file comes in one read: its lines, and a step back to one of
+// them, are served from the window that holds the end of the data, as the
+// file was when it was read.
+TEST_F(BufferedFileTest, TheWindowHoldingTheEndIsReadOnce) {
+    std::unique_ptr<CBufferedFile> file = Read("one\r\ntwo\r\nthree\r\n", 't');
+    CDynString line;
+    file->ReadLine(line);
+    EXPECT_STREQ(line.GetStr(), "one");
+    const std::int32_t second = file->Tell();
+    dir_.Write("in.txt", "changed on disk\r\n");
+    EXPECT_EQ(ReadLines(*file).text, (std::vector<std::string>{"two", "three", ""}));
+    EXPECT_EQ(file->Seek(second), FILE_OK);
+    file->ReadLine(line);
+    EXPECT_STREQ(line.GetStr(), "two");
+}
+
 TEST_F(BufferedFileTest, ReadingGoesOnWhenTheLayerClosedTheInnerFile) {
     std::unique_ptr<CBufferedFile> file = Read(std::string(5000, 'a') + "\r\nsecond\r\n", 't');
     CDynString line;

@@ -1,7 +1,15 @@
 #include "core/message_catalog_writer.h"
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -14,6 +22,11 @@ namespace {
 
 std::string Text(const CDynString& s) {
     return std::string(s.GetStr(), s.GetLength());
+}
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 class MessageCatalogWriterTest : public ::testing::Test {
@@ -155,6 +168,38 @@ TEST_F(MessageCatalogWriterTest, NothingToWriteOrNowhereToWriteIt) {
               CATALOG_WRITE_OUTPUT_ERROR);
     EXPECT_EQ(writer.AddText(0, 0, "x"), CATALOG_WRITE_BAD_GROUP);
     EXPECT_EQ(writer.AddText(9, -1, "x"), CATALOG_WRITE_BAD_NUMBER);
+}
+
+// A write that fails part-way (a file-size limit, in a child process,
+// stands for a full disk) keeps the catalogue that was there and leaves no
+// side file.
+TEST_F(MessageCatalogWriterTest, AWriteThatFailsKeepsTheCatalogueThatWasThere) {
+    CMessageCatalogWriter small;
+    small.AddText(9, 0, "the catalogue in use");
+    ASSERT_EQ(small.Write(AREA_HOME, "T.MNU"), CATALOG_WRITE_OK);
+    const std::string before = ReadAll(dir_ / "T.MNU");
+    CMessageCatalogWriter large;
+    for (std::int32_t number = 0; number < 400; ++number) {
+        large.AddText(9, number, (std::to_string(number) + std::string(100, 'x')).c_str());
+    }
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 4096;
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+            std::_Exit(2);
+        }
+        std::_Exit(large.Write(AREA_HOME, "T.MNU") == CATALOG_WRITE_OUTPUT_ERROR ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the write did not fail; 2: no file-size limit";
+    EXPECT_EQ(ReadAll(dir_ / "T.MNU"), before);
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "T.MNU.part"));
 }
 
 TEST_F(MessageCatalogWriterTest, IdenticalTextsOfAGroupAreStoredOnce) {

@@ -21,8 +21,19 @@ class CDictionaryList;
 //
 // A default record is the empty record: codes 999, empty handles and
 // arrays, no translators or lists, flags 0.
+//
+// Start-up makes a record from the files it finds, holding only its
+// languages and flags: its files are opened when either of its directions
+// is first used (CTableFile::OpenPair). A record made with its parts in
+// place is open from the start.
 class CLanguagePairRecord {
 public:
+    enum class Files : std::uint8_t {
+        kOpen,    // the parts are in place
+        kPending, // the files are still to be opened
+        kFailed,  // the files did not all open: the record is cleared
+    };
+
     CLanguagePairRecord() = default;
     CLanguagePairRecord(std::int32_t a, std::int32_t b) : language_a(a), language_b(b) {}
 
@@ -49,6 +60,7 @@ public:
     // The per-direction flags that word analysis reads.
     std::uint8_t flag_ab = 0;
     std::uint8_t flag_ba = 0;
+    Files files = Files::kOpen;
 };
 
 // Everything needed to translate in one direction, pointing into the pair

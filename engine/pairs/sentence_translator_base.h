@@ -5,6 +5,7 @@
 class CEngineSession;
 class CNodeRef;
 class COptionSettings;
+class CRuleBase;
 class CRuleSessionRef;
 class CSentenceRecordRef;
 class CStringPairList;
@@ -41,6 +42,10 @@ public:
                                        CStringPairList& output, CSentenceRecordRef& record,
                                        const CNodeRef& parseData, CRuleSessionRef& debugRun,
                                        const COptionSettings& options);
+
+    // The rule base the translator runs, which the engine's rule-base
+    // operations work on; null for none, as here.
+    virtual CRuleBase* GetRuleBase() const { return nullptr; }
 
     std::int32_t GetStatus() const { return status_; }
     // The status; it becomes 0.

@@ -1,6 +1,7 @@
 #include "engine/directions.h"
 
 #include <cstdint>
+#include <fstream>
 #include <new>
 #include <string>
 
@@ -49,8 +50,14 @@ protected:
 
 TEST_F(DirectionsTest, EachPairGivesItsForwardThenItsReverseDirection) {
     CDirectionList list;
-    MakeDirections(table_file_, list);
+    CUnlistedDirections unlisted;
+    MakeDirections(table_file_, list, unlisted);
     ASSERT_EQ(list.GetCount(), 4u);
+    EXPECT_EQ(unlisted.GetCount(), 0u);
+    for (std::uint32_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(list.GetAt(i).direction.source_analyzer, nullptr) << "made on first use";
+        OpenDirection(table_file_, list.EntryAt(i));
+    }
     const struct {
         std::int32_t source;
         std::int32_t target;
@@ -69,6 +76,28 @@ TEST_F(DirectionsTest, EachPairGivesItsForwardThenItsReverseDirection) {
     EXPECT_EQ(list.GetAt(2).direction.translator, table_file_.GetPairRecord(1).translator_ab);
     EXPECT_EQ(list.GetAt(4).direction.translator, nullptr);
     EXPECT_EQ(list.GetAt(4).source_lang_id, 0);
+}
+
+// Start-up records a pair from the files it finds, without opening them: a
+// direction is offered when its rule base is there, and one whose rule base
+// is missing is kept aside with the file's name.
+TEST_F(DirectionsTest, APendingPairOffersTheDirectionsWhoseRuleBaseIsThere) {
+    CLanguagePairRecord german(kLangEnglish, kLangGerman);
+    german.files = CLanguagePairRecord::Files::kPending;
+    ASSERT_TRUE(table_file_.AddPairRecord(german));
+    std::ofstream(home_ / "EGGEN.RUL") << "rules";
+
+    CDirectionList list;
+    CUnlistedDirections unlisted;
+    MakeDirections(table_file_, list, unlisted);
+    ASSERT_EQ(list.GetCount(), 5u);
+    EXPECT_EQ(list.GetAt(4).source_lang_id, 9);
+    EXPECT_EQ(list.GetAt(4).target_lang_id, 7);
+    ASSERT_EQ(unlisted.GetCount(), 1u);
+    EXPECT_EQ(unlisted.GetAt(0).source_lang_id, 7);
+    EXPECT_EQ(unlisted.GetAt(0).target_lang_id, 9);
+    EXPECT_STREQ(unlisted.GetAt(0).rule_base.GetStr(), "GEGEN.RUL");
+    EXPECT_FALSE(unlisted.GetAt(0).reported);
 }
 
 TEST_F(DirectionsTest, AReverseMatchTakesTheRecordsSecondHalf) {

@@ -131,6 +131,57 @@ TEST_F(EngineStartupTest, ASessionTranslatesWithTheDictionariesItsDirectionSelec
               "The minino sleeps.");
 }
 
+TEST_F(EngineStartupTest, AMissingRuleBaseIsReportedOnceWhenItsDirectionIsAskedFor) {
+    run_.LayOut({kEnglishSpanish});
+    run_.Remove("SEGEN.RUL");
+    CTranslationEngine& engine = Start();
+    EXPECT_EQ(Texts(), std::vector<std::string>()) << "a start says nothing";
+    ASSERT_EQ(engine.DirectionCount(), 1) << "Spanish to English cannot translate";
+    EXPECT_EQ(engine.SourceLang(0), 9);
+    EXPECT_EQ(engine.Direction(9, 10), 0);
+    EXPECT_EQ(Texts(), std::vector<std::string>());
+    for (int ask = 0; ask < 2; ++ask) {
+        EXPECT_EQ(engine.Direction(10, 9), -1);
+    }
+    EXPECT_EQ(Texts(), std::vector<std::string>{"Couldn't open SEGEN.RUL"});
+    const std::int32_t session = engine.NewSession();
+    EXPECT_EQ(Narrow(engine.Translate(session, CWideString("The cat sleeps."))), "El gato duerme.");
+    EXPECT_EQ(engine.Error(session), 0);
+    EXPECT_EQ(Texts().size(), 1u);
+}
+
+// English-French is installed as well, with a damaged dictionary: start-up
+// opens none of its files, English-Spanish translates, and English-French
+// fails when a session first takes it.
+TEST_F(EngineStartupTest, ADirectionsFilesAreOpenedWhenASessionFirstUsesIt) {
+    run_.LayOut({kEnglishSpanish, {kLangEnglish, kLangFrench}});
+    for (const char* name : {"EFGEN.RUL", "FEGEN.RUL"}) {
+        run_.Dir().Write(name, "rules");
+    }
+    run_.Dir().Write("FEGEN.CDS", std::string(4096, 'x'));
+    CTranslationEngine& engine = Start();
+    EXPECT_EQ(Texts(), std::vector<std::string>());
+    ASSERT_EQ(engine.DirectionCount(), 4);
+    for (std::uint32_t i = 0; i < 4; ++i) {
+        EXPECT_FALSE(engine.GetDirections().GetAt(i).opened) << i;
+    }
+    const std::int32_t spanish = engine.NewSession();
+    EXPECT_EQ(Narrow(engine.Translate(spanish, CWideString("The cat sleeps."))), "El gato duerme.");
+    EXPECT_EQ(engine.Error(spanish), 0);
+    EXPECT_EQ(Texts(), std::vector<std::string>());
+
+    const std::int32_t french = engine.NewSession();
+    engine.SetDirection(french, engine.Direction(12, 9));
+    EXPECT_EQ(engine.Error(french), 0);
+    EXPECT_EQ(Texts(), std::vector<std::string>{"Couldn't open the dictionaries EFGEN and FEGEN"});
+    EXPECT_EQ(Narrow(engine.Translate(french, CWideString("Le chat dort."))), "");
+    EXPECT_EQ(engine.Error(french), 11);
+    engine.SetDirection(french, engine.Direction(9, 12));
+    EXPECT_EQ(engine.SessionSourceLang(french), 0) << "the other direction of the pair fails too";
+    EXPECT_EQ(Texts().size(), 1u) << "once";
+    EXPECT_EQ(Narrow(engine.Translate(spanish, CWideString("The cat sleeps."))), "El gato duerme.");
+}
+
 // The process's own engine, started from the test program's directory,
 // which holds no data: the start-up reports and answers without directions.
 TEST(EngineSingletonTest, TheRealStartUpRunsFromTheProgramDirectory) {

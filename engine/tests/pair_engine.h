@@ -67,12 +67,13 @@ protected:
         engine_ = std::make_unique<CTranslationEngine>(&table_file_, nullptr);
     }
 
-    // The analyzer body of direction `direction`'s source language.
+    // The analyzer body of direction `direction`'s source language, whether
+    // or not the engine has used the direction.
     CountingAnalyzer& SourceOf(std::int32_t direction) const {
-        const CWordAnalyzer* analyzer = engine_->GetDirections()
-                                            .GetAt(static_cast<std::uint32_t>(direction))
-                                            .direction.source_analyzer;
-        return *static_cast<CountingAnalyzer*>(analyzer->GetBody());
+        const CTranslationDirection made =
+            MakeDirection(table_file_, LanguageOfLangId(engine_->SourceLang(direction)),
+                          LanguageOfLangId(engine_->TargetLang(direction)));
+        return *static_cast<CountingAnalyzer*>(made.source_analyzer->GetBody());
     }
 
     static CWideString Wide(const std::string& text) { return CWideString(text.c_str()); }

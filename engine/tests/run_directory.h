@@ -125,8 +125,9 @@ inline void MakeFixtureSources(const std::string& directory) {
                            LanguageFromLetter(letters[1]),
                            letters == "ES" ? EnglishSpanishWords() : none);
             write(letters + ".bop", OptionFileText({{"Unfound Word Marker", {"None", "*", "[]"}}}));
-            // The other pairs translate nothing: their missing rule bases
-            // are reported, and no test of them looks.
+            // The other pairs have no rule bases: their directions are
+            // not offered, and a test that needs them writes their rule
+            // files.
             if (letters == "ES" || letters == "SE") {
                 write("rules/" + letters + "GEN.manifest",
                       "ruleset Sentence main Procedure\n"

@@ -48,6 +48,15 @@ protected:
         table_ = std::make_unique<CTableFile>(&config);
         return *table_;
     }
+    // Loads, then opens every pair recorded, as their first use does.
+    CTableFile& LoadAndOpen() {
+        CTableFile& table = Load();
+        for (std::uint32_t i = 0; i < table.GetPairCount(); ++i) {
+            const CLanguagePairRecord& record = table.GetPairRecord(i);
+            table.OpenPair(record.language_a, record.language_b);
+        }
+        return table;
+    }
     const CLanguagePairRecord& EnglishSpanish() const {
         bool forward = false;
         const CLanguagePairRecord* record =
@@ -75,25 +84,55 @@ TEST_F(TableFileTest, ACompletePairGivesOneRecordAndTwoDirections) {
     const CLanguagePairRecord& record = table.GetPairRecord(0);
     EXPECT_EQ(record.language_a, kLangEnglish);
     EXPECT_EQ(record.language_b, kLangSpanish);
+    EXPECT_EQ(record.files, CLanguagePairRecord::Files::kPending);
+    EXPECT_EQ(record.dictionaries_ab, nullptr) << "nothing is opened before it is used";
+    EXPECT_EQ(table.GetDictionaryNames().GetCount(), 0u);
+
+    CDirectionList directions;
+    CUnlistedDirections unlisted;
+    MakeDirections(table, directions, unlisted);
+    ASSERT_EQ(directions.GetCount(), 2u);
+    EXPECT_EQ(unlisted.GetCount(), 0u);
+    EXPECT_EQ(directions.GetAt(0).source_lang_id, LangIdOfLanguage(kLangEnglish));
+    EXPECT_EQ(directions.GetAt(1).source_lang_id, LangIdOfLanguage(kLangSpanish));
+    OpenDirection(table, directions.EntryAt(1));
+    EXPECT_NE(directions.GetAt(1).direction.translator, nullptr);
+    EXPECT_EQ(record.files, CLanguagePairRecord::Files::kOpen);
     EXPECT_EQ(Members(record.dictionaries_ab), "ESGEN");
     EXPECT_EQ(Members(record.dictionaries_ba), "SEGEN");
     EXPECT_EQ(record.options_ab.GetOptionCount(), 1);
-
-    CDirectionList directions;
-    MakeDirections(table, directions);
-    ASSERT_EQ(directions.GetCount(), 2u);
-    EXPECT_EQ(directions.GetAt(0).source_lang_id, LangIdOfLanguage(kLangEnglish));
-    EXPECT_EQ(directions.GetAt(1).source_lang_id, LangIdOfLanguage(kLangSpanish));
-    EXPECT_NE(directions.GetAt(1).direction.translator, nullptr);
+    EXPECT_EQ(Texts(), std::vector<std::string>());
 }
 
-// Each case removes or spoils one file of a complete English-Spanish set.
+// English-French is installed too, but its general dictionary is damaged:
+// start-up does not notice, English-Spanish opens, and English-French fails
+// when it is first used, with one report.
+TEST_F(TableFileTest, APairsFilesAreOpenedWhenItIsFirstUsed) {
+    run_.LayOut({kEnglishSpanish, {kLangEnglish, kLangFrench}});
+    run_.Dir().Write("EFGEN.CDS", std::string(4096, 'x'));
+    CTableFile& table = Load();
+    EXPECT_EQ(table.GetPairCount(), 2u);
+    EXPECT_EQ(Texts(), std::vector<std::string>());
+    EXPECT_TRUE(table.OpenPair(kLangSpanish, kLangEnglish));
+    EXPECT_EQ(Texts(), std::vector<std::string>());
+    EXPECT_FALSE(table.OpenPair(kLangFrench, kLangEnglish));
+    EXPECT_EQ(Texts(), std::vector<std::string>{"Couldn't open the dictionaries EFGEN and FEGEN"});
+    EXPECT_FALSE(table.OpenPair(kLangEnglish, kLangFrench)) << "a failed pair stays failed";
+    EXPECT_EQ(Texts().size(), 1u) << "and is reported once";
+    EXPECT_FALSE(table.OpenPair(kLangEnglish, kLangGerman)) << "no record holds it";
+}
+
+// Each case removes one file of a complete English-Spanish set.
 struct BrokenFile {
     const char* name;
     const char* removed;
+    // The pairs recorded, the error field and the reports of loading.
     std::uint32_t pairs;
     std::int32_t error;
     std::vector<std::string> reports; // "<home>" stands for the home directory
+    // Whether English-Spanish then opens, with the reports of opening.
+    bool opens;
+    std::vector<std::string> openingReports;
 };
 
 class BrokenFileTest : public TableFileTest, public ::testing::WithParamInterface<BrokenFile> {};
@@ -109,40 +148,57 @@ TEST_F(TableFileTest, WithoutADictionaryDirectoryTheProgramDirectoryServes) {
     CEngineConfig& config = run_.Configure();
     SetFileArea6("");
     table_ = std::make_unique<CTableFile>(&config);
+    EXPECT_TRUE(table_->OpenPair(kLangEnglish, kLangSpanish));
     std::filesystem::current_path(before);
     ASSERT_EQ(table_->GetPairCount(), 1u);
     EXPECT_EQ(Members(EnglishSpanish().dictionaries_ab), "ESGEN ESMEDIC");
     EXPECT_EQ(Members(EnglishSpanish().dictionaries_ba), "SEGEN");
 }
+
 TEST_P(BrokenFileTest, DropsThePairOrFailsAsItSays) {
     const BrokenFile& broken = GetParam();
     run_.LayOut({kEnglishSpanish});
     run_.Remove(broken.removed);
+    const auto inHome = [this](std::vector<std::string> texts) {
+        for (std::string& text : texts) {
+            if (const std::size_t at = text.find("<home>"); at != std::string::npos) {
+                text.replace(at, 6, run_.Home());
+            }
+        }
+        return texts;
+    };
     CTableFile& table = Load();
     EXPECT_EQ(table.GetPairCount(), broken.pairs);
     EXPECT_EQ(table.GetError(), broken.error);
-    std::vector<std::string> expected;
-    for (std::string text : broken.reports) {
-        if (const std::size_t at = text.find("<home>"); at != std::string::npos) {
-            text.replace(at, 6, run_.Home());
-        }
-        expected.push_back(text);
-    }
-    EXPECT_EQ(Texts(), expected);
+    EXPECT_EQ(Texts(), inHome(broken.reports));
+    ReportedMessages::Texts().clear();
+    EXPECT_EQ(table.OpenPair(kLangEnglish, kLangSpanish), broken.opens);
+    EXPECT_EQ(Texts(), inHome(broken.openingReports));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     OneFileOfTheSet, BrokenFileTest,
-    ::testing::Values(
-        BrokenFile{"OptionFile", "SE.bop", 0, 0, {}},
-        BrokenFile{"GeneralDictionary", "ESGEN.", 0, 0, {}},
-        BrokenFile{"CodedStrings", "Spanish.MOD", 1, 3, {"Couldn't open <home>Spanish.MOD"}},
-        BrokenFile{"Catalogue",
-                   "LVWIN.MNU",
-                   1,
-                   1,
-                   {"Couldn't load String resources", "Couldn't open <home>LVWIN.MNU"}},
-        BrokenFile{"RuleBase", "ESGEN.RUL", 1, 0, {"Couldn't open <home>ESGEN.RUL"}}),
+    ::testing::Values(BrokenFile{"OptionFile", "SE.bop", 0, 0, {}, false, {}},
+                      BrokenFile{"GeneralDictionary", "ESGEN.", 0, 0, {}, false, {}},
+                      BrokenFile{"CodedStrings",
+                                 "Spanish.MOD",
+                                 1,
+                                 0,
+                                 {},
+                                 false,
+                                 {"Couldn't open <home>Spanish.MOD",
+                                  "Couldn't load the tables of English and Spanish"}},
+                      BrokenFile{
+                          "Catalogue",
+                          "LVWIN.MNU",
+                          1,
+                          1,
+                          {"Couldn't load String resources", "Couldn't open <home>LVWIN.MNU"},
+                          true,
+                          {}},
+                      // Its direction is not offered; the engine reports the file when the
+                      // direction is asked for.
+                      BrokenFile{"RuleBase", "ESGEN.RUL", 1, 0, {}, true, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TableFileTest, TablesOfAnotherVersionDropThePair) {
@@ -160,18 +216,22 @@ TEST_F(TableFileTest, TablesOfAnotherVersionDropThePair) {
     }
     bytes[letter] = static_cast<char>(bytes[letter] ^ 0x20);
     run_.Dir().Write("Spanish.VER", bytes);
-    CTableFile& table = Load();
-    EXPECT_EQ(table.GetPairCount(), 0u);
-    EXPECT_EQ(Texts(), std::vector<std::string>{"Table Version mismatch!"});
+    CTableFile& table = LoadAndOpen();
+    ASSERT_EQ(table.GetPairCount(), 1u);
+    EXPECT_EQ(table.GetPairRecord(0).files, CLanguagePairRecord::Files::kFailed);
+    EXPECT_EQ(Texts(),
+              (std::vector<std::string>{"Table Version mismatch!",
+                                        "Couldn't load the tables of English and Spanish"}));
 }
 
 TEST_F(TableFileTest, AnUnreadableCodedStringTableNamesItsPath) {
     run_.LayOut({kEnglishSpanish});
     run_.Dir().Write("Spanish.MOD", std::string("\x05\x00\x38", 3));
-    CTableFile& table = Load();
+    CTableFile& table = LoadAndOpen();
     EXPECT_EQ(table.GetError(), 3);
-    EXPECT_EQ(Texts(), (std::vector<std::string>{"File I/O error",
-                                                 "Couldn't read " + run_.Home() + "Spanish.MOD"}));
+    EXPECT_EQ(Texts(), (std::vector<std::string>{
+                           "File I/O error", "Couldn't read " + run_.Home() + "Spanish.MOD",
+                           "Couldn't load the tables of English and Spanish"}));
 }
 
 struct FlagCase {
@@ -235,7 +295,7 @@ TEST_P(DictionaryOrderTest, PiecesSelectTheMembersTheyName) {
         }
         run_.SetServerValue("DictionaryOrder", value);
     }
-    CTableFile& table = Load();
+    CTableFile& table = LoadAndOpen();
     ASSERT_EQ(table.GetPairCount(), 1u);
     EXPECT_EQ(Members(EnglishSpanish().dictionaries_ab), "ESGEN ESMEDIC");
     EXPECT_EQ(SelectionOf(kLangEnglish, kLangSpanish), GetParam().englishSpanish);
@@ -255,7 +315,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TableFileTest, ExtraDictionariesJoinWithTheirRole) {
     run_.LayOut({kEnglishSpanish});
     MakeDictionary(run_.Dir() / "ESMEDIC", kLangEnglish, kLangSpanish, {});
-    CTableFile& table = Load();
+    CTableFile& table = LoadAndOpen();
     ASSERT_EQ(table.GetPairCount(), 1u);
     CDictionaryList* list = EnglishSpanish().dictionaries_ab;
     EXPECT_EQ(Members(list), "ESGEN ESMEDIC");
@@ -267,7 +327,7 @@ TEST_F(TableFileTest, ExtraDictionariesJoinWithTheirRole) {
 
 TEST_F(TableFileTest, LiveOpensTheGeneralDictionaryAlone) {
     run_.LayOut({kEnglishSpanish}, "BTREE LIVE");
-    CTableFile& table = Load();
+    CTableFile& table = LoadAndOpen();
     ASSERT_EQ(table.GetPairCount(), 1u);
     CDictionaryList* list = EnglishSpanish().dictionaries_ab;
     EXPECT_EQ(Members(list), "ESGEN");
@@ -288,7 +348,7 @@ TEST_F(TableFileTest, ASecondPassTakesBothDirectionsFromTheSharedDirectory) {
     }
     run_.Remove("SEGEN.");
     run_.SetServerValue("SharedPath", shared.Path());
-    CTableFile& table = Load();
+    CTableFile& table = LoadAndOpen();
     ASSERT_EQ(table.GetPairCount(), 1u);
     EXPECT_EQ(Members(EnglishSpanish().dictionaries_ab), "ESGEN ESGEN");
     EXPECT_EQ(Members(EnglishSpanish().dictionaries_ba), "SEGEN");
@@ -306,7 +366,7 @@ TEST_F(TableFileTest, EveryDictionaryIsOpenedOnceHoweverMany) {
             run_.Dir().Write(letters + std::to_string(i) + ".IDD", empty);
         }
     }
-    CTableFile& table = Load();
+    CTableFile& table = LoadAndOpen();
     ASSERT_EQ(table.GetPairCount(), 2u);
     EXPECT_EQ(table.GetDictionaryNames().GetCount(), 2u * 51 + 2 * 2);
     EXPECT_EQ(EnglishSpanish().dictionaries_ab->MemberCount(), 50);

@@ -78,7 +78,7 @@ TEST(WordAnalyzerTest, InflectionReachesTheBodyWithTheHandleAndTheContext) {
     fake->SetStatus(77);
     analyzer.InflectVerb(CNodeRef(), CNodeRef(), nullptr);
     EXPECT_EQ(fake->last_generation, "verbal");
-    EXPECT_EQ(fake->status_on_entry, 0);
+    EXPECT_EQ(fake->status_on_entry, 77) << "the verb's generation keeps the status";
     EXPECT_EQ(fake->last_generation_context, nullptr);
     CWordAnalyzer().InflectWord(CNodeRef(), CNodeRef(), &analyzer);
 }

@@ -1,11 +1,13 @@
 #include "morphology/inflection/table_file.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/file_area.h"
 #include "core/file_open.h"
 #include "core/language_table.h"
 #include "core/little_endian.h"
+#include "core/memory_stream.h"
 #include "core/message_hook.h"
 #include "morphology/inflection/coded_string_format.h"
 #include "morphology/inflection/coded_string_table.h"
@@ -56,7 +58,9 @@ std::unique_ptr<CStream> CTableFile::OpenTableData(const CDynString& name, CDynS
             path = ResolvedFileName(AREA_SHARED, name);
         }
     }
-    return file;
+    // The tables are read in hundreds of small pieces: from memory, after
+    // one read of the file.
+    return ReadFileImage(std::move(file));
 }
 
 bool CTableFile::OpenInflectionTable(const CInflector& inflector, std::unique_ptr<CStream>& file) {

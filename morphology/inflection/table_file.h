@@ -64,8 +64,22 @@ public:
     // translation server's registry values, file area 7), "MT.CFG" opened
     // and closed, the shared "*.lex" packages, the message catalogue, the
     // fifteen language pairs (AddLanguagePair in the order of
-    // GetLanguagePair), the dictionary order and the pair flags.
+    // GetLanguagePair), the dictionary order and the pair flags. A pair is
+    // recorded when its files are present; none of them is opened here
+    // (see OpenPair), so loading costs the same however many pairs are
+    // installed.
     void Load();
+
+    // Opens the files of the record that holds the direction source ->
+    // target (internal codes, FindPairRecord) when they are still to be
+    // opened: both directions' dictionaries, word analyzers, sentence
+    // translators and option sets, as start-up used to, and the dictionary
+    // selections that the dictionary order makes. A record whose files do
+    // not all open is cleared and marked failed, and one report says which
+    // files failed (the morphology reports its own tables). A rule base
+    // that does not open is reported by its file name. True when a record
+    // holds the direction and its files are open.
+    bool OpenPair(std::int32_t source, std::int32_t target);
 
     // Opens the inflection tables of the inflector's language into `file`.
     // When no file area has them, reports "Couldn't open " followed by the
@@ -131,8 +145,8 @@ public:
 
     // The caches the sentence translators share; null before Load.
     CTableFileCaches* GetCaches() const { return caches_.get(); }
-    // The upper-case names, without directory, of the dictionaries opened
-    // at start-up.
+    // The upper-case names, without directory, of the dictionaries of the
+    // pairs opened so far.
     const CDynStringArray& GetDictionaryNames() const { return dictionary_names_; }
 
 private:
@@ -144,9 +158,16 @@ private:
     // The steps of Load (engine/table_file_load*.cc).
     void OpenConfigFile();
     void LoadMessageCatalog();
-    // Opens, makes and checks both directions of the pair (a, b); appends
-    // the record when it is complete, else clears it. True when appended.
+    // Appends a record of the pair (a, b) whose files are still to be
+    // opened, when the option files and general dictionaries of both
+    // directions are present. True when appended.
     bool AddLanguagePair(std::int32_t a, std::int32_t b);
+    // Whether the option file and the general dictionary of the direction
+    // `letters` ("ES") are present.
+    bool DirectionFilesPresent(const CDynString& letters) const;
+    // Opens, makes and checks both directions of `record`; clears it when
+    // it is not complete. True when complete.
+    bool OpenPairFiles(CLanguagePairRecord& record);
     void OpenPairDictionaries(CLanguagePairRecord& record);
     bool OpenPairDictionary(const CDynString& path, const CDynString& letters, bool shared,
                             std::int32_t kind, CDictionaryList& list);
@@ -159,7 +180,10 @@ private:
     void RegisterDictionaryName(const CDynString& name);
     bool IsDictionaryOpen(const CDynString& name) const;
     void MakeSentenceTranslators(CLanguagePairRecord& record);
+    // Reads the dictionary order that OpenPair applies.
     void ReadDictionaryOrder();
+    // Fills both selections of an opened record from the dictionary order.
+    void SelectDictionaries(CLanguagePairRecord& record) const;
     void ReadPairFlags();
     // Sets the flag of the direction source -> target in the records that
     // hold it.
@@ -170,4 +194,8 @@ private:
     std::unique_ptr<CTableFileCaches> caches_;
     CPairRecordArray pairs_;
     CDynStringArray dictionary_names_;
+    // The "DictionaryOrder" value; unread when the program's name could not
+    // be had, and then every selection stays empty.
+    CDynString dictionary_order_;
+    bool dictionary_order_read_ = false;
 };

@@ -8,6 +8,7 @@
 #include "morphology/inflection/inflection_table_format.h"
 #include "morphology/inflection/inflector.h"
 #include "morphology/inflection/inflector_ref.h"
+#include "morphology/inflection/spelling_rules.h"
 #include "morphology/inflection/table_dumper.h"
 #include "morphology/inflection/table_file_sources.h"
 #include "platform/system_name.h"
@@ -43,10 +44,10 @@ std::string Shown(const CDynString& text, const CDynString& prefix, bool ok, boo
 int RunFormsCommand(int argc, const char* const* argv) {
     std::uint8_t part_of_speech = 0;
     char* end = nullptr;
-    const long tag = argc == 4 ? std::strtol(argv[2], &end, 10) : 0;
+    const long tag = argc == 4 ? std::strtol(argv[2], &end, 10) : -1;
     if (argc != 4 || !PartOfSpeechNamed(argv[1], part_of_speech) || end == argv[2] ||
-        *end != '\0' || tag < 1 || tag > 254) {
-        std::fprintf(stderr, "usage: lvdata forms <X.VER> <PoS> <tag 1-254> <word>\n");
+        *end != '\0' || tag < 0 || tag > 254) {
+        std::fprintf(stderr, "usage: lvdata forms <X.VER> <PoS> <tag 0-254> <word>\n");
         return kExitUsage;
     }
     const CDynString tables = EngineText(argv[0]);
@@ -64,16 +65,31 @@ int RunFormsCommand(int argc, const char* const* argv) {
         std::fprintf(stderr, "lvdata: %s: the inflection tables cannot be read\n", argv[0]);
         return kExitFailure;
     }
-    const auto class_tag = static_cast<std::uint8_t>(tag);
+    const CDynString root = EngineText(argv[3]);
+    // Tag 0: the class that the spelling rules choose for a word without a
+    // tag and without features, as a dictionary's look-up gives it.
+    std::uint8_t class_tag = static_cast<std::uint8_t>(tag);
+    if (tag == 0) {
+        CSpellingRules rules;
+        rules.SetInflector(reference);
+        class_tag = rules.FindRule(root, part_of_speech, CFeatureBits());
+        if (class_tag == CSpellingRules::kNoRule) {
+            std::printf("%s (%s 0: no class, not inflected)\n", argv[3], argv[1]);
+            return std::fflush(stdout) == 0 ? kExitSuccess : kExitFailure;
+        }
+    }
     if (!inflector->SelectForm(part_of_speech, class_tag)) {
         std::fprintf(stderr, "lvdata: %s: there is no class %s %ld\n", argv[0], argv[1], tag);
         return kExitFailure;
     }
-    const CDynString root = EngineText(argv[3]);
     CLexEntryRef entry;
     entry.PartOfSpeechRef() = part_of_speech;
     entry.TagRef() = class_tag;
-    std::printf("%s (%s %ld)\n", argv[3], argv[1], tag);
+    if (tag == 0) {
+        std::printf("%s (%s 0: class %d)\n", argv[3], argv[1], class_tag);
+    } else {
+        std::printf("%s (%s %ld)\n", argv[3], argv[1], tag);
+    }
     const std::uint8_t groups = inflector->FormGroupCount(part_of_speech);
     for (std::uint8_t group = 1; group <= groups; ++group) {
         std::string line = "g";

@@ -33,7 +33,9 @@ constexpr Command kCommands[] = {
      RunTablesCommand},
     {"dump-tables", "dump-tables <X.VER> <X.MOD>   write the source of built tables",
      RunDumpTablesCommand},
-    {"forms", "forms <X.VER> <PoS> <tag> <word>   print every form of a word in a class",
+    {"forms",
+     "forms <X.VER> <PoS> <tag> <word>   print every form of a word in a class (tag 0: the class "
+     "the spelling rules choose)",
      RunFormsCommand},
     {"idf", "idf <source.idf> <Stem.idf>   build inflection definitions in Windows-1252",
      RunIdfCommand},

@@ -1,6 +1,7 @@
 #include "tools/dictsource/dictionary_loader.h"
 
 #include <array>
+#include <map>
 #include <memory>
 #include <new>
 #include <optional>
@@ -18,6 +19,7 @@
 #include "morphology/inflection/inflector_ref.h"
 #include "morphology/inflection/table_file_sources.h"
 #include "morphology/word_analyzer_body.h"
+#include "platform/directory_search.h"
 #include "platform/file_system.h"
 #include "platform/keyed_file_replace.h"
 #include "platform/system_name.h"
@@ -82,6 +84,67 @@ bool ReadSource(const std::string& file, std::vector<std::string>& lines,
     }
 }
 
+// The files of a source: the "*.txt" files of a directory in name order,
+// else the source itself.
+std::vector<std::string> SourceFiles(const std::string& source) {
+    std::vector<std::string> files;
+    platform::DirectorySearch search;
+    std::string name;
+    for (bool more = search.Start(platform::EngineName(source + "/*.txt"), name); more;
+         more = search.Next(name)) {
+        files.push_back(source + "/" + platform::SystemName(name));
+    }
+    if (files.empty()) {
+        files.push_back(source);
+    }
+    return files;
+}
+
+// Reads and parses one file of a source; its senses keep its name.
+bool ReadSourceFile(const std::string& file, DictionarySource& parsed, DictionaryLoadError& error) {
+    std::vector<std::string> lines;
+    if (!ReadSource(file, lines, error)) {
+        return false;
+    }
+    DictionarySourceError fault;
+    if (!ParseDictionarySource(lines, parsed, fault)) {
+        return Fail(error, file, fault.line, fault.message);
+    }
+    for (DictionarySource::Headword& headword : parsed.headwords) {
+        for (DictionarySource::Sense& sense : headword.senses) {
+            sense.file = file;
+        }
+    }
+    return true;
+}
+
+// Adds the headwords of a later file of a directory source to the source
+// read so far, whose first file is `first`.
+bool Join(const std::string& first, DictionarySource& part, DictionarySource& joined,
+          DictionaryLoadError& error) {
+    const DictionarySource::Sense& start = part.headwords.front().senses.front();
+    if (part.sourceLanguage != joined.sourceLanguage ||
+        part.targetLanguage != joined.targetLanguage || part.description != joined.description) {
+        return Fail(error, start.file, 0, "the header differs from that of " + first);
+    }
+    std::map<std::string, const DictionarySource::Sense*> given;
+    for (const DictionarySource::Headword& headword : joined.headwords) {
+        given.emplace(headword.text, &headword.senses.front());
+    }
+    for (DictionarySource::Headword& headword : part.headwords) {
+        if (const auto found = given.find(headword.text); found != given.end()) {
+            const DictionarySource::Sense& sense = headword.senses.front();
+            return Fail(error, sense.file, sense.line,
+                        headword.text + ": also given in " + found->second->file + ":" +
+                            std::to_string(found->second->line));
+        }
+    }
+    for (DictionarySource::Headword& headword : part.headwords) {
+        joined.headwords.push_back(std::move(headword));
+    }
+    return true;
+}
+
 // The inflection tables of one language, read from a directory.
 class LanguageTables {
 public:
@@ -115,13 +178,13 @@ private:
 
 // The first sense with a tag that the tables lack or a specification that
 // it cannot carry stops the check.
-bool CheckSenses(const std::string& file, const DictionarySource& source, LanguageTables& tables,
+bool CheckSenses(const DictionarySource& source, LanguageTables& tables,
                  DictionaryLoadError& error) {
     for (const DictionarySource::Headword& headword : source.headwords) {
         for (const DictionarySource::Sense& sense : headword.senses) {
             if (!tables.Knows(sense.partOfSpeech, sense.tag)) {
                 const CDynString tag = PosTagName(sense.partOfSpeech);
-                return Fail(error, file, sense.line,
+                return Fail(error, sense.file, sense.line,
                             "no class " + std::string(tag.GetStr()) + " " +
                                 std::to_string(sense.tag) + " in " + tables.VerName());
             }
@@ -129,7 +192,7 @@ bool CheckSenses(const std::string& file, const DictionarySource& source, Langua
                 CheckSpecifications(sense.specifications, sense.partOfSpeech, source.sourceLanguage,
                                     source.targetLanguage);
             if (!fault.empty()) {
-                return Fail(error, file, sense.line, fault);
+                return Fail(error, sense.file, sense.line, fault);
             }
         }
     }
@@ -148,7 +211,7 @@ bool CheckSource(const std::string& source, const std::string& tablesDirectory,
     if (!tables->IsRead()) {
         return Fail(error, tables->VerName(), 0, "the inflection tables cannot be read");
     }
-    return CheckSenses(source, parsed, *tables, error);
+    return CheckSenses(parsed, *tables, error);
 }
 
 // The editable entries of a headword's senses, for the dictionary's two
@@ -206,7 +269,7 @@ bool StoreHeadwords(const DictionarySource& source, const std::string& path,
         status = body->StoreFinalEntry(0, CDynString(headword.text.c_str()), entries);
         if (status != 0) {
             list.EndEditBatch(false);
-            return Fail(error, names[0], headword.senses.front().line,
+            return Fail(error, headword.senses.front().file, headword.senses.front().line,
                         "the headword cannot be stored (status " + std::to_string(status) + ")");
         }
     }
@@ -235,13 +298,17 @@ std::string DictionaryLoadError::Text() const {
 
 bool ReadDictionarySource(const std::string& source, DictionarySource& parsed,
                           DictionaryLoadError& error) {
-    std::vector<std::string> lines;
-    if (!ReadSource(source, lines, error)) {
-        return false;
-    }
-    DictionarySourceError fault;
-    if (!ParseDictionarySource(lines, parsed, fault)) {
-        return Fail(error, source, fault.line, fault.message);
+    const std::vector<std::string> files = SourceFiles(source);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        DictionarySource part;
+        if (!ReadSourceFile(files[i], part, error)) {
+            return false;
+        }
+        if (i == 0) {
+            parsed = std::move(part);
+        } else if (!Join(files[0], part, parsed, error)) {
+            return false;
+        }
     }
     return true;
 }

@@ -20,7 +20,11 @@ struct DictionarySource;
 // Reads and parses the readable source `source` (a path in the system's
 // text; the file UTF-8): false, with `error` naming the file and the line,
 // when it cannot be read, holds a line that Windows-1252 cannot hold or
-// fails ParseDictionarySource.
+// fails ParseDictionarySource. A source that is a directory is the
+// dictionary of every "*.txt" file in it, read in name order, each with the
+// same header: a file whose header differs from the first file's, and a
+// headword given in two files (the error names both places), are refused.
+// Each sense keeps its file and line.
 bool ReadDictionarySource(const std::string& source, DictionarySource& parsed,
                           DictionaryLoadError& error);
 

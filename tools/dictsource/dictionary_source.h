@@ -15,8 +15,10 @@
 // headword are gathered wherever they stand in the file.
 struct DictionarySource {
     struct Sense {
-        // The line of the source, counted from 1.
+        // The line of the source, counted from 1, and the file it stands in
+        // (set by ReadDictionarySource; empty from ParseDictionarySource).
         std::int32_t line = 0;
+        std::string file;
         std::uint8_t partOfSpeech = 0;
         // 0 when the field was empty (the spelling rules choose the class);
         // 1 to 255 as written.

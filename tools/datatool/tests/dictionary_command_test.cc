@@ -193,6 +193,45 @@ TEST_F(DictionaryCommandTest, RefusesABadSourceAndKeepsTheDictionaryThere) {
     }
 }
 
+TEST_F(DictionaryCommandTest, ADirectoryOfDomainFilesIsOneDictionary) {
+    const std::string header = "source: English\ntarget: Spanish\ndescription: ESGEN\n";
+    std::filesystem::create_directory(work_ / "en-es");
+    work_.Write("en-es/everyday.txt", header + "cat\tNoun\t1\tgato\n");
+    work_.Write("en-es/computing.txt", header + "\nfolder\tNoun\t\tcarpeta\t+Feminine\n");
+    ASSERT_EQ(Build(work_ / "en-es"), 0) << errors_;
+    {
+        const auto dictionary = Open();
+        EXPECT_EQ(Readings(*dictionary, "cat"), "cat/Noun/gato");
+        EXPECT_EQ(Readings(*dictionary, "folder"), "folder/Noun/carpeta");
+        EXPECT_EQ(RootsOfForm(*dictionary, "folders"), "FOLDER");
+    }
+    const std::string good = ReadAll(dictionary_ + ".CDS");
+
+    // A headword of two files, with both places; a header that differs;
+    // a fault of a later file, with its own name and line.
+    struct Case {
+        const char* file;
+        std::string content;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"en-es/home.txt", header + "\n\ncat\tVerb\t\tazotar\n",
+         work_ / "en-es/home.txt:6: cat: also given in " + work_ / "en-es/everyday.txt:4"},
+        {"en-es/home.txt",
+         "source: English\ntarget: French\ndescription: ESGEN\nchat\tNoun\t\tchat\n",
+         work_ / "en-es/home.txt: the header differs from that of " +
+             work_ / "en-es/computing.txt"},
+        {"en-es/home.txt", header + "dog\tNoun\t200\tperro\n",
+         work_ / "en-es/home.txt:4: no class Noun 200 in "},
+    };
+    for (const Case& c : cases) {
+        work_.Write(c.file, c.content);
+        EXPECT_EQ(Build(work_ / "en-es"), 1) << c.content;
+        EXPECT_NE(errors_.find(c.message), std::string::npos) << errors_;
+        EXPECT_TRUE(ReadAll(dictionary_ + ".CDS") == good) << c.content;
+    }
+}
+
 TEST_F(DictionaryCommandTest, ADictionaryInUseStaysAndAStaleLogGoes) {
     ASSERT_EQ(Build(DICTIONARY_FIXTURE), 0) << errors_;
     {

@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -13,6 +14,7 @@
 
 #include "core/dyn_string.h"
 #include "core/language_table.h"
+#include "platform/system_name.h"
 #include "rulelang/vocabulary/part_of_speech.h"
 #include "tools/datatool/tests/english_analyzer.h"
 #include "tools/dictsource/dictionary_loader.h"
@@ -22,11 +24,14 @@ namespace {
 
 const std::string kRun = LV_RUN_DIR;
 constexpr std::uint8_t kNoun = 1;
+// The share of the coverage text's word tokens that ESGEN finds, in per
+// cent; raised as the dictionaries grow.
+constexpr double kCoverageGoal = 83.0;
 
 TEST(EverydayDictionaries, EverySpanishNounHasAGender) {
     DictionarySource source;
     DictionaryLoadError error;
-    ASSERT_TRUE(ReadDictionarySource(std::string(LV_SOURCE_DIR) + "/data/dictionaries/es-en.txt",
+    ASSERT_TRUE(ReadDictionarySource(std::string(LV_SOURCE_DIR) + "/data/dictionaries/es-en",
                                      source, error))
         << error.Text();
     for (const DictionarySource::Headword& headword : source.headwords) {
@@ -37,7 +42,7 @@ TEST(EverydayDictionaries, EverySpanishNounHasAGender) {
             const std::string& specs = sense.specifications;
             EXPECT_TRUE(specs.find("+Masculine") != std::string::npos ||
                         specs.find("+Feminine") != std::string::npos)
-                << "es-en.txt:" << sense.line << ": " << headword.text << " has no gender";
+                << sense.file << ":" << sense.line << ": " << headword.text << " has no gender";
         }
     }
 }
@@ -66,36 +71,69 @@ template <typename Visit> void ForEachWord(const std::string& line, Visit visit)
     }
 }
 
-TEST(EverydayDictionaries, TheEnglishAnalyzerFindsTheEverydayText) {
-    const EnglishAnalyzer english(kRun, kRun + "/ESGEN");
-    ASSERT_TRUE(english.IsReady());
-    const CWordAnalyzer& analyzer = english.Get();
-
-    std::ifstream text(std::string(LV_SOURCE_DIR) + "/bench/text/everyday.en.txt");
-    ASSERT_TRUE(text.good());
+// The word tokens of some texts that the English analyzer over ESGEN finds,
+// and those it does not find with their counts.
+struct Coverage {
     long words = 0;
     long found = 0;
     std::map<std::string, int> missing;
-    std::string line;
-    while (std::getline(text, line)) {
-        ForEachWord(line, [&](const std::string& word, bool first) {
-            ++words;
-            if (analyzer.IsKnownWord(CDynString(word.c_str()), first ? 1 : 0, 0)) {
-                ++found;
-            } else {
-                ++missing[word];
+
+    // Counts the words of a UTF-8 text file; lines starting with "#" are
+    // its notes. False when it cannot be read.
+    bool Count(const CWordAnalyzer& analyzer, const std::string& file) {
+        std::ifstream text(file);
+        std::string line;
+        while (std::getline(text, line)) {
+            if (line.starts_with('#')) {
+                continue;
             }
-        });
+            ForEachWord(platform::EngineName(line), [&](const std::string& word, bool first) {
+                ++words;
+                if (analyzer.IsKnownWord(CDynString(word.c_str()), first ? 1 : 0, 0)) {
+                    ++found;
+                } else {
+                    ++missing[platform::SystemText(word)];
+                }
+            });
+        }
+        return !text.bad() && words > 0;
     }
-    ASSERT_GT(words, 19000);
-    std::ostringstream list_text;
-    for (const auto& [word, count] : missing) {
-        list_text << ' ' << word << " (" << count << ')';
+
+    // Prints the share found and the words not found; the share in per cent.
+    double Print(const char* what) const {
+        std::ostringstream list;
+        for (const auto& [word, count] : missing) {
+            list << ' ' << word << " (" << count << ')';
+        }
+        const double share = 100.0 * static_cast<double>(found) / static_cast<double>(words);
+        std::printf("%s: %ld of %ld word tokens found (%.1f %%); not found:%s\n", what, found,
+                    words, share, list.str().c_str());
+        return share;
     }
-    std::printf("%ld of %ld word tokens found (%.1f %%); not found:%s\n", found, words,
-                100.0 * static_cast<double>(found) / static_cast<double>(words),
-                list_text.str().c_str());
-    EXPECT_GE(found * 100, words * 95) << "not found:" << list_text.str();
+};
+
+TEST(EverydayDictionaries, TheEnglishAnalyzerFindsTheEverydayText) {
+    const EnglishAnalyzer english(kRun, kRun + "/ESGEN");
+    ASSERT_TRUE(english.IsReady());
+    Coverage coverage;
+    ASSERT_TRUE(
+        coverage.Count(english.Get(), std::string(LV_SOURCE_DIR) + "/bench/text/everyday.en.txt"));
+    ASSERT_GT(coverage.words, 19000);
+    EXPECT_GE(coverage.Print("everyday text"), 95.0);
+}
+
+// Varied prose that the dictionaries were not written from: a manual and
+// licence texts (bench/text/coverage/, sources in bench/README.md).
+TEST(EverydayDictionaries, TheEnglishAnalyzerFindsTheCoverageText) {
+    const EnglishAnalyzer english(kRun, kRun + "/ESGEN");
+    ASSERT_TRUE(english.IsReady());
+    Coverage coverage;
+    for (const auto& file :
+         std::filesystem::directory_iterator(LV_SOURCE_DIR "/bench/text/coverage")) {
+        ASSERT_TRUE(coverage.Count(english.Get(), file.path().string())) << file.path();
+    }
+    ASSERT_GT(coverage.words, 18000);
+    EXPECT_GE(coverage.Print("coverage text"), kCoverageGoal);
 }
 
 } // namespace

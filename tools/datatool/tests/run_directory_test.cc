@@ -83,7 +83,8 @@ TEST(RunDirectoryTest, EveryShippedDictionarySourcePassesTheLoadersChecks) {
     std::vector<std::string> sources;
     for (const auto& file :
          std::filesystem::directory_iterator(LV_SOURCE_DIR "/data/dictionaries")) {
-        if (file.path().extension() == ".txt") {
+        // A source is a directory of domain files, or one file.
+        if (file.is_directory() || file.path().extension() == ".txt") {
             sources.push_back(file.path().string());
         }
     }
@@ -122,7 +123,7 @@ void ExpectTranslationsResolve(const char* source, std::int32_t target, const ch
                                       word.GetEntryPartOfSpeech(i, false) == sense.partOfSpeech);
                 }
             }
-            EXPECT_TRUE(found) << source << ":" << sense.line << ": " << head << " ("
+            EXPECT_TRUE(found) << sense.file << ":" << sense.line << ": " << head << " ("
                                << PosTagName(sense.partOfSpeech).GetStr() << ") is no headword of "
                                << other;
         }
@@ -130,8 +131,8 @@ void ExpectTranslationsResolve(const char* source, std::int32_t target, const ch
 }
 
 TEST(RunDirectoryTest, TranslationsOfOneDirectionAreHeadwordsOfTheOther) {
-    ExpectTranslationsResolve("en-es.txt", kLangSpanish, "SEGEN");
-    ExpectTranslationsResolve("es-en.txt", kLangEnglish, "ESGEN");
+    ExpectTranslationsResolve("en-es", kLangSpanish, "SEGEN");
+    ExpectTranslationsResolve("es-en", kLangEnglish, "ESGEN");
 }
 
 } // namespace

@@ -253,6 +253,10 @@ TEST_F(TablesCommandTest, FormsListsEveryFormOfAWordOfTheBuiltTables) {
          "be (Verb 32)\ng1: be @be @was been being (be)\n"},
         {{run + "/English.VER", "Adv.", "2", "fast"},
          "fast (Adv. 2)\ng1: fast faster fastest - (fast) (fast)\n"},
+        // Tag 0: the class the spelling rules choose, as for a dictionary
+        // sense without a tag.
+        {{run + "/English.VER", "Verb", "0", "stop"},
+         "stop (Verb 0: class 6)\ng1: stop stops stopped stopped stopping (stop)\n"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> arguments{"forms"};
@@ -263,7 +267,8 @@ TEST_F(TablesCommandTest, FormsListsEveryFormOfAWordOfTheBuiltTables) {
             << errors_;
         EXPECT_EQ(listing, c.listing);
     }
-    EXPECT_EQ(Run({"forms", run + "/English.VER", "Verb", "0", "go"}), 2);
+    EXPECT_EQ(Run({"forms", run + "/English.VER", "Verb", "-1", "go"}), 2);
+    EXPECT_EQ(Run({"forms", run + "/English.VER", "Verb", "255", "go"}), 2);
     EXPECT_EQ(Run({"forms", run + "/English.VER", "Verb", "254", "go"}), 1);
     EXPECT_NE(errors_.find("there is no class Verb 254"), std::string::npos) << errors_;
 }

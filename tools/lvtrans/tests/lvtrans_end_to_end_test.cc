@@ -47,6 +47,7 @@ TEST_F(LvtransEndToEnd, TranslatesTheShippedSample) {
     ASSERT_FALSE(expected.empty());
     EXPECT_EQ(Run({"--from", "en", "--to", "es", sample}), 0) << errors_;
     EXPECT_EQ(output_, expected) << "the engine reported:\n" << errors_;
+    EXPECT_EQ(errors_, "") << "a translation says nothing on standard error";
 }
 
 // The everyday sentences with their Spanish written down beforehand, one
@@ -85,15 +86,29 @@ TEST_F(LvtransEndToEnd, MarksUnfoundWordsAsTheOptionSays) {
     EXPECT_EQ(output_, "El [zorblax] duerme.\n") << errors_;
 }
 
-TEST_F(LvtransEndToEnd, ListsTheInstalledDirections) {
+// Spanish to English has no rule base among the shipped data: it is not
+// offered.
+TEST_F(LvtransEndToEnd, ListsTheDirectionsThatCanTranslate) {
     EXPECT_EQ(Run({"--list"}), 0) << errors_;
-    EXPECT_EQ(output_, "0 English -> Spanish\n1 Spanish -> English\n") << errors_;
+    EXPECT_EQ(output_, "0 English -> Spanish\n");
+    EXPECT_EQ(errors_, "");
+}
+
+TEST_F(LvtransEndToEnd, ADirectionWithoutItsRuleBaseNamesTheFileOnce) {
+    const std::string input = Input("El gato duerme.\n");
+    EXPECT_EQ(Run({"--from", "es", "--to", "en", input}), 1);
+    EXPECT_EQ(output_, "");
+    const std::string report = "Couldn't open SEGEN.RUL\n";
+    const std::size_t at = errors_.find(report);
+    ASSERT_NE(at, std::string::npos) << errors_;
+    EXPECT_EQ(errors_.find(report, at + 1), std::string::npos) << errors_;
+    EXPECT_EQ(errors_.find('/'), std::string::npos) << "no path: " << errors_;
 }
 
 TEST_F(LvtransEndToEnd, RefusesWhatIsNotInstalled) {
     const std::string input = Input("The cat sleeps.\n");
     EXPECT_NE(Run({"--from", "en", "--to", "de", input}), 0);
-    EXPECT_NE(errors_.find("0 English -> Spanish\n1 Spanish -> English\n"), std::string::npos)
+    EXPECT_NE(errors_.find("installed directions:\n0 English -> Spanish\n"), std::string::npos)
         << errors_;
     EXPECT_NE(Run({"--from", "en", "--to", "es", "--option", "Colour=red", input}), 0);
     EXPECT_NE(errors_.find("unknown option \"Colour\""), std::string::npos) << errors_;
