@@ -1,8 +1,9 @@
 // The shipped tables of each language, checked by the words they produce:
 // the forms of every class's model word against a checked-in golden list,
 // every form analysed back to its word, the forms of the common words of
-// the language (each given its class by the spelling rules alone) likewise,
-// and every form a word of the language's spelling dictionary.
+// the language (each given its class by the spelling rules alone, from its
+// spelling and a noun's gender) likewise, and every form a word of the
+// language's spelling dictionary.
 
 #include <algorithm>
 #include <cstdlib>
