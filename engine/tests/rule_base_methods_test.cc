@@ -19,7 +19,8 @@ CWideString W(const char* text) {
 }
 
 // An engine over the English-Spanish run directory, whose general rule
-// base may be changed, and English-French, which has none.
+// base may be changed, and English-French, which has none (and is offered
+// only once a file of that name is there).
 class RuleBaseMethodsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -244,8 +245,19 @@ std::vector<FailureCase> FailureCases() {
 }
 
 TEST_F(RuleBaseMethodsTest, WithoutARuleBaseEveryMethodFailsWithError1) {
+    // A direction is offered once its rule base is there; one that does not
+    // open leaves the direction without a rule base.
+    run_.Dir().Write("EFGEN.RUL", "no rule base");
+    engine_.Initialize(CWideString());
+    std::int32_t toFrench = -1;
+    for (std::int32_t direction = 0; direction < engine_.DirectionCount(); ++direction) {
+        if (engine_.TargetLang(direction) == 12) {
+            toFrench = direction;
+        }
+    }
+    ASSERT_GE(toFrench, 0);
     const std::int32_t french = engine_.NewSession();
-    engine_.SetDirection(french, 2);
+    engine_.SetDirection(french, toFrench);
     ASSERT_EQ(engine_.SessionTargetLang(french), 12);
     const std::vector<FailureCase> cases = FailureCases();
     ASSERT_EQ(cases.size(), 38u);

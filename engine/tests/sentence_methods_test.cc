@@ -303,7 +303,8 @@ TEST_F(RunDirectoryMethodsTest, TheRunModeOfACommandCharacter) {
 
 TEST_F(RunDirectoryMethodsTest, AWordsPhrasesGiveTheirChoicesInOrder) {
     run_.LayOut({{kLangEnglish, kLangSpanish}});
-    run_.Remove("ESGEN");
+    // The dictionary alone: the rule base stays.
+    run_.Remove("ESGEN.CD");
     const std::string source = run_.Dir() / "ESGEN.source.txt";
     std::ofstream(source, std::ios::binary)
         << "source: English\ntarget: Spanish\ndescription: phrases\n"

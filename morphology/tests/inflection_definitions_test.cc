@@ -171,7 +171,7 @@ TEST_F(InflectionDefinitionsTest, AFileWithoutEndKeepsItsLastEntries) {
 }
 
 TEST_F(InflectionDefinitionsTest, TheShippedFilesReadInEveryInterfaceLanguage) {
-    for (const char* stem : {"English", "Spanish"}) {
+    for (const char* stem : {"English", "Spanish", "French"}) {
         for (const std::int32_t language : {9, 10, 12, 7, 16, 22}) {
             SCOPED_TRACE(std::string(stem) + " " + std::to_string(language));
             const CInflectionDefinitions definitions(kEnglishId, language,
@@ -186,6 +186,7 @@ TEST_F(InflectionDefinitionsTest, TheShippedFilesReadInEveryInterfaceLanguage) {
     EXPECT_EQ(Names(english, kPosNoun),
               "Number: Singular, Plural, Singular possessive, Plural possessive");
     const CInflectionDefinitions spanish(kEnglishId, kEnglishId, CDynString("Spanish.idf"));
+    const CInflectionDefinitions french(kEnglishId, kEnglishId, CDynString("French.idf"));
 
     // Every group the generator produces, as the form count of each group.
     const struct {
@@ -202,6 +203,10 @@ TEST_F(InflectionDefinitionsTest, TheShippedFilesReadInEveryInterfaceLanguage) {
         {spanish, kPosNoun, "4"},
         {spanish, kPosAdjective, "4"},
         {spanish, kPosPersonalPronoun, "5"},
+        {french, kPosVerb, "6 6 6 6 6 6 6 6 6 4"},
+        {french, kPosNoun, "4"},
+        {french, kPosAdjective, "5"},
+        {french, kPosPersonalPronoun, "5"},
     };
     for (const auto& shape : shapes) {
         std::string forms;

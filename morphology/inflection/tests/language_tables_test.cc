@@ -1,8 +1,9 @@
 // The shipped tables of each language, checked by the words they produce:
 // the forms of every class's model word against a checked-in golden list,
 // every form analysed back to its word, the forms of the common words of
-// the language (each given its class by the spelling rules alone) likewise,
-// and every form a word of the language's spelling dictionary.
+// the language (each given its class by the spelling rules alone, from its
+// spelling and a noun's gender) likewise, and every form a word of the
+// language's spelling dictionary.
 
 #include <algorithm>
 #include <cstdlib>
@@ -36,6 +37,9 @@
 
 namespace {
 
+// The French verb group of the present participle used as an adjective.
+constexpr std::uint8_t kFrenchParticipleGroup = 10;
+
 struct Language {
     std::int32_t code;
     const char* stem;
@@ -50,6 +54,7 @@ void PrintTo(const Language& language, std::ostream* out) {
 const Language kLanguages[] = {
     {kLangEnglish, "English", "en_US"},
     {kLangSpanish, "Spanish", "es_ES"},
+    {kLangFrench, "French", "fr_FR"},
 };
 
 std::string Utf8(const CDynString& text) {
@@ -180,6 +185,12 @@ const std::map<std::string, std::vector<UncheckedGroup>>& UncheckedGroups() {
              {kPosNoun, 2, "diminutives: the dictionary holds only a few lexicalised ones"},
              {kPosAdjective, 2, "superlatives in -ísimo: the dictionary holds only a few"},
          }},
+        {"French",
+         {
+             {kPosVerb, 10,
+              "present participles used as adjectives: the dictionary holds only the "
+              "lexicalised ones"},
+         }},
     };
     return groups;
 }
@@ -239,6 +250,30 @@ protected:
         return forms;
     }
 
+    // The reading that analysing `form` of `word` must give: its root, its
+    // part of speech and its item. Forms 2 to 4 of a French verb's group 10
+    // (the present participle used as an adjective) give an adjective
+    // reading of the participle, item {0, 1, form}.
+    struct Expected {
+        CDynString root;
+        std::uint8_t part_of_speech;
+        std::string item;
+    };
+    Expected ExpectedReading(const Word& word, const Form& form) {
+        const auto item = [](int group, int number) {
+            return std::to_string(group) + "/" + std::to_string(number) + ":";
+        };
+        if (language_.code == kLangFrench && word.part_of_speech == kPosVerb &&
+            form.group == kFrenchParticipleGroup && form.form >= 2 && form.form <= 4) {
+            for (const Form& participle : FormsOf(word)) {
+                if (participle.group == form.group && participle.form == 1) {
+                    return {participle.text, kPosAdjective, item(1, form.form)};
+                }
+            }
+        }
+        return {word.root, word.part_of_speech, item(form.group, form.form)};
+    }
+
     // "" when analysing `form` with a dictionary of the one word finds the
     // word confirmed with the form's item; else what went wrong. A form
     // equal to the word itself is found by looking the word up, not by
@@ -254,15 +289,16 @@ protected:
                            language_.code == kLangEnglish ? kLangSpanish : kLangEnglish);
         Inflector().AnalyzeForm(
             CLangString(MakeEntryKey(form.text, language_.code), language_.code), result);
-        const std::string item = std::to_string(form.group) + "/" + std::to_string(form.form) + ":";
+        const Expected expected = ExpectedReading(word, form);
         for (std::uint8_t i = 0; i < result.GetEntryCount(); ++i) {
-            if (result.IsEntryMarked(i) == 0 && result.GetEntryRoot(i) == word.root &&
-                (" " + Items(result, i)).find(" " + item) != std::string::npos) {
+            if (result.IsEntryMarked(i) == 0 && result.GetEntryRoot(i) == expected.root &&
+                result.GetEntryPartOfSpeech(i, false) == expected.part_of_speech &&
+                (" " + Items(result, i)).find(" " + expected.item) != std::string::npos) {
                 return "";
             }
         }
-        return Describe(word) + ": " + Utf8(form.text) + " (" + item.substr(0, item.size() - 1) +
-               ")";
+        return Describe(word) + ": " + Utf8(form.text) + " (" +
+               expected.item.substr(0, expected.item.size() - 1) + ")";
     }
 
     // The words of the forms of `word`, for the spelling dictionary; the
@@ -289,6 +325,21 @@ protected:
         }
     }
 
+    // Form `form` of group `group` of the word `root` (both in the engine's
+    // text) in the class that the spelling rules give it.
+    std::string FormOf(const char* root, std::uint8_t part_of_speech, std::uint8_t group,
+                       std::uint8_t form) {
+        const CDynString text(root);
+        const Word word{part_of_speech, rules_.FindRule(text, part_of_speech, CFeatureBits()), text,
+                        0};
+        for (const Form& generated : FormsOf(word)) {
+            if (generated.group == group && generated.form == form) {
+                return Text(generated.text);
+            }
+        }
+        return "";
+    }
+
     Language language_{};
     CTableFile table_file_;
     std::unique_ptr<MemoryDictionary> dictionary_;
@@ -302,6 +353,7 @@ const std::map<std::string, std::vector<Miss>>& KnownAnalysisMisses() {
     static const std::map<std::string, std::vector<Miss>> misses = {
         {"English", {}},
         {"Spanish", {}},
+        {"French", {}},
     };
     return misses;
 }
@@ -314,6 +366,9 @@ const std::map<std::string, std::vector<Miss>>& KnownSpellingMisses() {
     // Soler has no future, conditional, imperative, preterite or
     // participle of its own: the regular forms stand for them.
     static const char* const kDefective = "form of the defective verb soler";
+    // Every French verb class gives the agreeing past participles, which
+    // the participle of a verb without a direct object never takes.
+    static const char* const kIntransitive = "agreeing participle of an intransitive verb";
     static const std::map<std::string, std::vector<Miss>> misses = {
         {"English",
          {
@@ -371,6 +426,19 @@ const std::map<std::string, std::vector<Miss>>& KnownSpellingMisses() {
              {"pequeñinas", "feminine of pequeñín, missing from the spelling dictionary"},
              {"nortes", "plural of norte, missing from the spelling dictionary"},
          }},
+        {"French",
+         {
+             {"agie", kIntransitive},       {"agies", kIntransitive},
+             {"appartenue", kIntransitive}, {"appartenues", kIntransitive},
+             {"appartenus", kIntransitive}, {"brillée", kIntransitive},
+             {"brillées", kIntransitive},   {"brillés", kIntransitive},
+             {"dormie", kIntransitive},     {"dormies", kIntransitive},
+             {"marchée", kIntransitive},    {"marchées", kIntransitive},
+             {"mentie", kIntransitive},     {"menties", kIntransitive},
+             {"survécue", kIntransitive},   {"survécues", kIntransitive},
+             {"voyagée", kIntransitive},    {"voyagées", kIntransitive},
+             {"voyagés", kIntransitive},
+         }},
     };
     return misses;
 }
@@ -378,6 +446,7 @@ const std::map<std::string, std::vector<Miss>>& KnownCommonWordMisses() {
     static const std::map<std::string, std::vector<Miss>> misses = {
         {"English", {}},
         {"Spanish", {}},
+        {"French", {}},
     };
     return misses;
 }
@@ -446,7 +515,8 @@ TEST_P(LanguageTablesTest, TheCommonWordsTakeAClassAndAnalyseBack) {
     ASSERT_FALSE(words.empty());
     std::set<std::string> misses;
     for (Word word : words) {
-        word.tag = rules_.FindRule(word.root, word.part_of_speech, CFeatureBits());
+        word.tag = rules_.FindRule(word.root, word.part_of_speech,
+                                   CFeatureBits::CFeatureBitsOf(word.features));
         if (word.tag == CSpellingRules::kNoRule) {
             misses.insert(Describe(word) + ": no class");
             continue;
@@ -471,7 +541,8 @@ TEST_P(LanguageTablesTest, EveryGeneratedFormIsAWordOfTheSpellingDictionary) {
         AddWords(model, words);
     }
     for (Word word : CommonWords(Stem())) {
-        word.tag = rules_.FindRule(word.root, word.part_of_speech, CFeatureBits());
+        word.tag = rules_.FindRule(word.root, word.part_of_speech,
+                                   CFeatureBits::CFeatureBitsOf(word.features));
         AddWords(word, words);
     }
     bool ran = false;
@@ -573,23 +644,7 @@ INSTANTIATE_TEST_SUITE_P(English, EnglishTablesTest, ::testing::Values(kLanguage
                          });
 
 // The Spanish tables as the generators and the analysis rely on them.
-class SpanishTablesTest : public LanguageTablesTest {
-protected:
-    // Form `form` of group `group` of the word `root` (both in the engine's
-    // text) in the class that the spelling rules give it.
-    std::string FormOf(const char* root, std::uint8_t part_of_speech, std::uint8_t group,
-                       std::uint8_t form) {
-        const CDynString text(root);
-        const Word word{part_of_speech, rules_.FindRule(text, part_of_speech, CFeatureBits()), text,
-                        0};
-        for (const Form& generated : FormsOf(word)) {
-            if (generated.group == group && generated.form == form) {
-                return Text(generated.text);
-            }
-        }
-        return "";
-    }
-};
+class SpanishTablesTest : public LanguageTablesTest {};
 
 TEST_P(SpanishTablesTest, WordsWithoutATagInflectThroughTheClassOfTheirSpelling) {
     const struct {
@@ -653,4 +708,118 @@ TEST_P(SpanishTablesTest, InflectedFormsAnalyseToTheirWordWithTheirItems) {
 INSTANTIATE_TEST_SUITE_P(Spanish, SpanishTablesTest, ::testing::Values(kLanguages[1]),
                          [](const ::testing::TestParamInfo<Language>&) {
                              return std::string("Spanish");
+                         });
+
+// The French tables as the generators and the analysis rely on them.
+class FrenchTablesTest : public LanguageTablesTest {};
+
+TEST_P(FrenchTablesTest, TheGeneratorsClassesGiveTheirForms) {
+    const struct {
+        std::uint8_t part_of_speech;
+        std::uint8_t tag;
+        const char* root;
+        std::uint8_t group;
+        const char* forms;
+    } cases[] = {
+        {kPosVerb, 1, "parler", 2, "parle parles parle parlons parlez parlent"},
+        {kPosVerb, 2, "finir", 2, "finis finis finit finissons finissez finissent"},
+        {kPosVerb, 5, "avoir", 2, "ai as a avons avez ont"},
+        {kPosVerb, 6, "être", 2, "suis es est sommes êtes sont"},
+        {kPosVerb, 42, "devoir", 1, "devant dû due dus dues devoir"},
+        {kPosVerb, 43, "pouvoir", 2, "peux peux peut pouvons pouvez peuvent"},
+        {kPosVerb, 48, "vouloir", 5, "voudrai voudras voudra voudrons voudrez voudront"},
+        {kPosVerb, 62, "faire", 2, "fais fais fait faisons faites font"},
+        {kPosAdjective, 1, "petit", 1, "petit petite petits petites petit"},
+    };
+    for (const auto& c : cases) {
+        std::string forms;
+        for (const Form& form : FormsOf(Word{c.part_of_speech, c.tag, CDynString(c.root), 0})) {
+            if (form.group == c.group) {
+                forms += (forms.empty() ? "" : " ") + Text(form.text);
+            }
+        }
+        EXPECT_EQ(forms, c.forms) << c.root;
+    }
+}
+
+TEST_P(FrenchTablesTest, WordsWithoutATagInflectThroughTheClassOfTheirSpelling) {
+    const struct {
+        const char* root;
+        std::uint8_t part_of_speech;
+        std::uint8_t group;
+        std::uint8_t form;
+        const char* expected;
+    } cases[] = {
+        {"appeler", kPosVerb, 2, 1, "appelle"},
+        {"jeter", kPosVerb, 5, 1, "jetterai"},
+        {"acheter", kPosVerb, 2, 1, "achète"},
+        {"lever", kPosVerb, 2, 6, "lèvent"},
+        {"préférer", kPosVerb, 2, 1, "préfère"},
+        {"commencer", kPosVerb, 2, 4, "commençons"},
+        {"manger", kPosVerb, 4, 1, "mangeais"},
+        {"nettoyer", kPosVerb, 2, 3, "nettoie"},
+        {"envoyer", kPosVerb, 5, 1, "enverrai"},
+        {"apprendre", kPosVerb, 1, 2, "appris"},
+        {"permettre", kPosVerb, 2, 4, "permettons"},
+        {"devenir", kPosVerb, 5, 1, "deviendrai"},
+        {"découvrir", kPosVerb, 1, 2, "découvert"},
+        {"reconnaître", kPosVerb, 3, 3, "reconnut"},
+        {"contredire", kPosVerb, 2, 5, "contredisez"},
+        {"satisfaire", kPosVerb, 2, 5, "satisfaites"},
+        {"sécher", kPosVerb, 7, 1, "sèche"},
+        {"travail", kPosNoun, 1, 3, "travaux"},
+        {"bijou", kPosNoun, 1, 3, "bijoux"},
+        {"bal", kPosNoun, 1, 3, "bals"},
+        {"pneu", kPosNoun, 1, 3, "pneus"},
+        {"sec", kPosAdjective, 1, 2, "sèche"},
+        {"beau", kPosAdjective, 1, 5, "bel"},
+        {"nouveau", kPosAdjective, 1, 5, "nouvel"},
+        {"ancien", kPosAdjective, 1, 2, "ancienne"},
+        {"heureux", kPosAdjective, 1, 4, "heureuses"},
+        {"ce", kPosDemonstrative, 1, 5, "cet"},
+        {"tout", kPosQuantifier, 1, 3, "tous"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormOf(c.root, c.part_of_speech, c.group, c.form), c.expected)
+            << c.root << " " << int{c.group} << "/" << int{c.form};
+    }
+}
+
+TEST_P(FrenchTablesTest, InflectedFormsAnalyseToTheirWordWithTheirItems) {
+    const struct {
+        const char* key;
+        const char* root;
+        std::uint8_t part_of_speech;
+        const char* items;
+    } cases[] = {
+        {"FINISSONS", "finir", kPosVerb, "2/4:finissons 9/4:finissons"},
+        {"CHEVAUX", "cheval", kPosNoun, "1/3:chevaux"},
+        {"PRIS", "prendre", kPosVerb, "1/2:pris 1/4:pris 3/1:pris 3/2:pris"},
+        {"YEUX", "œil", kPosNoun, "1/3:yeux"},
+    };
+    for (const auto& c : cases) {
+        dictionary_->Clear();
+        dictionary_->Add(DictEntry(c.root, c.part_of_speech, 0));
+        CFormResult result(kLangFrench, kLangEnglish);
+        EXPECT_TRUE(Inflector().AnalyzeForm(CLangString(c.key, kLangFrench), result)) << c.key;
+        ASSERT_EQ(result.GetEntryCount(), 1) << c.key;
+        EXPECT_EQ(Text(result.GetEntryRoot(0)), c.root);
+        EXPECT_EQ(Items(result, 0), c.items) << c.key;
+    }
+}
+
+TEST_P(FrenchTablesTest, APresentParticipleAnalysesAsAnAdjective) {
+    dictionary_->Clear();
+    dictionary_->Add(DictEntry("suivre", kPosVerb, 0));
+    CFormResult result(kLangFrench, kLangEnglish);
+    EXPECT_TRUE(Inflector().AnalyzeForm(CLangString("SUIVANTES", kLangFrench), result));
+    ASSERT_EQ(result.GetEntryCount(), 1);
+    EXPECT_EQ(Text(result.GetEntryRoot(0)), "suivant");
+    EXPECT_EQ(result.GetEntryPartOfSpeech(0, false), kPosAdjective);
+    EXPECT_EQ(Items(result, 0), "1/4:suivantes");
+}
+
+INSTANTIATE_TEST_SUITE_P(French, FrenchTablesTest, ::testing::Values(kLanguages[2]),
+                         [](const ::testing::TestParamInfo<Language>&) {
+                             return std::string("French");
                          });
