@@ -171,7 +171,7 @@ TEST_F(InflectionDefinitionsTest, AFileWithoutEndKeepsItsLastEntries) {
 }
 
 TEST_F(InflectionDefinitionsTest, TheShippedFilesReadInEveryInterfaceLanguage) {
-    for (const char* stem : {"English", "Spanish"}) {
+    for (const char* stem : {"English", "Spanish", "Italian"}) {
         for (const std::int32_t language : {9, 10, 12, 7, 16, 22}) {
             SCOPED_TRACE(std::string(stem) + " " + std::to_string(language));
             const CInflectionDefinitions definitions(kEnglishId, language,
@@ -186,6 +186,7 @@ TEST_F(InflectionDefinitionsTest, TheShippedFilesReadInEveryInterfaceLanguage) {
     EXPECT_EQ(Names(english, kPosNoun),
               "Number: Singular, Plural, Singular possessive, Plural possessive");
     const CInflectionDefinitions spanish(kEnglishId, kEnglishId, CDynString("Spanish.idf"));
+    const CInflectionDefinitions italian(kEnglishId, kEnglishId, CDynString("Italian.idf"));
 
     // Every group the generator produces, as the form count of each group.
     const struct {
@@ -202,6 +203,10 @@ TEST_F(InflectionDefinitionsTest, TheShippedFilesReadInEveryInterfaceLanguage) {
         {spanish, kPosNoun, "4"},
         {spanish, kPosAdjective, "4"},
         {spanish, kPosPersonalPronoun, "5"},
+        {italian, kPosVerb, "6 6 6 6 6 6 6 6 6"},
+        {italian, kPosNoun, "4"},
+        {italian, kPosAdjective, "5"},
+        {italian, kPosPersonalPronoun, "5"},
     };
     for (const auto& shape : shapes) {
         std::string forms;
