@@ -171,7 +171,7 @@ TEST_F(InflectionDefinitionsTest, AFileWithoutEndKeepsItsLastEntries) {
 }
 
 TEST_F(InflectionDefinitionsTest, TheShippedFilesReadInEveryInterfaceLanguage) {
-    for (const char* stem : {"English", "Spanish", "French"}) {
+    for (const char* stem : {"English", "Spanish", "French", "Italian"}) {
         for (const std::int32_t language : {9, 10, 12, 7, 16, 22}) {
             SCOPED_TRACE(std::string(stem) + " " + std::to_string(language));
             const CInflectionDefinitions definitions(kEnglishId, language,
@@ -187,6 +187,7 @@ TEST_F(InflectionDefinitionsTest, TheShippedFilesReadInEveryInterfaceLanguage) {
               "Number: Singular, Plural, Singular possessive, Plural possessive");
     const CInflectionDefinitions spanish(kEnglishId, kEnglishId, CDynString("Spanish.idf"));
     const CInflectionDefinitions french(kEnglishId, kEnglishId, CDynString("French.idf"));
+    const CInflectionDefinitions italian(kEnglishId, kEnglishId, CDynString("Italian.idf"));
 
     // Every group the generator produces, as the form count of each group.
     const struct {
@@ -207,6 +208,10 @@ TEST_F(InflectionDefinitionsTest, TheShippedFilesReadInEveryInterfaceLanguage) {
         {french, kPosNoun, "4"},
         {french, kPosAdjective, "5"},
         {french, kPosPersonalPronoun, "5"},
+        {italian, kPosVerb, "6 6 6 6 6 6 6 6 6"},
+        {italian, kPosNoun, "4"},
+        {italian, kPosAdjective, "5"},
+        {italian, kPosPersonalPronoun, "5"},
     };
     for (const auto& shape : shapes) {
         std::string forms;

@@ -55,6 +55,7 @@ const Language kLanguages[] = {
     {kLangEnglish, "English", "en_US"},
     {kLangSpanish, "Spanish", "es_ES"},
     {kLangFrench, "French", "fr_FR"},
+    {kLangItalian, "Italian", "it_IT"},
 };
 
 std::string Utf8(const CDynString& text) {
@@ -354,6 +355,7 @@ const std::map<std::string, std::vector<Miss>>& KnownAnalysisMisses() {
         {"English", {}},
         {"Spanish", {}},
         {"French", {}},
+        {"Italian", {}},
     };
     return misses;
 }
@@ -369,6 +371,11 @@ const std::map<std::string, std::vector<Miss>>& KnownSpellingMisses() {
     // Every French verb class gives the agreeing past participles, which
     // the participle of a verb without a direct object never takes.
     static const char* const kIntransitive = "agreeing participle of an intransitive verb";
+    // Italian adjectives of nationality or relation have no superlative in
+    // use, and the spelling dictionary lacks the superlatives of a few more.
+    static const char* const kNoSuperlative = "superlative missing from the spelling dictionary";
+    // The spelling dictionary holds sedere as a noun only.
+    static const char* const kSedere = "form of sedere, missing from the spelling dictionary";
     static const std::map<std::string, std::vector<Miss>> misses = {
         {"English",
          {
@@ -439,6 +446,74 @@ const std::map<std::string, std::vector<Miss>>& KnownSpellingMisses() {
              {"voyagée", kIntransitive},    {"voyagées", kIntransitive},
              {"voyagés", kIntransitive},
          }},
+        {"Italian",
+         {
+             {"francesissima", kNoSuperlative},
+             {"francesissime", kNoSuperlative},
+             {"francesissimi", kNoSuperlative},
+             {"francesissimo", kNoSuperlative},
+             {"inglesissima", kNoSuperlative},
+             {"inglesissime", kNoSuperlative},
+             {"inglesissimi", kNoSuperlative},
+             {"inglesissimo", kNoSuperlative},
+             {"grecissima", kNoSuperlative},
+             {"grecissime", kNoSuperlative},
+             {"grecissimi", kNoSuperlative},
+             {"grecissimo", kNoSuperlative},
+             {"tedeschissima", kNoSuperlative},
+             {"tedeschissime", kNoSuperlative},
+             {"tedeschissimi", kNoSuperlative},
+             {"tedeschissimo", kNoSuperlative},
+             {"pubblicissima", kNoSuperlative},
+             {"pubblicissime", kNoSuperlative},
+             {"pubblicissimi", kNoSuperlative},
+             {"pubblicissimo", kNoSuperlative},
+             {"grigissima", kNoSuperlative},
+             {"grigissime", kNoSuperlative},
+             {"grigissimi", kNoSuperlative},
+             {"grigissimo", kNoSuperlative},
+             {"sporchissima", kNoSuperlative},
+             {"sporchissime", kNoSuperlative},
+             {"sporchissimi", kNoSuperlative},
+             {"sporchissimo", kNoSuperlative},
+             {"vuotissima", kNoSuperlative},
+             {"vuotissime", kNoSuperlative},
+             {"vuotissimi", kNoSuperlative},
+             {"vuotissimo", kNoSuperlative},
+             {"sedei", kSedere},
+             {"sedemmo", kSedere},
+             {"sederono", kSedere},
+             {"sedesse", kSedere},
+             {"sedessero", kSedere},
+             {"sedessi", kSedere},
+             {"sedessimo", kSedere},
+             {"sedeste", kSedere},
+             {"sedesti", kSedere},
+             {"sedete", kSedere},
+             {"sedeva", kSedere},
+             {"sedevamo", kSedere},
+             {"sedevano", kSedere},
+             {"sedevate", kSedere},
+             {"sedevi", kSedere},
+             {"sedevo", kSedere},
+             {"sedé", kSedere},
+             {"sieda", kSedere},
+             {"siedano", kSedere},
+             {"siede", kSedere},
+             {"siedi", kSedere},
+             {"siedo", kSedere},
+             {"siedono", kSedere},
+             {"coraggi", "plural of coraggio, missing from the spelling dictionary"},
+             {"fami", "plural of fame, missing from the spelling dictionary"},
+             {"paci", "plural of pace, missing from the spelling dictionary"},
+             {"dipesero", "passato remoto of dipendere, missing from the spelling dictionary"},
+             {"connessero", "passato remoto of connettere, missing from the spelling dictionary"},
+             {"godreste", "conditional of godere, missing from the spelling dictionary"},
+             {"godresti", "conditional of godere, missing from the spelling dictionary"},
+             {"stemmo", "passato remoto of stare, missing from the spelling dictionary"},
+             {"piovvi", "first person of the impersonal piovere"},
+             {"sorrisa", "feminine participle of sorridere, missing from the spelling dictionary"},
+         }},
     };
     return misses;
 }
@@ -447,6 +522,7 @@ const std::map<std::string, std::vector<Miss>>& KnownCommonWordMisses() {
         {"English", {}},
         {"Spanish", {}},
         {"French", {}},
+        {"Italian", {}},
     };
     return misses;
 }
@@ -822,4 +898,119 @@ TEST_P(FrenchTablesTest, APresentParticipleAnalysesAsAnAdjective) {
 INSTANTIATE_TEST_SUITE_P(French, FrenchTablesTest, ::testing::Values(kLanguages[2]),
                          [](const ::testing::TestParamInfo<Language>&) {
                              return std::string("French");
+                         });
+
+// The Italian tables as the generators and the analysis rely on them.
+class ItalianTablesTest : public LanguageTablesTest {};
+
+TEST_P(ItalianTablesTest, WordsWithoutATagInflectThroughTheClassOfTheirSpelling) {
+    const struct {
+        const char* root;
+        std::uint8_t part_of_speech;
+        std::uint8_t group;
+        std::uint8_t form;
+        const char* expected;
+    } cases[] = {
+        {"parlare", kPosVerb, 2, 6, "parlano"},
+        {"finire", kPosVerb, 2, 1, "finisco"},
+        {"cercare", kPosVerb, 2, 2, "cerchi"},
+        {"pagare", kPosVerb, 5, 1, "pagherò"},
+        {"mangiare", kPosVerb, 2, 2, "mangi"},
+        {"mangiare", kPosVerb, 5, 1, "mangerò"},
+        {"studiare", kPosVerb, 7, 6, "studino"},
+        {"inviare", kPosVerb, 2, 2, "invii"},
+        {"inviare", kPosVerb, 2, 4, "inviamo"},
+        {"essere", kPosVerb, 2, 3, "è"},
+        {"avere", kPosVerb, 2, 1, "ho"},
+        {"andare", kPosVerb, 9, 3, "vada"},
+        {"prendere", kPosVerb, 1, 2, "preso"},
+        {"riprendere", kPosVerb, 3, 3, "riprese"},
+        {"ottenere", kPosVerb, 2, 1, "ottengo"},
+        {"comporre", kPosVerb, 1, 2, "composto"},
+        {"promettere", kPosVerb, 3, 1, "promisi"},
+        {"sorridere", kPosVerb, 1, 2, "sorriso"},
+        {"produrre", kPosVerb, 3, 6, "produssero"},
+        {"sciogliere", kPosVerb, 2, 6, "sciolgono"},
+        {"dormire", kPosVerb, 2, 1, "dormo"},
+        {"udire", kPosVerb, 2, 1, "odo"},
+        {"applaudire", kPosVerb, 2, 1, "applaudisco"},
+        {"impartire", kPosVerb, 2, 1, "impartisco"},
+        {"intimorire", kPosVerb, 2, 1, "intimorisco"},
+        {"inasprire", kPosVerb, 1, 2, "inasprito"},
+        {"scoprire", kPosVerb, 1, 2, "scoperto"},
+        {"scuotere", kPosVerb, 1, 2, "scosso"},
+        {"presiedere", kPosVerb, 1, 2, "presieduto"},
+        {"distinguere", kPosVerb, 1, 2, "distinto"},
+        {"libro", kPosNoun, 1, 3, "libri"},
+        {"casa", kPosNoun, 1, 4, "case"},
+        {"amico", kPosNoun, 1, 3, "amici"},
+        {"medico", kPosNoun, 1, 3, "medici"},
+        {"parco", kPosNoun, 1, 3, "parchi"},
+        {"arancia", kPosNoun, 1, 4, "arance"},
+        {"camicia", kPosNoun, 1, 4, "camicie"},
+        {"energia", kPosNoun, 1, 4, "energie"},
+        {"uovo", kPosNoun, 1, 4, "uova"},
+        {"ricco", kPosAdjective, 2, 1, "ricchissimo"},
+        {"largo", kPosAdjective, 2, 1, "larghissimo"},
+        {"bello", kPosAdjective, 1, 5, "bel"},
+        {"nessuno", kPosQuantifier, 1, 5, "nessun"},
+        {"quello", kPosDemonstrative, 1, 5, "quel"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormOf(c.root, c.part_of_speech, c.group, c.form), c.expected)
+            << c.root << " " << int{c.group} << "/" << int{c.form};
+    }
+}
+
+TEST_P(ItalianTablesTest, AGenderConditionChoosesTheClassOfANounOfTheRarerGender) {
+    const CFeatureBits masculine = CFeatureBits::CFeatureBitsOf(0x800);
+    const CFeatureBits feminine = CFeatureBits::CFeatureBitsOf(0x1000);
+    const CFeatureBits none;
+    // The class of each model word, as its own rules give it.
+    const std::uint8_t casa = rules_.FindRule("casa", kPosNoun, none);
+    const std::uint8_t problema = rules_.FindRule("problema", kPosNoun, none);
+    const std::uint8_t fiore = rules_.FindRule("fiore", kPosNoun, none);
+    const std::uint8_t chiave = rules_.FindRule("chiave", kPosNoun, none);
+    const struct {
+        const char* root;
+        const CFeatureBits& gender;
+        std::uint8_t expected;
+    } cases[] = {
+        {"pirata", none, casa},           {"pirata", masculine, problema},
+        {"lepre", none, fiore},           {"lepre", feminine, chiave},
+        {"opinione", none, chiave},       {"battaglione", masculine, fiore},
+        {"problema", feminine, problema},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(rules_.FindRule(c.root, kPosNoun, c.gender), c.expected) << c.root;
+    }
+}
+
+TEST_P(ItalianTablesTest, InflectedFormsAnalyseToTheirWordWithTheirItems) {
+    const struct {
+        const char* key;
+        const char* root;
+        std::uint8_t part_of_speech;
+        const char* items;
+    } cases[] = {
+        {"PARLAVANO", "parlare", kPosVerb, "4/6:parlavano"},
+        {"UOMINI", "uomo", kPosNoun, "1/3:uomini"},
+        {"SCRISSE", "scrivere", kPosVerb, "3/3:scrisse"},
+        {"CERCHEREI", "cercare", kPosVerb, "6/1:cercherei"},
+        {"E", "essere", kPosVerb, "2/3:è"},
+    };
+    for (const auto& c : cases) {
+        dictionary_->Clear();
+        dictionary_->Add(DictEntry(c.root, c.part_of_speech, 0));
+        CFormResult result(kLangItalian, kLangEnglish);
+        EXPECT_TRUE(Inflector().AnalyzeForm(CLangString(c.key, kLangItalian), result)) << c.key;
+        ASSERT_EQ(result.GetEntryCount(), 1) << c.key;
+        EXPECT_EQ(Text(result.GetEntryRoot(0)), c.root);
+        EXPECT_EQ(Items(result, 0), c.items) << c.key;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Italian, ItalianTablesTest, ::testing::Values(kLanguages[3]),
+                         [](const ::testing::TestParamInfo<Language>&) {
+                             return std::string("Italian");
                          });
