@@ -3,8 +3,9 @@
 // make a slot's or an adverb's node the current node, and change the clause
 // through the frame. Each reads its constant before anything else. Without
 // a frame a test pushes false and an action does nothing but pop what it
-// pops; no frame operation ends the run or reports, only a program that
-// runs past its code or breaks the stack does (Fault).
+// pops; no frame operation ends the run or reports, but a program that
+// runs past its code or breaks the stack (Fault) and one that adds more
+// nodes than a session may (Outgrown).
 
 #include <memory>
 #include <new>
@@ -150,6 +151,9 @@ std::int32_t OpAddObj(CRuleMachine& m) {
     if (!m.Pop(head) || !m.Pop(determiner)) {
         return m.Fault();
     }
+    if (!m.MayAddNode()) {
+        return m.Outgrown();
+    }
     const Selector role = SelectorOf(constant);
     frame->AddObj(role.code, role.text, determiner.ToText(), head.ToText());
     return 0;
@@ -227,11 +231,19 @@ std::int32_t OpDeleteParticle(CRuleMachine& m) {
 }
 
 std::int32_t OpAddParticle(CRuleMachine& m) {
-    return WithConstant(m, [](CVerbFrame* frame, const CAttrValue& constant) {
-        if (frame != nullptr) {
-            frame->AddParticle(constant.ToText());
-        }
-    });
+    CAttrValue constant;
+    if (!ReadConstant(m, constant)) {
+        return m.Fault();
+    }
+    CVerbFrame* frame = FrameOf(m);
+    if (frame == nullptr) {
+        return 0;
+    }
+    if (!m.MayAddNode()) {
+        return m.Outgrown();
+    }
+    frame->AddParticle(constant.ToText());
+    return 0;
 }
 
 // Only a text names an adverb.

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/root_node.h"
 #include "model/tree_key.h"
 #include "rules/tests/rule_test_support.h"
 
@@ -241,6 +242,52 @@ TEST_F(InterpreterTest, StepLimitEndsAnEndlessLoopOnce) {
               std::vector<std::string>{"Engine could not finish translation of sentence"});
     EXPECT_EQ(session.GetSession()->Run(CRuleSession::kStepRun), CRuleSession::kEnded);
     EXPECT_EQ(ReportedMessages::Texts().size(), 1u);
+}
+
+TEST_F(InterpreterTest, ProgramsThatGrowWithoutEndStopWithStatus3002) {
+    const auto loop = [](const char* instruction, std::vector<RuleAssembler::Operand> operands) {
+        RuleAssembler code;
+        code.Place("loop");
+        code.Emit(instruction, operands);
+        code.Emit("Jump", {Label{"loop"}});
+        return code;
+    };
+    RuleAssembler calls;
+    calls.Emit("Call", {calls.Value(CAttrValue(CDynString("p")))});
+    RuleAssembler nesting;
+    nesting.Place("loop");
+    nesting.Emit("AddGroup", {kNodeNounPhrase});
+    nesting.Emit("DescendInto");
+    nesting.Emit("Jump", {Label{"loop"}});
+    const std::vector<std::pair<const char*, RuleAssembler>> cases = {
+        {"node references at the root", loop("SetNodeRefAttr", {0, 0, kAttrCase})},
+        {"new nodes", loop("AddGroup", {kNodeNounPhrase})},
+        {"nodes ever deeper", nesting},
+        {"calls of itself", calls},
+    };
+    for (const auto& [what, code] : cases) {
+        SCOPED_TRACE(what);
+        rules_.RaiseChangeCount();
+        const CNodeRef root = build_.Root({build_.Word("w")});
+        Put("p", code, kRulesetProcedure);
+        CRuleSessionRef session = Started("p", root);
+        EXPECT_EQ(session.GetSession()->Run(CRuleSession::kStepRun), CRuleSession::kEnded);
+        EXPECT_EQ(session.GetSession()->GetStatus(), CRuleSession::kStatusOutgrown);
+        EXPECT_TRUE(ReportedMessages::Texts().empty()) << "no step limit";
+        const CNodeRefArray& refs = static_cast<CRootNode*>(root.GetNode())->GetNodeRefs();
+        EXPECT_LE(refs.GetCount(), CNodeRefArray::kMaxCount);
+        EXPECT_LE(refs.GetCapacity(), CNodeRefArray::kMaxCount + CDynArray<CNodeRef>::kSlack);
+        std::uint32_t nodes = 0;
+        for (CNodeRef node = root.GetFirstChild(); !node.IsEmpty(); node = node.GetNextSibling()) {
+            ++nodes;
+        }
+        EXPECT_LE(nodes, CRuleSession::kNodeLimit + 1);
+        std::uint32_t depth = 0;
+        for (CNodeRef node = root; !node.IsEmpty(); node = node.GetLastChild()) {
+            ++depth;
+        }
+        EXPECT_LE(depth, CRuleSession::kTreeDepthLimit + 1);
+    }
 }
 
 TEST_F(InterpreterTest, ProgressCallbackAt512And2048Modulo2048) {
