@@ -7,6 +7,7 @@
 
 #include "core/dyn_string.h"
 #include "core/file_area.h"
+#include "core/language_table.h"
 #include "dictionary/tests/stored_record.h"
 #include "platform/tests/temp_directory.h"
 
@@ -21,6 +22,13 @@ inline CDynString InputText(const std::uint8_t* data, std::size_t size) {
         text.SetLength(static_cast<std::uint32_t>(size));
     }
     return text;
+}
+
+// The language of a selector byte: one of the six.
+inline std::int32_t LanguageOf(std::uint8_t selector) {
+    static constexpr std::int32_t kLanguages[] = {kLangEnglish, kLangSpanish, kLangFrench,
+                                                  kLangGerman,  kLangItalian, kLangPortuguese};
+    return kLanguages[selector % 6];
 }
 
 // One directory per process, removed at exit and made the home file area;

@@ -1,0 +1,32 @@
+// Coded string tables ("<Stem>.MOD"): the first byte chooses the language,
+// the rest is its table, read and looked up by code and by word.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "core/language_table.h"
+#include "fuzz/fuzz_input.h"
+#include "fuzz/inflection_probe.h"
+#include "morphology/inflection/word_analyzer_results.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) {
+        return 0;
+    }
+    const std::int32_t language = LanguageOf(data[0]);
+    const std::string stem = GetLanguageFileStem(language).GetStr();
+    WriteInputFile(data + 1, size - 1, stem + ".MOD");
+    CTableFile tableFile;
+    const CCodedStringTable strings(&tableFile, language);
+    for (std::uint8_t partOfSpeech = 0; partOfSpeech < 16; ++partOfSpeech) {
+        for (std::uint8_t code = 0; code < 8; ++code) {
+            strings.Find(partOfSpeech, code);
+        }
+        for (const char* word : {"house", "casas", "", "amar"}) {
+            CWordAnalyzerResults results;
+            strings.FindMatches(word, partOfSpeech, CFeatureBits(), results);
+        }
+    }
+    return 0;
+}
