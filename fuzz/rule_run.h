@@ -4,6 +4,7 @@
 
 #include "core/block_dyn.h"
 #include "core/language_table.h"
+#include "model/root_node.h"
 #include "model/sentence_record_ref.h"
 #include "morphology/scan_token_list.h"
 #include "rulelang/program/rule_program.h"
@@ -43,6 +44,36 @@ inline CNodeRef SmallSentence(TreeBuilder& build) {
     return build.Root({clause, build.Punct(".")});
 }
 
+// Stops the process unless the tree under `root` and the root's node
+// references kept within the bounds of a run: SmallSentence's 16 nodes and
+// CRuleSession::kNodeLimit more, and CNodeRefArray::kMaxCount references in
+// a block of about that many.
+inline void CheckBounded(const CNodeRef& root) {
+    const CNodeRefArray& refs = static_cast<const CRootNode*>(root.GetNode())->GetNodeRefs();
+    if (refs.GetCount() > CNodeRefArray::kMaxCount ||
+        refs.GetCapacity() > CNodeRefArray::kMaxCount + CDynArray<CNodeRef>::kSlack) {
+        __builtin_trap();
+    }
+    std::uint32_t nodes = 0;
+    CNodeRef node = root.GetFirstChild();
+    while (!node.IsEmpty()) {
+        if (++nodes > 16 + CRuleSession::kNodeLimit) {
+            __builtin_trap();
+        }
+        if (!node.GetFirstChild().IsEmpty()) {
+            node = node.GetFirstChild();
+            continue;
+        }
+        while (!node.IsSame(root) && node.GetNextSibling().IsEmpty()) {
+            node = node.GetParent();
+        }
+        if (node.IsSame(root)) {
+            return;
+        }
+        node = node.GetNextSibling();
+    }
+}
+
 // The most instructions a harness lets a run execute: a debugging run,
 // which pauses after every instruction, is given up after this many. A
 // program of the heaviest instructions takes tens of seconds to reach the
@@ -76,5 +107,6 @@ inline std::int32_t RunRuleImage(const CBlockDyn& image, std::uint16_t kind) {
             break;
         }
     }
+    CheckBounded(root);
     return run->GetStatus();
 }

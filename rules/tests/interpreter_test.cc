@@ -2,6 +2,8 @@
 // ruleset kind, on hand-assembled programs.
 
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -288,6 +290,27 @@ TEST_F(InterpreterTest, ProgramsThatGrowWithoutEndStopWithStatus3002) {
         }
         EXPECT_LE(depth, CRuleSession::kTreeDepthLimit + 1);
     }
+}
+
+TEST_F(InterpreterTest, TheFuzzReproducerOfTheRootsNodeReferencesStopsWhenTheyAreFull) {
+    // The first byte of the reproducer chooses the ruleset kind in the fuzz
+    // harness: RightReduce.
+    std::ifstream file(LV_SOURCE_DIR "/fuzz/reproducers/rule_image/root_node_refs_loop",
+                       std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)),
+                            std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes.size(), 1u);
+    rules_.PutImage("loop",
+                    CBlockDyn(bytes.data() + 1, static_cast<std::uint32_t>(bytes.size() - 1)),
+                    kRulesetRightReduce);
+    const CNodeRef root = build_.Root({build_.Punct(".")});
+    CRuleSessionRef session = Started("loop", root);
+    EXPECT_EQ(session.GetSession()->Run(CRuleSession::kStepRun), CRuleSession::kEnded);
+    EXPECT_EQ(session.GetSession()->GetStatus(), CRuleSession::kStatusOutgrown)
+        << "not the step limit";
+    const CNodeRefArray& refs = static_cast<CRootNode*>(root.GetNode())->GetNodeRefs();
+    EXPECT_EQ(refs.GetCount(), CNodeRefArray::kMaxCount);
+    EXPECT_LE(refs.GetCapacity(), CNodeRefArray::kMaxCount + CDynArray<CNodeRef>::kSlack);
 }
 
 TEST_F(InterpreterTest, ProgressCallbackAt512And2048Modulo2048) {
