@@ -3,7 +3,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
 
 #include "core/language_table.h"
 #include "fuzz/fuzz_input.h"
@@ -11,12 +10,10 @@
 #include "morphology/inflection/word_analyzer_results.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size == 0) {
+    const std::int32_t language = WriteLanguageFile(data, size, ".MOD");
+    if (language == 0) {
         return 0;
     }
-    const std::int32_t language = LanguageOf(data[0]);
-    const std::string stem = GetLanguageFileStem(language).GetStr();
-    WriteInputFile(data + 1, size - 1, stem + ".MOD");
     CTableFile tableFile;
     const CCodedStringTable strings(&tableFile, language);
     for (std::uint8_t partOfSpeech = 0; partOfSpeech < 16; ++partOfSpeech) {

@@ -48,6 +48,20 @@ inline std::string WriteInputFile(const std::uint8_t* data, std::size_t size,
     return directory / name;
 }
 
+// Writes the input after its first byte as the file "<Stem>`extension`" of
+// the language that the first byte chooses (LanguageOf); that language, or
+// 0 for an empty input, of which nothing is written.
+inline std::int32_t WriteLanguageFile(const std::uint8_t* data, std::size_t size,
+                                      const char* extension) {
+    if (size == 0) {
+        return 0;
+    }
+    const std::int32_t language = LanguageOf(data[0]);
+    WriteInputFile(data + 1, size - 1,
+                   GetLanguageFileStem(language).GetStr() + std::string(extension));
+    return language;
+}
+
 // Stops the run unless a `Form` read from `written` writes it again.
 template <typename Form> void CheckReadsBackAsWritten(const CDynString& written) {
     Form again;
