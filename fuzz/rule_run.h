@@ -6,6 +6,7 @@
 #include "core/language_table.h"
 #include "model/root_node.h"
 #include "model/sentence_record_ref.h"
+#include "model/tree_size.h"
 #include "morphology/scan_token_list.h"
 #include "rulelang/program/rule_program.h"
 #include "rules/rule_session.h"
@@ -45,32 +46,19 @@ inline CNodeRef SmallSentence(TreeBuilder& build) {
 }
 
 // Stops the process unless the tree under `root` and the root's node
-// references kept within the bounds of a run: SmallSentence's 16 nodes and
-// CRuleSession::kNodeLimit more, and CNodeRefArray::kMaxCount references in
-// a block of about that many.
-inline void CheckBounded(const CNodeRef& root) {
+// references kept within the bounds of a run: the nodes the session may add
+// to the tree it started with, and CNodeRefArray::kMaxCount references in a
+// block of about that many.
+inline void CheckBounded(const CNodeRef& root, std::uint32_t startNodes) {
     const CNodeRefArray& refs = static_cast<const CRootNode*>(root.GetNode())->GetNodeRefs();
     if (refs.GetCount() > CNodeRefArray::kMaxCount ||
         refs.GetCapacity() > CNodeRefArray::kMaxCount + CDynArray<CNodeRef>::kSlack) {
         __builtin_trap();
     }
-    std::uint32_t nodes = 0;
-    CNodeRef node = root.GetFirstChild();
-    while (!node.IsEmpty()) {
-        if (++nodes > 16 + CRuleSession::kNodeLimit) {
-            __builtin_trap();
-        }
-        if (!node.GetFirstChild().IsEmpty()) {
-            node = node.GetFirstChild();
-            continue;
-        }
-        while (!node.IsSame(root) && node.GetNextSibling().IsEmpty()) {
-            node = node.GetParent();
-        }
-        if (node.IsSame(root)) {
-            return;
-        }
-        node = node.GetNextSibling();
+    const std::uint32_t mayAdd =
+        CRuleSession::kNodeAllowance + CRuleSession::kNodesPerTreeNode * startNodes;
+    if (CountTreeNodes(root) > startNodes + mayAdd) {
+        __builtin_trap();
     }
 }
 
@@ -95,6 +83,7 @@ inline std::int32_t RunRuleImage(const CBlockDyn& image, std::uint16_t kind) {
     CSentenceRecordRef sentence;
     TreeBuilder build;
     const CNodeRef root = SmallSentence(build);
+    const std::uint32_t startNodes = CountTreeNodes(root);
     CRuleSessionRef session(CRuleSession::kRunDebug, build.Analyzer(), build.Analyzer(), &sentence,
                             &table, 0, nullptr, nullptr);
     CRuleSession* run = session.GetSession();
@@ -107,6 +96,6 @@ inline std::int32_t RunRuleImage(const CBlockDyn& image, std::uint16_t kind) {
             break;
         }
     }
-    CheckBounded(root);
+    CheckBounded(root, startNodes);
     return run->GetStatus();
 }

@@ -81,8 +81,12 @@ public:
 
     // The most instructions one call of Run executes.
     static constexpr std::uint32_t kStepLimit = 20'000'000;
-    // The most nodes the instructions of one session add to the tree.
-    static constexpr std::uint32_t kNodeLimit = 1U << 16;
+    // The most nodes the instructions of one session add to the tree:
+    // kNodeAllowance, and kNodesPerTreeNode for every node of the tree the
+    // session starts on, so that what a run may add grows with the
+    // sentence, not beyond it.
+    static constexpr std::uint32_t kNodeAllowance = 4096;
+    static constexpr std::uint32_t kNodesPerTreeNode = 8;
     // The deepest a node that an instruction puts into the tree may lie
     // below the top of its tree (the root at depth 1): every insertion
     // looks up that far, so a run cannot make each step slower than the
@@ -199,8 +203,10 @@ private:
 
     std::int32_t status_ = 0;
     std::uint32_t refs_ = 1;
-    // The nodes the instructions added so far (kNodeLimit).
+    // The nodes the instructions added so far, and the most they may add
+    // (kNodeAllowance, set by Start).
     std::uint32_t nodes_added_ = 0;
+    std::uint32_t node_limit_ = kNodeAllowance;
     CWordAnalyzer source_analyzer_;
     CWordAnalyzer target_analyzer_;
     std::uint8_t run_mode_;

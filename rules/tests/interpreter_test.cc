@@ -11,6 +11,7 @@
 
 #include "model/root_node.h"
 #include "model/tree_key.h"
+#include "model/tree_size.h"
 #include "rules/tests/rule_test_support.h"
 
 namespace {
@@ -279,11 +280,9 @@ TEST_F(InterpreterTest, ProgramsThatGrowWithoutEndStopWithStatus3002) {
         const CNodeRefArray& refs = static_cast<CRootNode*>(root.GetNode())->GetNodeRefs();
         EXPECT_LE(refs.GetCount(), CNodeRefArray::kMaxCount);
         EXPECT_LE(refs.GetCapacity(), CNodeRefArray::kMaxCount + CDynArray<CNodeRef>::kSlack);
-        std::uint32_t nodes = 0;
-        for (CNodeRef node = root.GetFirstChild(); !node.IsEmpty(); node = node.GetNextSibling()) {
-            ++nodes;
-        }
-        EXPECT_LE(nodes, CRuleSession::kNodeLimit + 1);
+        EXPECT_LE(CountTreeNodes(root),
+                  2 + CRuleSession::kNodeAllowance + 2 * CRuleSession::kNodesPerTreeNode)
+            << "the root and its word, and what the session may add to them";
         std::uint32_t depth = 0;
         for (CNodeRef node = root; !node.IsEmpty(); node = node.GetLastChild()) {
             ++depth;
