@@ -7,6 +7,7 @@
 
 #include "core/dyn_string.h"
 #include "core/file_area.h"
+#include "core/language_table.h"
 #include "dictionary/tests/stored_record.h"
 #include "platform/tests/temp_directory.h"
 
@@ -21,6 +22,13 @@ inline CDynString InputText(const std::uint8_t* data, std::size_t size) {
         text.SetLength(static_cast<std::uint32_t>(size));
     }
     return text;
+}
+
+// The language of a selector byte: one of the six.
+inline std::int32_t LanguageOf(std::uint8_t selector) {
+    static constexpr std::int32_t kLanguages[] = {kLangEnglish, kLangSpanish, kLangFrench,
+                                                  kLangGerman,  kLangItalian, kLangPortuguese};
+    return kLanguages[selector % 6];
 }
 
 // One directory per process, removed at exit and made the home file area;
@@ -38,6 +46,20 @@ inline std::string WriteInputFile(const std::uint8_t* data, std::size_t size,
     const TempDirectory& directory = InputDirectory();
     directory.Write(name, std::string(reinterpret_cast<const char*>(data), size));
     return directory / name;
+}
+
+// Writes the input after its first byte as the file "<Stem>`extension`" of
+// the language that the first byte chooses (LanguageOf); that language, or
+// 0 for an empty input, of which nothing is written.
+inline std::int32_t WriteLanguageFile(const std::uint8_t* data, std::size_t size,
+                                      const char* extension) {
+    if (size == 0) {
+        return 0;
+    }
+    const std::int32_t language = LanguageOf(data[0]);
+    WriteInputFile(data + 1, size - 1,
+                   GetLanguageFileStem(language).GetStr() + std::string(extension));
+    return language;
 }
 
 // Stops the run unless a `Form` read from `written` writes it again.

@@ -21,6 +21,7 @@
 #include "dictionary/legacy_entry_record.h"
 #include "dictionary/tests/legacy_file_writer.h"
 #include "documents/mdf_document.h"
+#include "fuzz/seed_writer.h"
 #include "model/attr_value_map.h"
 #include "model/attr_values.h"
 #include "model/bin_archive.h"
@@ -57,27 +58,6 @@ std::string Bytes(const CDynString& text) {
 std::string Bytes(const std::vector<std::uint8_t>& bytes) {
     return std::string(bytes.begin(), bytes.end());
 }
-
-std::string FileBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-class SeedWriter {
-public:
-    explicit SeedWriter(fs::path root) : root_(std::move(root)) {}
-
-    void Put(const std::string& harness, const std::string& name, const std::string& bytes) {
-        const fs::path directory = root_ / harness;
-        fs::create_directories(directory);
-        std::ofstream(directory / name, std::ios::binary) << bytes;
-    }
-
-    const fs::path& Root() const { return root_; }
-
-private:
-    fs::path root_;
-};
 
 CTransEntryRef Literal(const char* text, std::uint8_t partOfSpeech, std::int32_t language) {
     CTransEntryRef entry;
@@ -322,7 +302,7 @@ int main(int argc, char** argv) {
     TextForms(seeds);
     Archives(seeds);
     Records(seeds);
-    if (!Files(seeds)) {
+    if (!Files(seeds) || !WriteTranslationPathSeeds(seeds)) {
         std::fprintf(stderr, "fuzz_make_seeds: a file writer failed\n");
         return 1;
     }

@@ -64,13 +64,15 @@ void AccentInfinitive(CDynString& word) {
     }
 }
 
-// The accent of a gerund that takes pronouns: "-ándo", "-éndo".
+// The accent of a gerund that takes pronouns: "-ándo", "-éndo". The
+// accented letters are written as their Windows-1252 codes, which every
+// compiler of the project keeps as they stand in a character literal.
 void AccentGerund(CDynString& word) {
     const std::uint32_t length = word.GetLength();
     if (word.EndsWith("ando", CDynString::kExact)) {
-        word.SetAt(length - 4, 'á');
+        word.SetAt(length - 4, '\xE1');
     } else if (word.EndsWith("endo", CDynString::kExact)) {
-        word.SetAt(length - 4, 'é');
+        word.SetAt(length - 4, '\xE9');
     }
 }
 

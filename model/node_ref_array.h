@@ -18,17 +18,29 @@ const CNodeRef& EmptyNodeRefArrayElement();
 // its status, so while it holds 3000 every growth that has to allocate
 // answers false (the block is still allocated and installed) and the store
 // that asked for it is skipped.
+//
+// Add, the way rules register nodes, doubles the block when it is full and
+// stops at kMaxCount elements: a rule program from a file that registers a
+// node at every step then ends with the array full (status 3002, the
+// elements kept) rather than with the memory and the time of a list grown
+// element by element.
 class CNodeRefArray : private CAttrList<CNodeRef, &EmptyNodeRefArrayElement> {
     using Base = CAttrList<CNodeRef, &EmptyNodeRefArrayElement>;
 
 public:
+    // The most elements Add stores.
+    static constexpr std::uint32_t kMaxCount = 1U << 16;
+    // The status of an array that Add found full.
+    static constexpr std::int32_t kStatusFull = 3002;
+
     CNodeRefArray() = default;
     CNodeRefArray(const CNodeRefArray&) = delete;
     CNodeRefArray& operator=(const CNodeRefArray&) = delete;
 
     using Base::GetCapacity;
     using Base::GetCount;
-    // 0, or 3000 after an allocation failed.
+    // 0; 3000 after an allocation failed; 3002 once Add found the array
+    // full.
     using Base::GetStatus;
     using Base::SetStatus;
     // An outside word that also receives 3000 when an allocation fails; null
@@ -49,8 +61,11 @@ public:
     // otherwise a new block of index + 5 elements that takes over the old
     // ones. True when the status is 0.
     bool Grow(std::uint32_t index) { return Base::Reserve(index); }
-    // Grows to count + 1 and stores the handle (sharing its node) at the
-    // end; false, storing nothing, when Grow answers false.
+    // Stores the handle (sharing its node) at the end, first growing the
+    // block to twice the count when it has no cell beyond the new element
+    // (a first block of 6 elements, then 15, 33, ...); false, storing
+    // nothing, when that growth answers false, and when the array already
+    // holds kMaxCount elements (the status then becomes 3002).
     bool Add(const CNodeRef& node);
     // Makes the array exactly `n` elements long (count and capacity n): the
     // first old elements that fit, then empty handles; 0 frees the block.

@@ -18,7 +18,7 @@
 // The references hold their nodes: a registered node lives at least as long
 // as the root, in the tree or out of it. Nothing removes a reference, so a
 // number stays valid for the root's whole life, unless memory runs out
-// (SetNodeRefAttr).
+// (SetNodeRefAttr). There are at most CNodeRefArray::kMaxCount of them.
 //
 // Made by MakeRootNode only.
 class CRootNode : public CParseNode {
@@ -35,10 +35,12 @@ public:
     std::int32_t GetNodeType() const override;
 
     // Appends `node` to the references and returns its number there (from
-    // 1). When the references cannot grow, the node is not stored and the
-    // answer is 0 (no number); the references were then emptied with
-    // status 3000 (see CNodeRefArray), and the numbers handed out before
-    // name nothing, or, once the references fill again, other nodes.
+    // 1). When the references cannot take it, the node is not stored and
+    // the answer is 0 (no number): either they hold CNodeRefArray::kMaxCount
+    // nodes (status 3002, the numbers handed out stay good), or the heap
+    // refused their growth, which emptied them with status 3000, so that
+    // the numbers handed out before name nothing or, once the references
+    // fill again, other nodes. GetNodeRefs().GetStatus() tells which.
     std::int32_t SetNodeRefAttr(CNodeRef node) override;
     // A handle on reference number `index`; empty for 0 and beyond the
     // count.

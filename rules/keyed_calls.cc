@@ -47,6 +47,10 @@ void CallKeyedRules(CRuleSession& session, std::int32_t type, CRuleActivation** 
         return;
     }
     for (std::uint32_t i = 0; i < names.GetCount(); ++i) {
+        if ((*current)->call_depth >= CRuleSession::kCallDepthLimit) {
+            session.SetStatus(CRuleSession::kStatusOutgrown);
+            return;
+        }
         auto* keyed = new (std::nothrow)
             CRuleActivation(ruleBase, names.GetAt(i), nullptr, (*current)->GetBaseNode(),
                             session.GetRulesetTable());
@@ -60,6 +64,7 @@ void CallKeyedRules(CRuleSession& session, std::int32_t type, CRuleActivation** 
             continue;
         }
         keyed->caller = *current;
+        keyed->call_depth = (*current)->call_depth + 1;
         *current = keyed;
     }
 }

@@ -22,7 +22,9 @@ constexpr std::int32_t kKeyedTypePhrases = 6;
 // reverse order of collection and the calling activation goes on after its
 // instruction when the first one collected has ended. A ruleset that cannot
 // be bound (the binding reported it) is skipped. Status 3000 in the session
-// when memory ran out; the activations linked in by then stay linked.
+// when memory ran out, 3002 when the chain would nest calls deeper than
+// CRuleSession::kCallDepthLimit; the activations linked in by then stay
+// linked.
 // Type 6 is CallKeyedTokenRules over the session's tokens.
 void CallKeyedRules(CRuleSession& session, std::int32_t type, CRuleActivation** current);
 

@@ -20,8 +20,10 @@ void CRuleActivation::operator delete(void* memory, const std::nothrow_t&) noexc
 CRuleActivation::CRuleActivation(CRuleBase* ruleBase, const CDynString& rulesetName,
                                  CRuleActivation* callerActivation, const CNodeRef& node,
                                  CRulesetTable* rulesetTable)
-    : table(rulesetTable), caller(callerActivation), rule_base(ruleBase), name(rulesetName),
-      trailing(node, CNodeRef()), current(node, CNodeRef()) {
+    : table(rulesetTable), caller(callerActivation),
+      call_depth(callerActivation != nullptr ? callerActivation->call_depth + 1 : 0),
+      rule_base(ruleBase), name(rulesetName), trailing(node, CNodeRef()),
+      current(node, CNodeRef()) {
     if (rule_base != nullptr && BindProgram()) {
         PlaceCursors();
     }

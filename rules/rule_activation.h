@@ -78,6 +78,9 @@ public:
     // The activation to resume when this one ends; null for the first of a
     // stage.
     CRuleActivation* caller;
+    // The calls between the first activation of the stage and this one
+    // (CRuleSession::kCallDepthLimit).
+    std::uint32_t call_depth = 0;
     CRuleBase* rule_base;
     std::int32_t first_allowed_rule = 0;
     std::int32_t current_rule = 0;

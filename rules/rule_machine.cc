@@ -124,6 +124,11 @@ std::int32_t CRuleMachine::Fault() {
     return CRuleSession::kEnded;
 }
 
+std::int32_t CRuleMachine::Outgrown() {
+    session.status_ = CRuleSession::kStatusOutgrown;
+    return CRuleSession::kEnded;
+}
+
 void CRuleMachine::LowerStepMode(bool alsoStepOut) {
     const std::int32_t mode = session.step_mode_;
     if (mode == CRuleSession::kStepOver || (alsoStepOut && mode == CRuleSession::kStepOut)) {

@@ -56,6 +56,11 @@ public:
 
     // Status 5: the run ends. Answers kEnded.
     std::int32_t Fault();
+    // Status 3002 (kStatusOutgrown): the run ends. Answers kEnded.
+    std::int32_t Outgrown();
+    // Counts a node that an instruction is about to add to the tree; false
+    // when the session has added as many as it may already.
+    bool MayAddNode() { return session.nodes_added_++ < session.node_limit_; }
     // The step mode becomes 1 when it is 2 (step over), or also when it is
     // 3 (step out) with `alsoStepOut`.
     void LowerStepMode(bool alsoStepOut);

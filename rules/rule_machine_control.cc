@@ -183,6 +183,9 @@ std::int32_t OpCall(CRuleMachine& m) {
     if (name == session.BreakText()) {
         m.SetStepMode(CRuleSession::kStepOne);
     }
+    if (m.act->call_depth >= CRuleSession::kCallDepthLimit) {
+        return m.Outgrown();
+    }
     m.SaveCounters();
     m.first_allowed_rule = 0;
     CRuleActivation* caller = m.act;

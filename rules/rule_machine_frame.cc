@@ -3,8 +3,9 @@
 // make a slot's or an adverb's node the current node, and change the clause
 // through the frame. Each reads its constant before anything else. Without
 // a frame a test pushes false and an action does nothing but pop what it
-// pops; no frame operation ends the run or reports, only a program that
-// runs past its code or breaks the stack does (Fault).
+// pops; no frame operation ends the run or reports, but a program that
+// runs past its code or breaks the stack (Fault) and one that adds more
+// nodes than a session may (Outgrown).
 
 #include <memory>
 #include <new>
@@ -73,6 +74,18 @@ template <typename Act> std::int32_t WithConstant(CRuleMachine& m, Act act) {
     return 0;
 }
 
+// The instructions that add a node to the clause through the frame: the
+// constant and the frame go to `add`, which answers as a handler does;
+// without a frame nothing more happens.
+template <typename Add> std::int32_t AddingThroughFrame(CRuleMachine& m, Add add) {
+    CAttrValue constant;
+    if (!ReadConstant(m, constant)) {
+        return m.Fault();
+    }
+    CVerbFrame* frame = FrameOf(m);
+    return frame != nullptr ? add(*frame, constant) : 0;
+}
+
 // The tests with a constant: `test` answers for the frame; false without
 // one.
 template <typename Test> std::int32_t FrameTest(CRuleMachine& m, Test test) {
@@ -137,22 +150,19 @@ std::int32_t OpMake(CRuleMachine& m) {
 }
 
 std::int32_t OpAddObj(CRuleMachine& m) {
-    CAttrValue constant;
-    if (!ReadConstant(m, constant)) {
-        return m.Fault();
-    }
-    CVerbFrame* frame = FrameOf(m);
-    if (frame == nullptr) {
+    return AddingThroughFrame(m, [&m](CVerbFrame& frame, const CAttrValue& constant) {
+        CAttrValue head;
+        CAttrValue determiner;
+        if (!m.Pop(head) || !m.Pop(determiner)) {
+            return m.Fault();
+        }
+        if (!m.MayAddNode()) {
+            return m.Outgrown();
+        }
+        const Selector role = SelectorOf(constant);
+        frame.AddObj(role.code, role.text, determiner.ToText(), head.ToText());
         return 0;
-    }
-    CAttrValue head;
-    CAttrValue determiner;
-    if (!m.Pop(head) || !m.Pop(determiner)) {
-        return m.Fault();
-    }
-    const Selector role = SelectorOf(constant);
-    frame->AddObj(role.code, role.text, determiner.ToText(), head.ToText());
-    return 0;
+    });
 }
 
 // The verb bar's primary word is the verb of the constant's text. A text
@@ -227,10 +237,12 @@ std::int32_t OpDeleteParticle(CRuleMachine& m) {
 }
 
 std::int32_t OpAddParticle(CRuleMachine& m) {
-    return WithConstant(m, [](CVerbFrame* frame, const CAttrValue& constant) {
-        if (frame != nullptr) {
-            frame->AddParticle(constant.ToText());
+    return AddingThroughFrame(m, [&m](CVerbFrame& frame, const CAttrValue& constant) {
+        if (!m.MayAddNode()) {
+            return m.Outgrown();
         }
+        frame.AddParticle(constant.ToText());
+        return 0;
     });
 }
 

@@ -7,8 +7,10 @@
 #include "model/group_node.h"
 #include "model/punct_node.h"
 #include "model/punct_table.h"
+#include "model/root_node.h"
 #include "model/string_node.h"
 #include "model/word_node.h"
+#include "rulelang/vocabulary/grammar_codes.h"
 #include "rules/rule_machine.h"
 
 namespace {
@@ -131,13 +133,24 @@ std::int32_t WordChange(CRuleMachine& m) {
     return 0;
 }
 
+// Whether `node` lies deeper below the top of its tree than the tree of a
+// run may grow (CRuleSession::kTreeDepthLimit).
+bool TooDeep(CNodeRef node) {
+    for (std::uint32_t depth = 0; !node.IsEmpty(); node = node.GetParent()) {
+        if (++depth > CRuleSession::kTreeDepthLimit) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The insert of the tree instructions: the node goes in after the current
 // node, or as the first child when the cursor stands inside a node, and the
-// cursor moves onto it.
+// cursor moves onto it. A node that then lies too deep ends the run.
 std::int32_t Insert(CRuleMachine& m, const CNodeRef& node) {
     m.working = node;
     m.act->current.InsertNode(node);
-    return 0;
+    return TooDeep(node) ? m.Outgrown() : 0;
 }
 
 // A register operand; false at the end of the code.
@@ -278,7 +291,13 @@ std::int32_t OpSetNodeRefAttr(CRuleMachine& m) {
     if (!ReadRegister(m, node) || !m.ReadIndex(access) || !m.ReadWord(attribute)) {
         return m.Fault();
     }
-    const std::int32_t number = m.act->GetBaseNode().SetNodeRefAttr(node);
+    const CNodeRef& base = m.act->GetBaseNode();
+    const std::int32_t number = base.SetNodeRefAttr(node);
+    if (number == 0 && base.GetNodeType() == kNodeRoot) {
+        // The root's references are full, or the heap refused them room.
+        m.SetStatus(static_cast<const CRootNode*>(base.GetNode())->GetNodeRefs().GetStatus());
+        return CRuleSession::kEnded;
+    }
     m.working = m.act->current.GetNode();
     m.working.SetSynthAttr(m.AccessPath(access), attribute, CAttrValue(number));
     return 0;
@@ -331,6 +350,9 @@ std::int32_t OpAddGroup(CRuleMachine& m) {
     if (!m.ReadWord(type)) {
         return m.Fault();
     }
+    if (!m.MayAddNode()) {
+        return m.Outgrown();
+    }
     return Insert(m, MakeGroupNode(type, CNodeRef()));
 }
 
@@ -339,6 +361,9 @@ std::int32_t OpAddTargetWord(CRuleMachine& m) {
     CAttrValue text;
     if (!m.ReadWord(partOfSpeech) || !m.Pop(text)) {
         return m.Fault();
+    }
+    if (!m.MayAddNode()) {
+        return m.Outgrown();
     }
     CTransChoiceRef choice = m.session.GetTargetAnalyzer().AnalyzeWord(text.ToText(), 0, nullptr);
     choice.SetAttr(CAccessPath(),
@@ -354,7 +379,14 @@ std::int32_t OpAddSourceWord(CRuleMachine& m) {
     if (!m.ReadWord(partOfSpeech) || !m.Pop(text)) {
         return m.Fault();
     }
-    Insert(m, MakeWordNode(m.session.GetSourceAnalyzer().AnalyzeWord(text.ToText(), 0, nullptr)));
+    if (!m.MayAddNode()) {
+        return m.Outgrown();
+    }
+    const std::int32_t inserted = Insert(
+        m, MakeWordNode(m.session.GetSourceAnalyzer().AnalyzeWord(text.ToText(), 0, nullptr)));
+    if (inserted != 0) {
+        return inserted;
+    }
     m.working.SetAttr(CAccessPath(),
                       CAttrOperand::PartOfSpeech(static_cast<std::uint8_t>(partOfSpeech)));
     m.working.Disambiguate(CAccessPath(), m.session.GetTargetAnalyzer());
@@ -366,6 +398,9 @@ std::int32_t OpAddPunctuation(CRuleMachine& m) {
     if (!m.ReadWord(type)) {
         return m.Fault();
     }
+    if (!m.MayAddNode()) {
+        return m.Outgrown();
+    }
     return Insert(m, MakePunctNode(GetPunctTypeName(type)));
 }
 
@@ -373,6 +408,9 @@ std::int32_t OpAddStringNode(CRuleMachine& m) {
     CAttrValue text;
     if (!m.Pop(text)) {
         return m.Fault();
+    }
+    if (!m.MayAddNode()) {
+        return m.Outgrown();
     }
     return Insert(m, MakeStringNode(text.ToText()));
 }
@@ -382,6 +420,9 @@ std::int32_t OpAddAuxNode(CRuleMachine& m) {
     std::uint8_t kind = 0;
     if (!ReadRegister(m, node) || !m.ReadByte(kind)) {
         return m.Fault();
+    }
+    if (!m.MayAddNode()) {
+        return m.Outgrown();
     }
     return Insert(m, MakeAuxNode(m.act->GetBaseNode(), node, kind));
 }
@@ -438,7 +479,10 @@ std::int32_t OpMoveAllGroup(CRuleMachine& m) {
         return m.Fault();
     }
     for (std::uint32_t i = 0; i < m.act->group_count; ++i) {
-        Insert(m, m.act->group_registers[i]);
+        const std::int32_t inserted = Insert(m, m.act->group_registers[i]);
+        if (inserted != 0) {
+            return inserted;
+        }
     }
     return 0;
 }

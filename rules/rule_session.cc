@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/heap_seam.h"
+#include "model/tree_size.h"
 #include "rules/rule_activation.h"
 
 void* CRuleSession::operator new(std::size_t bytes, const std::nothrow_t&) noexcept {
@@ -80,6 +81,9 @@ bool CRuleSession::Start(const CScanTokenListRef& tokens, CRuleBase* ruleBase,
     }
     stop_at_first_success_ = stopAtFirstSuccess;
     rule_base_ = ruleBase;
+    const std::uint64_t limit =
+        kNodeAllowance + std::uint64_t{kNodesPerTreeNode} * CountTreeNodes(node);
+    node_limit_ = limit < UINT32_MAX ? static_cast<std::uint32_t>(limit) : UINT32_MAX;
     if (!GrowStages(1)) {
         return false;
     }

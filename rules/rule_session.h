@@ -75,9 +75,27 @@ public:
     static constexpr std::int32_t kStatusBadInstruction = 5;
     static constexpr std::int32_t kStatusBadStart = 10;
     static constexpr std::int32_t kStatusStepLimit = 500;
+    // The run outgrew one of the bounds below (nodes added, tree depth,
+    // calls), or the root's node references were full
+    // (CNodeRefArray::kMaxCount).
+    static constexpr std::int32_t kStatusOutgrown = 3002;
 
     // The most instructions one call of Run executes.
     static constexpr std::uint32_t kStepLimit = 20'000'000;
+    // The most nodes the instructions of one session add to the tree:
+    // kNodeAllowance, and kNodesPerTreeNode for every node of the tree the
+    // session starts on, so that what a run may add grows with the
+    // sentence, not beyond it.
+    static constexpr std::uint32_t kNodeAllowance = 4096;
+    static constexpr std::uint32_t kNodesPerTreeNode = 8;
+    // The deepest a node that an instruction puts into the tree may lie
+    // below the top of its tree (the root at depth 1): every insertion
+    // looks up that far, so a run cannot make each step slower than the
+    // last by deepening the tree.
+    static constexpr std::uint32_t kTreeDepthLimit = 128;
+    // The deepest nesting of calls, keyed calls included, below the
+    // activation a stage starts with.
+    static constexpr std::uint32_t kCallDepthLimit = 4096;
 
     static void* operator new(std::size_t bytes, const std::nothrow_t&) noexcept;
     static void operator delete(void* memory) noexcept;
@@ -186,6 +204,10 @@ private:
 
     std::int32_t status_ = 0;
     std::uint32_t refs_ = 1;
+    // The nodes the instructions added so far, and the most they may add
+    // (kNodeAllowance, set by Start).
+    std::uint32_t nodes_added_ = 0;
+    std::uint32_t node_limit_ = kNodeAllowance;
     CWordAnalyzer source_analyzer_;
     CWordAnalyzer target_analyzer_;
     std::uint8_t run_mode_;

@@ -28,10 +28,13 @@ CDynString LastChars(const CDynString& text, std::uint32_t count) {
     return length <= count ? text : text.Mid(length - count, count);
 }
 
-// The vowels the English and Italian rules test against; é and è are listed
-// twice. The byte 0 of a missing character is in no list.
+// The vowels the English and Italian rules test against: the plain ones and
+// "éèàâéèêìïòöùü" (é and è listed twice), written as their Windows-1252
+// codes so that every compiler of the project keeps one byte per letter.
+// The byte 0 of a missing character is in no list.
 bool IsListedVowel(char c) {
-    constexpr std::string_view kVowels = "AEIOUaeiouéèàâéèêìïòöùü";
+    constexpr std::string_view kVowels =
+        "AEIOUaeiou\xE9\xE8\xE0\xE2\xE9\xE8\xEA\xEC\xEF\xF2\xF6\xF9\xFC";
     static_assert(kVowels.size() == 23, "one byte per letter");
     return c != 0 && kVowels.find(c) != std::string_view::npos;
 }

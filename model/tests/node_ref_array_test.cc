@@ -29,7 +29,7 @@ protected:
     CNodeRefArray array_;
 };
 
-TEST_F(NodeRefArrayTest, AddSharesTheNodesAndGrowsWithSlack) {
+TEST_F(NodeRefArrayTest, AddSharesTheNodesAndDoublesTheBlock) {
     const CNodeRef node = MakeTestNode(kNodeWord, "n");
     EXPECT_TRUE(array_.Add(node));
     EXPECT_EQ(node->GetRefCount(), 2);
@@ -37,7 +37,7 @@ TEST_F(NodeRefArrayTest, AddSharesTheNodesAndGrowsWithSlack) {
     Fill(4);
     EXPECT_EQ(array_.GetCapacity(), 6u);
     Fill(1);
-    EXPECT_EQ(array_.GetCapacity(), 11u) << "growing to count + 1 needs a cell beyond it";
+    EXPECT_EQ(array_.GetCapacity(), 15u) << "twice the count, and the slack";
     EXPECT_EQ(array_.GetCount(), 6u);
     EXPECT_TRUE(array_.GetAt(0).IsSame(node));
     EXPECT_EQ(Text(array_.GetAt(5).ToText()), "0");
@@ -47,6 +47,28 @@ TEST_F(NodeRefArrayTest, AddSharesTheNodesAndGrowsWithSlack) {
     EXPECT_EQ(array_.GetCount(), 0u);
     EXPECT_EQ(array_.GetCapacity(), 0u);
     EXPECT_EQ(TestNode::Live(), 1) << "clearing releases the nodes";
+}
+
+TEST_F(NodeRefArrayTest, AddGrowsGeometricallyAndStopsFull) {
+    const CNodeRef node = MakeTestNode(kNodeWord, "n");
+    std::uint32_t blocks = 0;
+    std::uint32_t capacity = 0;
+    for (std::uint32_t i = 0; i < CNodeRefArray::kMaxCount; ++i) {
+        ASSERT_TRUE(array_.Add(node)) << i;
+        if (array_.GetCapacity() != capacity) {
+            capacity = array_.GetCapacity();
+            ++blocks;
+        }
+    }
+    EXPECT_LE(blocks, 20u);
+    EXPECT_LE(array_.GetCapacity(), CNodeRefArray::kMaxCount + CDynArray<CNodeRef>::kSlack);
+    EXPECT_EQ(array_.GetStatus(), 0);
+
+    EXPECT_FALSE(array_.Add(node));
+    EXPECT_EQ(array_.GetStatus(), CNodeRefArray::kStatusFull);
+    EXPECT_EQ(array_.GetCount(), CNodeRefArray::kMaxCount) << "the elements are kept";
+    EXPECT_EQ(array_.GetCapacity(), capacity);
+    EXPECT_TRUE(array_.GetAt(CNodeRefArray::kMaxCount - 1).IsSame(node));
 }
 
 TEST_F(NodeRefArrayTest, ReserveMakesTheArrayExactlyThatLong) {

@@ -125,6 +125,20 @@ TEST_F(RootNodeTest, ReferencesLostToTheHeapGetNoNumber) {
     EXPECT_EQ(static_cast<CRootNode*>(root_.GetNode())->GetNodeRefs().GetStatus(), 3000);
 }
 
+TEST_F(RootNodeTest, AFullListOfReferencesRefusesMoreAndKeepsItsNumbers) {
+    const CNodeRef node = MakeTestNode(kNodeWord, "n");
+    for (std::uint32_t i = 1; i < CNodeRefArray::kMaxCount; ++i) {
+        root_.SetNodeRefAttr(node);
+    }
+    const CNodeRef last = MakeTestNode(kNodeWord, "last");
+    const auto number = static_cast<std::int32_t>(CNodeRefArray::kMaxCount);
+    EXPECT_EQ(root_.SetNodeRefAttr(last), number);
+    EXPECT_EQ(root_.SetNodeRefAttr(MakeTestNode(kNodeWord, "refused")), 0);
+    EXPECT_TRUE(root_.GetNodeRefAttr(number).IsSame(last));
+    EXPECT_EQ(static_cast<CRootNode*>(root_.GetNode())->GetNodeRefs().GetStatus(),
+              CNodeRefArray::kStatusFull);
+}
+
 TEST_F(RootNodeTest, GlobalCells) {
     root_.SetGlobal(31, CAttrValue(5));
     root_.SetGlobal(0, CAttrValue(CDynString("x")));

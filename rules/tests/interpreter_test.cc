@@ -2,12 +2,16 @@
 // ruleset kind, on hand-assembled programs.
 
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "model/root_node.h"
 #include "model/tree_key.h"
+#include "model/tree_size.h"
 #include "rules/tests/rule_test_support.h"
 
 namespace {
@@ -241,6 +245,71 @@ TEST_F(InterpreterTest, StepLimitEndsAnEndlessLoopOnce) {
               std::vector<std::string>{"Engine could not finish translation of sentence"});
     EXPECT_EQ(session.GetSession()->Run(CRuleSession::kStepRun), CRuleSession::kEnded);
     EXPECT_EQ(ReportedMessages::Texts().size(), 1u);
+}
+
+TEST_F(InterpreterTest, ProgramsThatGrowWithoutEndStopWithStatus3002) {
+    const auto loop = [](const char* instruction, std::vector<RuleAssembler::Operand> operands) {
+        RuleAssembler code;
+        code.Place("loop");
+        code.Emit(instruction, operands);
+        code.Emit("Jump", {Label{"loop"}});
+        return code;
+    };
+    RuleAssembler calls;
+    calls.Emit("Call", {calls.Value(CAttrValue(CDynString("p")))});
+    RuleAssembler nesting;
+    nesting.Place("loop");
+    nesting.Emit("AddGroup", {kNodeNounPhrase});
+    nesting.Emit("DescendInto");
+    nesting.Emit("Jump", {Label{"loop"}});
+    const std::vector<std::pair<const char*, RuleAssembler>> cases = {
+        {"node references at the root", loop("SetNodeRefAttr", {0, 0, kAttrCase})},
+        {"new nodes", loop("AddGroup", {kNodeNounPhrase})},
+        {"nodes ever deeper", nesting},
+        {"calls of itself", calls},
+    };
+    for (const auto& [what, code] : cases) {
+        SCOPED_TRACE(what);
+        rules_.RaiseChangeCount();
+        const CNodeRef root = build_.Root({build_.Word("w")});
+        Put("p", code, kRulesetProcedure);
+        CRuleSessionRef session = Started("p", root);
+        EXPECT_EQ(session.GetSession()->Run(CRuleSession::kStepRun), CRuleSession::kEnded);
+        EXPECT_EQ(session.GetSession()->GetStatus(), CRuleSession::kStatusOutgrown);
+        EXPECT_TRUE(ReportedMessages::Texts().empty()) << "no step limit";
+        const CNodeRefArray& refs = static_cast<CRootNode*>(root.GetNode())->GetNodeRefs();
+        EXPECT_LE(refs.GetCount(), CNodeRefArray::kMaxCount);
+        EXPECT_LE(refs.GetCapacity(), CNodeRefArray::kMaxCount + CDynArray<CNodeRef>::kSlack);
+        EXPECT_LE(CountTreeNodes(root),
+                  2 + CRuleSession::kNodeAllowance + 2 * CRuleSession::kNodesPerTreeNode)
+            << "the root and its word, and what the session may add to them";
+        std::uint32_t depth = 0;
+        for (CNodeRef node = root; !node.IsEmpty(); node = node.GetLastChild()) {
+            ++depth;
+        }
+        EXPECT_LE(depth, CRuleSession::kTreeDepthLimit + 1);
+    }
+}
+
+TEST_F(InterpreterTest, TheFuzzReproducerOfTheRootsNodeReferencesStopsWhenTheyAreFull) {
+    // The first byte of the reproducer chooses the ruleset kind in the fuzz
+    // harness: RightReduce.
+    std::ifstream file(LV_SOURCE_DIR "/fuzz/reproducers/rule_image/root_node_refs_loop",
+                       std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)),
+                            std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes.size(), 1u);
+    rules_.PutImage("loop",
+                    CBlockDyn(bytes.data() + 1, static_cast<std::uint32_t>(bytes.size() - 1)),
+                    kRulesetRightReduce);
+    const CNodeRef root = build_.Root({build_.Punct(".")});
+    CRuleSessionRef session = Started("loop", root);
+    EXPECT_EQ(session.GetSession()->Run(CRuleSession::kStepRun), CRuleSession::kEnded);
+    EXPECT_EQ(session.GetSession()->GetStatus(), CRuleSession::kStatusOutgrown)
+        << "not the step limit";
+    const CNodeRefArray& refs = static_cast<CRootNode*>(root.GetNode())->GetNodeRefs();
+    EXPECT_EQ(refs.GetCount(), CNodeRefArray::kMaxCount);
+    EXPECT_LE(refs.GetCapacity(), CNodeRefArray::kMaxCount + CDynArray<CNodeRef>::kSlack);
 }
 
 TEST_F(InterpreterTest, ProgressCallbackAt512And2048Modulo2048) {
