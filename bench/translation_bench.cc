@@ -6,7 +6,10 @@
 // Prints the words per second of translating the text one line per
 // Translate call on one processor, the start-up time of a fresh process
 // translating one sentence (the median of several runs) with its peak
-// resident memory, and the peak resident memory of the long run. The
+// resident memory, and the peak resident memory of the long run. Then the
+// time and memory of one line that is one sentence of the text's first
+// 1,000 words, and of 10,000, and the ratio of their times: a sentence
+// should cost what its length costs, so the ratio should stay near 10. The
 // figures are printed beside their goals, never checked.
 
 #include <algorithm>
@@ -23,6 +26,8 @@ namespace {
 
 constexpr int kStartUpRuns = 9;
 constexpr int kTextRuns = 3;
+constexpr long kShortLineWords = 1000;
+constexpr long kLongLineWords = 10000;
 
 // Blank-separated pieces that hold a letter.
 long CountWords(const std::string& path) {
@@ -36,6 +41,26 @@ long CountWords(const std::string& path) {
         }
     }
     return words;
+}
+
+// The first `count` words of the text at `path` written to `line` as one
+// line and one sentence: without the marks that end sentences, and with a
+// period at its end. False when the text has fewer words.
+bool WriteOneSentence(const std::string& path, long count, const std::string& line) {
+    std::ifstream in(path);
+    std::ofstream out(line);
+    std::string piece;
+    long words = 0;
+    while (words < count && in >> piece) {
+        std::erase_if(piece, [](char c) { return c == '.' || c == '!' || c == '?'; });
+        if (piece.empty()) {
+            continue;
+        }
+        out << (words == 0 ? "" : " ") << piece;
+        ++words;
+    }
+    out << ".\n";
+    return words == count;
 }
 
 bool Translate(const std::string& input, const std::string& output, platform::ChildRun& run) {
@@ -91,6 +116,31 @@ int main(int argc, char** argv) {
         peak = std::max(peak, run.peakResidentKilobytes);
     }
     const double translating = std::max(best - startUp, 1e-9);
+
+    // One sentence of each length: the best of the runs, less the start-up.
+    std::vector<double> lineSeconds;
+    std::vector<long> linePeaks;
+    for (const long count : {kShortLineWords, kLongLineWords}) {
+        const std::string line = (work / "bench_translation_line.txt").string();
+        if (!WriteOneSentence(text, count, line)) {
+            std::fprintf(stderr, "fewer than %ld words in %s\n", count, text.c_str());
+            return 1;
+        }
+        double lineBest = 0;
+        long linePeak = 0;
+        for (int i = 0; i < kTextRuns; ++i) {
+            if (!Translate(line, output, run)) {
+                return 1;
+            }
+            if (lineBest == 0 || run.seconds < lineBest) {
+                lineBest = run.seconds;
+            }
+            linePeak = std::max(linePeak, run.peakResidentKilobytes);
+        }
+        std::filesystem::remove(line);
+        lineSeconds.push_back(std::max(lineBest - startUp, 1e-9));
+        linePeaks.push_back(linePeak);
+    }
     std::printf("text: %s, %ld words\n", text.c_str(), words);
     std::printf("%-52s %12.0f words/s  (goal 40000)\n", "translation, one line per call, one core",
                 static_cast<double>(words) / translating);
@@ -100,6 +150,12 @@ int main(int argc, char** argv) {
                 "peak resident memory, start-up and one sentence", startUpPeak);
     std::printf("%-52s %12ld KiB      (goal < 20480)\n",
                 "peak resident memory translating the text", peak);
+    std::printf("%-52s %12.1f ms, %ld KiB\n", "one sentence of 1,000 words on one line",
+                lineSeconds[0] * 1000, linePeaks[0]);
+    std::printf("%-52s %12.1f ms, %ld KiB\n", "one sentence of 10,000 words on one line",
+                lineSeconds[1] * 1000, linePeaks[1]);
+    std::printf("%-52s %12.1f        (goal near 10)\n", "time ratio, 10,000 words to 1,000",
+                lineSeconds[1] / lineSeconds[0]);
     std::filesystem::remove(sentence);
     std::filesystem::remove(output);
     return 0;

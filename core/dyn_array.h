@@ -18,10 +18,24 @@ template <typename T> struct DynArrayDefault {
     }
 };
 
+// The capacity of a new block that makes `index` valid, for a growable
+// list that has `capacity` cells: `index` plus `slack`, or plus half the
+// old capacity when that is more; beyond 32 bits, `index` plus `slack`.
+// REQUIRES: index + slack fits in 32 bits.
+constexpr std::uint32_t GrownCapacity(std::uint32_t index, std::uint32_t capacity,
+                                      std::uint32_t slack) {
+    const std::uint64_t grown =
+        std::uint64_t{index} + (capacity / 2 > slack ? capacity / 2 : slack);
+    return grown <= UINT32_MAX ? static_cast<std::uint32_t>(grown) : index + slack;
+}
+
 // The growable array that every list of the library is built on.
 //
-// Growth makes the needed index valid plus 5 cells of slack: an array filled
-// with Add gets 6, then 11, then 16 cells. Every cell of a block holds an
+// Growth makes the needed index valid plus 5 cells of slack, or plus half
+// the old capacity when that is more (GrownCapacity): an array filled with
+// Add gets 6, then 11, 16, 24, 36 cells and so on, so that filling it one
+// element at a time costs time in proportion to its length, however long
+// it gets (the pieces of a sentence of thousands of words). Every cell of a block holds an
 // element from the moment the block is made (T(), so plain values are 0);
 // cells beyond the count keep whatever they held last.
 //
@@ -64,8 +78,8 @@ public:
     const T& GetAt(std::uint32_t index) const { return ElementAt(index); }
 
     // Makes `index` a valid cell. Nothing happens when the block already has
-    // it; otherwise the block is replaced by one of index + 5 cells holding
-    // all the old cells. False when the heap refused (the array is then
+    // it; otherwise the block is replaced by one of GrownCapacity(index,
+    // capacity, 5) cells holding all the old cells. False when the heap refused (the array is then
     // empty) and when the block had to be replaced while the status was 3000.
     bool Grow(std::uint32_t index);
 
@@ -177,7 +191,7 @@ template <typename T> bool CDynArray<T>::Grow(std::uint32_t index) {
         // A block that large cannot be counted: it fails like a refused one.
         return Fail();
     }
-    if (!Reallocate(index + kSlack, capacity_)) {
+    if (!Reallocate(GrownCapacity(index, capacity_, kSlack), capacity_)) {
         return false;
     }
     return status_ == 0;

@@ -1,6 +1,7 @@
 #include "engine/output_rules.h"
 
 #include <cstdint>
+#include <vector>
 
 #include "core/char_tables.h"
 #include "core/dyn_string.h"
@@ -134,6 +135,52 @@ bool StartsWithVowel(const CDynString& text) {
     return text.GetLength() != 0 && IsVowel(static_cast<unsigned char>(text.CharAt(0)));
 }
 
+// The output pieces with the word records that give their nodes' target
+// parts of speech, read from the tree at the first assignment. The tree
+// stays as it is while the rules run, so every later assignment (one after
+// each change of a word) costs a pass over the pieces, not a walk of the
+// tree, and a sentence with many contractions no longer costs a walk for
+// each of them.
+class OutputPieceKinds {
+public:
+    explicit OutputPieceKinds(const CSentenceContext& context) : context_(context) {}
+
+    // Record w of `kinds` gets the kind of the last piece of word w.
+    void Assign(const CContractionMap& map, CSentenceRecordRef& kinds) {
+        if (!read_) {
+            Read();
+        }
+        for (const Piece& piece : pieces_) {
+            const std::int32_t word = map.GetWordIndex(piece.pair);
+            if (word < 0 || word == static_cast<std::int32_t>(CContractionMap::kFromWordList)) {
+                continue;
+            }
+            kinds.SetWordRecord(static_cast<std::uint32_t>(word), piece.kind);
+        }
+    }
+
+private:
+    struct Piece {
+        std::int32_t pair;
+        CWordRecordRef kind;
+    };
+
+    void Read() {
+        const CAccessPath target = CAccessPath::OnSide(1);
+        ForEachOutputPiece(context_,
+                           [&](const CNodeRef& node, const CDynString&, std::int32_t pair) {
+                               CWordRecordRef kind;
+                               kind.SetKind(node.GetEntry(target).GetPartOfSpeech());
+                               pieces_.push_back({pair, kind});
+                           });
+        read_ = true;
+    }
+
+    const CSentenceContext& context_;
+    bool read_ = false;
+    std::vector<Piece> pieces_;
+};
+
 } // namespace
 
 std::array<CContractionRecord, 6> BuildPunctuationJoinTable() {
@@ -184,22 +231,14 @@ void CSentenceContext::ApplyOutputRules(CContractionMap& map, const CStringPairL
 
 void CSentenceContext::AssignOutputWordKinds(const CContractionMap& map, const CStringPairList&,
                                              CSentenceRecordRef& kinds) const {
-    const CAccessPath target = CAccessPath::OnSide(1);
-    ForEachOutputPiece(*this, [&](const CNodeRef& node, const CDynString&, std::int32_t pair) {
-        const std::int32_t word = map.GetWordIndex(pair);
-        if (word < 0 || word == static_cast<std::int32_t>(CContractionMap::kFromWordList)) {
-            return;
-        }
-        CWordRecordRef record;
-        record.SetKind(node.GetEntry(target).GetPartOfSpeech());
-        kinds.SetWordRecord(static_cast<std::uint32_t>(word), record);
-    });
+    OutputPieceKinds(*this).Assign(map, kinds);
 }
 
 void CSentenceContext::ApplyReplacementRule(CContractionMap& map, const CStringPairList& pairs,
                                             CSentenceRecordRef& kinds,
                                             const CContractionRecord& rule) const {
     const OutputWords words(map, pairs, kinds);
+    OutputPieceKinds pieceKinds(*this);
     CDynString a = rule.firstPattern;
     CDynString b = rule.secondPattern;
     for (int pass = 0; pass < 3; ++pass) {
@@ -224,7 +263,7 @@ void CSentenceContext::ApplyReplacementRule(CContractionMap& map, const CStringP
             }
             if (text == pattern) {
                 map.SetWordText(h, result, pairs);
-                AssignOutputWordKinds(map, pairs, kinds);
+                pieceKinds.Assign(map, kinds);
             }
         }
     }
@@ -234,6 +273,7 @@ void CSentenceContext::ApplyJoinRule(CContractionMap& map, const CStringPairList
                                      CSentenceRecordRef& kinds, const CContractionRecord& rule,
                                      std::int32_t boundary) const {
     const OutputWords words(map, pairs, kinds);
+    OutputPieceKinds pieceKinds(*this);
     CDynString a = rule.firstPattern;
     CDynString b = rule.secondPattern;
     CDynString c = rule.firstResult;
@@ -282,7 +322,7 @@ void CSentenceContext::ApplyJoinRule(CContractionMap& map, const CStringPairList
                                         : boundary == -1 ? JoinBoundary(first, second, result)
                                                          : boundary;
                 map.SetJoinedText(m, result, static_cast<std::uint32_t>(at), pairs);
-                AssignOutputWordKinds(map, pairs, kinds);
+                pieceKinds.Assign(map, kinds);
             }
         }
     }
@@ -292,6 +332,7 @@ void CSentenceContext::ApplyRewriteRule(CContractionMap& map, const CStringPairL
                                         CSentenceRecordRef& kinds,
                                         const CContractionRecord& rule) const {
     const OutputWords words(map, pairs, kinds);
+    OutputPieceKinds pieceKinds(*this);
     for (int pass = 0; pass < 5; ++pass) {
         CDynString a = rule.firstPattern;
         CDynString b = rule.secondPattern;
@@ -359,11 +400,11 @@ void CSentenceContext::ApplyRewriteRule(CContractionMap& map, const CStringPairL
                 Accepts(rule.secondCondition, words.Kind(m + 1), false)) {
                 if (!(firstResult == first)) {
                     map.SetWordText(m, firstResult, pairs);
-                    AssignOutputWordKinds(map, pairs, kinds);
+                    pieceKinds.Assign(map, kinds);
                 }
                 if (!(secondResult == second)) {
                     map.SetWordText(m + 1, secondResult, pairs);
-                    AssignOutputWordKinds(map, pairs, kinds);
+                    pieceKinds.Assign(map, kinds);
                 }
             }
         }

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string_view>
+#include <unordered_map>
 
 #include "dictionary/dictionary_list.h"
 #include "engine/narrowed_text.h"
@@ -38,19 +39,29 @@ bool IsAmong(const CDynString& text, const std::array<std::string_view, N>& list
     return false;
 }
 
-// The word record that the output position `position` came from has the
-// unknown-word flag.
-bool IsUnfound(const CSentenceRecordRef& record, std::uint32_t position) {
-    const std::int32_t entry =
-        record.GetContractionMap2().FindEntry(static_cast<std::int32_t>(position), 0, 0);
-    for (std::uint32_t i = 0; i < record.GetWordRecordCount(); ++i) {
-        const CWordRecordRef word = record.GetWordRecord(i);
-        if (word.GetIndexB() == entry) {
-            return word.HasFlag4();
+// Which output positions came from a word record with the unknown-word
+// flag: the position's entry in the sentence record's second contraction
+// map names the record (the first one whose index B is that entry). The
+// records are indexed once, so that a sentence costs one pass over them,
+// not one for each output piece.
+class UnfoundWords {
+public:
+    explicit UnfoundWords(const CSentenceRecordRef& record) : map_(record.GetContractionMap2()) {
+        for (std::uint32_t i = 0; i < record.GetWordRecordCount(); ++i) {
+            const CWordRecordRef word = record.GetWordRecord(i);
+            flags_.try_emplace(word.GetIndexB(), word.HasFlag4());
         }
     }
-    return false;
-}
+
+    bool IsUnfound(std::uint32_t position) const {
+        const auto found = flags_.find(map_.FindEntry(static_cast<std::int32_t>(position), 0, 0));
+        return found != flags_.end() && found->second;
+    }
+
+private:
+    CContractionMap map_;
+    std::unordered_map<std::int32_t, bool> flags_;
+};
 
 // A hyphen with a double quote or an apostrophe, in either order.
 bool IsHyphenedQuote(const CDynString& text) {
@@ -88,6 +99,7 @@ CDynString CTranslationEngine::JoinOutputText(const CStringPairList& output,
                                               const CSentenceRecordRef& record,
                                               const CDynString& opening,
                                               const CDynString& closing) {
+    const UnfoundWords unfound(record);
     CDynString result;
     bool blankDue = false;
     for (std::uint32_t i = 0; i < output.GetCount(); ++i) {
@@ -95,7 +107,7 @@ CDynString CTranslationEngine::JoinOutputText(const CStringPairList& output,
         if (blankDue && !IsAmong(text, kNoBlankBefore)) {
             result.AppendChar(' ');
         }
-        if (IsUnfound(record, i)) {
+        if (unfound.IsUnfound(i)) {
             text = opening + text + closing;
         }
         if (IsHyphenedQuote(text)) {

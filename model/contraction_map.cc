@@ -1,5 +1,6 @@
 #include "model/contraction_map.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 
@@ -24,10 +25,15 @@ std::uint32_t Scale(std::uint32_t length, std::uint64_t part, std::uint64_t tota
 void CContractionMap::Build(const CStringPairList& words) {
     entries_.RemoveAll();
     strings_.RemoveAll();
+    inWordOrder_ = true;
     BuildFrom(words);
 }
 
 void CContractionMap::BuildFrom(const CStringPairList& words) {
+    const std::uint32_t count = entries_.GetCount();
+    if (count != 0 && words.GetCount() != 0 && entries_.ElementAt(count - 1).word > 0) {
+        inWordOrder_ = false;
+    }
     for (std::uint32_t i = 0; i < words.GetCount(); ++i) {
         entries_.Add(CContractionEntry{static_cast<std::int32_t>(i), kFromWordList, kFromWordList,
                                        0,
@@ -61,10 +67,72 @@ void CContractionMap::AddSplit5(std::int32_t word, const CDynString& whole,
 }
 
 // The old pieces of a word split before are dropped, but the words after it
-// are kept: only the word itself is reported.
+// are kept: only the word itself is reported. A word without entries gets
+// its pieces at the end.
 void CContractionMap::Split(std::int32_t word, const CDynString& whole,
                             std::span<const CDynString> pieces,
                             std::span<const std::uint32_t> positions) {
+    const std::uint32_t base = strings_.GetCount();
+    for (const CDynString& piece : pieces) {
+        strings_.Add(piece);
+    }
+    const std::uint32_t wholeIndex = base + static_cast<std::uint32_t>(pieces.size());
+    strings_.Add(whole);
+    std::array<CContractionEntry, kMaxPieces> made{};
+    for (std::uint32_t k = 0; k < pieces.size(); ++k) {
+        const std::uint32_t start = k == 0 ? 0 : positions[k - 1];
+        const std::uint32_t end = k < positions.size() ? positions[k] : whole.GetLength();
+        made[k] = CContractionEntry{word, base + k, wholeIndex, static_cast<std::uint8_t>(start),
+                                    static_cast<std::uint8_t>(end - start)};
+    }
+    const std::span<const CContractionEntry> entries(made.data(), pieces.size());
+    if (inWordOrder_) {
+        ReplaceRun(word, entries);
+    } else {
+        ReplaceScattered(word, entries);
+    }
+}
+
+// In word order the entries of `word` stand together: only they are
+// replaced, so that splitting the words of a sentence one after another
+// costs no copy of the entries of the others.
+void CContractionMap::ReplaceRun(std::int32_t word, std::span<const CContractionEntry> pieces) {
+    const std::uint32_t count = entries_.GetCount();
+    std::uint32_t first = FirstEntryFrom(word);
+    std::uint32_t end = first;
+    while (end < count && entries_.ElementAt(end).word == word) {
+        ++end;
+    }
+    if (first == end) {
+        first = end = count;
+    }
+    if (end - first > 1) {
+        status_ = 1;
+    }
+    const auto made = static_cast<std::uint32_t>(pieces.size());
+    for (std::uint32_t k = 0; k < made; ++k) {
+        const bool stored = first + k < end ? entries_.SetAtGrow(first + k, pieces[k])
+                                            : entries_.InsertAt(first + k, pieces[k]);
+        if (!stored) {
+            return;
+        }
+    }
+    for (std::uint32_t k = end; k > first + made; --k) {
+        entries_.RemoveAt(first + made);
+    }
+    // The entries before and after the pieces stand as they stood, so only
+    // the two places where the pieces meet them can break the order.
+    const std::uint32_t after = first + made;
+    if ((first > 0 && entries_.ElementAt(first - 1).word > word) ||
+        (after < entries_.GetCount() && entries_.ElementAt(after).word < word)) {
+        inWordOrder_ = false;
+    }
+}
+
+// Out of word order every entry of `word` goes: the first gives its place
+// to the pieces, each later one is reported.
+void CContractionMap::ReplaceScattered(std::int32_t word,
+                                       std::span<const CContractionEntry> pieces) {
     CDynArray<CContractionEntry> old = entries_;
     entries_.RemoveAll();
     std::uint32_t next = 0;
@@ -72,17 +140,8 @@ void CContractionMap::Split(std::int32_t word, const CDynString& whole,
         entries_.Add(old.ElementAt(next));
         ++next;
     }
-    const std::uint32_t base = strings_.GetCount();
-    for (const CDynString& piece : pieces) {
-        strings_.Add(piece);
-    }
-    const std::uint32_t wholeIndex = base + static_cast<std::uint32_t>(pieces.size());
-    strings_.Add(whole);
-    for (std::uint32_t k = 0; k < pieces.size(); ++k) {
-        const std::uint32_t start = k == 0 ? 0 : positions[k - 1];
-        const std::uint32_t end = k < positions.size() ? positions[k] : whole.GetLength();
-        entries_.Add(CContractionEntry{word, base + k, wholeIndex, static_cast<std::uint8_t>(start),
-                                       static_cast<std::uint8_t>(end - start)});
+    for (const CContractionEntry& piece : pieces) {
+        entries_.Add(piece);
     }
     for (++next; next < old.GetCount(); ++next) {
         if (old.ElementAt(next).word == word) {
@@ -163,7 +222,7 @@ void CContractionMap::Respread(std::int32_t first, std::span<const std::uint32_t
                                const CDynString& text, const CStringPairList& words) {
     const std::uint32_t e = static_cast<std::uint32_t>(first);
     const std::uint32_t count = static_cast<std::uint32_t>(positions.size()) + 1;
-    if (e + count > entries_.GetCount() || !InWordOrderFrom(e)) {
+    if (e + count > entries_.GetCount() || !(inWordOrder_ || InWordOrderFrom(e))) {
         status_ = 1;
         return;
     }
@@ -205,12 +264,32 @@ bool CContractionMap::InWordOrderFrom(std::uint32_t first) const {
     return true;
 }
 
+std::uint32_t CContractionMap::FirstEntryFrom(std::int32_t word) const {
+    std::uint32_t low = 0;
+    std::uint32_t high = entries_.GetCount();
+    while (low < high) {
+        const std::uint32_t middle = low + (high - low) / 2;
+        if (entries_.ElementAt(middle).word < word) {
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    return low;
+}
+
 std::int32_t CContractionMap::FindEntry(std::int32_t word, std::uint32_t position,
                                         std::int32_t first) const {
     std::int32_t found = -1;
-    for (std::uint32_t i = first < 0 ? 0 : static_cast<std::uint32_t>(first);
-         i < entries_.GetCount(); ++i) {
+    std::uint32_t from = first < 0 ? 0 : static_cast<std::uint32_t>(first);
+    if (inWordOrder_) {
+        from = std::max(from, FirstEntryFrom(word));
+    }
+    for (std::uint32_t i = from; i < entries_.GetCount(); ++i) {
         const CContractionEntry& entry = entries_.ElementAt(i);
+        if (inWordOrder_ && entry.word > word) {
+            break;
+        }
         if (entry.word != word || entry.start > position) {
             continue;
         }
@@ -223,7 +302,7 @@ std::int32_t CContractionMap::FindEntry(std::int32_t word, std::uint32_t positio
 
 std::uint32_t CContractionMap::CountEntries(std::int32_t word) const {
     std::uint32_t count = 0;
-    for (std::uint32_t i = 0; i < entries_.GetCount(); ++i) {
+    for (std::uint32_t i = inWordOrder_ ? FirstEntryFrom(word) : 0; i < entries_.GetCount(); ++i) {
         const std::int32_t other = entries_.ElementAt(i).word;
         if (other > word) {
             break;
@@ -265,11 +344,14 @@ CDynString CContractionMap::GetWordText(std::int32_t entry, const CStringPairLis
 }
 
 CDynString CContractionMap::GetWholeText(std::int32_t word, const CStringPairList& words) const {
-    for (std::uint32_t i = 0; i < entries_.GetCount(); ++i) {
+    for (std::uint32_t i = inWordOrder_ ? FirstEntryFrom(word) : 0; i < entries_.GetCount(); ++i) {
         const CContractionEntry& entry = entries_.ElementAt(i);
         if (entry.word == word) {
             return entry.whole == kFromWordList ? words.GetFirst(i)
                                                 : strings_.ElementAt(entry.whole);
+        }
+        if (inWordOrder_) {
+            break;
         }
     }
     return CDynString();
@@ -300,6 +382,7 @@ CDynString CContractionMap::ToText() const {
 void CContractionMap::FromText(const CDynString& source) {
     entries_.RemoveAll();
     strings_.RemoveAll();
+    inWordOrder_ = true;
     CDynString text = source;
     if (!(text.PopField() == CDynString(kKeyword))) {
         status_ = 1;
@@ -319,4 +402,5 @@ void CContractionMap::FromText(const CDynString& source) {
     for (std::int32_t i = 0; i < stringCount && text.HasWholeField(); ++i) {
         strings_.Add(text.PopField());
     }
+    inWordOrder_ = InWordOrderFrom(0);
 }

@@ -28,6 +28,11 @@ struct CContractionEntry {
 // A value type. The status is 0, or 1 once an operation met a word it
 // cannot handle (a word without entries, a word split twice, a text without
 // the keyword); only construction and copying reset it.
+//
+// The look-ups by word take logarithmic time while the entries stand in word
+// order, as every map made by the operations below does, so that a sentence
+// of thousands of words costs no more per word than a short one; a map read
+// from a text out of word order is searched entry by entry.
 class CContractionMap {
 public:
     static constexpr std::uint32_t kFromWordList = 0xffff;
@@ -98,15 +103,24 @@ public:
 private:
     void Split(std::int32_t word, const CDynString& whole, std::span<const CDynString> pieces,
                std::span<const std::uint32_t> positions);
+    // The entries of `word` become `pieces`: in a map in word order (ReplaceRun), and in one
+    // out of it (ReplaceScattered).
+    void ReplaceRun(std::int32_t word, std::span<const CContractionEntry> pieces);
+    void ReplaceScattered(std::int32_t word, std::span<const CContractionEntry> pieces);
     void Respread(std::int32_t first, std::span<const std::uint32_t> positions,
                   const CDynString& text, const CStringPairList& words);
     // True when the word indexes from entry `first` on never go down.
     bool InWordOrderFrom(std::uint32_t first) const;
+    // The first entry whose word is `word` or, in word order, above it;
+    // the entry count when there is none.
+    std::uint32_t FirstEntryFrom(std::int32_t word) const;
     bool IsEntry(std::int32_t entry) const {
         return entry >= 0 && static_cast<std::uint32_t>(entry) < entries_.GetCount();
     }
 
     std::int32_t status_ = 0;
+    // True while the word indexes of the entries never go down.
+    bool inWordOrder_ = true;
     CDynArray<CContractionEntry> entries_;
     CDynStringArray strings_;
 };

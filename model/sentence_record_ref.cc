@@ -3,13 +3,14 @@
 #include <memory>
 #include <new>
 
+#include "core/dyn_array.h"
 #include "core/heap_seam.h"
 #include "model/own_body.h"
 
 namespace {
 
 constexpr const char* kContractKeyword = "contract";
-// Room made beyond the records asked for.
+// Room made beyond the records asked for, at the least (GrownCapacity).
 constexpr std::uint32_t kRecordSlack = 4;
 
 // The number of whole fields at the front of `text`.
@@ -58,7 +59,9 @@ bool CSentenceRecordRef::Body::Grow(std::uint32_t n) {
     if (records != nullptr && capacity >= n) {
         return true;
     }
-    const std::uint64_t cells = static_cast<std::uint64_t>(n) + kRecordSlack;
+    const std::uint64_t cells = n <= UINT32_MAX - kRecordSlack
+                                    ? GrownCapacity(n, capacity, kRecordSlack)
+                                    : std::uint64_t{n} + kRecordSlack;
     void* memory = cells <= UINT32_MAX
                        ? HeapAllocate(static_cast<std::size_t>(cells) * sizeof(CWordRecordRef))
                        : nullptr;

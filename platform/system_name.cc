@@ -49,7 +49,7 @@ void AppendUtf8(std::string& out, std::uint32_t code_point) {
 }
 
 // Decodes one UTF-8 sequence at `pos`, advancing it; -1 for a malformed or
-// overlong sequence.
+// overlong sequence, a surrogate, or a code point beyond Unicode.
 std::int64_t DecodeUtf8(const std::string& text, std::size_t& pos) {
     const auto lead = static_cast<unsigned char>(text[pos++]);
     if (lead < 0x80) {
@@ -83,7 +83,11 @@ std::int64_t DecodeUtf8(const std::string& text, std::size_t& pos) {
         }
         code_point = (code_point << 6) | (byte & 0x3F);
     }
-    return code_point < minimum ? -1 : static_cast<std::int64_t>(code_point);
+    const bool surrogate = code_point >= 0xD800 && code_point <= 0xDFFF;
+    if (code_point < minimum || surrogate || code_point > 0x10FFFF) {
+        return -1;
+    }
+    return code_point;
 }
 
 unsigned char FoldCase(unsigned char c) {
@@ -105,21 +109,37 @@ unsigned char FoldCase(unsigned char c) {
 }
 
 // Converts UTF-8 to Windows-1252 into `out`; false at the first sequence
-// that is malformed or has no byte. The control characters that stand for
-// the five undefined bytes are refused unless `undefined_bytes` is set.
-bool ConvertFromUtf8(const std::string& utf8, bool undefined_bytes, std::string& out) {
+// that is malformed. A character without a byte goes to `lacking` with the
+// bounds of its sequence, and the conversion stops unless it answers true.
+// The control characters that stand for the five undefined bytes have no
+// byte unless `undefined_bytes` is set.
+template <typename Lacking>
+bool ConvertFromUtf8(const std::string& utf8, bool undefined_bytes, std::string& out,
+                     Lacking lacking) {
     out.clear();
     out.reserve(utf8.size());
     std::size_t pos = 0;
     while (pos < utf8.size()) {
+        const std::size_t start = pos;
         const std::int64_t code_point = DecodeUtf8(utf8, pos);
-        const int byte = code_point < 0 ? -1 : ByteOf(static_cast<std::uint32_t>(code_point));
-        if (byte < 0 || (!undefined_bytes && code_point >= 0x80 && code_point < 0xA0)) {
+        if (code_point < 0) {
             return false;
+        }
+        const int byte = ByteOf(static_cast<std::uint32_t>(code_point));
+        const bool undefined = code_point >= 0x80 && code_point < 0xA0;
+        if (byte < 0 || (undefined && !undefined_bytes)) {
+            if (!lacking(start, pos)) {
+                return false;
+            }
+            continue;
         }
         out += static_cast<char>(byte);
     }
     return true;
+}
+
+bool RefuseLacking(std::size_t, std::size_t) {
+    return false;
 }
 
 } // namespace
@@ -141,16 +161,59 @@ std::string SystemText(const std::string& text) {
 
 std::string EngineName(const std::string& system_name) {
     std::string out;
-    return ConvertFromUtf8(system_name, true, out) ? out : system_name;
+    return ConvertFromUtf8(system_name, true, out, RefuseLacking) ? out : system_name;
 }
 
 bool Windows1252Text(const std::string& utf8, std::string& out) {
     std::string converted;
-    if (!ConvertFromUtf8(utf8, false, converted)) {
+    if (!ConvertFromUtf8(utf8, false, converted, RefuseLacking)) {
         return false;
     }
     out = std::move(converted);
     return true;
+}
+
+bool Windows1252TextKeeping(const std::string& utf8, char stand_in, std::string& out,
+                            std::vector<std::string>& runs) {
+    std::string converted;
+    std::vector<std::string> kept;
+    // A run goes on while nothing was converted since its last character.
+    std::size_t run_end = std::string::npos;
+    const auto keep = [&](std::size_t start, std::size_t end) {
+        if (start == run_end) {
+            kept.back().append(utf8, start, end - start);
+        } else {
+            converted += stand_in;
+            kept.emplace_back(utf8, start, end - start);
+        }
+        run_end = end;
+        return true;
+    };
+    if (!ConvertFromUtf8(utf8, false, converted, keep)) {
+        return false;
+    }
+    out = std::move(converted);
+    runs = std::move(kept);
+    return true;
+}
+
+bool Utf8OrWindows1252(const std::string& text, std::string& utf8) {
+    std::string out;
+    out.reserve(text.size());
+    bool valid = true;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t start = pos;
+        if (DecodeUtf8(text, pos) >= 0) {
+            out.append(text, start, pos - start);
+            continue;
+        }
+        valid = false;
+        pos = start + 1;
+        AppendUtf8(out, CodePointOf(static_cast<unsigned char>(text[start])));
+    }
+    utf8 = std::move(out);
+    return valid;
 }
 
 std::string FoldedName(const std::string& name) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // The engine names files in its own text, Windows-1252, with '\' or '/'
 // between directories; the system names them in UTF-8 with '/'. These
@@ -26,6 +27,20 @@ std::string EngineName(const std::string& system_name);
 // text is not valid UTF-8 or holds a character that Windows-1252 lacks
 // (the control characters of the five undefined bytes count as lacking).
 bool Windows1252Text(const std::string& utf8, std::string& out);
+
+// UTF-8 text in Windows-1252, with every run of characters that Windows-1252
+// lacks (the control characters of the five undefined bytes count as
+// lacking) replaced by the one byte `stand_in` and kept apart: `runs` gets
+// each run's UTF-8, in the order of the text. With one of the undefined
+// bytes as `stand_in`, every such byte of `out` is a stand-in. False, with
+// `out` and `runs` left as they were, when the text is not valid UTF-8.
+bool Windows1252TextKeeping(const std::string& utf8, char stand_in, std::string& out,
+                            std::vector<std::string>& runs);
+
+// `text` in UTF-8: its valid UTF-8 sequences as they stand, and every other
+// byte read as the Windows-1252 character it stands for. False when there
+// was such a byte.
+bool Utf8OrWindows1252(const std::string& text, std::string& utf8);
 
 // `name` with its letters folded to upper case over Windows-1252: a-z, the
 // accented letters, š, œ, ž and ÿ.

@@ -46,6 +46,26 @@ TEST_F(DynArrayTest, AddGrowsToTheNeededIndexPlusFive) {
     }
 }
 
+// Past the slack an array grows by half its capacity, so that filling it
+// one element at a time replaces its block a number of times that grows
+// with the logarithm of its length, not with the length.
+TEST_F(DynArrayTest, LongArraysGrowByHalfTheirCapacity) {
+    CDynUIntArray array;
+    std::vector<std::uint32_t> capacities;
+    for (std::uint32_t i = 0; i < 100000; ++i) {
+        ASSERT_TRUE(array.Add(i));
+        if (capacities.empty() || capacities.back() != array.GetCapacity()) {
+            capacities.push_back(array.GetCapacity());
+        }
+    }
+    EXPECT_EQ(std::vector<std::uint32_t>(capacities.begin(), capacities.begin() + 6),
+              (std::vector<std::uint32_t>{6, 11, 16, 24, 36, 54}));
+    EXPECT_LT(capacities.size(), 30u);
+    EXPECT_EQ(array.ElementAt(99999), 99999u);
+    EXPECT_EQ(GrownCapacity(UINT32_MAX - 5, UINT32_MAX - 5, 5), UINT32_MAX)
+        << "a block beyond 32 bits keeps the plain slack";
+}
+
 TEST_F(DynArrayTest, OutOfRangeReadsGiveEachMembersDefault) {
     CDynIntArray ints;
     ints.Add(-7);

@@ -1,5 +1,6 @@
 #include "model/contraction_map.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -267,3 +268,135 @@ TEST(ContractionMapTargetTest, EmptyOldTextsGiveTheWholeNewTextToTheFirstPiece) 
     EXPECT_EQ(split.GetEntry(0), (CContractionEntry{0, 4, 3, 0, 4}));
     EXPECT_EQ(split.GetEntry(1), (CContractionEntry{0, 5, 3, 4, 0}));
 }
+
+namespace {
+
+// The look-ups by word as a scan over every entry answers them, which is
+// what the map does for entries out of word order.
+std::int32_t ScanFindEntry(const std::vector<CContractionEntry>& entries, std::int32_t word,
+                           std::uint32_t position, std::int32_t first) {
+    std::int32_t found = -1;
+    for (std::size_t i = static_cast<std::size_t>(std::max(first, 0)); i < entries.size(); ++i) {
+        if (entries[i].word == word && entries[i].start <= position &&
+            (found == -1 || entries[i].start > entries[static_cast<std::size_t>(found)].start)) {
+            found = static_cast<std::int32_t>(i);
+        }
+    }
+    return found;
+}
+
+std::uint32_t ScanCountEntries(const std::vector<CContractionEntry>& entries, std::int32_t word) {
+    std::uint32_t count = 0;
+    for (const CContractionEntry& entry : entries) {
+        if (entry.word > word) {
+            break;
+        }
+        count += entry.word == word ? 1 : 0;
+    }
+    return count;
+}
+
+std::string ScanWholeText(const CContractionMap& map, std::int32_t word,
+                          const CStringPairList& words) {
+    const std::vector<CContractionEntry> entries = Entries(map);
+    for (std::uint32_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].word == word) {
+            return entries[i].whole == kList ? Text(words.GetFirst(i))
+                                             : Strings(map)[entries[i].whole];
+        }
+    }
+    return "";
+}
+
+// Every look-up by word of `map` against the scan.
+void ExpectLookUpsAsAScan(const CContractionMap& map, const CStringPairList& words) {
+    const std::vector<CContractionEntry> entries = Entries(map);
+    const auto last = static_cast<std::int32_t>(map.GetWordCount()) + 1;
+    for (std::int32_t word = -1; word <= last; ++word) {
+        EXPECT_EQ(map.CountEntries(word), ScanCountEntries(entries, word)) << "word " << word;
+        EXPECT_EQ(Text(map.GetWholeText(word, words)), ScanWholeText(map, word, words))
+            << "word " << word;
+        for (std::uint32_t position = 0; position < 8; ++position) {
+            for (const std::int32_t first : {-1, 0, word, word + 2}) {
+                EXPECT_EQ(map.FindEntry(word, position, first),
+                          ScanFindEntry(entries, word, position, first))
+                    << "word " << word << " position " << position << " first " << first;
+            }
+        }
+    }
+}
+
+// A sentence of many words, some split into pieces and some joined, as
+// sentence preparation and the output rules leave it: the searches that
+// rely on word order answer as the scan does.
+TEST(ContractionMapLookUpTest, ALongMapAnswersAsAScanDoes) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < 120; ++i) {
+        texts.push_back(i % 7 == 3 ? "del" : i % 11 == 5 ? "abcdefgh" : "word");
+    }
+    CStringPairList words;
+    for (const std::string& text : texts) {
+        words.AddPair(text.c_str(), "");
+    }
+    CContractionMap map;
+    map.Build(words);
+    for (std::int32_t i = 0; i < 120; ++i) {
+        if (i % 7 == 3) {
+            map.AddSplit3(i, "del", "de", "el", 2);
+        } else if (i % 11 == 5) {
+            map.AddSplit4(i, "abcdefgh", "abc", "def", "gh", 3, 6);
+        }
+    }
+    ASSERT_EQ(map.GetStatus(), 0);
+    ExpectLookUpsAsAScan(map, words);
+    for (const std::int32_t word : {100, 60, 7, 0}) {
+        map.SetJoinedText(word, "joined", 3, words);
+        map.SetWordText(word + 1, "new", words);
+    }
+    ExpectLookUpsAsAScan(map, words);
+}
+
+TEST(ContractionMapLookUpTest, EntriesOutOfWordOrderAreSearchedOneByOne) {
+    const CStringPairList words = Words({"a", "b", "c", "d"});
+    CContractionMap map;
+    CDynString text;
+    text.AppendField("contract");
+    text.AppendField("4");
+    for (const char* field : {"1", "65535", "65535", "0", "1", "0", "65535", "65535", "0", "1",
+                              "1", "65535", "65535", "3", "1", "2", "65535", "65535", "0", "1"}) {
+        text.AppendField(field);
+    }
+    text.AppendField("0");
+    map.FromText(text);
+    ASSERT_EQ(map.GetEntryCount(), 4u);
+    EXPECT_EQ(map.FindEntry(1, 5, 0), 2);
+    EXPECT_EQ(Text(map.GetWholeText(0, words)), "b");
+    ExpectLookUpsAsAScan(map, words);
+
+    // Splitting a word there drops every entry of the word but the first.
+    map.AddSplit3(1, "xy", "x", "y", 1);
+    const std::vector<CContractionEntry> expected{
+        {1, 0, 2, 0, 1}, {1, 1, 2, 1, 1}, {0, kList, kList, 0, 1}, {2, kList, kList, 0, 1}};
+    EXPECT_EQ(Entries(map), expected);
+    EXPECT_EQ(map.GetStatus(), 1);
+    ExpectLookUpsAsAScan(map, words);
+}
+
+// A word without entries gets its pieces at the end, even when that puts
+// the map out of word order, and the searches still find them.
+TEST(ContractionMapLookUpTest, PiecesOfAWordWithoutEntriesGoLast) {
+    const CStringPairList words = Words({"a", "b", "c"});
+    CContractionMap map;
+    map.Build(words);
+    map.AddSplit3(5, "xy", "x", "y", 1);
+    map.AddSplit3(1, "bb", "b", "b", 1);
+    map.AddSplit3(4, "zw", "z", "w", 1);
+    const std::vector<CContractionEntry> expected{
+        {0, kList, kList, 0, 1}, {1, 3, 5, 0, 1}, {1, 4, 5, 1, 1}, {2, kList, kList, 0, 1},
+        {5, 0, 2, 0, 1},         {5, 1, 2, 1, 1}, {4, 6, 8, 0, 1}, {4, 7, 8, 1, 1}};
+    EXPECT_EQ(Entries(map), expected);
+    EXPECT_EQ(map.FindEntry(4, 1, 0), 7);
+    ExpectLookUpsAsAScan(map, words);
+}
+
+} // namespace

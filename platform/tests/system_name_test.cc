@@ -1,6 +1,7 @@
 #include "platform/system_name.h"
 
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -72,6 +73,62 @@ TEST(SystemNameTest, TextConvertsStrictlyBetweenUtf8AndWindows1252) {
     EXPECT_EQ(out, "unchanged");
     EXPECT_TRUE(Windows1252Text("\xE2\x82\xAC\xC3\x9F", out));
     EXPECT_EQ(out, "\x80\xDF");
+}
+
+// Each run of characters without a Windows-1252 byte becomes one stand-in
+// (here "#"), its UTF-8 kept in order.
+TEST(SystemNameTest, TextKeepsWhatWindows1252Lacks) {
+    const struct {
+        const char* utf8;
+        const char* text;
+        std::vector<std::string> runs;
+    } cases[] = {
+        {"", "", {}},
+        {"caf\xC3\xA9 \xE2\x82\xAC", "caf\xE9 \x80", {}},
+        {"The cat \xF0\x9F\x90\x88 sleeps.", "The cat # sleeps.", {"\xF0\x9F\x90\x88"}},
+        {"\xE4\xBD\xA0\xE5\xA5\xBD, \xE2\x86\x92x",
+         "#, #x",
+         {"\xE4\xBD\xA0\xE5\xA5\xBD", "\xE2\x86\x92"}},
+        {"a\xC2\x81"
+         "b\xE2\x86\x92\xC2\x9D",
+         "a#b#",
+         {"\xC2\x81", "\xE2\x86\x92\xC2\x9D"}},
+    };
+    for (const auto& c : cases) {
+        std::string text;
+        std::vector<std::string> runs;
+        ASSERT_TRUE(platform::Windows1252TextKeeping(c.utf8, '#', text, runs)) << c.utf8;
+        EXPECT_EQ(text, c.text) << c.utf8;
+        EXPECT_EQ(runs, c.runs) << c.utf8;
+    }
+    std::string text = "unchanged";
+    std::vector<std::string> runs = {"unchanged"};
+    for (const std::string bad : {"caf\xE9", "\xC0\xAF", "a\xF0\x9F", "\xED\xA0\x80"}) {
+        EXPECT_FALSE(platform::Windows1252TextKeeping(bad, '#', text, runs)) << bad;
+    }
+    EXPECT_EQ(text, "unchanged");
+    EXPECT_EQ(runs, std::vector<std::string>{"unchanged"});
+}
+
+TEST(SystemNameTest, BytesOutsideUtf8AreReadAsWindows1252) {
+    const struct {
+        const char* text;
+        const char* utf8;
+        bool valid;
+    } cases[] = {
+        {"", "", true},
+        {"caf\xC3\xA9 \xF0\x9F\x90\x88", "caf\xC3\xA9 \xF0\x9F\x90\x88", true},
+        {"caf\xE9", "caf\xC3\xA9", false},
+        {"\xE9t\xC3\xA9 \x80\x81", "\xC3\xA9t\xC3\xA9 \xE2\x82\xAC\xC2\x81", false},
+        {"\xC0\xAF", "\xC3\x80\xC2\xAF", false},
+        {"a\xF0\x9F", "a\xC3\xB0\xC5\xB8", false},
+        {"\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xE2\x82\xAC", false},
+    };
+    for (const auto& c : cases) {
+        std::string utf8 = "unchanged";
+        EXPECT_EQ(platform::Utf8OrWindows1252(c.text, utf8), c.valid) << c.text;
+        EXPECT_EQ(utf8, c.utf8) << c.text;
+    }
 }
 
 TEST(SystemNameTest, FoldsWindows1252LettersToUpperCase) {

@@ -1,5 +1,6 @@
 #include "tools/lvtrans/command_line.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -77,6 +78,10 @@ int LanguageIdOf(const std::string& name) {
 bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& command,
                       std::string& error) {
     command = CommandLine{};
+    if (std::find(arguments.begin(), arguments.end(), "--help") != arguments.end()) {
+        command.help = true;
+        return true;
+    }
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         const bool takesValue =
@@ -87,6 +92,8 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& co
         }
         if (argument == "--list") {
             command.list = true;
+        } else if (argument == "--version") {
+            command.version = true;
         } else if (argument == "--from") {
             if (!ReadLanguage(arguments[++i], command.sourceLangId, error)) {
                 return false;
@@ -109,9 +116,10 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& co
             command.file = argument;
         }
     }
-    if (command.list) {
+    if (command.list || command.version) {
         if (arguments.size() != 1) {
-            error = "--list takes no other arguments";
+            error =
+                std::string(command.list ? "--list" : "--version") + " takes no other arguments";
             return false;
         }
         return true;
@@ -124,9 +132,15 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& co
 }
 
 const char* UsageText() {
-    return "usage: lvtrans --list\n"
-           "       lvtrans --from <language> --to <language> [--option \"NAME=VALUE\"]... "
+    return "usage: lvtrans --from <language> --to <language> [--option \"NAME=VALUE\"]... "
            "[FILE]\n"
-           "languages: en, es, de, fr, it, pt (or English, Spanish, German, French, Italian, "
-           "Portuguese)\n";
+           "       lvtrans --list | --help | --version\n"
+           "Translates FILE, or standard input, line by line to standard output (UTF-8).\n"
+           "  --from, --to  en, es, de, fr, it, pt (or English, Spanish, German, French,\n"
+           "                Italian, Portuguese)\n"
+           "  --option      sets an option of the direction, for instance\n"
+           "                \"Unfound Word Marker=[]\"\n"
+           "  --list        lists the installed directions\n"
+           "  --help        prints this text\n"
+           "  --version     prints the engine's name and version\n";
 }

@@ -6,9 +6,12 @@
 
 // What lvtrans was asked to do, read from its arguments:
 //
-//   lvtrans --list
+//   lvtrans --help | --version | --list
 //   lvtrans --from <language> --to <language> [--option "NAME=VALUE"]... [FILE]
 struct CommandLine {
+    // --help, wherever it stands, asks for the usage and nothing else.
+    bool help = false;
+    bool version = false;
     bool list = false;
     int sourceLangId = -1;
     int targetLangId = -1;
@@ -25,9 +28,10 @@ int LanguageIdOf(const std::string& name);
 
 // Reads the arguments after the program's name. False, with `error` saying
 // what is wrong, for an unknown or incomplete argument, an unknown language,
-// an option without "=", or a translation request without both languages.
+// an option without "=", --version or --list with other arguments, or a
+// translation request without both languages.
 bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& command,
                       std::string& error);
 
-// The usage text, one line per form.
+// The usage text: the forms of the command and what each argument does.
 const char* UsageText();

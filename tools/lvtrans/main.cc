@@ -1,6 +1,6 @@
 // lvtrans: translates text line by line through the engine's interface.
 //
-//   lvtrans --list
+//   lvtrans --list | --help | --version
 //   lvtrans --from en --to es [--option "NAME=VALUE"]... [FILE]
 
 #include <cstdio>
@@ -31,6 +31,10 @@ int main(int argc, char** argv) {
     if (!ParseCommandLine(arguments, command, error)) {
         std::cerr << "lvtrans: " << error << '\n' << UsageText();
         return kExitUsage;
+    }
+    if (command.help) {
+        std::cout << UsageText();
+        return kExitSuccess;
     }
     std::ifstream file;
     if (!command.file.empty()) {

@@ -1,11 +1,19 @@
 #include "tools/lvtrans/translation_driver.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/ansi_string.h"
 #include "core/wide_string.h"
 #include "platform/system_name.h"
+#include "tools/lvtrans/kept_text.h"
+#include "tools/lvtrans/sentence_split.h"
+#include "tools/lvtrans/token_blank.h"
 
 namespace {
 
@@ -70,33 +78,129 @@ bool ApplyOptions(MTApi& engine, std::int32_t session, const CommandLine& comman
     return true;
 }
 
-// Translates every line of `input`; false when any line failed.
-bool TranslateLines(MTApi& engine, std::int32_t session, std::istream& input, std::ostream& output,
-                    std::ostream& errors) {
+// The marker that the session's option "Unfound Word Marker" puts around
+// a word that no dictionary holds, as the engine writes it.
+UnfoundMarker SessionMarker(MTApi& engine, std::int32_t session) {
+    const std::int32_t option = FindOption(engine, session, "Unfound Word Marker");
+    if (option < 0) {
+        return {};
+    }
+    const CWideString value = engine.GetOptionValueName(session, option);
+    if (value == CWideString("*")) {
+        return {"*", ""};
+    }
+    if (value == CWideString("[]")) {
+        return {"[", "]"};
+    }
+    return {};
+}
+
+// One sentence through the engine, with its kept runs back in place, in
+// UTF-8 into `out`. A sentence that the engine could not translate stays as
+// it was. Zero, or the engine's error.
+std::int32_t TranslateSentence(MTApi& engine, std::int32_t session, const std::string& sentence,
+                               std::span<const KeptRun> kept, const UnfoundMarker& marker,
+                               std::string& out) {
+    const CWideString translation =
+        engine.Translate(session, CWideString(SeparateStandIns(sentence).c_str()));
+    const std::int32_t error = engine.Error(session);
+    if (translation.GetLength() == 0) {
+        out += RestoreKept(sentence, kept, {});
+    } else {
+        out += RestoreKept(CAnsiString(translation).GetData(), kept, marker);
+    }
+    return error;
+}
+
+// The kept runs of a line handed out with the pieces of its text, in
+// order.
+class KeptRuns {
+public:
+    explicit KeptRuns(std::span<const KeptRun> runs) : runs_(runs) {}
+
+    // The runs of the stand-ins in `piece`, the next piece of the line.
+    std::span<const KeptRun> Take(std::string_view piece) {
+        const auto count =
+            static_cast<std::size_t>(std::count(piece.begin(), piece.end(), kStandIn));
+        const std::span<const KeptRun> taken = runs_.first(count);
+        runs_ = runs_.subspan(count);
+        return taken;
+    }
+
+private:
+    std::span<const KeptRun> runs_;
+};
+
+bool IsBlankOrStandIn(char c) {
+    return IsTokenBlank(c) || c == kStandIn;
+}
+
+// One line through the engine, sentence by sentence, into `out`. What
+// stands between the sentences (blanks, and kept runs at a sentence's ends,
+// which need no translation) is copied as it stood. False when a sentence
+// failed; the problems go to `errors` with the line's number.
+bool TranslateLine(MTApi& engine, std::int32_t session, const UnfoundMarker& marker,
+                   const std::string& line, long number, std::string& out, std::ostream& errors) {
+    EngineLine engineLine;
+    if (!ToEngineLine(line, engineLine)) {
+        errors << "lvtrans: line " << number << ": not UTF-8, read as Windows-1252\n";
+    }
+    const std::string_view text = engineLine.text;
+    KeptRuns kept(engineLine.kept);
+    const auto copy = [&](std::size_t from, std::size_t to) {
+        const std::string piece(text.substr(from, to - from));
+        out += RestoreKept(piece, kept.Take(piece), {});
+    };
     bool succeeded = true;
-    std::string line;
-    for (long number = 1; std::getline(input, line); ++number) {
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
+    std::size_t done = 0;
+    const std::vector<SentenceSpan> sentences =
+        SplitSentences(engineLine.text, [&](const std::string& word) {
+            return engine.IsAbbr(session, CWideString(word.c_str())) == 1;
+        });
+    for (SentenceSpan span : sentences) {
+        while (span.begin < span.end && IsBlankOrStandIn(text[span.begin])) {
+            ++span.begin;
         }
-        std::string text;
-        if (!platform::Windows1252Text(line, text)) {
-            errors << "lvtrans: line " << number
-                   << ": a character that Windows-1252 lacks, or text that is not UTF-8\n";
-            output << '\n';
-            succeeded = false;
+        while (span.end > span.begin && IsBlankOrStandIn(text[span.end - 1])) {
+            --span.end;
+        }
+        if (span.begin == span.end) {
             continue;
         }
-        if (text.empty()) {
-            output << '\n';
-            continue;
-        }
-        const CWideString translation = engine.Translate(session, CWideString(text.c_str()));
-        output << Printable(translation) << '\n';
-        if (const std::int32_t error = engine.Error(session); error != 0) {
+        copy(done, span.begin);
+        const std::string sentence(text.substr(span.begin, span.end - span.begin));
+        const std::int32_t error =
+            TranslateSentence(engine, session, sentence, kept.Take(sentence), marker, out);
+        if (error != 0 && succeeded) {
             errors << "lvtrans: line " << number << ": error " << error << '\n';
             succeeded = false;
         }
+        done = span.end;
+    }
+    copy(done, text.size());
+    return succeeded;
+}
+
+// Translates every line of `input`, each ending as it ended there; false
+// when any line failed.
+bool TranslateLines(MTApi& engine, std::int32_t session, std::istream& input, std::ostream& output,
+                    std::ostream& errors) {
+    const UnfoundMarker marker = SessionMarker(engine, session);
+    bool succeeded = true;
+    std::string line;
+    std::string out;
+    for (long number = 1; std::getline(input, line); ++number) {
+        const bool carriageReturn = !line.empty() && line.back() == '\r';
+        if (carriageReturn) {
+            line.pop_back();
+        }
+        const bool lineFeed = !input.eof();
+        const char* lineEnd = carriageReturn ? (lineFeed ? "\r\n" : "\r") : (lineFeed ? "\n" : "");
+        out.clear();
+        if (!TranslateLine(engine, session, marker, line, number, out, errors)) {
+            succeeded = false;
+        }
+        output << out << lineEnd;
     }
     return succeeded;
 }
@@ -107,6 +211,11 @@ int RunTranslationDriver(MTApi& engine, const CommandLine& command, std::istream
                          std::ostream& output, std::ostream& errors) {
     if (command.list) {
         ListDirections(engine, output);
+        return kExitSuccess;
+    }
+    if (command.version) {
+        output << "lvtrans: " << Printable(engine.Name(kEnglishInterface)) << ' '
+               << Printable(engine.Version()) << '\n';
         return kExitSuccess;
     }
     const std::int32_t direction = engine.Direction(command.sourceLangId, command.targetLangId);

@@ -39,6 +39,25 @@ TEST(ParseCommandLine, ReadsTranslationRequests) {
 
     ASSERT_TRUE(ParseCommandLine({"--list"}, command, error));
     EXPECT_TRUE(command.list);
+    ASSERT_TRUE(ParseCommandLine({"--version"}, command, error));
+    EXPECT_TRUE(command.version);
+    EXPECT_FALSE(command.list);
+}
+
+// --help asks for the usage whatever else stands beside it, even a wrong
+// argument.
+TEST(ParseCommandLine, HelpWinsOverEverythingElse) {
+    for (const std::vector<std::string>& arguments :
+         std::vector<std::vector<std::string>>{{"--help"},
+                                               {"--from", "en", "--help"},
+                                               {"--verbose", "--help"},
+                                               {"--list", "--help"}}) {
+        CommandLine command;
+        std::string error;
+        EXPECT_TRUE(ParseCommandLine(arguments, command, error)) << arguments[0];
+        EXPECT_TRUE(command.help) << arguments[0];
+    }
+    EXPECT_NE(std::string(UsageText()).find("--help"), std::string::npos);
 }
 
 TEST(ParseCommandLine, OptionTextsBecomeWindows1252) {
@@ -60,6 +79,8 @@ TEST(ParseCommandLine, RefusesBadArguments) {
         {"--from", "en", "--to", "es", "--verbose"},
         {"--from", "en", "--to", "es", "a.txt", "b.txt"},
         {"--list", "--from", "en"},
+        {"--version", "--list"},
+        {"--version", "in.txt"},
         {"--from", "en", "--to", "es", "--option", "Name=\xE2\x82\xAC\xE2\x98\x83"},
     };
     for (const auto& arguments : cases) {

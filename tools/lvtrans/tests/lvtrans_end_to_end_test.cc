@@ -86,6 +86,85 @@ TEST_F(LvtransEndToEnd, MarksUnfoundWordsAsTheOptionSays) {
     EXPECT_EQ(output_, "El [zorblax] duerme.\n") << errors_;
 }
 
+// Input that the engine's text cannot hold as it stands: nothing of it is
+// lost, each line comes out as one line with its own end, and only bytes
+// that are not UTF-8 are worth a warning.
+TEST_F(LvtransEndToEnd, TranslatesAwkwardInputWithoutLosingAnything) {
+    const struct {
+        const char* what;
+        std::string input;
+        std::string output;
+        const char* warning;
+    } cases[] = {
+        {"an emoji", "The black cat \xF0\x9F\x90\x88 sleeps.\n",
+         "El gato negro \xF0\x9F\x90\x88 duerme.\n", ""},
+        {"Chinese", "The small house \xE4\xBD\xA0\xE5\xA5\xBD is big.\n",
+         "La casa peque\xC3\xB1"
+         "a \xE4\xBD\xA0\xE5\xA5\xBD es grande.\n",
+         ""},
+        {"an arrow between words", "The dog eats\xE2\x86\x92the cat sleeps.\n",
+         "El perro come\xE2\x86\x92"
+         "el gato duerme.\n",
+         ""},
+        {"characters around a sentence", "\xF0\x9F\x90\x88The cat sleeps.\xE2\x86\x92\n",
+         "\xF0\x9F\x90\x88"
+         "El gato duerme.\xE2\x86\x92\n",
+         ""},
+        {"a line of them alone", " \xF0\x9F\x90\x88 \xE2\x86\x92\n",
+         " \xF0\x9F\x90\x88 \xE2\x86\x92\n", ""},
+        {"bytes that are not UTF-8",
+         "The black cat sleeps in the small house.\nThe caf\xE9 is small.\n",
+         "El gato negro duerme en la casa peque\xC3\xB1"
+         "a.\nEl caf\xC3\xA9 es peque\xC3\xB1o.\n",
+         "lvtrans: line 2: not UTF-8, read as Windows-1252\n"},
+        {"a NUL", std::string("The cat\0sleeps.\n", 16), "El gato duerme.\n", ""},
+        {"Windows line ends", "The cat sleeps.\r\nThe dog eats.\r\n",
+         "El gato duerme.\r\nEl perro come.\r\n", ""},
+        {"two sentences", "The cat sleeps.  The dog eats!\n",
+         "El gato duerme.  \xC2\xA1"
+         "El perro come!\n",
+         ""},
+        {"an empty file", "", "", ""},
+        {"blank lines", "\n\nThe cat sleeps.\n\n", "\n\nEl gato duerme.\n\n", ""},
+        {"no last line end", "The cat sleeps.", "El gato duerme.", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Run({"--from", "en", "--to", "es", Input(c.input)}), 0) << c.what << errors_;
+        EXPECT_EQ(output_, c.output) << c.what;
+        EXPECT_EQ(errors_, c.warning) << c.what;
+    }
+}
+
+TEST_F(LvtransEndToEnd, ReadsStandardInput) {
+    const std::string input = Input("The black cat \xF0\x9F\x90\x88 sleeps.\r\n");
+    const std::string command =
+        "\"" + std::string(TEST_PROGRAM) + "\" --from en --to es < \"" + input + "\"";
+    EXPECT_EQ(RunProgramAt("/bin/sh", {"-c", command}, (work_ / "errors.txt").string(), errors_,
+                           (work_ / "output.txt").string(), &output_),
+              0)
+        << errors_;
+    EXPECT_EQ(output_, "El gato negro \xF0\x9F\x90\x88 duerme.\r\n");
+}
+
+// The marker of unfound words goes around the words, not around the
+// characters carried through.
+TEST_F(LvtransEndToEnd, MarksUnfoundWordsButNotKeptCharacters) {
+    const std::string input = Input("The zorblax \xF0\x9F\x90\x88 sleeps.\n");
+    EXPECT_EQ(Run({"--from", "en", "--to", "es", "--option", "Unfound Word Marker=[]", input}), 0)
+        << errors_;
+    EXPECT_EQ(output_, "El [zorblax] \xF0\x9F\x90\x88 duerme.\n");
+}
+
+TEST_F(LvtransEndToEnd, PrintsTheUsageAndTheVersion) {
+    EXPECT_EQ(Run({"--help"}), 0) << errors_;
+    EXPECT_EQ(output_.rfind("usage: lvtrans", 0), 0u) << output_;
+    EXPECT_EQ(Run({"--version"}), 0) << errors_;
+    EXPECT_EQ(output_.rfind("lvtrans: ", 0), 0u) << output_;
+    EXPECT_NE(output_.find("2.0.0"), std::string::npos) << output_;
+    EXPECT_EQ(Run({"--verbose"}), 2);
+    EXPECT_NE(errors_.find("unknown argument \"--verbose\""), std::string::npos) << errors_;
+}
+
 // Spanish to English has no rule base among the shipped data: it is not
 // offered.
 TEST_F(LvtransEndToEnd, ListsTheDirectionsThatCanTranslate) {

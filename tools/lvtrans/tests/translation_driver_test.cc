@@ -16,8 +16,9 @@ std::string Narrow(const CWideString& text) {
 }
 
 // An engine with the directions English->Spanish and Spanish->English and
-// one option; Translate upper-cases ASCII letters, and a text holding "!"
-// sets error 11.
+// one option; Translate upper-cases ASCII letters, a text holding "!" sets
+// error 11, and one holding "~" answers nothing with error 11. "Mr." is an
+// abbreviation.
 class FakeEngine : public MTApi {
 public:
     std::vector<std::string> translated;
@@ -31,7 +32,7 @@ public:
     void CloseSession(std::int32_t) override { sessionClosed = true; }
     CWideString Name(std::int32_t) override { return CWideString("Tessaline"); }
     CWideString Copyright(std::int32_t) override { return {}; }
-    CWideString Version() override { return {}; }
+    CWideString Version() override { return CWideString("2.0"); }
     std::int32_t APILevel() override { return 2; }
     std::int32_t DirectionCount() override { return 2; }
     std::int32_t SourceLang(std::int32_t d) override { return d == 0 ? 9 : 10; }
@@ -68,7 +69,10 @@ public:
     CWideString Translate(std::int32_t, const CWideString& text) override {
         std::string narrow = Narrow(text);
         translated.push_back(narrow);
-        error_ = narrow.find('!') == std::string::npos ? 0 : 11;
+        error_ = narrow.find_first_of("!~") == std::string::npos ? 0 : 11;
+        if (narrow.find('~') != std::string::npos) {
+            return {};
+        }
         for (char& c : narrow) {
             if (c >= 'a' && c <= 'z') {
                 c = static_cast<char>(c - 'a' + 'A');
@@ -76,7 +80,9 @@ public:
         }
         return CWideString(narrow.c_str());
     }
-    std::int32_t IsAbbr(std::int32_t, const CWideString&) override { return 0; }
+    std::int32_t IsAbbr(std::int32_t, const CWideString& text) override {
+        return Narrow(text) == "Mr." ? 1 : 0;
+    }
     std::int32_t Error(std::int32_t) override { return std::exchange(error_, 0); }
 
 private:
@@ -108,27 +114,85 @@ TEST(TranslationDriver, ListsTheDirections) {
     EXPECT_EQ(run.output, "0 English -> Spanish\n1 Spanish -> English\n");
 }
 
-TEST(TranslationDriver, TranslatesEachLineWithOneCall) {
+TEST(TranslationDriver, PrintsTheEnginesNameAndVersion) {
     FakeEngine engine;
-    const DriverRun run =
-        RunDriver(engine, {"--from", "es", "--to", "en"}, "el ni\xC3\xB1o\r\n\nla casa\n");
+    const DriverRun run = RunDriver(engine, {"--version"}, "");
+    EXPECT_EQ(run.status, kExitSuccess);
+    EXPECT_EQ(run.output, "lvtrans: Tessaline 2.0\n");
+}
+
+TEST(TranslationDriver, TranslatesEachSentenceWithOneCall) {
+    FakeEngine engine;
+    const DriverRun run = RunDriver(engine, {"--from", "es", "--to", "en"},
+                                    "el ni\xC3\xB1o\r\n\n  la casa.  Mr. Pi es? si \n");
     EXPECT_EQ(run.status, kExitSuccess) << run.errors;
     EXPECT_EQ(engine.sessionDirection, 1);
-    // The UTF-8 "ñ" reaches the engine as the byte 0xF1 and prints as UTF-8
-    // again; an empty line stays empty without a call.
-    EXPECT_EQ(engine.translated, (std::vector<std::string>{"el ni\xF1o", "la casa"}));
-    EXPECT_EQ(run.output, "EL NI\xC3\xB1O\n\nLA CASA\n");
+    // The UTF-8 "\xF1" reaches the engine as the byte 0xF1 and prints as
+    // UTF-8 again; an empty line stays empty without a call, and the blanks
+    // around the sentences stay as they were.
+    EXPECT_EQ(engine.translated,
+              (std::vector<std::string>{"el ni\xF1o", "la casa.", "Mr. Pi es?", "si"}));
+    EXPECT_EQ(run.output, "EL NI\xC3\xB1O\r\n\n  LA CASA.  MR. PI ES? SI \n");
     EXPECT_TRUE(engine.sessionClosed);
 }
 
+// Each line of the input comes out as one line with the same end.
+TEST(TranslationDriver, KeepsTheLinesAndTheirEnds) {
+    const struct {
+        const char* input;
+        const char* output;
+    } cases[] = {
+        {"", ""},
+        {"\n", "\n"},
+        {"\n\na\n\n", "\n\nA\n\n"},
+        {"a\r\nb\nc", "A\r\nB\nC"},
+        {"a\r\n\r\n", "A\r\n\r\n"},
+        {"a\r", "A\r"},
+    };
+    for (const auto& c : cases) {
+        FakeEngine engine;
+        const DriverRun run = RunDriver(engine, {"--from", "en", "--to", "es"}, c.input);
+        EXPECT_EQ(run.status, kExitSuccess) << c.input;
+        EXPECT_EQ(run.output, c.output) << c.input;
+    }
+}
+
+// Characters that Windows-1252 lacks reach the engine as stand-ins and come
+// back in their places; those at a sentence's ends do not reach it.
+TEST(TranslationDriver, CarriesWhatTheEnginesTextCannotHold) {
+    FakeEngine engine;
+    const DriverRun run =
+        RunDriver(engine, {"--from", "en", "--to", "es"},
+                  "the cat \xF0\x9F\x90\x88 sleeps\n\xE2\x86\x92 so\xE4\xBD\xA0on. \xE2\x98\x83\n");
+    EXPECT_EQ(run.status, kExitSuccess) << run.errors;
+    EXPECT_EQ(engine.translated, (std::vector<std::string>{"the cat \x81 sleeps", "so \x81 on."}));
+    EXPECT_EQ(run.output,
+              "THE CAT \xF0\x9F\x90\x88 SLEEPS\n\xE2\x86\x92 SO\xE4\xBD\xA0ON. \xE2\x98\x83\n");
+    EXPECT_TRUE(run.errors.empty()) << run.errors;
+}
+
+TEST(TranslationDriver, ReadsNulsAsBlanksAndOtherBytesAsWindows1252) {
+    FakeEngine engine;
+    const DriverRun run =
+        RunDriver(engine, {"--from", "en", "--to", "es"}, std::string("a\0b\ncaf\xE9\n\xFF\n", 11));
+    EXPECT_EQ(run.status, kExitSuccess);
+    EXPECT_EQ(engine.translated, (std::vector<std::string>{"a b", "caf\xE9", "\xFF"}));
+    EXPECT_EQ(run.output, "A B\nCAF\xC3\xA9\n\xC3\xBF\n");
+    EXPECT_EQ(run.errors, "lvtrans: line 2: not UTF-8, read as Windows-1252\n"
+                          "lvtrans: line 3: not UTF-8, read as Windows-1252\n");
+}
+
+// A sentence that fails is reported with its line; one that the engine
+// answered with nothing stays as it was, and the other lines go on.
 TEST(TranslationDriver, ReportsFailedLinesAndGoesOn) {
     FakeEngine engine;
     const DriverRun run =
-        RunDriver(engine, {"--from", "en", "--to", "es"}, "one\ntwo!\nthree \xE2\x98\x83\nfour\n");
+        RunDriver(engine, {"--from", "en", "--to", "es"}, "one\ntwo!\nthree. ~four\nfive\n");
     EXPECT_EQ(run.status, kExitFailure);
-    EXPECT_EQ(run.output, "ONE\nTWO!\n\nFOUR\n");
+    EXPECT_EQ(run.output, "ONE\nTWO!\nTHREE. ~four\nFIVE\n");
     EXPECT_NE(run.errors.find("line 2: error 11"), std::string::npos) << run.errors;
-    EXPECT_NE(run.errors.find("line 3:"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find("line 3: error 11"), std::string::npos) << run.errors;
+    EXPECT_EQ(run.errors.find("line 4"), std::string::npos) << run.errors;
 }
 
 TEST(TranslationDriver, SetsNamedOptions) {
