@@ -52,7 +52,7 @@ inline CNodeRef SmallSentence(TreeBuilder& build) {
 inline void CheckBounded(const CNodeRef& root, std::uint32_t startNodes) {
     const CNodeRefArray& refs = static_cast<const CRootNode*>(root.GetNode())->GetNodeRefs();
     if (refs.GetCount() > CNodeRefArray::kMaxCount ||
-        refs.GetCapacity() > CNodeRefArray::kMaxCount + CDynArray<CNodeRef>::kSlack) {
+        refs.GetCapacity() > CNodeRefArray::kMaxCapacity) {
         __builtin_trap();
     }
     const std::uint32_t mayAdd =

@@ -32,6 +32,10 @@ public:
     static constexpr std::uint32_t kMaxCount = 1U << 16;
     // The status of an array that Add found full.
     static constexpr std::int32_t kStatusFull = 3002;
+    // The most elements the block of a full array holds: a growth adds up to
+    // half the old block besides what was asked for, and the old block held
+    // at most kMaxCount.
+    static constexpr std::uint32_t kMaxCapacity = kMaxCount + kMaxCount / 2 + 5;
 
     CNodeRefArray() = default;
     CNodeRefArray(const CNodeRefArray&) = delete;
@@ -63,7 +67,8 @@ public:
     bool Grow(std::uint32_t index) { return Base::Reserve(index); }
     // Stores the handle (sharing its node) at the end, first growing the
     // block to twice the count when it has no cell beyond the new element
-    // (a first block of 6 elements, then 15, 33, ...); false, storing
+    // (a first block of 6 elements, then 15, and at least twice the count
+    // from then on); false, storing
     // nothing, when that growth answers false, and when the array already
     // holds kMaxCount elements (the status then becomes 3002).
     bool Add(const CNodeRef& node);

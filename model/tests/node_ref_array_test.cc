@@ -61,7 +61,7 @@ TEST_F(NodeRefArrayTest, AddGrowsGeometricallyAndStopsFull) {
         }
     }
     EXPECT_LE(blocks, 20u);
-    EXPECT_LE(array_.GetCapacity(), CNodeRefArray::kMaxCount + CDynArray<CNodeRef>::kSlack);
+    EXPECT_LE(array_.GetCapacity(), CNodeRefArray::kMaxCapacity);
     EXPECT_EQ(array_.GetStatus(), 0);
 
     EXPECT_FALSE(array_.Add(node));

@@ -279,7 +279,7 @@ TEST_F(InterpreterTest, ProgramsThatGrowWithoutEndStopWithStatus3002) {
         EXPECT_TRUE(ReportedMessages::Texts().empty()) << "no step limit";
         const CNodeRefArray& refs = static_cast<CRootNode*>(root.GetNode())->GetNodeRefs();
         EXPECT_LE(refs.GetCount(), CNodeRefArray::kMaxCount);
-        EXPECT_LE(refs.GetCapacity(), CNodeRefArray::kMaxCount + CDynArray<CNodeRef>::kSlack);
+        EXPECT_LE(refs.GetCapacity(), CNodeRefArray::kMaxCapacity);
         EXPECT_LE(CountTreeNodes(root),
                   2 + CRuleSession::kNodeAllowance + 2 * CRuleSession::kNodesPerTreeNode)
             << "the root and its word, and what the session may add to them";
@@ -309,7 +309,7 @@ TEST_F(InterpreterTest, TheFuzzReproducerOfTheRootsNodeReferencesStopsWhenTheyAr
         << "not the step limit";
     const CNodeRefArray& refs = static_cast<CRootNode*>(root.GetNode())->GetNodeRefs();
     EXPECT_EQ(refs.GetCount(), CNodeRefArray::kMaxCount);
-    EXPECT_LE(refs.GetCapacity(), CNodeRefArray::kMaxCount + CDynArray<CNodeRef>::kSlack);
+    EXPECT_LE(refs.GetCapacity(), CNodeRefArray::kMaxCapacity);
 }
 
 TEST_F(InterpreterTest, ProgressCallbackAt512And2048Modulo2048) {
