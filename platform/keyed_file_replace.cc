@@ -1,5 +1,6 @@
 #include "platform/keyed_file_replace.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/file_error.h"
@@ -15,9 +16,25 @@ namespace {
 // rollback journal, the write-ahead log and the log's index.
 constexpr const char* kAppliedSideFiles[] = {"-journal", "-wal", "-shm"};
 
+// A closed keyed file holds all its commits when the database library left
+// no log or journal with pages beside it: closing moves the log into the
+// file and removes it, and a close that could not (a full disk) leaves it.
+bool IsWhole(const std::string& file) {
+    for (const char* suffix : {"-journal", "-wal"}) {
+        struct stat side = {};
+        if (::stat((file + suffix).c_str(), &side) == 0 && side.st_size != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 KeyedStatus ReplaceKeyedFile(const std::string& built, const std::string& target) {
+    if (!IsWhole(built)) {
+        return KeyedStatus::kIoError;
+    }
     const std::string existing = FindExistingPath(target);
     if (existing.empty()) {
         if (ReplaceFileName(built, target)) {

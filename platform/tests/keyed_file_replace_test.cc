@@ -58,6 +58,24 @@ TEST_F(KeyedFileReplaceTest, AFileInUseIsLeftAsItIs) {
     EXPECT_EQ(Contents(dir_ / "new.CDS"), "new file");
 }
 
+TEST_F(KeyedFileReplaceTest, ABuiltFileWhoseLogWasNotMovedInIsRefused) {
+    // A close on a full disk leaves the last commits in the log.
+    for (const char* side : {"new.CDS-wal", "new.CDS-journal"}) {
+        dir_.Write(side, "pages the file lacks");
+        EXPECT_EQ(ReplaceKeyedFile(dir_ / "new.CDS", dir_ / "ESGEN.CDS"), KeyedStatus::kIoError)
+            << side;
+        EXPECT_EQ(ReplaceKeyedFile(dir_ / "new.CDS", dir_ / "SEGEN.CDS"), KeyedStatus::kIoError)
+            << side;
+        EXPECT_EQ(Contents(dir_ / "ESGEN.CDS"), "old file");
+        EXPECT_FALSE(std::filesystem::exists(dir_ / "SEGEN.CDS"));
+        std::filesystem::remove(dir_ / side);
+    }
+    // An empty log holds nothing the file lacks.
+    dir_.Write("new.CDS-wal", "");
+    EXPECT_EQ(ReplaceKeyedFile(dir_ / "new.CDS", dir_ / "ESGEN.CDS"), KeyedStatus::kOk);
+    EXPECT_EQ(Contents(dir_ / "ESGEN.CDS"), "new file");
+}
+
 TEST_F(KeyedFileReplaceTest, ANewNameAndAMissingFile) {
     EXPECT_EQ(ReplaceKeyedFile(dir_ / "new.CDS", dir_ / "SEGEN.CDS"), KeyedStatus::kOk);
     EXPECT_EQ(Contents(dir_ / "SEGEN.CDS"), "new file");
