@@ -52,10 +52,9 @@ void PrintTo(const Language& language, std::ostream* out) {
 }
 
 const Language kLanguages[] = {
-    {kLangEnglish, "English", "en_US"},
-    {kLangSpanish, "Spanish", "es_ES"},
-    {kLangFrench, "French", "fr_FR"},
-    {kLangItalian, "Italian", "it_IT"},
+    {kLangEnglish, "English", "en_US"},   {kLangSpanish, "Spanish", "es_ES"},
+    {kLangFrench, "French", "fr_FR"},     {kLangItalian, "Italian", "it_IT"},
+    {kLangPortuguese, "Portug", "pt_BR"},
 };
 
 std::string Utf8(const CDynString& text) {
@@ -191,6 +190,11 @@ const std::map<std::string, std::vector<UncheckedGroup>>& UncheckedGroups() {
              {kPosVerb, 10,
               "present participles used as adjectives: the dictionary holds only the "
               "lexicalised ones"},
+         }},
+        {"Portug",
+         {
+             {kPosNoun, 2, "diminutives: the dictionary holds only a few lexicalised ones"},
+             {kPosAdjective, 2, "superlatives in -íssimo: the dictionary holds only a few"},
          }},
     };
     return groups;
@@ -356,6 +360,13 @@ const std::map<std::string, std::vector<Miss>>& KnownAnalysisMisses() {
         {"Spanish", {}},
         {"French", {}},
         {"Italian", {}},
+        {"Portug",
+         {
+             // The object forms nos and vos have the key of the subject forms
+             // nós and vós: looking the key up finds the headword itself.
+             {"PPro 6 nós:", "object form with the key of the subject form"},
+             {"PPro 7 vós:", "object form with the key of the subject form"},
+         }},
     };
     return misses;
 }
@@ -368,8 +379,9 @@ const std::map<std::string, std::vector<Miss>>& KnownSpellingMisses() {
     // Soler has no future, conditional, imperative, preterite or
     // participle of its own: the regular forms stand for them.
     static const char* const kDefective = "form of the defective verb soler";
-    // Every French verb class gives the agreeing past participles, which
-    // the participle of a verb without a direct object never takes.
+    // Every French and Portuguese verb class gives the agreeing past
+    // participles, which the participle of a verb without a direct object
+    // never takes.
     static const char* const kIntransitive = "agreeing participle of an intransitive verb";
     // Italian adjectives of nationality or relation have no superlative in
     // use, and the spelling dictionary lacks the superlatives of a few more.
@@ -514,15 +526,19 @@ const std::map<std::string, std::vector<Miss>>& KnownSpellingMisses() {
              {"piovvi", "first person of the impersonal piovere"},
              {"sorrisa", "feminine participle of sorridere, missing from the spelling dictionary"},
          }},
+        {"Portug",
+         {
+             {"convinda", kIntransitive},
+             {"convindas", kIntransitive},
+             {"convindos", kIntransitive},
+             {"podidos", kIntransitive},
+         }},
     };
     return misses;
 }
 const std::map<std::string, std::vector<Miss>>& KnownCommonWordMisses() {
     static const std::map<std::string, std::vector<Miss>> misses = {
-        {"English", {}},
-        {"Spanish", {}},
-        {"French", {}},
-        {"Italian", {}},
+        {"English", {}}, {"Spanish", {}}, {"French", {}}, {"Italian", {}}, {"Portug", {}},
     };
     return misses;
 }
@@ -1013,4 +1029,125 @@ TEST_P(ItalianTablesTest, InflectedFormsAnalyseToTheirWordWithTheirItems) {
 INSTANTIATE_TEST_SUITE_P(Italian, ItalianTablesTest, ::testing::Values(kLanguages[3]),
                          [](const ::testing::TestParamInfo<Language>&) {
                              return std::string("Italian");
+                         });
+
+// The Portuguese tables as the generators and the analysis rely on them.
+class PortugueseTablesTest : public LanguageTablesTest {};
+
+TEST_P(PortugueseTablesTest, WordsWithoutATagInflectThroughTheClassOfTheirSpelling) {
+    const struct {
+        const char* root;
+        std::uint8_t part_of_speech;
+        std::uint8_t group;
+        std::uint8_t form;
+        const char* expected;
+    } cases[] = {
+        {"falar", kPosVerb, 2, 6, "falam"},
+        {"falar", kPosVerb, 12, 2, "falares"},
+        {"ficar", kPosVerb, 3, 1, "fiquei"},
+        {"chegar", kPosVerb, 7, 1, "chegue"},
+        {"começar", kPosVerb, 3, 1, "comecei"},
+        {"conhecer", kPosVerb, 2, 1, "conheço"},
+        {"proteger", kPosVerb, 2, 1, "protejo"},
+        {"dirigir", kPosVerb, 7, 3, "dirija"},
+        {"passear", kPosVerb, 2, 1, "passeio"},
+        {"odiar", kPosVerb, 2, 3, "odeia"},
+        {"remediar", kPosVerb, 2, 1, "remedeio"},
+        {"concluir", kPosVerb, 2, 4, "concluímos"},
+        {"construir", kPosVerb, 2, 3, "constrói"},
+        {"sair", kPosVerb, 3, 1, "saí"},
+        {"moer", kPosVerb, 2, 3, "mói"},
+        {"dormir", kPosVerb, 2, 1, "durmo"},
+        {"seguir", kPosVerb, 7, 1, "siga"},
+        {"pedir", kPosVerb, 2, 1, "peço"},
+        {"ouvir", kPosVerb, 2, 1, "ouço"},
+        {"subir", kPosVerb, 2, 3, "sobe"},
+        {"escrever", kPosVerb, 1, 2, "escrito"},
+        {"descobrir", kPosVerb, 1, 2, "descoberto"},
+        {"ter", kPosVerb, 2, 3, "tem"},
+        {"manter", kPosVerb, 2, 3, "mantém"},
+        {"fazer", kPosVerb, 11, 1, "fizer"},
+        {"satisfazer", kPosVerb, 1, 2, "satisfeito"},
+        {"ser", kPosVerb, 8, 1, "fosse"},
+        {"ir", kPosVerb, 2, 1, "vou"},
+        {"compor", kPosVerb, 3, 3, "compôs"},
+        {"pôr", kPosVerb, 12, 2, "pores"},
+        {"convir", kPosVerb, 2, 3, "convém"},
+        {"prever", kPosVerb, 2, 1, "prevejo"},
+        {"dizer", kPosVerb, 10, 4, "disséramos"},
+        {"ganhar", kPosVerb, 13, 2, "ganho"},
+        {"nação", kPosNoun, 1, 4, "nações"},
+        {"animal", kPosNoun, 1, 3, "animais"},
+        {"papel", kPosNoun, 1, 3, "papéis"},
+        {"pão", kPosNoun, 1, 3, "pães"},
+        {"pão", kPosNoun, 2, 3, "pãezinhos"},
+        {"animal", kPosNoun, 2, 3, "animaizinhos"},
+        {"mês", kPosNoun, 1, 3, "meses"},
+        {"lápis", kPosNoun, 1, 3, "lápis"},
+        {"homem", kPosNoun, 1, 3, "homens"},
+        {"fácil", kPosAdjective, 1, 3, "fáceis"},
+        {"fácil", kPosAdjective, 2, 1, "facílimo"},
+        {"amável", kPosAdjective, 2, 1, "amabilíssimo"},
+        {"feliz", kPosAdjective, 2, 1, "felicíssimo"},
+        {"rico", kPosAdjective, 2, 1, "riquíssimo"},
+        {"antigo", kPosAdjective, 2, 1, "antiquíssimo"},
+        {"espanhol", kPosAdjective, 1, 3, "espanhóis"},
+        {"europeu", kPosAdjective, 1, 2, "europeia"},
+        {"português", kPosAdjective, 1, 2, "portuguesa"},
+        {"bom", kPosAdjective, 1, 2, "boa"},
+        {"ele", kPosPersonalPronoun, 1, 5, "lo"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormOf(c.root, c.part_of_speech, c.group, c.form), c.expected)
+            << c.root << " " << int{c.group} << "/" << int{c.form};
+    }
+}
+
+TEST_P(PortugueseTablesTest, AGenderConditionChoosesTheClassOfANounOfTheRarerGender) {
+    const CFeatureBits masculine = CFeatureBits::CFeatureBitsOf(0x800);
+    const CFeatureBits feminine = CFeatureBits::CFeatureBitsOf(0x1000);
+    const CFeatureBits none;
+    const std::uint8_t casa = rules_.FindRule("casa", kPosNoun, none);
+    const std::uint8_t problema = rules_.FindRule("problema", kPosNoun, none);
+    const std::uint8_t dente = rules_.FindRule("dente", kPosNoun, none);
+    const std::uint8_t noite = rules_.FindRule("noite", kPosNoun, feminine);
+    const struct {
+        const char* root;
+        const CFeatureBits& gender;
+        std::uint8_t expected;
+    } cases[] = {
+        {"planeta", none, casa},     {"planeta", masculine, problema}, {"parede", none, dente},
+        {"parede", feminine, noite}, {"cidade", none, noite},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(rules_.FindRule(c.root, kPosNoun, c.gender), c.expected) << c.root;
+    }
+}
+
+TEST_P(PortugueseTablesTest, InflectedFormsAnalyseToTheirWordWithTheirItems) {
+    const struct {
+        const char* key;
+        const char* root;
+        std::uint8_t part_of_speech;
+        const char* items;
+    } cases[] = {
+        {"FALARMOS", "falar", kPosVerb, "11/4:falarmos 12/4:falarmos"},
+        {"NACOES", "nação", kPosNoun, "1/4:nações"},
+        {"GANHO", "ganhar", kPosVerb, "2/1:ganho 13/2:ganho"},
+        {"FIZERAM", "fazer", kPosVerb, "3/6:fizeram 10/6:fizeram"},
+    };
+    for (const auto& c : cases) {
+        dictionary_->Clear();
+        dictionary_->Add(DictEntry(c.root, c.part_of_speech, 0));
+        CFormResult result(kLangPortuguese, kLangEnglish);
+        EXPECT_TRUE(Inflector().AnalyzeForm(CLangString(c.key, kLangPortuguese), result)) << c.key;
+        ASSERT_EQ(result.GetEntryCount(), 1) << c.key;
+        EXPECT_EQ(Text(result.GetEntryRoot(0)), c.root);
+        EXPECT_EQ(Items(result, 0), c.items) << c.key;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Portuguese, PortugueseTablesTest, ::testing::Values(kLanguages[4]),
+                         [](const ::testing::TestParamInfo<Language>&) {
+                             return std::string("Portuguese");
                          });
