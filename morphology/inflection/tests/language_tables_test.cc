@@ -205,8 +205,7 @@ protected:
     void SetUp() override {
         InitFileAreas(LV_RUN_DIR);
         language_ = GetParam();
-        dictionary_ = std::make_unique<MemoryDictionary>(
-            language_.code, language_.code == kLangEnglish ? kLangSpanish : kLangEnglish);
+        dictionary_ = std::make_unique<MemoryDictionary>(language_.code, OtherLanguage());
         inflector_ = CInflectorRef(&table_file_, dictionary_.get(), language_.code);
         ASSERT_EQ(inflector_.GetStatus(), 0);
         rules_.SetInflector(inflector_);
@@ -215,6 +214,10 @@ protected:
     }
 
     CInflector& Inflector() { return *inflector_.Get(); }
+    // The language that the tests translate into.
+    std::int32_t OtherLanguage() const {
+        return language_.code == kLangEnglish ? kLangSpanish : kLangEnglish;
+    }
     std::string Stem() const { return language_.stem; }
 
     // The source's classes that have a model word.
@@ -290,8 +293,7 @@ protected:
         dictionary_->Clear();
         dictionary_->Add(
             DictEntry(word.root.GetStr(), word.part_of_speech, storedTag, word.features));
-        CFormResult result(language_.code,
-                           language_.code == kLangEnglish ? kLangSpanish : kLangEnglish);
+        CFormResult result(language_.code, OtherLanguage());
         Inflector().AnalyzeForm(
             CLangString(MakeEntryKey(form.text, language_.code), language_.code), result);
         const Expected expected = ExpectedReading(word, form);
@@ -327,6 +329,43 @@ protected:
                     words.insert(text);
                 }
             }
+        }
+    }
+
+    // A form of a word without a tag, in the class of its spelling.
+    struct SpelledForm {
+        const char* root;
+        std::uint8_t part_of_speech;
+        std::uint8_t group;
+        std::uint8_t form;
+        const char* expected;
+    };
+    void ExpectForms(const std::vector<SpelledForm>& cases) {
+        for (const SpelledForm& c : cases) {
+            EXPECT_EQ(FormOf(c.root, c.part_of_speech, c.group, c.form), c.expected)
+                << c.root << " " << int{c.group} << "/" << int{c.form};
+        }
+    }
+
+    // A key that, with a dictionary of the one word, analyses to that word
+    // confirmed with the items "group/form:text".
+    struct Analysis {
+        const char* key;
+        const char* root;
+        std::uint8_t part_of_speech;
+        const char* items;
+    };
+    void ExpectAnalyses(const std::vector<Analysis>& cases) {
+        for (const Analysis& c : cases) {
+            dictionary_->Clear();
+            dictionary_->Add(DictEntry(c.root, c.part_of_speech, 0));
+            CFormResult result(language_.code, OtherLanguage());
+            EXPECT_TRUE(Inflector().AnalyzeForm(CLangString(c.key, language_.code), result))
+                << c.key;
+            ASSERT_EQ(result.GetEntryCount(), 1) << c.key;
+            EXPECT_EQ(Text(result.GetEntryRoot(0)), c.root);
+            EXPECT_EQ(result.IsEntryMarked(0), 0) << c.key;
+            EXPECT_EQ(Items(result, 0), c.items) << c.key;
         }
     }
 
@@ -693,29 +732,13 @@ TEST_P(EnglishTablesTest, WordsWithoutATagInflectThroughTheClassOfTheirSpelling)
 }
 
 TEST_P(EnglishTablesTest, InflectedFormsAnalyseToTheirWordWithTheirItems) {
-    struct Case {
-        const char* key;
-        const char* root;
-        std::uint8_t part_of_speech;
-        const char* items;
-    };
-    const Case cases[] = {
+    ExpectAnalyses({
         {"WENT", "go", kPosVerb, "1/3:went"},
         {"CHILDREN", "child", kPosNoun, "1/2:children"},
         {"BIGGEST", "big", kPosAdjective, "1/3:biggest"},
         {"WOMEN", "woman", kPosNoun, "1/2:women"},
         {"FEET'S", "foot", kPosNoun, "1/4:feet's"},
-    };
-    for (const Case& c : cases) {
-        dictionary_->Clear();
-        dictionary_->Add(DictEntry(c.root, c.part_of_speech, 0));
-        CFormResult result(kLangEnglish, kLangSpanish);
-        EXPECT_TRUE(Inflector().AnalyzeForm(CLangString(c.key, kLangEnglish), result)) << c.key;
-        ASSERT_EQ(result.GetEntryCount(), 1) << c.key;
-        EXPECT_EQ(Text(result.GetEntryRoot(0)), c.root);
-        EXPECT_EQ(result.IsEntryMarked(0), 0) << c.key;
-        EXPECT_EQ(Items(result, 0), c.items) << c.key;
-    }
+    });
 }
 
 TEST_P(EnglishTablesTest, AClassRecordsTheFormsThatAreItsRoot) {
@@ -739,13 +762,7 @@ INSTANTIATE_TEST_SUITE_P(English, EnglishTablesTest, ::testing::Values(kLanguage
 class SpanishTablesTest : public LanguageTablesTest {};
 
 TEST_P(SpanishTablesTest, WordsWithoutATagInflectThroughTheClassOfTheirSpelling) {
-    const struct {
-        const char* root;
-        std::uint8_t part_of_speech;
-        std::uint8_t group;
-        std::uint8_t form;
-        const char* expected;
-    } cases[] = {
+    ExpectForms({
         {"hablar", kPosVerb, 9, 1, "hables"},
         {"buscar", kPosVerb, 3, 1, "busqué"},
         {"sacar", kPosVerb, 3, 1, "saqué"},
@@ -770,31 +787,14 @@ TEST_P(SpanishTablesTest, WordsWithoutATagInflectThroughTheClassOfTheirSpelling)
         {"bueno", kPosAdjective, 1, 5, "buen"},
         {"feliz", kPosAdjective, 2, 1, "felicísimo"},
         {"alguno", kPosQuantifier, 1, 5, "algún"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(FormOf(c.root, c.part_of_speech, c.group, c.form), c.expected)
-            << c.root << " " << int{c.group} << "/" << int{c.form};
-    }
+    });
 }
 
 TEST_P(SpanishTablesTest, InflectedFormsAnalyseToTheirWordWithTheirItems) {
-    const struct {
-        const char* key;
-        const char* root;
-        const char* items;
-    } cases[] = {
-        {"BUSCO", "buscar", "2/1:busco 3/3:buscó"},
-        {"PIDIERON", "pedir", "3/6:pidieron"},
-    };
-    for (const auto& c : cases) {
-        dictionary_->Clear();
-        dictionary_->Add(DictEntry(c.root, kPosVerb, 0));
-        CFormResult result(kLangSpanish, kLangEnglish);
-        EXPECT_TRUE(Inflector().AnalyzeForm(CLangString(c.key, kLangSpanish), result)) << c.key;
-        ASSERT_EQ(result.GetEntryCount(), 1) << c.key;
-        EXPECT_EQ(Text(result.GetEntryRoot(0)), c.root);
-        EXPECT_EQ(Items(result, 0), c.items) << c.key;
-    }
+    ExpectAnalyses({
+        {"BUSCO", "buscar", kPosVerb, "2/1:busco 3/3:buscó"},
+        {"PIDIERON", "pedir", kPosVerb, "3/6:pidieron"},
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Spanish, SpanishTablesTest, ::testing::Values(kLanguages[1]),
@@ -835,13 +835,7 @@ TEST_P(FrenchTablesTest, TheGeneratorsClassesGiveTheirForms) {
 }
 
 TEST_P(FrenchTablesTest, WordsWithoutATagInflectThroughTheClassOfTheirSpelling) {
-    const struct {
-        const char* root;
-        std::uint8_t part_of_speech;
-        std::uint8_t group;
-        std::uint8_t form;
-        const char* expected;
-    } cases[] = {
+    ExpectForms({
         {"appeler", kPosVerb, 2, 1, "appelle"},
         {"jeter", kPosVerb, 5, 1, "jetterai"},
         {"acheter", kPosVerb, 2, 1, "achète"},
@@ -870,34 +864,16 @@ TEST_P(FrenchTablesTest, WordsWithoutATagInflectThroughTheClassOfTheirSpelling) 
         {"heureux", kPosAdjective, 1, 4, "heureuses"},
         {"ce", kPosDemonstrative, 1, 5, "cet"},
         {"tout", kPosQuantifier, 1, 3, "tous"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(FormOf(c.root, c.part_of_speech, c.group, c.form), c.expected)
-            << c.root << " " << int{c.group} << "/" << int{c.form};
-    }
+    });
 }
 
 TEST_P(FrenchTablesTest, InflectedFormsAnalyseToTheirWordWithTheirItems) {
-    const struct {
-        const char* key;
-        const char* root;
-        std::uint8_t part_of_speech;
-        const char* items;
-    } cases[] = {
+    ExpectAnalyses({
         {"FINISSONS", "finir", kPosVerb, "2/4:finissons 9/4:finissons"},
         {"CHEVAUX", "cheval", kPosNoun, "1/3:chevaux"},
         {"PRIS", "prendre", kPosVerb, "1/2:pris 1/4:pris 3/1:pris 3/2:pris"},
         {"YEUX", "œil", kPosNoun, "1/3:yeux"},
-    };
-    for (const auto& c : cases) {
-        dictionary_->Clear();
-        dictionary_->Add(DictEntry(c.root, c.part_of_speech, 0));
-        CFormResult result(kLangFrench, kLangEnglish);
-        EXPECT_TRUE(Inflector().AnalyzeForm(CLangString(c.key, kLangFrench), result)) << c.key;
-        ASSERT_EQ(result.GetEntryCount(), 1) << c.key;
-        EXPECT_EQ(Text(result.GetEntryRoot(0)), c.root);
-        EXPECT_EQ(Items(result, 0), c.items) << c.key;
-    }
+    });
 }
 
 TEST_P(FrenchTablesTest, APresentParticipleAnalysesAsAnAdjective) {
@@ -920,13 +896,7 @@ INSTANTIATE_TEST_SUITE_P(French, FrenchTablesTest, ::testing::Values(kLanguages[
 class ItalianTablesTest : public LanguageTablesTest {};
 
 TEST_P(ItalianTablesTest, WordsWithoutATagInflectThroughTheClassOfTheirSpelling) {
-    const struct {
-        const char* root;
-        std::uint8_t part_of_speech;
-        std::uint8_t group;
-        std::uint8_t form;
-        const char* expected;
-    } cases[] = {
+    ExpectForms({
         {"parlare", kPosVerb, 2, 6, "parlano"},
         {"finire", kPosVerb, 2, 1, "finisco"},
         {"cercare", kPosVerb, 2, 2, "cerchi"},
@@ -971,11 +941,7 @@ TEST_P(ItalianTablesTest, WordsWithoutATagInflectThroughTheClassOfTheirSpelling)
         {"bello", kPosAdjective, 1, 5, "bel"},
         {"nessuno", kPosQuantifier, 1, 5, "nessun"},
         {"quello", kPosDemonstrative, 1, 5, "quel"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(FormOf(c.root, c.part_of_speech, c.group, c.form), c.expected)
-            << c.root << " " << int{c.group} << "/" << int{c.form};
-    }
+    });
 }
 
 TEST_P(ItalianTablesTest, AGenderConditionChoosesTheClassOfANounOfTheRarerGender) {
@@ -1003,27 +969,13 @@ TEST_P(ItalianTablesTest, AGenderConditionChoosesTheClassOfANounOfTheRarerGender
 }
 
 TEST_P(ItalianTablesTest, InflectedFormsAnalyseToTheirWordWithTheirItems) {
-    const struct {
-        const char* key;
-        const char* root;
-        std::uint8_t part_of_speech;
-        const char* items;
-    } cases[] = {
+    ExpectAnalyses({
         {"PARLAVANO", "parlare", kPosVerb, "4/6:parlavano"},
         {"UOMINI", "uomo", kPosNoun, "1/3:uomini"},
         {"SCRISSE", "scrivere", kPosVerb, "3/3:scrisse"},
         {"CERCHEREI", "cercare", kPosVerb, "6/1:cercherei"},
         {"E", "essere", kPosVerb, "2/3:è"},
-    };
-    for (const auto& c : cases) {
-        dictionary_->Clear();
-        dictionary_->Add(DictEntry(c.root, c.part_of_speech, 0));
-        CFormResult result(kLangItalian, kLangEnglish);
-        EXPECT_TRUE(Inflector().AnalyzeForm(CLangString(c.key, kLangItalian), result)) << c.key;
-        ASSERT_EQ(result.GetEntryCount(), 1) << c.key;
-        EXPECT_EQ(Text(result.GetEntryRoot(0)), c.root);
-        EXPECT_EQ(Items(result, 0), c.items) << c.key;
-    }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Italian, ItalianTablesTest, ::testing::Values(kLanguages[3]),
@@ -1035,13 +987,7 @@ INSTANTIATE_TEST_SUITE_P(Italian, ItalianTablesTest, ::testing::Values(kLanguage
 class PortugueseTablesTest : public LanguageTablesTest {};
 
 TEST_P(PortugueseTablesTest, WordsWithoutATagInflectThroughTheClassOfTheirSpelling) {
-    const struct {
-        const char* root;
-        std::uint8_t part_of_speech;
-        std::uint8_t group;
-        std::uint8_t form;
-        const char* expected;
-    } cases[] = {
+    ExpectForms({
         {"falar", kPosVerb, 2, 6, "falam"},
         {"falar", kPosVerb, 12, 2, "falares"},
         {"ficar", kPosVerb, 3, 1, "fiquei"},
@@ -1101,11 +1047,7 @@ TEST_P(PortugueseTablesTest, WordsWithoutATagInflectThroughTheClassOfTheirSpelli
         {"português", kPosAdjective, 1, 2, "portuguesa"},
         {"bom", kPosAdjective, 1, 2, "boa"},
         {"ele", kPosPersonalPronoun, 1, 5, "lo"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(FormOf(c.root, c.part_of_speech, c.group, c.form), c.expected)
-            << c.root << " " << int{c.group} << "/" << int{c.form};
-    }
+    });
 }
 
 TEST_P(PortugueseTablesTest, AGenderConditionChoosesTheClassOfANounOfTheRarerGender) {
@@ -1130,26 +1072,12 @@ TEST_P(PortugueseTablesTest, AGenderConditionChoosesTheClassOfANounOfTheRarerGen
 }
 
 TEST_P(PortugueseTablesTest, InflectedFormsAnalyseToTheirWordWithTheirItems) {
-    const struct {
-        const char* key;
-        const char* root;
-        std::uint8_t part_of_speech;
-        const char* items;
-    } cases[] = {
+    ExpectAnalyses({
         {"FALARMOS", "falar", kPosVerb, "11/4:falarmos 12/4:falarmos"},
         {"NACOES", "nação", kPosNoun, "1/4:nações"},
         {"GANHO", "ganhar", kPosVerb, "2/1:ganho 13/2:ganho"},
         {"FIZERAM", "fazer", kPosVerb, "3/6:fizeram 10/6:fizeram"},
-    };
-    for (const auto& c : cases) {
-        dictionary_->Clear();
-        dictionary_->Add(DictEntry(c.root, c.part_of_speech, 0));
-        CFormResult result(kLangPortuguese, kLangEnglish);
-        EXPECT_TRUE(Inflector().AnalyzeForm(CLangString(c.key, kLangPortuguese), result)) << c.key;
-        ASSERT_EQ(result.GetEntryCount(), 1) << c.key;
-        EXPECT_EQ(Text(result.GetEntryRoot(0)), c.root);
-        EXPECT_EQ(Items(result, 0), c.items) << c.key;
-    }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Portuguese, PortugueseTablesTest, ::testing::Values(kLanguages[4]),
