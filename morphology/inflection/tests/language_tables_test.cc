@@ -40,6 +40,10 @@ namespace {
 // The French verb group of the present participle used as an adjective.
 constexpr std::uint8_t kFrenchParticipleGroup = 10;
 
+// The feature bits of a noun's gender.
+constexpr std::uint32_t kMasculine = 0x800;
+constexpr std::uint32_t kFeminine = 0x1000;
+
 struct Language {
     std::int32_t code;
     const char* stem;
@@ -160,7 +164,7 @@ std::vector<Word> CommonWords(const std::string& stem) {
             word.part_of_speech = part_of_speech;
             const std::size_t colon = token.find(':');
             if (colon != std::string::npos) {
-                word.features = token.substr(colon + 1) == "F" ? 0x1000 : 0x800;
+                word.features = token.substr(colon + 1) == "F" ? kFeminine : kMasculine;
                 token.erase(colon);
             }
             word.root = CDynString(platform::EngineName(token).c_str());
@@ -329,6 +333,23 @@ protected:
                     words.insert(text);
                 }
             }
+        }
+    }
+
+    // A noun of a gender (feature bits, 0 for none) and a model word whose
+    // class, as its spelling and its own gender give it, the noun must take.
+    struct GenderedNoun {
+        const char* root;
+        std::uint32_t gender;
+        const char* model;
+        std::uint32_t model_gender = 0;
+    };
+    void ExpectGenderClasses(const std::vector<GenderedNoun>& cases) {
+        for (const GenderedNoun& c : cases) {
+            EXPECT_EQ(
+                rules_.FindRule(c.root, kPosNoun, CFeatureBits::CFeatureBitsOf(c.gender)),
+                rules_.FindRule(c.model, kPosNoun, CFeatureBits::CFeatureBitsOf(c.model_gender)))
+                << c.root << " " << c.gender;
         }
     }
 
@@ -945,27 +966,15 @@ TEST_P(ItalianTablesTest, WordsWithoutATagInflectThroughTheClassOfTheirSpelling)
 }
 
 TEST_P(ItalianTablesTest, AGenderConditionChoosesTheClassOfANounOfTheRarerGender) {
-    const CFeatureBits masculine = CFeatureBits::CFeatureBitsOf(0x800);
-    const CFeatureBits feminine = CFeatureBits::CFeatureBitsOf(0x1000);
-    const CFeatureBits none;
-    // The class of each model word, as its own rules give it.
-    const std::uint8_t casa = rules_.FindRule("casa", kPosNoun, none);
-    const std::uint8_t problema = rules_.FindRule("problema", kPosNoun, none);
-    const std::uint8_t fiore = rules_.FindRule("fiore", kPosNoun, none);
-    const std::uint8_t chiave = rules_.FindRule("chiave", kPosNoun, none);
-    const struct {
-        const char* root;
-        const CFeatureBits& gender;
-        std::uint8_t expected;
-    } cases[] = {
-        {"pirata", none, casa},           {"pirata", masculine, problema},
-        {"lepre", none, fiore},           {"lepre", feminine, chiave},
-        {"opinione", none, chiave},       {"battaglione", masculine, fiore},
-        {"problema", feminine, problema},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(rules_.FindRule(c.root, kPosNoun, c.gender), c.expected) << c.root;
-    }
+    ExpectGenderClasses({
+        {"pirata", 0, "casa"},
+        {"pirata", kMasculine, "problema"},
+        {"lepre", 0, "fiore"},
+        {"lepre", kFeminine, "chiave"},
+        {"opinione", 0, "chiave"},
+        {"battaglione", kMasculine, "fiore"},
+        {"problema", kFeminine, "problema"},
+    });
 }
 
 TEST_P(ItalianTablesTest, InflectedFormsAnalyseToTheirWordWithTheirItems) {
@@ -1051,24 +1060,17 @@ TEST_P(PortugueseTablesTest, WordsWithoutATagInflectThroughTheClassOfTheirSpelli
 }
 
 TEST_P(PortugueseTablesTest, AGenderConditionChoosesTheClassOfANounOfTheRarerGender) {
-    const CFeatureBits masculine = CFeatureBits::CFeatureBitsOf(0x800);
-    const CFeatureBits feminine = CFeatureBits::CFeatureBitsOf(0x1000);
-    const CFeatureBits none;
-    const std::uint8_t casa = rules_.FindRule("casa", kPosNoun, none);
-    const std::uint8_t problema = rules_.FindRule("problema", kPosNoun, none);
-    const std::uint8_t dente = rules_.FindRule("dente", kPosNoun, none);
-    const std::uint8_t noite = rules_.FindRule("noite", kPosNoun, feminine);
-    const struct {
-        const char* root;
-        const CFeatureBits& gender;
-        std::uint8_t expected;
-    } cases[] = {
-        {"planeta", none, casa},     {"planeta", masculine, problema}, {"parede", none, dente},
-        {"parede", feminine, noite}, {"cidade", none, noite},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(rules_.FindRule(c.root, kPosNoun, c.gender), c.expected) << c.root;
-    }
+    ExpectGenderClasses({
+        {"planeta", 0, "casa"},
+        {"planeta", kMasculine, "problema"},
+        {"parede", 0, "dente"},
+        {"parede", kFeminine, "cidade"},
+        {"avião", 0, "nação"},
+        {"avião", kMasculine, "coração", kMasculine},
+        {"viagem", 0, "viagem"},
+        {"ordem", kFeminine, "viagem"},
+        {"cor", kFeminine, "flor"},
+    });
 }
 
 TEST_P(PortugueseTablesTest, InflectedFormsAnalyseToTheirWordWithTheirItems) {
