@@ -1055,6 +1055,10 @@ TEST_P(PortugueseTablesTest, WordsWithoutATagInflectThroughTheClassOfTheirSpelli
         {"europeu", kPosAdjective, 1, 2, "europeia"},
         {"português", kPosAdjective, 1, 2, "portuguesa"},
         {"bom", kPosAdjective, 1, 2, "boa"},
+        {"móvel", kPosAdjective, 1, 3, "móveis"},
+        {"cortês", kPosAdjective, 1, 4, "corteses"},
+        {"gentil", kPosAdjective, 1, 3, "gentis"},
+        {"fértil", kPosAdjective, 1, 3, "férteis"},
         {"ele", kPosPersonalPronoun, 1, 5, "lo"},
     });
 }
