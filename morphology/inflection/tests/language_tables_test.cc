@@ -1019,6 +1019,7 @@ TEST_P(PortugueseTablesTest, WordsWithoutATagInflectThroughTheClassOfTheirSpelli
         {"subir", kPosVerb, 2, 3, "sobe"},
         {"produzir", kPosVerb, 2, 3, "produz"},
         {"divertir", kPosVerb, 7, 1, "divirta"},
+        {"agredir", kPosVerb, 2, 6, "agridem"},
         {"destruir", kPosVerb, 2, 3, "destrói"},
         {"instruir", kPosVerb, 2, 3, "instrui"},
         {"entreter", kPosVerb, 2, 3, "entretém"},
