@@ -171,7 +171,7 @@ TEST_F(InflectionDefinitionsTest, AFileWithoutEndKeepsItsLastEntries) {
 }
 
 TEST_F(InflectionDefinitionsTest, TheShippedFilesReadInEveryInterfaceLanguage) {
-    for (const char* stem : {"English", "Spanish", "French", "Italian"}) {
+    for (const char* stem : {"English", "Spanish", "French", "Italian", "Portug"}) {
         for (const std::int32_t language : {9, 10, 12, 7, 16, 22}) {
             SCOPED_TRACE(std::string(stem) + " " + std::to_string(language));
             const CInflectionDefinitions definitions(kEnglishId, language,
@@ -188,6 +188,7 @@ TEST_F(InflectionDefinitionsTest, TheShippedFilesReadInEveryInterfaceLanguage) {
     const CInflectionDefinitions spanish(kEnglishId, kEnglishId, CDynString("Spanish.idf"));
     const CInflectionDefinitions french(kEnglishId, kEnglishId, CDynString("French.idf"));
     const CInflectionDefinitions italian(kEnglishId, kEnglishId, CDynString("Italian.idf"));
+    const CInflectionDefinitions portuguese(kEnglishId, kEnglishId, CDynString("Portug.idf"));
 
     // Every group the generator produces, as the form count of each group.
     const struct {
@@ -212,6 +213,10 @@ TEST_F(InflectionDefinitionsTest, TheShippedFilesReadInEveryInterfaceLanguage) {
         {italian, kPosNoun, "4"},
         {italian, kPosAdjective, "5"},
         {italian, kPosPersonalPronoun, "5"},
+        {portuguese, kPosVerb, "6 6 6 6 6 6 6 6 6 6 6 6"},
+        {portuguese, kPosNoun, "4"},
+        {portuguese, kPosAdjective, "4"},
+        {portuguese, kPosPersonalPronoun, "5"},
     };
     for (const auto& shape : shapes) {
         std::string forms;

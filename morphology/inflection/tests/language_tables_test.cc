@@ -40,6 +40,10 @@ namespace {
 // The French verb group of the present participle used as an adjective.
 constexpr std::uint8_t kFrenchParticipleGroup = 10;
 
+// The feature bits of a noun's gender.
+constexpr std::uint32_t kMasculine = 0x800;
+constexpr std::uint32_t kFeminine = 0x1000;
+
 struct Language {
     std::int32_t code;
     const char* stem;
@@ -52,10 +56,9 @@ void PrintTo(const Language& language, std::ostream* out) {
 }
 
 const Language kLanguages[] = {
-    {kLangEnglish, "English", "en_US"},
-    {kLangSpanish, "Spanish", "es_ES"},
-    {kLangFrench, "French", "fr_FR"},
-    {kLangItalian, "Italian", "it_IT"},
+    {kLangEnglish, "English", "en_US"},   {kLangSpanish, "Spanish", "es_ES"},
+    {kLangFrench, "French", "fr_FR"},     {kLangItalian, "Italian", "it_IT"},
+    {kLangPortuguese, "Portug", "pt_BR"},
 };
 
 std::string Utf8(const CDynString& text) {
@@ -161,7 +164,7 @@ std::vector<Word> CommonWords(const std::string& stem) {
             word.part_of_speech = part_of_speech;
             const std::size_t colon = token.find(':');
             if (colon != std::string::npos) {
-                word.features = token.substr(colon + 1) == "F" ? 0x1000 : 0x800;
+                word.features = token.substr(colon + 1) == "F" ? kFeminine : kMasculine;
                 token.erase(colon);
             }
             word.root = CDynString(platform::EngineName(token).c_str());
@@ -192,6 +195,11 @@ const std::map<std::string, std::vector<UncheckedGroup>>& UncheckedGroups() {
               "present participles used as adjectives: the dictionary holds only the "
               "lexicalised ones"},
          }},
+        {"Portug",
+         {
+             {kPosNoun, 2, "diminutives: the dictionary holds only a few lexicalised ones"},
+             {kPosAdjective, 2, "superlatives in -íssimo: the dictionary holds only a few"},
+         }},
     };
     return groups;
 }
@@ -201,8 +209,7 @@ protected:
     void SetUp() override {
         InitFileAreas(LV_RUN_DIR);
         language_ = GetParam();
-        dictionary_ = std::make_unique<MemoryDictionary>(
-            language_.code, language_.code == kLangEnglish ? kLangSpanish : kLangEnglish);
+        dictionary_ = std::make_unique<MemoryDictionary>(language_.code, OtherLanguage());
         inflector_ = CInflectorRef(&table_file_, dictionary_.get(), language_.code);
         ASSERT_EQ(inflector_.GetStatus(), 0);
         rules_.SetInflector(inflector_);
@@ -211,6 +218,10 @@ protected:
     }
 
     CInflector& Inflector() { return *inflector_.Get(); }
+    // The language that the tests translate into.
+    std::int32_t OtherLanguage() const {
+        return language_.code == kLangEnglish ? kLangSpanish : kLangEnglish;
+    }
     std::string Stem() const { return language_.stem; }
 
     // The source's classes that have a model word.
@@ -286,8 +297,7 @@ protected:
         dictionary_->Clear();
         dictionary_->Add(
             DictEntry(word.root.GetStr(), word.part_of_speech, storedTag, word.features));
-        CFormResult result(language_.code,
-                           language_.code == kLangEnglish ? kLangSpanish : kLangEnglish);
+        CFormResult result(language_.code, OtherLanguage());
         Inflector().AnalyzeForm(
             CLangString(MakeEntryKey(form.text, language_.code), language_.code), result);
         const Expected expected = ExpectedReading(word, form);
@@ -326,6 +336,60 @@ protected:
         }
     }
 
+    // A noun of a gender (feature bits, 0 for none) and a model word whose
+    // class, as its spelling and its own gender give it, the noun must take.
+    struct GenderedNoun {
+        const char* root;
+        std::uint32_t gender;
+        const char* model;
+        std::uint32_t model_gender = 0;
+    };
+    void ExpectGenderClasses(const std::vector<GenderedNoun>& cases) {
+        for (const GenderedNoun& c : cases) {
+            EXPECT_EQ(
+                rules_.FindRule(c.root, kPosNoun, CFeatureBits::CFeatureBitsOf(c.gender)),
+                rules_.FindRule(c.model, kPosNoun, CFeatureBits::CFeatureBitsOf(c.model_gender)))
+                << c.root << " " << c.gender;
+        }
+    }
+
+    // A form of a word without a tag, in the class of its spelling.
+    struct SpelledForm {
+        const char* root;
+        std::uint8_t part_of_speech;
+        std::uint8_t group;
+        std::uint8_t form;
+        const char* expected;
+    };
+    void ExpectForms(const std::vector<SpelledForm>& cases) {
+        for (const SpelledForm& c : cases) {
+            EXPECT_EQ(FormOf(c.root, c.part_of_speech, c.group, c.form), c.expected)
+                << c.root << " " << int{c.group} << "/" << int{c.form};
+        }
+    }
+
+    // A key that, with a dictionary of the one word, analyses to that word
+    // confirmed with the items "group/form:text".
+    struct Analysis {
+        const char* key;
+        const char* root;
+        std::uint8_t part_of_speech;
+        const char* items;
+    };
+    void ExpectAnalyses(const std::vector<Analysis>& cases) {
+        for (const Analysis& c : cases) {
+            dictionary_->Clear();
+            dictionary_->Add(DictEntry(c.root, c.part_of_speech, 0));
+            CFormResult result(language_.code, OtherLanguage());
+            EXPECT_TRUE(Inflector().AnalyzeForm(CLangString(c.key, language_.code), result))
+                << c.key;
+            ASSERT_EQ(result.GetEntryCount(), 1) << c.key;
+            EXPECT_EQ(Text(result.GetEntryRoot(0)), c.root);
+            EXPECT_EQ(result.IsEntryMarked(0), 0) << c.key;
+            EXPECT_EQ(Items(result, 0), c.items) << c.key;
+        }
+    }
+
     // Form `form` of group `group` of the word `root` (both in the engine's
     // text) in the class that the spelling rules give it.
     std::string FormOf(const char* root, std::uint8_t part_of_speech, std::uint8_t group,
@@ -356,6 +420,13 @@ const std::map<std::string, std::vector<Miss>>& KnownAnalysisMisses() {
         {"Spanish", {}},
         {"French", {}},
         {"Italian", {}},
+        {"Portug",
+         {
+             // The object forms nos and vos have the key of the subject forms
+             // nós and vós: looking the key up finds the headword itself.
+             {"PPro 6 nós:", "object form with the key of the subject form"},
+             {"PPro 7 vós:", "object form with the key of the subject form"},
+         }},
     };
     return misses;
 }
@@ -368,8 +439,9 @@ const std::map<std::string, std::vector<Miss>>& KnownSpellingMisses() {
     // Soler has no future, conditional, imperative, preterite or
     // participle of its own: the regular forms stand for them.
     static const char* const kDefective = "form of the defective verb soler";
-    // Every French verb class gives the agreeing past participles, which
-    // the participle of a verb without a direct object never takes.
+    // Every French and Portuguese verb class gives the agreeing past
+    // participles, which the participle of a verb without a direct object
+    // never takes.
     static const char* const kIntransitive = "agreeing participle of an intransitive verb";
     // Italian adjectives of nationality or relation have no superlative in
     // use, and the spelling dictionary lacks the superlatives of a few more.
@@ -514,15 +586,19 @@ const std::map<std::string, std::vector<Miss>>& KnownSpellingMisses() {
              {"piovvi", "first person of the impersonal piovere"},
              {"sorrisa", "feminine participle of sorridere, missing from the spelling dictionary"},
          }},
+        {"Portug",
+         {
+             {"convinda", kIntransitive},
+             {"convindas", kIntransitive},
+             {"convindos", kIntransitive},
+             {"podidos", kIntransitive},
+         }},
     };
     return misses;
 }
 const std::map<std::string, std::vector<Miss>>& KnownCommonWordMisses() {
     static const std::map<std::string, std::vector<Miss>> misses = {
-        {"English", {}},
-        {"Spanish", {}},
-        {"French", {}},
-        {"Italian", {}},
+        {"English", {}}, {"Spanish", {}}, {"French", {}}, {"Italian", {}}, {"Portug", {}},
     };
     return misses;
 }
@@ -677,29 +753,13 @@ TEST_P(EnglishTablesTest, WordsWithoutATagInflectThroughTheClassOfTheirSpelling)
 }
 
 TEST_P(EnglishTablesTest, InflectedFormsAnalyseToTheirWordWithTheirItems) {
-    struct Case {
-        const char* key;
-        const char* root;
-        std::uint8_t part_of_speech;
-        const char* items;
-    };
-    const Case cases[] = {
+    ExpectAnalyses({
         {"WENT", "go", kPosVerb, "1/3:went"},
         {"CHILDREN", "child", kPosNoun, "1/2:children"},
         {"BIGGEST", "big", kPosAdjective, "1/3:biggest"},
         {"WOMEN", "woman", kPosNoun, "1/2:women"},
         {"FEET'S", "foot", kPosNoun, "1/4:feet's"},
-    };
-    for (const Case& c : cases) {
-        dictionary_->Clear();
-        dictionary_->Add(DictEntry(c.root, c.part_of_speech, 0));
-        CFormResult result(kLangEnglish, kLangSpanish);
-        EXPECT_TRUE(Inflector().AnalyzeForm(CLangString(c.key, kLangEnglish), result)) << c.key;
-        ASSERT_EQ(result.GetEntryCount(), 1) << c.key;
-        EXPECT_EQ(Text(result.GetEntryRoot(0)), c.root);
-        EXPECT_EQ(result.IsEntryMarked(0), 0) << c.key;
-        EXPECT_EQ(Items(result, 0), c.items) << c.key;
-    }
+    });
 }
 
 TEST_P(EnglishTablesTest, AClassRecordsTheFormsThatAreItsRoot) {
@@ -723,13 +783,7 @@ INSTANTIATE_TEST_SUITE_P(English, EnglishTablesTest, ::testing::Values(kLanguage
 class SpanishTablesTest : public LanguageTablesTest {};
 
 TEST_P(SpanishTablesTest, WordsWithoutATagInflectThroughTheClassOfTheirSpelling) {
-    const struct {
-        const char* root;
-        std::uint8_t part_of_speech;
-        std::uint8_t group;
-        std::uint8_t form;
-        const char* expected;
-    } cases[] = {
+    ExpectForms({
         {"hablar", kPosVerb, 9, 1, "hables"},
         {"buscar", kPosVerb, 3, 1, "busqué"},
         {"sacar", kPosVerb, 3, 1, "saqué"},
@@ -754,31 +808,14 @@ TEST_P(SpanishTablesTest, WordsWithoutATagInflectThroughTheClassOfTheirSpelling)
         {"bueno", kPosAdjective, 1, 5, "buen"},
         {"feliz", kPosAdjective, 2, 1, "felicísimo"},
         {"alguno", kPosQuantifier, 1, 5, "algún"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(FormOf(c.root, c.part_of_speech, c.group, c.form), c.expected)
-            << c.root << " " << int{c.group} << "/" << int{c.form};
-    }
+    });
 }
 
 TEST_P(SpanishTablesTest, InflectedFormsAnalyseToTheirWordWithTheirItems) {
-    const struct {
-        const char* key;
-        const char* root;
-        const char* items;
-    } cases[] = {
-        {"BUSCO", "buscar", "2/1:busco 3/3:buscó"},
-        {"PIDIERON", "pedir", "3/6:pidieron"},
-    };
-    for (const auto& c : cases) {
-        dictionary_->Clear();
-        dictionary_->Add(DictEntry(c.root, kPosVerb, 0));
-        CFormResult result(kLangSpanish, kLangEnglish);
-        EXPECT_TRUE(Inflector().AnalyzeForm(CLangString(c.key, kLangSpanish), result)) << c.key;
-        ASSERT_EQ(result.GetEntryCount(), 1) << c.key;
-        EXPECT_EQ(Text(result.GetEntryRoot(0)), c.root);
-        EXPECT_EQ(Items(result, 0), c.items) << c.key;
-    }
+    ExpectAnalyses({
+        {"BUSCO", "buscar", kPosVerb, "2/1:busco 3/3:buscó"},
+        {"PIDIERON", "pedir", kPosVerb, "3/6:pidieron"},
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Spanish, SpanishTablesTest, ::testing::Values(kLanguages[1]),
@@ -819,13 +856,7 @@ TEST_P(FrenchTablesTest, TheGeneratorsClassesGiveTheirForms) {
 }
 
 TEST_P(FrenchTablesTest, WordsWithoutATagInflectThroughTheClassOfTheirSpelling) {
-    const struct {
-        const char* root;
-        std::uint8_t part_of_speech;
-        std::uint8_t group;
-        std::uint8_t form;
-        const char* expected;
-    } cases[] = {
+    ExpectForms({
         {"appeler", kPosVerb, 2, 1, "appelle"},
         {"jeter", kPosVerb, 5, 1, "jetterai"},
         {"acheter", kPosVerb, 2, 1, "achète"},
@@ -854,34 +885,16 @@ TEST_P(FrenchTablesTest, WordsWithoutATagInflectThroughTheClassOfTheirSpelling) 
         {"heureux", kPosAdjective, 1, 4, "heureuses"},
         {"ce", kPosDemonstrative, 1, 5, "cet"},
         {"tout", kPosQuantifier, 1, 3, "tous"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(FormOf(c.root, c.part_of_speech, c.group, c.form), c.expected)
-            << c.root << " " << int{c.group} << "/" << int{c.form};
-    }
+    });
 }
 
 TEST_P(FrenchTablesTest, InflectedFormsAnalyseToTheirWordWithTheirItems) {
-    const struct {
-        const char* key;
-        const char* root;
-        std::uint8_t part_of_speech;
-        const char* items;
-    } cases[] = {
+    ExpectAnalyses({
         {"FINISSONS", "finir", kPosVerb, "2/4:finissons 9/4:finissons"},
         {"CHEVAUX", "cheval", kPosNoun, "1/3:chevaux"},
         {"PRIS", "prendre", kPosVerb, "1/2:pris 1/4:pris 3/1:pris 3/2:pris"},
         {"YEUX", "œil", kPosNoun, "1/3:yeux"},
-    };
-    for (const auto& c : cases) {
-        dictionary_->Clear();
-        dictionary_->Add(DictEntry(c.root, c.part_of_speech, 0));
-        CFormResult result(kLangFrench, kLangEnglish);
-        EXPECT_TRUE(Inflector().AnalyzeForm(CLangString(c.key, kLangFrench), result)) << c.key;
-        ASSERT_EQ(result.GetEntryCount(), 1) << c.key;
-        EXPECT_EQ(Text(result.GetEntryRoot(0)), c.root);
-        EXPECT_EQ(Items(result, 0), c.items) << c.key;
-    }
+    });
 }
 
 TEST_P(FrenchTablesTest, APresentParticipleAnalysesAsAnAdjective) {
@@ -904,13 +917,7 @@ INSTANTIATE_TEST_SUITE_P(French, FrenchTablesTest, ::testing::Values(kLanguages[
 class ItalianTablesTest : public LanguageTablesTest {};
 
 TEST_P(ItalianTablesTest, WordsWithoutATagInflectThroughTheClassOfTheirSpelling) {
-    const struct {
-        const char* root;
-        std::uint8_t part_of_speech;
-        std::uint8_t group;
-        std::uint8_t form;
-        const char* expected;
-    } cases[] = {
+    ExpectForms({
         {"parlare", kPosVerb, 2, 6, "parlano"},
         {"finire", kPosVerb, 2, 1, "finisco"},
         {"cercare", kPosVerb, 2, 2, "cerchi"},
@@ -955,62 +962,132 @@ TEST_P(ItalianTablesTest, WordsWithoutATagInflectThroughTheClassOfTheirSpelling)
         {"bello", kPosAdjective, 1, 5, "bel"},
         {"nessuno", kPosQuantifier, 1, 5, "nessun"},
         {"quello", kPosDemonstrative, 1, 5, "quel"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(FormOf(c.root, c.part_of_speech, c.group, c.form), c.expected)
-            << c.root << " " << int{c.group} << "/" << int{c.form};
-    }
+    });
 }
 
 TEST_P(ItalianTablesTest, AGenderConditionChoosesTheClassOfANounOfTheRarerGender) {
-    const CFeatureBits masculine = CFeatureBits::CFeatureBitsOf(0x800);
-    const CFeatureBits feminine = CFeatureBits::CFeatureBitsOf(0x1000);
-    const CFeatureBits none;
-    // The class of each model word, as its own rules give it.
-    const std::uint8_t casa = rules_.FindRule("casa", kPosNoun, none);
-    const std::uint8_t problema = rules_.FindRule("problema", kPosNoun, none);
-    const std::uint8_t fiore = rules_.FindRule("fiore", kPosNoun, none);
-    const std::uint8_t chiave = rules_.FindRule("chiave", kPosNoun, none);
-    const struct {
-        const char* root;
-        const CFeatureBits& gender;
-        std::uint8_t expected;
-    } cases[] = {
-        {"pirata", none, casa},           {"pirata", masculine, problema},
-        {"lepre", none, fiore},           {"lepre", feminine, chiave},
-        {"opinione", none, chiave},       {"battaglione", masculine, fiore},
-        {"problema", feminine, problema},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(rules_.FindRule(c.root, kPosNoun, c.gender), c.expected) << c.root;
-    }
+    ExpectGenderClasses({
+        {"pirata", 0, "casa"},
+        {"pirata", kMasculine, "problema"},
+        {"lepre", 0, "fiore"},
+        {"lepre", kFeminine, "chiave"},
+        {"opinione", 0, "chiave"},
+        {"battaglione", kMasculine, "fiore"},
+        {"problema", kFeminine, "problema"},
+    });
 }
 
 TEST_P(ItalianTablesTest, InflectedFormsAnalyseToTheirWordWithTheirItems) {
-    const struct {
-        const char* key;
-        const char* root;
-        std::uint8_t part_of_speech;
-        const char* items;
-    } cases[] = {
+    ExpectAnalyses({
         {"PARLAVANO", "parlare", kPosVerb, "4/6:parlavano"},
         {"UOMINI", "uomo", kPosNoun, "1/3:uomini"},
         {"SCRISSE", "scrivere", kPosVerb, "3/3:scrisse"},
         {"CERCHEREI", "cercare", kPosVerb, "6/1:cercherei"},
         {"E", "essere", kPosVerb, "2/3:è"},
-    };
-    for (const auto& c : cases) {
-        dictionary_->Clear();
-        dictionary_->Add(DictEntry(c.root, c.part_of_speech, 0));
-        CFormResult result(kLangItalian, kLangEnglish);
-        EXPECT_TRUE(Inflector().AnalyzeForm(CLangString(c.key, kLangItalian), result)) << c.key;
-        ASSERT_EQ(result.GetEntryCount(), 1) << c.key;
-        EXPECT_EQ(Text(result.GetEntryRoot(0)), c.root);
-        EXPECT_EQ(Items(result, 0), c.items) << c.key;
-    }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Italian, ItalianTablesTest, ::testing::Values(kLanguages[3]),
                          [](const ::testing::TestParamInfo<Language>&) {
                              return std::string("Italian");
+                         });
+
+// The Portuguese tables as the generators and the analysis rely on them.
+class PortugueseTablesTest : public LanguageTablesTest {};
+
+TEST_P(PortugueseTablesTest, WordsWithoutATagInflectThroughTheClassOfTheirSpelling) {
+    ExpectForms({
+        {"falar", kPosVerb, 2, 6, "falam"},
+        {"falar", kPosVerb, 12, 2, "falares"},
+        {"ficar", kPosVerb, 3, 1, "fiquei"},
+        {"chegar", kPosVerb, 7, 1, "chegue"},
+        {"começar", kPosVerb, 3, 1, "comecei"},
+        {"conhecer", kPosVerb, 2, 1, "conheço"},
+        {"proteger", kPosVerb, 2, 1, "protejo"},
+        {"dirigir", kPosVerb, 7, 3, "dirija"},
+        {"passear", kPosVerb, 2, 1, "passeio"},
+        {"odiar", kPosVerb, 2, 3, "odeia"},
+        {"remediar", kPosVerb, 2, 1, "remedeio"},
+        {"concluir", kPosVerb, 2, 4, "concluímos"},
+        {"construir", kPosVerb, 2, 3, "constrói"},
+        {"sair", kPosVerb, 3, 1, "saí"},
+        {"moer", kPosVerb, 2, 3, "mói"},
+        {"dormir", kPosVerb, 2, 1, "durmo"},
+        {"seguir", kPosVerb, 7, 1, "siga"},
+        {"pedir", kPosVerb, 2, 1, "peço"},
+        {"ouvir", kPosVerb, 2, 1, "ouço"},
+        {"subir", kPosVerb, 2, 3, "sobe"},
+        {"produzir", kPosVerb, 2, 3, "produz"},
+        {"divertir", kPosVerb, 7, 1, "divirta"},
+        {"agredir", kPosVerb, 2, 6, "agridem"},
+        {"destruir", kPosVerb, 2, 3, "destrói"},
+        {"instruir", kPosVerb, 2, 3, "instrui"},
+        {"entreter", kPosVerb, 2, 3, "entretém"},
+        {"escrever", kPosVerb, 1, 2, "escrito"},
+        {"descobrir", kPosVerb, 1, 2, "descoberto"},
+        {"ter", kPosVerb, 2, 3, "tem"},
+        {"manter", kPosVerb, 2, 3, "mantém"},
+        {"fazer", kPosVerb, 11, 1, "fizer"},
+        {"satisfazer", kPosVerb, 1, 2, "satisfeito"},
+        {"ser", kPosVerb, 8, 1, "fosse"},
+        {"ir", kPosVerb, 2, 1, "vou"},
+        {"compor", kPosVerb, 3, 3, "compôs"},
+        {"pôr", kPosVerb, 12, 2, "pores"},
+        {"convir", kPosVerb, 2, 3, "convém"},
+        {"prever", kPosVerb, 2, 1, "prevejo"},
+        {"dizer", kPosVerb, 10, 4, "disséramos"},
+        {"ganhar", kPosVerb, 13, 2, "ganho"},
+        {"nação", kPosNoun, 1, 4, "nações"},
+        {"animal", kPosNoun, 1, 3, "animais"},
+        {"papel", kPosNoun, 1, 3, "papéis"},
+        {"pão", kPosNoun, 1, 3, "pães"},
+        {"pão", kPosNoun, 2, 3, "pãezinhos"},
+        {"animal", kPosNoun, 2, 3, "animaizinhos"},
+        {"mês", kPosNoun, 1, 3, "meses"},
+        {"lápis", kPosNoun, 1, 3, "lápis"},
+        {"homem", kPosNoun, 1, 3, "homens"},
+        {"fácil", kPosAdjective, 1, 3, "fáceis"},
+        {"fácil", kPosAdjective, 2, 1, "facílimo"},
+        {"amável", kPosAdjective, 2, 1, "amabilíssimo"},
+        {"feliz", kPosAdjective, 2, 1, "felicíssimo"},
+        {"rico", kPosAdjective, 2, 1, "riquíssimo"},
+        {"antigo", kPosAdjective, 2, 1, "antiquíssimo"},
+        {"espanhol", kPosAdjective, 1, 3, "espanhóis"},
+        {"europeu", kPosAdjective, 1, 2, "europeia"},
+        {"português", kPosAdjective, 1, 2, "portuguesa"},
+        {"bom", kPosAdjective, 1, 2, "boa"},
+        {"móvel", kPosAdjective, 1, 3, "móveis"},
+        {"cortês", kPosAdjective, 1, 4, "corteses"},
+        {"gentil", kPosAdjective, 1, 3, "gentis"},
+        {"fértil", kPosAdjective, 1, 3, "férteis"},
+        {"ele", kPosPersonalPronoun, 1, 5, "lo"},
+    });
+}
+
+TEST_P(PortugueseTablesTest, AGenderConditionChoosesTheClassOfANounOfTheRarerGender) {
+    ExpectGenderClasses({
+        {"planeta", 0, "casa"},
+        {"planeta", kMasculine, "problema"},
+        {"parede", 0, "dente"},
+        {"parede", kFeminine, "cidade"},
+        {"avião", 0, "nação"},
+        {"avião", kMasculine, "coração", kMasculine},
+        {"viagem", 0, "viagem"},
+        {"ordem", kFeminine, "viagem"},
+        {"cor", kFeminine, "flor"},
+    });
+}
+
+TEST_P(PortugueseTablesTest, InflectedFormsAnalyseToTheirWordWithTheirItems) {
+    ExpectAnalyses({
+        {"FALARMOS", "falar", kPosVerb, "11/4:falarmos 12/4:falarmos"},
+        {"NACOES", "nação", kPosNoun, "1/4:nações"},
+        {"GANHO", "ganhar", kPosVerb, "2/1:ganho 13/2:ganho"},
+        {"FIZERAM", "fazer", kPosVerb, "3/6:fizeram 10/6:fizeram"},
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Portuguese, PortugueseTablesTest, ::testing::Values(kLanguages[4]),
+                         [](const ::testing::TestParamInfo<Language>&) {
+                             return std::string("Portuguese");
                          });
