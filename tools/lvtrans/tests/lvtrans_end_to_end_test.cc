@@ -112,10 +112,9 @@ TEST_F(LvtransEndToEnd, TranslatesAwkwardInputWithoutLosingAnything) {
          ""},
         {"a line of them alone", " \xF0\x9F\x90\x88 \xE2\x86\x92\n",
          " \xF0\x9F\x90\x88 \xE2\x86\x92\n", ""},
-        {"bytes that are not UTF-8",
-         "The black cat sleeps in the small house.\nThe caf\xE9 is small.\n",
+        {"bytes that are not UTF-8", "The black cat sleeps in the small house.\nJos\xE9 sleeps.\n",
          "El gato negro duerme en la casa peque\xC3\xB1"
-         "a.\nEl caf\xC3\xA9 es peque\xC3\xB1o.\n",
+         "a.\nJos\xC3\xA9 duerme.\n",
          "lvtrans: line 2: not UTF-8, read as Windows-1252\n"},
         {"a NUL", std::string("The cat\0sleeps.\n", 16), "El gato duerme.\n", ""},
         {"Windows line ends", "The cat sleeps.\r\nThe dog eats.\r\n",
