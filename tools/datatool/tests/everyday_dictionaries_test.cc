@@ -26,7 +26,7 @@ const std::string kRun = LV_RUN_DIR;
 constexpr std::uint8_t kNoun = 1;
 // The share of the coverage text's word tokens that ESGEN finds, in per
 // cent; raised as the dictionaries grow.
-constexpr double kCoverageGoal = 94.0;
+constexpr double kCoverageGoal = 94.5;
 
 TEST(EverydayDictionaries, EverySpanishNounHasAGender) {
     DictionarySource source;
