@@ -22,7 +22,8 @@
 
 // An inflector without tables whose forms show what was asked: the form
 // of "comer" for group 2, form 3 is "comer|2|3". Every call is recorded
-// with the inflection class (the entry's tag byte).
+// with the inflection class (the entry's tag byte). It answers for the
+// language it is made for (Spanish unless told).
 class CRecordingInflector : public CInflector {
 public:
     struct Call {
@@ -32,8 +33,8 @@ public:
         std::uint8_t form;
     };
 
-    explicit CRecordingInflector(std::vector<Call>& calls)
-        : CInflector(nullptr, nullptr, kLangSpanish), calls_(calls) {}
+    explicit CRecordingInflector(std::vector<Call>& calls, std::int32_t language = kLangSpanish)
+        : CInflector(nullptr, nullptr, language), calls_(calls) {}
 
     void GenerateForm(CDynString& text, const CEntryRef& entry, std::uint8_t group,
                       std::uint8_t form, bool& ok, CDynString& prefix) override {
@@ -49,9 +50,11 @@ private:
     std::vector<Call>& calls_;
 };
 
-// A reference to a new recording inflector that records into `calls`.
-inline CInflectorRef RecordingInflector(std::vector<CRecordingInflector::Call>& calls) {
-    return CInflectorRef(new (std::nothrow) CRecordingInflector(calls));
+// A reference to a new recording inflector of `language` that records
+// into `calls`.
+inline CInflectorRef RecordingInflector(std::vector<CRecordingInflector::Call>& calls,
+                                        std::int32_t language = kLangSpanish) {
+    return CInflectorRef(new (std::nothrow) CRecordingInflector(calls, language));
 }
 
 // A target entry of a word.
