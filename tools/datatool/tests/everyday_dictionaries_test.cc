@@ -31,21 +31,25 @@ constexpr std::uint8_t kNoun = 1;
 // cent; raised as the dictionaries grow.
 constexpr double kCoverageGoal = 97.0;
 
+// The Spanish noun of every sense has its gender: SEGEN's headwords and
+// ESGEN's translations alike.
 TEST(EverydayDictionaries, EverySpanishNounHasAGender) {
-    DictionarySource source;
-    DictionaryLoadError error;
-    ASSERT_TRUE(ReadDictionarySource(std::string(LV_SOURCE_DIR) + "/data/dictionaries/es-en",
-                                     source, error))
-        << error.Text();
-    for (const DictionarySource::Headword& headword : source.headwords) {
-        for (const DictionarySource::Sense& sense : headword.senses) {
-            if (sense.partOfSpeech != kNoun) {
-                continue;
+    for (const char* direction : {"es-en", "en-es"}) {
+        DictionarySource source;
+        DictionaryLoadError error;
+        ASSERT_TRUE(ReadDictionarySource(
+            std::string(LV_SOURCE_DIR) + "/data/dictionaries/" + direction, source, error))
+            << error.Text();
+        for (const DictionarySource::Headword& headword : source.headwords) {
+            for (const DictionarySource::Sense& sense : headword.senses) {
+                if (sense.partOfSpeech != kNoun) {
+                    continue;
+                }
+                const std::string& specs = sense.specifications;
+                EXPECT_TRUE(specs.find("+Masculine") != std::string::npos ||
+                            specs.find("+Feminine") != std::string::npos)
+                    << sense.file << ":" << sense.line << ": " << headword.text << " has no gender";
             }
-            const std::string& specs = sense.specifications;
-            EXPECT_TRUE(specs.find("+Masculine") != std::string::npos ||
-                        specs.find("+Feminine") != std::string::npos)
-                << sense.file << ":" << sense.line << ": " << headword.text << " has no gender";
         }
     }
 }
