@@ -1,19 +1,14 @@
 #include <array>
 
 #include "generation/french_generator.h"
+#include "generation/romance_verb.h"
 #include "rulelang/vocabulary/grammar_codes.h"
 
 namespace {
 
-struct Auxiliary {
-    std::int32_t modal;
-    const char* infinitive;
-    std::uint8_t inflection_class;
-};
-
 // "Modal_Will", "Modal_Would" and "Modal_To" have no auxiliary: the first
 // two become tenses of the verb itself.
-constexpr Auxiliary kAuxiliaries[] = {
+constexpr RomanceAuxiliary kAuxiliaries[] = {
     {kValueModalBe, "être", 6},         {kValueModalHave, "avoir", 5},
     {kValueModalShould, "devoir", 42},  {kValueModalMight, "pouvoir", 43},
     {kValueModalMay, "pouvoir", 43},    {kValueModalCan, "pouvoir", 43},
@@ -21,17 +16,6 @@ constexpr Auxiliary kAuxiliaries[] = {
     {kValueModalMust, "devoir", 42},    {kValueModalUsedTo, "devoir", 42},
     {kValueModalWollen, "vouloir", 48},
 };
-
-constexpr std::uint8_t kNoAuxiliaryClass = 255;
-
-const Auxiliary* FindAuxiliary(std::int32_t modal) {
-    for (const Auxiliary& auxiliary : kAuxiliaries) {
-        if (auxiliary.modal == modal) {
-            return &auxiliary;
-        }
-    }
-    return nullptr;
-}
 
 // In search order. Only the person-number and the gender choose a row, so
 // the second person singular always takes "tu" (row 3) and the polite
@@ -69,13 +53,11 @@ constexpr RomanceCodePair kFrenchFiniteForms[] = {{kTenseAdjFromPresPart, 10}};
 } // namespace
 
 CDynString CFrenchGenerator::AuxiliaryVerbText(std::int32_t modal) {
-    const Auxiliary* auxiliary = FindAuxiliary(modal);
-    return auxiliary != nullptr ? CDynString(auxiliary->infinitive) : CDynString();
+    return AuxiliaryInfinitive(kAuxiliaries, modal);
 }
 
 std::uint8_t CFrenchGenerator::AuxiliaryInflectionClass(std::int32_t modal) {
-    const Auxiliary* auxiliary = FindAuxiliary(modal);
-    return auxiliary != nullptr ? auxiliary->inflection_class : kNoAuxiliaryClass;
+    return AuxiliaryClass(kAuxiliaries, modal);
 }
 
 const RomanceLanguage& CFrenchGenerator::Language() {

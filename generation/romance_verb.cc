@@ -9,7 +9,30 @@ namespace {
 // The word feature "ReflexiveVerb" of verbs.
 constexpr std::uint32_t kReflexiveVerbMask = 0x80;
 
+// The literal class: the inflector leaves a word of it as it stands.
+constexpr std::uint8_t kNoAuxiliaryClass = 255;
+
+const RomanceAuxiliary* FindAuxiliary(std::span<const RomanceAuxiliary> auxiliaries,
+                                      std::int32_t modal) {
+    for (const RomanceAuxiliary& auxiliary : auxiliaries) {
+        if (auxiliary.modal == modal) {
+            return &auxiliary;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
+
+CDynString AuxiliaryInfinitive(std::span<const RomanceAuxiliary> auxiliaries, std::int32_t modal) {
+    const RomanceAuxiliary* auxiliary = FindAuxiliary(auxiliaries, modal);
+    return auxiliary != nullptr ? CDynString(auxiliary->infinitive) : CDynString();
+}
+
+std::uint8_t AuxiliaryClass(std::span<const RomanceAuxiliary> auxiliaries, std::int32_t modal) {
+    const RomanceAuxiliary* auxiliary = FindAuxiliary(auxiliaries, modal);
+    return auxiliary != nullptr ? auxiliary->inflection_class : kNoAuxiliaryClass;
+}
 
 ModalRewrite RewriteModal(std::int32_t modal, bool goingToIsFuture) {
     switch (modal) {

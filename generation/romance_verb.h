@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "core/dyn_string.h"
 #include "generation/romance_forms.h"
@@ -76,6 +77,19 @@ private:
     VerbAgreement agreement_;
     CDynString preceding_;
 };
+
+// The auxiliary verb of a "Modal" value: its infinitive and its inflection
+// class.
+struct RomanceAuxiliary {
+    std::int32_t modal;
+    const char* infinitive;
+    std::uint8_t inflection_class;
+};
+// The infinitive of the auxiliary of `modal` in `auxiliaries`; empty for a
+// value without one.
+CDynString AuxiliaryInfinitive(std::span<const RomanceAuxiliary> auxiliaries, std::int32_t modal);
+// The inflection class of that auxiliary; 255 for a value without one.
+std::uint8_t AuxiliaryClass(std::span<const RomanceAuxiliary> auxiliaries, std::int32_t modal);
 
 // What the "Modal" value of a verb does to its "Tense": the tense it sets
 // (0 for none), and whether "Modal" becomes 0. "Modal_Will" makes the

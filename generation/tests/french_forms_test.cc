@@ -22,7 +22,7 @@
 
 namespace {
 
-using Attributes = std::vector<std::pair<std::int32_t, std::int32_t>>;
+using Attributes = NodeAttributes;
 
 // Classes of the French tables.
 constexpr std::uint8_t kParler = 1;
@@ -101,16 +101,7 @@ protected:
         source.AttrSpecsRef() = specs;
         CTransChoiceRef choice;
         choice.AddCandidate(CTransProxy(source, target));
-        const CNodeRef node = MakeWordNode(choice);
-        for (const auto& [attribute, value] : attributes) {
-            With(node, attribute, value);
-        }
-        return node;
-    }
-    // A pronoun node that attribute `attribute` of `verb` refers to.
-    void Refer(const CNodeRef& verb, std::int32_t attribute, const Attributes& attributes) {
-        With(verb, attribute,
-             root_.SetNodeRefAttr(Word("pron", kPosPersonalPronoun, 1, attributes)));
+        return WithAll(MakeWordNode(choice), attributes);
     }
     std::string Verb(const CNodeRef& verb) {
         generator_->InflectVerb(verb, root_, nullptr, nullptr);
@@ -164,10 +155,10 @@ TEST_F(FrenchFormsTest, CliticsNegationAndElision) {
     for (const auto& c : cases) {
         const CNodeRef verb = Word("donner", kPosVerb, kParler, c.attributes);
         if (!c.indirect.empty()) {
-            Refer(verb, kAttrIDOPron, c.indirect);
+            ReferredPronoun(root_, verb, kAttrIDOPron, c.indirect);
         }
         if (!c.direct.empty()) {
-            Refer(verb, kAttrDOPron, c.direct);
+            ReferredPronoun(root_, verb, kAttrDOPron, c.direct);
         }
         verb.SetSynthAttr(TargetPath(), kAttrNegationForm, CAttrValue(CDynString(c.negation)));
         EXPECT_EQ(Verb(verb), c.result) << c.result;
@@ -194,12 +185,12 @@ TEST_F(FrenchFormsTest, TheOutputRulesElideBeforeAMuteH) {
         return Text(first) + (join != 0 ? "" : " ") + Text(second);
     };
     const CNodeRef mute = Word("habiter", kPosVerb, kParler);
-    Refer(mute, kAttrDOPron, kLe);
+    ReferredPronoun(root_, mute, kAttrDOPron, kLe);
     EXPECT_EQ(Verb(mute), " + le `habite");
     EXPECT_EQ(contracted(TargetString(mute, kAttrTargetWord)), "l'habite");
 
     const CNodeRef aspirated = Word("hurler", kPosVerb, kParler, {}, kVerbAspiratedH);
-    Refer(aspirated, kAttrDOPron, kLe);
+    ReferredPronoun(root_, aspirated, kAttrDOPron, kLe);
     EXPECT_EQ(Verb(aspirated), " + le hurle");
     EXPECT_EQ(contracted(TargetString(aspirated, kAttrTargetWord)), "le hurle");
 

@@ -18,7 +18,7 @@
 
 namespace {
 
-using Attributes = std::vector<std::pair<std::int32_t, std::int32_t>>;
+using Attributes = NodeAttributes;
 
 constexpr std::uint32_t kReflexiveVerb = 0x80;
 constexpr std::uint32_t kSecondAux = 0x400;
@@ -44,30 +44,11 @@ protected:
         if (features != 0) {
             entry.FeaturesRef() = CFeatureBits::CFeatureBitsOf(features);
         }
-        const CNodeRef node = WordNodeOf(entry);
-        for (const auto& [attribute, value] : attributes) {
-            With(node, attribute, value);
-        }
-        return node;
+        return WithAll(WordNodeOf(entry), attributes);
     }
     // A node that the verb's attribute `attribute` refers to.
     CNodeRef Refer(const CNodeRef& verb, std::int32_t attribute, const Attributes& attributes) {
-        const CNodeRef node = WordNodeOf(TargetWordEntry("pron", kPosPersonalPronoun, 1));
-        for (const auto& [name, value] : attributes) {
-            With(node, name, value);
-        }
-        With(verb, attribute, root_.SetNodeRefAttr(node));
-        return node;
-    }
-    // The inflector calls as "root:class:group/form", joined by blanks.
-    std::string Calls() const {
-        std::string shown;
-        for (const CRecordingInflector::Call& call : calls_) {
-            shown += (shown.empty() ? "" : " ") + call.root + ":" +
-                     std::to_string(call.inflection_class) + ":" + std::to_string(call.group) +
-                     "/" + std::to_string(call.form);
-        }
-        return shown;
+        return ReferredPronoun(root_, verb, attribute, attributes);
     }
     // "Aux" and "TargetWord" after the verb group was made, as "aux + target".
     std::string Generate(const CNodeRef& verb, const CWordAnalyzer* context = nullptr) {
@@ -171,7 +152,7 @@ TEST_F(FrenchVerbsTest, TheChainIsBuiltFromTheInsideOut) {
     for (const auto& c : cases) {
         const std::string result = Generate(Verb(c.attributes, c.features));
         EXPECT_EQ(result, c.result) << c.name;
-        EXPECT_EQ(Calls(), c.calls) << c.name;
+        EXPECT_EQ(ShowCalls(calls_), c.calls) << c.name;
     }
 }
 
