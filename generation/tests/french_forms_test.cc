@@ -246,13 +246,17 @@ TEST_F(FrenchFormsTest, NominalWordsOfOneAndOfSeveralWords) {
     EXPECT_EQ(Nominal(Word("arc-en-ciel", kPosNoun, kMasculineNoun, femininePlural)),
               "arc-en-ciel");
 
-    // "Modal2" takes the entry's surface alone, without the preceding words.
+    // "Modal2" (the dictionary marked the head) takes the entry's surface,
+    // marks and all, without the preceding words; the trailing words that
+    // it holds are not added again.
     CTransEntryRef potato = TargetWordEntry("pomme", kPosNoun, kFeminineNoun);
-    potato.SurfaceRef() = "pomme de terre";
-    const CNodeRef surface = With(WordNodeOf(potato), kAttrModal2, 1);
+    potato.SurfaceRef() = "pomme* de terre";
+    const CNodeRef surface = WithAll(
+        WordNodeOf(potato),
+        {{kAttrModal2, 1}, {kAttrNumber, kValueNumPlural}, {kAttrGender, kValueGenFeminine}});
     surface.SetSynthAttr(TargetPath(), kAttrPrecedingWords, CAttrValue(CDynString("grosse")));
     surface.SetSynthAttr(TargetPath(), kAttrTrailingWords, CAttrValue(CDynString("de terre")));
-    EXPECT_EQ(Nominal(surface), "pomme de terre");
+    EXPECT_EQ(Nominal(surface), "pommes de terre");
     EXPECT_EQ(TargetString(surface, kAttrPrecedingWords), "");
 }
 
