@@ -64,6 +64,12 @@ bool PerfectTakesEtre(const CNodeRef& node, bool germanSource) {
            (germanSource && node.GetSynthAttr(CAccessPath(), kAttrVerbReflexive).AsNumber() == 1);
 }
 
+// A "Modal" value that adds a modal verb, not the auxiliary of the perfect
+// or the passive.
+bool IsModalVerb(std::int32_t modal) {
+    return modal != 0 && modal != kValueModalBe && modal != kValueModalHave;
+}
+
 bool StartsWithL(const CDynString& text) {
     return text.GetLength() != 0 && text.CharAt(0) == 'l';
 }
@@ -89,6 +95,49 @@ CDynString CliticsBefore(const CDynString& indirect, const CDynString& direct,
 CDynString SpecialPronoun(const CNodeRef& node) {
     const CAttrValue value = node.GetSynthAttr(TargetPath(), kAttrSpecialPronoun);
     return value.GetKind() == CAttrValue::kKindText ? value.ToText() : CDynString();
+}
+
+// A participle agrees with the direct object when there is one, unless the
+// rules gave that object a text of alternatives.
+void AgreeWithDirectObject(CRomanceVerb& verb) {
+    const CNodeRef& directObject = verb.GetDirectObject();
+    if (directObject.IsEmpty() ||
+        TargetText(directObject, kAttrTargetWord).ContainsChar('/', CDynString::kExact, 0)) {
+        return;
+    }
+    VerbAgreement agreement = verb.GetAgreement();
+    agreement.participle_agrees = true;
+    agreement.number = TargetNumber(directObject, kAttrNumber) == kValueNumPlural ? 2 : 1;
+    agreement.gender = TargetNumber(directObject, kAttrGender) == kValueGenFeminine ? 2 : 1;
+    verb.SetAgreement(agreement);
+}
+
+// Puts the clitic pronouns of the verb group in place: in front of the
+// finite word, or of the infinitive under a modal verb (`modal`, as the
+// perfect left it); after a positive imperative, hyphenated, the first and
+// second person in their stressed form ("donne-le-moi").
+void PlaceClitics(const CNodeRef& node, CRomanceVerb& verb, std::uint8_t mood, std::int32_t modal) {
+    CVerbChain& chain = verb.Chain();
+    const CDynString special = SpecialPronoun(node);
+    CDynString indirect = CFrenchGenerator::PronounText(verb.GetIndirectObject());
+    const CDynString direct = CFrenchGenerator::PronounText(verb.GetDirectObject());
+    if (mood != kMoodImperative) {
+        CDynString& placement = IsModalVerb(modal) ? chain.Inner() : chain.Outer();
+        placement = CliticsBefore(indirect, direct, special) + placement;
+        return;
+    }
+    const CNodeRef& indirectObject = verb.GetIndirectObject();
+    const std::int32_t person = TargetNumber(indirectObject, kAttrPerson);
+    if (person == kValueFirstPerson || person == kValueSecondPerson) {
+        indirectObject.SetSynthAttr(TargetPath(), kAttrCase, CAttrValue(kValueCaseObjOfPrep));
+        indirect = CFrenchGenerator::PronounText(indirectObject);
+    }
+    for (const CDynString* pronoun :
+         std::initializer_list<const CDynString*>{&special, &direct, &indirect}) {
+        if (pronoun->GetLength() != 0) {
+            chain.Inner() = chain.Inner() + "-" + *pronoun;
+        }
+    }
 }
 
 // The parts of speech that the source entry's "SelectPofs" gives the
@@ -129,17 +178,7 @@ void CFrenchGenerator::InflectVerb(CNodeRef node, CNodeRef base, const CWordAnal
     const CInflectorRef& inflector = GetInflectorRef();
     const bool germanSource = IsGermanSource(context);
     CRomanceVerb verb(node, base, Language(), !germanSource);
-    // A participle agrees with the direct object when there is one, unless
-    // the rules gave that object a text of alternatives.
-    const CNodeRef& directObject = verb.GetDirectObject();
-    if (!directObject.IsEmpty() &&
-        !TargetText(directObject, kAttrTargetWord).ContainsChar('/', CDynString::kExact, 0)) {
-        VerbAgreement agreement = verb.GetAgreement();
-        agreement.participle_agrees = true;
-        agreement.number = TargetNumber(directObject, kAttrNumber) == kValueNumPlural ? 2 : 1;
-        agreement.gender = TargetNumber(directObject, kAttrGender) == kValueGenFeminine ? 2 : 1;
-        verb.SetAgreement(agreement);
-    }
+    AgreeWithDirectObject(verb);
     const bool perfect = verb.EntryIsTrue(kAttrPerfect);
     const bool negative = verb.EntryIsTrue(kAttrNegative);
     const std::uint8_t mood = RomanceMoodOf(verb.EntryNumber(kAttrMood), negative);
@@ -152,8 +191,7 @@ void CFrenchGenerator::InflectVerb(CNodeRef node, CNodeRef base, const CWordAnal
                           kTensePastParticiple, true);
     }
     // The future of a modal is the future of the verb itself.
-    if (modal != 0 && modal != kValueModalBe && modal != kValueModalHave &&
-        verb.GetTenseCode() != kTenseFuture) {
+    if (IsModalVerb(modal) && verb.GetTenseCode() != kTenseFuture) {
         verb.AddOuterWord(AuxiliaryVerbText(modal), AuxiliaryInflectionClass(modal));
         if (perfect && modal == kValueModalShould) {
             verb.SetTenseCode(kTenseConditional);
@@ -175,30 +213,7 @@ void CFrenchGenerator::InflectVerb(CNodeRef node, CNodeRef base, const CWordAnal
     CVerbChain& chain = verb.Chain();
     chain.Outer() = WithMuteHMarker(node, chain.Outer());
 
-    const CDynString special = SpecialPronoun(node);
-    CDynString indirect = PronounText(verb.GetIndirectObject());
-    const CDynString direct = PronounText(verb.GetDirectObject());
-    if (mood != kMoodImperative) {
-        // Under a modal verb the pronouns go with the infinitive.
-        const bool modalVerb = modal != 0 && modal != kValueModalBe && modal != kValueModalHave;
-        CDynString& placement = modalVerb ? chain.Inner() : chain.Outer();
-        placement = CliticsBefore(indirect, direct, special) + placement;
-    } else {
-        // "donne-le-moi": after the verb, the first and second person take
-        // their stressed form.
-        const CNodeRef& indirectObject = verb.GetIndirectObject();
-        const std::int32_t person = TargetNumber(indirectObject, kAttrPerson);
-        if (person == kValueFirstPerson || person == kValueSecondPerson) {
-            indirectObject.SetSynthAttr(TargetPath(), kAttrCase, CAttrValue(kValueCaseObjOfPrep));
-            indirect = PronounText(indirectObject);
-        }
-        for (const CDynString* pronoun :
-             std::initializer_list<const CDynString*>{&special, &direct, &indirect}) {
-            if (pronoun->GetLength() != 0) {
-                chain.Inner() = chain.Inner() + "-" + *pronoun;
-            }
-        }
-    }
+    PlaceClitics(node, verb, mood, modal);
     if (negative) {
         chain.Outer() =
             TrimBlanks("ne " + chain.Outer() + " " + TargetText(node, kAttrNegationForm));
