@@ -13,6 +13,21 @@ std::uint32_t CodeEnd(const CDynString& text, std::uint32_t position) {
     return 0;
 }
 
+// Calls `visit` with every character of `text` that stands outside its
+// codes; a '<' that no '>' closes is text.
+template <typename Visit> void ForEachOutsideCodes(const CDynString& text, Visit visit) {
+    std::uint32_t position = 0;
+    while (position < text.GetLength()) {
+        const std::uint32_t end = text.CharAt(position) == '<' ? CodeEnd(text, position) : 0;
+        if (end != 0) {
+            position = end;
+            continue;
+        }
+        visit(text.CharAt(position));
+        ++position;
+    }
+}
+
 } // namespace
 
 bool CProjectSentence::IsTranslatable() const {
@@ -67,33 +82,15 @@ bool IsCodesOnly(const CDynString& text) {
 }
 
 bool HasVisibleText(const CDynString& text) {
-    std::uint32_t position = 0;
-    while (position < text.GetLength()) {
-        const std::uint32_t end = text.CharAt(position) == '<' ? CodeEnd(text, position) : 0;
-        if (end != 0) {
-            position = end;
-            continue;
-        }
-        if (static_cast<unsigned char>(text.CharAt(position)) >= '!') {
-            return true;
-        }
-        ++position;
-    }
-    return false;
+    bool visible = false;
+    ForEachOutsideCodes(text,
+                        [&](char c) { visible = visible || static_cast<unsigned char>(c) >= '!'; });
+    return visible;
 }
 
 CDynString TextWithoutCodes(const CDynString& text) {
     CDynString plain;
-    std::uint32_t position = 0;
-    while (position < text.GetLength()) {
-        const std::uint32_t end = text.CharAt(position) == '<' ? CodeEnd(text, position) : 0;
-        if (end != 0) {
-            position = end;
-            continue;
-        }
-        plain.AppendChar(text.CharAt(position));
-        ++position;
-    }
+    ForEachOutsideCodes(text, [&](char c) { plain.AppendChar(c); });
     plain.TrimLeft(' ');
     plain.TrimRight(' ');
     return plain;

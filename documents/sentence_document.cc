@@ -90,9 +90,10 @@ bool CSentenceDocument::NextWithoutTranslation() {
     });
 }
 
-bool CSentenceDocument::NextUntranslated() {
-    while (NextWithoutTranslation()) {
-        if (!IsCodesOnly(current_.source)) {
+template <typename Accept>
+bool CSentenceDocument::FindAccepted(bool (CSentenceDocument::*find)(), Accept accept) {
+    while ((this->*find)()) {
+        if (accept(current_)) {
             return true;
         }
         if (!Next()) {
@@ -100,30 +101,21 @@ bool CSentenceDocument::NextUntranslated() {
         }
     }
     return false;
+}
+
+bool CSentenceDocument::NextUntranslated() {
+    return FindAccepted(&CSentenceDocument::NextWithoutTranslation,
+                        [](const CProjectSentence& s) { return !IsCodesOnly(s.source); });
 }
 
 bool CSentenceDocument::FindUntranslated() {
-    while (FindTranslatable()) {
-        if (!IsCodesOnly(current_.source)) {
-            return true;
-        }
-        if (!Next()) {
-            return false;
-        }
-    }
-    return false;
+    return FindAccepted(&CSentenceDocument::FindTranslatable,
+                        [](const CProjectSentence& s) { return !IsCodesOnly(s.source); });
 }
 
 bool CSentenceDocument::NextNonEmptySentence() {
-    while (NextUntranslated()) {
-        if (HasVisibleText(current_.source)) {
-            return true;
-        }
-        if (!Next()) {
-            return false;
-        }
-    }
-    return false;
+    return FindAccepted(&CSentenceDocument::NextUntranslated,
+                        [](const CProjectSentence& s) { return HasVisibleText(s.source); });
 }
 
 bool CSentenceDocument::GetSentenceText(int text_kind, std::int32_t index, CDynString& text) {

@@ -134,6 +134,9 @@ protected:
 
     // Steps while `skip` holds for the current sentence; false at the end.
     template <typename Skip> bool StepWhile(Skip skip);
+    // Repeats `find`, stepping past each sentence it finds that `accept`
+    // refuses; true at the first it accepts.
+    template <typename Accept> bool FindAccepted(bool (CSentenceDocument::*find)(), Accept accept);
     // Sets `error` unless an error is held already.
     void SetErrorOnce(std::int32_t error);
 

@@ -7,10 +7,13 @@
 
 #include "core/file_area.h"
 #include "core/temp_file_name.h"
+#include "core/wide_string.h"
 #include "documents/mdf_writer.h"
+#include "documents/sentence_owner.h"
 #include "documents/tests/mdf_test_support.h"
 #include "documents/vm_list_doc.h"
 #include "documents/vm_list_mdf.h"
+#include "engine/interface/tests/engine_interface_stub.h"
 
 namespace {
 
@@ -106,6 +109,26 @@ TEST_F(VmListMdfTest, WithoutAScratchDirectoryTheDocumentReportsError1) {
     EXPECT_EQ(document.GetPaneFormat().document, nullptr);
     EXPECT_EQ(document.GetCount(), 0);
     EXPECT_EQ(document.ClearError(), kDocumentNoFile);
+}
+
+// Knows the abbreviation "etc." in session 4 and duplicates sessions as 5.
+class AbbreviationEngine : public CEngineInterfaceStub {
+public:
+    std::int32_t Duplicate(std::int32_t) override { return 5; }
+    std::int32_t IsAbbr(std::int32_t session, const CWideString& text) override {
+        return session == 5 && WideToDynString(text) == CDynString("etc.") ? 1 : 0;
+    }
+};
+
+TEST_F(VmListMdfTest, TheOwnersSessionJudgesAbbreviations) {
+    AbbreviationEngine engine;
+    CVmListMDF document;
+    CPairSentenceOwner owner(document.GetOwner());
+    EXPECT_FALSE(owner.IsAbbreviation("etc.")) << "no owner yet";
+    document.SetOwner(LanguagePairRef(&engine, 4));
+    EXPECT_EQ(document.GetOwner().GetSession(), 5) << "the document holds a session of its own";
+    EXPECT_TRUE(owner.IsAbbreviation("etc."));
+    EXPECT_FALSE(owner.IsAbbreviation("house."));
 }
 
 TEST_F(VmListMdfTest, TheOlderTextFormStartsEmpty) {
