@@ -7,7 +7,9 @@ CSentenceDocument::CSentenceDocument() : CVmList<CProjectSentence>(&current_, 0)
 
 CSentenceDocument::~CSentenceDocument() {
     DeleteShadowFile();
-    project_file_.reset();
+    if (project_file_ != nullptr) {
+        project_file_->Close();
+    }
 }
 
 void CSentenceDocument::DeleteShadowFile() {
