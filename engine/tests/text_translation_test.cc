@@ -6,6 +6,7 @@
 
 #include "core/dyn_string.h"
 #include "core/wide_string.h"
+#include "engine/tests/abbreviation_engine.h"
 #include "engine/tests/wide_text.h"
 #include "engine/translation_engine.h"
 #include "model/contraction_map.h"
@@ -77,8 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                       JoinCase{"Nothing", {}, -1, "[", "]", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// An engine whose abbreviations are the texts given, and a translator that
-// records what it is handed.
+// A translator that records what it is handed.
 class RecordingTranslator : public CSentenceTranslatorBase {
 public:
     void TranslateSentence(CEngineSession*, const CStringPairList& input, CStringPairList& output,
@@ -93,13 +93,6 @@ public:
     std::vector<std::vector<std::string>> calls;
     bool with_progress = false;
     std::int32_t status = 0;
-};
-
-class AbbreviationEngine : public CTranslationEngine {
-public:
-    std::int32_t IsAbbr(std::int32_t, const CWideString& text) override {
-        return Narrow(text) == "Dr." ? 1 : 0;
-    }
 };
 
 class TextTranslationTest : public ::testing::Test {

@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "core/dyn_string.h"
+#include "engine/tests/abbreviation_engine.h"
 #include "engine/tests/wide_text.h"
+#include "engine/tests/word_by_word.h"
 #include "engine/translation_engine.h"
 #include "model/contraction_map.h"
 #include "model/word_record_ref.h"
@@ -35,45 +37,6 @@ CMdfCodeList Codes(const char* text) {
     CMdfCodeList codes;
     codes.Parse(CDynString(text));
     return codes;
-}
-
-// An engine that knows the abbreviation "Dr.".
-class AbbreviationEngine : public CTranslationEngine {
-public:
-    std::int32_t IsAbbr(std::int32_t, const CWideString& text) override {
-        return Narrow(text) == "Dr." ? 1 : 0;
-    }
-};
-
-// A sentence record in which the output positions `unfound` came from
-// words the dictionaries lack.
-CSentenceRecordRef RecordOf(const CStringPairList& output,
-                            const std::vector<std::uint32_t>& unfound) {
-    CSentenceRecordRef record;
-    CContractionMap map;
-    map.Build(output);
-    record.SetContractionMap2(map);
-    for (std::uint32_t i = 0; i < output.GetCount(); ++i) {
-        CWordRecordRef word;
-        word.SetIndexB(static_cast<std::int32_t>(i));
-        word.SetFlag4(std::find(unfound.begin(), unfound.end(), i) != unfound.end());
-        record.SetWordRecord(i, word);
-    }
-    return record;
-}
-
-// Translates word by word: every word upper-cased, keeping its format.
-CStringPairList WordByWord(const CStringPairList& input) {
-    CStringPairList output;
-    output.SetLabel(input.GetLabel());
-    for (std::uint32_t i = 0; i < input.GetCount(); ++i) {
-        std::string word = Text(input.GetFirst(i));
-        for (char& c : word) {
-            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        }
-        output.AddPair(CDynString(word.c_str()), input.GetSecond(i));
-    }
-    return output;
 }
 
 class TranslationMarkupTest : public ::testing::Test {
