@@ -7,7 +7,9 @@ CSentenceDocument::CSentenceDocument() : CVmList<CProjectSentence>(&current_, 0)
 
 CSentenceDocument::~CSentenceDocument() {
     DeleteShadowFile();
-    project_file_.reset();
+    if (project_file_ != nullptr) {
+        project_file_->Close();
+    }
 }
 
 void CSentenceDocument::DeleteShadowFile() {
@@ -120,20 +122,14 @@ bool CSentenceDocument::NextNonEmptySentence() {
 
 bool CSentenceDocument::GetSentenceText(int text_kind, std::int32_t index, CDynString& text) {
     text.Empty();
-    if (text_kind != kTextSource && text_kind != kTextTranslation) {
+    if (HasError() || (text_kind != kTextSource && text_kind != kTextTranslation)) {
         return false;
     }
-    if (index >= GetCount()) {
-        if (index != 0 && index != 1) {
-            return false;
-        }
-        if (!Append(CProjectSentence())) {
-            SetErrorOnce(kDocumentNoSentence);
-            return false;
-        }
+    if (index >= GetCount() && index != 0 && index != 1) {
+        return false;
     }
-    if (!Seek(index)) {
-        SetErrorOnce(kDocumentNoSentence);
+    if ((index >= GetCount() && !Append(CProjectSentence())) || !Seek(index)) {
+        SetError(kDocumentNoSentence);
         return false;
     }
     const bool translated = text_kind == kTextTranslation && current_.kind != kSentenceKeptAsIs &&
@@ -143,12 +139,11 @@ bool CSentenceDocument::GetSentenceText(int text_kind, std::int32_t index, CDynS
 }
 
 bool CSentenceDocument::SetSentenceText(int text_kind, std::int32_t index, const CDynString& text) {
-    if (GetCount() == 0 && index == 0 && !Append(CProjectSentence())) {
-        SetErrorOnce(kDocumentNoSentence);
+    if (HasError()) {
         return false;
     }
-    if (!Seek(index)) {
-        SetErrorOnce(kDocumentNoSentence);
+    if ((GetCount() == 0 && index == 0 && !Append(CProjectSentence())) || !Seek(index)) {
+        SetError(kDocumentNoSentence);
         return false;
     }
     switch (text_kind) {

@@ -41,7 +41,7 @@ protected:
     // Writes `set` as the file `name` and answers its bytes.
     std::string WriteFile(const OptionSet& set, const std::string& name) {
         std::unique_ptr<CBufferedFile> file =
-            OpenBufferedWrite(AREA_AS_GIVEN, CDynString(Path(name).c_str()), 'b');
+            OpenBufferedWrite(AREA_AS_GIVEN, CDynString(Path(name).c_str()), 't');
         EXPECT_NE(file, nullptr);
         EXPECT_TRUE(set.Write(*file));
         file.reset();
@@ -52,7 +52,7 @@ protected:
     // Reads one block of the file `name` into `set`.
     std::int32_t ReadFile(OptionSet& set, const std::string& name) {
         std::unique_ptr<CBufferedFile> file =
-            OpenBufferedRead(AREA_AS_GIVEN, CDynString(Path(name).c_str()), 'b');
+            OpenBufferedRead(AREA_AS_GIVEN, CDynString(Path(name).c_str()), 't');
         EXPECT_NE(file, nullptr);
         return set.Read(*file);
     }
@@ -61,7 +61,7 @@ protected:
     std::int32_t ReadLines(OptionSet& set, const std::vector<std::string>& lines, bool scramble) {
         std::string content;
         for (const std::string& line : lines) {
-            content += (scramble ? Scrambled(line) : line) + "\n";
+            content += (scramble ? Scrambled(line) : line) + "\r\n";
         }
         dir_.Write("block.cfg", content);
         return ReadFile(set, "block.cfg");
@@ -123,7 +123,7 @@ TEST_F(OptionSetTest, ABlockWrittenReadsBackEqual) {
     ASSERT_EQ(written.GetEntryCount(), 2);
     const std::string bytes = WriteFile(written, "options.cfg");
     EXPECT_EQ(bytes.find("OPTION_USER200"), std::string::npos) << "the lines are scrambled";
-    EXPECT_EQ(bytes.substr(0, 15), Scrambled("OPTION_USER200") + "\n");
+    EXPECT_EQ(bytes.substr(0, 16), Scrambled("OPTION_USER200") + "\r\n");
 
     OptionSet read(OptionSet::kApplicationKind);
     EXPECT_EQ(ReadFile(read, "options.cfg"), 0);
