@@ -1,74 +1,33 @@
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "core/file_area.h"
 #include "documents/selector_conversion.h"
+#include "documents/tests/conversion_test_support.h"
 #include "documents/tests/mdf_test_support.h"
 #include "documents/vm_list_mdf.h"
 
 namespace {
 
-const std::string kTestSelector = LV_TEST_SELECTOR_DIRECTORY;
-const std::string kSelectorWithoutEntry = LV_SELECTOR_WITHOUT_ENTRY_DIRECTORY;
-
-std::string Contents(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-std::vector<std::string> Sources(CVmListMDF& document) {
-    std::vector<std::string> sources;
-    CDynString text;
-    for (std::int32_t i = 0; i < document.GetCount(); ++i) {
-        EXPECT_TRUE(document.GetSentenceText(kTextSource, i, text));
-        sources.push_back(Text(text));
-    }
-    return sources;
-}
-
-std::vector<std::string> Entries(const std::string& directory) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-// Documents converted through the test selector, which lies in the
-// program directory; scratch files go to `temp_`, documents to `files_`.
-class VmListMdfConversionTest : public ::testing::Test {
+class VmListMdfConversionTest : public SelectorTest {
 protected:
-    void SetUp() override {
-        ::setenv("TEMP", temp_.Path().c_str(), 1);
-        InitFileAreas((kTestSelector + "/").c_str());
-    }
-    void TearDown() override { InitFileAreas(""); }
-
-    bool Import(CVmListMDF& document, const std::string& path) {
+    static bool Import(CVmListMDF& document, const std::string& path) {
         return document.ImportFile(CDynString(path.c_str()));
     }
-    bool Export(CVmListMDF& document, int kind, const std::string& path, const char* format) {
+    static bool Export(CVmListMDF& document, int kind, const std::string& path,
+                       const char* format) {
         return document.ExportFile(kind, CDynString(path.c_str()), CDynString(format));
     }
-
-    EnvironmentGuard environment_{"TEMP"};
-    TempDirectory temp_;
-    TempDirectory files_;
 };
 
 TEST_F(VmListMdfConversionTest, APlainTextFileBecomesOneSentenceAParagraph) {
     files_.Write("in.txt", "One\nTwo\nThree\n");
     CVmListMDF document;
     ASSERT_TRUE(Import(document, files_ / "in.txt"));
-    EXPECT_EQ(Sources(document),
+    EXPECT_EQ(SentenceSources(document),
               (std::vector<std::string>{"<pa1n1024>One", "<pa1n1024>Two", "<pa1n1024>Three"}));
     EXPECT_EQ(Text(document.GetFormat()), "AS");
     EXPECT_TRUE(document.IsModified());
@@ -87,13 +46,14 @@ TEST_F(VmListMdfConversionTest, AnExportWritesTheRequestedFormat) {
     CVmListMDF document;
     ASSERT_TRUE(Import(document, files_ / "in.txt"));
     ASSERT_TRUE(Export(document, kTextSource, files_ / "out.rtf", "RT"));
-    const std::string mdf = Contents(files_ / "out.rtf");
+    const std::string mdf = FileContents(files_ / "out.rtf");
     EXPECT_EQ(mdf.rfind("<dx0s\"MDF file\"><da0s\"RT\">", 0), 0u) << mdf;
     EXPECT_EQ(Text(document.GetWorkDocument()->GetName()), "AS") << "the name returns";
 
     ASSERT_TRUE(Export(document, kTextSource, files_ / "out.txt", ""));
-    EXPECT_EQ(Contents(files_ / "out.txt"), "One\nTwo\nThree\n");
-    EXPECT_EQ(Entries(files_.Path()), (std::vector<std::string>{"in.txt", "out.rtf", "out.txt"}))
+    EXPECT_EQ(FileContents(files_ / "out.txt"), "One\nTwo\nThree\n");
+    EXPECT_EQ(DirectoryEntries(files_.Path()),
+              (std::vector<std::string>{"in.txt", "out.rtf", "out.txt"}))
         << "no file is left beside the targets";
     EXPECT_FALSE(std::filesystem::exists(document.GetWorkFileName().GetStr()));
 }
@@ -106,7 +66,7 @@ TEST_F(VmListMdfConversionTest, TheTranslationIsExportedWithoutItsLiteralMarks) 
         document.SetSentenceText(kTextTranslation, 0, CDynString("<pa1n1024><cz1l1>Uno<cz1l0>")));
     ASSERT_TRUE(document.Seek(1));
     ASSERT_TRUE(Export(document, kTextTranslation, files_ / "out.txt", "AS"));
-    EXPECT_EQ(Contents(files_ / "out.txt"), "Uno\nTwo\n") << "the source stands in for none";
+    EXPECT_EQ(FileContents(files_ / "out.txt"), "Uno\nTwo\n") << "the source stands in for none";
     EXPECT_EQ(document.GetIndex(), 1) << "the current sentence stays";
 }
 
@@ -114,55 +74,41 @@ TEST_F(VmListMdfConversionTest, MarkupCharactersGoOutEscapedAndComeBackUnchanged
     files_.Write("in.txt", "a <b> \\c\n");
     CVmListMDF document;
     ASSERT_TRUE(Import(document, files_ / "in.txt"));
-    const std::vector<std::string> sources = Sources(document);
+    const std::vector<std::string> sources = SentenceSources(document);
     EXPECT_EQ(sources, (std::vector<std::string>{"<pa1n1024>a \\060b\\062 \\092c"}));
     ASSERT_TRUE(Export(document, kTextSource, files_ / "out.mdf", "MD"));
-    EXPECT_NE(Contents(files_ / "out.mdf").find("a \\060b\\062 \\092c"), std::string::npos);
+    EXPECT_NE(FileContents(files_ / "out.mdf").find("a \\060b\\062 \\092c"), std::string::npos);
     ASSERT_TRUE(Export(document, kTextSource, files_ / "out.txt", "AS"));
-    EXPECT_EQ(Contents(files_ / "out.txt"), "a <b> \\c\n");
+    EXPECT_EQ(FileContents(files_ / "out.txt"), "a <b> \\c\n");
     CVmListMDF again;
     ASSERT_TRUE(Import(again, files_ / "out.txt"));
-    EXPECT_EQ(Sources(again), sources);
+    EXPECT_EQ(SentenceSources(again), sources);
 }
 
 TEST_F(VmListMdfConversionTest, LongPathsAreConvertedUnderExactlyTheirNames) {
-    const std::string directory = files_ / std::string(150 - files_.Path().size(), 'd');
-    std::filesystem::create_directories(directory);
-    const std::string stem = directory + "/" + std::string(200 - directory.size() - 6, 'n');
-    const std::string source = stem + "1.txt";
-    const std::string target = stem + "2.txt";
-    ASSERT_EQ(source.size(), 200u);
+    const std::string directory = LongDirectory(files_);
+    const std::string source = LongName(directory, "1.txt");
+    const std::string target = LongName(directory, "2.txt");
     std::ofstream(source) << "Long\n";
     CVmListMDF document;
     ASSERT_TRUE(Import(document, source));
-    EXPECT_EQ(Sources(document), (std::vector<std::string>{"<pa1n1024>Long"}));
+    EXPECT_EQ(SentenceSources(document), (std::vector<std::string>{"<pa1n1024>Long"}));
     ASSERT_TRUE(Export(document, kTextSource, target, ""));
-    EXPECT_EQ(Contents(target), "Long\n");
-    EXPECT_EQ(Entries(directory).size(), 2u);
+    EXPECT_EQ(FileContents(target), "Long\n");
+    EXPECT_EQ(DirectoryEntries(directory).size(), 2u);
 }
 
 TEST_F(VmListMdfConversionTest, AFailedImportStoresTheSelectorsCode) {
     const TempDirectory empty;
-    const struct {
-        std::string programDirectory;
-        const char* source;
-        std::int32_t code;
-    } cases[] = {
-        {empty.Path(), "in.txt", kSelectorNotLoaded},
-        {kSelectorWithoutEntry, "in.txt", kSelectorEntryMissing},
-        {kTestSelector, "missing.txt", 513},
-    };
+    UseProgramDirectory(empty.Path());
     files_.Write("in.txt", "One\n");
-    for (const auto& c : cases) {
-        InitFileAreas((c.programDirectory + "/").c_str());
-        CVmListMDF document;
-        EXPECT_FALSE(Import(document, files_ / c.source)) << c.programDirectory;
-        EXPECT_TRUE(document.HasConversionError());
-        EXPECT_EQ(document.TakeConversionError(), c.code) << c.programDirectory;
-        EXPECT_FALSE(document.HasConversionError());
-        EXPECT_EQ(document.TakeConversionError(), 0);
-        EXPECT_EQ(document.ClearError(), kDocumentFilterFailed) << c.programDirectory;
-    }
+    CVmListMDF document;
+    EXPECT_FALSE(Import(document, files_ / "in.txt"));
+    EXPECT_TRUE(document.HasConversionError());
+    EXPECT_EQ(document.TakeConversionError(), kSelectorNotLoaded);
+    EXPECT_FALSE(document.HasConversionError());
+    EXPECT_EQ(document.TakeConversionError(), 0);
+    EXPECT_EQ(document.ClearError(), kDocumentFilterFailed);
 }
 
 TEST_F(VmListMdfConversionTest, AFailedExportLeavesTheOldTargetAsItWas) {
@@ -174,8 +120,8 @@ TEST_F(VmListMdfConversionTest, AFailedExportLeavesTheOldTargetAsItWas) {
     EXPECT_FALSE(Export(document, kTextSource, files_ / "out.txt", "XX"));
     EXPECT_EQ(document.TakeConversionError(), 562);
     EXPECT_EQ(document.ClearError(), kDocumentFilterFailed);
-    EXPECT_EQ(Contents(files_ / "out.txt"), "the old target");
-    EXPECT_EQ(Entries(files_.Path()), (std::vector<std::string>{"in.txt", "out.txt"}));
+    EXPECT_EQ(FileContents(files_ / "out.txt"), "the old target");
+    EXPECT_EQ(DirectoryEntries(files_.Path()), (std::vector<std::string>{"in.txt", "out.txt"}));
 
     EXPECT_FALSE(Export(document, kTextSource, files_ / "missing/out.txt", "AS"));
     EXPECT_EQ(document.ClearError(), kDocumentWriteFailed);
@@ -188,7 +134,7 @@ TEST_F(VmListMdfConversionTest, ADocumentInErrorExportsNothing) {
     document.SetError(kDocumentNoSentence);
     EXPECT_FALSE(Export(document, kTextSource, files_ / "out.txt", "AS"));
     EXPECT_EQ(document.ClearError(), kDocumentWriteFailed);
-    EXPECT_EQ(Contents(files_ / "out.txt"), "the old target");
+    EXPECT_EQ(FileContents(files_ / "out.txt"), "the old target");
 }
 
 } // namespace

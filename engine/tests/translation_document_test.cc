@@ -1,61 +1,29 @@
 #include "engine/translation_document.h"
 
-#include <stdlib.h>
-
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "core/file_area.h"
 #include "documents/selector_conversion.h"
+#include "documents/tests/conversion_test_support.h"
+#include "documents/tests/mdf_test_support.h"
 #include "engine/tests/abbreviation_engine.h"
 #include "engine/tests/word_by_word.h"
-#include "platform/tests/environment_guard.h"
-#include "platform/tests/temp_directory.h"
 
 namespace {
 
-const std::string kTestSelector = LV_TEST_SELECTOR_DIRECTORY;
-
-std::string Text(const CDynString& text) {
-    return std::string(text.GetStr(), text.GetLength());
-}
-
-std::string Contents(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-std::vector<std::string> Sources(CTranslationDocument& document) {
-    std::vector<std::string> sources;
-    CDynString text;
-    for (std::int32_t i = 0; i < document.GetCount(); ++i) {
-        EXPECT_TRUE(document.GetSentenceText(kTextSource, i, text));
-        sources.push_back(Text(text));
-    }
-    return sources;
-}
-
-// Documents converted through the test selector of the program directory.
-class TranslationDocumentTest : public ::testing::Test {
+class TranslationDocumentTest : public SelectorTest {
 protected:
     void SetUp() override {
-        ::setenv("TEMP", temp_.Path().c_str(), 1);
-        InitFileAreas((kTestSelector + "/").c_str());
+        SelectorTest::SetUp();
         session_ = engine_.NewSession();
     }
-    void TearDown() override { InitFileAreas(""); }
 
-    bool Import(CTranslationDocument& document, const std::string& path) {
+    static bool Import(CTranslationDocument& document, const std::string& path) {
         return document.ImportFile(CDynString(path.c_str()));
     }
 
-    EnvironmentGuard environment_{"TEMP"};
-    TempDirectory temp_;
-    TempDirectory files_;
     AbbreviationEngine engine_;
     std::int32_t session_ = -1;
 };
@@ -65,18 +33,18 @@ TEST_F(TranslationDocumentTest, TheEnginesAbbreviationsCutTheImportedSentences) 
     CTranslationDocument withEngine;
     withEngine.SetEngine(&engine_, session_);
     ASSERT_TRUE(Import(withEngine, files_ / "in.txt"));
-    EXPECT_EQ(Sources(withEngine),
+    EXPECT_EQ(SentenceSources(withEngine),
               (std::vector<std::string>{"<pa1n1024>Dr. Smith came. ", "He left."}));
 
     CTranslationDocument withoutEngine;
     ASSERT_TRUE(Import(withoutEngine, files_ / "in.txt"));
-    EXPECT_EQ(Sources(withoutEngine),
+    EXPECT_EQ(SentenceSources(withoutEngine),
               (std::vector<std::string>{"<pa1n1024>Dr. ", "Smith came. ", "He left."}));
 }
 
 TEST_F(TranslationDocumentTest, AFailedConversionIsError100) {
     const TempDirectory empty;
-    InitFileAreas((empty.Path() + "/").c_str());
+    UseProgramDirectory(empty.Path());
     files_.Write("in.txt", "One\n");
     CTranslationDocument document;
     document.SetEngine(&engine_, session_);
@@ -107,7 +75,7 @@ TEST_F(TranslationDocumentTest, ADocumentIsTranslatedSentenceBySentence) {
     EXPECT_EQ(Text(translation), "<pa1n1024>SEE <cz1l1>FOO<cz1l0>");
     ASSERT_TRUE(document.ExportFile(kTextTranslation, CDynString((files_ / "out.txt").c_str()),
                                     document.GetFormat()));
-    EXPECT_EQ(Contents(files_ / "out.txt"), "HELLO WORLD.\nSEE FOO\n");
+    EXPECT_EQ(FileContents(files_ / "out.txt"), "HELLO WORLD.\nSEE FOO\n");
 }
 
 } // namespace

@@ -10,18 +10,13 @@
 #include <gtest/gtest.h>
 
 #include "core/dyn_string.h"
+#include "documents/tests/mdf_test_support.h"
 #include "engine/tests/abbreviation_engine.h"
 #include "engine/tests/wide_text.h"
 #include "engine/tests/word_by_word.h"
 #include "engine/translation_engine.h"
-#include "model/contraction_map.h"
-#include "model/word_record_ref.h"
 
 namespace {
-
-std::string Text(const CDynString& text) {
-    return std::string(text.GetStr(), text.GetLength());
-}
 
 using Pairs = std::vector<std::pair<std::string, std::string>>;
 
@@ -33,17 +28,11 @@ Pairs PairsOf(const CStringPairList& list) {
     return pairs;
 }
 
-CMdfCodeList Codes(const char* text) {
-    CMdfCodeList codes;
-    codes.Parse(CDynString(text));
-    return codes;
-}
-
 class TranslationMarkupTest : public ::testing::Test {
 protected:
     void SetUp() override {
         session_ = engine_.NewSession();
-        styles_.Define(CDynString("Normal"), 1024, 1024, 1024, Codes("<pb1n0001>"), 1);
+        styles_.Define(CDynString("Normal"), 1024, 1024, 1024, List("<pb1n0001>"), 1);
     }
 
     CStringPairList Prepare(const char* text) {
