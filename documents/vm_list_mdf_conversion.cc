@@ -126,15 +126,7 @@ bool CVmListMDF::WriteWorkFile(int text_kind) {
 }
 
 bool CVmListMDF::ConvertWorkFileInto(const CDynString& target) {
-    CDynString directory = target.GetDirectory();
-    if (directory.GetLength() == 0) {
-        const bool rooted =
-            target.GetLength() > 0 && (target.CharAt(0) == '/' || target.CharAt(0) == '\\');
-        directory = rooted ? "/" : ".";
-    }
-    const CDynString prefix = "." + target.GetFileName() + ".";
-    const std::string beside =
-        platform::CreateUniqueFile(directory.GetStr(), prefix.GetStr(), ".part");
+    const std::string beside = platform::CreateFileBeside(target.GetStr());
     if (beside.empty()) {
         SetErrorOnce(kDocumentWriteFailed);
         return false;
