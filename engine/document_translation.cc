@@ -4,6 +4,7 @@
 
 #include <new>
 
+#include "core/heap_seam.h"
 #include "engine/narrowed_text.h"
 #include "engine/output_text.h"
 #include "engine/translation_document.h"
@@ -20,8 +21,6 @@ constexpr std::int32_t kProgressWritten = 100;
 constexpr std::int32_t kErrorNoRun = 7501;
 // The state word holds no state of a run.
 constexpr std::int32_t kErrorBadState = 7500;
-// The document object could not be made.
-constexpr std::int32_t kErrorNoMemory = 3000;
 
 // The document's error, read and cleared: the code of a failed conversion
 // when one is stored (the error it set goes with it), else the error the
@@ -97,7 +96,7 @@ std::int32_t CTranslationEngine::LoadDocument(CEngineSession& state, std::int32_
     if (run.document_error == 0) {
         run.document.reset(new (std::nothrow) CTranslationDocument());
         if (run.document == nullptr) {
-            run.document_error = kErrorNoMemory;
+            run.document_error = kStatusOutOfMemory;
         } else {
             run.document->SetEngine(this, session);
             run.document->ImportFile(run.source_file);
