@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/dyn_string.h"
@@ -79,6 +80,19 @@ inline CNodeRef WordNodeOf(const CTransEntryRef& target) {
 // Sets a target attribute of the node to a number; answers the node.
 inline const CNodeRef& With(const CNodeRef& node, std::int32_t attribute, std::int32_t value) {
     node.SetSynthAttr(TargetPath(), attribute, CAttrValue(value));
+    return node;
+}
+
+// Target attributes and their numbers.
+using TargetAttributes = std::vector<std::pair<std::int32_t, std::int32_t>>;
+
+// A word node of a new target entry, with the target attributes given.
+inline CNodeRef WordNodeWith(const char* root, std::uint8_t partOfSpeech, std::uint8_t tag,
+                             const TargetAttributes& attributes = {}) {
+    const CNodeRef node = WordNodeOf(TargetWordEntry(root, partOfSpeech, tag));
+    for (const auto& [attribute, value] : attributes) {
+        With(node, attribute, value);
+    }
     return node;
 }
 

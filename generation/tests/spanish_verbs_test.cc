@@ -26,18 +26,11 @@ protected:
     // A word node of the verb with the attributes given.
     static CNodeRef Verb(const Attributes& attributes, const char* root = "comer",
                          std::uint8_t tag = 3) {
-        const CNodeRef node = WordNodeOf(TargetWordEntry(root, kPosVerb, tag));
-        for (const auto& [attribute, value] : attributes) {
-            With(node, attribute, value);
-        }
-        return node;
+        return WordNodeWith(root, kPosVerb, tag, attributes);
     }
     // A node that the verb's attribute `attribute` refers to.
     CNodeRef Refer(const CNodeRef& verb, std::int32_t attribute, const Attributes& attributes) {
-        const CNodeRef node = WordNodeOf(TargetWordEntry("pron", kPosPersonalPronoun, 1));
-        for (const auto& [name, value] : attributes) {
-            With(node, name, value);
-        }
+        const CNodeRef node = WordNodeWith("pron", kPosPersonalPronoun, 1, attributes);
         With(verb, attribute, root_.SetNodeRefAttr(node));
         return node;
     }
