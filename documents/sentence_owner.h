@@ -4,6 +4,7 @@
 
 #include "core/dyn_string.h"
 
+class LanguagePairRef;
 class MTApi;
 
 // What the sentence reader asks of the one who reads a document: whether a
@@ -32,4 +33,17 @@ public:
 private:
     MTApi& engine_;
     std::int32_t session_;
+};
+
+// A language pair as owner: the abbreviations of the source language of the
+// pair's session (LanguagePairRef::IsAbbr); none for an empty reference.
+class CPairSentenceOwner : public CSentenceOwner {
+public:
+    // `pair` must outlive the owner.
+    explicit CPairSentenceOwner(const LanguagePairRef& pair) : pair_(pair) {}
+
+    bool IsAbbreviation(const CDynString& word) override;
+
+private:
+    const LanguagePairRef& pair_;
 };

@@ -21,6 +21,7 @@
 #include "dictionary/legacy_entry_record.h"
 #include "dictionary/tests/legacy_file_writer.h"
 #include "documents/mdf_document.h"
+#include "documents/services/option_set.h"
 #include "fuzz/seed_writer.h"
 #include "model/attr_value_map.h"
 #include "model/attr_values.h"
@@ -285,6 +286,19 @@ bool Files(SeedWriter& seeds) {
               "1000\r\nTratamiento\r\n1001\r\n}\r\noptionValues:\r\ngroup\r\n{\r\nFormal\r\n"
               "1000\r\nFormal\r\n1001\r\n}\r\ngroup\r\n{\r\nFamiliar\r\n1000\r\n}\r\nend\r\n"
               "defaultIndex:\r\n1,0\r\nend\r\n");
+    std::string scrambled;
+    for (const char* line :
+         {"OPTION_USER200", "{", "LP_CNT:2", "ENG_NAME:Lumivox", "ENG_VER:3.1", "API:2",
+          "SRC_LANG:9", "DEST_LANG:10", "DICT_CNT:1", "DICT_SH_ACT:general", "OPT_CNT:1",
+          "OPT_NAME:Address", "OPT_VAL:Formal", "ENG_NAME:Lumivox", "SRC_LANG:10", "}"}) {
+        CDynString text(line);
+        ComplementChars(text);
+        scrambled += std::string(text.GetStr(), text.GetLength()) + "\r\n";
+    }
+    seeds.Put("option_block", "scrambled", scrambled);
+    seeds.Put("option_block", "plain",
+              "OPTION_USER100\r\n{\r\nFAM\r\nENG_NAME:Lumivox\r\nOPT_NAME:Voice\r\n"
+              "OPT_VAL:Active\r\nDICT_LOC_INACT:mine\r\n}\r\n");
     seeds.Put("buffered_lines", "lines", "one\r\n\r\nA\rB\r\r\nlast");
     seeds.Put("buffered_lines", "binary", std::string("A\0B\r\nC\n", 7));
     seeds.Put("buffered_lines", "long_line", std::string(70000, 'x') + "\r\nnext");

@@ -1,7 +1,7 @@
 #include <array>
 
-#include "generation/auxiliary_verbs.h"
 #include "generation/english_generator.h"
+#include "generation/romance_verb.h"
 #include "rulelang/vocabulary/grammar_codes.h"
 
 namespace {
@@ -9,7 +9,7 @@ namespace {
 // The classes are those of the English tables; the verb group takes only
 // those of "be", "have" and "do", and leaves every other auxiliary as it
 // stands.
-constexpr AuxiliaryVerb kAuxiliaries[] = {
+constexpr RomanceAuxiliary kAuxiliaries[] = {
     {kValueModalBe, "be", 32},          {kValueModalHave, "have", 43},
     {kValueModalWill, "will", 255},     {kValueModalWould, "would", 255},
     {kValueModalShould, "should", 255}, {kValueModalMight, "might", 30},
@@ -38,11 +38,11 @@ constexpr std::array<const char*, 7> kPresentOfBe = {"", "am", "are", "is", "are
 } // namespace
 
 CDynString CEnglishGenerator::AuxiliaryVerbText(std::int32_t modal) {
-    return AuxiliaryTextOf(kAuxiliaries, modal);
+    return AuxiliaryInfinitive(kAuxiliaries, modal);
 }
 
 std::uint8_t CEnglishGenerator::AuxiliaryInflectionClass(std::int32_t modal) {
-    return AuxiliaryClassOf(kAuxiliaries, modal);
+    return AuxiliaryClass(kAuxiliaries, modal);
 }
 
 CDynString CEnglishGenerator::ContractNegative(const CDynString& text) {

@@ -1,5 +1,7 @@
 #include "generation/nominal_group.h"
 
+#include <cstddef>
+
 #include "generation/generation_steps.h"
 #include "model/attr_operand.h"
 #include "model/lex_entry_ref.h"
@@ -14,11 +16,13 @@ namespace {
 constexpr std::uint8_t kFallbackPartsOfSpeech[] = {kPosAdjective, kPosNoun, kPosArticle, kPosVerb};
 
 // A word of a multi-word translation marked for inflection, analysed again
-// in the target language and inflected with the reading that fits the
+// in the target language and inflected with the reading of the part of
+// speech `required` when that is not 0, else with the reading that fits the
 // entry's part of speech; the word itself when nothing comes of it.
 CDynString InflectMarkedWord(const NominalWordInflection& inflect, const CDynString& word,
-                             std::uint8_t partOfSpeech, const CNodeRef& agreement,
-                             const CWordAnalyzer* analyzer, const CWordAnalyzer* context) {
+                             std::uint8_t partOfSpeech, std::uint8_t required,
+                             const CNodeRef& agreement, const CWordAnalyzer* analyzer,
+                             const CWordAnalyzer* context) {
     if (analyzer == nullptr) {
         return word;
     }
@@ -27,7 +31,9 @@ CDynString InflectMarkedWord(const NominalWordInflection& inflect, const CDynStr
     const CAccessPath own;
     CTransChoiceRef choice = analyzer->AnalyzeWord(word, 0, nullptr);
     const CAttrOperand wanted = CAttrOperand::PartOfSpeech(partOfSpeech);
-    if (choice.HasAttr(own, wanted)) {
+    if (required != 0) {
+        choice.SetAttr(own, CAttrOperand::PartOfSpeech(required));
+    } else if (choice.HasAttr(own, wanted)) {
         choice.SetAttr(own, wanted);
     } else {
         for (const std::uint8_t fallback : kFallbackPartsOfSpeech) {
@@ -42,6 +48,31 @@ CDynString InflectMarkedWord(const NominalWordInflection& inflect, const CDynStr
     const CDynString inflected =
         inflect(reading.GetRoot(), CLexEntryRef::CopyOf(reading), agreement);
     return inflected.GetLength() != 0 ? inflected : word;
+}
+
+// The words of the group: the preceding words, the root (marked for
+// inflection when the preceding or trailing words hold a mark, or by
+// "Modal2") and the trailing words.
+CDynString NominalText(const CNodeRef& node, const CTransEntryRef& entry,
+                       const CDynString& preceding, const CDynString& trailing,
+                       const NominalGroupStyle& style) {
+    const bool modal2 = TargetNumber(node, kAttrModal2) != 0;
+    CDynString text;
+    if (style.surface_for_modal2 && modal2) {
+        text = entry.GetSurface();
+    } else {
+        text = preceding + " " + entry.GetRoot();
+        if (preceding.ContainsChar('*', CDynString::kExact, 0) ||
+            trailing.ContainsChar('*', CDynString::kExact, 0) ||
+            (!style.surface_for_modal2 && modal2)) {
+            text.AppendChar('*');
+        }
+    }
+    if (style.surface_for_modal2 && trailing.GetLength() != 0 &&
+        entry.GetRoot() != entry.GetSurface() && text.Contains(trailing, CDynString::kExact, 0)) {
+        return TrimBlanks(text);
+    }
+    return TrimBlanks(text + " " + trailing);
 }
 
 bool EndsWithStar(const CDynString& word) {
@@ -60,7 +91,7 @@ CDynString WithoutStar(const CDynString& word) {
 
 void InflectNominalGroupWith(const NominalWordInflection& inflect, const CNodeRef& node,
                              const CNodeRef& base, const CWordAnalyzer* analyzer,
-                             const CWordAnalyzer* context) {
+                             const CWordAnalyzer* context, const NominalGroupStyle& style) {
     const CTransEntryRef entry = TargetEntry(node);
     const CDynString trailing = TargetText(node, kAttrTrailingWords);
     const CDynString preceding = TargetText(node, kAttrPrecedingWords);
@@ -71,15 +102,14 @@ void InflectNominalGroupWith(const NominalWordInflection& inflect, const CNodeRe
         agreement = node;
     }
 
-    CDynString text = preceding + " " + entry.GetRoot();
-    if (preceding.ContainsChar('*', CDynString::kExact, 0) ||
-        trailing.ContainsChar('*', CDynString::kExact, 0) || TargetNumber(node, kAttrModal2) != 0) {
-        text.AppendChar('*');
+    const CDynString text = NominalText(node, entry, preceding, trailing, style);
+    char separator = ' ';
+    if (style.hyphen_separates && text.ContainsChar('-', CDynString::kExact, 0)) {
+        separator = '-';
     }
-    text = TrimBlanks(text + " " + trailing);
 
     CDynString result;
-    if (!text.ContainsChar(' ', CDynString::kExact, 0)) {
+    if (!text.ContainsChar(separator, CDynString::kExact, 0)) {
         const CDynString word = WithoutStar(text);
         result = inflect(word, CLexEntryRef::CopyOf(entry), agreement);
         if (result.GetLength() == 0) {
@@ -88,21 +118,28 @@ void InflectNominalGroupWith(const NominalWordInflection& inflect, const CNodeRe
         }
     } else {
         CDynString rest = text;
+        std::size_t marked = 0;
         while (rest.GetLength() != 0) {
-            std::uint16_t blank = 0;
-            const bool more = rest.FindChar(' ', blank, CDynString::kExact, 0);
-            const CDynString word = more ? rest.Mid(0, blank) : rest;
-            rest = more ? rest.Mid(blank + 1u, rest.GetLength() - blank - 1u) : CDynString();
+            std::uint16_t end = 0;
+            const bool more = rest.FindChar(separator, end, CDynString::kExact, 0);
+            const CDynString word = more ? rest.Mid(0, end) : rest;
+            rest = more ? rest.Mid(end + 1u, rest.GetLength() - end - 1u) : CDynString();
             if (word.GetLength() == 0) {
                 continue;
             }
             if (result.GetLength() != 0) {
-                result.AppendChar(' ');
+                result.AppendChar(separator);
             }
-            result.Append(EndsWithStar(word) ? InflectMarkedWord(inflect, WithoutStar(word),
-                                                                 entry.GetPartOfSpeech(), agreement,
-                                                                 analyzer, context)
-                                             : word);
+            if (!EndsWithStar(word)) {
+                result.Append(word);
+                continue;
+            }
+            const std::uint8_t required = marked < style.marked_parts_of_speech.size()
+                                              ? style.marked_parts_of_speech[marked]
+                                              : 0;
+            ++marked;
+            result.Append(InflectMarkedWord(inflect, WithoutStar(word), entry.GetPartOfSpeech(),
+                                            required, agreement, analyzer, context));
         }
     }
     WriteWordResult(node, TrimBlanks(CompoundLead(node) + result));

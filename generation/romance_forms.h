@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "core/dyn_string.h"
+#include "generation/nominal_group.h"
 #include "generation/pronoun_row.h"
 #include "model/entry_ref.h"
 #include "model/lex_entry_ref.h"
@@ -111,7 +113,8 @@ CDynString InflectNominalWord(const CInflectorRef& inflector, const RomanceLangu
 // compound's lead) and "MorphologyDone" are written.
 void InflectNominalGroup(const CInflectorRef& inflector, const RomanceLanguage& language,
                          const CNodeRef& node, const CNodeRef& base, const CWordAnalyzer* analyzer,
-                         const CWordAnalyzer* context);
+                         const CWordAnalyzer* context,
+                         const NominalGroupStyle& style = NominalGroupStyle());
 
 // The label of value `valueIndex` of a part of speech: "Forms" for value 1
 // of nouns, adjectives, demonstratives and possessive adjectives; for verbs

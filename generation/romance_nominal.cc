@@ -97,10 +97,10 @@ CDynString InflectNominalWord(const CInflectorRef& inflector, const RomanceLangu
 
 void InflectNominalGroup(const CInflectorRef& inflector, const RomanceLanguage& language,
                          const CNodeRef& node, const CNodeRef& base, const CWordAnalyzer* analyzer,
-                         const CWordAnalyzer* context) {
+                         const CWordAnalyzer* context, const NominalGroupStyle& style) {
     InflectNominalGroupWith(
         [&](const CDynString& text, const CEntryRef& entry, const CNodeRef& agreement) {
             return InflectNominalWord(inflector, language, text, entry, agreement);
         },
-        node, base, analyzer, context);
+        node, base, analyzer, context, style);
 }

@@ -9,7 +9,30 @@ namespace {
 // The word feature "ReflexiveVerb" of verbs.
 constexpr std::uint32_t kReflexiveVerbMask = 0x80;
 
+// The literal class: the inflector leaves a word of it as it stands.
+constexpr std::uint8_t kNoAuxiliaryClass = 255;
+
+const RomanceAuxiliary* FindAuxiliary(std::span<const RomanceAuxiliary> auxiliaries,
+                                      std::int32_t modal) {
+    for (const RomanceAuxiliary& auxiliary : auxiliaries) {
+        if (auxiliary.modal == modal) {
+            return &auxiliary;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
+
+CDynString AuxiliaryInfinitive(std::span<const RomanceAuxiliary> auxiliaries, std::int32_t modal) {
+    const RomanceAuxiliary* auxiliary = FindAuxiliary(auxiliaries, modal);
+    return auxiliary != nullptr ? CDynString(auxiliary->infinitive) : CDynString();
+}
+
+std::uint8_t AuxiliaryClass(std::span<const RomanceAuxiliary> auxiliaries, std::int32_t modal) {
+    const RomanceAuxiliary* auxiliary = FindAuxiliary(auxiliaries, modal);
+    return auxiliary != nullptr ? auxiliary->inflection_class : kNoAuxiliaryClass;
+}
 
 ModalRewrite RewriteModal(std::int32_t modal, bool goingToIsFuture) {
     switch (modal) {
@@ -28,6 +51,29 @@ ModalRewrite RewriteModal(std::int32_t modal, bool goingToIsFuture) {
     }
 }
 
+std::uint8_t RomanceMoodOf(std::int32_t moodValue, bool negative) {
+    switch (moodValue) {
+    case kValueImperative:
+        return negative ? kMoodNegativeImperative : kMoodImperative;
+    case kValueIndicative:
+        return kMoodIndicative;
+    case kValueSubjunctive:
+        return kMoodSubjunctive;
+    default:
+        return kMoodNone;
+    }
+}
+
+void RewriteModalOnEntry(const CNodeRef& node, bool goingToIsFuture) {
+    const ModalRewrite rewrite = RewriteModal(TargetNumber(node, kAttrModal), goingToIsFuture);
+    if (rewrite.tense != 0) {
+        node.SetSynthAttr(TargetPath(), kAttrTense, CAttrValue(rewrite.tense));
+    }
+    if (rewrite.clears_modal) {
+        node.SetSynthAttr(TargetPath(), kAttrModal, CAttrValue(0));
+    }
+}
+
 CDynString PrecedingText(const CNodeRef& node) {
     CDynString text = TargetText(node, kAttrPrecedingWords);
     if (text.GetLength() != 0) {
@@ -38,7 +84,7 @@ CDynString PrecedingText(const CNodeRef& node) {
 }
 
 CRomanceVerb::CRomanceVerb(const CNodeRef& node, const CNodeRef& base,
-                           const RomanceLanguage& language)
+                           const RomanceLanguage& language, bool reflexiveFeatureCounts)
     : node_(node), entry_(TargetEntry(node)), copy_(CLexEntryRef::CopyOf(entry_)),
       chain_(entry_.GetRoot()), class_(entry_.GetTag()), preceding_(PrecedingText(node)) {
     subject_ = ReferencedNode(node, base, kAttrVerbSubject);
@@ -65,7 +111,7 @@ CRomanceVerb::CRomanceVerb(const CNodeRef& node, const CNodeRef& base,
     if (EntryNumber(kAttrVoice) == kValuePassiveVoice) {
         agreement_.person = agreement_.person <= 3 ? 3 : 6;
     }
-    if (HasWordFeature(node, kPosVerb, kReflexiveVerbMask) ||
+    if ((reflexiveFeatureCounts && HasWordFeature(node, kPosVerb, kReflexiveVerbMask)) ||
         TargetNumber(node, kAttrVerbReflexive) == kValueTrue) {
         indirect_object_ = subject_;
         subject_.SetSynthAttr(TargetPath(), kAttrCase, CAttrValue(kValueCaseReflexive));

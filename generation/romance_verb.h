@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "core/dyn_string.h"
 #include "generation/romance_forms.h"
@@ -23,8 +24,11 @@ public:
     // and "Number"; third person under "PassiveVoice"), the tense code, the
     // agreement of a participle with the subject, or with "AgreeWith", a
     // reflexive verb's indirect object (the subject, now in the reflexive
-    // case) and the subject's gender.
-    CRomanceVerb(const CNodeRef& node, const CNodeRef& base, const RomanceLanguage& language);
+    // case) and the subject's gender. Without `reflexiveFeatureCounts` only
+    // "VerbReflexive" makes the verb reflexive, not the word feature
+    // "ReflexiveVerb".
+    CRomanceVerb(const CNodeRef& node, const CNodeRef& base, const RomanceLanguage& language,
+                 bool reflexiveFeatureCounts = true);
 
     const CTransEntryRef& GetEntry() const { return entry_; }
     // The entry's attribute as a number; 0 when absent.
@@ -37,6 +41,7 @@ public:
     std::uint8_t GetTenseCode() const { return tense_code_; }
     void SetTenseCode(std::uint8_t code) { tense_code_ = code; }
     const VerbAgreement& GetAgreement() const { return agreement_; }
+    void SetAgreement(const VerbAgreement& agreement) { agreement_ = agreement; }
     const CDynString& GetPrecedingText() const { return preceding_; }
 
     // The working copy of the entry with the tag byte of the current class.
@@ -73,6 +78,19 @@ private:
     CDynString preceding_;
 };
 
+// The auxiliary verb of a "Modal" value: its infinitive and its inflection
+// class.
+struct RomanceAuxiliary {
+    std::int32_t modal;
+    const char* infinitive;
+    std::uint8_t inflection_class;
+};
+// The infinitive of the auxiliary of `modal` in `auxiliaries`; empty for a
+// value without one.
+CDynString AuxiliaryInfinitive(std::span<const RomanceAuxiliary> auxiliaries, std::int32_t modal);
+// The inflection class of that auxiliary; 255 for a value without one.
+std::uint8_t AuxiliaryClass(std::span<const RomanceAuxiliary> auxiliaries, std::int32_t modal);
+
 // What the "Modal" value of a verb does to its "Tense": the tense it sets
 // (0 for none), and whether "Modal" becomes 0. "Modal_Will" makes the
 // future (so does "Modal_GoingTo" where `goingToIsFuture`), "Modal_Would"
@@ -83,6 +101,13 @@ struct ModalRewrite {
     bool clears_modal = false;
 };
 ModalRewrite RewriteModal(std::int32_t modal, bool goingToIsFuture);
+// The mood of a "Mood" value: the imperative (negative when `negative`),
+// the indicative, the subjunctive, else none.
+std::uint8_t RomanceMoodOf(std::int32_t moodValue, bool negative);
+
+// RewriteModal applied to the word node's candidate entry, which keeps the
+// new "Tense" and "Modal".
+void RewriteModalOnEntry(const CNodeRef& node, bool goingToIsFuture);
 
 // The text of the node's "PrecedingWords" ("0" counting as empty) with a
 // blank after it, then the lead of the node's compound.

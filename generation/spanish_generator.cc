@@ -83,14 +83,7 @@ void CSpanishGenerator::InflectVerb(CNodeRef node, CNodeRef base, const CWordAna
     if (!IsWordNode(node) || TargetEntry(node).GetPartOfSpeech() != kPosVerb) {
         return;
     }
-    // The rewrite goes to the candidate's own entry, which keeps it.
-    const ModalRewrite rewrite = RewriteModal(TargetNumber(node, kAttrModal), false);
-    if (rewrite.tense != 0) {
-        node.SetSynthAttr(TargetPath(), kAttrTense, CAttrValue(rewrite.tense));
-    }
-    if (rewrite.clears_modal) {
-        node.SetSynthAttr(TargetPath(), kAttrModal, CAttrValue(0));
-    }
+    RewriteModalOnEntry(node, false);
 
     const CInflectorRef& inflector = GetInflectorRef();
     CRomanceVerb verb(node, base, Language());
@@ -127,20 +120,7 @@ void CSpanishGenerator::InflectVerb(CNodeRef node, CNodeRef base, const CWordAna
         }
     }
 
-    std::uint8_t mood = kMoodNone;
-    switch (verb.EntryNumber(kAttrMood)) {
-    case kValueImperative:
-        mood = negative ? kMoodNegativeImperative : kMoodImperative;
-        break;
-    case kValueIndicative:
-        mood = kMoodIndicative;
-        break;
-    case kValueSubjunctive:
-        mood = kMoodSubjunctive;
-        break;
-    default:
-        break;
-    }
+    const std::uint8_t mood = RomanceMoodOf(verb.EntryNumber(kAttrMood), negative);
     verb.InflectOuter(inflector, Language(), mood);
 
     CDynString indirect = PronounText(verb.GetIndirectObject(), Language().pronouns);

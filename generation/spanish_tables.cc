@@ -1,12 +1,12 @@
 #include <array>
 
-#include "generation/auxiliary_verbs.h"
+#include "generation/romance_verb.h"
 #include "generation/spanish_generator.h"
 #include "rulelang/vocabulary/grammar_codes.h"
 
 namespace {
 
-constexpr AuxiliaryVerb kAuxiliaries[] = {
+constexpr RomanceAuxiliary kAuxiliaries[] = {
     {kValueModalBe, "ser", 62},      {kValueModalHave, "haber", 53},
     {kValueModalWill, "estar", 49},  {kValueModalShould, "deber", 2},
     {kValueModalMight, "poder", 57}, {kValueModalMay, "poder", 57},
@@ -46,11 +46,11 @@ const std::array<CPronounRow, 18>& Pronouns() {
 } // namespace
 
 CDynString CSpanishGenerator::AuxiliaryVerbText(std::int32_t modal) {
-    return AuxiliaryTextOf(kAuxiliaries, modal);
+    return AuxiliaryInfinitive(kAuxiliaries, modal);
 }
 
 std::uint8_t CSpanishGenerator::AuxiliaryInflectionClass(std::int32_t modal) {
-    return AuxiliaryClassOf(kAuxiliaries, modal);
+    return AuxiliaryClass(kAuxiliaries, modal);
 }
 
 const RomanceLanguage& CSpanishGenerator::Language() {

@@ -18,7 +18,13 @@
 
 namespace {
 
-using Attributes = TargetAttributes;
+using Attributes = NodeAttributes;
+
+// A word node of a new target entry with the attributes given.
+CNodeRef Word(const char* root, std::uint8_t partOfSpeech, std::uint8_t tag,
+              const Attributes& attributes = {}) {
+    return WithAll(WordNodeOf(TargetWordEntry(root, partOfSpeech, tag)), attributes);
+}
 
 // Classes of the English tables.
 constexpr std::uint8_t kSleepClass = 62;
@@ -77,7 +83,7 @@ protected:
     }
     std::string Verb(const Attributes& attributes, const char* root = "sleep",
                      std::uint8_t tag = kSleepClass) {
-        return Verb(WordNodeWith(root, kPosVerb, tag, attributes));
+        return Verb(Word(root, kPosVerb, tag, attributes));
     }
     std::string Nominal(const CNodeRef& word) {
         generator_->InflectWord(word, root_, &analyzer_, nullptr);
@@ -176,15 +182,15 @@ TEST_F(EnglishGeneratorTest, AuxiliariesBuildTheVerbGroup) {
 }
 
 TEST_F(EnglishGeneratorTest, TheSubjectAndThePrecedingWords) {
-    const CNodeRef they = WordNodeWith("they", kPosPersonalPronoun, 7, kThirdPlural);
-    const CNodeRef verb = WordNodeWith("sleep", kPosVerb, kSleepClass,
-                                       {{kAttrVerbSubject, root_.SetNodeRefAttr(they)}});
+    const CNodeRef they = Word("they", kPosPersonalPronoun, 7, kThirdPlural);
+    const CNodeRef verb =
+        Word("sleep", kPosVerb, kSleepClass, {{kAttrVerbSubject, root_.SetNodeRefAttr(they)}});
     verb.SetSynthAttr(TargetPath(), kAttrPrecedingWords, CAttrValue(CDynString("fast")));
     EXPECT_EQ(Verb(verb), " + fast sleep");
 }
 
 TEST_F(EnglishGeneratorTest, NominalWords) {
-    const CNodeRef plural = WordNodeWith("many", kPosNoun, kBookClass, kThirdPlural);
+    const CNodeRef plural = Word("many", kPosNoun, kBookClass, kThirdPlural);
     const std::int32_t agreesWithPlural = root_.SetNodeRefAttr(plural);
     const struct {
         const char* root;
@@ -210,18 +216,16 @@ TEST_F(EnglishGeneratorTest, NominalWords) {
         {"the", kPosArticle, 0, kThirdPlural, "the"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Nominal(WordNodeWith(c.root, c.part_of_speech, c.tag, c.attributes)), c.result)
+        EXPECT_EQ(Nominal(Word(c.root, c.part_of_speech, c.tag, c.attributes)), c.result)
             << c.result;
     }
 }
 
 TEST_F(EnglishGeneratorTest, OnlyMarkedWordsOfSeveralAreInflected) {
-    EXPECT_EQ(Nominal(WordNodeWith("post office*", kPosNoun, kBookClass, kThirdPlural)),
-              "post offices");
-    EXPECT_EQ(Nominal(WordNodeWith("post office", kPosNoun, kBookClass, kThirdPlural)),
-              "post office");
+    EXPECT_EQ(Nominal(Word("post office*", kPosNoun, kBookClass, kThirdPlural)), "post offices");
+    EXPECT_EQ(Nominal(Word("post office", kPosNoun, kBookClass, kThirdPlural)), "post office");
     // "Modal2" marks the root when the preceding words join it.
-    const CNodeRef preceded = WordNodeWith("office", kPosNoun, kBookClass, kThirdPlural);
+    const CNodeRef preceded = Word("office", kPosNoun, kBookClass, kThirdPlural);
     preceded.SetSynthAttr(TargetPath(), kAttrPrecedingWords, CAttrValue(CDynString("post")));
     With(preceded, kAttrModal2, 1);
     EXPECT_EQ(Nominal(preceded), "post offices");

@@ -20,6 +20,7 @@
 #include "morphology/inflection/inflector.h"
 #include "morphology/inflection/inflector_ref.h"
 #include "rulelang/vocabulary/attr_value.h"
+#include "rulelang/vocabulary/part_of_speech.h"
 
 // An inflector without tables whose forms show what was asked: the form
 // of "comer" for group 2, form 3 is "comer|2|3". Every call is recorded
@@ -50,6 +51,17 @@ public:
 private:
     std::vector<Call>& calls_;
 };
+
+// The recorded calls as "root:class:group/form", joined by blanks.
+inline std::string ShowCalls(const std::vector<CRecordingInflector::Call>& calls) {
+    std::string shown;
+    for (const CRecordingInflector::Call& call : calls) {
+        shown += (shown.empty() ? "" : " ") + call.root + ":" +
+                 std::to_string(call.inflection_class) + ":" + std::to_string(call.group) + "/" +
+                 std::to_string(call.form);
+    }
+    return shown;
+}
 
 // A reference to a new recording inflector of `language` that records
 // into `calls`.
@@ -83,20 +95,29 @@ inline const CNodeRef& With(const CNodeRef& node, std::int32_t attribute, std::i
     return node;
 }
 
-// Target attributes and their numbers.
-using TargetAttributes = std::vector<std::pair<std::int32_t, std::int32_t>>;
+inline std::string TargetString(const CNodeRef& node, std::int32_t attribute) {
+    const CDynString text = node.GetSynthAttr(TargetPath(), attribute).ToText();
+    return std::string(text.GetStr(), text.GetLength());
+}
 
-// A word node of a new target entry, with the target attributes given.
-inline CNodeRef WordNodeWith(const char* root, std::uint8_t partOfSpeech, std::uint8_t tag,
-                             const TargetAttributes& attributes = {}) {
-    const CNodeRef node = WordNodeOf(TargetWordEntry(root, partOfSpeech, tag));
+// Attributes and the numbers they are set to.
+using NodeAttributes = std::vector<std::pair<std::int32_t, std::int32_t>>;
+
+// Sets the target attributes of the node; answers the node.
+inline const CNodeRef& WithAll(const CNodeRef& node, const NodeAttributes& attributes) {
     for (const auto& [attribute, value] : attributes) {
         With(node, attribute, value);
     }
     return node;
 }
 
-inline std::string TargetString(const CNodeRef& node, std::int32_t attribute) {
-    const CDynString text = node.GetSynthAttr(TargetPath(), attribute).ToText();
-    return std::string(text.GetStr(), text.GetLength());
+// A new personal pronoun node with the attributes given, which `base`
+// holds as a node reference and `word`'s attribute `attribute` numbers
+// ("VerbSubject", "DOPron", ...).
+inline CNodeRef ReferredPronoun(const CNodeRef& base, const CNodeRef& word, std::int32_t attribute,
+                                const NodeAttributes& attributes) {
+    const CNodeRef node =
+        WithAll(WordNodeOf(TargetWordEntry("pron", kPosPersonalPronoun, 1)), attributes);
+    With(word, attribute, base.SetNodeRefAttr(node));
+    return node;
 }

@@ -94,7 +94,11 @@ protected:
 
     static CNodeRef Word(const char* root, std::uint8_t partOfSpeech, std::uint8_t tag,
                          const Attributes& attributes = {}) {
-        return WordNodeWith(root, partOfSpeech, tag, attributes);
+        const CNodeRef node = WordNodeOf(TargetWordEntry(root, partOfSpeech, tag));
+        for (const auto& [attribute, value] : attributes) {
+            With(node, attribute, value);
+        }
+        return node;
     }
     // A pronoun node that attribute `attribute` of `verb` refers to.
     void Refer(const CNodeRef& verb, std::int32_t attribute, const Attributes& attributes) {

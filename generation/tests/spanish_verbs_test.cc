@@ -15,7 +15,7 @@
 
 namespace {
 
-using Attributes = std::vector<std::pair<std::int32_t, std::int32_t>>;
+using Attributes = NodeAttributes;
 
 // The Spanish generator over the recording inflector: every form shows
 // the group and form it was made for ("comer|2|3").
@@ -26,23 +26,11 @@ protected:
     // A word node of the verb with the attributes given.
     static CNodeRef Verb(const Attributes& attributes, const char* root = "comer",
                          std::uint8_t tag = 3) {
-        return WordNodeWith(root, kPosVerb, tag, attributes);
+        return WithAll(WordNodeOf(TargetWordEntry(root, kPosVerb, tag)), attributes);
     }
     // A node that the verb's attribute `attribute` refers to.
     CNodeRef Refer(const CNodeRef& verb, std::int32_t attribute, const Attributes& attributes) {
-        const CNodeRef node = WordNodeWith("pron", kPosPersonalPronoun, 1, attributes);
-        With(verb, attribute, root_.SetNodeRefAttr(node));
-        return node;
-    }
-    // The inflector calls as "root:class:group/form", joined by blanks.
-    std::string Calls() const {
-        std::string shown;
-        for (const CRecordingInflector::Call& call : calls_) {
-            shown += (shown.empty() ? "" : " ") + call.root + ":" +
-                     std::to_string(call.inflection_class) + ":" + std::to_string(call.group) +
-                     "/" + std::to_string(call.form);
-        }
-        return shown;
+        return ReferredPronoun(root_, verb, attribute, attributes);
     }
     // "Aux" and "TargetWord" after the verb group was made, as "aux + target".
     std::string Generate(const CNodeRef& verb) {
@@ -124,7 +112,7 @@ TEST_F(SpanishVerbsTest, TheChainIsBuiltFromTheInsideOut) {
     for (const auto& c : cases) {
         const std::string result = Generate(Verb(c.attributes));
         EXPECT_EQ(result, c.result) << c.name;
-        EXPECT_EQ(Calls(), c.calls) << c.name;
+        EXPECT_EQ(ShowCalls(calls_), c.calls) << c.name;
     }
 }
 

@@ -169,6 +169,11 @@ TEST(AttrValueLayoutTest, TheRomanceLayoutsAndTheVerbGroup) {
     const CAnalyzedWordRef cellTen = Word(true, kPosVerb, {{10, 0x01}});
     EXPECT_TRUE(HasLayoutFeaturePair(SpanishAttrValueLayout(), cellTen, kPosVerb, 19));
     EXPECT_FALSE(HasLayoutFeaturePair(FrenchAttrValueLayout(), cellTen, kPosVerb, 19));
+    CFrenchGenerator french(nullptr, nullptr, kLangFrench);
+    EXPECT_FALSE(french.HasFeaturePair(cellTen, kPosVerb, 19));
+    EXPECT_TRUE(french.HasFeaturePair(Word(true, kPosVerb, {{1, 0x20}}), kPosVerb, 11));
+    EXPECT_TRUE(french.TestFeatureGroup(Word(true, kPosVerb, {{1, 0x20}})));
+    EXPECT_FALSE(french.TestFeatureGroup(Word(true, kPosVerb, {{1, 0x02}})));
     const AttrValueLayout* spanish = SpanishAttrValueLayout();
     int eight = 0;
     while (!(spanish[eight].value_index == 19 && spanish[eight].cell == 8)) {

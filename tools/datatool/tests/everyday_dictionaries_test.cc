@@ -14,7 +14,10 @@
 
 #include "core/dyn_string.h"
 #include "core/language_table.h"
+#include "model/access_path.h"
+#include "model/trans_choice_array.h"
 #include "platform/system_name.h"
+#include "rulelang/vocabulary/grammar_codes.h"
 #include "rulelang/vocabulary/part_of_speech.h"
 #include "tools/datatool/tests/english_analyzer.h"
 #include "tools/dictsource/dictionary_loader.h"
@@ -26,23 +29,27 @@ const std::string kRun = LV_RUN_DIR;
 constexpr std::uint8_t kNoun = 1;
 // The share of the coverage text's word tokens that ESGEN finds, in per
 // cent; raised as the dictionaries grow.
-constexpr double kCoverageGoal = 94.5;
+constexpr double kCoverageGoal = 97.0;
 
+// The Spanish noun of every sense has its gender: SEGEN's headwords and
+// ESGEN's translations alike.
 TEST(EverydayDictionaries, EverySpanishNounHasAGender) {
-    DictionarySource source;
-    DictionaryLoadError error;
-    ASSERT_TRUE(ReadDictionarySource(std::string(LV_SOURCE_DIR) + "/data/dictionaries/es-en",
-                                     source, error))
-        << error.Text();
-    for (const DictionarySource::Headword& headword : source.headwords) {
-        for (const DictionarySource::Sense& sense : headword.senses) {
-            if (sense.partOfSpeech != kNoun) {
-                continue;
+    for (const char* direction : {"es-en", "en-es"}) {
+        DictionarySource source;
+        DictionaryLoadError error;
+        ASSERT_TRUE(ReadDictionarySource(
+            std::string(LV_SOURCE_DIR) + "/data/dictionaries/" + direction, source, error))
+            << error.Text();
+        for (const DictionarySource::Headword& headword : source.headwords) {
+            for (const DictionarySource::Sense& sense : headword.senses) {
+                if (sense.partOfSpeech != kNoun) {
+                    continue;
+                }
+                const std::string& specs = sense.specifications;
+                EXPECT_TRUE(specs.find("+Masculine") != std::string::npos ||
+                            specs.find("+Feminine") != std::string::npos)
+                    << sense.file << ":" << sense.line << ": " << headword.text << " has no gender";
             }
-            const std::string& specs = sense.specifications;
-            EXPECT_TRUE(specs.find("+Masculine") != std::string::npos ||
-                        specs.find("+Feminine") != std::string::npos)
-                << sense.file << ":" << sense.line << ": " << headword.text << " has no gender";
         }
     }
 }
@@ -71,6 +78,26 @@ template <typename Visit> void ForEachWord(const std::string& line, Visit visit)
     }
 }
 
+// True when the analyzer finds every piece of a word that holds an
+// apostrophe ("don't", "we'll", "author's"): the engine splits such a token
+// before the look-up, as the analyzer's token analysis does here.
+bool FindsEveryPiece(const CWordAnalyzer& analyzer, const std::string& word, bool first) {
+    if (word.find('\'') == std::string::npos) {
+        return false;
+    }
+    const CTransChoiceArray pieces =
+        analyzer.AnalyzeToken(CDynString(word.c_str()), first ? 1 : 0, nullptr);
+    if (pieces.GetCount() < 2) {
+        return false;
+    }
+    for (std::uint32_t i = 0; i < pieces.GetCount(); ++i) {
+        if (pieces.GetAt(i).GetSynthAttr(CAccessPath(), kAttrUnknownWord).AsNumber() != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // The word tokens of some texts that the English analyzer over ESGEN finds,
 // and those it does not find with their counts.
 struct Coverage {
@@ -89,7 +116,8 @@ struct Coverage {
             }
             ForEachWord(platform::EngineName(line), [&](const std::string& word, bool first) {
                 ++words;
-                if (analyzer.IsKnownWord(CDynString(word.c_str()), first ? 1 : 0, 0)) {
+                if (analyzer.IsKnownWord(CDynString(word.c_str()), first ? 1 : 0, 0) ||
+                    FindsEveryPiece(analyzer, word, first)) {
                     ++found;
                 } else {
                     ++missing[platform::SystemText(word)];
