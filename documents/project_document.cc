@@ -82,6 +82,24 @@ void CProjectDocument::AdjustRangeEnds(int kind, CTextRange& range) {
     }
 }
 
+bool CProjectDocument::PrepareRange(int kind, CTextRange& range) {
+    if (kind != kTextSource && kind != kTextTranslation) {
+        return false;
+    }
+    range.Normalize();
+    AdjustRangeEnds(kind, range);
+    return true;
+}
+
+bool CProjectDocument::PrepareEdit(int kind, CTextRange& range, bool& keep_quote) {
+    keep_quote = false;
+    if (!PrepareRange(kind, range)) {
+        return false;
+    }
+    ExtendOverClosingQuote(kind, range, keep_quote);
+    return true;
+}
+
 void CProjectDocument::ClampRangeEnd(CTextRange& range) {
     if (range.end.sentence <= 0) {
         range.end.sentence = 1;

@@ -154,6 +154,12 @@ private:
     // The paragraph code of a style derived from the one `lead` names with
     // `format`; empty when the style table refuses it.
     CDynString DerivedParagraphCode(const CDynString& lead, const CMdfCodeList& format);
+    // Checks the kind (0 or 1), puts the earlier end of `range` first and
+    // applies AdjustRangeEnds; false for another kind.
+    bool PrepareRange(int kind, CTextRange& range);
+    // PrepareRange, then ExtendOverClosingQuote: the range an edit records
+    // and deletes.
+    bool PrepareEdit(int kind, CTextRange& range, bool& keep_quote);
     // Widens `range` (one sentence, from a sentence mark followed by blanks
     // and a closing '"' that ends the sentence) to offset 0 of the next
     // sentence; `keep_quote` answers whether the range held just the mark.

@@ -77,11 +77,8 @@ void CProjectDocument::ExtendOverClosingQuote(int kind, CTextRange& range, bool&
 }
 
 bool CProjectDocument::DeleteRange(int kind, CTextRange& range) {
-    range.Normalize();
-    AdjustRangeEnds(kind, range);
     bool keep_quote = false;
-    ExtendOverClosingQuote(kind, range, keep_quote);
-    return DeleteExtendedRange(kind, range, keep_quote);
+    return PrepareEdit(kind, range, keep_quote) && DeleteExtendedRange(kind, range, keep_quote);
 }
 
 bool CProjectDocument::DeleteExtendedRange(int kind, CTextRange& range, bool keep_quote) {
@@ -222,19 +219,13 @@ bool CProjectDocument::WidenCaret(int kind, CTextRange& range, bool forward, boo
 }
 
 bool CProjectDocument::DeleteChar(int kind, CTextRange& range, bool forward) {
-    if (kind != kTextSource && kind != kTextTranslation) {
-        return false;
-    }
-    range.Normalize();
-    AdjustRangeEnds(kind, range);
     bool whole_escape = false;
-    if (range.IsCollapsed() && !WidenCaret(kind, range, forward, whole_escape)) {
+    if (!PrepareRange(kind, range) ||
+        (range.IsCollapsed() && !WidenCaret(kind, range, forward, whole_escape))) {
         return false;
     }
-    AdjustRangeEnds(kind, range);
     bool keep_quote = false;
-    ExtendOverClosingQuote(kind, range, keep_quote);
-    if (range.IsCollapsed() || !PushUndo(kind, range)) {
+    if (!PrepareEdit(kind, range, keep_quote) || range.IsCollapsed() || !PushUndo(kind, range)) {
         return false;
     }
     const std::int32_t first = range.start.sentence;

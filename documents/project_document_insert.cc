@@ -58,13 +58,10 @@ void CutToLimit(CDynString& text) {
 } // namespace
 
 bool CProjectDocument::TypeChar(int kind, CTextRange& range, char c) {
-    if (kind != kTextSource && kind != kTextTranslation) {
+    bool keep_quote = false;
+    if (!PrepareEdit(kind, range, keep_quote)) {
         return false;
     }
-    range.Normalize();
-    AdjustRangeEnds(kind, range);
-    bool keep_quote = false;
-    ExtendOverClosingQuote(kind, range, keep_quote);
     // A quotation mark typed at the start of a sentence may close the one
     // before, which the step then holds too.
     CTextRange recorded = range;
@@ -81,7 +78,9 @@ bool CProjectDocument::TypeChar(int kind, CTextRange& range, char c) {
     const CTextPosition typed_at = range.start;
     CTextPosition caret = typed_at;
     CDynString text;
-    ReadText(kind, caret.sentence, text);
+    if (!ReadText(kind, caret.sentence, text)) {
+        return false;
+    }
     bool moved_back = false;
     if (c == '"' && caret.offset == 0 && caret.sentence > 1) {
         CDynString previous;
@@ -300,14 +299,8 @@ bool CProjectDocument::InsertSource(const CDynString& text, const CTextPosition&
 
 bool CProjectDocument::Paste(int kind, CTextRange& range, const CDynString& text,
                              bool caret_to_end) {
-    if (kind != kTextSource && kind != kTextTranslation) {
-        return false;
-    }
-    range.Normalize();
-    AdjustRangeEnds(kind, range);
     bool keep_quote = false;
-    ExtendOverClosingQuote(kind, range, keep_quote);
-    if (!PushUndo(kind, range)) {
+    if (!PrepareEdit(kind, range, keep_quote) || !PushUndo(kind, range)) {
         return false;
     }
     const std::int32_t first = range.start.sentence;

@@ -63,25 +63,21 @@ bool EndKeepsBoundary(const CDynString& text, IsAbbreviation is_abbreviation) {
 } // namespace
 
 bool CProjectDocument::SplitParagraph(int kind, CTextRange& range, const CMdfCodeList& format) {
-    if (kind != kTextSource) {
-        return false;
-    }
-    range.Normalize();
-    AdjustRangeEnds(kind, range);
-    const CDynString code = DerivedParagraphCode(ParagraphLead(kind, range.start.sentence), format);
-    if (code.GetLength() == 0) {
-        return false;
-    }
     bool keep_quote = false;
-    ExtendOverClosingQuote(kind, range, keep_quote);
-    if (!PushUndo(kind, range)) {
+    if (kind != kTextSource || !PrepareEdit(kind, range, keep_quote)) {
+        return false;
+    }
+    const CDynString code = DerivedParagraphCode(ParagraphLead(kind, range.start.sentence), format);
+    if (code.GetLength() == 0 || !PushUndo(kind, range)) {
         return false;
     }
     const std::int32_t first = range.start.sentence;
     DeleteExtendedRange(kind, range, keep_quote);
     const CTextPosition caret = range.start;
     CDynString text;
-    ReadText(kind, caret.sentence, text);
+    if (!ReadText(kind, caret.sentence, text)) {
+        return false;
+    }
     const std::uint32_t offset =
         std::min(static_cast<std::uint32_t>(caret.offset), text.GetLength());
     CDynString tail = code;
@@ -108,12 +104,10 @@ bool CProjectDocument::SplitParagraph(int kind, CTextRange& range, const CMdfCod
 
 bool CProjectDocument::ApplyParagraphFormat(int kind, const CTextRange& range,
                                             const CMdfCodeList& format) {
-    if (kind != kTextSource && kind != kTextTranslation) {
+    CTextRange span = range;
+    if (!PrepareRange(kind, span)) {
         return false;
     }
-    CTextRange span = range;
-    span.Normalize();
-    AdjustRangeEnds(kind, span);
     for (std::int32_t i = span.start.sentence; i <= span.end.sentence; ++i) {
         if (!Seek(i)) {
             return false;
@@ -139,11 +133,9 @@ bool CProjectDocument::ApplyParagraphFormat(int kind, const CTextRange& range,
 }
 
 bool CProjectDocument::JoinSentences(int kind, CTextRange& range) {
-    if (kind != kTextSource) {
+    if (kind != kTextSource || !PrepareRange(kind, range)) {
         return false;
     }
-    range.Normalize();
-    AdjustRangeEnds(kind, range);
     auto is_abbreviation = [this](const CDynString& word) { return IsAbbreviation(word); };
     CDynString text;
     CDynString next;
@@ -179,11 +171,9 @@ bool CProjectDocument::JoinSentences(int kind, CTextRange& range) {
 }
 
 bool CProjectDocument::MergeParagraphs(int kind, CTextRange& range) {
-    if (kind != kTextSource) {
+    if (kind != kTextSource || !PrepareRange(kind, range)) {
         return false;
     }
-    range.Normalize();
-    AdjustRangeEnds(kind, range);
     std::uint32_t indent = kNoIndent;
     CDynString text;
     for (std::int32_t i = range.start.sentence; i <= range.end.sentence; ++i) {
