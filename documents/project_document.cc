@@ -66,10 +66,6 @@ bool CProjectDocument::RemoveSentence(std::int32_t index) {
     return true;
 }
 
-void CProjectDocument::FailEdit(std::int32_t error) {
-    SetErrorOnce(error);
-}
-
 void CProjectDocument::AdjustRangeEnds(int kind, CTextRange& range) {
     for (CTextPosition* end : {&range.start, &range.end}) {
         if (end->sentence <= 0) {

@@ -178,8 +178,6 @@ private:
     // the collapsed caret, widened to those sentences, so that undoing the
     // edit removes every sentence it made.
     void FinishEdit(std::int32_t first, std::int32_t last, const CTextPosition& caret);
-    // Stores an error of the edit, keeping one held already.
-    void FailEdit(std::int32_t error);
     // Source-pane insertion: the sentence cut at `position`, the text and
     // the tail scanned into sentences.
     bool InsertSource(const CDynString& text, const CTextPosition& position, CTextRange& inserted);

@@ -110,7 +110,8 @@ bool CProjectDocument::TypeChar(int kind, CTextRange& range, char c) {
     if (!breaks) {
         if (text.GetLength() > kLimit) {
             FinishEdit(first, last, caret);
-            FailEdit(kind == kTextSource ? kDocumentSourceTooLong : kDocumentTranslationTooLong);
+            SetErrorOnce(kind == kTextSource ? kDocumentSourceTooLong
+                                             : kDocumentTranslationTooLong);
             return false;
         }
         StoreText(kind, caret.sentence, text);
@@ -128,7 +129,7 @@ bool CProjectDocument::TypeChar(int kind, CTextRange& range, char c) {
     const CDynString tail = MdfSlice(text, split, text.GetLength() - split);
     if (head.GetLength() > kLimit || tail.GetLength() > kLimit) {
         FinishEdit(first, last, caret);
-        FailEdit(kDocumentSourceTooLong);
+        SetErrorOnce(kDocumentSourceTooLong);
         return false;
     }
     if (!(head == before)) {
@@ -168,11 +169,11 @@ bool CProjectDocument::InsertTranslation(const CDynString& text, const CTextPosi
         return false;
     }
     if (current.GetLength() > kLimit) {
-        FailEdit(kDocumentTranslationTooLong);
+        SetErrorOnce(kDocumentTranslationTooLong);
         return false;
     }
     if (current.GetLength() + text.GetLength() > kLimit) {
-        FailEdit(kDocumentInsertTooLong);
+        SetErrorOnce(kDocumentInsertTooLong);
         return false;
     }
     const std::uint32_t offset =
@@ -291,7 +292,7 @@ bool CProjectDocument::InsertSource(const CDynString& text, const CTextPosition&
     }
     inserted = CTextRange(CTextPosition{sentence, static_cast<std::int32_t>(offset)}, end);
     if (error != 0) {
-        FailEdit(error);
+        SetErrorOnce(error);
         return false;
     }
     return true;

@@ -84,7 +84,7 @@ bool CProjectDocument::SplitParagraph(int kind, CTextRange& range, const CMdfCod
     tail.Append(MdfSlice(text, offset, text.GetLength() - offset));
     if (tail.GetLength() > kMaxSentenceLength) {
         FinishEdit(first, first, caret);
-        FailEdit(kDocumentSourceTooLong);
+        SetErrorOnce(kDocumentSourceTooLong);
         return false;
     }
     if (offset < text.GetLength()) {

@@ -195,6 +195,84 @@ TEST_F(ProjectDocumentTest, DeletingKeepsCharacterCodesAndJoinsSourceSentences) 
     EXPECT_EQ(caret.start, At(1, 33));
 }
 
+TEST_F(ProjectDocumentTest, DeleteAndBackspaceAtSentenceEnds) {
+    const struct {
+        const char* name;
+        Texts sources;
+        CTextPosition caret;
+        bool forward;
+        Texts after;
+        CTextPosition moved;
+    } cases[] = {
+        {"joins the next sentence",
+         {"<pa1n1024>Hello.", " World"},
+         At(1, 16),
+         true,
+         {"<pa1n1024>Hello. World"},
+         At(1, 16)},
+        {"joins the next paragraph",
+         {"<pa1n1024>Hello.", "<pa1n1024>Next"},
+         At(1, 16),
+         true,
+         {"<pa1n1024>Hello.Next"},
+         At(1, 16)},
+        {"takes a closing quote along",
+         {"<pa1n1024>Hi!", "<pa1n1024>\"So"},
+         At(1, 13),
+         true,
+         {"<pa1n1024>Hi!So"},
+         At(1, 13)},
+        {"steps over codes",
+         {"<pa1n1024>a<ca1l1>bc"},
+         At(1, 11),
+         true,
+         {"<pa1n1024>a<ca1l1>c"},
+         At(1, 18)},
+        {"the mark before a closing quote",
+         {"<pa1n1024>Hi! \"", " Next"},
+         At(1, 12),
+         true,
+         {"<pa1n1024>Hi\" Next"},
+         At(1, 12)},
+        {"Backspace joins the sentence before",
+         {"<pa1n1024>Hello.", " World"},
+         At(2, 0),
+         false,
+         {"<pa1n1024>Hello. World"},
+         At(1, 16)},
+        {"Backspace at the first sentence",
+         {"<pa1n1024>Hello."},
+         At(1, 10),
+         false,
+         {"<pa1n1024>Hello."},
+         At(1, 10)},
+        {"Delete at the last sentence",
+         {"<pa1n1024>Hello."},
+         At(1, 16),
+         true,
+         {"<pa1n1024>Hello."},
+         At(1, 16)},
+    };
+    for (const auto& c : cases) {
+        document().Reset();
+        document().InitNewDocument();
+        Fill(c.sources);
+        CTextRange range = CTextRange::At(c.caret);
+        EXPECT_EQ(document().DeleteChar(kTextSource, range, c.forward), c.after != c.sources)
+            << c.name;
+        EXPECT_EQ(TextsOf(kTextSource), c.after) << c.name;
+        EXPECT_EQ(range.start, c.moved) << c.name;
+    }
+}
+
+TEST_F(ProjectDocumentTest, AQuoteAtASentenceStartClosesTheSentenceBefore) {
+    Fill({"<pa1n1024>Hi!", "Then"});
+    CTextRange range = CTextRange::At(At(2, 0));
+    ASSERT_TRUE(document().TypeChar(kTextSource, range, '"'));
+    EXPECT_EQ(TextsOf(kTextSource), (Texts{"<pa1n1024>Hi!\"", "Then"}));
+    EXPECT_EQ(range.start, At(2, 0));
+}
+
 TEST_F(ProjectDocumentTest, PastingCutsTheTextIntoSentences) {
     Fill({"<pa1n1031>Intro"});
     CTextRange range = CTextRange::At(At(1, 15));
@@ -450,6 +528,10 @@ TEST_F(ProjectDocumentTest, PositionsStayOutOfRecordZeroAndBehindParagraphCodes)
     CTextRange clamped(At(0, 5), At(0, 7));
     CProjectDocument::ClampRangeEnd(clamped);
     EXPECT_EQ(clamped, CTextRange(At(0, 5), At(1, 7)));
+
+    CTextRange trimmed(At(1, 0), At(2, 6));
+    document().TrimToContent(kTextSource, trimmed);
+    EXPECT_EQ(trimmed, CTextRange(At(1, 10), At(2, 6)));
 
     EXPECT_EQ(Text(document().ParagraphLead(kTextSource, 2)), "<pa1n1031>");
     EXPECT_EQ(Text(document().ParagraphLead(kTextSource, 3)), "<pa1n1044>");
