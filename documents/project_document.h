@@ -35,6 +35,10 @@
 class CProjectDocument : public CVmListMDF {
 public:
     static constexpr std::uint32_t kMaxSentenceLength = 1024;
+    // What a translation emptied by a deletion holds: a code of no
+    // meaning, so that the pane does not show the source in its place.
+    // Text typed or inserted into it takes its place.
+    static constexpr char kEmptiedTranslation[] = "<>";
 
     // A new document (CVmListMDF) with an empty undo list, no abbreviations
     // asked yet and both tracked positions at sentence 0, offset 0.

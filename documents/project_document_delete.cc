@@ -11,10 +11,6 @@ namespace {
 // The length of an escape: a backslash and three digits.
 constexpr std::uint32_t kEscapeLength = 4;
 
-// The text left of a translation that was emptied: a code with no meaning,
-// so that the pane does not fall back to showing the source.
-const char kEmptiedTranslation[] = "<>";
-
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }

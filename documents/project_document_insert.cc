@@ -81,6 +81,10 @@ bool CProjectDocument::TypeChar(int kind, CTextRange& range, char c) {
     if (!ReadText(kind, caret.sentence, text)) {
         return false;
     }
+    if (kind == kTextTranslation && text == kEmptiedTranslation) {
+        text.Empty();
+        caret.offset = 0;
+    }
     bool moved_back = false;
     if (c == '"' && caret.offset == 0 && caret.sentence > 1) {
         CDynString previous;
@@ -167,6 +171,9 @@ bool CProjectDocument::InsertTranslation(const CDynString& text, const CTextPosi
     CDynString current;
     if (!ReadText(kTextTranslation, position.sentence, current)) {
         return false;
+    }
+    if (current == kEmptiedTranslation) {
+        current.Empty();
     }
     if (current.GetLength() > kLimit) {
         SetErrorOnce(kDocumentTranslationTooLong);

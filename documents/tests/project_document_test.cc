@@ -175,9 +175,20 @@ TEST_F(ProjectDocumentTest, DeletingAWholeTranslationStoresAnEmptyCode) {
     ASSERT_TRUE(document().DeleteRange(kTextTranslation, whole));
     EXPECT_EQ(TextsOf(kTextTranslation), (Texts{"<pa1n1024>Hallo.", "<>"}));
 
+    CTextRange caret = CTextRange::At(At(2, 0));
+    ASSERT_TRUE(document().TypeChar(kTextTranslation, caret, 'W'));
+    CTextRange inserted;
+    ASSERT_TRUE(document().InsertTextAt(kTextTranslation, "elt", At(2, 1), inserted));
+    EXPECT_EQ(TextsOf(kTextTranslation), (Texts{"<pa1n1024>Hallo.", "Welt"}))
+        << "typed text takes the place of the empty code";
+    whole = CTextRange(At(2, 0), At(2, 4));
+    ASSERT_TRUE(document().DeleteRange(kTextTranslation, whole));
+    ASSERT_TRUE(document().InsertTextAt(kTextTranslation, "Welt", At(2, 0), inserted));
+    EXPECT_EQ(TextsOf(kTextTranslation), (Texts{"<pa1n1024>Hallo.", "Welt"}));
+
     CTextRange across(At(1, 10), At(2, 2));
     ASSERT_TRUE(document().DeleteRange(kTextTranslation, across));
-    EXPECT_EQ(TextsOf(kTextTranslation), (Texts{"<pa1n1024>", "<>"}))
+    EXPECT_EQ(TextsOf(kTextTranslation), (Texts{"<pa1n1024>", "lt"}))
         << "the translation pane keeps its sentences";
     EXPECT_EQ(TextsOf(kTextSource), (Texts{"<pa1n1024>Hello.", " World."}));
 }
