@@ -29,7 +29,9 @@ bool HasLayoutFeaturePair(const AttrValueLayout* layout, const CWordRef& word,
 bool TestLayoutFeatureGroup(const AttrValueLayout* layout, const CWordRef& word);
 
 // The layouts of the languages, each ended by its zero row: French (79
-// rows) and Spanish (80: the French rows with value 19 of a verb also in
-// cell 10).
+// rows), Spanish (80: the French rows with value 19 of a verb also in
+// cell 10) and Portuguese (98: the French rows of the other parts of
+// speech, then verb rows of their own over cells 1 to 12).
 const AttrValueLayout* FrenchAttrValueLayout();
 const AttrValueLayout* SpanishAttrValueLayout();
+const AttrValueLayout* PortugueseAttrValueLayout();

@@ -38,9 +38,22 @@ CDynString PrecedingText(const CNodeRef& node) {
 }
 
 CRomanceVerb::CRomanceVerb(const CNodeRef& node, const CNodeRef& base,
-                           const RomanceLanguage& language)
+                           const RomanceLanguage& language, const ModalRewrite& rewrite)
     : node_(node), entry_(TargetEntry(node)), copy_(CLexEntryRef::CopyOf(entry_)),
       chain_(entry_.GetRoot()), class_(entry_.GetTag()), preceding_(PrecedingText(node)) {
+    if (rewrite.tense != 0 || rewrite.clears_modal) {
+        // The reference gives entry_ a body of its own; without one (the heap
+        // refused) the entry is read as the candidate has it.
+        CAttrValueMap& values = entry_.AttrValueMapRef();
+        if (!entry_.IsEmpty()) {
+            if (rewrite.tense != 0) {
+                values.Set(kAttrTense, CAttrValue(rewrite.tense));
+            }
+            if (rewrite.clears_modal) {
+                values.Set(kAttrModal, CAttrValue(0));
+            }
+        }
+    }
     subject_ = ReferencedNode(node, base, kAttrVerbSubject);
     if (subject_.IsEmpty()) {
         subject_ = node;
@@ -89,6 +102,19 @@ std::int32_t CRomanceVerb::EntryNumber(std::int32_t attribute) const {
 
 bool CRomanceVerb::EntryIsTrue(std::int32_t attribute) const {
     return EntryNumber(attribute) == kValueTrue;
+}
+
+std::uint8_t CRomanceVerb::GetMood() const {
+    switch (EntryNumber(kAttrMood)) {
+    case kValueImperative:
+        return EntryIsTrue(kAttrNegative) ? kMoodNegativeImperative : kMoodImperative;
+    case kValueIndicative:
+        return kMoodIndicative;
+    case kValueSubjunctive:
+        return kMoodSubjunctive;
+    default:
+        return kMoodNone;
+    }
 }
 
 const CEntryRef& CRomanceVerb::CopyWithClass() {

@@ -10,6 +10,17 @@
 #include "model/trans_entry_ref.h"
 #include "morphology/inflection/inflector_ref.h"
 
+// What the "Modal" value of a verb does to its "Tense": the tense it sets
+// (0 for none), and whether "Modal" becomes 0. "Modal_Will" makes the
+// future (so does "Modal_GoingTo" where `goingToIsFuture`), "Modal_Would"
+// the conditional, "Modal_UsedTo" the imperfect; those and "Modal_Do" are
+// then spent.
+struct ModalRewrite {
+    std::int32_t tense = 0;
+    bool clears_modal = false;
+};
+ModalRewrite RewriteModal(std::int32_t modal, bool goingToIsFuture);
+
 // The verb group of a word node while a Romance generator builds it: the
 // nodes it agrees with, its chain of words, the class of the outermost
 // word and what its forms agree with.
@@ -23,8 +34,11 @@ public:
     // and "Number"; third person under "PassiveVoice"), the tense code, the
     // agreement of a participle with the subject, or with "AgreeWith", a
     // reflexive verb's indirect object (the subject, now in the reflexive
-    // case) and the subject's gender.
-    CRomanceVerb(const CNodeRef& node, const CNodeRef& base, const RomanceLanguage& language);
+    // case) and the subject's gender. A `rewrite` goes into the verb's own
+    // copy of the entry before anything is read from it: the candidate in
+    // the tree keeps its "Tense" and "Modal".
+    CRomanceVerb(const CNodeRef& node, const CNodeRef& base, const RomanceLanguage& language,
+                 const ModalRewrite& rewrite = {});
 
     const CTransEntryRef& GetEntry() const { return entry_; }
     // The entry's attribute as a number; 0 when absent.
@@ -37,6 +51,9 @@ public:
     std::uint8_t GetTenseCode() const { return tense_code_; }
     void SetTenseCode(std::uint8_t code) { tense_code_ = code; }
     const VerbAgreement& GetAgreement() const { return agreement_; }
+    // The mood of the entry's "Mood" for InflectFinite: the imperative is
+    // the negative one under "Negative"; kMoodNone for any other value.
+    std::uint8_t GetMood() const;
     const CDynString& GetPrecedingText() const { return preceding_; }
 
     // The working copy of the entry with the tag byte of the current class.
@@ -72,17 +89,6 @@ private:
     VerbAgreement agreement_;
     CDynString preceding_;
 };
-
-// What the "Modal" value of a verb does to its "Tense": the tense it sets
-// (0 for none), and whether "Modal" becomes 0. "Modal_Will" makes the
-// future (so does "Modal_GoingTo" where `goingToIsFuture`), "Modal_Would"
-// the conditional, "Modal_UsedTo" the imperfect; those and "Modal_Do" are
-// then spent.
-struct ModalRewrite {
-    std::int32_t tense = 0;
-    bool clears_modal = false;
-};
-ModalRewrite RewriteModal(std::int32_t modal, bool goingToIsFuture);
 
 // The text of the node's "PrecedingWords" ("0" counting as empty) with a
 // blank after it, then the lead of the node's compound.

@@ -14,15 +14,6 @@ constexpr std::uint8_t kSerClass = 62;
 constexpr std::uint8_t kHaberClass = 53;
 constexpr std::uint8_t kIrClass = 64;
 
-bool IsOneOf(const CDynString& text, std::initializer_list<const char*> words) {
-    for (const char* word : words) {
-        if (text == CDynString(word)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // The written accent that a word needs when pronouns are attached to it:
 // on the second vowel from the end; a word of fewer vowels takes it on a
 // final vowel when two pronouns follow. A word of several (a blank met on
@@ -127,20 +118,7 @@ void CSpanishGenerator::InflectVerb(CNodeRef node, CNodeRef base, const CWordAna
         }
     }
 
-    std::uint8_t mood = kMoodNone;
-    switch (verb.EntryNumber(kAttrMood)) {
-    case kValueImperative:
-        mood = negative ? kMoodNegativeImperative : kMoodImperative;
-        break;
-    case kValueIndicative:
-        mood = kMoodIndicative;
-        break;
-    case kValueSubjunctive:
-        mood = kMoodSubjunctive;
-        break;
-    default:
-        break;
-    }
+    const std::uint8_t mood = verb.GetMood();
     verb.InflectOuter(inflector, Language(), mood);
 
     CDynString indirect = PronounText(verb.GetIndirectObject(), Language().pronouns);

@@ -8,6 +8,7 @@
 #include "core/language_table.h"
 #include "generation/spanish_generator.h"
 #include "generation/tests/generation_fixture.h"
+#include "generation/tests/verb_group_fixture.h"
 #include "model/root_node.h"
 #include "model/tests/test_text.h"
 #include "rulelang/vocabulary/grammar_codes.h"
@@ -15,53 +16,12 @@
 
 namespace {
 
-using Attributes = std::vector<std::pair<std::int32_t, std::int32_t>>;
-
-// The Spanish generator over the recording inflector: every form shows
-// the group and form it was made for ("comer|2|3").
-class SpanishVerbsTest : public ::testing::Test {
+class SpanishVerbsTest : public VerbGroupFixture<CSpanishGenerator, kLangSpanish> {
 protected:
-    SpanishVerbsTest() { generator_.SetInflector(RecordingInflector(calls_)); }
-
-    // A word node of the verb with the attributes given.
     static CNodeRef Verb(const Attributes& attributes, const char* root = "comer",
                          std::uint8_t tag = 3) {
-        const CNodeRef node = WordNodeOf(TargetWordEntry(root, kPosVerb, tag));
-        for (const auto& [attribute, value] : attributes) {
-            With(node, attribute, value);
-        }
-        return node;
+        return VerbGroupFixture::Verb(attributes, root, tag);
     }
-    // A node that the verb's attribute `attribute` refers to.
-    CNodeRef Refer(const CNodeRef& verb, std::int32_t attribute, const Attributes& attributes) {
-        const CNodeRef node = WordNodeOf(TargetWordEntry("pron", kPosPersonalPronoun, 1));
-        for (const auto& [name, value] : attributes) {
-            With(node, name, value);
-        }
-        With(verb, attribute, root_.SetNodeRefAttr(node));
-        return node;
-    }
-    // The inflector calls as "root:class:group/form", joined by blanks.
-    std::string Calls() const {
-        std::string shown;
-        for (const CRecordingInflector::Call& call : calls_) {
-            shown += (shown.empty() ? "" : " ") + call.root + ":" +
-                     std::to_string(call.inflection_class) + ":" + std::to_string(call.group) +
-                     "/" + std::to_string(call.form);
-        }
-        return shown;
-    }
-    // "Aux" and "TargetWord" after the verb group was made, as "aux + target".
-    std::string Generate(const CNodeRef& verb) {
-        calls_.clear();
-        generator_.InflectVerb(verb, root_, nullptr, nullptr);
-        EXPECT_EQ(TargetString(verb, kAttrMorphologyDone), "1008");
-        return TargetString(verb, kAttrAux) + " + " + TargetString(verb, kAttrTargetWord);
-    }
-
-    std::vector<CRecordingInflector::Call> calls_;
-    CSpanishGenerator generator_{nullptr, nullptr, kLangSpanish};
-    CNodeRef root_ = MakeRootNode();
 };
 
 TEST_F(SpanishVerbsTest, TheChainIsBuiltFromTheInsideOut) {

@@ -1,0 +1,24 @@
+#include "generation/romance_auxiliary.h"
+
+namespace {
+
+const RomanceAuxiliary* Find(std::span<const RomanceAuxiliary> table, std::int32_t modal) {
+    for (const RomanceAuxiliary& auxiliary : table) {
+        if (auxiliary.modal == modal) {
+            return &auxiliary;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+CDynString AuxiliaryTextOf(std::span<const RomanceAuxiliary> table, std::int32_t modal) {
+    const RomanceAuxiliary* auxiliary = Find(table, modal);
+    return auxiliary != nullptr ? CDynString(auxiliary->infinitive) : CDynString();
+}
+
+std::uint8_t AuxiliaryClassOf(std::span<const RomanceAuxiliary> table, std::int32_t modal) {
+    const RomanceAuxiliary* auxiliary = Find(table, modal);
+    return auxiliary != nullptr ? auxiliary->inflection_class : kNoAuxiliaryClass;
+}
