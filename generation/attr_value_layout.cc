@@ -172,3 +172,9 @@ const AttrValueLayout* PortugueseAttrValueLayout() {
     }();
     return rows.data();
 }
+
+const AttrValueLayout* ItalianAttrValueLayout() {
+    // The rows of the other parts of speech are shared by French, Portuguese
+    // and Italian, and the Italian verb rows are the French ones.
+    return FrenchAttrValueLayout();
+}

@@ -30,8 +30,11 @@ bool TestLayoutFeatureGroup(const AttrValueLayout* layout, const CWordRef& word)
 
 // The layouts of the languages, each ended by its zero row: French (79
 // rows), Spanish (80: the French rows with value 19 of a verb also in
-// cell 10) and Portuguese (98: the French rows of the other parts of
-// speech, then verb rows of their own over cells 1 to 12).
+// cell 10), Portuguese (98: the French rows of the other parts of
+// speech, then verb rows of their own over cells 1 to 12) and Italian (79:
+// the rows of the other parts of speech that Portuguese has, then verb rows
+// over cells 1 to 9 as the French).
 const AttrValueLayout* FrenchAttrValueLayout();
 const AttrValueLayout* SpanishAttrValueLayout();
 const AttrValueLayout* PortugueseAttrValueLayout();
+const AttrValueLayout* ItalianAttrValueLayout();

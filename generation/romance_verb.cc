@@ -9,6 +9,18 @@ namespace {
 // The word feature "ReflexiveVerb" of verbs.
 constexpr std::uint32_t kReflexiveVerbMask = 0x80;
 
+// 2 for a feminine node, 3 for a neuter one, else 1.
+std::uint8_t GenderOf(const CNodeRef& node) {
+    switch (TargetNumber(node, kAttrGender)) {
+    case kValueGenFeminine:
+        return 2;
+    case kValueGenNeuter:
+        return 3;
+    default:
+        return 1;
+    }
+}
+
 } // namespace
 
 ModalRewrite RewriteModal(std::int32_t modal, bool goingToIsFuture) {
@@ -78,22 +90,13 @@ CRomanceVerb::CRomanceVerb(const CNodeRef& node, const CNodeRef& base,
     if (EntryNumber(kAttrVoice) == kValuePassiveVoice) {
         agreement_.person = agreement_.person <= 3 ? 3 : 6;
     }
-    if (HasWordFeature(node, kPosVerb, kReflexiveVerbMask) ||
-        TargetNumber(node, kAttrVerbReflexive) == kValueTrue) {
+    reflexive_ = HasWordFeature(node, kPosVerb, kReflexiveVerbMask) ||
+                 TargetNumber(node, kAttrVerbReflexive) == kValueTrue;
+    if (reflexive_) {
         indirect_object_ = subject_;
         subject_.SetSynthAttr(TargetPath(), kAttrCase, CAttrValue(kValueCaseReflexive));
     }
-    switch (TargetNumber(subject_, kAttrGender)) {
-    case kValueGenFeminine:
-        agreement_.gender = 2;
-        break;
-    case kValueGenNeuter:
-        agreement_.gender = 3;
-        break;
-    default:
-        agreement_.gender = 1;
-        break;
-    }
+    agreement_.gender = GenderOf(subject_);
 }
 
 std::int32_t CRomanceVerb::EntryNumber(std::int32_t attribute) const {
@@ -102,6 +105,12 @@ std::int32_t CRomanceVerb::EntryNumber(std::int32_t attribute) const {
 
 bool CRomanceVerb::EntryIsTrue(std::int32_t attribute) const {
     return EntryNumber(attribute) == kValueTrue;
+}
+
+void CRomanceVerb::AgreeWith(const CNodeRef& node) {
+    agreement_.participle_agrees = true;
+    agreement_.gender = GenderOf(node);
+    agreement_.number = TargetNumber(node, kAttrNumber) == kValueNumPlural ? 2 : 1;
 }
 
 std::uint8_t CRomanceVerb::GetMood() const {

@@ -55,6 +55,12 @@ public:
     // the negative one under "Negative"; kMoodNone for any other value.
     std::uint8_t GetMood() const;
     const CDynString& GetPrecedingText() const { return preceding_; }
+    // Whether the verb is reflexive: the word feature "ReflexiveVerb" or
+    // the node's "VerbReflexive".
+    bool IsReflexive() const { return reflexive_; }
+
+    // From now on a participle agrees, in the gender and number of `node`.
+    void AgreeWith(const CNodeRef& node);
 
     // The working copy of the entry with the tag byte of the current class.
     const CEntryRef& CopyWithClass();
@@ -88,6 +94,7 @@ private:
     std::uint8_t tense_code_ = 0;
     VerbAgreement agreement_;
     CDynString preceding_;
+    bool reflexive_ = false;
 };
 
 // The text of the node's "PrecedingWords" ("0" counting as empty) with a

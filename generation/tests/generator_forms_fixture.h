@@ -48,6 +48,16 @@ protected:
         With(verb, attribute,
              root_.SetNodeRefAttr(Word("pron", kPosPersonalPronoun, 1, attributes)));
     }
+    // Pronoun nodes as the verb's indirect and direct object; an empty list
+    // of attributes makes none.
+    void ReferObjects(const CNodeRef& verb, const Attributes& indirect, const Attributes& direct) {
+        if (!indirect.empty()) {
+            Refer(verb, kAttrIDOPron, indirect);
+        }
+        if (!direct.empty()) {
+            Refer(verb, kAttrDOPron, direct);
+        }
+    }
     // "Aux" and "TargetWord" of the verb group, as "aux + target".
     std::string Verb(const CNodeRef& verb) {
         generator_->InflectVerb(verb, root_, nullptr, nullptr);

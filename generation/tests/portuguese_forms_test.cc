@@ -90,12 +90,7 @@ TEST_F(PortugueseFormsTest, TheVerbGroupInRealForms) {
         if (!c.subject.empty()) {
             Refer(verb, kAttrVerbSubject, c.subject);
         }
-        if (!c.indirect.empty()) {
-            Refer(verb, kAttrIDOPron, c.indirect);
-        }
-        if (!c.direct.empty()) {
-            Refer(verb, kAttrDOPron, c.direct);
-        }
+        ReferObjects(verb, c.indirect, c.direct);
         EXPECT_EQ(Verb(verb), c.result) << c.name;
     }
 }

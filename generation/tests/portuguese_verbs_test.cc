@@ -205,12 +205,7 @@ TEST_F(PortugueseVerbsTest, CliticsStandBeforeTheMainVerb) {
     };
     for (const auto& c : cases) {
         const CNodeRef verb = Falar(c.attributes);
-        if (!c.indirect.empty()) {
-            Refer(verb, kAttrIDOPron, c.indirect);
-        }
-        if (!c.direct.empty()) {
-            Refer(verb, kAttrDOPron, c.direct);
-        }
+        ReferObjects(verb, c.indirect, c.direct);
         EXPECT_EQ(Generate(verb), c.result) << c.name;
     }
     // The verb is asked for once, whatever stands before it.

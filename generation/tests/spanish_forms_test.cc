@@ -138,12 +138,7 @@ TEST_F(SpanishFormsTest, CliticsBeforeTheVerbOrAttachedToIt) {
     };
     for (const auto& c : cases) {
         const CNodeRef verb = Word(c.root, kPosVerb, c.tag, c.attributes);
-        if (!c.indirect.empty()) {
-            Refer(verb, kAttrIDOPron, c.indirect);
-        }
-        if (!c.direct.empty()) {
-            Refer(verb, kAttrDOPron, c.direct);
-        }
+        ReferObjects(verb, c.indirect, c.direct);
         EXPECT_EQ(Verb(verb), c.result) << c.root;
     }
 }

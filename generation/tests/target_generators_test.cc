@@ -165,6 +165,7 @@ TEST(AttrValueLayoutTest, TheRomanceLayoutsAndTheVerbGroup) {
     };
     EXPECT_EQ(count(FrenchAttrValueLayout()), 79);
     EXPECT_EQ(count(SpanishAttrValueLayout()), 80);
+    EXPECT_EQ(count(ItalianAttrValueLayout()), 79);
     // Value 19 of a verb also stands in cell 10 in Spanish, right after its
     // cell 8.
     const CAnalyzedWordRef cellTen = Word(true, kPosVerb, {{10, 0x01}});
@@ -190,7 +191,7 @@ TEST(AttrValueLayoutTest, TheRomanceLayoutsAndTheVerbGroup) {
     EXPECT_TRUE(generator.CheckAttribute(word, kPosVerb, 17));
 }
 
-TEST(AttrValueLayoutTest, ThePortugueseVerbRowsReachCellTwelve) {
+TEST(AttrValueLayoutTest, ThePortugueseVerbRowsReachCellTwelveTheItalianNine) {
     CPortugueseGenerator generator(nullptr, nullptr, kLangPortuguese);
     int rows = 0;
     while (PortugueseAttrValueLayout()[rows].part_of_speech != 0) {
@@ -227,6 +228,14 @@ TEST(AttrValueLayoutTest, ThePortugueseVerbRowsReachCellTwelve) {
     EXPECT_FALSE(generator.HasFeaturePair(Word(true, kPosNoun, {{3, 0x08}}), kPosNoun, 2));
     EXPECT_TRUE(generator.TestFeatureGroup(Word(false, kPosVerb, {{1, 0x20}})));
     EXPECT_FALSE(generator.TestFeatureGroup(Word(false, kPosVerb, {{1, 0x1E}})));
+
+    // The Italian verb values stop at cell 9: value 22 has no cell.
+    CItalianGenerator italian(nullptr, nullptr, kLangItalian);
+    EXPECT_TRUE(generator.HasFeaturePair(Word(true, kPosVerb, {{10, 0x01}}), kPosVerb, 22));
+    EXPECT_FALSE(italian.HasFeaturePair(Word(true, kPosVerb, {{10, 0x01}}), kPosVerb, 22));
+    EXPECT_TRUE(italian.HasFeaturePair(Word(true, kPosVerb, {{9, 0x04}}), kPosVerb, 17));
+    EXPECT_TRUE(italian.TestFeatureGroup(Word(true, kPosVerb, {{9, 0x04}})));
+    EXPECT_TRUE(italian.HasFeaturePair(Word(true, kPosArticle, {{2, 0x0A}}), kPosArticle, 9));
 }
 
 TEST(InflectorRefTest, AListItemNeedsAnInflector) {

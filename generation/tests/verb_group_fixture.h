@@ -42,6 +42,16 @@ protected:
         With(verb, attribute, root_.SetNodeRefAttr(node));
         return node;
     }
+    // Pronoun nodes as the verb's indirect and direct object; an empty list
+    // of attributes makes none.
+    void ReferObjects(const CNodeRef& verb, const Attributes& indirect, const Attributes& direct) {
+        if (!indirect.empty()) {
+            Refer(verb, kAttrIDOPron, indirect);
+        }
+        if (!direct.empty()) {
+            Refer(verb, kAttrDOPron, direct);
+        }
+    }
     // The inflector calls as "root:class:group/form", joined by blanks.
     std::string Calls() const {
         std::string shown;
