@@ -108,7 +108,8 @@ CDynString InflectNonFinite(const CInflectorRef& inflector, const CDynString& te
     return Generate(inflector, text, entry, kNonFiniteGroup, form);
 }
 
-CDynString PronounText(const CNodeRef& node, std::span<const CPronounRow> pronouns) {
+CDynString PronounText(const CNodeRef& node, std::span<const CPronounRow> pronouns,
+                       std::uint8_t address, PronounOtherCase otherCase) {
     if (node.IsEmpty()) {
         return CDynString();
     }
@@ -122,7 +123,9 @@ CDynString PronounText(const CNodeRef& node, std::span<const CPronounRow> pronou
     const std::uint8_t gender = TargetNumber(node, kAttrGender) == kValueGenFeminine ? 2 : 1;
     const CPronounRow* found = nullptr;
     for (const CPronounRow& row : pronouns) {
-        if (row.person_number == personNumber && (row.gender == 0 || row.gender == gender)) {
+        if (row.person_number == personNumber && (row.gender == 0 || row.gender == gender) &&
+            (address == kAddressEither || row.address == kAddressEither ||
+             row.address == address)) {
             found = &row;
             break;
         }
@@ -142,7 +145,7 @@ CDynString PronounText(const CNodeRef& node, std::span<const CPronounRow> pronou
     case kValueCaseObjOfPrep:
         return found->after_preposition;
     default:
-        return CDynString();
+        return otherCase == PronounOtherCase::kNominative ? found->nominative : CDynString();
     }
 }
 

@@ -52,8 +52,8 @@ struct RomanceLanguage {
     std::span<const RomanceCodePair> extra_finite_forms;
     // The pronoun table, in search order.
     std::span<const CPronounRow> pronouns;
-    // Whether agreeing words other than nouns take form 5 in the fifth
-    // case, as nouns do.
+    // Whether agreeing words other than nouns take form 5 (a verb 6) in the
+    // fifth case, as nouns take form 5.
     bool fifth_case_for_agreeing_words;
 };
 
@@ -90,10 +90,29 @@ CDynString InflectNonFinite(const CInflectorRef& inflector, const CDynString& te
                             const CEntryRef& entry, std::uint8_t tenseCode,
                             const VerbAgreement& agreement);
 
+// The forms of address of CPronounRow::address, and of a node asking for
+// a pronoun.
+enum PronounAddress : std::uint8_t {
+    kAddressPolite = 1,
+    kAddressFamiliar = 2,
+    kAddressEither = 3,
+};
+
+// What a pronoun node in a case other than the nominative, accusative,
+// dative, reflexive and after a preposition gives.
+enum class PronounOtherCase : std::uint8_t {
+    kEmpty,
+    kNominative,
+};
+
 // The text of the pronoun that the node stands for in its "Case", from the
-// first row of the table with the node's person-number and a gender of 0
-// or the node's; empty for an empty node, another case or no row.
-CDynString PronounText(const CNodeRef& node, std::span<const CPronounRow> pronouns);
+// first row of the table with the node's person-number, a gender of 0 or
+// the node's, and an address of kAddressEither or `address`
+// (kAddressEither takes a row of any address); empty for an empty node or
+// no row, and for another case as `otherCase` says.
+CDynString PronounText(const CNodeRef& node, std::span<const CPronounRow> pronouns,
+                       std::uint8_t address = kAddressEither,
+                       PronounOtherCase otherCase = PronounOtherCase::kEmpty);
 
 // `text` inflected as a nominal word of the entry's part of speech, agreeing
 // with the "Case", "Number" and "Gender" of `agreement`. Words of other
