@@ -1,6 +1,7 @@
 #include "engine/output_rules.h"
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "core/char_tables.h"
@@ -180,6 +181,24 @@ public:
         return kinds_.GetWordRecord(static_cast<std::uint32_t>(word)).GetKind();
     }
 
+    // False when no word can match a rule's first pattern: a pattern
+    // without "*" or "~" matches only a word that spells it, in its own
+    // letters, with a capital first letter or in capitals.
+    bool MayMatch(const CDynString& pattern) const {
+        const std::uint32_t length = pattern.GetLength();
+        const char* letters = pattern.GetStr();
+        if (std::memchr(letters, '*', length) != nullptr ||
+            std::memchr(letters, '~', length) != nullptr) {
+            return true;
+        }
+        for (const CDynString& text : texts_) {
+            if (text.GetLength() == length && SameLetters(text.GetStr(), letters, length)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     // Word `word` becomes `text`.
     void SetWordText(std::int32_t word, const CDynString& text) {
         map_.SetWordText(word, text, pairs_);
@@ -192,6 +211,16 @@ public:
     }
 
 private:
+    static bool SameLetters(const char* a, const char* b, std::uint32_t length) {
+        for (std::uint32_t i = 0; i < length; ++i) {
+            if (UpperCaseOf(static_cast<unsigned char>(a[i])) !=
+                UpperCaseOf(static_cast<unsigned char>(b[i]))) {
+                return false;
+            }
+        }
+        return true;
+    }
+
     void ReadTexts() {
         texts_.clear();
         const std::uint32_t count = map_.GetWordCount();
@@ -239,11 +268,16 @@ void CSentenceContext::ApplyOutputRules(CContractionMap& map, const CStringPairL
     AssignOutputWordKinds(map, pairs, kinds);
     COutputWords words(*this, map, pairs, kinds);
     for (const CContractionRecord& rule : PunctuationJoinTable()) {
-        ApplyJoinRule(words, rule, -1);
+        if (words.MayMatch(rule.firstPattern)) {
+            ApplyJoinRule(words, rule, -1);
+        }
     }
     const std::uint32_t count = ContractionCount(target_language_);
     for (std::uint32_t i = 0; i < count; ++i) {
         const CContractionRecord& rule = ContractionAt(target_language_, i);
+        if (!words.MayMatch(rule.firstPattern)) {
+            continue;
+        }
         switch (rule.kind) {
         case kContractionRewrite:
             ApplyReplacementRule(words, rule);

@@ -63,6 +63,19 @@ std::uint8_t RomanceTenseCodeOf(std::int32_t tenseValue, const RomanceLanguage& 
     return code;
 }
 
+std::uint8_t RomanceMoodOf(std::int32_t moodValue, bool negative) {
+    switch (moodValue) {
+    case kValueImperative:
+        return negative ? kMoodNegativeImperative : kMoodImperative;
+    case kValueIndicative:
+        return kMoodIndicative;
+    case kValueSubjunctive:
+        return kMoodSubjunctive;
+    default:
+        return kMoodNone;
+    }
+}
+
 CDynString InflectFinite(const CInflectorRef& inflector, const RomanceLanguage& language,
                          const CDynString& text, const CEntryRef& entry, std::uint8_t tenseCode,
                          std::uint8_t mood, const VerbAgreement& agreement) {

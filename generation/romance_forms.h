@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/dyn_string.h"
+#include "generation/nominal_group.h"
 #include "generation/pronoun_row.h"
 #include "model/entry_ref.h"
 #include "model/lex_entry_ref.h"
@@ -72,6 +73,10 @@ struct VerbAgreement {
 // The tense code of a "Tense" value; kTensePresent for the present and any
 // value without a code.
 std::uint8_t RomanceTenseCodeOf(std::int32_t tenseValue, const RomanceLanguage& language);
+// The mood of a "Mood" value: the imperative (the negative one when
+// `negative`), the indicative, the subjunctive; kMoodNone for any other
+// value.
+std::uint8_t RomanceMoodOf(std::int32_t moodValue, bool negative);
 
 // The finite form of `text` for the tense code and mood, generated from
 // `entry` (its tag byte the class): imperatives group 9 (the negative one
@@ -121,23 +126,6 @@ CDynString PronounText(const CNodeRef& node, std::span<const CPronounRow> pronou
 CDynString InflectNominalWord(const CInflectorRef& inflector, const RomanceLanguage& language,
                               const CDynString& text, const CEntryRef& entry,
                               const CNodeRef& agreement);
-
-// How a language reads the text of a nominal group; the defaults are
-// those of Spanish.
-struct NominalGroupStyle {
-    // The parts of speech that the marked words of a multi-word text are
-    // read as, the first marked word taking the first; marked words beyond
-    // them are read as usual.
-    std::vector<std::uint8_t> marked_parts_of_speech;
-    // Whether "Modal2" makes the text the entry's surface alone, without the
-    // preceding words (else it marks the root for inflection), and trailing
-    // words that the text already holds are not added again when the
-    // entry's surface differs from its root.
-    bool surface_for_modal2 = false;
-    // Whether a hyphen separates the words of a text that holds one (else
-    // only blanks do).
-    bool hyphen_separates = false;
-};
 
 // The nominal group of a word node, word by word: the words of its
 // preceding words, its root and its trailing words (both attributes are

@@ -140,16 +140,7 @@ void CRomanceVerb::AgreeWith(const CNodeRef& node) {
 }
 
 std::uint8_t CRomanceVerb::GetMood() const {
-    switch (EntryNumber(kAttrMood)) {
-    case kValueImperative:
-        return EntryIsTrue(kAttrNegative) ? kMoodNegativeImperative : kMoodImperative;
-    case kValueIndicative:
-        return kMoodIndicative;
-    case kValueSubjunctive:
-        return kMoodSubjunctive;
-    default:
-        return kMoodNone;
-    }
+    return RomanceMoodOf(EntryNumber(kAttrMood), EntryIsTrue(kAttrNegative));
 }
 
 const CEntryRef& CRomanceVerb::CopyWithClass() {

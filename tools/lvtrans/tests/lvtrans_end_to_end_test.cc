@@ -164,17 +164,43 @@ TEST_F(LvtransEndToEnd, PrintsTheUsageAndTheVersion) {
     EXPECT_NE(errors_.find("unknown argument \"--verbose\""), std::string::npos) << errors_;
 }
 
-// Spanish to English has no rule base among the shipped data: it is not
-// offered.
 TEST_F(LvtransEndToEnd, ListsTheDirectionsThatCanTranslate) {
     EXPECT_EQ(Run({"--list"}), 0) << errors_;
-    EXPECT_EQ(output_, "0 English -> Spanish\n");
+    EXPECT_EQ(output_, "0 English -> Spanish\n1 Spanish -> English\n");
+    EXPECT_EQ(errors_, "");
+}
+
+// The first sentences of the Spanish-English rule base: noun phrases in
+// English order, the subject's person and number, the past, the future
+// and the negation with "do".
+TEST_F(LvtransEndToEnd, TranslatesSpanishIntoEnglish) {
+    // UTF-8 written out: "pequeña", "trabajará".
+    const std::string input =
+        Input("El gato duerme.\nEl gato negro duerme en la casa peque\xC3\xB1"
+              "a.\nLos gatos no durmieron.\nMi hermano trabajar\xC3\xA1 en una ciudad grande.\n");
+    EXPECT_EQ(Run({"--from", "es", "--to", "en", input}), 0) << errors_;
+    EXPECT_EQ(output_, "The cat sleeps.\nThe black cat sleeps in the small house.\n"
+                       "The cats didn't sleep.\nMy brother will work in a big city.\n");
     EXPECT_EQ(errors_, "");
 }
 
 TEST_F(LvtransEndToEnd, ADirectionWithoutItsRuleBaseNamesTheFileOnce) {
+    // The shipped data without the Spanish-English rule base, beside a copy
+    // of the program: the engine's home is its program's directory.
+    const fs::path home = work_ / "home";
+    fs::create_directories(home);
+    for (const fs::directory_entry& file :
+         fs::directory_iterator(fs::path(TEST_PROGRAM).parent_path())) {
+        const std::string name = file.path().filename().string();
+        const bool sqliteSideFile = name.ends_with("-shm") || name.ends_with("-wal");
+        if (file.is_regular_file() && name != "SEGEN.RUL" && !sqliteSideFile) {
+            fs::copy_file(file.path(), home / name);
+        }
+    }
     const std::string input = Input("El gato duerme.\n");
-    EXPECT_EQ(Run({"--from", "es", "--to", "en", input}), 1);
+    EXPECT_EQ(RunProgramAt((home / "lvtrans").string(), {"--from", "es", "--to", "en", input},
+                           work_ / "errors.txt", errors_, work_ / "output.txt", &output_),
+              1);
     EXPECT_EQ(output_, "");
     const std::string report = "Couldn't open SEGEN.RUL\n";
     const std::size_t at = errors_.find(report);
@@ -186,7 +212,8 @@ TEST_F(LvtransEndToEnd, ADirectionWithoutItsRuleBaseNamesTheFileOnce) {
 TEST_F(LvtransEndToEnd, RefusesWhatIsNotInstalled) {
     const std::string input = Input("The cat sleeps.\n");
     EXPECT_NE(Run({"--from", "en", "--to", "de", input}), 0);
-    EXPECT_NE(errors_.find("installed directions:\n0 English -> Spanish\n"), std::string::npos)
+    EXPECT_NE(errors_.find("installed directions:\n0 English -> Spanish\n1 Spanish -> English\n"),
+              std::string::npos)
         << errors_;
     EXPECT_NE(Run({"--from", "en", "--to", "es", "--option", "Colour=red", input}), 0);
     EXPECT_NE(errors_.find("unknown option \"Colour\""), std::string::npos) << errors_;
