@@ -63,6 +63,23 @@ const std::vector<LayoutRun>& FrenchRuns() {
     return runs;
 }
 
+// The Portuguese verb runs, which follow the French runs of the other parts
+// of speech. Value 7 stands first and again last.
+const std::vector<LayoutRun>& PortugueseVerbRuns() {
+    static const std::vector<LayoutRun> runs = {
+        {kPosVerb, 7, 1, 1, 0x1E},    {kPosVerb, 9, 1, 1, 0x01},    {kPosVerb, 10, 1, 1, 0x01},
+        {kPosVerb, 11, 1, 1, 0x20},   {kPosVerb, 8, 2, 2, 0xFF},    {kPosVerb, 2, 2, 12, 0x02},
+        {kPosVerb, 4, 2, 12, 0x08},   {kPosVerb, 6, 2, 8, 0x20},    {kPosVerb, 6, 10, 12, 0x20},
+        {kPosVerb, 3, 2, 8, 0x04},    {kPosVerb, 3, 10, 12, 0x04},  {kPosVerb, 21, 2, 8, 0xFF},
+        {kPosVerb, 21, 10, 12, 0xFF}, {kPosVerb, 16, 2, 2, 0xFF},   {kPosVerb, 15, 3, 3, 0xFF},
+        {kPosVerb, 14, 4, 4, 0xFF},   {kPosVerb, 12, 5, 5, 0xFF},   {kPosVerb, 13, 6, 6, 0xFF},
+        {kPosVerb, 18, 7, 7, 0xFF},   {kPosVerb, 19, 8, 8, 0xFF},   {kPosVerb, 19, 10, 10, 0xFF},
+        {kPosVerb, 17, 9, 9, 0xFF},   {kPosVerb, 22, 10, 10, 0xFF}, {kPosVerb, 23, 11, 11, 0xFF},
+        {kPosVerb, 24, 12, 12, 0xFF}, {kPosVerb, 7, 1, 1, 0x1E},
+    };
+    return runs;
+}
+
 // The rows of the runs, with the zero row at the end.
 std::vector<AttrValueLayout> Expand(const std::vector<LayoutRun>& runs) {
     std::vector<AttrValueLayout> rows;
@@ -139,4 +156,25 @@ const AttrValueLayout* SpanishAttrValueLayout() {
         return Expand(runs);
     }();
     return rows.data();
+}
+
+const AttrValueLayout* PortugueseAttrValueLayout() {
+    static const std::vector<AttrValueLayout> rows = [] {
+        std::vector<LayoutRun> runs;
+        for (const LayoutRun& run : FrenchRuns()) {
+            if (run.part_of_speech != kPosVerb) {
+                runs.push_back(run);
+            }
+        }
+        const std::vector<LayoutRun>& verbs = PortugueseVerbRuns();
+        runs.insert(runs.end(), verbs.begin(), verbs.end());
+        return Expand(runs);
+    }();
+    return rows.data();
+}
+
+const AttrValueLayout* ItalianAttrValueLayout() {
+    // The rows of the other parts of speech are shared by French, Portuguese
+    // and Italian, and the Italian verb rows are the French ones.
+    return FrenchAttrValueLayout();
 }

@@ -29,7 +29,12 @@ bool HasLayoutFeaturePair(const AttrValueLayout* layout, const CWordRef& word,
 bool TestLayoutFeatureGroup(const AttrValueLayout* layout, const CWordRef& word);
 
 // The layouts of the languages, each ended by its zero row: French (79
-// rows) and Spanish (80: the French rows with value 19 of a verb also in
-// cell 10).
+// rows), Spanish (80: the French rows with value 19 of a verb also in
+// cell 10), Portuguese (98: the French rows of the other parts of
+// speech, then verb rows of their own over cells 1 to 12) and Italian (79:
+// the rows of the other parts of speech that Portuguese has, then verb rows
+// over cells 1 to 9 as the French).
 const AttrValueLayout* FrenchAttrValueLayout();
 const AttrValueLayout* SpanishAttrValueLayout();
+const AttrValueLayout* PortugueseAttrValueLayout();
+const AttrValueLayout* ItalianAttrValueLayout();

@@ -61,19 +61,6 @@ std::uint8_t PersonOf(const CNodeRef& subject) {
     return personNumber;
 }
 
-std::uint8_t MoodOf(std::int32_t mood, bool negative) {
-    switch (mood) {
-    case kValueImperative:
-        return negative ? kMoodNegativeImperative : kMoodImperative;
-    case kValueIndicative:
-        return kMoodIndicative;
-    case kValueSubjunctive:
-        return kMoodSubjunctive;
-    default:
-        return kMoodNone;
-    }
-}
-
 // The written ordinal of a number: "st", "nd" and "rd" after a final 1, 2
 // and 3, except in 11, 12 and 13 and every number ending in them, which
 // take "th" as every other number does.
@@ -229,9 +216,9 @@ void CEnglishGenerator::InflectVerb(CNodeRef node, CNodeRef base, const CWordAna
     }
 
     if (copy.GetTag() != kUninflectedClass) {
-        chain.Outer() =
-            InflectFinite(chain.Outer(), copy, tense,
-                          MoodOf(EntryNumber(entry, kAttrMood), negative), PersonOf(subject));
+        chain.Outer() = InflectFinite(chain.Outer(), copy, tense,
+                                      RomanceMoodOf(EntryNumber(entry, kAttrMood), negative),
+                                      PersonOf(subject));
     }
     if (negative && tense == kTenseGerund) {
         chain.AddOuter("not", chain.Outer());

@@ -46,6 +46,15 @@ CDynString TrimBlanks(const CDynString& text) {
     return trimmed;
 }
 
+bool IsOneOf(const CDynString& text, std::initializer_list<const char*> words) {
+    for (const char* word : words) {
+        if (text == CDynString(word)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 CDynString CompoundLead(const CNodeRef& node) {
     return node.GetTargetText();
 }

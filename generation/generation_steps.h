@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "core/dyn_string.h"
 #include "model/access_path.h"
@@ -45,6 +46,9 @@ bool HasWordFeature(const CNodeRef& node, std::uint8_t partOfSpeech, std::uint32
 
 // The text without blanks at either end.
 CDynString TrimBlanks(const CDynString& text);
+
+// True when the text is one of `words`, exactly.
+bool IsOneOf(const CDynString& text, std::initializer_list<const char*> words);
 
 // The text of the candidate that stands in front of the head word (a
 // compound's leading words); empty for a plain pair.

@@ -164,6 +164,7 @@ TEST(AttrValueLayoutTest, TheRomanceLayoutsAndTheVerbGroup) {
     };
     EXPECT_EQ(count(FrenchAttrValueLayout()), 79);
     EXPECT_EQ(count(SpanishAttrValueLayout()), 80);
+    EXPECT_EQ(count(ItalianAttrValueLayout()), 79);
     // Value 19 of a verb also stands in cell 10 in Spanish, right after its
     // cell 8.
     const CAnalyzedWordRef cellTen = Word(true, kPosVerb, {{10, 0x01}});
@@ -192,6 +193,53 @@ TEST(AttrValueLayoutTest, TheRomanceLayoutsAndTheVerbGroup) {
     EXPECT_TRUE(generator.HasFeaturePair(Word(true, kPosNoun, {{2, 0x08}}), kPosNoun, 2));
     CAnalyzedWordRef word = Word(true, kPosVerb, {});
     EXPECT_TRUE(generator.CheckAttribute(word, kPosVerb, 17));
+}
+
+TEST(AttrValueLayoutTest, ThePortugueseVerbRowsReachCellTwelveTheItalianNine) {
+    CPortugueseGenerator generator(nullptr, nullptr, kLangPortuguese);
+    int rows = 0;
+    while (PortugueseAttrValueLayout()[rows].part_of_speech != 0) {
+        ++rows;
+    }
+    EXPECT_EQ(rows, 98);
+    // The verb values that a verb entry with every bit of one cell set
+    // carries; cell 9 lacks the values 3, 6 and 21 that the cells around it
+    // have.
+    const struct {
+        std::uint32_t cell;
+        std::vector<std::uint8_t> values;
+    } cases[] = {
+        {1, {7, 9, 10, 11}},
+        {2, {2, 3, 4, 6, 8, 16, 21}},
+        {8, {2, 3, 4, 6, 19, 21}},
+        {9, {2, 4, 17}},
+        {10, {2, 3, 4, 6, 19, 21, 22}},
+        {12, {2, 3, 4, 6, 21, 24}},
+        {13, {}},
+    };
+    for (const auto& c : cases) {
+        const CAnalyzedWordRef word = Word(true, kPosVerb, {{c.cell, 0xFF}});
+        std::vector<std::uint8_t> carried;
+        for (std::uint8_t value = 1; value <= 30; ++value) {
+            if (generator.HasFeaturePair(word, kPosVerb, value)) {
+                carried.push_back(value);
+            }
+        }
+        EXPECT_EQ(carried, c.values) << "cell " << c.cell;
+    }
+    // The other parts of speech are those of the French layout.
+    EXPECT_TRUE(generator.HasFeaturePair(Word(true, kPosNoun, {{2, 0x08}}), kPosNoun, 2));
+    EXPECT_FALSE(generator.HasFeaturePair(Word(true, kPosNoun, {{3, 0x08}}), kPosNoun, 2));
+    EXPECT_TRUE(generator.TestFeatureGroup(Word(false, kPosVerb, {{1, 0x20}})));
+    EXPECT_FALSE(generator.TestFeatureGroup(Word(false, kPosVerb, {{1, 0x1E}})));
+
+    // The Italian verb values stop at cell 9: value 22 has no cell.
+    CItalianGenerator italian(nullptr, nullptr, kLangItalian);
+    EXPECT_TRUE(generator.HasFeaturePair(Word(true, kPosVerb, {{10, 0x01}}), kPosVerb, 22));
+    EXPECT_FALSE(italian.HasFeaturePair(Word(true, kPosVerb, {{10, 0x01}}), kPosVerb, 22));
+    EXPECT_TRUE(italian.HasFeaturePair(Word(true, kPosVerb, {{9, 0x04}}), kPosVerb, 17));
+    EXPECT_TRUE(italian.TestFeatureGroup(Word(true, kPosVerb, {{9, 0x04}})));
+    EXPECT_TRUE(italian.HasFeaturePair(Word(true, kPosArticle, {{2, 0x0A}}), kPosArticle, 9));
 }
 
 TEST(InflectorRefTest, AListItemNeedsAnInflector) {
