@@ -34,6 +34,17 @@ std::optional<Span> CodesOverlapping(const CDynString& text, std::uint32_t begin
     return std::nullopt;
 }
 
+// Whether `offset` falls between the backslash and the last digit of an
+// escape.
+bool SplitsEscape(const CDynString& text, std::uint32_t offset) {
+    for (std::uint32_t back = 1; back < kMdfEscapeLength && back <= offset; ++back) {
+        if (IsMdfEscapeAt(text, offset - back)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Whether `c` may stand next to a whole word: the end of the text (0),
 // a control character or blank, or a sentence mark; `code_side` is the
 // character of a code that may touch the word on that side ('>' before
@@ -50,7 +61,8 @@ bool IsWholeWord(const CDynString& text, Span match) {
 }
 
 // The first (`forward`) or last match of `pattern` lying wholly in
-// `window` of `text`, outside its codes, and a whole word when asked.
+// `window` of `text`, outside its codes, cutting no escape in two, and a
+// whole word when asked.
 std::optional<Span> FindInSentence(const CDynString& text, const CDynString& pattern, int mode,
                                    bool whole_word, bool forward, Span window) {
     const std::uint32_t length = pattern.GetLength();
@@ -62,7 +74,8 @@ std::optional<Span> FindInSentence(const CDynString& text, const CDynString& pat
         }
         const Span match{window.begin + found, window.begin + found + length};
         const std::optional<Span> codes = CodesOverlapping(text, match.begin, match.end);
-        if (!codes && (!whole_word || IsWholeWord(text, match))) {
+        if (!codes && !SplitsEscape(text, match.begin) && !SplitsEscape(text, match.end) &&
+            (!whole_word || IsWholeWord(text, match))) {
             return match;
         }
         if (forward) {

@@ -41,15 +41,26 @@ std::uint32_t WordEnd(const CDynString& text, std::uint32_t start) {
 }
 
 // From `offset` on, the first character that is no delimiter and stands
-// outside the codes; the length of the text when there is none.
+// outside the codes and escapes (those of '\', '<' and '>', which are
+// delimiters); the length of the text when there is none.
 std::uint32_t NextWordStart(const CDynString& text, std::uint32_t offset) {
     while (!SkipCodes(text, offset, true)) {
-        if (!IsWordDelimiter(text.CharAt(offset))) {
+        if (IsMdfEscapeAt(text, offset)) {
+            offset += kMdfEscapeLength;
+        } else if (IsWordDelimiter(text.CharAt(offset))) {
+            ++offset;
+        } else {
             return offset;
         }
-        ++offset;
     }
     return offset;
+}
+
+// Whether the word that reaches `offset` from behind ends there: a
+// delimiter or an escape stands before it.
+bool IsWordStart(const CDynString& text, std::uint32_t offset) {
+    return offset == 0 || IsWordDelimiter(text.CharAt(offset - 1)) ||
+           (offset >= kMdfEscapeLength && IsMdfEscapeAt(text, offset - kMdfEscapeLength));
 }
 
 } // namespace
@@ -71,7 +82,7 @@ CDynString CProjectDocument::WordAt(int kind, const CTextPosition& position, CTe
         offset = behind_blanks;
     }
     std::uint32_t start = offset;
-    while (start > 0 && !IsWordDelimiter(text.CharAt(start - 1))) {
+    while (!IsWordStart(text, start)) {
         --start;
     }
     std::uint32_t end = offset;

@@ -20,7 +20,7 @@ CTextRange Range(std::int32_t sentence, std::int32_t from, std::int32_t to) {
 }
 
 TEST_F(ProjectDocumentTextTest, WordAtGivesTheWordAroundTheCaret) {
-    Fill({"<pa1n1024>The cat.", " L\x92homme des \xE9tudiants' (vie)"});
+    Fill({"<pa1n1024>The cat.", " L\x92homme des \xE9tudiants' (vie)", " less\\060more"});
     struct Case {
         CTextPosition position;
         std::string word;
@@ -39,6 +39,9 @@ TEST_F(ProjectDocumentTextTest, WordAtGivesTheWordAroundTheCaret) {
         {At(2, 14), "\xE9tudiants", Range(2, 13, 23)},
         // On an opening parenthesis: no word starts there.
         {At(2, 24), "", Range(2, 24, 24)},
+        // A typed '<' stands between two words.
+        {At(3, 10), "more", Range(3, 9, 13)},
+        {At(3, 2), "less", Range(3, 1, 5)},
         {At(9, 0), "", Range(9, 0, 0)},
     };
     for (const Case& c : cases) {
@@ -73,12 +76,14 @@ std::vector<std::string> Walk(CProjectDocument& document, std::vector<std::strin
 }
 
 TEST_F(ProjectDocumentTextTest, NextWordStepsOverCodesAndSentences) {
-    Fill({"<pa1n1024>Say etc. and e.g. <ca1l1>this<ca1l0>.", " ", "<pa1n1024>\"L\x92\x61mi,\" 12"});
+    Fill({"<pa1n1024>Say etc. and e.g. <ca1l1>this<ca1l0>.", " ",
+          "<pa1n1024>\"L\x92\x61mi,\" 12 \\062x"});
     std::vector<std::string> ranges;
     EXPECT_EQ(Walk(document(), &ranges),
-              (std::vector<std::string>{"Say", "etc", "and", "e.g", "this", "L'ami", "12"}));
-    EXPECT_EQ(ranges, (std::vector<std::string>{"1:10-1:13", "1:14-1:17", "1:19-1:22", "1:23-1:26",
-                                                "1:35-1:39", "3:11-3:16", "3:19-3:21"}));
+              (std::vector<std::string>{"Say", "etc", "and", "e.g", "this", "L'ami", "12", "x"}));
+    EXPECT_EQ(ranges,
+              (std::vector<std::string>{"1:10-1:13", "1:14-1:17", "1:19-1:22", "1:23-1:26",
+                                        "1:35-1:39", "3:11-3:16", "3:19-3:21", "3:26-3:27"}));
 }
 
 TEST_F(ProjectDocumentTextTest, NextWordKeepsTheFinalPeriodOfAnAbbreviation) {
@@ -130,6 +135,7 @@ TEST_F(ProjectDocumentTextTest, FindWalksTheSentencesOutsideCodes) {
         {"whole word before a period", Range(3, 0, 0), "cat", false, true, true, false,
          Range(3, 20, 23)},
         {"never in a code", Range(1, 0, 0), "1024", false, false, true, false, Range(3, 15, 19)},
+        {"never inside an escape", Range(1, 0, 0), "60", false, false, true, false, std::nullopt},
         {"only in codes", Range(1, 0, 0), "pa1", false, false, true, false, std::nullopt},
         {"case kept", Range(2, 5, 5), "Cat", true, false, true, false, std::nullopt},
         {"case kept, found", Range(1, 0, 0), "Cat", true, false, true, false, Range(2, 1, 4)},
