@@ -118,12 +118,21 @@ void CProjectDocument::TrimToContent(int kind, CTextRange& range) {
     }
 }
 
-CDynString CProjectDocument::ParagraphLead(int kind, std::int32_t sentence) {
+std::int32_t CProjectDocument::ParagraphSentence(int kind, std::int32_t sentence) {
     CDynString text;
     for (std::int32_t i = sentence; i >= 0; --i) {
         if (ReadText(kind, i, text) && IsParagraphStart(text)) {
-            return MdfSlice(text, 0, kParagraphCodeLength);
+            return i;
         }
+    }
+    return -1;
+}
+
+CDynString CProjectDocument::ParagraphLead(int kind, std::int32_t sentence) {
+    CDynString text;
+    const std::int32_t start = ParagraphSentence(kind, sentence);
+    if (start >= 0 && ReadText(kind, start, text)) {
+        return MdfSlice(text, 0, kParagraphCodeLength);
     }
     return CDynString(kNormalLead);
 }

@@ -124,6 +124,56 @@ public:
     // `position` then answers where the new sentence begins.
     bool IsSentenceBreak(const CDynString& text, std::uint32_t& position, char c);
 
+    // Text services: words, search, plain text and paragraph boundaries.
+    // They read the text of `kind` (the source for a missing translation)
+    // and change no sentence. Words run between the word delimiters
+    // (documents/word_delimiters.h); a word is answered without codes, with
+    // every '’' as an apostrophe and without apostrophes at its end.
+    //
+    // The word at `position` (moved out of record 0 and behind a leading
+    // paragraph code first): blanks under the caret are passed over unless
+    // a code follows them, and the word runs from the delimiter before the
+    // offset to the one behind it, so a final period is left out. `range`
+    // answers its place in the sentence; empty, with `range` collapsed
+    // there, when no word stands there.
+    CDynString WordAt(int kind, const CTextPosition& position, CTextRange& range);
+    // The first word behind the end of `range`: delimiters, blanks and
+    // codes are passed over, into the following sentences while a sentence
+    // holds no further word. A period followed by a character other than a
+    // blank or a '<' stays in the word ("e.g."), and a period that ends the
+    // word belongs to it when the word with it is an abbreviation ("etc.").
+    // `range` answers the word's place. False, with `range` unchanged, when
+    // no word follows in the document.
+    bool NextWord(int kind, CTextRange& range, CDynString& word);
+    // Searches `pattern`, plain text as the user typed it (its '\', '<' and
+    // '>' are found where the text holds their escapes), sentence by
+    // sentence: forward from the end of `range` to the end of the document
+    // or backward from its start to the beginning; within the selection,
+    // only inside `range`, from the end that `forward` names. The case of
+    // the letters matters with `match_case`; with `whole_word` the match
+    // needs a boundary on each side (the end of the text, a character of
+    // code 1 to 32, a sentence mark, or '>' before it and '<' behind it). A
+    // match never lies in or reaches into a code. True with `range` set to
+    // the match; false, `range` unchanged, when there is none.
+    bool Find(int kind, CTextRange& range, const CDynString& pattern, bool match_case,
+              bool whole_word, bool forward, bool within_selection);
+    // The text of `range` as plain text in `text`: codes removed, a
+    // paragraph code becoming a carriage return and a line feed, escapes
+    // decoded. Every sentence after the first that begins a paragraph is
+    // preceded by two blanks. Empty for a collapsed range.
+    void GetPlainText(int kind, const CTextRange& range, CDynString& text);
+    // Forward: from inside a sentence to the next one, then on to the first
+    // sentence that begins a paragraph, or the last sentence. Backward: from
+    // offset 0 to the previous sentence, then back to the nearest one that
+    // begins a paragraph, or sentence 0. The offset becomes 0; a position
+    // inside the last sentence stays where it is when moving forward.
+    void MoveToParagraph(int kind, CTextPosition& position, bool forward);
+    // Puts the earlier end of `range` first and moves its start backward as
+    // MoveToParagraph does: to the start of the paragraph it lies in.
+    void ParagraphStart(int kind, CTextRange& range);
+    // The character at `offset` of `text`; 0 outside the text.
+    static char CharAt(const CDynString& text, std::int32_t offset);
+
     // Undo.
     //
     // Every keystroke is its own undo step.
@@ -155,6 +205,9 @@ private:
     // other text.
     bool ReplaceSentence(std::int32_t index, const CDynString& source);
     bool RemoveSentence(std::int32_t index);
+    // The nearest sentence at or before `sentence` that begins a paragraph;
+    // -1 when none does.
+    std::int32_t ParagraphSentence(int kind, std::int32_t sentence);
     // The paragraph code of a style derived from the one `lead` names with
     // `format`; empty when the style table refuses it.
     CDynString DerivedParagraphCode(const CDynString& lead, const CMdfCodeList& format);

@@ -8,22 +8,6 @@
 
 namespace {
 
-// The length of an escape: a backslash and three digits.
-constexpr std::uint32_t kEscapeLength = 4;
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// True when an escape begins at `position`.
-bool IsEscapeAt(const CDynString& text, std::uint32_t position) {
-    if (position + kEscapeLength > text.GetLength() || text.CharAt(position) != '\\') {
-        return false;
-    }
-    return IsDigit(text.CharAt(position + 1)) && IsDigit(text.CharAt(position + 2)) &&
-           IsDigit(text.CharAt(position + 3));
-}
-
 // True when `text`, trailing blanks aside, ends with a sentence mark.
 bool EndsWithSentenceMark(const CDynString& text) {
     CDynString trimmed = text;
@@ -169,10 +153,10 @@ bool CProjectDocument::WidenCaret(int kind, CTextRange& range, bool forward, boo
     }
     std::uint32_t offset = Clamped(caret.offset, text);
     if (forward) {
-        if (IsEscapeAt(text, offset)) {
+        if (IsMdfEscapeAt(text, offset)) {
             whole_escape = true;
             range.end =
-                CTextPosition{caret.sentence, static_cast<std::int32_t>(offset + kEscapeLength)};
+                CTextPosition{caret.sentence, static_cast<std::int32_t>(offset + kMdfEscapeLength)};
             return true;
         }
         if (offset == 0 && IsParagraphStart(text)) {
@@ -195,9 +179,9 @@ bool CProjectDocument::WidenCaret(int kind, CTextRange& range, bool forward, boo
         range.end = CTextPosition{caret.sentence + 1, static_cast<std::int32_t>(into)};
         return true;
     }
-    if (offset >= kEscapeLength && IsEscapeAt(text, offset - kEscapeLength)) {
+    if (offset >= kMdfEscapeLength && IsMdfEscapeAt(text, offset - kMdfEscapeLength)) {
         range.start =
-            CTextPosition{caret.sentence, static_cast<std::int32_t>(offset - kEscapeLength)};
+            CTextPosition{caret.sentence, static_cast<std::int32_t>(offset - kMdfEscapeLength)};
         return true;
     }
     if (!SkipCodes(text, offset, false)) {
