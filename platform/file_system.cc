@@ -69,6 +69,12 @@ std::int64_t FileModificationTime(const std::string& name) {
     return static_cast<std::int64_t>(status.st_mtime);
 }
 
+bool IsRegularFile(const std::string& name) {
+    const std::string path = FindExistingPath(name);
+    struct stat status {};
+    return !path.empty() && ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
 std::string CurrentDirectory() {
     std::vector<char> buffer(256);
     while (::getcwd(buffer.data(), buffer.size()) == nullptr) {

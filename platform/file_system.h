@@ -38,6 +38,10 @@ bool CreateNewFile(const std::string& name);
 // (universal time); -1 when there is no such file.
 std::int64_t FileModificationTime(const std::string& name);
 
+// True when `name` (found as platform/path_lookup.h describes) is a
+// regular file, after links: not a directory, device or pipe.
+bool IsRegularFile(const std::string& name);
+
 // The process's current directory, without a trailing separator (except for
 // the root); empty when it cannot be learnt.
 std::string CurrentDirectory();

@@ -25,18 +25,28 @@ std::string AbsoluteEnvironmentValue(const char* variable) {
     return value;
 }
 
-} // namespace
-
-std::string UserCacheDirectory() {
-    const std::string xdg = AbsoluteEnvironmentValue("XDG_CACHE_HOME");
+// The suite's directory in the XDG directory `variable`, else in `fallback`
+// below the home directory.
+std::string SuiteDirectory(const char* variable, const char* fallback) {
+    const std::string xdg = AbsoluteEnvironmentValue(variable);
     if (!xdg.empty()) {
         return EngineName(xdg + '/' + kSuiteDirectory);
     }
     const std::string home = AbsoluteEnvironmentValue("HOME");
     if (!home.empty()) {
-        return EngineName(home + "/.cache/" + kSuiteDirectory);
+        return EngineName(home + '/' + fallback + '/' + kSuiteDirectory);
     }
     return {};
+}
+
+} // namespace
+
+std::string UserCacheDirectory() {
+    return SuiteDirectory("XDG_CACHE_HOME", ".cache");
+}
+
+std::string UserDataDirectory() {
+    return SuiteDirectory("XDG_DATA_HOME", ".local/share");
 }
 
 bool MakeUserOnlyDirectory(const std::string& name) {

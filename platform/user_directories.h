@@ -14,6 +14,10 @@ namespace platform {
 // directory is not made here.
 std::string UserCacheDirectory();
 
+// The suite's directory under the user's data directory: "$XDG_DATA_HOME/
+// varnemont", or "$HOME/.local/share/varnemont", as UserCacheDirectory.
+std::string UserDataDirectory();
+
 // Makes `directory` and every missing directory above it (each new one
 // readable only by the user) and then leaves `directory` itself readable,
 // writable and enterable only by the user. False, with the thread's last

@@ -131,6 +131,10 @@ TEST(FileSystemTest, ModificationTimeOfAFile) {
         std::chrono::file_clock::to_sys(when).time_since_epoch());
     EXPECT_EQ(FileModificationTime(dir / "page.htm"), expected.count());
     EXPECT_EQ(FileModificationTime(dir / "none.htm"), -1);
+    EXPECT_TRUE(IsRegularFile(dir / "page.htm"));
+    EXPECT_FALSE(IsRegularFile(dir.Path()));
+    EXPECT_FALSE(IsRegularFile("/dev/null"));
+    EXPECT_FALSE(IsRegularFile(dir / "none.htm"));
 }
 
 } // namespace

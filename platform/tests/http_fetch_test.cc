@@ -14,36 +14,6 @@ namespace {
 using namespace platform;
 using namespace std::chrono_literals;
 
-void Serve(const std::string& path, const LoopbackHttpServer::Send& send,
-           const std::atomic<bool>& stopping) {
-    if (path == "/three") {
-        send("HTTP/1.1 200 OK\r\nContent-Length: 9\r\nConnection: close\r\n\r\n");
-        for (const char* piece : {"one", "two", "six"}) {
-            std::this_thread::sleep_for(60ms);
-            send(piece);
-        }
-    } else if (path == "/missing") {
-        send(LoopbackHttpServer::Answer("404 Not Found", "no such page"));
-    } else if (path == "/to-file") {
-        send(LoopbackHttpServer::Answer("302 Found", "", "Location: file:///etc/passwd\r\n"));
-    } else if (path == "/to-three") {
-        send(LoopbackHttpServer::Answer("302 Found", "", "Location: /three\r\n"));
-    } else if (path == "/loop") {
-        send(LoopbackHttpServer::Answer("302 Found", "", "Location: /loop\r\n"));
-    } else if (path == "/big") {
-        send("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n");
-        const std::string block(64 * 1024, 'x');
-        for (int i = 0; i < 32 && send(block); ++i) {
-        }
-    } else if (path == "/big-declared") {
-        send("HTTP/1.1 200 OK\r\nContent-Length: 99999999\r\nConnection: close\r\n\r\nx");
-    } else if (path == "/silent") {
-        while (!stopping) {
-            std::this_thread::sleep_for(10ms);
-        }
-    }
-}
-
 struct Outcome {
     std::vector<std::string> pieces;
     std::string body;
@@ -74,7 +44,7 @@ Outcome Fetch(const std::string& address, HttpFetchLimits limits = {}) {
 }
 
 TEST(HttpFetchTest, PiecesArriveThroughTheLoop) {
-    LoopbackHttpServer server(Serve);
+    LoopbackHttpServer server(LoopbackHttpServer::ServeTestPages);
     const Outcome outcome = Fetch(server.Url("/three"));
     EXPECT_EQ(outcome.result, HttpFetchResult::kDone);
     EXPECT_EQ(outcome.status, 200);
@@ -84,7 +54,7 @@ TEST(HttpFetchTest, PiecesArriveThroughTheLoop) {
 }
 
 TEST(HttpFetchTest, FailuresAreReportedWithoutABody) {
-    LoopbackHttpServer server(Serve);
+    LoopbackHttpServer server(LoopbackHttpServer::ServeTestPages);
     HttpFetchLimits small;
     small.max_bytes = 1024 * 1024;
     struct Case {
@@ -110,7 +80,7 @@ TEST(HttpFetchTest, FailuresAreReportedWithoutABody) {
 }
 
 TEST(HttpFetchTest, ASilentServerTimesOut) {
-    LoopbackHttpServer server(Serve);
+    LoopbackHttpServer server(LoopbackHttpServer::ServeTestPages);
     HttpFetchLimits quick;
     quick.total_timeout = 300ms;
     const auto begin = std::chrono::steady_clock::now();
@@ -119,7 +89,7 @@ TEST(HttpFetchTest, ASilentServerTimesOut) {
 }
 
 TEST(HttpFetchTest, ThePieceCallBackStopsTheTransfer) {
-    LoopbackHttpServer server(Serve);
+    LoopbackHttpServer server(LoopbackHttpServer::ServeTestPages);
     EventLoop loop;
     HttpFetch fetch(loop, {});
     HttpFetchResult result = HttpFetchResult::kDone;

@@ -62,6 +62,46 @@ public:
                "\r\nConnection: close\r\n" + headers + "\r\n" + body;
     }
 
+    // The pages most tests want:
+    //   /three         200, "onetwosix" in three pieces 60 ms apart
+    //   /missing       404 with a body
+    //   /to-file       a redirect to file:///etc/passwd
+    //   /to-three      a redirect to /three
+    //   /loop          a redirect to itself
+    //   /big           200, 17 MiB of 'x' without a length
+    //   /big-declared  200 declaring 99,999,999 bytes
+    //   /silent        no answer until the server ends
+    static void ServeTestPages(const std::string& path, const Send& send,
+                               const std::atomic<bool>& stopping) {
+        using namespace std::chrono_literals;
+        if (path == "/three") {
+            send("HTTP/1.1 200 OK\r\nContent-Length: 9\r\nConnection: close\r\n\r\n");
+            for (const char* piece : {"one", "two", "six"}) {
+                std::this_thread::sleep_for(60ms);
+                send(piece);
+            }
+        } else if (path == "/missing") {
+            send(Answer("404 Not Found", "no such page"));
+        } else if (path == "/to-file") {
+            send(Answer("302 Found", "", "Location: file:///etc/passwd\r\n"));
+        } else if (path == "/to-three") {
+            send(Answer("302 Found", "", "Location: /three\r\n"));
+        } else if (path == "/loop") {
+            send(Answer("302 Found", "", "Location: /loop\r\n"));
+        } else if (path == "/big") {
+            send("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n");
+            const std::string block(1024 * 1024, 'x');
+            for (int i = 0; i < 17 && send(block); ++i) {
+            }
+        } else if (path == "/big-declared") {
+            send("HTTP/1.1 200 OK\r\nContent-Length: 99999999\r\nConnection: close\r\n\r\nx");
+        } else if (path == "/silent") {
+            while (!stopping) {
+                std::this_thread::sleep_for(10ms);
+            }
+        }
+    }
+
 private:
     void Accept() {
         while (!stopping_) {

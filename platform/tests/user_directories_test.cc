@@ -22,7 +22,7 @@ mode_t Mode(const std::string& path) {
 }
 
 TEST(UserDirectoriesTest, CacheDirectoryFollowsTheEnvironment) {
-    EnvironmentGuard guard({"XDG_CACHE_HOME", "HOME"});
+    EnvironmentGuard guard({"XDG_CACHE_HOME", "XDG_DATA_HOME", "HOME"});
     guard.UnsetAll();
     EXPECT_EQ(UserCacheDirectory(), "");
     ::setenv("HOME", "/home/u", 1);
@@ -32,6 +32,7 @@ TEST(UserDirectoriesTest, CacheDirectoryFollowsTheEnvironment) {
         << "a relative value counts as unset";
     ::setenv("XDG_CACHE_HOME", "/var/cache/u", 1);
     EXPECT_EQ(UserCacheDirectory(), "/var/cache/u/varnemont");
+    EXPECT_EQ(UserDataDirectory(), "/home/u/.local/share/varnemont");
 }
 
 TEST(UserDirectoriesTest, DirectoriesAreMadeForTheUserOnly) {
