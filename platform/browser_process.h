@@ -4,10 +4,12 @@
 #include <sys/types.h>
 #include <vector>
 
-// A browser started as a child of this process, driven over a pair of
-// pipes: the child reads our messages on its descriptor 3 and writes its
-// own on its descriptor 4 (the remote debugging pipe). Nothing is opened
-// that another local user could reach. The child ends with the object.
+// A browser started as a child of this process, driven over two connected
+// local socket pairs that it sees as its descriptors 3 (it reads our
+// messages) and 4 (it writes its own): the remote debugging pipe. Nothing is
+// opened that another local user could reach, and since our ends are
+// sockets, writing after the child has gone fails instead of raising
+// SIGPIPE (send with MSG_NOSIGNAL). The child ends with the object.
 
 namespace platform {
 
@@ -29,8 +31,8 @@ public:
     // closes the pipes.
     void Stop(int grace_ms = 2000);
 
-    // Our ends of the pipes: write messages to the one, read the child's
-    // from the other; -1 when no child was started.
+    // Our ends of the pipes (sockets): write messages to the one, read the
+    // child's from the other; -1 when no child was started.
     int WriteDescriptor() const { return to_child_; }
     int ReadDescriptor() const { return from_child_; }
 

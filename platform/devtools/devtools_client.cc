@@ -1,5 +1,6 @@
 #include "platform/devtools/devtools_client.h"
 
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <QJsonArray>
@@ -70,8 +71,9 @@ struct DevToolsClient::Connection {
     bool Write(const QByteArray& bytes) {
         std::size_t written = 0;
         while (written < static_cast<std::size_t>(bytes.size())) {
-            const ssize_t count = ::write(write_descriptor, bytes.constData() + written,
-                                          static_cast<std::size_t>(bytes.size()) - written);
+            const ssize_t count =
+                ::send(write_descriptor, bytes.constData() + written,
+                       static_cast<std::size_t>(bytes.size()) - written, MSG_NOSIGNAL);
             if (count < 0 && errno == EINTR) {
                 continue;
             }

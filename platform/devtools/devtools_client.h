@@ -27,8 +27,9 @@ struct DevToolsTarget {
 
 class DevToolsClient {
 public:
-    // Reads `read_descriptor` through `loop` and writes `write_descriptor`;
-    // the descriptors stay the caller's.
+    // Reads `read_descriptor` through `loop` and writes `write_descriptor`
+    // (a socket, as BrowserProcess gives: a write after the browser has
+    // gone fails without SIGPIPE); the descriptors stay the caller's.
     DevToolsClient(EventLoop& loop, int write_descriptor, int read_descriptor);
     DevToolsClient(const DevToolsClient&) = delete;
     DevToolsClient& operator=(const DevToolsClient&) = delete;

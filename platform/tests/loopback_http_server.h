@@ -63,6 +63,7 @@ public:
     }
 
     // The pages most tests want:
+    //   /page.htm      200, a small HTML page titled "Loopback page"
     //   /three         200, "onetwosix" in three pieces 60 ms apart
     //   /missing       404 with a body
     //   /to-file       a redirect to file:///etc/passwd
@@ -74,7 +75,11 @@ public:
     static void ServeTestPages(const std::string& path, const Send& send,
                                const std::atomic<bool>& stopping) {
         using namespace std::chrono_literals;
-        if (path == "/three") {
+        if (path == "/page.htm") {
+            send(Answer("200 OK",
+                        "<html><head><title>Loopback page</title></head><body>Hello</body></html>",
+                        "Content-Type: text/html\r\n"));
+        } else if (path == "/three") {
             send("HTTP/1.1 200 OK\r\nContent-Length: 9\r\nConnection: close\r\n\r\n");
             for (const char* piece : {"one", "two", "six"}) {
                 std::this_thread::sleep_for(60ms);

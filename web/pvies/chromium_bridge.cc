@@ -50,6 +50,9 @@ int CChromiumBridge::Initialize() {
     if (browser_.IsRunning()) {
         return 0;
     }
+    // A browser that ended leaves its pipes and their reader behind.
+    client_.reset();
+    browser_.Stop();
     const std::string profile = platform::UserDataDirectory() + "/browser-profile";
     const std::string command = Setting("BrowserCommand", kDefaultBrowser);
     if (!platform::MakeUserOnlyDirectory(profile) ||
