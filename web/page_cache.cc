@@ -74,8 +74,21 @@ void CPageCache::SetDirectory(const CDynString& directory) {
     }
 }
 
+namespace {
+
+int& SharedCacheCount() {
+    static int count = CPageCache::kDefaultCacheCount;
+    return count;
+}
+
+} // namespace
+
 void CPageCache::SetCacheCount(int count) {
-    cache_count_ = std::clamp(count, kMinCacheCount, kMaxCacheCount);
+    SharedCacheCount() = std::clamp(count, kMinCacheCount, kMaxCacheCount);
+}
+
+int CPageCache::GetCacheCount() {
+    return SharedCacheCount();
 }
 
 CDynString CPageCache::MakeUniqueName(const CDynString& prefix, const CDynString& extension) {
@@ -351,7 +364,7 @@ bool CPageCache::DropForeignAndStale() {
 
 void CPageCache::Evict() {
     auto& entries = table_.entries;
-    while (entries.size() > static_cast<std::size_t>(cache_count_)) {
+    while (entries.size() > static_cast<std::size_t>(GetCacheCount())) {
         // The first of the oldest, so the walk ends whatever the times say.
         const auto oldest = std::min_element(
             entries.begin(), entries.end(),

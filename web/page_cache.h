@@ -49,8 +49,11 @@ public:
     // Takes the directory (a separator is added when missing); the cache is
     // then ready. An empty directory is an error.
     void SetDirectory(const CDynString& directory);
-    // Sets the number of kept translations, brought into 3 to 999.
-    void SetCacheCount(int count);
+    // The number of kept translations, one for every cache object of the
+    // process (a frame's short-lived cache evicts by the same count as the
+    // page's): brought into 3 to 999; kDefaultCacheCount until set.
+    static void SetCacheCount(int count);
+    static int GetCacheCount();
 
     // Creates a new, empty file "<directory><prefix><n>[.<extension>]"
     // under the first of up to 1,000 numbers of the counter whose name is
@@ -125,6 +128,5 @@ private:
     CDynString directory_;
     CacheTable table_;
     State state_ = kNoDirectory;
-    int cache_count_ = kDefaultCacheCount;
     std::unique_ptr<platform::ExclusiveFileLock> lock_;
 };

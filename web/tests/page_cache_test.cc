@@ -26,6 +26,7 @@ class PageCacheTest : public testing::Test {
 protected:
     void SetUp() override {
         InitFileAreas(dir_.Path().c_str());
+        CPageCache::SetCacheCount(CPageCache::kDefaultCacheCount);
         cache_.SetDirectory(Directory().c_str());
         ASSERT_EQ(cache_.GetError(), 0);
     }
@@ -80,7 +81,7 @@ TEST_F(PageCacheTest, ReservationAndCommitAreWrittenLineByLine) {
 
 TEST_F(PageCacheTest, CommitsBeyondTheCountEvictTheOldest) {
     SetUpDirectory();
-    cache_.SetCacheCount(3);
+    CPageCache::SetCacheCount(3);
     const std::string first = Translate("http://h/1", 9, 10, "1");
     Translate("http://h/2", 9, 10, "2");
     Translate("http://h/3", 9, 10, "3");
@@ -89,6 +90,22 @@ TEST_F(PageCacheTest, CommitsBeyondTheCountEvictTheOldest) {
     ASSERT_EQ(cache_.Table().entries.size(), 3u);
     EXPECT_EQ(Text(cache_.Lookup("http://h/1", 9, 10)), "");
     EXPECT_NE(Text(cache_.Lookup("http://h/4", 9, 10)), "");
+    CPageCache::SetCacheCount(1);
+    EXPECT_EQ(CPageCache::GetCacheCount(), 3);
+    CPageCache::SetCacheCount(5000);
+    EXPECT_EQ(CPageCache::GetCacheCount(), 999);
+}
+
+TEST_F(PageCacheTest, EveryCacheObjectKeepsTheSameCount) {
+    SetUpDirectory();
+    CPageCache::SetCacheCount(10);
+    for (int n = 0; n < 10; ++n) {
+        Translate(("http://h/" + std::to_string(n)).c_str(), 9, 10, "t");
+    }
+    CPageCache frame;
+    frame.SetDirectory(Directory().c_str());
+    EXPECT_NE(Text(frame.ReserveName()), "");
+    EXPECT_EQ(frame.Table().entries.size(), 10u) << "a frame's cache evicts nothing here";
 }
 
 TEST_F(PageCacheTest, TheSameAddressAndPairIsReplacedInPlace) {
@@ -152,7 +169,7 @@ TEST_F(PageCacheTest, ATableNamingOtherFilesDeletesNothingOutside) {
     }
     dir_.Write("tpagedir/cache.tbl", "PVCache\r\n4\r\n" + entries + "cacheNames\r\n1\r\n" + inside +
                                          "../victim\r\n" + std::string(500, ' '));
-    cache_.SetCacheCount(3);
+    CPageCache::SetCacheCount(3);
     for (const char* address : {"http://h/1", "http://h/2", "http://h/3", "http://h/4"}) {
         Translate(address, 9, 10, "t");
     }
