@@ -252,15 +252,19 @@ bool RewritePage(CBufferedFile* input, CBufferedFile* output, const CDynString& 
     bool text_tag = false;
     int count = 0;
     auto write_tag = [&](bool rewrite) {
-        CDynString text(tag.c_str());
-        if (rewrite) {
+        // A tag holding a zero byte goes out byte for byte: the tag texts
+        // end at a zero.
+        if (!rewrite || tag.find('\0') != std::string::npos) {
+            output->Write(tag.data(), static_cast<std::uint32_t>(tag.size()));
+        } else {
+            CDynString text(tag.c_str());
             CDynString new_base;
             if (BaseTagAddress(text, base, new_base)) {
                 base = new_base;
             }
             RewriteTag(text, base, text_tag, options);
+            output->WriteString(text);
         }
-        output->WriteString(text);
         tag.clear();
         state = State::kOutside;
     };

@@ -121,6 +121,14 @@ TEST_F(LinkRewritingTest, RewritePageCopiesTextAndRewritesTags) {
                        "<a title=\"two\nlines\" href=y.htm>y</a> caf\xE9</body></html>");
 }
 
+TEST_F(LinkRewritingTest, ATagWithAZeroByteIsCopiedWhole) {
+    constexpr char kPage[] = "<html><img src=\"a\0b.gif\" alt=x>text";
+    const std::string page(kPage, sizeof kPage - 1);
+    std::string written;
+    ASSERT_TRUE(RewriteFile(page, written));
+    EXPECT_EQ(written, page);
+}
+
 TEST_F(LinkRewritingTest, PagesThatDoNotLookLikeHtmlFail) {
     std::string written;
     EXPECT_FALSE(RewriteFile(std::string(5000, 'x') + "<html>", written))
