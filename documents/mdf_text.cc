@@ -58,6 +58,14 @@ CDynString EscapeMdfText(const CDynString& text) {
     return escaped;
 }
 
+void EscapeMarkup(CDynString& text) {
+    text = EscapeMdfText(text);
+}
+
+void UnescapeText(CDynString& text) {
+    text = UnescapeMdfText(text);
+}
+
 CDynString UnescapeMdfText(const CDynString& text) {
     const std::uint32_t length = text.GetLength();
     if (length == 0) {

@@ -17,6 +17,13 @@ CDynString EscapeMdfText(const CDynString& text);
 // is.
 CDynString UnescapeMdfText(const CDynString& text);
 
+// Writes every '\', '<' and '>' of `text` as its escape, in place
+// (EscapeMdfText).
+void EscapeMarkup(CDynString& text);
+
+// Decodes every escape of `text` in place (UnescapeMdfText).
+void UnescapeText(CDynString& text);
+
 // Decodes escapes in place, except those of '\', '<' and '>', which stay
 // written out because the text still carries codes. The value of an escape
 // is 100, 10 and 1 times the digit values of the three characters after the

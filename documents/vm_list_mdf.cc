@@ -76,14 +76,22 @@ void CVmListMDF::DropWorkDocument() {
 }
 
 bool CVmListMDF::MakeWorkDocument() {
+    if (!MakeBareWorkDocument() ||
+        !work_document_->WriteCode(CMdfCode("db0", Signed(30600), Signed(39600))) ||
+        !work_document_->WriteCode(CMdfCode("dc0", Flag(0)))) {
+        DropWorkDocument();
+        return false;
+    }
+    return true;
+}
+
+bool CVmListMDF::MakeBareWorkDocument() {
     DropWorkDocument();
     if (!MakeTempFileName(work_file_name_)) {
         return false;
     }
     work_document_.reset(new (std::nothrow) CMdfWorkDocument(work_file_name_));
-    if (work_document_ == nullptr || work_document_->GetStatus() != 0 ||
-        !work_document_->WriteCode(CMdfCode("db0", Signed(30600), Signed(39600))) ||
-        !work_document_->WriteCode(CMdfCode("dc0", Flag(0)))) {
+    if (work_document_ == nullptr || work_document_->GetStatus() != 0) {
         DropWorkDocument();
         return false;
     }

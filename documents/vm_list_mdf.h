@@ -6,6 +6,7 @@
 #include "core/dyn_string.h"
 #include "documents/mdf_work_document.h"
 #include "documents/sentence_document.h"
+#include "documents/sentence_owner.h"
 #include "documents/services/language_pair_ref.h"
 #include "documents/services/pane_format.h"
 
@@ -52,10 +53,59 @@ public:
     // ("M2" for a new document).
     CDynString GetFormat() const { return format_; }
     void SetFormat(const CDynString& format) { format_ = format; }
-    std::int16_t GetConversionResult() const { return conversion_result_; }
-    void SetConversionResult(std::int16_t result) { conversion_result_ = result; }
+
+    // Converts the file `source` through the filter selector
+    // (documents/selector_conversion.h) and makes its sentences the
+    // document's: the document is reset, a new working document reads the
+    // selector's MDF file (its sentences cut with the owner judging
+    // abbreviations, MakeSentenceOwner), the format code comes from the
+    // file's "da0" code, the document is modified and at sentence 0.
+    // Errors: 7 when the working document cannot be made or opened; the
+    // working document's status when the file does not read; a failed
+    // conversion stores the selector's code (SetConversionError) and sets
+    // ConversionFailedError. False with an error set.
+    bool ImportFile(const CDynString& source);
+    // Writes the text of `text_kind` of every sentence (the source standing
+    // for a missing translation, without the literal marks "<cz1l0>" and
+    // "<cz1l1>") as an MDF document named by `format` (the document's own
+    // format code when empty) and converts it through the filter selector
+    // into `target`. The selector writes a new file beside the target, made
+    // under a unique name, which takes the target's place only when the
+    // conversion succeeded: a failed export leaves the old target as it
+    // was and no partial file. Errors: 6 when the MDF document or the file
+    // beside the target cannot be written or put in place; a failed
+    // conversion stores the selector's code and sets ConversionFailedError.
+    // False with an error set.
+    bool ExportFile(int text_kind, const CDynString& target, const CDynString& format);
+
+    // The code of the last failed conversion; 0 when none is stored.
+    void SetConversionError(std::int32_t error) { conversion_error_ = error; }
+    // Answers the stored code and clears it.
+    std::int32_t TakeConversionError();
+    bool HasConversionError() const { return conversion_error_ != 0; }
+
+protected:
+    // The one who judges abbreviations while a file is imported: the
+    // owner's language pair (none for an empty reference).
+    virtual std::unique_ptr<CSentenceOwner> MakeSentenceOwner();
+    // The error word of a failed conversion: kDocumentFilterFailed.
+    virtual std::int32_t ConversionFailedError() const { return kDocumentFilterFailed; }
 
 private:
+    // A new working document without document codes, over a new scratch
+    // file, in place of the present one; false, with none, when it cannot
+    // be made. An import takes the codes of the file it reads.
+    bool MakeBareWorkDocument();
+    // Reads the working document's file, converted already, into sentences;
+    // false with an error set.
+    bool ReadWorkFile();
+    // Writes the MDF document of `text_kind` to the working file; false with
+    // an error set.
+    bool WriteWorkFile(int text_kind);
+    // Converts the working file into a new file beside `target` and puts it
+    // in the target's place; false with an error set.
+    bool ConvertWorkFileInto(const CDynString& target);
+
     // Drops the working document and deletes its file.
     void DropWorkDocument();
 
@@ -63,6 +113,6 @@ private:
     CDynString work_file_name_;
     std::unique_ptr<CMdfWorkDocument> work_document_;
     PaneFormat pane_format_;
-    std::int16_t conversion_result_ = 0;
+    std::int32_t conversion_error_ = 0;
     CDynString format_{"M2"};
 };

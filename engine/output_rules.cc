@@ -1,6 +1,7 @@
 #include "engine/output_rules.h"
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "core/char_tables.h"
@@ -17,31 +18,6 @@
 namespace {
 
 constexpr std::uint32_t kAnyLanguage = 999;
-
-// The output words as the rules see them: the texts of map 2's words (the
-// empty text beyond the last) and their kinds from the scratch record.
-class OutputWords {
-public:
-    OutputWords(const CContractionMap& map, const CStringPairList& pairs,
-                const CSentenceRecordRef& kinds)
-        : map_(map), pairs_(pairs), kinds_(kinds) {}
-
-    // Pairs of adjacent words (M, M + 1) there are now.
-    std::int32_t PairCount() const { return static_cast<std::int32_t>(map_.GetWordCount()) - 1; }
-    CDynString Text(std::int32_t word) const {
-        return word < static_cast<std::int32_t>(map_.GetWordCount())
-                   ? map_.GetWholeText(word, pairs_)
-                   : CDynString();
-    }
-    std::uint8_t Kind(std::int32_t word) const {
-        return kinds_.GetWordRecord(static_cast<std::uint32_t>(word)).GetKind();
-    }
-
-private:
-    const CContractionMap& map_;
-    const CStringPairList& pairs_;
-    const CSentenceRecordRef& kinds_;
-};
 
 // A part-of-speech condition: 0 takes any word, a positive one a word of
 // that kind, a negative one -p (where allowed) any word whose kind is not p.
@@ -183,6 +159,89 @@ private:
 
 } // namespace
 
+// The output words as the rules see them: the texts of map 2's words (the
+// empty text beyond the last) and their kinds from the scratch record. The
+// texts are read from the map once and again only after a rule changed it,
+// so that the many rules that match nothing cost a comparison per word.
+class COutputWords {
+public:
+    COutputWords(const CSentenceContext& context, CContractionMap& map,
+                 const CStringPairList& pairs, CSentenceRecordRef& kinds)
+        : map_(map), pairs_(pairs), kinds_(kinds), piece_kinds_(context) {
+        ReadTexts();
+    }
+
+    // Pairs of adjacent words (M, M + 1) there are now.
+    std::int32_t PairCount() const { return static_cast<std::int32_t>(texts_.size()) - 1; }
+    std::int32_t WordCount() const { return static_cast<std::int32_t>(texts_.size()); }
+    const CDynString& Text(std::int32_t word) const {
+        return word < WordCount() ? texts_[static_cast<std::size_t>(word)] : empty_;
+    }
+    std::uint8_t Kind(std::int32_t word) const {
+        return kinds_.GetWordRecord(static_cast<std::uint32_t>(word)).GetKind();
+    }
+
+    // False when no word can match a rule's first pattern: a pattern
+    // without "*" or "~" matches only a word that spells it, in its own
+    // letters, with a capital first letter or in capitals.
+    bool MayMatch(const CDynString& pattern) const {
+        const std::uint32_t length = pattern.GetLength();
+        const char* letters = pattern.GetStr();
+        if (std::memchr(letters, '*', length) != nullptr ||
+            std::memchr(letters, '~', length) != nullptr) {
+            return true;
+        }
+        for (const CDynString& text : texts_) {
+            if (text.GetLength() == length && SameLetters(text.GetStr(), letters, length)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Word `word` becomes `text`.
+    void SetWordText(std::int32_t word, const CDynString& text) {
+        map_.SetWordText(word, text, pairs_);
+        Changed();
+    }
+    // Words `word` and `word` + 1 become `text`, cut at `at` between them.
+    void SetJoinedText(std::int32_t word, const CDynString& text, std::uint32_t at) {
+        map_.SetJoinedText(word, text, at, pairs_);
+        Changed();
+    }
+
+private:
+    static bool SameLetters(const char* a, const char* b, std::uint32_t length) {
+        for (std::uint32_t i = 0; i < length; ++i) {
+            if (UpperCaseOf(static_cast<unsigned char>(a[i])) !=
+                UpperCaseOf(static_cast<unsigned char>(b[i]))) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    void ReadTexts() {
+        texts_.clear();
+        const std::uint32_t count = map_.GetWordCount();
+        texts_.reserve(count);
+        for (std::uint32_t w = 0; w < count; ++w) {
+            texts_.push_back(map_.GetWholeText(static_cast<std::int32_t>(w), pairs_));
+        }
+    }
+    void Changed() {
+        piece_kinds_.Assign(map_, kinds_);
+        ReadTexts();
+    }
+
+    CContractionMap& map_;
+    const CStringPairList& pairs_;
+    CSentenceRecordRef& kinds_;
+    OutputPieceKinds piece_kinds_;
+    std::vector<CDynString> texts_;
+    const CDynString empty_;
+};
+
 std::array<CContractionRecord, 6> BuildPunctuationJoinTable() {
     const auto join = [](const char* a, const char* b, const char* c) {
         return CContractionRecord(kAnyLanguage, kContractionJoin, a, 0, b, 0, c, "");
@@ -207,21 +266,27 @@ void CSentenceContext::TestAdjacentContraction(CDynString& previous, CDynString&
 void CSentenceContext::ApplyOutputRules(CContractionMap& map, const CStringPairList& pairs) const {
     CSentenceRecordRef kinds;
     AssignOutputWordKinds(map, pairs, kinds);
+    COutputWords words(*this, map, pairs, kinds);
     for (const CContractionRecord& rule : PunctuationJoinTable()) {
-        ApplyJoinRule(map, pairs, kinds, rule, -1);
+        if (words.MayMatch(rule.firstPattern)) {
+            ApplyJoinRule(words, rule, -1);
+        }
     }
     const std::uint32_t count = ContractionCount(target_language_);
     for (std::uint32_t i = 0; i < count; ++i) {
         const CContractionRecord& rule = ContractionAt(target_language_, i);
+        if (!words.MayMatch(rule.firstPattern)) {
+            continue;
+        }
         switch (rule.kind) {
         case kContractionRewrite:
-            ApplyReplacementRule(map, pairs, kinds, rule);
+            ApplyReplacementRule(words, rule);
             break;
         case kContractionJoin:
-            ApplyJoinRule(map, pairs, kinds, rule, -1);
+            ApplyJoinRule(words, rule, -1);
             break;
         case kContractionPair:
-            ApplyRewriteRule(map, pairs, kinds, rule);
+            ApplyRewriteRule(words, rule);
             break;
         default:
             break;
@@ -237,8 +302,12 @@ void CSentenceContext::AssignOutputWordKinds(const CContractionMap& map, const C
 void CSentenceContext::ApplyReplacementRule(CContractionMap& map, const CStringPairList& pairs,
                                             CSentenceRecordRef& kinds,
                                             const CContractionRecord& rule) const {
-    const OutputWords words(map, pairs, kinds);
-    OutputPieceKinds pieceKinds(*this);
+    COutputWords words(*this, map, pairs, kinds);
+    ApplyReplacementRule(words, rule);
+}
+
+void CSentenceContext::ApplyReplacementRule(COutputWords& words,
+                                            const CContractionRecord& rule) const {
     CDynString a = rule.firstPattern;
     CDynString b = rule.secondPattern;
     for (int pass = 0; pass < 3; ++pass) {
@@ -251,8 +320,8 @@ void CSentenceContext::ApplyReplacementRule(CContractionMap& map, const CStringP
         }
         RemoveLeadingStar(b);
         CutTrailingStar(b);
-        for (std::int32_t h = 0; h < static_cast<std::int32_t>(map.GetWordCount()); ++h) {
-            const CDynString text = words.Text(h);
+        for (std::int32_t h = 0; h < words.WordCount(); ++h) {
+            const CDynString& text = words.Text(h);
             CDynString pattern = a;
             CDynString result = b;
             if (StartsWithStar(pattern)) {
@@ -262,8 +331,7 @@ void CSentenceContext::ApplyReplacementRule(CContractionMap& map, const CStringP
                 MatchPrefix(pattern, text, result);
             }
             if (text == pattern) {
-                map.SetWordText(h, result, pairs);
-                pieceKinds.Assign(map, kinds);
+                words.SetWordText(h, result);
             }
         }
     }
@@ -272,8 +340,12 @@ void CSentenceContext::ApplyReplacementRule(CContractionMap& map, const CStringP
 void CSentenceContext::ApplyJoinRule(CContractionMap& map, const CStringPairList& pairs,
                                      CSentenceRecordRef& kinds, const CContractionRecord& rule,
                                      std::int32_t boundary) const {
-    const OutputWords words(map, pairs, kinds);
-    OutputPieceKinds pieceKinds(*this);
+    COutputWords words(*this, map, pairs, kinds);
+    ApplyJoinRule(words, rule, boundary);
+}
+
+void CSentenceContext::ApplyJoinRule(COutputWords& words, const CContractionRecord& rule,
+                                     std::int32_t boundary) const {
     CDynString a = rule.firstPattern;
     CDynString b = rule.secondPattern;
     CDynString c = rule.firstResult;
@@ -292,7 +364,7 @@ void CSentenceContext::ApplyJoinRule(CContractionMap& map, const CStringPairList
                            !HoldsWordWildcard(b);
         const std::int32_t plainBoundary = boundary == -1 ? JoinBoundary(a, b, c) : boundary;
         for (std::int32_t m = 0; m < words.PairCount(); ++m) {
-            const CDynString textM = words.Text(m);
+            const CDynString& textM = words.Text(m);
             if (plain && !(textM == a)) {
                 // A plain pattern matches only its own text.
                 continue;
@@ -300,7 +372,7 @@ void CSentenceContext::ApplyJoinRule(CContractionMap& map, const CStringPairList
             CDynString first = a;
             CDynString second = b;
             CDynString result = c;
-            const CDynString textN = words.Text(m + 1);
+            const CDynString& textN = words.Text(m + 1);
             if (!plain) {
                 if (StartsWithStar(first)) {
                     MatchSuffix(first, textM, result);
@@ -321,8 +393,7 @@ void CSentenceContext::ApplyJoinRule(CContractionMap& map, const CStringPairList
                 const std::int32_t at = plain            ? plainBoundary
                                         : boundary == -1 ? JoinBoundary(first, second, result)
                                                          : boundary;
-                map.SetJoinedText(m, result, static_cast<std::uint32_t>(at), pairs);
-                pieceKinds.Assign(map, kinds);
+                words.SetJoinedText(m, result, static_cast<std::uint32_t>(at));
             }
         }
     }
@@ -331,8 +402,11 @@ void CSentenceContext::ApplyJoinRule(CContractionMap& map, const CStringPairList
 void CSentenceContext::ApplyRewriteRule(CContractionMap& map, const CStringPairList& pairs,
                                         CSentenceRecordRef& kinds,
                                         const CContractionRecord& rule) const {
-    const OutputWords words(map, pairs, kinds);
-    OutputPieceKinds pieceKinds(*this);
+    COutputWords words(*this, map, pairs, kinds);
+    ApplyRewriteRule(words, rule);
+}
+
+void CSentenceContext::ApplyRewriteRule(COutputWords& words, const CContractionRecord& rule) const {
     for (int pass = 0; pass < 5; ++pass) {
         CDynString a = rule.firstPattern;
         CDynString b = rule.secondPattern;
@@ -369,17 +443,20 @@ void CSentenceContext::ApplyRewriteRule(CContractionMap& map, const CStringPairL
         RemoveLeadingStar(c);
         CutTrailingStar(d);
         const bool plain = !StartsWithStar(a) && !EndsWithStar(b);
+        // A first pattern with a leading "*" matches the words that end with
+        // the rest of it; any other matches only its own text.
+        CDynString ending = a;
+        RemoveLeadingStar(ending);
         for (std::int32_t m = 0; m < words.PairCount(); ++m) {
-            const CDynString textM = words.Text(m);
-            if (plain && !(textM == a)) {
-                // A plain pattern matches only its own text.
+            const CDynString& textM = words.Text(m);
+            if (StartsWithStar(a) ? !textM.EndsWith(ending, CDynString::kExact) : !(textM == a)) {
                 continue;
             }
             CDynString first = a;
             CDynString second = b;
             CDynString firstResult = c;
             CDynString secondResult = d;
-            const CDynString textN = words.Text(m + 1);
+            const CDynString& textN = words.Text(m + 1);
             if (!plain) {
                 if (StartsWithStar(first)) {
                     MatchSuffix(first, textM, firstResult);
@@ -399,12 +476,10 @@ void CSentenceContext::ApplyRewriteRule(CContractionMap& map, const CStringPairL
                 Accepts(rule.firstCondition, words.Kind(m), false) &&
                 Accepts(rule.secondCondition, words.Kind(m + 1), false)) {
                 if (!(firstResult == first)) {
-                    map.SetWordText(m, firstResult, pairs);
-                    pieceKinds.Assign(map, kinds);
+                    words.SetWordText(m, firstResult);
                 }
                 if (!(secondResult == second)) {
-                    map.SetWordText(m + 1, secondResult, pairs);
-                    pieceKinds.Assign(map, kinds);
+                    words.SetWordText(m + 1, secondResult);
                 }
             }
         }

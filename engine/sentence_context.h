@@ -31,6 +31,8 @@ enum RootGlobal : std::int32_t {
 //
 // Owned through CSentenceContextRef; made from the general heap
 // (core/heap_seam.h) with new (std::nothrow) only.
+class COutputWords;
+
 class CSentenceContext {
 public:
     static void* operator new(std::size_t bytes, const std::nothrow_t&) noexcept;
@@ -114,6 +116,14 @@ public:
 
 private:
     friend class CSentenceContextRef;
+
+    // The output rules over the output words of one pass, whose texts are
+    // read once.
+    void ApplyReplacementRule(COutputWords& words, const CContractionRecord& rule) const;
+    void ApplyJoinRule(COutputWords& words, const CContractionRecord& rule,
+                       std::int32_t boundary) const;
+    void ApplyRewriteRule(COutputWords& words, const CContractionRecord& rule) const;
+
     friend struct CountedBody;
 
     std::int32_t status_ = 0;

@@ -54,7 +54,7 @@ bool ReadAndWriteHeader(const std::string& path, std::size_t size, std::string& 
 // The items of a header, sorted: fonts come back in another order each
 // time they are read.
 std::vector<std::string> SortedItems(const std::string& header) {
-    MdfStringStream stream(header);
+    CStringReadStream stream(StreamText(header));
     CMdfReader reader(&stream);
     std::vector<std::string> items;
     while (reader.Next() != kMdfItemEnd) {

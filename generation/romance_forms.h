@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/dyn_string.h"
+#include "generation/nominal_group.h"
 #include "generation/pronoun_row.h"
 #include "model/entry_ref.h"
 #include "model/lex_entry_ref.h"
@@ -102,23 +103,6 @@ CDynString PronounText(const CNodeRef& node, std::span<const CPronounRow> pronou
 CDynString InflectNominalWord(const CInflectorRef& inflector, const RomanceLanguage& language,
                               const CDynString& text, const CEntryRef& entry,
                               const CNodeRef& agreement);
-
-// How a language reads the text of a nominal group; the defaults are
-// those of Spanish.
-struct NominalGroupStyle {
-    // The parts of speech that the marked words of a multi-word text are
-    // read as, the first marked word taking the first; marked words beyond
-    // them are read as usual.
-    std::vector<std::uint8_t> marked_parts_of_speech;
-    // Whether "Modal2" makes the text the entry's surface alone, without the
-    // preceding words (else it marks the root for inflection), and trailing
-    // words that the text already holds are not added again when the
-    // entry's surface differs from its root.
-    bool surface_for_modal2 = false;
-    // Whether a hyphen separates the words of a text that holds one (else
-    // only blanks do).
-    bool hyphen_separates = false;
-};
 
 // The nominal group of a word node, word by word: the words of its
 // preceding words, its root and its trailing words (both attributes are

@@ -1,16 +1,19 @@
 #include "generation/verb_chain.h"
 
+#include <algorithm>
+
 #include "generation/generation_steps.h"
 
-CVerbChain::CVerbChain(const CDynString& mainVerb) {
+CVerbChain::CVerbChain(const CDynString& mainVerb, std::uint32_t capacity)
+    : capacity_(std::clamp<std::uint32_t>(capacity, 2, kLargestCapacity)) {
     entries_[1] = mainVerb;
 }
 
 void CVerbChain::OpenVerbSlot() {
-    for (std::uint32_t index = kMaxWords - 1; index >= 2; --index) {
+    for (std::uint32_t index = capacity_ - 1; index >= 2; --index) {
         entries_[index + 1] = entries_[index];
     }
-    if (count_ < kMaxWords) {
+    if (count_ < capacity_) {
         ++count_;
     }
 }
@@ -26,11 +29,12 @@ CDynString CVerbChain::AuxText() const {
 }
 
 CDynString CVerbChain::TargetText() const {
-    if (count_ == 1) {
-        return TrimBlanks(entries_[1]);
-    }
+    return count_ == 1 ? TrimBlanks(entries_[1]) : JoinedWords(2);
+}
+
+CDynString CVerbChain::JoinedWords(std::uint32_t first) const {
     CDynString text;
-    for (std::uint32_t index = 2; index <= count_; ++index) {
+    for (std::uint32_t index = first; index <= count_; ++index) {
         const CDynString word = TrimBlanks(entries_[index]);
         if (word.GetLength() == 0) {
             continue;

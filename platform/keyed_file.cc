@@ -28,8 +28,6 @@ constexpr int kFormatVersion = 1;
 // table operation.
 constexpr int kBusyTimeoutMilliseconds = 5000;
 
-constexpr const char* kMapStatements[] = {"PRAGMA mmap_size = 0", "PRAGMA mmap_size = 268435456"};
-
 // The format of a keyed file.
 //
 // lv_member: one row per member. `folded_name` is the name folded to upper
@@ -575,7 +573,6 @@ KeyedStatus KeyedFile::Connect(int flags, bool immutable) {
     // through this connection.
     sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-    Map(true);
     return KeyedStatus::kOk;
 }
 
@@ -722,26 +719,10 @@ KeyedStatus KeyedFile::Begin(bool write) {
     return status;
 }
 
-// Reading through a memory map of the file spares a system call and a copy
-// per page. But after each commit of another process, SQLite drops the whole
-// map at the next transaction and every page read faults again, which costs
-// more than reading page by page: a connection stops mapping when a
-// transaction finds such a commit, and maps again after a run of transactions
-// without one.
-void KeyedFile::Map(bool map) {
-    sqlite3_exec(db_, kMapStatements[map ? 1 : 0], nullptr, nullptr, nullptr);
-    mapped_ = map;
-}
-
 KeyedStatus KeyedFile::Lock(LockMode mode) {
     const bool write = mode != LockMode::kRead && !read_only_;
     const bool starts_write = write && write_level_ == 0;
     if (lock_depth_ == 0) {
-        // Between transactions, where the map may change.
-        const bool map = quiet_transactions_ >= kQuietTransactionsBeforeMapping;
-        if (map != mapped_) {
-            Map(map);
-        }
         if (const KeyedStatus status = Begin(write); status != KeyedStatus::kOk) {
             return status;
         }
@@ -842,11 +823,6 @@ KeyedStatus KeyedFile::Versions(DataVersions& versions) {
     }
     versions.all = all;
     if (lock_depth_ > 0) {
-        if (versions_transaction_ != 0 && versions.others != versions_.others) {
-            quiet_transactions_ = 0;
-        } else if (quiet_transactions_ < kQuietTransactionsBeforeMapping) {
-            ++quiet_transactions_;
-        }
         versions_ = versions;
         versions_transaction_ = transaction_;
     }

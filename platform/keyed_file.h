@@ -250,10 +250,6 @@ private:
         int key_length;
     };
 
-    // The run of transactions without a commit of another process after
-    // which the file is read through a memory map again (Map).
-    static constexpr std::uint32_t kQuietTransactionsBeforeMapping = 64;
-
     KeyedFile(std::string path, bool read_only);
 
     // The file's share lock of the platform file layer (a shared `flock`,
@@ -268,8 +264,6 @@ private:
     // Switches the file to the write-ahead log; a file that cannot switch
     // now (another process holds it) keeps its journal.
     void UseWriteAheadLog();
-    // Reads the file through a memory map, or page by page.
-    void Map(bool map);
     KeyedStatus PrepareStatements();
     bool IsMember(std::int64_t member, MemberKind kind) const;
     bool IsKey(std::int64_t index, std::string_view key) const;
@@ -325,11 +319,6 @@ private:
     std::uint64_t transaction_ = 0;
     std::uint64_t versions_transaction_ = 0;
     DataVersions versions_;
-    bool mapped_ = false;
-    // Transactions in a row whose versions showed no commit of another
-    // process since the transaction before (counted up to the number that
-    // turns the map on).
-    std::uint32_t quiet_transactions_ = kQuietTransactionsBeforeMapping;
     RecordLocks locks_;
 };
 

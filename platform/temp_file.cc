@@ -1,10 +1,13 @@
 #include "platform/temp_file.h"
 
+#include <errno.h>
+#include <fcntl.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <random>
 
 #include "platform/file_error.h"
 #include "platform/file_system.h"
@@ -79,6 +82,43 @@ std::string CreateUniqueFile(const std::string& directory, const std::string& pr
     }
     ::close(handle);
     return EngineName(pattern);
+}
+
+std::string CreateFileBeside(const std::string& target) {
+    const std::size_t separator = target.find_last_of("/\\");
+    const std::string directory =
+        separator == std::string::npos
+            ? std::string(".")
+            : SystemDirectory(separator == 0 ? std::string("/") : target.substr(0, separator));
+    // The target's name is cut so that the file's own stays within what a
+    // directory entry holds.
+    const std::string prefix = WithSeparator(directory) + "." +
+                               SystemName(target.substr(separator + 1)).substr(0, 200) + ".";
+    static constexpr char kLetters[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device seed;
+    std::mt19937 random(seed());
+    std::uniform_int_distribution<std::size_t> letter(0, sizeof kLetters - 2);
+    // A name taken meanwhile is tried again under other characters; any
+    // other failure ends the attempt.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = prefix;
+        for (std::size_t k = 0; k < sizeof kRandomPart - 1; ++k) {
+            name += kLetters[letter(random)];
+        }
+        name += ".part";
+        const int handle =
+            ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (handle >= 0) {
+            ::close(handle);
+            return EngineName(name);
+        }
+        if (errno != EEXIST) {
+            break;
+        }
+    }
+    SetLastFileErrorFromErrno();
+    return {};
 }
 
 bool RemoveEmptyDirectory(const std::string& directory) {

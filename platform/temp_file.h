@@ -31,6 +31,17 @@ bool IsPrivateDirectory(const std::string& directory);
 std::string CreateUniqueFile(const std::string& directory, const std::string& prefix,
                              const std::string& suffix);
 
+// Creates a new, empty file beside `target`, for a whole file that is to
+// take the target's place (ReplaceFileName, platform/file_system.h): in the
+// directory that `target` names (found as platform/path_lookup.h finds
+// names; the current directory for a bare name), named ".", the target's
+// last part (its first 200 bytes), ".", six random characters and ".part". Created exclusively,
+// as the scratch files are, never an existing file or through a link; but
+// with the permissions any new file of the user gets (0666 less the
+// umask), since it becomes the target. Returns the file's full name, or
+// the empty string when it could not be created.
+std::string CreateFileBeside(const std::string& target);
+
 // Removes `directory` when it is empty. False, and nothing is removed, when
 // it holds entries, is no directory or cannot be removed.
 bool RemoveEmptyDirectory(const std::string& directory);

@@ -15,7 +15,7 @@ using Items = std::vector<std::pair<int, std::string>>;
 
 // Every item of `text` up to the end, the end's kind last.
 Items ReadAll(const std::string& text, std::int32_t* status = nullptr) {
-    MdfStringStream stream(text);
+    CStringReadStream stream(StreamText(text));
     CMdfReader reader(&stream);
     Items items;
     for (int kind = reader.Next();; kind = reader.Next()) {
@@ -91,7 +91,7 @@ TEST(MdfReaderTest, MalformedInputEndsReadingWithTheStatus) {
 }
 
 TEST(MdfReaderTest, BackStepsOverTheWholeLastItem) {
-    MdfStringStream stream("<ca1l1><cb1l1>text<pa1n1024>");
+    CStringReadStream stream(StreamText("<ca1l1><cb1l1>text<pa1n1024>"));
     CMdfReader reader(&stream);
     ASSERT_EQ(reader.Next(), kMdfItemCharacter);
     ASSERT_EQ(reader.Next(), kMdfItemText);

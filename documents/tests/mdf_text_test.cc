@@ -19,6 +19,11 @@ TEST(MdfTextTest, MarkupCharactersAreEscapedAndDecodedBack) {
     for (const auto& c : cases) {
         EXPECT_EQ(Text(EscapeMdfText(CDynString(c.plain))), c.escaped) << c.plain;
         EXPECT_EQ(Text(UnescapeMdfText(CDynString(c.escaped))), c.plain) << c.escaped;
+        CDynString inPlace(c.plain);
+        EscapeMarkup(inPlace);
+        EXPECT_EQ(Text(inPlace), c.escaped) << c.plain;
+        UnescapeText(inPlace);
+        EXPECT_EQ(Text(inPlace), c.plain) << c.escaped;
     }
 }
 

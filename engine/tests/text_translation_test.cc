@@ -6,12 +6,12 @@
 
 #include "core/dyn_string.h"
 #include "core/wide_string.h"
+#include "engine/tests/abbreviation_engine.h"
 #include "engine/tests/wide_text.h"
+#include "engine/tests/word_by_word.h"
 #include "engine/translation_engine.h"
-#include "model/contraction_map.h"
 #include "model/sentence_record_ref.h"
 #include "model/string_pair_list.h"
-#include "model/word_record_ref.h"
 
 namespace {
 
@@ -46,16 +46,10 @@ class JoinOutputTextTest : public ::testing::TestWithParam<JoinCase> {};
 TEST_P(JoinOutputTextTest, JoinsThePieces) {
     const JoinCase& join = GetParam();
     const CStringPairList output = Pieces(join.pieces);
-    CSentenceRecordRef record;
-    CContractionMap map;
-    map.Build(output);
-    record.SetContractionMap2(map);
-    for (std::uint32_t i = 0; i < output.GetCount(); ++i) {
-        CWordRecordRef word;
-        word.SetIndexB(static_cast<std::int32_t>(i));
-        word.SetFlag4(static_cast<int>(i) == join.unfound);
-        record.SetWordRecord(i, word);
-    }
+    const CSentenceRecordRef record = RecordOf(
+        output, join.unfound < 0
+                    ? std::vector<std::uint32_t>()
+                    : std::vector<std::uint32_t>{static_cast<std::uint32_t>(join.unfound)});
     EXPECT_EQ(
         CTranslationEngine::JoinOutputText(output, record, join.opening, join.closing).GetStr(),
         std::string(join.joined));
@@ -77,8 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                       JoinCase{"Nothing", {}, -1, "[", "]", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// An engine whose abbreviations are the texts given, and a translator that
-// records what it is handed.
+// A translator that records what it is handed.
 class RecordingTranslator : public CSentenceTranslatorBase {
 public:
     void TranslateSentence(CEngineSession*, const CStringPairList& input, CStringPairList& output,
@@ -93,13 +86,6 @@ public:
     std::vector<std::vector<std::string>> calls;
     bool with_progress = false;
     std::int32_t status = 0;
-};
-
-class AbbreviationEngine : public CTranslationEngine {
-public:
-    std::int32_t IsAbbr(std::int32_t, const CWideString& text) override {
-        return Narrow(text) == "Dr." ? 1 : 0;
-    }
 };
 
 class TextTranslationTest : public ::testing::Test {

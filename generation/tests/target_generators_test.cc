@@ -82,11 +82,10 @@ TEST_F(TargetGeneratorsTest, AGeneratorWithoutTablesLeavesWordsUninflected) {
     spanish.InflectVerb(verb, CNodeRef(), nullptr, nullptr);
     EXPECT_EQ(TargetString(verb, kAttrTargetWord), "comer");
 
-    // A language still without rules of its own leaves the node alone.
     const CNodeRef word = WordNodeOf(TargetWordEntry("want", kPosVerb, 1));
     Make(kLangEnglish).InflectVerb(word, CNodeRef(), nullptr, nullptr);
-    EXPECT_EQ(TargetString(word, kAttrTargetWord), "");
-    EXPECT_EQ(TargetString(word, kAttrMorphologyDone), "");
+    EXPECT_EQ(TargetString(word, kAttrTargetWord), "want");
+    EXPECT_EQ(TargetString(word, kAttrMorphologyDone), "1008");
 }
 
 TEST_F(TargetGeneratorsTest, OnlyWordNodesAreGenerated) {

@@ -85,6 +85,28 @@ TEST(TempFileTest, UniqueFileNeedsAnExistingDirectory) {
     EXPECT_EQ(LastFileError(), kFileErrorNotFound);
 }
 
+TEST(TempFileTest, AFileBesideATargetIsNewAndHasTheUsualPermissions) {
+    TempDirectory parent;
+    const mode_t previous = ::umask(022);
+    std::set<std::string> names;
+    for (int i = 0; i < 20; ++i) {
+        const std::string name = CreateFileBeside(parent / "report.txt");
+        ASSERT_FALSE(name.empty());
+        EXPECT_TRUE(names.insert(name).second) << name;
+        const fs::path path(name);
+        EXPECT_EQ(path.parent_path(), fs::path(parent.Path()));
+        const std::string file = path.filename().string();
+        EXPECT_EQ(file.substr(0, 12), ".report.txt.") << file;
+        EXPECT_EQ(file.substr(12 + 6), ".part") << file;
+        EXPECT_TRUE(S_ISREG(Mode(name)));
+        EXPECT_EQ(Mode(name) & 0777, 0644u);
+        EXPECT_EQ(fs::file_size(path), 0u);
+    }
+    ::umask(previous);
+    EXPECT_EQ(CreateFileBeside(parent / "missing/report.txt"), "");
+    EXPECT_EQ(LastFileError(), kFileErrorNotFound);
+}
+
 TEST(TempFileTest, OnlyEmptyDirectoriesAreRemoved) {
     TempDirectory parent;
     const std::string dir = MakePrivateDirectory(parent.Path(), "lv");

@@ -1,5 +1,5 @@
-// lvdata rulebase: the shipped English-Spanish rule base with its golden
-// listing, and what a failed build leaves.
+// lvdata rulebase: the shipped rule bases with their golden listings, and
+// what a failed build leaves.
 //
 // After a deliberate change of the rules or of the compiler, regenerate
 // the listing with
@@ -59,22 +59,34 @@ protected:
     std::string errors_;
 };
 
-TEST_F(RulebaseCommandTest, TheShippedRuleBaseCompilesToItsListing) {
-    CRuleFile built(CDynString(LV_RUN_DIR "/ESGEN"), 1000, 1001);
-    ASSERT_TRUE(built.IsOpen()) << "the build makes ESGEN.RUL in the run directory";
-    EXPECT_TRUE(built.AllCompiled());
-    EXPECT_EQ(built.GetRulesetKind("main"), 10);
+TEST_F(RulebaseCommandTest, TheShippedRuleBasesCompileToTheirListings) {
+    const struct {
+        const char* name;
+        std::int32_t source;
+        std::int32_t target;
+    } ruleBases[] = {{"ESGEN", 1000, 1001}, {"SEGEN", 1001, 1000}};
+    for (const auto& ruleBase : ruleBases) {
+        const std::string name = ruleBase.name;
+        const std::string sources = std::string(LV_SOURCE_DIR) + "/data/rules/" + name;
+        CRuleFile built(CDynString((std::string(LV_RUN_DIR) + "/" + name).c_str()), ruleBase.source,
+                        ruleBase.target);
+        ASSERT_TRUE(built.IsOpen()) << "the build makes " << name << ".RUL in the run directory";
+        EXPECT_TRUE(built.AllCompiled()) << name;
+        EXPECT_EQ(built.GetRulesetKind("main"), 10) << name;
 
-    ASSERT_EQ(Run({"rulebase", std::string(kSources) + "/ESGEN.manifest", out_.Path()}), 0)
-        << errors_;
-    const std::string listing = Listing(out_ / "ESGEN.RUL");
-    const std::string fixture = std::string(kSources) + "/ESGEN.listing";
-    if (std::getenv("LV_UPDATE_LISTING") != nullptr) {
-        std::ofstream(fixture, std::ios::binary) << listing;
+        const TempDirectory out;
+        std::filesystem::copy_file(std::string(LV_RUN_DIR) + "/LVWIN.MNU", out / "LVWIN.MNU");
+        ASSERT_EQ(Run({"rulebase", sources + "/" + name + ".manifest", out.Path()}), 0) << errors_;
+        const std::string listing = Listing(out / (name + ".RUL"));
+        const std::string fixture = sources + "/" + name + ".listing";
+        if (std::getenv("LV_UPDATE_LISTING") != nullptr) {
+            std::ofstream(fixture, std::ios::binary) << listing;
+        }
+        EXPECT_EQ(listing, ReadAll(fixture))
+            << name << ": a change of the compiler alters the real rules' code";
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out.Path()), {}), 2)
+            << name << ": nothing is left beside the catalogue and the rule file";
     }
-    EXPECT_EQ(listing, ReadAll(fixture)) << "a change of the compiler alters the real rules' code";
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out_.Path()), {}), 2)
-        << "nothing is left beside the catalogue and the rule file";
 }
 
 TEST_F(RulebaseCommandTest, AFailedBuildKeepsTheFileBuiltBefore) {

@@ -29,7 +29,7 @@ const std::string kRun = LV_RUN_DIR;
 TEST(RunDirectoryTest, HoldsEveryFileTheEngineReads) {
     for (const char* name :
          {"LVWIN.MNU", "ES.bop", "SE.bop", "ESGEN.CDS", "SEGEN.CDS", "English.VER", "English.MOD",
-          "Spanish.VER", "Spanish.MOD", "ESGEN.RUL", "engine.cfg"}) {
+          "Spanish.VER", "Spanish.MOD", "ESGEN.RUL", "SEGEN.RUL", "engine.cfg"}) {
         EXPECT_TRUE(std::filesystem::is_regular_file(kRun + "/" + name)) << name;
     }
     std::ifstream config(kRun + "/engine.cfg", std::ios::binary);

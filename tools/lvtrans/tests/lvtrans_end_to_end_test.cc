@@ -36,6 +36,26 @@ protected:
         return RunProgram(arguments, work_ / "errors.txt", errors_, work_ / "output.txt", &output_);
     }
 
+    // A copy of the run directory in the work directory, beside the test
+    // filter selector, and the path of its lvtrans. The engine's home is its
+    // program's directory, where the selector is looked for; the shipped run
+    // directory gets none.
+    std::string RunDirectoryWithSelector() {
+        const fs::path run = work_ / "run";
+        fs::create_directories(run);
+        for (const auto& file : fs::directory_iterator(LV_RUN_DIR)) {
+            const std::string name = file.path().filename().string();
+            const bool sharedMemory = name.size() > 4 && name.ends_with("-shm");
+            if (file.is_regular_file() && !sharedMemory && name != "lvtrans") {
+                fs::copy_file(file.path(), run / name);
+            }
+        }
+        fs::copy_file(TEST_PROGRAM, run / "lvtrans");
+        fs::copy_file(std::string(LV_TEST_SELECTOR_DIRECTORY) + "/libfltsel32.so",
+                      run / "libfltsel32.so");
+        return (run / "lvtrans").string();
+    }
+
     fs::path work_;
     std::string output_;
     std::string errors_;
@@ -164,17 +184,43 @@ TEST_F(LvtransEndToEnd, PrintsTheUsageAndTheVersion) {
     EXPECT_NE(errors_.find("unknown argument \"--verbose\""), std::string::npos) << errors_;
 }
 
-// Spanish to English has no rule base among the shipped data: it is not
-// offered.
 TEST_F(LvtransEndToEnd, ListsTheDirectionsThatCanTranslate) {
     EXPECT_EQ(Run({"--list"}), 0) << errors_;
-    EXPECT_EQ(output_, "0 English -> Spanish\n");
+    EXPECT_EQ(output_, "0 English -> Spanish\n1 Spanish -> English\n");
+    EXPECT_EQ(errors_, "");
+}
+
+// The first sentences of the Spanish-English rule base: noun phrases in
+// English order, the subject's person and number, the past, the future
+// and the negation with "do".
+TEST_F(LvtransEndToEnd, TranslatesSpanishIntoEnglish) {
+    // UTF-8 written out: "pequeña", "trabajará".
+    const std::string input =
+        Input("El gato duerme.\nEl gato negro duerme en la casa peque\xC3\xB1"
+              "a.\nLos gatos no durmieron.\nMi hermano trabajar\xC3\xA1 en una ciudad grande.\n");
+    EXPECT_EQ(Run({"--from", "es", "--to", "en", input}), 0) << errors_;
+    EXPECT_EQ(output_, "The cat sleeps.\nThe black cat sleeps in the small house.\n"
+                       "The cats didn't sleep.\nMy brother will work in a big city.\n");
     EXPECT_EQ(errors_, "");
 }
 
 TEST_F(LvtransEndToEnd, ADirectionWithoutItsRuleBaseNamesTheFileOnce) {
+    // The shipped data without the Spanish-English rule base, beside a copy
+    // of the program: the engine's home is its program's directory.
+    const fs::path home = work_ / "home";
+    fs::create_directories(home);
+    for (const fs::directory_entry& file :
+         fs::directory_iterator(fs::path(TEST_PROGRAM).parent_path())) {
+        const std::string name = file.path().filename().string();
+        const bool sqliteSideFile = name.ends_with("-shm") || name.ends_with("-wal");
+        if (file.is_regular_file() && name != "SEGEN.RUL" && !sqliteSideFile) {
+            fs::copy_file(file.path(), home / name);
+        }
+    }
     const std::string input = Input("El gato duerme.\n");
-    EXPECT_EQ(Run({"--from", "es", "--to", "en", input}), 1);
+    EXPECT_EQ(RunProgramAt((home / "lvtrans").string(), {"--from", "es", "--to", "en", input},
+                           work_ / "errors.txt", errors_, work_ / "output.txt", &output_),
+              1);
     EXPECT_EQ(output_, "");
     const std::string report = "Couldn't open SEGEN.RUL\n";
     const std::size_t at = errors_.find(report);
@@ -186,7 +232,8 @@ TEST_F(LvtransEndToEnd, ADirectionWithoutItsRuleBaseNamesTheFileOnce) {
 TEST_F(LvtransEndToEnd, RefusesWhatIsNotInstalled) {
     const std::string input = Input("The cat sleeps.\n");
     EXPECT_NE(Run({"--from", "en", "--to", "de", input}), 0);
-    EXPECT_NE(errors_.find("installed directions:\n0 English -> Spanish\n"), std::string::npos)
+    EXPECT_NE(errors_.find("installed directions:\n0 English -> Spanish\n1 Spanish -> English\n"),
+              std::string::npos)
         << errors_;
     EXPECT_NE(Run({"--from", "en", "--to", "es", "--option", "Colour=red", input}), 0);
     EXPECT_NE(errors_.find("unknown option \"Colour\""), std::string::npos) << errors_;
@@ -203,6 +250,42 @@ TEST_F(LvtransEndToEnd, ReportsAStartWithoutData) {
               0);
     EXPECT_NE(errors_.find("Couldn't load String resources"), std::string::npos) << errors_;
     EXPECT_NE(errors_.find("LoadPhysical failed"), std::string::npos) << errors_;
+}
+
+// A document goes through the engine sentence by sentence, the sentences
+// of one line too, and the target is written whole.
+TEST_F(LvtransEndToEnd, TranslatesADocument) {
+    const std::string program = RunDirectoryWithSelector();
+    const std::string source = Input("The black cat sleeps.\nThe cat sleeps. The dog eats.\n");
+    const std::string target = (work_ / "translated.txt").string();
+    EXPECT_EQ(RunProgramAt(program, {"--from", "en", "--to", "es", "--document", source, target},
+                           work_ / "errors.txt", errors_),
+              0)
+        << errors_;
+    EXPECT_EQ(ReadAll(target), "El gato negro duerme.\nEl gato duerme. El perro come.\n");
+    EXPECT_EQ(errors_.rfind("lvtrans: 10%\n", 0), 0u) << errors_;
+    EXPECT_TRUE(errors_.ends_with("lvtrans: 90%\nlvtrans: 100%\n")) << errors_;
+
+    EXPECT_NE(RunProgramAt(program,
+                           {"--from", "en", "--to", "es", "--document",
+                            (work_ / "missing.txt").string(), target},
+                           work_ / "errors.txt", errors_),
+              0);
+    EXPECT_NE(errors_.find("missing.txt\" was not translated: error "), std::string::npos)
+        << errors_;
+    EXPECT_EQ(ReadAll(target), "El gato negro duerme.\nEl gato duerme. El perro come.\n");
+}
+
+TEST_F(LvtransEndToEnd, ADocumentWithoutTheSelectorIsReported) {
+    const std::string source = Input("The cat sleeps.\n");
+    const std::string target = (work_ / "translated.txt").string();
+    EXPECT_EQ(Run({"--from", "en", "--to", "es", "--document", source, target}), 1);
+    EXPECT_NE(errors_.find("error 563, the filter selector libfltsel32.so cannot be loaded"),
+              std::string::npos)
+        << errors_;
+    EXPECT_FALSE(fs::exists(target));
+    EXPECT_EQ(Run({"--from", "en", "--to", "es", "--document", source}), 2);
+    EXPECT_EQ(Run({"--from", "en", "--to", "es", "--document", source, target, source}), 2);
 }
 
 } // namespace

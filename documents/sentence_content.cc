@@ -1,0 +1,91 @@
+#include "documents/sentence_content.h"
+
+#include "documents/mdf_code.h"
+#include "documents/mdf_text.h"
+
+namespace {
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// The position of the first `c` at or after `from`; the length when none.
+std::uint32_t FindFrom(const CDynString& text, char c, std::uint32_t from) {
+    const std::uint32_t length = text.GetLength();
+    while (from < length && text.CharAt(from) != c) {
+        ++from;
+    }
+    return from;
+}
+
+} // namespace
+
+void TrimToContent(const CDynString& text, std::uint32_t& start, std::uint32_t& end) {
+    const std::uint32_t length = text.GetLength();
+    while (start < length) {
+        const char c = text.CharAt(start);
+        if (IsBlank(c)) {
+            ++start;
+        } else if (const std::uint32_t close = FindFrom(text, '>', start);
+                   c == '<' && close < length) {
+            start = close + 1;
+        } else {
+            break;
+        }
+    }
+    end = end < length ? end : length;
+    while (end > 0) {
+        const char c = text.CharAt(end - 1);
+        if (IsBlank(c)) {
+            --end;
+            continue;
+        }
+        if (c != '>') {
+            break;
+        }
+        std::uint32_t open = end - 1;
+        while (open > 0 && text.CharAt(open) != '<') {
+            --open;
+        }
+        if (text.CharAt(open) != '<') {
+            break;
+        }
+        end = open;
+    }
+    if (end < start) {
+        start = 0;
+        end = 0;
+    }
+}
+
+void SplitContent(CDynString& text, CDynString& lead, CDynString& trail, CodesOnlyText codesOnly) {
+    const std::uint32_t length = text.GetLength();
+    std::uint32_t start = 0;
+    std::uint32_t end = length;
+    TrimToContent(text, start, end);
+    if (start == end && codesOnly == CodesOnlyText::kLead) {
+        lead = text;
+        trail = CDynString();
+        text = CDynString();
+        return;
+    }
+    lead = MdfSlice(text, 0, start);
+    trail = MdfSlice(text, end, length - end);
+    text = MdfSlice(text, start, end - start);
+}
+
+void SplitCharacterCodes(const CDynString& text, CMdfCodeList& character, CDynString& other) {
+    const std::uint32_t length = text.GetLength();
+    for (std::uint32_t open = FindFrom(text, '<', 0); open < length;) {
+        const std::uint32_t close = FindFrom(text, '>', open);
+        const std::uint32_t next = close < length ? close + 1 : length;
+        const CDynString piece = MdfSlice(text, open, next - open);
+        CMdfCode code;
+        if (code.Parse(piece) && code.GetStatus() == 0 && code.GetClass() == 'c') {
+            character.AppendCode(code);
+        } else {
+            other.Append(piece);
+        }
+        open = FindFrom(text, '<', next);
+    }
+}

@@ -1,0 +1,151 @@
+#include "engine/translation_markup.h"
+
+#include "documents/mdf_code.h"
+#include "documents/mdf_text.h"
+#include "documents/sentence_content.h"
+#include "engine/output_text.h"
+#include "engine/token_pairs.h"
+#include "surface/token_stream.h"
+#include "surface/tokenizer.h"
+
+namespace {
+
+// The style of a paragraph whose code gives none.
+constexpr std::uint16_t kDefaultStyle = 1024;
+
+constexpr const char* kLiteralOn = "<cz1l1>";
+constexpr const char* kLiteralOff = "<cz1l0>";
+
+bool StartsWith(const CDynString& text, const char* prefix) {
+    for (std::uint32_t k = 0; prefix[k] != '\0'; ++k) {
+        if (k >= text.GetLength() || text.CharAt(k) != prefix[k]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The length of the first code of `text`, which begins with '<'.
+std::uint32_t FirstCodeLength(const CDynString& text) {
+    std::uint32_t close = 0;
+    while (close < text.GetLength() && text.CharAt(close) != '>') {
+        ++close;
+    }
+    return close < text.GetLength() ? close + 1 : close;
+}
+
+// The style that a paragraph code names.
+std::uint16_t StyleOf(const CDynString& code_text) {
+    CMdfCode code;
+    if (!code.Parse(code_text) || !code.Is('p', 'a') || code.GetArgCount() == 0) {
+        return kDefaultStyle;
+    }
+    return static_cast<std::uint16_t>(code.GetArg(0).GetNumber());
+}
+
+CMdfCodeList ParsedCodes(const CDynString& text) {
+    CMdfCodeList codes;
+    codes.Parse(text);
+    return codes;
+}
+
+// The codes by which `codes` differ from `running`, which takes them over.
+CMdfCodeList FormatChange(const CMdfCodeList& codes, CMdfCodeList& running) {
+    CMdfCodeList change = codes;
+    change.Subtract(running);
+    running.Override(change);
+    return change;
+}
+
+} // namespace
+
+CStringPairList CTranslationMarkup::PrepareSentence(MTApi& engine, std::int32_t session,
+                                                    CMdfCodeList& format, const CDynString& text,
+                                                    CMdfStyleTable& styles) {
+    lead_codes_ = CMdfCodeList();
+    trail_codes_ = CMdfCodeList();
+    CDynString content = text;
+    SplitContent(content, lead_text_, trail_text_, CodesOnlyText::kLead);
+
+    CMdfCodeList sentenceFormat = format;
+    CDynString leadCodes = lead_text_;
+    if (StartsWith(lead_text_, "<pa")) {
+        const std::uint32_t first = FirstCodeLength(lead_text_);
+        sentenceFormat = styles.GetDefinition(StyleOf(MdfSlice(lead_text_, 0, first)));
+        leadCodes = MdfSlice(lead_text_, first, lead_text_.GetLength() - first);
+    }
+    CMdfCodeList characterCodes;
+    CDynString otherCodes;
+    SplitCharacterCodes(leadCodes, characterCodes, otherCodes);
+    sentenceFormat.Override(characterCodes);
+    lead_codes_ = sentenceFormat;
+
+    CStringPairList words;
+    words.SetLabel(sentenceFormat.GetText());
+    CDynString gathered;
+    CTokenStream tokens(&content, true);
+    CDynString extra;
+    CDynString token;
+    int kind = kTokenEnd;
+    auto takeCodes = [&](const CDynString& codes) {
+        CMdfCodeList character;
+        SplitCharacterCodes(codes, character, gathered);
+        sentenceFormat.Override(character);
+    };
+    while (tokens.NextToken(extra, token, kind)) {
+        takeCodes(extra);
+        AddTokenPairs(words, engine, session, token, kind, sentenceFormat.GetText());
+    }
+    takeCodes(extra);
+
+    CMdfCodeList trailCharacterCodes;
+    CDynString trailOtherCodes;
+    SplitCharacterCodes(trail_text_, trailCharacterCodes, trailOtherCodes);
+    sentenceFormat.Override(trailCharacterCodes);
+    trail_codes_ = sentenceFormat;
+    format = sentenceFormat;
+    trail_text_ = gathered + trail_text_;
+    return words;
+}
+
+CDynString CTranslationMarkup::BuildTranslationMarkup(const CStringPairList& words,
+                                                      const CSentenceRecordRef& record,
+                                                      const CDynString& prefix,
+                                                      const CDynString& suffix) const {
+    CMdfCodeList running = lead_codes_;
+    running.Override(ParsedCodes(words.GetLabel()));
+    const CUnfoundWords unfound(record);
+    CDynString result;
+    bool previousUnfound = false;
+    bool blankDue = false;
+    for (std::uint32_t i = 0; i < words.GetCount(); ++i) {
+        const CMdfCodeList codes = ParsedCodes(words.GetSecond(i));
+        const CMdfCodeList change =
+            codes.GetCount() == 0 ? CMdfCodeList() : FormatChange(codes, running);
+        const bool isUnfound = unfound.IsUnfound(i);
+        if (previousUnfound && !isUnfound) {
+            result.Append(kLiteralOff);
+        }
+        CDynString word = EscapeMdfText(words.GetFirst(i));
+        if (blankDue && !IsNoBlankBefore(word)) {
+            result.AppendChar(' ');
+        }
+        result.Append(change.GetText());
+        if (isUnfound) {
+            if (!previousUnfound) {
+                result.Append(kLiteralOn);
+            }
+            word = prefix + word + suffix;
+        }
+        AppendOutputPiece(result, word);
+        blankDue = !IsNoBlankAfter(word);
+        previousUnfound = isUnfound;
+    }
+    // The marking of an unfound last word ends with its sentence, so that
+    // it does not run on into the next one.
+    if (previousUnfound) {
+        result.Append(kLiteralOff);
+    }
+    const CMdfCodeList trailChange = FormatChange(trail_codes_, running);
+    return lead_text_ + result + trailChange.GetText() + trail_text_;
+}

@@ -1,0 +1,43 @@
+#include "platform/shared_library.h"
+
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using AnswerFunction = int (*)();
+
+const std::string kSampleModule = LV_SAMPLE_MODULE;
+
+TEST(SharedLibraryTest, AnAbsoluteNameLoadsAndItsExportsAreFound) {
+    const platform::SharedLibrary library(kSampleModule);
+    ASSERT_TRUE(library.IsLoaded());
+    auto* answer = reinterpret_cast<AnswerFunction>(library.FindSymbol("SampleAnswer"));
+    ASSERT_NE(answer, nullptr);
+    EXPECT_EQ(answer(), 42);
+    EXPECT_EQ(library.FindSymbol("NoSuchFunction"), nullptr);
+}
+
+TEST(SharedLibraryTest, NamesTheSystemWouldSearchForAreRefused) {
+    const std::filesystem::path module(kSampleModule);
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(module.parent_path());
+    for (const std::string& name : {module.filename().string(), "./" + module.filename().string(),
+                                    std::string("libc.so.6"), std::string()}) {
+        const platform::SharedLibrary library(name);
+        EXPECT_FALSE(library.IsLoaded()) << name;
+        EXPECT_EQ(library.FindSymbol("SampleAnswer"), nullptr) << name;
+    }
+    std::filesystem::current_path(previous);
+}
+
+TEST(SharedLibraryTest, AMissingOrBrokenFileIsNotLoaded) {
+    const std::filesystem::path module(kSampleModule);
+    EXPECT_FALSE(
+        platform::SharedLibrary((module.parent_path() / "no_such_module.so").string()).IsLoaded());
+    EXPECT_FALSE(platform::SharedLibrary(module.parent_path().string()).IsLoaded());
+}
+
+} // namespace
