@@ -123,6 +123,14 @@ public:
     void SetModified(bool modified = true) { modified_ = modified; }
     // The document's translation options (kind 0).
     OptionSet& GetOptions() { return options_; }
+    // The header text and number of the project file, kept unchanged
+    // between reading and saving; empty and 0 for a new document.
+    const CDynString& GetHeaderText() const { return header_text_; }
+    std::int16_t GetHeaderNumber() const { return header_number_; }
+    void SetHeader(const CDynString& text, std::int16_t number) {
+        header_text_ = text;
+        header_number_ = number;
+    }
     // The shadow file's full name; empty when there is none.
     const CDynString& GetShadowFileName() const { return shadow_file_name_; }
     void SetShadowFileName(const CDynString& name) { shadow_file_name_ = name; }
