@@ -58,10 +58,14 @@ std::int32_t CVmListMDF::ReadHeader(const CDynString& name, std::int32_t& source
     }
     LegacyFileKind legacy;
     if (RecogniseLegacyFile(name, ProjectFileForm::kCurrent, legacy)) {
+        // A legacy file's sentences follow those of a new document, whose
+        // style their paragraph codes name.
         if (!MakeWorkDocument()) {
             SetError(kDocumentNoSentence);
             return kDocumentNoSentence;
         }
+        Reset();
+        InitNewDocument();
         SetName(CDynString());
         native_form_ = false;
         q_form_ = legacy.q_form;
@@ -87,7 +91,7 @@ std::int32_t CVmListMDF::ReadHeader(const CDynString& name, std::int32_t& source
     }
     if (text) {
         // The text form's sentences come through ImportListDoc into the
-        // sentences of a new document, which the document holds once.
+        // records of a new document, which the document holds once.
         Reset();
         InitNewDocument();
     }

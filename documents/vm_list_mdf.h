@@ -93,8 +93,10 @@ public:
     bool Save(const CDynString& name);
     // Opens the file `name` and reads its header; the file stays open for
     // ReadBody. Answers the error word it stores: 0 for a project of the
-    // current form or a Q-form legacy file (any "SQE"-like extension, whose
-    // first line is not looked at: no header, no name, header number 0);
+    // current form or a Q-form legacy file (known by its extension, "SQE"
+    // and the like in any case, whose first line is not looked at: no
+    // header, no name, header number 0, its sentences to follow those of a
+    // new document);
     // 13 for a project of the text form, whose header is read, whose
     // sentences are those of a new document and whose name is cleared
     // (ImportListDoc takes its texts); 5 for any other file, which is
