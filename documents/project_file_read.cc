@@ -8,20 +8,11 @@
 
 namespace {
 
-// Appends the records and reads the MDF pieces into the working document.
+// Reads the MDF pieces into the working document.
 class DocumentSink : public ProjectBodySink {
 public:
-    DocumentSink(CVmListMDF& document, CMdfWorkDocument& work) : document_(document), work_(work) {}
-
-    bool TakeRecord(const CProjectSentence& record) override {
-        if (!document_.Append(record)) {
-            if (!document_.HasError()) {
-                document_.SetError(kDocumentNoSentence);
-            }
-            return false;
-        }
-        return true;
-    }
+    DocumentSink(CVmListMDF& document, CMdfWorkDocument& work)
+        : ProjectBodySink(document), work_(work) {}
 
     bool TakeMdfPiece(const CDynString& mdf) override {
         CStringReadStream stream(mdf);
@@ -38,7 +29,6 @@ public:
     void TakeMarginText(char /*letter*/, const CDynString& /*text*/) override {}
 
 private:
-    CVmListMDF& document_;
     CMdfWorkDocument& work_;
 };
 

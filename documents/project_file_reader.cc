@@ -274,6 +274,16 @@ void ReadProjectHeader(CBufferedFile& file, ProjectFileForm form, ProjectFileHea
     }
 }
 
+bool ProjectBodySink::TakeRecord(const CProjectSentence& record) {
+    if (!document_.Append(record)) {
+        if (!document_.HasError()) {
+            document_.SetError(kDocumentNoSentence);
+        }
+        return false;
+    }
+    return true;
+}
+
 bool ReadProjectBody(CBufferedFile& file, const ProjectBodyForm& form, ProjectBodySink& sink) {
     return BodyReader(file, form, sink).Read();
 }

@@ -5,6 +5,7 @@
 #include "core/buffered_file.h"
 #include "core/dyn_string.h"
 #include "documents/project_sentence.h"
+#include "documents/sentence_document.h"
 #include "documents/services/option_set.h"
 
 // The readers shared by the two forms of project files: the current form,
@@ -68,17 +69,22 @@ struct ProjectFileHeader {
 void ReadProjectHeader(CBufferedFile& file, ProjectFileForm form, ProjectFileHeader& header,
                        OptionSet& options);
 
-// Where the body's reader puts what it reads. Each call answers false to
-// stop the reading (the receiver keeps the reason).
+// Where the body's reader puts what it reads: the records go to the end of
+// `document`. Each call answers false to stop the reading (the receiver
+// keeps the reason).
 class ProjectBodySink {
 public:
+    explicit ProjectBodySink(CSentenceDocument& document) : document_(document) {}
     virtual ~ProjectBodySink() = default;
-    // A completed record.
-    virtual bool TakeRecord(const CProjectSentence& record) = 0;
+    // Appends a completed record; error 4 in the document when it cannot.
+    bool TakeRecord(const CProjectSentence& record);
     // A piece of the MDF header (current form), joined from its 'H' lines.
     virtual bool TakeMdfPiece(const CDynString& mdf) = 0;
     // An 'H' (header) or 'T' (trailer) text of the text form.
     virtual void TakeMarginText(char letter, const CDynString& text) = 0;
+
+protected:
+    CSentenceDocument& document_;
 };
 
 // How a body is to be read.

@@ -7,28 +7,18 @@
 
 namespace {
 
-// Appends the records and keeps the margin texts of the text form.
+// Keeps the margin texts of the text form.
 class ListSink : public ProjectBodySink {
 public:
     ListSink(CVmListDoc& document, CDynString& header, CDynString& trailer)
-        : document_(document), header_(header), trailer_(trailer) {}
+        : ProjectBodySink(document), header_(header), trailer_(trailer) {}
 
-    bool TakeRecord(const CProjectSentence& record) override {
-        if (!document_.Append(record)) {
-            if (!document_.HasError()) {
-                document_.SetError(kDocumentNoSentence);
-            }
-            return false;
-        }
-        return true;
-    }
     bool TakeMdfPiece(const CDynString& /*mdf*/) override { return true; }
     void TakeMarginText(char letter, const CDynString& text) override {
         (letter == 'H' ? header_ : trailer_) = text;
     }
 
 private:
-    CVmListDoc& document_;
     CDynString& header_;
     CDynString& trailer_;
 };
