@@ -37,6 +37,13 @@ template <typename Number> bool ParseDecimal(const CDynString& line, Number& val
     return true;
 }
 
+// A header line kept and written back: a line feed that stands alone in
+// it would end the line once written, so it is dropped.
+void ReadField(CBufferedFile& file, CDynString& field) {
+    file.ReadLine(field);
+    field.ReplaceAll("\n", CDynString(), CDynString::kExact, 0);
+}
+
 // Reads lines, counting one level already open, until the level is 0 or the
 // file ends or fails.
 void SkipBlock(CBufferedFile& file) {
@@ -239,7 +246,7 @@ void ReadProjectHeader(CBufferedFile& file, ProjectFileForm form, ProjectFileHea
     for (int skipped = 2; skipped <= 4; ++skipped) {
         file.ReadLine(line);
     }
-    file.ReadLine(header.text);
+    ReadField(file, header.text);
     file.ReadLine(line);
     ParseDecimal(line, header.number);
     CDynString first;
@@ -256,7 +263,7 @@ void ReadProjectHeader(CBufferedFile& file, ProjectFileForm form, ProjectFileHea
         header.source_language = LanguageFromLetter(first.CharAt(0));
         header.target_language = LanguageFromLetter(second.CharAt(0));
     }
-    file.ReadLine(header.format);
+    ReadField(file, header.format);
     file.ReadLine(line);
     while (line.GetLength() > 0 && !EndsWithChar(line, '}') && file.GetError() == 0) {
         if (line.Compare("DOCUMENT_OPTIONS", CDynString::kExact) == CDynString::kEqual) {

@@ -49,6 +49,8 @@ bool RecogniseLegacyFile(const CDynString& name, ProjectFileForm form, LegacyFil
 
 // The header fields of a project file.
 struct ProjectFileHeader {
+    // Line 5, without line feeds (a lone one is kept in a line read, but
+    // would end the line once written back); so is the format.
     CDynString text;
     // Kept when its line does not hold a 16-bit decimal number.
     std::int16_t number = 0;

@@ -41,10 +41,9 @@ bool Records(CSentenceDocument& document, std::vector<Record>& records) {
     return true;
 }
 
-// A line feed inside a code, or in the header text, is a line end once
-// written: the line form cannot carry it, so such a document is not
-// compared.
-bool HoldsLineFeed(const std::vector<Record>& records, const CDynString& header) {
+// A line feed inside a code is a line end once written: the line form
+// cannot carry it, so such a document is not compared.
+bool HoldsLineFeed(const std::vector<Record>& records) {
     for (const Record& record : records) {
         for (const std::string& text : record.texts) {
             if (text.find('\n') != std::string::npos) {
@@ -52,7 +51,7 @@ bool HoldsLineFeed(const std::vector<Record>& records, const CDynString& header)
             }
         }
     }
-    return Bytes(header).find('\n') != std::string::npos;
+    return false;
 }
 
 // Reads a current-form project into `document`; false unless it read.
@@ -66,8 +65,7 @@ bool Load(CVmListMDF& document, const std::string& path) {
 // records, or the run stops.
 void CheckSavedAndReadBack(CVmListMDF& document) {
     std::vector<Record> records;
-    if (document.HasError() || !Records(document, records) ||
-        HoldsLineFeed(records, document.GetHeaderText())) {
+    if (document.HasError() || !Records(document, records) || HoldsLineFeed(records)) {
         return;
     }
     const std::string saved = InputDirectory() / "saved.prj";

@@ -225,6 +225,26 @@ TEST_F(ProjectFileTest, TheLanguageLinesNameBothLanguagesOrOneBesideEnglish) {
     }
 }
 
+// A line feed without a carriage return stays in a line read; written back
+// it would end the line and shift every header line behind it.
+TEST_F(ProjectFileTest, AHeaderTextKeepsNoLoneLineFeed) {
+    home_.Write("h.prj", "CVmListMDF0001\r\n{\r\nHeader\r\n{\r\nfirst\nsecond\r\n4\r\n"
+                         "French\r\nEnglish\r\nR\nT\r\n}\r\nData\r\n{\r\nH\r\n$s\r\n}\r\n}\r\n");
+    CVmListMDF document;
+    ASSERT_EQ(Load(document, Path("h.prj")), 0);
+    EXPECT_EQ(Text(document.GetHeaderText()), "firstsecond");
+    EXPECT_EQ(Text(document.GetFormat()), "RT");
+    ASSERT_TRUE(document.Save(Path("h.prj").c_str()));
+    CVmListMDF again;
+    ASSERT_EQ(Load(again, Path("h.prj")), 0);
+    EXPECT_EQ(again.GetHeaderNumber(), 4);
+    std::int32_t source = 0;
+    std::int32_t target = 0;
+    again.GetLanguagePair(source, target);
+    EXPECT_EQ(source, 1003);
+    EXPECT_EQ(target, 1000);
+}
+
 TEST_F(ProjectFileTest, ALegacyQFileIsKnownByItsExtensionInAnyCase) {
     for (const char* name : {"notes.SQE", "notes.sqe"}) {
         home_.Write(name, CrLf("$Hola.\n#Hello.\n%Hi.\n*3\n$Adi\xf3s.\n"));
