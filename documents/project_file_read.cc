@@ -1,7 +1,6 @@
 // Reading a project file of the current form, or a Q-form legacy file, into
 // a sentence document.
 
-#include "core/file_area.h"
 #include "documents/project_file_reader.h"
 #include "documents/string_read_stream.h"
 #include "documents/vm_list_mdf.h"
@@ -36,18 +35,12 @@ private:
 
 std::int32_t CVmListMDF::ReadHeader(const CDynString& name, std::int32_t& source,
                                     std::int32_t& target) {
-    project_file_.reset();
-    q_form_ = false;
-    native_form_ = true;
-    SetName(name);
     GetLanguagePair(source, target);
-    project_file_ = OpenBufferedReadWrite(AREA_USER, name, 't');
-    if (project_file_ == nullptr) {
-        SetError(kDocumentNoFile);
+    bool legacy = false;
+    if (!OpenProjectFile(name, false, legacy)) {
         return kDocumentNoFile;
     }
-    LegacyFileKind legacy;
-    if (RecogniseLegacyFile(name, ProjectFileForm::kCurrent, legacy)) {
+    if (legacy) {
         // A legacy file's sentences follow those of a new document, whose
         // style their paragraph codes name.
         if (!MakeWorkDocument()) {
@@ -56,13 +49,7 @@ std::int32_t CVmListMDF::ReadHeader(const CDynString& name, std::int32_t& source
         }
         Reset();
         InitNewDocument();
-        SetName(CDynString());
-        native_form_ = false;
-        q_form_ = legacy.q_form;
-        source = legacy.source_language;
-        target = legacy.target_language;
-        SetLanguagePair(source, target);
-        SetHeader(GetHeaderText(), 0);
+        GetLanguagePair(source, target);
         return 0;
     }
     CDynString line;

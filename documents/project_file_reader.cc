@@ -3,6 +3,7 @@
 #include <charconv>
 #include <limits>
 
+#include "core/file_area.h"
 #include "core/language_table.h"
 
 namespace {
@@ -279,6 +280,29 @@ void ReadProjectHeader(CBufferedFile& file, ProjectFileForm form, ProjectFileHea
         }
         file.ReadLine(line);
     }
+}
+
+bool CSentenceDocument::OpenProjectFile(const CDynString& name, bool text_form, bool& legacy) {
+    project_file_.reset();
+    q_form_ = false;
+    native_form_ = true;
+    SetName(name);
+    project_file_ = OpenBufferedReadWrite(AREA_USER, name, 't');
+    if (project_file_ == nullptr) {
+        SetError(kDocumentNoFile);
+        return false;
+    }
+    LegacyFileKind kind;
+    legacy = RecogniseLegacyFile(
+        name, text_form ? ProjectFileForm::kText : ProjectFileForm::kCurrent, kind);
+    if (legacy) {
+        SetName(CDynString());
+        native_form_ = false;
+        q_form_ = kind.q_form;
+        SetLanguagePair(kind.source_language, kind.target_language);
+        header_number_ = 0;
+    }
+    return true;
 }
 
 bool ProjectBodySink::TakeRecord(const CProjectSentence& record) {

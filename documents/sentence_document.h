@@ -148,6 +148,14 @@ protected:
     // Sets `error` unless an error is held already.
     void SetErrorOnce(std::int32_t error);
 
+    // Opens the project file `name` for reading and writing (text mode),
+    // keeps it open and takes the name. A legacy file that the reader of the
+    // text form (`text_form`) or of the current form takes
+    // (documents/project_file_reader.h) gives `legacy` true, loses the
+    // name, gets the languages of its extension and header number 0.
+    // False, with error 1, when the file cannot be opened.
+    bool OpenProjectFile(const CDynString& name, bool text_form, bool& legacy);
+
     // The project file's fields, for its readers and writers.
     std::unique_ptr<CBufferedFile> project_file_;
     char header_letters_[2] = {0, 0};

@@ -54,22 +54,11 @@ CDynString CVmListDoc::GetHeaderLetters() const {
 }
 
 bool CVmListDoc::ReadHeader(const CDynString& name) {
-    project_file_.reset();
-    q_form_ = false;
-    native_form_ = true;
-    SetName(name);
-    project_file_ = OpenBufferedReadWrite(AREA_USER, name, 't');
-    if (project_file_ == nullptr) {
-        SetError(kDocumentNoFile);
+    bool legacy = false;
+    if (!OpenProjectFile(name, true, legacy)) {
         return false;
     }
-    LegacyFileKind legacy;
-    if (RecogniseLegacyFile(name, ProjectFileForm::kText, legacy)) {
-        SetName(CDynString());
-        native_form_ = false;
-        q_form_ = legacy.q_form;
-        SetLanguagePair(legacy.source_language, legacy.target_language);
-        SetHeader(GetHeaderText(), 0);
+    if (legacy) {
         return true;
     }
     CDynString line;
