@@ -53,15 +53,24 @@ CDynString CompoundLead(const CNodeRef& node) {
 CDynString GenerateWordForm(const CInflectorRef& inflector, const CDynString& text,
                             const CEntryRef& entry, std::uint8_t form, std::uint8_t index,
                             bool& ok) {
+    CDynString particle;
+    const CDynString generated =
+        GenerateWordParts(inflector, text, entry, form, index, ok, particle);
+    return particle + generated;
+}
+
+CDynString GenerateWordParts(const CInflectorRef& inflector, const CDynString& text,
+                             const CEntryRef& entry, std::uint8_t form, std::uint8_t index,
+                             bool& ok, CDynString& particle) {
     ok = true;
+    particle.Empty();
     const std::uint8_t tag = entry.GetTag();
     if (inflector.Get() == nullptr || tag == 0 || tag == CLexEntry::kLiteralTag) {
         return text;
     }
     CDynString generated = text;
-    CDynString prefix;
-    inflector.Get()->GenerateForm(generated, entry, form, index, ok, prefix);
-    return prefix + generated;
+    inflector.Get()->GenerateForm(generated, entry, form, index, ok, particle);
+    return generated;
 }
 
 void WriteWordResult(const CNodeRef& node, const CDynString& targetWord) {

@@ -59,6 +59,11 @@ CDynString CompoundLead(const CNodeRef& node);
 CDynString GenerateWordForm(const CInflectorRef& inflector, const CDynString& text,
                             const CEntryRef& entry, std::uint8_t form, std::uint8_t index,
                             bool& ok);
+// GenerateWordForm with the separated particle kept apart in `particle`
+// (empty when the form has none) rather than put in front.
+CDynString GenerateWordParts(const CInflectorRef& inflector, const CDynString& text,
+                             const CEntryRef& entry, std::uint8_t form, std::uint8_t index,
+                             bool& ok, CDynString& particle);
 
 // Writes the generator's result into the word node: "TargetWord" (and,
 // for a verb group, "Aux") as text values and "MorphologyDone" as "True".

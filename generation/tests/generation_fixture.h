@@ -50,6 +50,17 @@ private:
     std::vector<Call>& calls_;
 };
 
+// The calls as "root:class:group/form", joined by blanks.
+inline std::string ShowCalls(const std::vector<CRecordingInflector::Call>& calls) {
+    std::string shown;
+    for (const CRecordingInflector::Call& call : calls) {
+        shown += (shown.empty() ? "" : " ") + call.root + ":" +
+                 std::to_string(call.inflection_class) + ":" + std::to_string(call.group) + "/" +
+                 std::to_string(call.form);
+    }
+    return shown;
+}
+
 // A reference to a new recording inflector of `language` that records
 // into `calls`.
 inline CInflectorRef RecordingInflector(std::vector<CRecordingInflector::Call>& calls,

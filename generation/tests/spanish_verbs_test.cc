@@ -42,15 +42,7 @@ protected:
         return node;
     }
     // The inflector calls as "root:class:group/form", joined by blanks.
-    std::string Calls() const {
-        std::string shown;
-        for (const CRecordingInflector::Call& call : calls_) {
-            shown += (shown.empty() ? "" : " ") + call.root + ":" +
-                     std::to_string(call.inflection_class) + ":" + std::to_string(call.group) +
-                     "/" + std::to_string(call.form);
-        }
-        return shown;
-    }
+    std::string Calls() const { return ShowCalls(calls_); }
     // "Aux" and "TargetWord" after the verb group was made, as "aux + target".
     std::string Generate(const CNodeRef& verb) {
         calls_.clear();

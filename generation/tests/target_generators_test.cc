@@ -190,6 +190,48 @@ TEST(AttrValueLayoutTest, TheRomanceLayoutsAndTheVerbGroup) {
     EXPECT_TRUE(generator.CheckAttribute(word, kPosVerb, 17));
 }
 
+TEST(AttrValueLayoutTest, TheGermanLayoutIsSearchedByRuns) {
+    const AttrValueLayout* german = GermanAttrValueLayout();
+    int rows = 0;
+    while (german[rows].part_of_speech != 0) {
+        ++rows;
+    }
+    EXPECT_EQ(rows, 126);
+    const struct {
+        std::uint8_t part_of_speech;
+        std::uint8_t value_index;
+        std::vector<int> cells;
+    } runs[] = {
+        {kPosNoun, 1, {1, 3, 5}},
+        {kPosAdjective, 1, {9, 10, 11, 12, 13, 14, 15, 16}},
+        {kPosPersonalPronoun, 2, {255, 255}},
+        {kPosVerb, 8, {5, 4}},
+        {kPosVerb, 13, {}},
+        {0, 1, {}},
+    };
+    for (const auto& run : runs) {
+        std::vector<int> cells;
+        for (const AttrValueLayout& row :
+             CGermanGenerator::FindLayoutRun(run.part_of_speech, run.value_index)) {
+            cells.push_back(row.cell);
+        }
+        EXPECT_EQ(cells, run.cells) << int{run.part_of_speech} << " " << int{run.value_index};
+    }
+
+    CGermanGenerator generator(nullptr, nullptr, kLangGerman);
+    CAnalyzedWordRef word = Word(true, kPosVerb, {});
+    EXPECT_TRUE(generator.CheckAttribute(word, kPosVerb, 21));
+    EXPECT_FALSE(generator.CheckAttribute(word, kPosVerb, 13));
+    EXPECT_FALSE(generator.CheckAttribute(word, 0, 1));
+    // Only the word's own analysed entry counts, never its other entries.
+    EXPECT_TRUE(generator.HasFeaturePair(Word(true, kPosVerb, {{4, 0x01}}), kPosVerb, 1));
+    EXPECT_FALSE(generator.HasFeaturePair(Word(true, kPosVerb, {{6, 0x01}}), kPosVerb, 1));
+    EXPECT_FALSE(generator.HasFeaturePair(Word(false, kPosVerb, {{4, 0x01}}), kPosVerb, 1));
+    EXPECT_TRUE(HasLayoutFeaturePair(german, Word(false, kPosVerb, {{4, 0x01}}), kPosVerb, 1));
+    EXPECT_TRUE(generator.HasFeaturePair(Word(true, kPosNoun, {{5, 0x01}}), kPosNoun, 1));
+    EXPECT_FALSE(generator.HasFeaturePair(Word(true, kPosNoun, {{5, 0x01}}), kPosNoun, 2));
+}
+
 TEST(InflectorRefTest, AListItemNeedsAnInflector) {
     EXPECT_EQ(Text(CInflectorRef().ListItem(kPosVerb, 1)), "");
     EXPECT_EQ(Text(RomanceAttributeLabel(CInflectorRef(), kPosVerb, 1)), "");
