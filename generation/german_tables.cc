@@ -1,21 +1,16 @@
 #include <array>
 
+#include "generation/auxiliary_verbs.h"
 #include "generation/german_generator.h"
 #include "rulelang/vocabulary/grammar_codes.h"
 #include "rulelang/vocabulary/part_of_speech.h"
 
 namespace {
 
-struct Auxiliary {
-    std::int32_t modal;
-    const char* infinitive;
-    std::uint8_t inflection_class;
-};
-
 // The classes are fixed tags of the German tables, which the table
 // compiler requires. "Modal_Do" has a row, but the verb group spends the
 // value without adding a verb.
-constexpr Auxiliary kAuxiliaries[] = {
+constexpr AuxiliaryVerb kAuxiliaries[] = {
     {kValueModalBe, "sein", 139},       {kValueModalHave, "haben", 89},
     {kValueModalWill, "werden", 159},   {kValueModalWould, "werden", 159},
     {kValueModalShould, "sollen", 145}, {kValueModalMight, "mögen", 114},
@@ -24,17 +19,6 @@ constexpr Auxiliary kAuxiliaries[] = {
     {kValueModalMust, "müssen", 115},   {kValueModalUsedTo, "müssen", 115},
     {kValueModalWollen, "wollen", 162},
 };
-
-constexpr std::uint8_t kNoAuxiliaryClass = 255;
-
-const Auxiliary* FindAuxiliary(std::int32_t modal) {
-    for (const Auxiliary& auxiliary : kAuxiliaries) {
-        if (auxiliary.modal == modal) {
-            return &auxiliary;
-        }
-    }
-    return nullptr;
-}
 
 // The names of inflections 1 to 6 in the label sets of InflectionLabel.
 using Labels = std::array<const char*, 6>;
@@ -50,13 +34,11 @@ CDynString LabelOf(const Labels& labels, std::uint8_t index) {
 } // namespace
 
 CDynString CGermanGenerator::AuxiliaryVerbText(std::int32_t modal) {
-    const Auxiliary* auxiliary = FindAuxiliary(modal);
-    return auxiliary != nullptr ? CDynString(auxiliary->infinitive) : CDynString();
+    return AuxiliaryTextOf(kAuxiliaries, modal);
 }
 
 std::uint8_t CGermanGenerator::AuxiliaryInflectionClass(std::int32_t modal) {
-    const Auxiliary* auxiliary = FindAuxiliary(modal);
-    return auxiliary != nullptr ? auxiliary->inflection_class : kNoAuxiliaryClass;
+    return AuxiliaryClassOf(kAuxiliaries, modal);
 }
 
 std::span<const AttrValueLayout> CGermanGenerator::FindLayoutRun(std::uint8_t partOfSpeech,

@@ -1,17 +1,12 @@
 #include <array>
 
+#include "generation/auxiliary_verbs.h"
 #include "generation/spanish_generator.h"
 #include "rulelang/vocabulary/grammar_codes.h"
 
 namespace {
 
-struct Auxiliary {
-    std::int32_t modal;
-    const char* infinitive;
-    std::uint8_t inflection_class;
-};
-
-constexpr Auxiliary kAuxiliaries[] = {
+constexpr AuxiliaryVerb kAuxiliaries[] = {
     {kValueModalBe, "ser", 62},      {kValueModalHave, "haber", 53},
     {kValueModalWill, "estar", 49},  {kValueModalShould, "deber", 2},
     {kValueModalMight, "poder", 57}, {kValueModalMay, "poder", 57},
@@ -19,17 +14,6 @@ constexpr Auxiliary kAuxiliaries[] = {
     {kValueModalDo, "hacer", 55},    {kValueModalMust, "deber", 2},
     {kValueModalUsedTo, "deber", 2},
 };
-
-constexpr std::uint8_t kNoAuxiliaryClass = 255;
-
-const Auxiliary* FindAuxiliary(std::int32_t modal) {
-    for (const Auxiliary& auxiliary : kAuxiliaries) {
-        if (auxiliary.modal == modal) {
-            return &auxiliary;
-        }
-    }
-    return nullptr;
-}
 
 // In search order. Only the person-number and the gender choose a row, so
 // the second person always takes the familiar rows 2 and 10; the "it" rows
@@ -62,13 +46,11 @@ const std::array<CPronounRow, 18>& Pronouns() {
 } // namespace
 
 CDynString CSpanishGenerator::AuxiliaryVerbText(std::int32_t modal) {
-    const Auxiliary* auxiliary = FindAuxiliary(modal);
-    return auxiliary != nullptr ? CDynString(auxiliary->infinitive) : CDynString();
+    return AuxiliaryTextOf(kAuxiliaries, modal);
 }
 
 std::uint8_t CSpanishGenerator::AuxiliaryInflectionClass(std::int32_t modal) {
-    const Auxiliary* auxiliary = FindAuxiliary(modal);
-    return auxiliary != nullptr ? auxiliary->inflection_class : kNoAuxiliaryClass;
+    return AuxiliaryClassOf(kAuxiliaries, modal);
 }
 
 const RomanceLanguage& CSpanishGenerator::Language() {
