@@ -229,9 +229,12 @@ void CGermanGenerator::InflectVerb(CNodeRef node, CNodeRef base, const CWordAnal
         verbClass = sein ? kSeinClass : kHabenClass;
         separable = false;
     }
-    // The future and the conditional take "werden", never a modal verb.
+    // The future and the conditional take "werden", never a modal verb. A
+    // value without a German verb ("Modal_GoingTo") adds none: an empty
+    // auxiliary would take the finite verb's place.
     const bool withWerden = tense == kTenseFuture || tense == kTenseConditional;
-    if (modal != 0 && modal != kValueModalBe && modal != kValueModalHave && !withWerden) {
+    if (modal != kValueModalBe && modal != kValueModalHave && !withWerden &&
+        AuxiliaryVerbText(modal).GetLength() != 0) {
         chain.AddOuter(AuxiliaryVerbText(modal), chain.Outer());
         verbClass = AuxiliaryInflectionClass(modal);
     }

@@ -158,6 +158,10 @@ TEST_F(GermanVerbsTest, TheFiniteVerbAndTheTailStandApart) {
          "haben|2|3 /  / essen|1|2"},
         {"wollen", {{kAttrModal, kValueModalWollen}}, "wollen:162:2/3", "wollen|2|3 /  / essen"},
         {"be adds no verb", {{kAttrModal, kValueModalBe}}, "essen:3:2/3", "essen|2|3 /  / "},
+        {"a value without a German verb adds none",
+         {{kAttrModal, kValueModalGoingTo}},
+         "essen:3:2/3",
+         "essen|2|3 /  / "},
         // Do-support: "he does not sleep" is "er schläft nicht".
         {"do with the negation",
          {{kAttrModal, kValueModalDo}, {kAttrNegative, truth}},
