@@ -88,6 +88,46 @@ CDynString TailOf(CVerbChain& chain) {
     return tail;
 }
 
+// Splits the finite form of a separable verb alone, "fängt an", into the
+// verb and its particle: two words of the chain, or in a verb-last clause
+// one word, the particle glued in front ("anfängt"). False for a form
+// without a particle.
+bool SplitParticle(CVerbChain& chain, bool verbLast) {
+    const CDynString inflected = chain.Outer();
+    std::uint16_t blank = 0;
+    if (!inflected.FindChar(' ', blank, CDynString::kExact, 0)) {
+        return false;
+    }
+    const CDynString verb = inflected.Mid(0, blank);
+    const CDynString particle = inflected.Mid(blank + 1u, inflected.GetLength() - blank - 1u);
+    if (verbLast) {
+        chain.Outer() = particle + verb;
+    } else {
+        chain.AddOuter(verb, particle);
+    }
+    return true;
+}
+
+// Writes the verb group into the node: "TargetWord" empty, the tail in
+// "Aux3", and the finite verb by the verb order: "Aux2" for verb first,
+// after the tail in "Aux3" for verb last, else "Aux".
+void WriteSplitGroup(const CNodeRef& node, std::int32_t order, const CDynString& finite,
+                     const CDynString& tail) {
+    WriteWordResult(node, CDynString());
+    node.SetSynthAttr(TargetPath(), kAttrAux3, CAttrValue(tail));
+    switch (order) {
+    case kValueVerbFirst:
+        node.SetSynthAttr(TargetPath(), kAttrAux2, CAttrValue(finite));
+        break;
+    case kValueVerbLast:
+        node.SetSynthAttr(TargetPath(), kAttrAux3, CAttrValue(TrimBlanks(tail + " " + finite)));
+        break;
+    default:
+        node.SetSynthAttr(TargetPath(), kAttrAux, CAttrValue(finite));
+        break;
+    }
+}
+
 } // namespace
 
 CDynString CGermanGenerator::InflectFinite(const CDynString& text, const CEntryRef& entry,
@@ -260,24 +300,12 @@ void CGermanGenerator::InflectVerb(CNodeRef node, CNodeRef base, const CWordAnal
     }
     chain.Outer() = InflectFinite(chain.Outer(), withClass(), tense, mood, person);
 
-    // A separable verb alone: its particle closes the clause, or in a
-    // verb-last clause stands glued in front of the verb. The preceding
+    // A separable verb alone: its particle closes the clause. The preceding
     // words go in front of the verb, the innermost word of a longer chain.
     const std::int32_t order = TargetNumber(node, kAttrVerbOrder);
-    std::uint32_t verbEntry = chain.GetCount();
-    std::uint16_t blank = 0;
-    if (separable && chain.GetCount() == 1 &&
-        chain.Outer().FindChar(' ', blank, CDynString::kExact, 0)) {
-        const CDynString inflected = chain.Outer();
-        const CDynString verb = inflected.Mid(0, blank);
-        const CDynString particle = inflected.Mid(blank + 1u, inflected.GetLength() - blank - 1u);
-        if (order == kValueVerbLast) {
-            chain.Outer() = particle + verb;
-        } else {
-            chain.AddOuter(verb, particle);
-        }
-        verbEntry = 1;
-    }
+    const bool split =
+        separable && chain.GetCount() == 1 && SplitParticle(chain, order == kValueVerbLast);
+    const std::uint32_t verbEntry = split ? 1 : chain.GetCount();
     chain.At(verbEntry) = preceding + chain.At(verbEntry);
 
     CDynString finite = chain.Outer();
@@ -300,17 +328,5 @@ void CGermanGenerator::InflectVerb(CNodeRef node, CNodeRef base, const CWordAnal
                      static_cast<char>(UpperCaseOf(static_cast<unsigned char>(finite.CharAt(0)))));
     }
 
-    WriteWordResult(node, CDynString());
-    node.SetSynthAttr(TargetPath(), kAttrAux3, CAttrValue(tail));
-    switch (order) {
-    case kValueVerbFirst:
-        node.SetSynthAttr(TargetPath(), kAttrAux2, CAttrValue(finite));
-        break;
-    case kValueVerbLast:
-        node.SetSynthAttr(TargetPath(), kAttrAux3, CAttrValue(TrimBlanks(tail + " " + finite)));
-        break;
-    default:
-        node.SetSynthAttr(TargetPath(), kAttrAux, CAttrValue(finite));
-        break;
-    }
+    WriteSplitGroup(node, order, finite, tail);
 }
