@@ -1,0 +1,181 @@
+#include <cstdint>
+#include <new>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/file_area.h"
+#include "core/language_table.h"
+#include "generation/german_generator.h"
+#include "generation/tests/generation_fixture.h"
+#include "model/feature_bits.h"
+#include "model/root_node.h"
+#include "morphology/inflection/table_compiler.h"
+#include "morphology/inflection/tests/table_fixture.h"
+#include "rulelang/vocabulary/attr_spec_list.h"
+#include "rulelang/vocabulary/grammar_codes.h"
+#include "rulelang/vocabulary/part_of_speech.h"
+
+namespace {
+
+using Attributes = std::vector<std::pair<std::int32_t, std::int32_t>>;
+
+constexpr std::uint32_t kSeparable = 0x40;
+constexpr std::uint32_t kSecondAux = 0x400;
+
+// The classes of the German tables that the test's verbs inflect in.
+constexpr std::uint8_t kMachenClass = 1;
+constexpr std::uint8_t kFangenClass = 56;
+constexpr std::uint8_t kGehenClass = 65;
+
+// The German generator over the German tables that the build ships,
+// compiled from their source into a fresh home directory.
+class GermanTablesGenerationTest : public TableFileFixture {
+protected:
+    void SetUp() override {
+        TableFileFixture::SetUp();
+        CTableCompiler compiler;
+        const std::string source = std::string(LV_MORPHOLOGY_SOURCES) + "/German.tables";
+        ASSERT_TRUE(compiler.CompileFile(AREA_AS_GIVEN, CDynString(source.c_str())))
+            << compiler.GetDiagnostics().back().line << ": "
+            << compiler.GetDiagnostics().back().message;
+        const std::string stem = Text(GetLanguageFileStem(kLangGerman));
+        home_.Write(stem + ".VER", compiler.GetInflectionTables());
+        home_.Write(stem + ".MOD", compiler.GetCodedStrings());
+        generator_ = new (std::nothrow) CGermanGenerator(nullptr, &table_file_, kLangGerman);
+        ASSERT_NE(generator_, nullptr);
+        ASSERT_EQ(generator_->GetStatus(), 0);
+    }
+    void TearDown() override {
+        delete generator_;
+        TableFileFixture::TearDown();
+    }
+
+    // A verb node; a separable one has the particle "an".
+    static CNodeRef Verb(const char* root, std::uint8_t tag, std::uint32_t features,
+                         const Attributes& attributes) {
+        CTransEntryRef entry = TargetWordEntry(root, kPosVerb, tag);
+        entry.FeaturesRef() = CFeatureBits::CFeatureBitsOf(features);
+        if ((features & kSeparable) != 0) {
+            CAttrSpecList specs;
+            specs.Parse("+Separable=an");
+            entry.AttrSpecsRef() = specs;
+        }
+        const CNodeRef node = WordNodeOf(entry);
+        for (const auto& [attribute, value] : attributes) {
+            With(node, attribute, value);
+        }
+        return node;
+    }
+    // "Aux / Aux2 / Aux3" of the verb group.
+    std::string Generate(const CNodeRef& verb) {
+        generator_->InflectVerb(verb, root_, nullptr, nullptr);
+        return TargetString(verb, kAttrAux) + " / " + TargetString(verb, kAttrAux2) + " / " +
+               TargetString(verb, kAttrAux3);
+    }
+
+    CGermanGenerator* generator_ = nullptr;
+    CNodeRef root_ = MakeRootNode();
+};
+
+TEST_F(GermanTablesGenerationTest, VerbGroupsWithTheirForms) {
+    const std::int32_t truth = kValueTrue;
+    const struct {
+        const char* name;
+        const char* root;
+        std::uint8_t tag;
+        std::uint32_t features;
+        Attributes attributes;
+        const char* result;
+    } cases[] = {
+        {"present", "machen", kMachenClass, 0, {}, "macht /  / "},
+        {"passive perfect",
+         "machen",
+         kMachenClass,
+         0,
+         {{kAttrVoice, kValuePassiveVoice}, {kAttrPerfect, truth}},
+         "ist /  / gemacht worden"},
+        {"perfect with sein",
+         "gehen",
+         kGehenClass,
+         kSecondAux,
+         {{kAttrPerfect, truth}},
+         "ist /  / gegangen"},
+        {"can with the perfect",
+         "machen",
+         kMachenClass,
+         0,
+         {{kAttrModal, kValueModalCan}, {kAttrPerfect, truth}},
+         "kann /  / gemacht haben"},
+        {"can in the future",
+         "machen",
+         kMachenClass,
+         0,
+         {{kAttrModal, kValueModalCan}, {kAttrTense, kValueTnsFuture}},
+         "wird /  / machen"},
+        {"would", "machen", kMachenClass, 0, {{kAttrModal, kValueModalWould}}, "würde /  / machen"},
+        {"do with the negation",
+         "machen",
+         kMachenClass,
+         0,
+         {{kAttrModal, kValueModalDo}, {kAttrNegative, truth}},
+         "macht /  / nicht"},
+        {"to, negated",
+         "machen",
+         kMachenClass,
+         0,
+         {{kAttrModal, kValueModalTo}, {kAttrTense, kValueTnsInfinitive}, {kAttrNegative, truth}},
+         "zu machen /  / nicht"},
+        {"to, passive",
+         "machen",
+         kMachenClass,
+         0,
+         {{kAttrModal, kValueModalTo},
+          {kAttrTense, kValueTnsInfinitive},
+          {kAttrVoice, kValuePassiveVoice}},
+         "zu werden /  / gemacht"},
+        {"capitalised infinitive",
+         "machen",
+         kMachenClass,
+         0,
+         {{kAttrTense, kValueTnsInfinitive}, {kAttrCapitalized, truth}},
+         "Machen /  / "},
+        {"separable, main clause", "anfangen", kFangenClass, kSeparable, {}, "fängt /  / an"},
+        {"separable, verb first",
+         "anfangen",
+         kFangenClass,
+         kSeparable,
+         {{kAttrVerbOrder, kValueVerbFirst}},
+         " / fängt / an"},
+        {"separable, verb last",
+         "anfangen",
+         kFangenClass,
+         kSeparable,
+         {{kAttrVerbOrder, kValueVerbLast}},
+         " /  / anfängt"},
+        {"separable, perfect",
+         "anfangen",
+         kFangenClass,
+         kSeparable,
+         {{kAttrPerfect, truth}},
+         "hat /  / angefangen"},
+        {"separable, to",
+         "anfangen",
+         kFangenClass,
+         kSeparable,
+         {{kAttrModal, kValueModalTo}, {kAttrTense, kValueTnsInfinitive}},
+         "anzufangen /  / "},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Generate(Verb(c.root, c.tag, c.features, c.attributes)), c.result) << c.name;
+    }
+}
+
+TEST_F(GermanTablesGenerationTest, AttributeLabelsComeFromTheTables) {
+    EXPECT_EQ(Text(generator_->AttributeLabel(kPosVerb, 1)), "1sg");
+    EXPECT_EQ(Text(generator_->AttributeLabel(kPosVerb, 16)), "Pres");
+}
+
+} // namespace
