@@ -9,21 +9,16 @@
 #include "core/file_area.h"
 #include "core/language_table.h"
 #include "generation/german_generator.h"
-#include "generation/tests/generation_fixture.h"
-#include "model/feature_bits.h"
+#include "generation/tests/german_fixture.h"
 #include "model/root_node.h"
 #include "morphology/inflection/table_compiler.h"
 #include "morphology/inflection/tests/table_fixture.h"
-#include "rulelang/vocabulary/attr_spec_list.h"
 #include "rulelang/vocabulary/grammar_codes.h"
 #include "rulelang/vocabulary/part_of_speech.h"
 
 namespace {
 
-using Attributes = std::vector<std::pair<std::int32_t, std::int32_t>>;
-
-constexpr std::uint32_t kSeparable = 0x40;
-constexpr std::uint32_t kSecondAux = 0x400;
+using Attributes = GermanAttributes;
 
 // The classes of the German tables that the test's verbs inflect in.
 constexpr std::uint8_t kMachenClass = 1;
@@ -53,27 +48,10 @@ protected:
         TableFileFixture::TearDown();
     }
 
-    // A verb node; a separable one has the particle "an".
-    static CNodeRef Verb(const char* root, std::uint8_t tag, std::uint32_t features,
-                         const Attributes& attributes) {
-        CTransEntryRef entry = TargetWordEntry(root, kPosVerb, tag);
-        entry.FeaturesRef() = CFeatureBits::CFeatureBitsOf(features);
-        if ((features & kSeparable) != 0) {
-            CAttrSpecList specs;
-            specs.Parse("+Separable=an");
-            entry.AttrSpecsRef() = specs;
-        }
-        const CNodeRef node = WordNodeOf(entry);
-        for (const auto& [attribute, value] : attributes) {
-            With(node, attribute, value);
-        }
-        return node;
-    }
     // "Aux / Aux2 / Aux3" of the verb group.
     std::string Generate(const CNodeRef& verb) {
         generator_->InflectVerb(verb, root_, nullptr, nullptr);
-        return TargetString(verb, kAttrAux) + " / " + TargetString(verb, kAttrAux2) + " / " +
-               TargetString(verb, kAttrAux3);
+        return SplitGroup(verb);
     }
 
     CGermanGenerator* generator_ = nullptr;
@@ -100,7 +78,7 @@ TEST_F(GermanTablesGenerationTest, VerbGroupsWithTheirForms) {
         {"perfect with sein",
          "gehen",
          kGehenClass,
-         kSecondAux,
+         kSecondAuxVerb,
          {{kAttrPerfect, truth}},
          "ist /  / gegangen"},
         {"can with the perfect",
@@ -142,34 +120,35 @@ TEST_F(GermanTablesGenerationTest, VerbGroupsWithTheirForms) {
          0,
          {{kAttrTense, kValueTnsInfinitive}, {kAttrCapitalized, truth}},
          "Machen /  / "},
-        {"separable, main clause", "anfangen", kFangenClass, kSeparable, {}, "fängt /  / an"},
+        {"separable, main clause", "anfangen", kFangenClass, kSeparableVerb, {}, "fängt /  / an"},
         {"separable, verb first",
          "anfangen",
          kFangenClass,
-         kSeparable,
+         kSeparableVerb,
          {{kAttrVerbOrder, kValueVerbFirst}},
          " / fängt / an"},
         {"separable, verb last",
          "anfangen",
          kFangenClass,
-         kSeparable,
+         kSeparableVerb,
          {{kAttrVerbOrder, kValueVerbLast}},
          " /  / anfängt"},
         {"separable, perfect",
          "anfangen",
          kFangenClass,
-         kSeparable,
+         kSeparableVerb,
          {{kAttrPerfect, truth}},
          "hat /  / angefangen"},
         {"separable, to",
          "anfangen",
          kFangenClass,
-         kSeparable,
+         kSeparableVerb,
          {{kAttrModal, kValueModalTo}, {kAttrTense, kValueTnsInfinitive}},
          "anzufangen /  / "},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Generate(Verb(c.root, c.tag, c.features, c.attributes)), c.result) << c.name;
+        EXPECT_EQ(Generate(GermanVerb(c.root, c.tag, c.features, c.attributes)), c.result)
+            << c.name;
     }
 }
 

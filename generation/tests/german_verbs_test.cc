@@ -8,20 +8,15 @@
 
 #include "core/language_table.h"
 #include "generation/german_generator.h"
-#include "generation/tests/generation_fixture.h"
-#include "model/feature_bits.h"
+#include "generation/tests/german_fixture.h"
 #include "model/root_node.h"
 #include "model/tests/test_text.h"
-#include "rulelang/vocabulary/attr_spec_list.h"
 #include "rulelang/vocabulary/grammar_codes.h"
 #include "rulelang/vocabulary/part_of_speech.h"
 
 namespace {
 
-using Attributes = std::vector<std::pair<std::int32_t, std::int32_t>>;
-
-constexpr std::uint32_t kSeparable = 0x40;
-constexpr std::uint32_t kSecondAux = 0x400;
+using Attributes = GermanAttributes;
 
 // The recording inflector with the particle of a separable verb apart, as
 // the German inflector gives it for every finite form: the present of
@@ -33,7 +28,7 @@ public:
 
     void GenerateForm(CDynString& text, const CEntryRef& entry, std::uint8_t group,
                       std::uint8_t form, bool& ok, CDynString& prefix) override {
-        const bool separable = (entry.GetFeatures().GetMask() & kSeparable) != 0;
+        const bool separable = (entry.GetFeatures().GetMask() & kSeparableVerb) != 0;
         const bool apart = separable && group != 1 && text.StartsWith("an", CDynString::kExact);
         if (apart) {
             text.Delete(0, 2);
@@ -53,23 +48,9 @@ protected:
         generator_.SetInflector(CInflectorRef(new (std::nothrow) ParticleInflector(calls_)));
     }
 
-    // A word node of the verb with the features and attributes given.
     static CNodeRef Verb(const Attributes& attributes, const char* root = "essen",
                          std::uint8_t tag = 3, std::uint32_t features = 0) {
-        CTransEntryRef entry = TargetWordEntry(root, kPosVerb, tag);
-        if (features != 0) {
-            entry.FeaturesRef() = CFeatureBits::CFeatureBitsOf(features);
-        }
-        if ((features & kSeparable) != 0) {
-            CAttrSpecList specs;
-            specs.Parse("+Separable=an");
-            entry.AttrSpecsRef() = specs;
-        }
-        const CNodeRef node = WordNodeOf(entry);
-        for (const auto& [attribute, value] : attributes) {
-            With(node, attribute, value);
-        }
-        return node;
+        return GermanVerb(root, tag, features, attributes);
     }
     // "Aux / Aux2 / Aux3" after the verb group was made; "TargetWord" is
     // always empty.
@@ -78,8 +59,7 @@ protected:
         generator_.InflectVerb(verb, root_, nullptr, nullptr);
         EXPECT_EQ(TargetString(verb, kAttrMorphologyDone), "1008");
         EXPECT_EQ(TargetString(verb, kAttrTargetWord), "");
-        return TargetString(verb, kAttrAux) + " / " + TargetString(verb, kAttrAux2) + " / " +
-               TargetString(verb, kAttrAux3);
+        return SplitGroup(verb);
     }
 
     std::vector<CRecordingInflector::Call> calls_;
@@ -201,7 +181,7 @@ TEST_F(GermanVerbsTest, TheFiniteVerbAndTheTailStandApart) {
 }
 
 TEST_F(GermanVerbsTest, ThePerfectOfAVerbOfMotionTakesSein) {
-    EXPECT_EQ(Generate(Verb({{kAttrPerfect, kValueTrue}}, "gehen", 7, kSecondAux)),
+    EXPECT_EQ(Generate(Verb({{kAttrPerfect, kValueTrue}}, "gehen", 7, kSecondAuxVerb)),
               "sein|2|3 /  / gehen|1|2");
     EXPECT_EQ(ShowCalls(calls_), "gehen:7:1/2 sein:139:2/3");
 }
@@ -229,7 +209,7 @@ TEST_F(GermanVerbsTest, TheParticleOfASeparableVerbClosesTheClause) {
         {"can", {{kAttrModal, kValueModalCan}}, "", "können|2|3 /  / anfangen"},
     };
     for (const auto& c : cases) {
-        const CNodeRef verb = Verb(c.attributes, "anfangen", 5, kSeparable);
+        const CNodeRef verb = Verb(c.attributes, "anfangen", 5, kSeparableVerb);
         verb.SetSynthAttr(TargetPath(), kAttrPrecedingWords, CAttrValue(CDynString(c.preceding)));
         EXPECT_EQ(Generate(verb), c.result) << c.name;
     }
