@@ -470,6 +470,10 @@ protected:
 // of an umlaut plural or comparison are found through a dictionary's form
 // index, which holds every form.
 const char* const kUmlaut = "umlaut plural or comparison: found through the form index";
+// Analysis takes the first "GE" of a word for the ge- of a participle; in
+// these participles it belongs to the verb. Found through the form index.
+const char* const kOwnGe =
+    "participle holding the letters ge of its verb, which analysis takes for ge-";
 
 const std::map<std::string, std::vector<Miss>>& KnownAnalysisMisses() {
     static const std::map<std::string, std::vector<Miss>> misses = {
@@ -479,6 +483,7 @@ const std::map<std::string, std::vector<Miss>>& KnownAnalysisMisses() {
         {"Italian", {}},
         {"German",
          {
+             {"Verb 72 gebären:", kOwnGe},
              {"Adj. 10 hoch:", kUmlaut},
              {"Adj. 11 nah:", kUmlaut},
              {"Adj. 6 arm:", kUmlaut},
@@ -677,13 +682,16 @@ const std::map<std::string, std::vector<Miss>>& KnownSpellingMisses() {
              {"härtesten", kMissingGerman}, {"härtester", kMissingGerman},
              {"härtestes", kMissingGerman}, {"meistem", kMissingGerman},
              {"meister", kMissingGerman},   {"meistes", kMissingGerman},
-             {"gedurft", kMissingGerman},   {"gesollt", kMissingGerman},
-             {"gefochten", kMissingGerman}, {"gelächelt", kMissingGerman},
-             {"dürfend", kMissingGerman},   {"gefallend", kMissingGerman},
-             {"bliesest", kMissingGerman},  {"bliest", kMissingGerman},
-             {"wuschst", kMissingGerman},   {"erloschst", kMissingGerman},
-             {"geschiehst", kImpersonal},   {"gescheht", kImpersonal},
-             {"geschahst", kImpersonal},    {"geschaht", kImpersonal},
+             {"gedurft", kMissingGerman},   {"genas", kMissingGerman},
+             {"genasen", kMissingGerman},   {"genasest", kMissingGerman},
+             {"genast", kMissingGerman},    {"quoll", kMissingGerman},
+             {"gesollt", kMissingGerman},   {"gefochten", kMissingGerman},
+             {"gelächelt", kMissingGerman}, {"dürfend", kMissingGerman},
+             {"gefallend", kMissingGerman}, {"bliesest", kMissingGerman},
+             {"bliest", kMissingGerman},    {"wuschst", kMissingGerman},
+             {"erloschst", kMissingGerman}, {"geschiehst", kImpersonal},
+             {"gescheht", kImpersonal},     {"geschahst", kImpersonal},
+             {"geschaht", kImpersonal},
          }},
         {"Portug",
          {
@@ -696,9 +704,6 @@ const std::map<std::string, std::vector<Miss>>& KnownSpellingMisses() {
     return misses;
 }
 const std::map<std::string, std::vector<Miss>>& KnownCommonWordMisses() {
-    // Found through a dictionary's form index, which holds every form.
-    static const char* const kOwnGe =
-        "participle holding the letters ge of its verb, which analysis takes for ge-";
     static const std::map<std::string, std::vector<Miss>> misses = {
         {"English", {}},
         {"Spanish", {}},
@@ -707,8 +712,6 @@ const std::map<std::string, std::vector<Miss>>& KnownCommonWordMisses() {
         {"Portug", {}},
         {"German",
          {
-             // Analysis takes the first "GE" of a word for the ge- of a
-             // participle; in these participles it belongs to the verb.
              {"Verb 1 gehören:", kOwnGe},   {"Verb 1 gewöhnen:", kOwnGe},
              {"Verb 12 gewinnen:", kOwnGe}, {"Verb 23 genießen:", kOwnGe},
              {"Verb 25 betrügen:", kOwnGe}, {"Verb 56 empfangen:", kOwnGe},
