@@ -315,7 +315,7 @@ TEST_F(GermanInflectorTest, VerbsRecordTheNonFiniteFormsEqualToTheRoot) {
     EXPECT_TRUE(German().SetClassAttributes(word, -1));
     EXPECT_EQ(word.GetEntryAttribute(0, 1), 1) << "form 1 is the root";
     EXPECT_EQ(word.GetEntryAttribute(1, 1), 1) << "with its particle in front";
-    EXPECT_EQ(word.GetEntryAttribute(2, 1), 0);
+    EXPECT_EQ(word.GetEntryAttribute(2, 1), 0b111101) << "a noun keeps its class's record";
 
     std::uint8_t mask = 0;
     EXPECT_TRUE(German().SpecialForm("gemacht", word, 0, 1, mask));

@@ -466,13 +466,37 @@ protected:
 };
 
 // The known misses of each language, with their reasons.
+// Keys spell umlauts out, so that no ending strips an umlaut: the forms
+// of an umlaut plural or comparison are found through a dictionary's form
+// index, which holds every form.
+const char* const kUmlaut = "umlaut plural or comparison: found through the form index";
+// Analysis takes the first "GE" of a word for the ge- of a participle; in
+// these participles it belongs to the verb. Found through the form index.
+const char* const kOwnGe =
+    "participle holding the letters ge of its verb, which analysis takes for ge-";
+
 const std::map<std::string, std::vector<Miss>>& KnownAnalysisMisses() {
     static const std::map<std::string, std::vector<Miss>> misses = {
         {"English", {}},
         {"Spanish", {}},
         {"French", {}},
         {"Italian", {}},
-        {"German", {}},
+        {"German",
+         {
+             {"Verb 72 gebären:", kOwnGe},
+             {"Adj. 10 hoch:", kUmlaut},
+             {"Adj. 11 nah:", kUmlaut},
+             {"Adj. 6 arm:", kUmlaut},
+             {"Adj. 7 alt:", kUmlaut},
+             {"Adj. 8 groß:", kUmlaut},
+             {"Noun 2 Baum:", kUmlaut},
+             {"Noun 23 Hand:", kUmlaut},
+             {"Noun 24 Mutter:", kUmlaut},
+             {"Noun 3 Mann:", kUmlaut},
+             {"Noun 31 Haus:", kUmlaut},
+             {"Noun 6 Vater:", kUmlaut},
+             {"Noun 7 Garten:", kUmlaut},
+         }},
         {"Portug",
          {
              // The object forms nos and vos have the key of the subject forms
@@ -502,6 +526,10 @@ const std::map<std::string, std::vector<Miss>>& KnownSpellingMisses() {
     // Participles, present participles and second persons of the preterite
     // that the German spelling dictionary lacks.
     static const char* const kMissingGerman = "form missing from the spelling dictionary";
+    // The genitive in -es of a noun that the dictionary gives in -s only.
+    static const char* const kGenitiveEs = "genitive in -es, the dictionary has -s";
+    // Plurals of nouns that the dictionary holds in the singular only.
+    static const char* const kNoPlural = "plural of a noun used in the singular";
     // Geschehen has third persons only.
     static const char* const kImpersonal = "second person of the impersonal geschehen";
     // The spelling dictionary holds sedere as a noun only.
@@ -646,19 +674,23 @@ const std::map<std::string, std::vector<Miss>>& KnownSpellingMisses() {
          }},
         {"German",
          {
-             {"gedurft", kMissingGerman},
-             {"gesollt", kMissingGerman},
-             {"gefochten", kMissingGerman},
-             {"gelächelt", kMissingGerman},
-             {"dürfend", kMissingGerman},
-             {"gefallend", kMissingGerman},
-             {"bliesest", kMissingGerman},
-             {"bliest", kMissingGerman},
-             {"wuschst", kMissingGerman},
-             {"erloschst", kMissingGerman},
-             {"geschiehst", kImpersonal},
-             {"gescheht", kImpersonal},
-             {"geschahst", kImpersonal},
+             {"Abendes", kGenitiveEs},      {"Problemes", kGenitiveEs},
+             {"Telefones", kGenitiveEs},    {"Papieres", kGenitiveEs},
+             {"Gesundheiten", kNoPlural},   {"Musiken", kNoPlural},
+             {"Polizeien", kNoPlural},      {"Kapitalismen", kNoPlural},
+             {"härteste", kMissingGerman},  {"härtestem", kMissingGerman},
+             {"härtesten", kMissingGerman}, {"härtester", kMissingGerman},
+             {"härtestes", kMissingGerman}, {"meistem", kMissingGerman},
+             {"meister", kMissingGerman},   {"meistes", kMissingGerman},
+             {"gedurft", kMissingGerman},   {"genas", kMissingGerman},
+             {"genasen", kMissingGerman},   {"genasest", kMissingGerman},
+             {"genast", kMissingGerman},    {"quoll", kMissingGerman},
+             {"gesollt", kMissingGerman},   {"gefochten", kMissingGerman},
+             {"gelächelt", kMissingGerman}, {"dürfend", kMissingGerman},
+             {"gefallend", kMissingGerman}, {"bliesest", kMissingGerman},
+             {"bliest", kMissingGerman},    {"wuschst", kMissingGerman},
+             {"erloschst", kMissingGerman}, {"geschiehst", kImpersonal},
+             {"gescheht", kImpersonal},     {"geschahst", kImpersonal},
              {"geschaht", kImpersonal},
          }},
         {"Portug",
@@ -672,9 +704,6 @@ const std::map<std::string, std::vector<Miss>>& KnownSpellingMisses() {
     return misses;
 }
 const std::map<std::string, std::vector<Miss>>& KnownCommonWordMisses() {
-    // Found through a dictionary's form index, which holds every form.
-    static const char* const kOwnGe =
-        "participle holding the letters ge of its verb, which analysis takes for ge-";
     static const std::map<std::string, std::vector<Miss>> misses = {
         {"English", {}},
         {"Spanish", {}},
@@ -683,16 +712,49 @@ const std::map<std::string, std::vector<Miss>>& KnownCommonWordMisses() {
         {"Portug", {}},
         {"German",
          {
-             // Analysis takes the first "GE" of a word for the ge- of a
-             // participle; in these participles it belongs to the verb.
-             {"Verb 1 gehören:", kOwnGe},
-             {"Verb 1 gewöhnen:", kOwnGe},
-             {"Verb 12 gewinnen:", kOwnGe},
-             {"Verb 23 genießen:", kOwnGe},
-             {"Verb 25 betrügen:", kOwnGe},
-             {"Verb 56 empfangen:", kOwnGe},
-             {"Verb 65 vergehen:", kOwnGe},
-             {"Verb 67 erziehen:", kOwnGe},
+             {"Verb 1 gehören:", kOwnGe},   {"Verb 1 gewöhnen:", kOwnGe},
+             {"Verb 12 gewinnen:", kOwnGe}, {"Verb 23 genießen:", kOwnGe},
+             {"Verb 25 betrügen:", kOwnGe}, {"Verb 56 empfangen:", kOwnGe},
+             {"Verb 65 vergehen:", kOwnGe}, {"Verb 67 erziehen:", kOwnGe},
+             {"Adj. 10 hoch:", kUmlaut},    {"Adj. 11 nah:", kUmlaut},
+             {"Adj. 6 arm:", kUmlaut},      {"Adj. 6 dumm:", kUmlaut},
+             {"Adj. 6 jung:", kUmlaut},     {"Adj. 6 klug:", kUmlaut},
+             {"Adj. 6 krank:", kUmlaut},    {"Adj. 6 lang:", kUmlaut},
+             {"Adj. 6 scharf:", kUmlaut},   {"Adj. 6 schwach:", kUmlaut},
+             {"Adj. 6 stark:", kUmlaut},    {"Adj. 6 warm:", kUmlaut},
+             {"Adj. 7 alt:", kUmlaut},      {"Adj. 7 gesund:", kUmlaut},
+             {"Adj. 7 hart:", kUmlaut},     {"Adj. 7 kalt:", kUmlaut},
+             {"Adj. 7 kurz:", kUmlaut},     {"Adj. 8 groß:", kUmlaut},
+             {"Noun 2 Arzt:", kUmlaut},     {"Noun 2 Ball:", kUmlaut},
+             {"Noun 2 Bauch:", kUmlaut},    {"Noun 2 Baum:", kUmlaut},
+             {"Noun 2 Fluss:", kUmlaut},    {"Noun 2 Fuß:", kUmlaut},
+             {"Noun 2 Gast:", kUmlaut},     {"Noun 2 Hof:", kUmlaut},
+             {"Noun 2 Kopf:", kUmlaut},     {"Noun 2 Markt:", kUmlaut},
+             {"Noun 2 Platz:", kUmlaut},    {"Noun 2 Raum:", kUmlaut},
+             {"Noun 2 Satz:", kUmlaut},     {"Noun 2 Schrank:", kUmlaut},
+             {"Noun 2 Sohn:", kUmlaut},     {"Noun 2 Stuhl:", kUmlaut},
+             {"Noun 2 Traum:", kUmlaut},    {"Noun 2 Turm:", kUmlaut},
+             {"Noun 2 Zahn:", kUmlaut},     {"Noun 2 Zug:", kUmlaut},
+             {"Noun 23 Angst:", kUmlaut},   {"Noun 23 Bank:", kUmlaut},
+             {"Noun 23 Frucht:", kUmlaut},  {"Noun 23 Hand:", kUmlaut},
+             {"Noun 23 Kraft:", kUmlaut},   {"Noun 23 Kuh:", kUmlaut},
+             {"Noun 23 Kunst:", kUmlaut},   {"Noun 23 Maus:", kUmlaut},
+             {"Noun 23 Nacht:", kUmlaut},   {"Noun 23 Nuss:", kUmlaut},
+             {"Noun 23 Stadt:", kUmlaut},   {"Noun 23 Wand:", kUmlaut},
+             {"Noun 23 Wurst:", kUmlaut},   {"Noun 24 Mutter:", kUmlaut},
+             {"Noun 24 Tochter:", kUmlaut}, {"Noun 3 Gott:", kUmlaut},
+             {"Noun 3 Mann:", kUmlaut},     {"Noun 3 Mund:", kUmlaut},
+             {"Noun 3 Wald:", kUmlaut},     {"Noun 31 Amt:", kUmlaut},
+             {"Noun 31 Blatt:", kUmlaut},   {"Noun 31 Buch:", kUmlaut},
+             {"Noun 31 Dach:", kUmlaut},    {"Noun 31 Dorf:", kUmlaut},
+             {"Noun 31 Glas:", kUmlaut},    {"Noun 31 Haus:", kUmlaut},
+             {"Noun 31 Land:", kUmlaut},    {"Noun 31 Rad:", kUmlaut},
+             {"Noun 31 Schloss:", kUmlaut}, {"Noun 31 Volk:", kUmlaut},
+             {"Noun 31 Wort:", kUmlaut},    {"Noun 6 Apfel:", kUmlaut},
+             {"Noun 6 Bruder:", kUmlaut},   {"Noun 6 Mantel:", kUmlaut},
+             {"Noun 6 Vater:", kUmlaut},    {"Noun 6 Vogel:", kUmlaut},
+             {"Noun 7 Boden:", kUmlaut},    {"Noun 7 Garten:", kUmlaut},
+             {"Noun 7 Laden:", kUmlaut},    {"Noun 7 Ofen:", kUmlaut},
          }},
     };
     return misses;
@@ -1226,6 +1288,107 @@ TEST_P(GermanTablesTest, WordsWithoutATagInflectThroughTheClassOfTheirSpelling) 
     });
 }
 
+TEST_P(GermanTablesTest, NounsAndAdjectivesInflectThroughTheClassOfTheirSpellingAndGender) {
+    const struct {
+        const char* root;
+        std::uint8_t part_of_speech;
+        std::uint32_t gender;
+        const char* specs;
+        std::uint8_t group;
+        std::uint8_t form;
+        const char* expected;
+    } cases[] = {
+        {"Haus", kPosNoun, kNeuter, "", 6, 1, "Häuser"},
+        {"Haus", kPosNoun, kNeuter, "", 6, 3, "Häusern"},
+        {"Haus", kPosNoun, kNeuter, "", 5, 4, "Hauses"},
+        {"Rathaus", kPosNoun, kNeuter, "+GerNounPl=4", 6, 1, "Rathäuser"},
+        {"Museum", kPosNoun, kNeuter, "", 6, 1, "Museen"},
+        {"Lehrerin", kPosNoun, kFeminine, "", 4, 1, "Lehrerinnen"},
+        {"Student", kPosNoun, kMasculine, "", 1, 2, "Studenten"},
+        {"Herr", kPosNoun, kMasculine, "", 1, 2, "Herrn"},
+        {"Herr", kPosNoun, kMasculine, "", 2, 1, "Herren"},
+        {"Name", kPosNoun, kMasculine, "", 1, 4, "Namens"},
+        {"Vater", kPosNoun, kMasculine, "", 2, 3, "Vätern"},
+        {"Zeitung", kPosNoun, 0, "", 4, 1, "Zeitungen"},
+        {"Mädchen", kPosNoun, 0, "", 5, 4, "Mädchens"},
+        {"Ergebnis", kPosNoun, kNeuter, "", 6, 1, "Ergebnisse"},
+        {"Bus", kPosNoun, kMasculine, "", 1, 4, "Busses"},
+        {"klein", kPosAdjective, 0, "", 1, 1, "kleine"},
+        {"klein", kPosAdjective, 0, "", 5, 1, "kleiner"},
+        {"klein", kPosAdjective, 0, "", 9, 1, "kleinere"},
+        {"alt", kPosAdjective, 0, "", 9, 1, "ältere"},
+        {"alt", kPosAdjective, 0, "", 17, 2, "ältesten"},
+        {"hoch", kPosAdjective, 0, "", 1, 1, "hohe"},
+        {"nah", kPosAdjective, 0, "", 17, 1, "nächste"},
+        {"gut", kPosAdjective, 0, "", 9, 5, "besser"},
+        {"dunkel", kPosAdjective, 0, "", 1, 1, "dunkle"},
+        {"heiß", kPosAdjective, 0, "", 17, 1, "heißeste"},
+        {"lila", kPosAdjective, 0, "", 5, 1, "lila"},
+        {"der", kPosArticle, 0, "", 1, 3, "dem"},
+        {"der", kPosRelative, 0, "", 4, 3, "denen"},
+        {"mein", kPosPossessiveAdjective, 0, "", 2, 1, "meine"},
+        {"dieser", kPosDemonstrative, 0, "", 3, 1, "dieses"},
+        {"gern", kPosAdverb, 0, "", 1, 2, "lieber"},
+    };
+    for (const auto& c : cases) {
+        const CLexEntryRef entry = LexEntry(
+            c.part_of_speech,
+            rules_.FindRule(c.root, c.part_of_speech, CFeatureBits::CFeatureBitsOf(c.gender)),
+            c.gender, c.specs);
+        EXPECT_EQ(Generate(Inflector(), entry, c.root, c.group, c.form), c.expected)
+            << c.root << " " << int{c.group} << "/" << int{c.form};
+    }
+    EXPECT_EQ(Generate(Inflector(), LexEntry(kPosArticle, 1), "der", 1, 1), "der");
+    std::string article;
+    for (std::uint8_t form = 1; form <= 4; ++form) {
+        article += Generate(Inflector(), LexEntry(kPosArticle, 1), "der", 1, form) + " ";
+    }
+    EXPECT_EQ(article, "der den dem des ");
+}
+
+TEST_P(GermanTablesTest, ThePersonalPronounsHaveTheirHiddenForms) {
+    const CLexEntryRef ich = LexEntry(kPosPersonalPronoun, 1);
+    EXPECT_EQ(Generate(Inflector(), ich, "ich", 1, 5), "mir") << "after a preposition";
+    EXPECT_EQ(Generate(Inflector(), ich, "ich", 1, 6), "mich") << "reflexive";
+    const CLexEntryRef er = LexEntry(kPosPersonalPronoun, 3);
+    EXPECT_EQ(Generate(Inflector(), er, "er", 1, 6), "sich");
+}
+
+TEST_P(GermanTablesTest, AClassRecordsTheFormsThatAreItsRoot) {
+    // Cell 1 of a verb is the inflector's to compute; a masculine noun
+    // keeps its nominative, accusative, dative and radical (1 + 2 + 4 + 16).
+    const struct {
+        std::uint8_t part_of_speech;
+        std::uint8_t tag;
+        std::uint8_t cell1;
+    } cases[] = {{kPosVerb, 1, 0}, {kPosNoun, 1, 23}, {kPosNoun, 8, 17}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Inflector().SelectForm(c.part_of_speech, c.tag));
+        EXPECT_EQ(Inflector().GetCurrentAttributes().GetAt(1), c.cell1)
+            << int{c.part_of_speech} << " " << int{c.tag};
+    }
+    ASSERT_TRUE(Inflector().SelectForm(kPosVerb, 1));
+    EXPECT_EQ(Inflector().GetCurrentAttributes().GetAt(2), 40) << "wir and sie machen";
+}
+
+TEST_P(GermanTablesTest, AnUmlautPluralIsFoundThroughTheFormIndex) {
+    dictionary_->Clear();
+    dictionary_->Add(DictEntry("Haus", kPosNoun, 0, kNeuter));
+    CTaggedTextList items;
+    ASSERT_TRUE(inflector_.FormItems("Haus", kPosNoun,
+                                     rules_.FindRule("Haus", kPosNoun, CFeatureBits()),
+                                     CAttrSpecList(), items));
+    for (std::uint32_t i = 0; i < items.GetCount(); ++i) {
+        const CTaggedText& item = items.GetAt(i);
+        dictionary_->AddForm(item.text.GetStr(), "Haus", item.flag1, item.flag2);
+    }
+    CFormResult result(kLangGerman, kLangEnglish);
+    EXPECT_TRUE(Inflector().AnalyzeForm(CLangString("HAEUSER", kLangGerman), result));
+    ASSERT_EQ(result.GetEntryCount(), 1);
+    EXPECT_EQ(Text(result.GetEntryRoot(0)), "Haus");
+    EXPECT_NE((" " + Items(result, 0)).find(" 6/1:Häuser"), std::string::npos) << Items(result, 0);
+}
+
 TEST_P(GermanTablesTest, TheAuxiliariesAndModalsHaveTheirFixedTags) {
     const struct {
         const char* verb;
@@ -1256,6 +1419,10 @@ TEST_P(GermanTablesTest, InflectedFormsAnalyseToTheirWordWithTheirItems) {
         {"VERSTANDEN", "verstehen", kPosVerb, "1/2:verstanden 5/4:verstanden 5/6:verstanden"},
         {"GETRUNKEN", "trinken", kPosVerb, "1/2:getrunken"},
         {"HAETTE", "haben", kPosVerb, "4/1:hätte 4/3:hätte"},
+        {"KLEINEN", "klein", kPosAdjective,
+         "1/2:kleinen 1/3:kleinen 1/4:kleinen 2/3:kleinen 2/4:kleinen 3/3:kleinen 3/4:kleinen "
+         "4/1:kleinen 4/2:kleinen 4/3:kleinen 4/4:kleinen 5/2:kleinen 5/4:kleinen 7/4:kleinen "
+         "8/3:kleinen"},
     });
 }
 
