@@ -130,11 +130,13 @@ void WriteValues(sdbus::Message& message, const std::vector<BusValue>& values,
 struct BusConnection::State {
     std::unique_ptr<sdbus::IConnection> connection;
     std::map<std::string, std::unique_ptr<sdbus::IObject>> objects;
-    // Objects removed while a handler may still run inside them; freed when
-    // the next call arrives, when none of their handlers is running.
-    std::vector<std::unique_ptr<sdbus::IObject>> retired;
+    // Removed objects, which still answer (their handlers find nothing)
+    // until they are freed. A handler may remove its own object, so they are
+    // freed only outside their handlers: when a call to a live object or a
+    // signal arrives.
+    std::vector<std::pair<std::string, std::unique_ptr<sdbus::IObject>>> retired;
     std::function<void(const std::string&)> peerLeft;
-    bool servingInBackground = false;
+    bool watchingPeers = false;
 };
 
 BusConnection::BusConnection(std::unique_ptr<State> state) : state_(std::move(state)) {}
@@ -179,8 +181,10 @@ bool BusConnection::AddObject(const std::string& path, std::vector<BusMethod> me
     try {
         auto object = sdbus::createObject(*state_->connection, path);
         for (BusMethod& method : methods) {
-            auto callback = [state = state_.get(), method](sdbus::MethodCall call) {
-                state->retired.clear();
+            auto callback = [state = state_.get(), path, method](sdbus::MethodCall call) {
+                if (state->objects.count(path) != 0) {
+                    state->retired.clear();
+                }
                 BusCall busCall{call.getSender(), ReadValues(call, method.inSignature)};
                 const BusReply answer = method.handler(busCall);
                 if (!answer.ok()) {
@@ -207,13 +211,16 @@ void BusConnection::RemoveObject(const std::string& path) {
     if (found == state_->objects.end()) {
         return;
     }
-    found->second->unregister();
-    state_->retired.push_back(std::move(found->second));
+    state_->retired.emplace_back(path, std::move(found->second));
     state_->objects.erase(found);
 }
 
 void BusConnection::WatchPeersLeaving(std::function<void(const std::string&)> handler) {
     state_->peerLeft = std::move(handler);
+    if (state_->watchingPeers) {
+        return;
+    }
+    state_->watchingPeers = true;
     state_->connection->addMatch(
         "type='signal',sender='org.freedesktop.DBus',interface='org.freedesktop.DBus',"
         "member='NameOwnerChanged'",
@@ -241,12 +248,10 @@ bool BusConnection::Serve() {
 
 void BusConnection::ServeInBackground() {
     state_->connection->enterEventLoopAsync();
-    state_->servingInBackground = true;
 }
 
 void BusConnection::StopServing() {
     state_->connection->leaveEventLoop();
-    state_->servingInBackground = false;
 }
 
 BusReply BusConnection::Call(const std::string& destination, const std::string& path,

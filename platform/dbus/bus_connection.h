@@ -83,7 +83,7 @@ public:
     void RemoveObject(const std::string& path);
 
     // Calls `handler` with a connection's unique name when it leaves the
-    // bus. Set before serving starts.
+    // bus; an empty handler stops the calls. Set while not serving.
     void WatchPeersLeaving(std::function<void(const std::string& uniqueName)> handler);
 
     // Serves on this thread until StopServing; false when the bus went away.
