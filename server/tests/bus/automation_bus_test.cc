@@ -111,12 +111,18 @@ TEST_F(AutomationBusTest, SessionsBelongToTheirClient) {
     ASSERT_TRUE(translated.ok()) << translated.errorName;
     EXPECT_EQ(std::get<std::u16string>(translated.results[0]), u"<h\u00e9llo \u20ac>");
 
+    const BusReply astral =
+        Member(*client_, session, "Translate", {std::u16string(u"\U0001F600 \xD800")}, "s");
+    ASSERT_TRUE(astral.ok());
+    EXPECT_EQ(std::get<std::u16string>(astral.results[0]), u"<\U0001F600 \uFFFD>");
+
     const BusReply duplicated = Member(*client_, session, "Duplicate", {}, "o");
     ASSERT_TRUE(duplicated.ok());
     const std::string copy = std::get<BusObjectPath>(duplicated.results[0]).path;
     EXPECT_NE(copy, session);
     Member(*client_, copy, "Translate", {std::u16string(u"x")}, "s");
     EXPECT_EQ(engine_.CountCalls("Duplicate 1"), 1u);
+    EXPECT_EQ(engine_.CountCalls("Translate 1"), 2u);
     EXPECT_EQ(engine_.CountCalls("Translate 2"), 1u);
 
     EXPECT_TRUE(Call(*client_, session, kSessionInterface, "Release").ok());
