@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "platform/dbus/bus_connection.h"
+#include "platform/tests/temp_directory.h"
 #include "server/automation_bus_names.h"
 #include "server/automation_bus_server.h"
 #include "server/tests/recording_engine.h"
@@ -59,9 +60,7 @@ std::int32_t Number(const BusReply& reply) {
 class AutomationBusTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        scratch_ = fs::temp_directory_path() / ("lv-bus-test-" + std::to_string(::getpid()));
-        fs::remove_all(scratch_);
-        fs::create_directories(scratch_);
+        scratch_ = scratchDirectory_.Path();
         serverBus_ = Connect();
         ASSERT_NE(serverBus_, nullptr);
         std::string error;
@@ -80,7 +79,6 @@ protected:
         client_.reset();
         server_.reset();
         serverBus_.reset();
-        fs::remove_all(scratch_);
     }
 
     // Waits until the server has seen `count` calls starting with `prefix`.
@@ -97,6 +95,7 @@ protected:
     RecordingEngine engine_;
     std::atomic<int> quits_{0};
     ServerLockCount locks_{1, [this] { ++quits_; }};
+    TempDirectory scratchDirectory_;
     fs::path scratch_;
     std::unique_ptr<BusConnection> serverBus_;
     std::unique_ptr<AutomationBusServer> server_;
