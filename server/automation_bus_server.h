@@ -34,7 +34,7 @@ public:
                         AutomationBusLimits limits);
     AutomationBusServer(const AutomationBusServer&) = delete;
     AutomationBusServer& operator=(const AutomationBusServer&) = delete;
-    // Releases the remaining sessions.
+    // Stops the connection's serving, then releases the remaining sessions.
     ~AutomationBusServer();
 
     // Offers the class object of `direction` under `classId`; false, with

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <sdbus-c++/sdbus-c++.h>
+#include <thread>
 
 #include "platform/dbus/bus_text.h"
 
@@ -137,6 +138,9 @@ struct BusConnection::State {
     std::vector<std::pair<std::string, std::unique_ptr<sdbus::IObject>>> retired;
     std::function<void(const std::string&)> peerLeft;
     bool watchingPeers = false;
+    // The thread of ServeInBackground. The library's own serving thread
+    // would end the process when the bus goes away; this one ends quietly.
+    std::thread servingThread;
 };
 
 BusConnection::BusConnection(std::unique_ptr<State> state) : state_(std::move(state)) {}
@@ -247,11 +251,15 @@ bool BusConnection::Serve() {
 }
 
 void BusConnection::ServeInBackground() {
-    state_->connection->enterEventLoopAsync();
+    state_->servingThread = std::thread([this] { Serve(); });
 }
 
 void BusConnection::StopServing() {
     state_->connection->leaveEventLoop();
+    std::thread& thread = state_->servingThread;
+    if (thread.joinable() && thread.get_id() != std::this_thread::get_id()) {
+        thread.join();
+    }
 }
 
 BusReply BusConnection::Call(const std::string& destination, const std::string& path,
