@@ -189,8 +189,16 @@ bool BusConnection::AddObject(const std::string& path, std::vector<BusMethod> me
                 if (state->objects.count(path) != 0) {
                     state->retired.clear();
                 }
-                BusCall busCall{call.getSender(), ReadValues(call, method.inSignature)};
-                const BusReply answer = method.handler(busCall);
+                BusReply answer;
+                try {
+                    answer = method.handler(
+                        BusCall{call.getSender(), ReadValues(call, method.inSignature)});
+                } catch (const sdbus::Error&) {
+                    throw;
+                } catch (const std::exception& failure) {
+                    // Only the bus's own errors may leave a handler.
+                    throw sdbus::Error(kFailedError, failure.what());
+                }
                 if (!answer.ok()) {
                     throw sdbus::Error(answer.errorName, answer.errorMessage);
                 }
