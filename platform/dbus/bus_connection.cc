@@ -259,6 +259,9 @@ bool BusConnection::Serve() {
 }
 
 void BusConnection::ServeInBackground() {
+    if (state_->servingThread.joinable()) {
+        return;
+    }
     state_->servingThread = std::thread([this] { Serve(); });
 }
 

@@ -88,7 +88,8 @@ public:
 
     // Serves on this thread until StopServing; false when the bus went away.
     bool Serve();
-    // Serves on a thread of its own until StopServing or destruction.
+    // Serves on a thread of its own until StopServing or destruction;
+    // nothing more while that thread is running.
     void ServeInBackground();
     void StopServing();
 
