@@ -66,6 +66,9 @@ bool LanguagePairRef::ReverseDirection() {
 }
 
 bool LanguagePairRef::IsSameEngine(const LanguagePairRef& other) const {
+    if (engine_ == nullptr || other.engine_ == nullptr) {
+        return false;
+    }
     const std::int32_t interfaceLang = engine_->GetInterfaceLang(session_);
     return engine_->Name(interfaceLang) == other.engine_->Name(interfaceLang) &&
            engine_->Version() == other.engine_->Version() &&
@@ -73,6 +76,9 @@ bool LanguagePairRef::IsSameEngine(const LanguagePairRef& other) const {
 }
 
 bool LanguagePairRef::IsSameDictionaries(const LanguagePairRef& other) const {
+    if (engine_ == nullptr || other.engine_ == nullptr) {
+        return false;
+    }
     const std::int32_t count = engine_->DictionaryCount(session_);
     if (count != other.engine_->DictionaryCount(other.session_)) {
         return false;
@@ -91,6 +97,9 @@ bool LanguagePairRef::IsSameDictionaries(const LanguagePairRef& other) const {
 }
 
 bool LanguagePairRef::IsEquivalent(const LanguagePairRef& other) const {
+    if (engine_ == nullptr || other.engine_ == nullptr) {
+        return false;
+    }
     return engine_->SessionSourceLang(session_) ==
                other.engine_->SessionSourceLang(other.session_) &&
            engine_->SessionTargetLang(session_) ==

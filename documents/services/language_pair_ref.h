@@ -17,9 +17,9 @@ class CStringPairList;
 // closes its session, so two references never share a session number. An
 // empty reference has no engine and session -1.
 //
-// Besides copying, assignment and destruction, only GetName and
-// ReverseDirection accept an empty reference; every other operation
-// REQUIRES a bound engine.
+// Besides copying, assignment and destruction, GetName, ReverseDirection
+// and the comparisons (false when either reference is empty) accept an
+// empty reference; every other operation REQUIRES a bound engine.
 class LanguagePairRef {
 public:
     LanguagePairRef() = default;

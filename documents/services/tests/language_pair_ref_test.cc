@@ -239,6 +239,14 @@ TEST(LanguagePairRefTest, EquivalenceComparesLanguagesEngineAndDictionariesInOrd
     theirs.name = "Other";
     EXPECT_FALSE(LanguagePairRef(&mine, 1).IsEquivalent(LanguagePairRef(&theirs, 2)));
     EXPECT_EQ(mine.dictionary_asks + theirs.dictionary_asks, 0) << "then the engine";
+
+    const LanguagePairRef empty;
+    const LanguagePairRef bound(&mine, 1);
+    EXPECT_FALSE(empty.IsEquivalent(empty));
+    EXPECT_FALSE(empty.IsEquivalent(bound));
+    EXPECT_FALSE(bound.IsEquivalent(empty)) << "an empty reference is like no other";
+    EXPECT_FALSE(bound.IsSameEngine(empty));
+    EXPECT_FALSE(bound.IsSameDictionaries(empty));
 }
 
 TEST(LanguagePairRefTest, EntriesNeedAReadingOfTheText) {

@@ -27,7 +27,7 @@ public:
     CWideString Name(std::int32_t) override { return CWideString(name_.c_str()); }
     CWideString Version() override { return CWideString("1.0"); }
     std::int32_t APILevel() override { return level_; }
-    std::int32_t NewSession() override { return next_session_++; }
+    std::int32_t NewSession() override { return refuses_sessions ? -1 : next_session_++; }
     void CloseSession(std::int32_t session) override { closed.push_back(session); }
     void Close() override { ++close_count; }
     std::int32_t Direction(std::int32_t source, std::int32_t target) override {
@@ -47,6 +47,7 @@ public:
     const std::vector<std::pair<int, int>>& Pairs() const { return pairs_; }
 
     bool refuses_directions = false;
+    bool refuses_sessions = false;
     int close_count = 0;
     std::vector<std::int32_t> closed;
     std::vector<std::pair<std::int32_t, std::int32_t>> directions;
@@ -274,6 +275,11 @@ TEST_F(TranslationSessionTest, APairWithoutADirectionGivesAnEmptyReferenceAndClo
     ASSERT_EQ(session->CountLanguagePairs(), 1);
     EXPECT_TRUE(session->GetLanguagePair(0).IsEmpty());
     EXPECT_EQ(engines_[0].closed, std::vector<std::int32_t>{1});
+    EXPECT_TRUE(engines_[0].directions.empty());
+
+    engines_[0].refuses_directions = false;
+    engines_[0].refuses_sessions = true;
+    EXPECT_TRUE(session->GetLanguagePair(0).IsEmpty()) << "no session, no reference";
     EXPECT_TRUE(engines_[0].directions.empty());
 }
 
