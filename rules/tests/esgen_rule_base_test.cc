@@ -345,6 +345,34 @@ TEST_F(EsgenClauseTest, ThereIsIsHay) {
     EXPECT_TRUE(Hidden(there) && Hidden(is));
 }
 
+TEST_F(EsgenClauseTest, APersonAsTheObjectTakesThePersonalA) {
+    // The noun feature "Human".
+    constexpr std::uint32_t kHuman = 1u << 14;
+    build_.Words().AddWord("mother", {{"madre", kPosNoun, "", kHuman}});
+    const CNodeRef see = Verb("see", "ver", kPreterite);
+    const CNodeRef withPerson =
+        Run({build_.Word("we"), see, build_.Word("the"), build_.Word("mother")});
+    EXPECT_EQ(Shape(withPerson), "Root(Start we Unknown see to NounPhrase(the mother) End)");
+    const CNodeRef withThing =
+        Run({build_.Word("we"), Verb("see", "ver", kPreterite), build_.Word("bread")});
+    EXPECT_EQ(Shape(withThing), "Root(Start we Unknown see NounPhrase(bread) End)");
+}
+
+TEST_F(EsgenClauseTest, ASentenceThatBeginsWithItsVerbIsAnImperative) {
+    const CNodeRef eat = Verb("eat", "comer", kInfinitive);
+    Run({eat, build_.Word("bread")});
+    EXPECT_EQ(Target(eat, kAttrMood), kValueImperative);
+    EXPECT_EQ(Target(eat, kAttrPerson), kValueSecondPerson);
+
+    const CNodeRef dont = Verb("do", "hacer", kPresent);
+    const CNodeRef negation = build_.Word("not");
+    const CNodeRef open = Verb("eat", "comer", kInfinitive);
+    Run({dont, negation, open, build_.Word("bread")});
+    EXPECT_EQ(Target(open, kAttrMood), kValueImperative);
+    EXPECT_EQ(Target(open, kAttrNegative), kValueTrue) << "the generator makes it subjunctive";
+    EXPECT_TRUE(Hidden(dont) && Hidden(negation));
+}
+
 TEST_F(EsgenRuleBaseTest, AnUnknownNounIsSingular) {
     // A literal English noun claims both numbers.
     const CNodeRef noun = build_.Word("zorblax");
