@@ -373,6 +373,33 @@ TEST_F(EsgenClauseTest, ASentenceThatBeginsWithItsVerbIsAnImperative) {
     EXPECT_TRUE(Hidden(dont) && Hidden(negation));
 }
 
+TEST_F(EsgenClauseTest, TheVerbAfterARelativeClauseAgreesWithTheNounBeforeIt) {
+    build_.Words().AddWord("that", {{"que", kPosRelative}});
+    // An English adjective's cell 1: 1 for the plain form.
+    build_.Words().AddWord("small", {{"pequeño", kPosAdjective, "", 0, {0, 1, 0, 0}}});
+    const CNodeRef is = Verb("be", "ser", kPresent);
+    const CNodeRef small = build_.Word("small");
+    const CNodeRef root =
+        Run({build_.Word("the"), Noun("house", "casa", false, true), build_.Word("that"),
+             build_.Word("we"), Verb("eat", "comer", kPreterite), is, small});
+    const CNodeRef phrase = root.GetChild(2);
+    ASSERT_EQ(phrase.GetNodeType(), kNodeNounPhrase);
+    EXPECT_TRUE(SubjectOf(root, is).IsSame(phrase)) << "not the pronoun of the clause";
+    EXPECT_TRUE(AgreesWith(root, small).IsSame(phrase));
+}
+
+TEST_F(EsgenClauseTest, WhatIsLikedIsTheSubjectOfGustar) {
+    const CNodeRef we = build_.Word("we");
+    const CNodeRef like = Verb("like", "gustar", kPresent);
+    const CNodeRef root = Run({we, like, build_.Word("bread")});
+    EXPECT_EQ(Shape(root), "Root(Start we Unknown like NounPhrase(the bread) End)")
+        << "what is liked takes the article";
+    EXPECT_TRUE(SubjectOf(root, like).IsSame(root.GetChild(5)));
+    EXPECT_TRUE(root.GetNodeRefAttr(Target(like, kAttrIDOPron)).IsSame(we));
+    EXPECT_EQ(Target(we, kAttrCase), kValueCaseDative);
+    EXPECT_TRUE(Hidden(we));
+}
+
 TEST_F(EsgenRuleBaseTest, AnUnknownNounIsSingular) {
     // A literal English noun claims both numbers.
     const CNodeRef noun = build_.Word("zorblax");
