@@ -60,9 +60,17 @@ protected:
     // The feature bit of a feminine noun.
     static constexpr std::uint32_t kFeminine = 1u << 12;
 
-    // The sentence of the words between its boundaries, after "main".
-    CNodeRef Run(const std::vector<CNodeRef>& words) {
+    // The global "IsQuestion" of the rule language, which the engine sets
+    // for a sentence that ends in a question mark.
+    static constexpr std::int32_t kIsQuestion = 0;
+
+    // The sentence of the words between its boundaries, after "main"; a
+    // question when `question` is true.
+    CNodeRef Run(const std::vector<CNodeRef>& words, bool question = false) {
         const CNodeRef root = build_.Root({MakeBoundaryNode(true)});
+        if (question) {
+            root.SetGlobal(kIsQuestion, CAttrValue(kValueTrue));
+        }
         for (const CNodeRef& word : words) {
             root.AppendChild(word);
         }
@@ -308,7 +316,7 @@ TEST_F(EsgenClauseTest, AQuestionTakesItsSubjectBackBeforeTheVerb) {
     const CNodeRef does = Verb("do", "hacer", kPreterite);
     const CNodeRef you = build_.Word("you");
     const CNodeRef eat = Verb("eat", "comer", kInfinitive);
-    const CNodeRef root = Run({does, you, eat, build_.Word("bread")});
+    const CNodeRef root = Run({does, you, eat, build_.Word("bread")}, true);
     // The verb's auxiliary node, empty here, prints as its type's name.
     EXPECT_EQ(Shape(root), "Root(Start you Unknown eat do NounPhrase(bread) End)");
     EXPECT_EQ(root.GetChild(3).GetNodeType(), kNodeAux);
@@ -316,6 +324,15 @@ TEST_F(EsgenClauseTest, AQuestionTakesItsSubjectBackBeforeTheVerb) {
     EXPECT_EQ(Target(you, kAttrPerson), kValueSecondPerson);
     EXPECT_EQ(Target(eat, kAttrTense), kValueTnsPastTense);
     EXPECT_TRUE(Hidden(does) && Hidden(you));
+
+    // The same words in a statement keep their order ("We did you").
+    const CNodeRef did = Verb("do", "hacer", kPreterite);
+    const CNodeRef object = build_.Word("you");
+    const CNodeRef statement = Run({build_.Word("we"), did, object});
+    EXPECT_EQ(Shape(statement), "Root(Start we Unknown do you End)");
+    EXPECT_TRUE(statement.GetNodeRefAttr(Target(did, kAttrDOPron)).IsSame(object))
+        << "the object pronoun is the verb's clitic";
+    EXPECT_FALSE(Hidden(did));
 }
 
 TEST_F(EsgenClauseTest, ToBeforeAnInfinitiveGoes) {
