@@ -417,6 +417,20 @@ TEST_F(EsgenClauseTest, WhatIsLikedIsTheSubjectOfGustar) {
     EXPECT_TRUE(Hidden(we));
 }
 
+TEST_F(EsgenClauseTest, AGenericPluralSubjectTakesTheArticle) {
+    const CNodeRef bark = Verb("bark", "ladrar", kPresent);
+    const CNodeRef root = Run({Noun("dogs", "perro", true, false), bark});
+    EXPECT_EQ(Shape(root), "Root(Start NounPhrase(the dogs) Unknown bark End)");
+    EXPECT_EQ(Target(root.GetChild(2), kAttrNumber), kValueNumPlural);
+}
+
+TEST_F(EsgenClauseTest, NothingAfterTheVerbMakesItNegative) {
+    build_.Words().AddWord("nothing", {{"nada", kPosPronoun}});
+    const CNodeRef see = Verb("see", "ver", kPreterite);
+    Run({build_.Word("we"), see, build_.Word("nothing")});
+    EXPECT_EQ(Target(see, kAttrNegative), kValueTrue) << "no vimos nada";
+}
+
 TEST_F(EsgenRuleBaseTest, AnUnknownNounIsSingular) {
     // A literal English noun claims both numbers.
     const CNodeRef noun = build_.Word("zorblax");
