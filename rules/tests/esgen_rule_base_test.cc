@@ -345,6 +345,20 @@ TEST_F(EsgenClauseTest, ToBeforeAnInfinitiveGoes) {
     EXPECT_EQ(Target(want, kAttrTense), kValueTnsPresent);
 }
 
+TEST_F(EsgenClauseTest, ToGoesAlsoAfterTheHiddenAuxiliariesOfTheVerb) {
+    const CNodeRef want = Verb("want", "querer", kInfinitive);
+    const CNodeRef to = build_.Word("to");
+    const CNodeRef eat = Verb("eat", "comer", kInfinitive);
+    const CNodeRef does = Verb("do", "hacer", kPresent);
+    const CNodeRef negation = build_.Word("not");
+    const CNodeRef root = Run({build_.Word("we"), does, negation, want, to, eat});
+    EXPECT_EQ(Shape(root), "Root(Start we Unknown want do not to Unknown eat End)")
+        << "the hidden \"not\" asks for no \"para\"";
+    EXPECT_EQ(Target(eat, kAttrTense), kValueTnsInfinitive);
+    EXPECT_TRUE(Hidden(to));
+    EXPECT_EQ(Target(want, kAttrNegative), kValueTrue);
+}
+
 TEST_F(EsgenClauseTest, AnObjectPronounBecomesTheVerbsClitic) {
     const CNodeRef eat = Verb("eat", "comer", kPresent);
     const CNodeRef she = build_.Word("she");
