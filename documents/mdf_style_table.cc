@@ -231,6 +231,14 @@ std::uint16_t CMdfStyleTable::GetOrigin(std::uint16_t number) const {
     return position < 0 ? 0 : entries_[static_cast<std::uint32_t>(position)].entry.GetOrigin();
 }
 
+CDynString CMdfStyleTable::GetName(std::uint16_t number) const {
+    return GetAt(static_cast<std::uint32_t>(Find(number))).GetName();
+}
+
+std::uint16_t CMdfStyleTable::GetBaseStyle(std::uint16_t number) const {
+    return GetAt(static_cast<std::uint32_t>(Find(number))).GetBasedOn();
+}
+
 std::int32_t CMdfStyleTable::Find(std::uint16_t number) const {
     for (std::uint32_t k = 0; k < entries_.GetCount(); ++k) {
         if (entries_[k].entry.GetNumber() == number) {

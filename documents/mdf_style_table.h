@@ -92,8 +92,14 @@ public:
     // Cached per style. A chain that comes back to a style already visited
     // ends there. An empty list for an unknown number.
     CMdfCodeList GetDefinition(std::uint16_t number, bool override_order = false);
-    // The origin of a style; 0 for an unknown number.
+    // The origin of a style (the number its source gave it, which the
+    // filters write back as the output number); 0 for an unknown number.
     std::uint16_t GetOrigin(std::uint16_t number) const;
+    // The name of a style; empty for an unknown number.
+    CDynString GetName(std::uint16_t number) const;
+    // The number of the style a style is based on (its own for a root
+    // style); 0 for an unknown number.
+    std::uint16_t GetBaseStyle(std::uint16_t number) const;
     // The position of the style with that number, or -1.
     std::int32_t Find(std::uint16_t number) const;
     // A copy of the entry at a position; an empty handle out of range.

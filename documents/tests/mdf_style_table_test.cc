@@ -37,6 +37,27 @@ TEST_F(MdfStyleTableTest, ADerivedStyleResolvesToItsCodesAndTheRestOfItsBase) {
     EXPECT_EQ(styles_.GetDefinition(3000).GetCount(), 0u);
 }
 
+TEST_F(MdfStyleTableTest, NamesOriginsAndBasesAreFoundByNumber) {
+    ASSERT_TRUE(styles_.Define(CDynString("Quote"), 7, 1030, 1025, List("<ca1l1>"), 1));
+    const struct {
+        std::uint16_t number;
+        const char* name;
+        std::uint16_t origin;
+        std::uint16_t base;
+    } cases[] = {
+        {1024, "Normal", 0, 1024},
+        {1025, "Heading", 0, 1024},
+        {1030, "Quote", 7, 1025},
+        {1026, "", 0, 0},
+        {0, "", 0, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Text(styles_.GetName(c.number)), c.name) << c.number;
+        EXPECT_EQ(styles_.GetOrigin(c.number), c.origin) << c.number;
+        EXPECT_EQ(styles_.GetBaseStyle(c.number), c.base) << c.number;
+    }
+}
+
 TEST_F(MdfStyleTableTest, FindOrAddDerivedReusesAnEqualStyleOfTheSameOrigin) {
     const CMdfCodeList heading = styles_.GetDefinition(1025);
     EXPECT_EQ(styles_.FindOrAddDerived(CDynString("Heading"), 0, heading), 1025);
