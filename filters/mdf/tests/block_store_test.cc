@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "core/file_area.h"
-#include "core/file_open.h"
 #include "documents/mdf_status.h"
 #include "documents/mdf_value.h"
 #include "documents/tests/mdf_test_support.h"
+#include "filters/mdf/tests/file_copy.h"
 
 namespace {
 
@@ -39,18 +39,9 @@ protected:
     // What CopyTo writes, through a file of the scratch directory; false
     // when it answered false.
     bool Copy(CMdfBlockStore& blocks, std::uint16_t number, std::string& bytes) {
-        const CDynString name = ResolvedFileName(AREA_TEMP, CDynString("copy.bin"));
-        bool copied = false;
-        {
-            const auto out = OpenWin32File(AREA_AS_GIVEN, name, 0);
-            copied = blocks.CopyTo(number, *out);
-        }
-        const auto in = OpenFile(AREA_AS_GIVEN, name);
-        bytes.assign(static_cast<std::size_t>(in->GetLength()), '\0');
-        if (!bytes.empty()) {
-            in->Read(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
-        }
-        return copied;
+        return CopyThroughFile(
+            ResolvedFileName(AREA_TEMP, CDynString("copy.bin")),
+            [&](CStream& out) { return blocks.CopyTo(number, out); }, bytes);
     }
 
     CMdfChunkStore store_;

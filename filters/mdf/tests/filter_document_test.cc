@@ -6,12 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "core/file_area.h"
-#include "core/file_open.h"
 #include "core/memory_stream.h"
 #include "documents/mdf_status.h"
 #include "documents/mdf_writer.h"
 #include "documents/tests/mdf_test_support.h"
+#include "filters/mdf/tests/file_copy.h"
 
 namespace {
 
@@ -47,18 +46,9 @@ protected:
     }
 
     bool CopyBlock(CFilterMdfDocument& document, std::uint16_t number, std::string& bytes) {
-        const CDynString name(Path("block.bin").c_str());
-        bool copied = false;
-        {
-            const auto out = OpenWin32File(AREA_AS_GIVEN, name, 0);
-            copied = document.CopyBlockTo(number, *out);
-        }
-        const auto in = OpenFile(AREA_AS_GIVEN, name);
-        bytes.assign(static_cast<std::size_t>(in->GetLength()), '\0');
-        if (!bytes.empty()) {
-            in->Read(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
-        }
-        return copied;
+        return CopyThroughFile(
+            CDynString(Path("block.bin").c_str()),
+            [&](CStream& out) { return document.CopyBlockTo(number, out); }, bytes);
     }
 };
 

@@ -5,11 +5,9 @@
 #include <string>
 #include <vector>
 
-namespace {
+#include "documents/tests/mdf_test_support.h"
 
-std::string Text(const CDynString& text) {
-    return std::string(text.GetStr(), text.GetLength());
-}
+namespace {
 
 struct Font {
     std::uint16_t index;
