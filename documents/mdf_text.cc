@@ -44,6 +44,11 @@ bool EscapeAt(const CDynString& text, std::uint32_t position, int& value) {
 
 } // namespace
 
+bool IsMdfEscapeAt(const CDynString& text, std::uint32_t position) {
+    int value = 0;
+    return EscapeAt(text, position, value);
+}
+
 CDynString EscapeMdfText(const CDynString& text) {
     CDynString escaped;
     const std::uint32_t length = text.GetLength();

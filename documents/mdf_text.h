@@ -8,6 +8,13 @@
 // themselves: they are written "\092", "\060" and "\062", a backslash and the
 // three-digit decimal character code. Any character may be written that way.
 
+// The length of an escape: a backslash and three digits.
+constexpr std::uint32_t kMdfEscapeLength = 4;
+
+// True when an escape (a backslash and three decimal digits) begins at
+// `position` of `text`.
+bool IsMdfEscapeAt(const CDynString& text, std::uint32_t position);
+
 // `text` with every '\', '<' and '>' written as its escape.
 CDynString EscapeMdfText(const CDynString& text);
 

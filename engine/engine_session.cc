@@ -1,5 +1,39 @@
 #include "engine/engine_session.h"
 
+#include "engine/translation_document.h"
+
+CDocTranslationState::CDocTranslationState() = default;
+CDocTranslationState::CDocTranslationState(CDocTranslationState&& other) noexcept = default;
+CDocTranslationState&
+CDocTranslationState::operator=(CDocTranslationState&& other) noexcept = default;
+
+CDocTranslationState::~CDocTranslationState() = default;
+
+void CDocTranslationState::Reset() {
+    document_error = 0;
+    source_file = CDynString();
+    target_file = CDynString();
+    document.reset();
+    code_list.Clear();
+    cursor_handled = false;
+    state = kIdle;
+}
+
+bool CDocTranslationState::HasVisibleText(const CDynString& text) {
+    bool inCode = false;
+    for (std::uint32_t i = 0; i < text.GetLength(); ++i) {
+        const char c = text.GetStr()[i];
+        if (inCode) {
+            inCode = c != '>';
+        } else if (c == '<') {
+            inCode = true;
+        } else if (c != ' ' && c != '\t') {
+            return true;
+        }
+    }
+    return false;
+}
+
 CEngineSession::CEngineSession(const CEngineSession& other) {
     *this = other;
 }

@@ -1,5 +1,7 @@
 #include "engine/narrowed_text.h"
 
+#include <algorithm>
+
 CDynString Narrowed(const CWideString& text) {
     CDynString narrow;
     const std::size_t length = text.GetLength();
@@ -13,4 +15,10 @@ CDynString Narrowed(const CWideString& text) {
     }
     narrow.SetLength(static_cast<std::uint32_t>(length));
     return narrow;
+}
+
+bool NarrowsWhole(const CWideString& text) {
+    const char16_t* characters = text.GetData();
+    return std::none_of(characters, characters + text.GetLength(),
+                        [](char16_t c) { return c > 0xFF; });
 }

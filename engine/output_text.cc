@@ -67,3 +67,15 @@ bool CUnfoundWords::IsUnfound(std::uint32_t position) const {
     const auto found = flags_.find(map_.FindEntry(static_cast<std::int32_t>(position), 0, 0));
     return found != flags_.end() && found->second;
 }
+
+CUnfoundWordMarker UnfoundWordMarker(const COptionSettings& settings) {
+    const CDynString marker = settings.GetChoiceName(CDynString("Unfound Word Marker"));
+    CUnfoundWordMarker chosen;
+    if (marker == CDynString("*")) {
+        chosen.opening = "*";
+    } else if (marker == CDynString("[]")) {
+        chosen.opening = "[";
+        chosen.closing = "]";
+    }
+    return chosen;
+}

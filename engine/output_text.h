@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "core/dyn_string.h"
+#include "core/option_settings.h"
 #include "model/contraction_map.h"
 #include "model/sentence_record_ref.h"
 
@@ -17,6 +18,15 @@ bool IsNoBlankAfter(const CDynString& piece);
 // Appends `piece` to `text`; a hyphen with a double quote or an
 // apostrophe, in either order, is appended as the quote alone.
 void AppendOutputPiece(CDynString& text, const CDynString& piece);
+
+// What goes around each unfound word, from the value of the option
+// "Unfound Word Marker" in `settings`: "*" before it for "*", "[" and "]"
+// around it for "[]", nothing for any other value.
+struct CUnfoundWordMarker {
+    CDynString opening;
+    CDynString closing;
+};
+CUnfoundWordMarker UnfoundWordMarker(const COptionSettings& settings);
 
 // Which output positions came from a word record with the unknown-word
 // flag: the position's entry in the sentence record's second contraction

@@ -52,6 +52,24 @@ CDynString CTranslationEngine::JoinOutputText(const CStringPairList& output,
     return result;
 }
 
+bool CTranslationEngine::RunSentenceTranslator(CEngineSession& state, const CStringPairList& input,
+                                               CStringPairList& output,
+                                               CSentenceRecordRef& record) {
+    CSentenceTranslatorBase* translator = state.direction.translator;
+    if (translator == nullptr) {
+        state.last_error = kErrorTranslation;
+        return false;
+    }
+    ApplyDictionarySelection(state.direction, state.dictionary_selection);
+    translator->TranslateSentence(&state, input, output, record, CNodeRef(), state.option_settings,
+                                  nullptr, nullptr);
+    if (translator->TakeStatus() != 0) {
+        state.last_error = kErrorTranslation;
+        return false;
+    }
+    return true;
+}
+
 CWideString CTranslationEngine::Translate(std::int32_t session, const CWideString& text) {
     CEngineSession* state = GetSession(session);
     if (state == nullptr) {
@@ -65,23 +83,9 @@ CWideString CTranslationEngine::Translate(std::int32_t session, const CWideStrin
         return CWideString();
     }
     const CStringPairList input = TokenizeText(session, Narrowed(text));
-    ApplyDictionarySelection(state->direction, state->dictionary_selection);
     CStringPairList output;
     CSentenceRecordRef record;
-    translator->TranslateSentence(state, input, output, record, CNodeRef(), state->option_settings,
-                                  nullptr, nullptr);
-    if (translator->TakeStatus() != 0) {
-        state->last_error = kErrorTranslation;
-    }
-    const CDynString marker =
-        state->option_settings.GetChoiceName(CDynString("Unfound Word Marker"));
-    CDynString opening;
-    CDynString closing;
-    if (marker == CDynString("*")) {
-        opening = "*";
-    } else if (marker == CDynString("[]")) {
-        opening = "[";
-        closing = "]";
-    }
-    return DynToWideString(JoinOutputText(output, record, opening, closing));
+    RunSentenceTranslator(*state, input, output, record);
+    const CUnfoundWordMarker marker = UnfoundWordMarker(state->option_settings);
+    return DynToWideString(JoinOutputText(output, record, marker.opening, marker.closing));
 }

@@ -145,6 +145,8 @@ bool CTranslationEngine::GrowSessions(std::int32_t n) {
     std::uninitialized_value_construct_n(grown, capacity);
     for (std::int32_t i = 0; i < session_count_; ++i) {
         grown[i] = sessions_[i];
+        // A document translation under way goes on in the grown table.
+        grown[i].document_translation = std::move(sessions_[i].document_translation);
     }
     FreeSessions();
     sessions_ = grown;
@@ -183,18 +185,4 @@ CEngineInterface* GetTranslationEngine(const CWideString&) {
 
 CEngineInterface* ExistingTranslationEngine() {
     return TheEngine();
-}
-
-// The methods below are served by the parts of the engine still to come;
-// until then each answers what it answers for a bad session.
-
-std::int32_t CTranslationEngine::TransDocStart(std::int32_t, const CWideString&,
-                                               const CWideString&) {
-    return -1;
-}
-std::int32_t CTranslationEngine::TransDocContinue(std::int32_t) {
-    return -1;
-}
-std::int32_t CTranslationEngine::TransDocAbort(std::int32_t) {
-    return -1;
 }

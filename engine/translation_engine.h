@@ -143,10 +143,44 @@ public:
     // with error 11. A bad session answers the empty text.
     CWideString Translate(std::int32_t session, const CWideString& text) override;
     std::int32_t IsAbbr(std::int32_t session, const CWideString& text) override;
+
+    // Document translation, one step a call, so that a caller can show
+    // progress between steps; each session runs one at a time.
+    //
+    // Records a run from `sourceFile` to `targetFile` (the names narrowed
+    // to the engine's text) in place of any run under way and answers 0;
+    // -1 for a bad session. A name that the engine's text cannot hold
+    // whole (a character above 255) makes the run's loading step fail, so
+    // that no other file is read or written in its place: with error 7 for
+    // the source, 6 for the target.
     std::int32_t TransDocStart(std::int32_t session, const CWideString& sourceFile,
                                const CWideString& targetFile) override;
+    // Takes the run one step further and answers:
+    //   10       the source was converted through the filter selector and
+    //            loaded;
+    //   10..90   one sentence was handled: 10 + index * 80 / count for the
+    //            sentence handled, 90 for the last one (the first step after
+    //            loading handles the sentence at position 0, each later step
+    //            the next one). A sentence with visible text
+    //            (CDocTranslationState::HasVisibleText) is translated with
+    //            its inline codes kept; one the translator fails on keeps
+    //            its old translation and leaves error 11;
+    //   100      the translations were written and converted into the
+    //            target file (a new file moved into its place, so that a
+    //            failure leaves no partial target); the session is idle;
+    //   7501     no run is under way (error 7501);
+    //   -1       a bad session; the loading or writing failed (the error is
+    //            the document's code: the selector's answer for a failed
+    //            conversion, 3000 when the document could not be made); a
+    //            corrupt state (error 7500);
+    //   other    the document reported this error while sentences were
+    //            handled (it is the error too).
+    // Every failure abandons the run.
     std::int32_t TransDocContinue(std::int32_t session) override;
+    // Abandons the run under way and answers 0; 7501 when there is none
+    // (the error is left alone); -1 for a bad session.
     std::int32_t TransDocAbort(std::int32_t session) override;
+
     std::int32_t AlwaysTrue() override;
     std::int32_t GuessLangInSession(std::int32_t session, const CWideString& text) override;
     std::int32_t GetOptionDefault(std::int32_t session, std::int32_t option) override;
@@ -315,6 +349,17 @@ private:
 
     // A fresh session with the default direction and its option settings.
     void Restart(CEngineSession& session);
+    // Runs the session's sentence translator over `input`, with the
+    // session's dictionary selection and options and no progress function.
+    // False, with error 11, when the direction has no translator or the
+    // translator reported a status (which is reset).
+    bool RunSentenceTranslator(CEngineSession& state, const CStringPairList& input,
+                               CStringPairList& output, CSentenceRecordRef& record);
+    // The steps of a document translation (TransDocContinue).
+    std::int32_t LoadDocument(CEngineSession& state, std::int32_t session);
+    std::int32_t TranslateDocumentStep(CEngineSession& state, std::int32_t session);
+    void TranslateDocumentSentence(CEngineSession& state, std::int32_t session);
+    std::int32_t WriteDocument(CEngineSession& state);
     // The direction of entry `index`, its files opened on first use; the
     // empty direction for an index beyond the list or without a table file.
     const CTranslationDirection& UsedDirection(std::uint32_t index);
@@ -328,8 +373,8 @@ private:
     // The lowest number whose session is closed; -1 when none is.
     std::int32_t FirstClosed() const;
     // Makes room for `n` sessions (n + 5 when it has to grow), every
-    // element constructed fresh and the live ones copied; false, the old
-    // table kept, when memory ran out.
+    // element constructed fresh and the live ones copied, their document
+    // translations moved; false, the old table kept, when memory ran out.
     bool GrowSessions(std::int32_t n);
     void FreeSessions();
     using AttributeAnswer = CQueryResultRef<CWordQueryKey, CStringCodeFlagArray>;

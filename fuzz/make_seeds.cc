@@ -22,6 +22,7 @@
 #include "dictionary/tests/legacy_file_writer.h"
 #include "documents/mdf_document.h"
 #include "documents/services/option_set.h"
+#include "documents/vm_list_mdf.h"
 #include "fuzz/seed_writer.h"
 #include "model/attr_value_map.h"
 #include "model/attr_values.h"
@@ -280,6 +281,34 @@ bool Files(SeedWriter& seeds) {
         }
     }
     seeds.Put("mdf_document", "document", FileBytes(work / "seed.mdf"));
+    {
+        CVmListMDF project;
+        CProjectSentence sentence;
+        sentence.source = "<pa1n1024>Dr. Smith came.";
+        sentence.translation = "El Dr. Smith vino.";
+        sentence.qa_text = "Vino el Dr. Smith.";
+        project.Append(sentence);
+        sentence.kind = 3;
+        sentence.extra_text = "<cz1l1>extra";
+        sentence.qa_text.Empty();
+        project.Append(sentence);
+        project.SetHeader("seed", 2);
+        project.GetOptions().ParseLine("ENG_NAME:Lumivox");
+        if (!project.Save((work / "seed.prj").c_str())) {
+            return false;
+        }
+    }
+    seeds.Put("project_file", "current", '\0' + FileBytes(work / "seed.prj"));
+    seeds.Put("project_file", "sources", '\1' + FileBytes(work / "seed.prj"));
+    seeds.Put("project_file", "q_form", "\2$Hola.\r\n#Hello.\r\n%Hi.\r\n*3\r\n$Adi\xf3s.\r\n");
+    const std::string text_form =
+        "CVmListDoc0001\r\n{\r\nHeader\r\n{\r\nold\r\n3\r\nSpanish\r\nEnglish\r\nXY\r\n"
+        "DOCUMENT_OPTIONS\r\n{\r\nOPTION_USER100\r\n{\r\n}\r\n}\r\n}\r\nData\r\n{\r\n"
+        "Hhead\r\nTtrail\r\n$Primera.\x1e\r\n#First.\r\n%Uno.\r\n$Caf\x82\xaahid\xaa.\r\n"
+        "}\r\n}\r\nx\\shadow\r\n";
+    seeds.Put("project_file", "text_form", '\3' + text_form);
+    seeds.Put("project_file", "text_reader", '\4' + text_form);
+    seeds.Put("project_file", "legacy_list", "\5$One.\r\n#Uno.\r\n");
     fs::remove_all(work);
 
     seeds.Put("option_file", "options",

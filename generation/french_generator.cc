@@ -8,6 +8,7 @@
 #include "core/language_table.h"
 #include "generation/attr_value_layout.h"
 #include "generation/generation_steps.h"
+#include "generation/romance_auxiliary.h"
 #include "generation/romance_verb.h"
 #include "model/attr_operand.h"
 #include "model/word_analyzer.h"
@@ -64,12 +65,6 @@ bool PerfectTakesEtre(const CNodeRef& node, bool germanSource) {
            (germanSource && node.GetSynthAttr(CAccessPath(), kAttrVerbReflexive).AsNumber() == 1);
 }
 
-// A "Modal" value that adds a modal verb, not the auxiliary of the perfect
-// or the passive.
-bool IsModalVerb(std::int32_t modal) {
-    return modal != 0 && modal != kValueModalBe && modal != kValueModalHave;
-}
-
 bool StartsWithL(const CDynString& text) {
     return text.GetLength() != 0 && text.CharAt(0) == 'l';
 }
@@ -105,11 +100,7 @@ void AgreeWithDirectObject(CRomanceVerb& verb) {
         TargetText(directObject, kAttrTargetWord).ContainsChar('/', CDynString::kExact, 0)) {
         return;
     }
-    VerbAgreement agreement = verb.GetAgreement();
-    agreement.participle_agrees = true;
-    agreement.number = TargetNumber(directObject, kAttrNumber) == kValueNumPlural ? 2 : 1;
-    agreement.gender = TargetNumber(directObject, kAttrGender) == kValueGenFeminine ? 2 : 1;
-    verb.SetAgreement(agreement);
+    verb.AgreeWith(directObject);
 }
 
 // Puts the clitic pronouns of the verb group in place: in front of the
@@ -173,15 +164,16 @@ void CFrenchGenerator::InflectVerb(CNodeRef node, CNodeRef base, const CWordAnal
     if (!IsWordNode(node) || TargetEntry(node).GetPartOfSpeech() != kPosVerb) {
         return;
     }
-    RewriteModalOnEntry(node, true);
-
     const CInflectorRef& inflector = GetInflectorRef();
     const bool germanSource = IsGermanSource(context);
-    CRomanceVerb verb(node, base, Language(), !germanSource);
+    RomanceVerbStyle style;
+    style.going_to_is_future = true;
+    style.reflexive_feature_counts = !germanSource;
+    CRomanceVerb verb(node, base, Language(), style);
     AgreeWithDirectObject(verb);
     const bool perfect = verb.EntryIsTrue(kAttrPerfect);
     const bool negative = verb.EntryIsTrue(kAttrNegative);
-    const std::uint8_t mood = RomanceMoodOf(verb.EntryNumber(kAttrMood), negative);
+    const std::uint8_t mood = verb.GetMood();
     std::int32_t modal = verb.EntryNumber(kAttrModal);
 
     // From the inside out: "avoir" over the participle of "pouvoir" over
@@ -200,9 +192,7 @@ void CFrenchGenerator::InflectVerb(CNodeRef node, CNodeRef base, const CWordAnal
     if (perfect && mood != kMoodImperative) {
         if (PerfectTakesEtre(node, germanSource)) {
             modal = kValueModalBe;
-            VerbAgreement agreement = verb.GetAgreement();
-            agreement.participle_agrees = true;
-            verb.SetAgreement(agreement);
+            verb.MakeParticipleAgree();
         } else {
             modal = kValueModalHave;
         }

@@ -1,7 +1,7 @@
 #include <array>
 
 #include "generation/french_generator.h"
-#include "generation/romance_verb.h"
+#include "generation/romance_auxiliary.h"
 #include "rulelang/vocabulary/grammar_codes.h"
 
 namespace {

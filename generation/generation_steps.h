@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "core/dyn_string.h"
 #include "model/access_path.h"
@@ -39,12 +40,19 @@ CDynString TargetText(const CNodeRef& node, std::int32_t attribute);
 // through the base node; empty when the attribute is 0.
 CNodeRef ReferencedNode(const CNodeRef& node, const CNodeRef& base, std::int32_t attribute);
 
+// The person-number of a node: 1 to 3 by its "Person" (the third unless
+// it is the first or the second), plus 3 in the plural.
+std::uint8_t PersonNumberOf(const CNodeRef& node);
+
 // Whether the word node's target entry has the word feature of `mask` (one
 // bit) of the part of speech.
 bool HasWordFeature(const CNodeRef& node, std::uint8_t partOfSpeech, std::uint32_t mask);
 
 // The text without blanks at either end.
 CDynString TrimBlanks(const CDynString& text);
+
+// True when the text is one of `words`, exactly.
+bool IsOneOf(const CDynString& text, std::initializer_list<const char*> words);
 
 // The text of the candidate that stands in front of the head word (a
 // compound's leading words); empty for a plain pair.
@@ -59,6 +67,11 @@ CDynString CompoundLead(const CNodeRef& node);
 CDynString GenerateWordForm(const CInflectorRef& inflector, const CDynString& text,
                             const CEntryRef& entry, std::uint8_t form, std::uint8_t index,
                             bool& ok);
+// GenerateWordForm with the separated particle kept apart in `particle`
+// (empty when the form has none) rather than put in front.
+CDynString GenerateWordParts(const CInflectorRef& inflector, const CDynString& text,
+                             const CEntryRef& entry, std::uint8_t form, std::uint8_t index,
+                             bool& ok, CDynString& particle);
 
 // Writes the generator's result into the word node: "TargetWord" (and,
 // for a verb group, "Aux") as text values and "MorphologyDone" as "True".

@@ -63,6 +63,19 @@ std::uint8_t RomanceTenseCodeOf(std::int32_t tenseValue, const RomanceLanguage& 
     return code;
 }
 
+std::uint8_t RomanceMoodOf(std::int32_t moodValue, bool negative) {
+    switch (moodValue) {
+    case kValueImperative:
+        return negative ? kMoodNegativeImperative : kMoodImperative;
+    case kValueIndicative:
+        return kMoodIndicative;
+    case kValueSubjunctive:
+        return kMoodSubjunctive;
+    default:
+        return kMoodNone;
+    }
+}
+
 CDynString InflectFinite(const CInflectorRef& inflector, const RomanceLanguage& language,
                          const CDynString& text, const CEntryRef& entry, std::uint8_t tenseCode,
                          std::uint8_t mood, const VerbAgreement& agreement) {
@@ -108,21 +121,18 @@ CDynString InflectNonFinite(const CInflectorRef& inflector, const CDynString& te
     return Generate(inflector, text, entry, kNonFiniteGroup, form);
 }
 
-CDynString PronounText(const CNodeRef& node, std::span<const CPronounRow> pronouns) {
+CDynString PronounText(const CNodeRef& node, std::span<const CPronounRow> pronouns,
+                       std::uint8_t address, PronounOtherCase otherCase) {
     if (node.IsEmpty()) {
         return CDynString();
     }
-    const std::int32_t person = TargetNumber(node, kAttrPerson);
-    std::uint8_t personNumber = person == kValueFirstPerson    ? 1
-                                : person == kValueSecondPerson ? 2
-                                                               : 3;
-    if (TargetNumber(node, kAttrNumber) == kValueNumPlural) {
-        personNumber += 3;
-    }
+    const std::uint8_t personNumber = PersonNumberOf(node);
     const std::uint8_t gender = TargetNumber(node, kAttrGender) == kValueGenFeminine ? 2 : 1;
     const CPronounRow* found = nullptr;
     for (const CPronounRow& row : pronouns) {
-        if (row.person_number == personNumber && (row.gender == 0 || row.gender == gender)) {
+        if (row.person_number == personNumber && (row.gender == 0 || row.gender == gender) &&
+            (address == kAddressEither || row.address == kAddressEither ||
+             row.address == address)) {
             found = &row;
             break;
         }
@@ -142,7 +152,7 @@ CDynString PronounText(const CNodeRef& node, std::span<const CPronounRow> pronou
     case kValueCaseObjOfPrep:
         return found->after_preposition;
     default:
-        return CDynString();
+        return otherCase == PronounOtherCase::kNominative ? found->nominative : CDynString();
     }
 }
 

@@ -53,8 +53,8 @@ struct RomanceLanguage {
     std::span<const RomanceCodePair> extra_finite_forms;
     // The pronoun table, in search order.
     std::span<const CPronounRow> pronouns;
-    // Whether agreeing words other than nouns take form 5 in the fifth
-    // case, as nouns do.
+    // Whether agreeing words other than nouns take form 5 (a verb 6) in the
+    // fifth case, as nouns take form 5.
     bool fifth_case_for_agreeing_words;
 };
 
@@ -73,6 +73,10 @@ struct VerbAgreement {
 // The tense code of a "Tense" value; kTensePresent for the present and any
 // value without a code.
 std::uint8_t RomanceTenseCodeOf(std::int32_t tenseValue, const RomanceLanguage& language);
+// The mood of a "Mood" value: the imperative (the negative one when
+// `negative`), the indicative, the subjunctive; kMoodNone for any other
+// value.
+std::uint8_t RomanceMoodOf(std::int32_t moodValue, bool negative);
 
 // The finite form of `text` for the tense code and mood, generated from
 // `entry` (its tag byte the class): imperatives group 9 (the negative one
@@ -91,10 +95,29 @@ CDynString InflectNonFinite(const CInflectorRef& inflector, const CDynString& te
                             const CEntryRef& entry, std::uint8_t tenseCode,
                             const VerbAgreement& agreement);
 
+// The forms of address of CPronounRow::address, and of a node asking for
+// a pronoun.
+enum PronounAddress : std::uint8_t {
+    kAddressPolite = 1,
+    kAddressFamiliar = 2,
+    kAddressEither = 3,
+};
+
+// What a pronoun node in a case other than the nominative, accusative,
+// dative, reflexive and after a preposition gives.
+enum class PronounOtherCase : std::uint8_t {
+    kEmpty,
+    kNominative,
+};
+
 // The text of the pronoun that the node stands for in its "Case", from the
-// first row of the table with the node's person-number and a gender of 0
-// or the node's; empty for an empty node, another case or no row.
-CDynString PronounText(const CNodeRef& node, std::span<const CPronounRow> pronouns);
+// first row of the table with the node's person-number, a gender of 0 or
+// the node's, and an address of kAddressEither or `address`
+// (kAddressEither takes a row of any address); empty for an empty node or
+// no row, and for another case as `otherCase` says.
+CDynString PronounText(const CNodeRef& node, std::span<const CPronounRow> pronouns,
+                       std::uint8_t address = kAddressEither,
+                       PronounOtherCase otherCase = PronounOtherCase::kEmpty);
 
 // `text` inflected as a nominal word of the entry's part of speech, agreeing
 // with the "Case", "Number" and "Gender" of `agreement`. Words of other
@@ -104,13 +127,9 @@ CDynString InflectNominalWord(const CInflectorRef& inflector, const RomanceLangu
                               const CDynString& text, const CEntryRef& entry,
                               const CNodeRef& agreement);
 
-// The nominal group of a word node, word by word: the words of its
-// preceding words, its root and its trailing words (both attributes are
-// cleared on the node); a single word is inflected with the target entry,
-// marking the node "UnknownWord" when that gives nothing; of several words
-// only those marked with a final '*' are, each analysed again by
-// `analyzer` and disambiguated with `context`. "TargetWord" (with the
-// compound's lead) and "MorphologyDone" are written.
+// InflectNominalGroupWith (generation/nominal_group.h) with the Romance
+// InflectNominalWord of the language as the inflection of each word, the
+// text read as `style` says.
 void InflectNominalGroup(const CInflectorRef& inflector, const RomanceLanguage& language,
                          const CNodeRef& node, const CNodeRef& base, const CWordAnalyzer* analyzer,
                          const CWordAnalyzer* context,

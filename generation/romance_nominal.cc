@@ -48,13 +48,13 @@ std::uint8_t NominalForm(const RomanceLanguage& language, const CEntryRef& entry
     case kPosPossessiveAdjective:
     case kPosInterrogative:
     case kPosQuantifier: {
-        if (language.fifth_case_for_agreeing_words && wordCase == kValueCaseFifthForm) {
-            return kFifthCaseForm;
-        }
         std::uint8_t form = gender == kValueGenFeminine ? 2 : 1;
-        if (plural) {
+        if (language.fifth_case_for_agreeing_words && wordCase == kValueCaseFifthForm) {
+            form = kFifthCaseForm;
+        } else if (plural) {
             form += 2;
         }
+        // A verb's forms of group 1 begin with the gerund.
         return partOfSpeech == kPosVerb ? form + 1 : form;
     }
     case kPosPersonalPronoun:

@@ -9,30 +9,24 @@ namespace {
 // The word feature "ReflexiveVerb" of verbs.
 constexpr std::uint32_t kReflexiveVerbMask = 0x80;
 
-// The literal class: the inflector leaves a word of it as it stands.
-constexpr std::uint8_t kNoAuxiliaryClass = 255;
-
-const RomanceAuxiliary* FindAuxiliary(std::span<const RomanceAuxiliary> auxiliaries,
-                                      std::int32_t modal) {
-    for (const RomanceAuxiliary& auxiliary : auxiliaries) {
-        if (auxiliary.modal == modal) {
-            return &auxiliary;
-        }
+// 2 for a feminine node, 3 for a neuter one, else 1.
+std::uint8_t GenderOf(const CNodeRef& node) {
+    switch (TargetNumber(node, kAttrGender)) {
+    case kValueGenFeminine:
+        return 2;
+    case kValueGenNeuter:
+        return 3;
+    default:
+        return 1;
     }
-    return nullptr;
 }
 
-} // namespace
-
-CDynString AuxiliaryInfinitive(std::span<const RomanceAuxiliary> auxiliaries, std::int32_t modal) {
-    const RomanceAuxiliary* auxiliary = FindAuxiliary(auxiliaries, modal);
-    return auxiliary != nullptr ? CDynString(auxiliary->infinitive) : CDynString();
-}
-
-std::uint8_t AuxiliaryClass(std::span<const RomanceAuxiliary> auxiliaries, std::int32_t modal) {
-    const RomanceAuxiliary* auxiliary = FindAuxiliary(auxiliaries, modal);
-    return auxiliary != nullptr ? auxiliary->inflection_class : kNoAuxiliaryClass;
-}
+// What the "Modal" value of a verb does to its "Tense": the tense it sets
+// (0 for none), and whether "Modal" becomes 0.
+struct ModalRewrite {
+    std::int32_t tense = 0;
+    bool clears_modal = false;
+};
 
 ModalRewrite RewriteModal(std::int32_t modal, bool goingToIsFuture) {
     switch (modal) {
@@ -51,28 +45,38 @@ ModalRewrite RewriteModal(std::int32_t modal, bool goingToIsFuture) {
     }
 }
 
-std::uint8_t RomanceMoodOf(std::int32_t moodValue, bool negative) {
-    switch (moodValue) {
-    case kValueImperative:
-        return negative ? kMoodNegativeImperative : kMoodImperative;
-    case kValueIndicative:
-        return kMoodIndicative;
-    case kValueSubjunctive:
-        return kMoodSubjunctive;
-    default:
-        return kMoodNone;
+// The target entry of the verb's node after the "Modal" rewrite: written
+// into the candidate, or into an entry of its own.
+CTransEntryRef RewrittenEntry(const CNodeRef& node, const RomanceVerbStyle& style) {
+    const ModalRewrite rewrite =
+        RewriteModal(TargetNumber(node, kAttrModal), style.going_to_is_future);
+    if (style.rewrite_in_candidate) {
+        if (rewrite.tense != 0) {
+            node.SetSynthAttr(TargetPath(), kAttrTense, CAttrValue(rewrite.tense));
+        }
+        if (rewrite.clears_modal) {
+            node.SetSynthAttr(TargetPath(), kAttrModal, CAttrValue(0));
+        }
+        return TargetEntry(node);
     }
+    CTransEntryRef entry = TargetEntry(node);
+    if (rewrite.tense != 0 || rewrite.clears_modal) {
+        // The reference gives the entry a body of its own; without one (the
+        // heap refused) the entry is read as the candidate has it.
+        CAttrValueMap& values = entry.AttrValueMapRef();
+        if (!entry.IsEmpty()) {
+            if (rewrite.tense != 0) {
+                values.Set(kAttrTense, CAttrValue(rewrite.tense));
+            }
+            if (rewrite.clears_modal) {
+                values.Set(kAttrModal, CAttrValue(0));
+            }
+        }
+    }
+    return entry;
 }
 
-void RewriteModalOnEntry(const CNodeRef& node, bool goingToIsFuture) {
-    const ModalRewrite rewrite = RewriteModal(TargetNumber(node, kAttrModal), goingToIsFuture);
-    if (rewrite.tense != 0) {
-        node.SetSynthAttr(TargetPath(), kAttrTense, CAttrValue(rewrite.tense));
-    }
-    if (rewrite.clears_modal) {
-        node.SetSynthAttr(TargetPath(), kAttrModal, CAttrValue(0));
-    }
-}
+} // namespace
 
 CDynString PrecedingText(const CNodeRef& node) {
     CDynString text = TargetText(node, kAttrPrecedingWords);
@@ -84,8 +88,8 @@ CDynString PrecedingText(const CNodeRef& node) {
 }
 
 CRomanceVerb::CRomanceVerb(const CNodeRef& node, const CNodeRef& base,
-                           const RomanceLanguage& language, bool reflexiveFeatureCounts)
-    : node_(node), entry_(TargetEntry(node)), copy_(CLexEntryRef::CopyOf(entry_)),
+                           const RomanceLanguage& language, const RomanceVerbStyle& style)
+    : node_(node), entry_(RewrittenEntry(node, style)), copy_(CLexEntryRef::CopyOf(entry_)),
       chain_(entry_.GetRoot()), class_(entry_.GetTag()), preceding_(PrecedingText(node)) {
     subject_ = ReferencedNode(node, base, kAttrVerbSubject);
     if (subject_.IsEmpty()) {
@@ -111,22 +115,14 @@ CRomanceVerb::CRomanceVerb(const CNodeRef& node, const CNodeRef& base,
     if (EntryNumber(kAttrVoice) == kValuePassiveVoice) {
         agreement_.person = agreement_.person <= 3 ? 3 : 6;
     }
-    if ((reflexiveFeatureCounts && HasWordFeature(node, kPosVerb, kReflexiveVerbMask)) ||
-        TargetNumber(node, kAttrVerbReflexive) == kValueTrue) {
+    reflexive_ =
+        (style.reflexive_feature_counts && HasWordFeature(node, kPosVerb, kReflexiveVerbMask)) ||
+        TargetNumber(node, kAttrVerbReflexive) == kValueTrue;
+    if (reflexive_) {
         indirect_object_ = subject_;
         subject_.SetSynthAttr(TargetPath(), kAttrCase, CAttrValue(kValueCaseReflexive));
     }
-    switch (TargetNumber(subject_, kAttrGender)) {
-    case kValueGenFeminine:
-        agreement_.gender = 2;
-        break;
-    case kValueGenNeuter:
-        agreement_.gender = 3;
-        break;
-    default:
-        agreement_.gender = 1;
-        break;
-    }
+    agreement_.gender = GenderOf(subject_);
 }
 
 std::int32_t CRomanceVerb::EntryNumber(std::int32_t attribute) const {
@@ -135,6 +131,16 @@ std::int32_t CRomanceVerb::EntryNumber(std::int32_t attribute) const {
 
 bool CRomanceVerb::EntryIsTrue(std::int32_t attribute) const {
     return EntryNumber(attribute) == kValueTrue;
+}
+
+void CRomanceVerb::AgreeWith(const CNodeRef& node) {
+    agreement_.participle_agrees = true;
+    agreement_.gender = GenderOf(node);
+    agreement_.number = TargetNumber(node, kAttrNumber) == kValueNumPlural ? 2 : 1;
+}
+
+std::uint8_t CRomanceVerb::GetMood() const {
+    return RomanceMoodOf(EntryNumber(kAttrMood), EntryIsTrue(kAttrNegative));
 }
 
 const CEntryRef& CRomanceVerb::CopyWithClass() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 
 #include "core/dyn_string.h"
 #include "generation/romance_forms.h"
@@ -10,6 +9,23 @@
 #include "model/node_ref.h"
 #include "model/trans_entry_ref.h"
 #include "morphology/inflection/inflector_ref.h"
+
+// How a Romance generator reads a verb group; the defaults are those of
+// Spanish.
+struct RomanceVerbStyle {
+    // Whether "Modal_GoingTo" makes the future, as "Modal_Will" does (else
+    // it stays for the generator).
+    bool going_to_is_future = false;
+    // Whether the rewrite of "Modal" ("Modal_Will" the future, "Modal_Would"
+    // the conditional, "Modal_UsedTo" the imperfect; those and "Modal_Do"
+    // then spent) is written into the candidate in the tree, which keeps it;
+    // else only the verb's own copy of the entry has it, and the candidate
+    // keeps its "Tense" and "Modal".
+    bool rewrite_in_candidate = true;
+    // Whether the word feature "ReflexiveVerb" makes the verb reflexive, as
+    // the node's "VerbReflexive" does.
+    bool reflexive_feature_counts = true;
+};
 
 // The verb group of a word node while a Romance generator builds it: the
 // nodes it agrees with, its chain of words, the class of the outermost
@@ -24,11 +40,10 @@ public:
     // and "Number"; third person under "PassiveVoice"), the tense code, the
     // agreement of a participle with the subject, or with "AgreeWith", a
     // reflexive verb's indirect object (the subject, now in the reflexive
-    // case) and the subject's gender. Without `reflexiveFeatureCounts` only
-    // "VerbReflexive" makes the verb reflexive, not the word feature
-    // "ReflexiveVerb".
+    // case) and the subject's gender. The "Modal" rewrite is made first,
+    // where `style` says.
     CRomanceVerb(const CNodeRef& node, const CNodeRef& base, const RomanceLanguage& language,
-                 bool reflexiveFeatureCounts = true);
+                 const RomanceVerbStyle& style = RomanceVerbStyle());
 
     const CTransEntryRef& GetEntry() const { return entry_; }
     // The entry's attribute as a number; 0 when absent.
@@ -41,8 +56,18 @@ public:
     std::uint8_t GetTenseCode() const { return tense_code_; }
     void SetTenseCode(std::uint8_t code) { tense_code_ = code; }
     const VerbAgreement& GetAgreement() const { return agreement_; }
-    void SetAgreement(const VerbAgreement& agreement) { agreement_ = agreement; }
+    // The mood of the entry's "Mood" for InflectFinite: the imperative is
+    // the negative one under "Negative"; kMoodNone for any other value.
+    std::uint8_t GetMood() const;
     const CDynString& GetPrecedingText() const { return preceding_; }
+    // Whether the verb is reflexive: the node's "VerbReflexive", or the
+    // word feature "ReflexiveVerb" where the style counts it.
+    bool IsReflexive() const { return reflexive_; }
+
+    // From now on a participle agrees, in the gender and number of `node`.
+    void AgreeWith(const CNodeRef& node);
+    // From now on a participle agrees, in the gender and number it has.
+    void MakeParticipleAgree() { agreement_.participle_agrees = true; }
 
     // The working copy of the entry with the tag byte of the current class.
     const CEntryRef& CopyWithClass();
@@ -76,38 +101,8 @@ private:
     std::uint8_t tense_code_ = 0;
     VerbAgreement agreement_;
     CDynString preceding_;
+    bool reflexive_ = false;
 };
-
-// The auxiliary verb of a "Modal" value: its infinitive and its inflection
-// class.
-struct RomanceAuxiliary {
-    std::int32_t modal;
-    const char* infinitive;
-    std::uint8_t inflection_class;
-};
-// The infinitive of the auxiliary of `modal` in `auxiliaries`; empty for a
-// value without one.
-CDynString AuxiliaryInfinitive(std::span<const RomanceAuxiliary> auxiliaries, std::int32_t modal);
-// The inflection class of that auxiliary; 255 for a value without one.
-std::uint8_t AuxiliaryClass(std::span<const RomanceAuxiliary> auxiliaries, std::int32_t modal);
-
-// What the "Modal" value of a verb does to its "Tense": the tense it sets
-// (0 for none), and whether "Modal" becomes 0. "Modal_Will" makes the
-// future (so does "Modal_GoingTo" where `goingToIsFuture`), "Modal_Would"
-// the conditional, "Modal_UsedTo" the imperfect; those and "Modal_Do" are
-// then spent.
-struct ModalRewrite {
-    std::int32_t tense = 0;
-    bool clears_modal = false;
-};
-ModalRewrite RewriteModal(std::int32_t modal, bool goingToIsFuture);
-// The mood of a "Mood" value: the imperative (negative when `negative`),
-// the indicative, the subjunctive, else none.
-std::uint8_t RomanceMoodOf(std::int32_t moodValue, bool negative);
-
-// RewriteModal applied to the word node's candidate entry, which keeps the
-// new "Tense" and "Modal".
-void RewriteModalOnEntry(const CNodeRef& node, bool goingToIsFuture);
 
 // The text of the node's "PrecedingWords" ("0" counting as empty) with a
 // blank after it, then the lead of the node's compound.

@@ -2,6 +2,7 @@
 
 #include "generation/attr_value_layout.h"
 #include "generation/generation_steps.h"
+#include "generation/romance_auxiliary.h"
 #include "generation/romance_verb.h"
 #include "rulelang/vocabulary/grammar_codes.h"
 #include "rulelang/vocabulary/part_of_speech.h"
@@ -13,15 +14,6 @@ constexpr std::uint8_t kEstarClass = 49;
 constexpr std::uint8_t kSerClass = 62;
 constexpr std::uint8_t kHaberClass = 53;
 constexpr std::uint8_t kIrClass = 64;
-
-bool IsOneOf(const CDynString& text, std::initializer_list<const char*> words) {
-    for (const char* word : words) {
-        if (text == CDynString(word)) {
-            return true;
-        }
-    }
-    return false;
-}
 
 // The written accent that a word needs when pronouns are attached to it:
 // on the second vowel from the end; a word of fewer vowels takes it on a
@@ -83,8 +75,6 @@ void CSpanishGenerator::InflectVerb(CNodeRef node, CNodeRef base, const CWordAna
     if (!IsWordNode(node) || TargetEntry(node).GetPartOfSpeech() != kPosVerb) {
         return;
     }
-    RewriteModalOnEntry(node, false);
-
     const CInflectorRef& inflector = GetInflectorRef();
     CRomanceVerb verb(node, base, Language());
     const bool progressive = verb.EntryIsTrue(kAttrProgressive);
@@ -110,7 +100,7 @@ void CSpanishGenerator::InflectVerb(CNodeRef node, CNodeRef base, const CWordAna
         verb.InsertAfterOuter("a");
         modal = 0;
     }
-    if (modal != 0 && modal != kValueModalBe && modal != kValueModalHave) {
+    if (IsModalVerb(modal)) {
         verb.AddOuterWord(AuxiliaryVerbText(modal), AuxiliaryInflectionClass(modal));
         if (perfect && modal == kValueModalShould) {
             verb.SetTenseCode(kTenseConditional);
@@ -120,7 +110,7 @@ void CSpanishGenerator::InflectVerb(CNodeRef node, CNodeRef base, const CWordAna
         }
     }
 
-    const std::uint8_t mood = RomanceMoodOf(verb.EntryNumber(kAttrMood), negative);
+    const std::uint8_t mood = verb.GetMood();
     verb.InflectOuter(inflector, Language(), mood);
 
     CDynString indirect = PronounText(verb.GetIndirectObject(), Language().pronouns);

@@ -1,6 +1,6 @@
 #include <array>
 
-#include "generation/romance_verb.h"
+#include "generation/romance_auxiliary.h"
 #include "generation/spanish_generator.h"
 #include "rulelang/vocabulary/grammar_codes.h"
 

@@ -1,5 +1,7 @@
 #include "platform/file_system.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -43,6 +45,34 @@ bool ReplaceFileName(const std::string& from, const std::string& to) {
         return false;
     }
     return true;
+}
+
+bool CreateNewFile(const std::string& name) {
+    const std::string path = SystemName(name);
+    const int descriptor =
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (descriptor < 0) {
+        SetLastFileErrorFromErrno();
+        return false;
+    }
+    ::close(descriptor);
+    return true;
+}
+
+std::int64_t FileModificationTime(const std::string& name) {
+    const std::string path = FindExistingPath(name);
+    struct stat status {};
+    if (path.empty() || ::stat(path.c_str(), &status) != 0) {
+        SetLastFileError(kFileErrorNotFound);
+        return -1;
+    }
+    return static_cast<std::int64_t>(status.st_mtime);
+}
+
+bool IsRegularFile(const std::string& name) {
+    const std::string path = FindExistingPath(name);
+    struct stat status {};
+    return !path.empty() && ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
 std::string CurrentDirectory() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // Questions about files and the process that the engine asks by name. Names
@@ -25,6 +26,21 @@ bool DeleteFileName(const std::string& name);
 // made in the directory that `to` designates. False on failure, with `to`
 // unchanged.
 bool ReplaceFileName(const std::string& from, const std::string& to);
+
+// Creates the file `name` empty, readable and writable only by the user,
+// only when no file, directory or link of that exact name exists (the name
+// is taken as written, no look-up in other cases): two processes asking
+// for one name cannot both get it. False when it exists or cannot be made.
+bool CreateNewFile(const std::string& name);
+
+// The time of the last change of the file `name` (found as
+// platform/path_lookup.h describes), in seconds since 1 January 1970
+// (universal time); -1 when there is no such file.
+std::int64_t FileModificationTime(const std::string& name);
+
+// True when `name` (found as platform/path_lookup.h describes) is a
+// regular file, after links: not a directory, device or pipe.
+bool IsRegularFile(const std::string& name);
 
 // The process's current directory, without a trailing separator (except for
 // the root); empty when it cannot be learnt.

@@ -11,6 +11,7 @@
 #include "core/source_line_reader.h"
 #include "generation/french_generator.h"
 #include "generation/tests/generation_fixture.h"
+#include "generation/tests/generator_forms_fixture.h"
 #include "model/number_node.h"
 #include "model/root_node.h"
 #include "model/word_analyzer.h"
@@ -21,8 +22,6 @@
 #include "surface/adjacent_words.h"
 
 namespace {
-
-using Attributes = NodeAttributes;
 
 // Classes of the French tables.
 constexpr std::uint8_t kParler = 1;
@@ -72,17 +71,13 @@ public:
     }
 };
 
-class FrenchFormsTest : public InflectorFixture {
+class FrenchFormsTest
+    : public GeneratorFormsFixture<CFrenchGenerator, kLangFrench, InflectorFixture> {
 protected:
     void SetUp() override {
         InflectorFixture::SetUp();
         Build(FrenchSource(), kLangFrench);
-        generator_ = new (std::nothrow) CFrenchGenerator(nullptr, &table_file_, kLangFrench);
-        ASSERT_EQ(generator_->GetStatus(), 0);
-    }
-    void TearDown() override {
-        delete generator_;
-        InflectorFixture::TearDown();
+        MakeGenerator();
     }
 
     // A word node whose target entry has the features given and, on its
@@ -103,17 +98,10 @@ protected:
         choice.AddCandidate(CTransProxy(source, target));
         return WithAll(MakeWordNode(choice), attributes);
     }
-    std::string Verb(const CNodeRef& verb) {
-        generator_->InflectVerb(verb, root_, nullptr, nullptr);
-        return TargetString(verb, kAttrAux) + " + " + TargetString(verb, kAttrTargetWord);
-    }
     std::string Nominal(const CNodeRef& word) {
-        generator_->InflectWord(word, root_, &analyzer_, nullptr);
-        return TargetString(word, kAttrTargetWord);
+        return GeneratorFormsFixture::Nominal(word, &analyzer_);
     }
 
-    CFrenchGenerator* generator_ = nullptr;
-    CNodeRef root_ = MakeRootNode();
     CWordAnalyzer analyzer_{new (std::nothrow) FrenchWords};
 };
 
@@ -154,12 +142,7 @@ TEST_F(FrenchFormsTest, CliticsNegationAndElision) {
     };
     for (const auto& c : cases) {
         const CNodeRef verb = Word("donner", kPosVerb, kParler, c.attributes);
-        if (!c.indirect.empty()) {
-            ReferredPronoun(root_, verb, kAttrIDOPron, c.indirect);
-        }
-        if (!c.direct.empty()) {
-            ReferredPronoun(root_, verb, kAttrDOPron, c.direct);
-        }
+        ReferObjects(verb, c.indirect, c.direct);
         verb.SetSynthAttr(TargetPath(), kAttrNegationForm, CAttrValue(CDynString(c.negation)));
         EXPECT_EQ(Verb(verb), c.result) << c.result;
     }
@@ -185,12 +168,12 @@ TEST_F(FrenchFormsTest, TheOutputRulesElideBeforeAMuteH) {
         return Text(first) + (join != 0 ? "" : " ") + Text(second);
     };
     const CNodeRef mute = Word("habiter", kPosVerb, kParler);
-    ReferredPronoun(root_, mute, kAttrDOPron, kLe);
+    Refer(mute, kAttrDOPron, kLe);
     EXPECT_EQ(Verb(mute), " + le `habite");
     EXPECT_EQ(contracted(TargetString(mute, kAttrTargetWord)), "l'habite");
 
     const CNodeRef aspirated = Word("hurler", kPosVerb, kParler, {}, kVerbAspiratedH);
-    ReferredPronoun(root_, aspirated, kAttrDOPron, kLe);
+    Refer(aspirated, kAttrDOPron, kLe);
     EXPECT_EQ(Verb(aspirated), " + le hurle");
     EXPECT_EQ(contracted(TargetString(aspirated, kAttrTargetWord)), "le hurle");
 

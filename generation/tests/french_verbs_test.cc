@@ -9,6 +9,7 @@
 #include "core/language_table.h"
 #include "generation/french_generator.h"
 #include "generation/tests/generation_fixture.h"
+#include "generation/tests/verb_group_fixture.h"
 #include "model/access_path.h"
 #include "model/root_node.h"
 #include "model/tests/test_text.h"
@@ -17,8 +18,6 @@
 #include "rulelang/vocabulary/part_of_speech.h"
 
 namespace {
-
-using Attributes = NodeAttributes;
 
 constexpr std::uint32_t kReflexiveVerb = 0x80;
 constexpr std::uint32_t kSecondAux = 0x400;
@@ -31,36 +30,13 @@ public:
     explicit SourceOf(std::int32_t language) : CWordAnalyzerBase(language, kLangFrench) {}
 };
 
-// The French generator over the recording inflector: every form shows the
-// group and form it was made for ("parler|2|3").
-class FrenchVerbsTest : public ::testing::Test {
+class FrenchVerbsTest : public VerbGroupFixture<CFrenchGenerator, kLangFrench> {
 protected:
-    FrenchVerbsTest() { generator_.SetInflector(RecordingInflector(calls_, kLangFrench)); }
-
     // A word node of the verb with the word features and attributes given.
     static CNodeRef Verb(const Attributes& attributes, std::uint32_t features = 0,
                          const char* root = "parler", std::uint8_t tag = 1) {
-        CTransEntryRef entry = TargetWordEntry(root, kPosVerb, tag);
-        if (features != 0) {
-            entry.FeaturesRef() = CFeatureBits::CFeatureBitsOf(features);
-        }
-        return WithAll(WordNodeOf(entry), attributes);
+        return VerbGroupFixture::Verb(attributes, root, tag, features);
     }
-    // A node that the verb's attribute `attribute` refers to.
-    CNodeRef Refer(const CNodeRef& verb, std::int32_t attribute, const Attributes& attributes) {
-        return ReferredPronoun(root_, verb, attribute, attributes);
-    }
-    // "Aux" and "TargetWord" after the verb group was made, as "aux + target".
-    std::string Generate(const CNodeRef& verb, const CWordAnalyzer* context = nullptr) {
-        calls_.clear();
-        generator_.InflectVerb(verb, root_, nullptr, context);
-        EXPECT_EQ(TargetString(verb, kAttrMorphologyDone), "1008");
-        return TargetString(verb, kAttrAux) + " + " + TargetString(verb, kAttrTargetWord);
-    }
-
-    std::vector<CRecordingInflector::Call> calls_;
-    CFrenchGenerator generator_{nullptr, nullptr, kLangFrench};
-    CNodeRef root_ = MakeRootNode();
 };
 
 TEST_F(FrenchVerbsTest, TheChainIsBuiltFromTheInsideOut) {
@@ -152,7 +128,7 @@ TEST_F(FrenchVerbsTest, TheChainIsBuiltFromTheInsideOut) {
     for (const auto& c : cases) {
         const std::string result = Generate(Verb(c.attributes, c.features));
         EXPECT_EQ(result, c.result) << c.name;
-        EXPECT_EQ(ShowCalls(calls_), c.calls) << c.name;
+        EXPECT_EQ(Calls(), c.calls) << c.name;
     }
 }
 

@@ -20,6 +20,7 @@
 #include "morphology/inflection/inflector.h"
 #include "morphology/inflection/inflector_ref.h"
 #include "rulelang/vocabulary/attr_value.h"
+#include "rulelang/vocabulary/grammar_codes.h"
 #include "rulelang/vocabulary/part_of_speech.h"
 
 // An inflector without tables whose forms show what was asked: the form
@@ -120,4 +121,16 @@ inline CNodeRef ReferredPronoun(const CNodeRef& base, const CNodeRef& word, std:
         WithAll(WordNodeOf(TargetWordEntry("pron", kPosPersonalPronoun, 1)), attributes);
     With(word, attribute, base.SetNodeRefAttr(node));
     return node;
+}
+
+// Pronoun nodes as `verb`'s indirect and direct object, held by `base`; an
+// empty list of attributes makes none.
+inline void ReferObjects(const CNodeRef& base, const CNodeRef& verb, const NodeAttributes& indirect,
+                         const NodeAttributes& direct) {
+    if (!indirect.empty()) {
+        ReferredPronoun(base, verb, kAttrIDOPron, indirect);
+    }
+    if (!direct.empty()) {
+        ReferredPronoun(base, verb, kAttrDOPron, direct);
+    }
 }

@@ -9,6 +9,7 @@
 #include "core/language_table.h"
 #include "generation/spanish_generator.h"
 #include "generation/tests/generation_fixture.h"
+#include "generation/tests/generator_forms_fixture.h"
 #include "model/number_node.h"
 #include "model/root_node.h"
 #include "model/word_analyzer.h"
@@ -17,8 +18,6 @@
 #include "rulelang/vocabulary/part_of_speech.h"
 
 namespace {
-
-using Attributes = std::vector<std::pair<std::int32_t, std::int32_t>>;
 
 // A few Spanish classes, enough for the forms users see most.
 const std::vector<std::string>& SpanishSource() {
@@ -79,43 +78,19 @@ public:
     }
 };
 
-class SpanishFormsTest : public InflectorFixture {
+class SpanishFormsTest
+    : public GeneratorFormsFixture<CSpanishGenerator, kLangSpanish, InflectorFixture> {
 protected:
     void SetUp() override {
         InflectorFixture::SetUp();
         Build(SpanishSource(), kLangSpanish);
-        generator_ = new (std::nothrow) CSpanishGenerator(nullptr, &table_file_, kLangSpanish);
-        ASSERT_EQ(generator_->GetStatus(), 0);
-    }
-    void TearDown() override {
-        delete generator_;
-        InflectorFixture::TearDown();
+        MakeGenerator();
     }
 
-    static CNodeRef Word(const char* root, std::uint8_t partOfSpeech, std::uint8_t tag,
-                         const Attributes& attributes = {}) {
-        const CNodeRef node = WordNodeOf(TargetWordEntry(root, partOfSpeech, tag));
-        for (const auto& [attribute, value] : attributes) {
-            With(node, attribute, value);
-        }
-        return node;
-    }
-    // A pronoun node that attribute `attribute` of `verb` refers to.
-    void Refer(const CNodeRef& verb, std::int32_t attribute, const Attributes& attributes) {
-        With(verb, attribute,
-             root_.SetNodeRefAttr(Word("pron", kPosPersonalPronoun, 1, attributes)));
-    }
-    std::string Verb(const CNodeRef& verb) {
-        generator_->InflectVerb(verb, root_, nullptr, nullptr);
-        return TargetString(verb, kAttrAux) + " + " + TargetString(verb, kAttrTargetWord);
-    }
     std::string Nominal(const CNodeRef& word) {
-        generator_->InflectWord(word, root_, &analyzer_, nullptr);
-        return TargetString(word, kAttrTargetWord);
+        return GeneratorFormsFixture::Nominal(word, &analyzer_);
     }
 
-    CSpanishGenerator* generator_ = nullptr;
-    CNodeRef root_ = MakeRootNode();
     CWordAnalyzer analyzer_{new (std::nothrow) SpanishWords};
 };
 
@@ -163,12 +138,7 @@ TEST_F(SpanishFormsTest, CliticsBeforeTheVerbOrAttachedToIt) {
     };
     for (const auto& c : cases) {
         const CNodeRef verb = Word(c.root, kPosVerb, c.tag, c.attributes);
-        if (!c.indirect.empty()) {
-            Refer(verb, kAttrIDOPron, c.indirect);
-        }
-        if (!c.direct.empty()) {
-            Refer(verb, kAttrDOPron, c.direct);
-        }
+        ReferObjects(verb, c.indirect, c.direct);
         EXPECT_EQ(Verb(verb), c.result) << c.root;
     }
 }

@@ -8,6 +8,7 @@
 #include "core/language_table.h"
 #include "generation/spanish_generator.h"
 #include "generation/tests/generation_fixture.h"
+#include "generation/tests/verb_group_fixture.h"
 #include "model/root_node.h"
 #include "model/tests/test_text.h"
 #include "rulelang/vocabulary/grammar_codes.h"
@@ -15,34 +16,12 @@
 
 namespace {
 
-using Attributes = NodeAttributes;
-
-// The Spanish generator over the recording inflector: every form shows
-// the group and form it was made for ("comer|2|3").
-class SpanishVerbsTest : public ::testing::Test {
+class SpanishVerbsTest : public VerbGroupFixture<CSpanishGenerator, kLangSpanish> {
 protected:
-    SpanishVerbsTest() { generator_.SetInflector(RecordingInflector(calls_)); }
-
-    // A word node of the verb with the attributes given.
     static CNodeRef Verb(const Attributes& attributes, const char* root = "comer",
                          std::uint8_t tag = 3) {
-        return WithAll(WordNodeOf(TargetWordEntry(root, kPosVerb, tag)), attributes);
+        return VerbGroupFixture::Verb(attributes, root, tag);
     }
-    // A node that the verb's attribute `attribute` refers to.
-    CNodeRef Refer(const CNodeRef& verb, std::int32_t attribute, const Attributes& attributes) {
-        return ReferredPronoun(root_, verb, attribute, attributes);
-    }
-    // "Aux" and "TargetWord" after the verb group was made, as "aux + target".
-    std::string Generate(const CNodeRef& verb) {
-        calls_.clear();
-        generator_.InflectVerb(verb, root_, nullptr, nullptr);
-        EXPECT_EQ(TargetString(verb, kAttrMorphologyDone), "1008");
-        return TargetString(verb, kAttrAux) + " + " + TargetString(verb, kAttrTargetWord);
-    }
-
-    std::vector<CRecordingInflector::Call> calls_;
-    CSpanishGenerator generator_{nullptr, nullptr, kLangSpanish};
-    CNodeRef root_ = MakeRootNode();
 };
 
 TEST_F(SpanishVerbsTest, TheChainIsBuiltFromTheInsideOut) {

@@ -108,4 +108,33 @@ TEST(FileSystemTest, ModuleFileNameIsThisProgram) {
     EXPECT_EQ(std::filesystem::path(name).filename(), "platform_file_system_test");
 }
 
+TEST(FileSystemTest, CreateNewFileClaimsOnlyAFreeName) {
+    TempDirectory dir;
+    EXPECT_TRUE(CreateNewFile(dir / "cche1.htm"));
+    EXPECT_EQ(ReadAll(dir / "cche1.htm"), "");
+    EXPECT_EQ(std::filesystem::status(dir / "cche1.htm").permissions() &
+                  std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_FALSE(CreateNewFile(dir / "cche1.htm")) << "taken";
+    std::filesystem::create_symlink(dir / "elsewhere", dir / "cche2.htm");
+    EXPECT_FALSE(CreateNewFile(dir / "cche2.htm")) << "a dangling link is taken too";
+    EXPECT_FALSE(std::filesystem::exists(dir / "elsewhere"));
+    EXPECT_FALSE(CreateNewFile(dir / "missing/cche3.htm"));
+}
+
+TEST(FileSystemTest, ModificationTimeOfAFile) {
+    TempDirectory dir;
+    dir.Write("page.htm", "x");
+    const auto when = std::filesystem::file_time_type::clock::now() - std::chrono::hours(30);
+    std::filesystem::last_write_time(dir / "page.htm", when);
+    const auto expected = std::chrono::duration_cast<std::chrono::seconds>(
+        std::chrono::file_clock::to_sys(when).time_since_epoch());
+    EXPECT_EQ(FileModificationTime(dir / "page.htm"), expected.count());
+    EXPECT_EQ(FileModificationTime(dir / "none.htm"), -1);
+    EXPECT_TRUE(IsRegularFile(dir / "page.htm"));
+    EXPECT_FALSE(IsRegularFile(dir.Path()));
+    EXPECT_FALSE(IsRegularFile("/dev/null"));
+    EXPECT_FALSE(IsRegularFile(dir / "none.htm"));
+}
+
 } // namespace

@@ -58,6 +58,20 @@ bool ReadOption(const std::string& argument, CommandLine& command, std::string& 
     return true;
 }
 
+// A name of --document in the engine's text; false for one that would name
+// another file there.
+bool ReadDocumentName(const std::string& argument, std::string& name, std::string& error) {
+    if (argument.empty() || argument.rfind("--", 0) == 0) {
+        error = "--document needs a source and a target";
+        return false;
+    }
+    if (argument.find('\\') != std::string::npos) {
+        error = "\"" + argument + "\" holds a '\\', which the engine reads as '/'";
+        return false;
+    }
+    return EngineText(argument, name, error);
+}
+
 } // namespace
 
 int LanguageIdOf(const std::string& name) {
@@ -90,6 +104,10 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& co
             error = argument + " needs a value";
             return false;
         }
+        if (argument == "--document" && i + 2 >= arguments.size()) {
+            error = "--document needs a source and a target";
+            return false;
+        }
         if (argument == "--list") {
             command.list = true;
         } else if (argument == "--version") {
@@ -106,6 +124,16 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& co
             if (!ReadOption(arguments[++i], command, error)) {
                 return false;
             }
+        } else if (argument == "--document") {
+            if (!command.documentSource.empty()) {
+                error = "only one --document may be given";
+                return false;
+            }
+            if (!ReadDocumentName(arguments[i + 1], command.documentSource, error) ||
+                !ReadDocumentName(arguments[i + 2], command.documentTarget, error)) {
+                return false;
+            }
+            i += 2;
         } else if (argument.size() > 1 && argument[0] == '-') {
             error = "unknown argument \"" + argument + "\"";
             return false;
@@ -128,14 +156,24 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& co
         error = "both --from and --to are needed";
         return false;
     }
+    if (!command.documentSource.empty() && !command.file.empty()) {
+        error = "--document takes no input FILE";
+        return false;
+    }
     return true;
 }
 
 const char* UsageText() {
     return "usage: lvtrans --from <language> --to <language> [--option \"NAME=VALUE\"]... "
            "[FILE]\n"
+           "       lvtrans --from <language> --to <language> [--option \"NAME=VALUE\"]... "
+           "--document SOURCE TARGET\n"
            "       lvtrans --list | --help | --version\n"
            "Translates FILE, or standard input, line by line to standard output (UTF-8).\n"
+           "  --document    translates the document SOURCE sentence by sentence into\n"
+           "                TARGET through the filter selector of the program directory,\n"
+           "                the progress on standard error; TARGET is replaced only by\n"
+           "                a translation written whole\n"
            "  --from, --to  en, es, de, fr, it, pt (or English, Spanish, German, French,\n"
            "                Italian, Portuguese)\n"
            "  --option      sets an option of the direction, for instance\n"

@@ -11,6 +11,7 @@
 #include "core/ansi_string.h"
 #include "core/wide_string.h"
 #include "platform/system_name.h"
+#include "tools/lvtrans/document_translation.h"
 #include "tools/lvtrans/kept_text.h"
 #include "tools/lvtrans/sentence_split.h"
 #include "tools/lvtrans/token_blank.h"
@@ -207,7 +208,7 @@ bool TranslateLines(MTApi& engine, std::int32_t session, std::istream& input, st
 
 } // namespace
 
-int RunTranslationDriver(MTApi& engine, const CommandLine& command, std::istream& input,
+int RunTranslationDriver(MTDocApi& engine, const CommandLine& command, std::istream& input,
                          std::ostream& output, std::ostream& errors) {
     if (command.list) {
         ListDirections(engine, output);
@@ -232,6 +233,10 @@ int RunTranslationDriver(MTApi& engine, const CommandLine& command, std::istream
     int status = kExitSuccess;
     if (!ApplyOptions(engine, session, command, errors)) {
         status = kExitFailure;
+    } else if (!command.documentSource.empty()) {
+        if (!TranslateDocument(engine, session, command, errors)) {
+            status = kExitFailure;
+        }
     } else if (!TranslateLines(engine, session, input, output, errors)) {
         status = kExitFailure;
     }

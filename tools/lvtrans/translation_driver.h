@@ -9,19 +9,21 @@
 // Exit statuses of lvtrans.
 constexpr int kExitSuccess = 0;
 // A sentence's translation set an error, the direction is not installed,
-// or an option or value name is unknown.
+// an option or value name is unknown, or a document translation failed.
 constexpr int kExitFailure = 1;
 // Bad arguments, or the input file cannot be read.
 constexpr int kExitUsage = 2;
 
 // Carries out `command` over the engine's interface (--help is the
-// program's): lists the directions, prints the engine's name and version, or
-// translates `input` (UTF-8) into `output` (UTF-8) line by line, each line
+// program's): lists the directions, prints the engine's name and version,
+// translates the document of --document (TranslateDocument,
+// document_translation.h), or translates `input` (UTF-8) into `output`
+// (UTF-8) line by line, each line
 // sentence by sentence with one Translate call a sentence, keeping the
 // blanks between sentences and each line's end (LF, CR LF or none).
 // Characters that Windows-1252 lacks are carried through untranslated in
 // their places, a NUL is read as a blank, and a line that is not UTF-8 is
 // read as Windows-1252. Problems and warnings go to `errors`, each naming
 // its line; the result is one of the exit statuses above.
-int RunTranslationDriver(MTApi& engine, const CommandLine& command, std::istream& input,
+int RunTranslationDriver(MTDocApi& engine, const CommandLine& command, std::istream& input,
                          std::ostream& output, std::ostream& errors);

@@ -39,10 +39,16 @@ namespace {
 
 // The French verb group of the present participle used as an adjective.
 constexpr std::uint8_t kFrenchParticipleGroup = 10;
+// The German verb groups of the declined past and present participles.
+constexpr std::uint8_t kGermanPastParticipleGroup = 7;
+constexpr std::uint8_t kGermanPresentParticipleGroup = 8;
+// The German verb feature of a separable verb.
+constexpr std::uint32_t kSeparable = 64;
 
 // The feature bits of a noun's gender.
 constexpr std::uint32_t kMasculine = 0x800;
 constexpr std::uint32_t kFeminine = 0x1000;
+constexpr std::uint32_t kNeuter = 0x2000;
 
 struct Language {
     std::int32_t code;
@@ -58,7 +64,7 @@ void PrintTo(const Language& language, std::ostream* out) {
 const Language kLanguages[] = {
     {kLangEnglish, "English", "en_US"},   {kLangSpanish, "Spanish", "es_ES"},
     {kLangFrench, "French", "fr_FR"},     {kLangItalian, "Italian", "it_IT"},
-    {kLangPortuguese, "Portug", "pt_BR"},
+    {kLangPortuguese, "Portug", "pt_BR"}, {kLangGerman, "German", "de_DE"},
 };
 
 std::string Utf8(const CDynString& text) {
@@ -140,8 +146,8 @@ std::string Describe(const Word& word) {
 
 // The words of the common-word list of a language: lines "[PoS]" open the
 // words of a part of speech, the other lines hold words separated by
-// blanks; a word may end in ":M" or ":F" for its gender; "#" starts a
-// comment.
+// blanks; a word may end in ":M", ":F" or ":N" for its gender; "#" starts
+// a comment.
 std::vector<Word> CommonWords(const std::string& stem) {
     std::vector<Word> words;
     std::uint8_t part_of_speech = 0;
@@ -164,7 +170,8 @@ std::vector<Word> CommonWords(const std::string& stem) {
             word.part_of_speech = part_of_speech;
             const std::size_t colon = token.find(':');
             if (colon != std::string::npos) {
-                word.features = token.substr(colon + 1) == "F" ? kFeminine : kMasculine;
+                const std::string gender = token.substr(colon + 1);
+                word.features = gender == "F" ? kFeminine : gender == "N" ? kNeuter : kMasculine;
                 token.erase(colon);
             }
             word.root = CDynString(platform::EngineName(token).c_str());
@@ -194,6 +201,17 @@ const std::map<std::string, std::vector<UncheckedGroup>>& UncheckedGroups() {
              {kPosVerb, 10,
               "present participles used as adjectives: the dictionary holds only the "
               "lexicalised ones"},
+         }},
+        {"German",
+         {
+             {kPosVerb, 3,
+              "subjunctive I: the dictionary lacks the forms in -est and -et of most verbs"},
+             {kPosVerb, 4,
+              "subjunctive II: the dictionary holds the strong forms of the common verbs only"},
+             {kPosVerb, 6,
+              "imperative: the dictionary lacks the du forms without -e of most verbs"},
+             {kPosVerb, 7, "declined past participles: the dictionary holds only some"},
+             {kPosVerb, 8, "declined present participles: the dictionary holds only some"},
          }},
         {"Portug",
          {
@@ -262,10 +280,27 @@ protected:
         return forms;
     }
 
+    // The first form of `word` that reads as `form` does.
+    Form FirstFormLike(const Word& word, const Form& form) {
+        for (const Form& other : FormsOf(word)) {
+            if (other.text == form.text) {
+                return other;
+            }
+        }
+        return form;
+    }
+    static bool IsGermanDeclinedParticiple(const Form& form) {
+        return form.group == kGermanPastParticipleGroup ||
+               form.group == kGermanPresentParticipleGroup;
+    }
+
     // The reading that analysing `form` of `word` must give: its root, its
     // part of speech and its item. Forms 2 to 4 of a French verb's group 10
     // (the present participle used as an adjective) give an adjective
-    // reading of the participle, item {0, 1, form}.
+    // reading of the participle, item {0, 1, form}; a German verb's groups 7
+    // and 8 (the declined participles) an adjective reading of the
+    // participle, the item of its declension ending, unless an earlier
+    // group holds the same form (besuchte).
     struct Expected {
         CDynString root;
         std::uint8_t part_of_speech;
@@ -280,6 +315,23 @@ protected:
             for (const Form& participle : FormsOf(word)) {
                 if (participle.group == form.group && participle.form == 1) {
                     return {participle.text, kPosAdjective, item(1, form.form)};
+                }
+            }
+        }
+        if (language_.code == kLangGerman && word.part_of_speech == kPosVerb &&
+            IsGermanDeclinedParticiple(FirstFormLike(word, form))) {
+            const struct {
+                const char* ending;
+                int group;
+                int form;
+            } declensions[] = {{"e", 1, 1}, {"er", 5, 1}, {"en", 1, 2}, {"em", 5, 3}, {"es", 7, 1}};
+            const std::string text = Text(form.text);
+            for (const auto& declension : declensions) {
+                const std::string ending = declension.ending;
+                if (text.ends_with(ending)) {
+                    const std::string root = text.substr(0, text.size() - ending.size());
+                    return {CDynString(root.c_str()), kPosAdjective,
+                            item(declension.group, declension.form)};
                 }
             }
         }
@@ -420,6 +472,7 @@ const std::map<std::string, std::vector<Miss>>& KnownAnalysisMisses() {
         {"Spanish", {}},
         {"French", {}},
         {"Italian", {}},
+        {"German", {}},
         {"Portug",
          {
              // The object forms nos and vos have the key of the subject forms
@@ -446,6 +499,11 @@ const std::map<std::string, std::vector<Miss>>& KnownSpellingMisses() {
     // Italian adjectives of nationality or relation have no superlative in
     // use, and the spelling dictionary lacks the superlatives of a few more.
     static const char* const kNoSuperlative = "superlative missing from the spelling dictionary";
+    // Participles, present participles and second persons of the preterite
+    // that the German spelling dictionary lacks.
+    static const char* const kMissingGerman = "form missing from the spelling dictionary";
+    // Geschehen has third persons only.
+    static const char* const kImpersonal = "second person of the impersonal geschehen";
     // The spelling dictionary holds sedere as a noun only.
     static const char* const kSedere = "form of sedere, missing from the spelling dictionary";
     static const std::map<std::string, std::vector<Miss>> misses = {
@@ -586,6 +644,23 @@ const std::map<std::string, std::vector<Miss>>& KnownSpellingMisses() {
              {"piovvi", "first person of the impersonal piovere"},
              {"sorrisa", "feminine participle of sorridere, missing from the spelling dictionary"},
          }},
+        {"German",
+         {
+             {"gedurft", kMissingGerman},
+             {"gesollt", kMissingGerman},
+             {"gefochten", kMissingGerman},
+             {"gelächelt", kMissingGerman},
+             {"dürfend", kMissingGerman},
+             {"gefallend", kMissingGerman},
+             {"bliesest", kMissingGerman},
+             {"bliest", kMissingGerman},
+             {"wuschst", kMissingGerman},
+             {"erloschst", kMissingGerman},
+             {"geschiehst", kImpersonal},
+             {"gescheht", kImpersonal},
+             {"geschahst", kImpersonal},
+             {"geschaht", kImpersonal},
+         }},
         {"Portug",
          {
              {"convinda", kIntransitive},
@@ -597,8 +672,28 @@ const std::map<std::string, std::vector<Miss>>& KnownSpellingMisses() {
     return misses;
 }
 const std::map<std::string, std::vector<Miss>>& KnownCommonWordMisses() {
+    // Found through a dictionary's form index, which holds every form.
+    static const char* const kOwnGe =
+        "participle holding the letters ge of its verb, which analysis takes for ge-";
     static const std::map<std::string, std::vector<Miss>> misses = {
-        {"English", {}}, {"Spanish", {}}, {"French", {}}, {"Italian", {}}, {"Portug", {}},
+        {"English", {}},
+        {"Spanish", {}},
+        {"French", {}},
+        {"Italian", {}},
+        {"Portug", {}},
+        {"German",
+         {
+             // Analysis takes the first "GE" of a word for the ge- of a
+             // participle; in these participles it belongs to the verb.
+             {"Verb 1 gehören:", kOwnGe},
+             {"Verb 1 gewöhnen:", kOwnGe},
+             {"Verb 12 gewinnen:", kOwnGe},
+             {"Verb 23 genießen:", kOwnGe},
+             {"Verb 25 betrügen:", kOwnGe},
+             {"Verb 56 empfangen:", kOwnGe},
+             {"Verb 65 vergehen:", kOwnGe},
+             {"Verb 67 erziehen:", kOwnGe},
+         }},
     };
     return misses;
 }
@@ -1090,4 +1185,81 @@ TEST_P(PortugueseTablesTest, InflectedFormsAnalyseToTheirWordWithTheirItems) {
 INSTANTIATE_TEST_SUITE_P(Portuguese, PortugueseTablesTest, ::testing::Values(kLanguages[4]),
                          [](const ::testing::TestParamInfo<Language>&) {
                              return std::string("Portuguese");
+                         });
+
+// The German tables as the generators and the analysis rely on them.
+class GermanTablesTest : public LanguageTablesTest {};
+
+TEST_P(GermanTablesTest, WordsWithoutATagInflectThroughTheClassOfTheirSpelling) {
+    ExpectForms({
+        {"machen", kPosVerb, 1, 2, "gemacht"},
+        {"machen", kPosVerb, 2, 2, "machst"},
+        {"studieren", kPosVerb, 1, 2, "studiert"},
+        {"arbeiten", kPosVerb, 2, 2, "arbeitest"},
+        {"öffnen", kPosVerb, 2, 3, "öffnet"},
+        {"reisen", kPosVerb, 2, 2, "reist"},
+        {"sammeln", kPosVerb, 2, 1, "sammle"},
+        {"ändern", kPosVerb, 1, 2, "geändert"},
+        {"heiraten", kPosVerb, 1, 2, "geheiratet"},
+        {"haben", kPosVerb, 2, 3, "hat"},
+        {"sein", kPosVerb, 2, 1, "bin"},
+        {"werden", kPosVerb, 1, 2, "geworden"},
+        {"können", kPosVerb, 2, 1, "kann"},
+        {"singen", kPosVerb, 5, 1, "sang"},
+        {"singen", kPosVerb, 1, 2, "gesungen"},
+        {"fahren", kPosVerb, 2, 3, "fährt"},
+        {"verstehen", kPosVerb, 1, 2, "verstanden"},
+        {"bekommen", kPosVerb, 1, 2, "bekommen"},
+        {"erfahren", kPosVerb, 5, 1, "erfuhr"},
+        {"empfinden", kPosVerb, 1, 2, "empfunden"},
+        {"geben", kPosVerb, 6, 2, "gib"},
+        {"nehmen", kPosVerb, 2, 3, "nimmt"},
+        {"halten", kPosVerb, 2, 3, "hält"},
+        {"laden", kPosVerb, 2, 3, "lädt"},
+        {"essen", kPosVerb, 1, 2, "gegessen"},
+        {"vergessen", kPosVerb, 5, 1, "vergaß"},
+        {"schneiden", kPosVerb, 5, 1, "schnitt"},
+        {"helfen", kPosVerb, 4, 1, "hülfe"},
+        {"gehen", kPosVerb, 7, 1, "gegangene"},
+        {"denken", kPosVerb, 5, 1, "dachte"},
+        {"tun", kPosVerb, 1, 3, "tuend"},
+    });
+}
+
+TEST_P(GermanTablesTest, TheAuxiliariesAndModalsHaveTheirFixedTags) {
+    const struct {
+        const char* verb;
+        std::uint8_t tag;
+    } cases[] = {{"dürfen", 69}, {"haben", 89},   {"können", 100}, {"mögen", 114}, {"müssen", 115},
+                 {"sein", 139},  {"sollen", 145}, {"werden", 159}, {"wollen", 162}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(rules_.FindRule(c.verb, kPosVerb, CFeatureBits()), c.tag) << c.verb;
+    }
+}
+
+TEST_P(GermanTablesTest, ASeparableVerbIsInflectedWithoutTheParticleOfItsEntry) {
+    const CLexEntryRef entry =
+        LexEntry(kPosVerb, rules_.FindRule("anfangen", kPosVerb, CFeatureBits()), kSeparable,
+                 "+Separable=an");
+    EXPECT_EQ(Generate(Inflector(), entry, "anfangen", 1, 2), "angefangen");
+    EXPECT_EQ(Generate(Inflector(), entry, "anfangen", 2, 1), "an|fange");
+    EXPECT_EQ(Generate(Inflector(), entry, "anfangen", 5, 3), "an|fing");
+}
+
+TEST_P(GermanTablesTest, InflectedFormsAnalyseToTheirWordWithTheirItems) {
+    ExpectAnalyses({
+        {"GEMACHT", "machen", kPosVerb, "1/2:gemacht"},
+        {"SANG", "singen", kPosVerb, "5/1:sang 5/3:sang"},
+        {"SANGEN", "singen", kPosVerb, "5/4:sangen 5/6:sangen"},
+        {"ARBEITETE", "arbeiten", kPosVerb,
+         "4/1:arbeitete 4/3:arbeitete 5/1:arbeitete 5/3:arbeitete"},
+        {"VERSTANDEN", "verstehen", kPosVerb, "1/2:verstanden 5/4:verstanden 5/6:verstanden"},
+        {"GETRUNKEN", "trinken", kPosVerb, "1/2:getrunken"},
+        {"HAETTE", "haben", kPosVerb, "4/1:hätte 4/3:hätte"},
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(German, GermanTablesTest, ::testing::Values(kLanguages[5]),
+                         [](const ::testing::TestParamInfo<Language>&) {
+                             return std::string("German");
                          });

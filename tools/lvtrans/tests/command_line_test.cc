@@ -37,6 +37,16 @@ TEST(ParseCommandLine, ReadsTranslationRequests) {
     EXPECT_EQ(command.options[1].second, "Formal");
     EXPECT_EQ(command.file, "in.txt");
 
+    EXPECT_EQ(command.documentSource, "");
+
+    ASSERT_TRUE(ParseCommandLine(
+        {"--document", "D\xC3\xA9j\xC3\xA0.doc", "out.doc", "--from", "en", "--to", "es"}, command,
+        error))
+        << error;
+    EXPECT_EQ(command.documentSource, "D\xE9j\xE0.doc");
+    EXPECT_EQ(command.documentTarget, "out.doc");
+    EXPECT_EQ(command.file, "");
+
     ASSERT_TRUE(ParseCommandLine({"--list"}, command, error));
     EXPECT_TRUE(command.list);
     ASSERT_TRUE(ParseCommandLine({"--version"}, command, error));
@@ -82,6 +92,17 @@ TEST(ParseCommandLine, RefusesBadArguments) {
         {"--version", "--list"},
         {"--version", "in.txt"},
         {"--from", "en", "--to", "es", "--option", "Name=\xE2\x82\xAC\xE2\x98\x83"},
+        {"--from", "en", "--to", "es", "--document", "in.txt"},
+        {"--from", "en", "--to", "es", "--document", "in.txt", "out.txt", "file.txt"},
+        {"file.txt", "--from", "en", "--to", "es", "--document", "in.txt", "out.txt"},
+        {"--document", "in.txt", "out.txt"},
+        {"--from", "en", "--document", "in.txt", "out.txt"},
+        {"--from", "en", "--to", "es", "--document", "in.txt", "--option", "A=B"},
+        {"--from", "en", "--to", "es", "--document", "", "out.txt"},
+        {"--from", "en", "--to", "es", "--document", "in.txt", "a\\b.txt"},
+        {"--from", "en", "--to", "es", "--document", "\xE2\x98\x83.txt", "out.txt"},
+        {"--from", "en", "--to", "es", "--document", "a", "b", "--document", "c", "d"},
+        {"--list", "--document", "in.txt", "out.txt"},
     };
     for (const auto& arguments : cases) {
         CommandLine command;

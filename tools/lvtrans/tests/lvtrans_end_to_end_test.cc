@@ -36,6 +36,26 @@ protected:
         return RunProgram(arguments, work_ / "errors.txt", errors_, work_ / "output.txt", &output_);
     }
 
+    // A copy of the run directory in the work directory, beside the test
+    // filter selector, and the path of its lvtrans. The engine's home is its
+    // program's directory, where the selector is looked for; the shipped run
+    // directory gets none.
+    std::string RunDirectoryWithSelector() {
+        const fs::path run = work_ / "run";
+        fs::create_directories(run);
+        for (const auto& file : fs::directory_iterator(LV_RUN_DIR)) {
+            const std::string name = file.path().filename().string();
+            const bool sharedMemory = name.size() > 4 && name.ends_with("-shm");
+            if (file.is_regular_file() && !sharedMemory && name != "lvtrans") {
+                fs::copy_file(file.path(), run / name);
+            }
+        }
+        fs::copy_file(TEST_PROGRAM, run / "lvtrans");
+        fs::copy_file(std::string(LV_TEST_SELECTOR_DIRECTORY) + "/libfltsel32.so",
+                      run / "libfltsel32.so");
+        return (run / "lvtrans").string();
+    }
+
     fs::path work_;
     std::string output_;
     std::string errors_;
@@ -230,6 +250,42 @@ TEST_F(LvtransEndToEnd, ReportsAStartWithoutData) {
               0);
     EXPECT_NE(errors_.find("Couldn't load String resources"), std::string::npos) << errors_;
     EXPECT_NE(errors_.find("LoadPhysical failed"), std::string::npos) << errors_;
+}
+
+// A document goes through the engine sentence by sentence, the sentences
+// of one line too, and the target is written whole.
+TEST_F(LvtransEndToEnd, TranslatesADocument) {
+    const std::string program = RunDirectoryWithSelector();
+    const std::string source = Input("The black cat sleeps.\nThe cat sleeps. The dog eats.\n");
+    const std::string target = (work_ / "translated.txt").string();
+    EXPECT_EQ(RunProgramAt(program, {"--from", "en", "--to", "es", "--document", source, target},
+                           work_ / "errors.txt", errors_),
+              0)
+        << errors_;
+    EXPECT_EQ(ReadAll(target), "El gato negro duerme.\nEl gato duerme. El perro come.\n");
+    EXPECT_EQ(errors_.rfind("lvtrans: 10%\n", 0), 0u) << errors_;
+    EXPECT_TRUE(errors_.ends_with("lvtrans: 90%\nlvtrans: 100%\n")) << errors_;
+
+    EXPECT_NE(RunProgramAt(program,
+                           {"--from", "en", "--to", "es", "--document",
+                            (work_ / "missing.txt").string(), target},
+                           work_ / "errors.txt", errors_),
+              0);
+    EXPECT_NE(errors_.find("missing.txt\" was not translated: error "), std::string::npos)
+        << errors_;
+    EXPECT_EQ(ReadAll(target), "El gato negro duerme.\nEl gato duerme. El perro come.\n");
+}
+
+TEST_F(LvtransEndToEnd, ADocumentWithoutTheSelectorIsReported) {
+    const std::string source = Input("The cat sleeps.\n");
+    const std::string target = (work_ / "translated.txt").string();
+    EXPECT_EQ(Run({"--from", "en", "--to", "es", "--document", source, target}), 1);
+    EXPECT_NE(errors_.find("error 563, the filter selector libfltsel32.so cannot be loaded"),
+              std::string::npos)
+        << errors_;
+    EXPECT_FALSE(fs::exists(target));
+    EXPECT_EQ(Run({"--from", "en", "--to", "es", "--document", source}), 2);
+    EXPECT_EQ(Run({"--from", "en", "--to", "es", "--document", source, target, source}), 2);
 }
 
 } // namespace

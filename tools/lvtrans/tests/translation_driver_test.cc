@@ -18,9 +18,15 @@ std::string Narrow(const CWideString& text) {
 // An engine with the directions English->Spanish and Spanish->English and
 // one option; Translate upper-cases ASCII letters, a text holding "!" sets
 // error 11, and one holding "~" answers nothing with error 11. "Mr." is an
-// abbreviation.
-class FakeEngine : public MTApi {
+// abbreviation. A document translation answers the steps it is given,
+// each with its error.
+class FakeEngine : public MTDocApi {
 public:
+    struct Step {
+        std::int32_t answer;
+        std::int32_t error;
+    };
+
     std::vector<std::string> translated;
     std::vector<std::pair<std::int32_t, std::string>> optionsSet;
     std::int32_t sessionDirection = -1;
@@ -84,6 +90,27 @@ public:
         return Narrow(text) == "Mr." ? 1 : 0;
     }
     std::int32_t Error(std::int32_t) override { return std::exchange(error_, 0); }
+    std::int32_t TransDocStart(std::int32_t, const CWideString& source,
+                               const CWideString& target) override {
+        documentNames = {Narrow(source), Narrow(target)};
+        return 0;
+    }
+    std::int32_t TransDocContinue(std::int32_t) override {
+        ++continued;
+        if (steps.empty()) {
+            error_ = 7501;
+            return 7501;
+        }
+        const Step step = steps.front();
+        steps.erase(steps.begin());
+        error_ = step.error;
+        return step.answer;
+    }
+    std::int32_t TransDocAbort(std::int32_t) override { return 7501; }
+
+    std::vector<Step> steps;
+    std::pair<std::string, std::string> documentNames;
+    int continued = 0;
 
 private:
     std::int32_t error_ = 0;
@@ -222,6 +249,51 @@ TEST(TranslationDriver, RefusesWhatTheEngineLacks) {
     FakeEngine engine;
     const DriverRun run = RunDriver(engine, {"--from", "en", "--to", "de"}, "");
     EXPECT_NE(run.errors.find("0 English -> Spanish\n1 Spanish -> English\n"), std::string::npos);
+}
+
+TEST(TranslationDriver, TranslatesADocumentStepByStep) {
+    FakeEngine engine;
+    engine.steps = {{10, 0}, {10, 0}, {90, 0}, {100, 0}};
+    const DriverRun run = RunDriver(
+        engine, {"--from", "en", "--to", "es", "--document", "caf\xC3\xA9.txt", "out.txt"}, "");
+    EXPECT_EQ(run.status, kExitSuccess) << run.errors;
+    EXPECT_EQ(engine.documentNames,
+              std::make_pair(std::string("caf\xE9.txt"), std::string("out.txt")));
+    EXPECT_EQ(run.errors, "lvtrans: 10%\nlvtrans: 10%\nlvtrans: 90%\nlvtrans: 100%\n");
+    EXPECT_EQ(run.output, "");
+    EXPECT_TRUE(engine.translated.empty());
+    EXPECT_EQ(engine.sessionDirection, 0);
+    EXPECT_TRUE(engine.sessionClosed);
+}
+
+TEST(TranslationDriver, ReportsADocumentThatFailed) {
+    const struct {
+        const char* what;
+        std::vector<FakeEngine::Step> steps;
+        const char* expectedError;
+        int continued;
+    } cases[] = {
+        {"a source the selector cannot open", {{-1, 513}}, "error 513, ", 1},
+        {"a selector that is missing",
+         {{10, 0}, {90, 0}, {-1, 563}},
+         "error 563, the filter selector libfltsel32.so cannot be loaded",
+         3},
+        {"a document error while translating", {{10, 0}, {12, 12}}, "error 12, ", 2},
+        {"a run abandoned", {{10, 0}, {11, 11}}, "error 7501, the translation was abandoned", 3},
+        {"a sentence that failed",
+         {{10, 0}, {10, 11}, {90, 11}, {100, 0}},
+         "lvtrans: error 11: a sentence could not be translated and stays as it was\n",
+         4},
+    };
+    for (const auto& c : cases) {
+        FakeEngine engine;
+        engine.steps = c.steps;
+        const DriverRun run = RunDriver(
+            engine, {"--from", "en", "--to", "es", "--document", "in.txt", "out.txt"}, "");
+        EXPECT_EQ(run.status, kExitFailure) << c.what;
+        EXPECT_NE(run.errors.find(c.expectedError), std::string::npos) << c.what << run.errors;
+        EXPECT_EQ(engine.continued, c.continued) << c.what;
+    }
 }
 
 } // namespace

@@ -1,0 +1,166 @@
+#include "generation/portuguese_generator.h"
+
+#include "generation/attr_value_layout.h"
+#include "generation/generation_steps.h"
+#include "generation/romance_auxiliary.h"
+#include "generation/romance_verb.h"
+#include "rulelang/vocabulary/grammar_codes.h"
+#include "rulelang/vocabulary/part_of_speech.h"
+
+namespace {
+
+// The fixed auxiliaries of the verb group and their inflection classes.
+constexpr std::uint8_t kEstarClass = 14;
+constexpr std::uint8_t kSerClass = 36;
+constexpr std::uint8_t kTerClass = 37;
+constexpr std::uint8_t kHaverClass = 53;
+constexpr std::uint8_t kIrClass = 65;
+
+// The global of the root node that holds the form of address.
+constexpr std::int32_t kAddressGlobal = 5;
+
+// The ordinal indicators in Windows-1252: 'ª' and 'º'.
+constexpr char kFeminineOrdinal = '\xAA';
+constexpr char kMasculineOrdinal = '\xBA';
+
+bool IsFormalAddress(std::int32_t address) {
+    switch (address) {
+    case kValueSxFormal:
+    case kValueSxFormalPlural:
+    case kValueSxFormalMasculineSingular:
+    case kValueSxFormalMasculinePlural:
+    case kValueSxFormalFeminineSingular:
+    case kValueSxFormalFemininePlural:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The clitics that stand before the verb: an accusative "o", "a", "os" or
+// "as" with a dative "lhe" or "lhes" makes one word ("lho", "lha", "lhos",
+// "lhas"); otherwise the dative, then the accusative.
+CDynString CliticText(const CDynString& indirect, const CDynString& direct) {
+    if (IsOneOf(direct, {"o", "a", "os", "as"}) && IsOneOf(indirect, {"lhe", "lhes"})) {
+        return "lh" + direct;
+    }
+    return TrimBlanks(indirect + " " + direct);
+}
+
+} // namespace
+
+void CPortugueseGenerator::InflectVerb(CNodeRef node, CNodeRef base, const CWordAnalyzer*,
+                                       const CWordAnalyzer*) {
+    if (!IsWordNode(node) || TargetEntry(node).GetPartOfSpeech() != kPosVerb) {
+        return;
+    }
+    const CInflectorRef& inflector = GetInflectorRef();
+    // The candidate in the tree keeps its "Modal" and "Tense".
+    RomanceVerbStyle style;
+    style.rewrite_in_candidate = false;
+    CRomanceVerb verb(node, base, Language(), style);
+    const bool progressive = verb.EntryIsTrue(kAttrProgressive);
+    const bool perfect = verb.EntryIsTrue(kAttrPerfect);
+    const std::int32_t voice = verb.EntryNumber(kAttrVoice);
+    const std::int32_t modal = verb.EntryNumber(kAttrModal);
+
+    // From the inside out: a progressive passive is "estar" over the gerund
+    // of "ser" over the participle.
+    if (voice == kValueTruePassiveVoice) {
+        verb.AddAuxiliary(inflector, "ser", kSerClass, kTensePastParticiple, true);
+    }
+    if (progressive) {
+        verb.AddAuxiliary(inflector, "estar", kEstarClass, kTenseGerund, false);
+    }
+    if (perfect) {
+        // Formal address keeps "haver" for the perfect outside the present.
+        const bool haver = IsFormalAddress(base.GetGlobal(kAddressGlobal).AsNumber()) &&
+                           verb.GetTenseCode() != kTensePresent;
+        verb.AddAuxiliary(inflector, haver ? "haver" : "ter", haver ? kHaverClass : kTerClass,
+                          kTensePastParticiple, verb.GetAgreement().participle_agrees);
+    }
+    if (modal == kValueModalGoingTo) {
+        verb.AddOuterWord("ir", kIrClass);
+        verb.InsertAfterOuter("a");
+    } else if (modal == kValueModalMust && !perfect && voice != kValuePassiveVoice &&
+               voice != kValueTruePassiveVoice) {
+        verb.AddOuterWord("ter", kTerClass);
+        verb.InsertAfterOuter("que");
+    } else if (IsModalVerb(modal)) {
+        verb.AddOuterWord(AuxiliaryVerbText(modal), AuxiliaryInflectionClass(modal));
+        if (perfect && modal == kValueModalShould) {
+            verb.SetTenseCode(kTenseConditional);
+        }
+    }
+    verb.InflectOuter(inflector, Language(), verb.GetMood());
+
+    const CDynString clitics =
+        CliticText(PronounText(verb.GetIndirectObject(), Language().pronouns),
+                   PronounText(verb.GetDirectObject(), Language().pronouns));
+    if (clitics.GetLength() != 0) {
+        verb.Chain().Inner() = clitics + " " + verb.Chain().Inner();
+    }
+    if (voice == kValuePassiveVoice) {
+        verb.Chain().AddOuter("se", verb.Chain().Outer());
+    }
+    if (verb.EntryIsTrue(kAttrNegative)) {
+        verb.Chain().AddOuter("não", verb.Chain().Outer());
+    }
+    verb.Finish();
+}
+
+void CPortugueseGenerator::InflectWord(CNodeRef node, CNodeRef base, const CWordAnalyzer* analyzer,
+                                       const CWordAnalyzer* context) {
+    if (!IsWordNode(node)) {
+        return;
+    }
+    if (node.ToText().StartsWith("Number", CDynString::kExact)) {
+        if (TargetNumber(node, kAttrSynthOrdinal) == 1) {
+            CNodeRef agreement = ReferencedNode(node, base, kAttrAgreeWith);
+            if (agreement.IsEmpty()) {
+                agreement = node;
+            }
+            CDynString ordinal = node.GetSynthAttr(TargetPath(), kAttrWord).ToText();
+            ordinal.AppendChar(TargetNumber(agreement, kAttrGender) == kValueGenFeminine
+                                   ? kFeminineOrdinal
+                                   : kMasculineOrdinal);
+            WriteWordResult(node, ordinal);
+        }
+        return;
+    }
+    if (TargetEntry(node).IsEmpty()) {
+        return;
+    }
+    InflectNominalGroup(GetInflectorRef(), Language(), node, base, analyzer, context);
+}
+
+bool CPortugueseGenerator::StripReflexive(CDynString& text) {
+    const std::uint32_t length = text.GetLength();
+    if (length < 5 || !text.EndsWith("r-se", CDynString::kExact)) {
+        return false;
+    }
+    const char vowel = text.CharAt(length - 5);
+    if (vowel != 'a' && vowel != 'e' && vowel != 'i' && vowel != 'o') {
+        return false;
+    }
+    text.CutEnd(3);
+    return true;
+}
+
+bool CPortugueseGenerator::TestFeatureGroup(const CWordRef& word) {
+    return TestLayoutFeatureGroup(PortugueseAttrValueLayout(), word);
+}
+
+bool CPortugueseGenerator::CheckAttribute(CWordRef&, std::uint8_t, std::uint8_t) {
+    return true;
+}
+
+CDynString CPortugueseGenerator::AttributeLabel(std::uint8_t partOfSpeech,
+                                                std::uint8_t valueIndex) {
+    return RomanceAttributeLabel(GetInflectorRef(), partOfSpeech, valueIndex);
+}
+
+bool CPortugueseGenerator::HasFeaturePair(const CWordRef& word, std::uint8_t partOfSpeech,
+                                          std::uint8_t valueIndex) {
+    return HasLayoutFeaturePair(PortugueseAttrValueLayout(), word, partOfSpeech, valueIndex);
+}
