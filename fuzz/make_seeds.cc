@@ -45,6 +45,7 @@
 #include "model/tree_table.h"
 #include "model/word_node.h"
 #include "model/word_record_ref.h"
+#include "platform/tests/compound_file_writer.h"
 #include "rulelang/vocabulary/attr_spec_list.h"
 #include "rulelang/vocabulary/grammar_codes.h"
 #include "rulelang/vocabulary/part_of_speech.h"
@@ -336,6 +337,35 @@ bool Files(SeedWriter& seeds) {
 
 } // namespace
 
+// Compound files made by the test writer, and the first bytes of each
+// format the filter selector tells apart.
+void DocumentFormats(SeedWriter& seeds) {
+    namespace cfw = compound_file_writer;
+    seeds.Put("compound_file", "word",
+              cfw::CompoundFile({{"1Table", cfw::kStream},
+                                 {"ObjectPool", cfw::kStorage},
+                                 {"WordDocument", cfw::kStream}}));
+    std::vector<cfw::Child> many;
+    for (int i = 0; i < 9; ++i) {
+        many.push_back({"Stream" + std::to_string(i), cfw::kStream});
+    }
+    many.push_back({"PerfectOffice_MAIN", cfw::kStream});
+    seeds.Put("compound_file", "perfect_office", cfw::CompoundFile(many));
+
+    seeds.Put("document_format", "rtf", "{\\rtf1\\ansi Hello}");
+    seeds.Put("document_format", "html",
+              "<!DOCTYPE html>\n<html lang=\"en\"><body>x</body></html>");
+    seeds.Put("document_format", "mdf", "<dx0s\"MDF file\"><da0s\"RT\"><pa1n1024>text");
+    seeds.Put("document_format", "text", "Plain text\r\n\twith a tab\f\x1a");
+    seeds.Put("document_format", "ami_pro", "[ver]\r\n\t4\r\n[sty]");
+    seeds.Put("document_format", "word_perfect",
+              std::string("\xFF\x57\x50\x43\x10\0\0\0\x01\x0A\0\0", 12));
+    std::string write(256, '\0');
+    write.replace(0, 6, "1\xBE\0\0\0\xAB", 6);
+    write[96] = 2;
+    seeds.Put("document_format", "write", write);
+}
+
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: fuzz_make_seeds <directory>\n");
@@ -345,6 +375,7 @@ int main(int argc, char** argv) {
     TextForms(seeds);
     Archives(seeds);
     Records(seeds);
+    DocumentFormats(seeds);
     if (!Files(seeds) || !WriteTranslationPathSeeds(seeds)) {
         std::fprintf(stderr, "fuzz_make_seeds: a file writer failed\n");
         return 1;
