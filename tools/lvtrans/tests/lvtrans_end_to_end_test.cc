@@ -36,24 +36,31 @@ protected:
         return RunProgram(arguments, work_ / "errors.txt", errors_, work_ / "output.txt", &output_);
     }
 
-    // A copy of the run directory in the work directory, beside the test
-    // filter selector, and the path of its lvtrans. The engine's home is its
-    // program's directory, where the selector is looked for; the shipped run
-    // directory gets none.
-    std::string RunDirectoryWithSelector() {
+    // A copy of the run directory in the work directory, without its filter
+    // selector, and the path of its lvtrans. The engine's home is its
+    // program's directory, where the selector is looked for.
+    std::string RunDirectoryWithoutSelector() {
         const fs::path run = work_ / "run";
         fs::create_directories(run);
         for (const auto& file : fs::directory_iterator(LV_RUN_DIR)) {
             const std::string name = file.path().filename().string();
             const bool sharedMemory = name.size() > 4 && name.ends_with("-shm");
-            if (file.is_regular_file() && !sharedMemory && name != "lvtrans") {
+            if (file.is_regular_file() && !sharedMemory && name != "lvtrans" &&
+                name != "libfltsel32.so") {
                 fs::copy_file(file.path(), run / name);
             }
         }
         fs::copy_file(TEST_PROGRAM, run / "lvtrans");
-        fs::copy_file(std::string(LV_TEST_SELECTOR_DIRECTORY) + "/libfltsel32.so",
-                      run / "libfltsel32.so");
         return (run / "lvtrans").string();
+    }
+
+    // The same copy with the test filter selector in place of the shipped
+    // one, whose plain-text filter is not built yet.
+    std::string RunDirectoryWithSelector() {
+        const std::string program = RunDirectoryWithoutSelector();
+        fs::copy_file(std::string(LV_TEST_SELECTOR_DIRECTORY) + "/libfltsel32.so",
+                      work_ / "run" / "libfltsel32.so");
+        return program;
     }
 
     fs::path work_;
@@ -279,9 +286,17 @@ TEST_F(LvtransEndToEnd, TranslatesADocument) {
 TEST_F(LvtransEndToEnd, ADocumentWithoutTheSelectorIsReported) {
     const std::string source = Input("The cat sleeps.\n");
     const std::string target = (work_ / "translated.txt").string();
-    EXPECT_EQ(Run({"--from", "en", "--to", "es", "--document", source, target}), 1);
+    EXPECT_EQ(RunProgramAt(RunDirectoryWithoutSelector(),
+                           {"--from", "en", "--to", "es", "--document", source, target},
+                           work_ / "errors.txt", errors_),
+              1);
     EXPECT_NE(errors_.find("error 563, the filter selector libfltsel32.so cannot be loaded"),
               std::string::npos)
+        << errors_;
+    EXPECT_FALSE(fs::exists(target));
+    // The shipped selector finds no filter library for plain text yet.
+    EXPECT_EQ(Run({"--from", "en", "--to", "es", "--document", source, target}), 1);
+    EXPECT_NE(errors_.find("error 562, a code of the filter selector"), std::string::npos)
         << errors_;
     EXPECT_FALSE(fs::exists(target));
     EXPECT_EQ(Run({"--from", "en", "--to", "es", "--document", source}), 2);
