@@ -1,11 +1,12 @@
-// The everyday English-Spanish dictionaries as the build made them: the
-// Spanish nouns carry their gender, and the English analyzer over ESGEN
-// finds the words of the benchmark's everyday text.
+// The everyday dictionaries as the build made them: the Spanish and French
+// nouns carry their gender, and the English analyzer over ESGEN finds the
+// words of the benchmark's everyday text.
 
 #include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <map>
 #include <sstream>
 #include <string>
@@ -31,10 +32,11 @@ constexpr std::uint8_t kNoun = 1;
 // cent; raised as the dictionaries grow.
 constexpr double kCoverageGoal = 97.0;
 
-// The Spanish noun of every sense has its gender: SEGEN's headwords and
-// ESGEN's translations alike.
-TEST(EverydayDictionaries, EverySpanishNounHasAGender) {
-    for (const char* direction : {"es-en", "en-es"}) {
+// The noun of every sense of a gendered language has its gender: the
+// headwords of the direction from it and the translations of the direction
+// into it alike.
+void ExpectEveryNounHasAGender(std::initializer_list<const char*> directions) {
+    for (const char* direction : directions) {
         DictionarySource source;
         DictionaryLoadError error;
         ASSERT_TRUE(ReadDictionarySource(
@@ -52,6 +54,14 @@ TEST(EverydayDictionaries, EverySpanishNounHasAGender) {
             }
         }
     }
+}
+
+TEST(EverydayDictionaries, EverySpanishNounHasAGender) {
+    ExpectEveryNounHasAGender({"es-en", "en-es"});
+}
+
+TEST(EverydayDictionaries, EveryFrenchNounHasAGender) {
+    ExpectEveryNounHasAGender({"fr-en", "en-fr"});
 }
 
 // The words of a line: runs of letters (Windows-1252 letters included),

@@ -133,6 +133,8 @@ void ExpectTranslationsResolve(const char* source, std::int32_t target, const ch
 TEST(RunDirectoryTest, TranslationsOfOneDirectionAreHeadwordsOfTheOther) {
     ExpectTranslationsResolve("en-es", kLangSpanish, "SEGEN");
     ExpectTranslationsResolve("es-en", kLangEnglish, "ESGEN");
+    ExpectTranslationsResolve("en-fr", kLangFrench, "FEGEN");
+    ExpectTranslationsResolve("fr-en", kLangEnglish, "EFGEN");
 }
 
 } // namespace
