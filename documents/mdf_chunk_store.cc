@@ -201,11 +201,15 @@ void CMdfChunkStore::SeekSection(std::int32_t section, std::uint32_t from) {
 }
 
 bool CMdfChunkStore::Rewind(std::int32_t section) {
+    return RewindTo(section, 0);
+}
+
+bool CMdfChunkStore::RewindTo(std::int32_t section, std::uint32_t from) {
     if (!ValidSection(section)) {
         return false;
     }
     chunk_offset_[section] = 0;
-    SeekSection(section, 0);
+    SeekSection(section, from);
     return status_ == 0;
 }
 

@@ -44,6 +44,12 @@ public:
     bool Append(std::int32_t section, std::uint16_t length, const void* bytes);
     // Reading of a section starts again at its first chunk.
     bool Rewind(std::int32_t section);
+    // The number of chunks appended so far, over all sections: a place in
+    // the store that RewindTo comes back to.
+    std::uint32_t GetChunkCount() const { return record_count_; }
+    // Reading of a section starts again at its first chunk at or after the
+    // place `from` (a GetChunkCount answer).
+    bool RewindTo(std::int32_t section, std::uint32_t from);
     // Reads up to `maximum` bytes of the current chunk from the section's
     // offset into it; the count read.
     std::uint32_t Read(std::int32_t section, void* buffer, std::uint32_t maximum);

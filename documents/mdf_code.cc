@@ -84,7 +84,7 @@ CMdfCodeBody::CMdfCodeBody(const CMdfCodeBody& other)
 }
 
 CMdfCode::CMdfCode(const char* name, const CMdfValue& a0, const CMdfValue& a1, const CMdfValue& a2,
-                   const CMdfValue& a3, const CMdfValue& a4) {
+                   const CMdfValue& a3, const CMdfValue& a4, const CMdfValue& a5) {
     if (!body_.Create()) {
         return;
     }
@@ -98,8 +98,8 @@ CMdfCode::CMdfCode(const char* name, const CMdfValue& a0, const CMdfValue& a1, c
     body.code_letter = letters.CharAt(1);
     body.flag = letters.CharAt(2) == '1' ? 1 : 0;
     body.class_group = MdfClassGroup(body.class_letter, body.code_letter);
-    const CMdfValue* given[] = {&a0, &a1, &a2, &a3, &a4};
-    for (std::uint32_t k = 0; k < 5; ++k) {
+    const CMdfValue* given[] = {&a0, &a1, &a2, &a3, &a4, &a5};
+    for (std::uint32_t k = 0; k < kBuiltSlots; ++k) {
         body.args[k] = *given[k];
     }
 }

@@ -47,12 +47,13 @@ class CMdfCode {
 public:
     CMdfCode() = default;
     // A code from a three-character name (class letter, code letter, flag
-    // digit; the flag is 1 exactly for '1') with six argument slots, the
-    // given values first and empty ones after them (which print as nothing).
-    // The code stays empty when the heap refuses its body.
+    // digit; the flag is 1 exactly for '1') with six argument slots holding
+    // the given values (empty ones print as nothing). The code stays empty
+    // when the heap refuses its body.
     explicit CMdfCode(const char* name, const CMdfValue& a0 = CMdfValue(),
                       const CMdfValue& a1 = CMdfValue(), const CMdfValue& a2 = CMdfValue(),
-                      const CMdfValue& a3 = CMdfValue(), const CMdfValue& a4 = CMdfValue());
+                      const CMdfValue& a3 = CMdfValue(), const CMdfValue& a4 = CMdfValue(),
+                      const CMdfValue& a5 = CMdfValue());
 
     // 0, or MDF_MEMORYALLOCERROR after a body could not be made.
     std::int32_t GetStatus() const { return status_; }

@@ -156,6 +156,28 @@ void CMdfCodeList::Subtract(const CMdfCodeList& other) {
     }
 }
 
+void CMdfCodeList::RemoveMatching(const CMdfCodeList& other) {
+    const CMdfCodeList codes = other;
+    for (std::uint32_t k = GetCount(); k > 0; --k) {
+        const CMdfCode code = GetItem(k - 1);
+        for (std::uint32_t j = 0; j < codes.GetCount(); ++j) {
+            if (code.Equals(codes.GetItem(j))) {
+                RemoveAt(k - 1);
+                break;
+            }
+        }
+    }
+}
+
+void CMdfCodeList::SetCodeInPlace(const CMdfCode& code) {
+    const std::int32_t position = FindPosition(code.GetClass(), code.GetCodeLetter());
+    if (position < 0) {
+        AppendCode(code);
+    } else {
+        SetItem(static_cast<std::uint32_t>(position), code);
+    }
+}
+
 const std::int32_t* CMdfCodeList::Index() const {
     CMdfCodeListBody* body = body_.Get();
     if (body == nullptr) {

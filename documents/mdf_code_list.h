@@ -73,6 +73,11 @@ public:
     void RemoveAt(std::uint32_t k);
     // Removes every code with these letters.
     void RemoveCode(char class_letter, char code_letter);
+    // Removes every code that equals some code of `other` (CMdfCode::Equals).
+    void RemoveMatching(const CMdfCodeList& other);
+    // Puts `code` in the place of the first code of its letters, or appends
+    // it when there is none.
+    void SetCodeInPlace(const CMdfCode& code);
     // Appends to `into` every code of the class letter.
     void CollectClass(char class_letter, CMdfCodeList& into) const;
     // Removes every code; the list keeps a body of its own.

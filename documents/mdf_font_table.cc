@@ -80,6 +80,23 @@ CMdfCode CMdfFontTable::GetFontCode(std::uint32_t position) const {
                     CMdfValue(entry.GetThird()));
 }
 
+std::uint16_t CMdfFontTable::GetIndexAt(std::uint32_t position) const {
+    const Node* node = NodeAt(position);
+    return node != nullptr ? node->index : 0;
+}
+
+void CMdfFontTable::Assign(const CMdfFontTable& other) {
+    if (&other == this) {
+        return;
+    }
+    Clear();
+    // SetAt puts each font at the head, so the oldest goes first.
+    for (std::uint32_t position = other.GetCount(); position > 0; --position) {
+        SetAt(other.GetIndexAt(position - 1), other.GetAt(position - 1));
+    }
+    next_index_ = other.next_index_;
+}
+
 void CMdfFontTable::Clear() {
     // One node at a time, so that a long list does not recurse.
     while (head_ != nullptr) {

@@ -68,6 +68,12 @@ public:
     // The "dh0" code of the font at a list position; an empty code past the
     // end.
     CMdfCode GetFontCode(std::uint32_t position) const;
+    // The index of the font at a list position, or 0.
+    std::uint16_t GetIndexAt(std::uint32_t position) const;
+    // Makes this table a copy of `other`: its fonts under their indexes, in
+    // its order, and its next free index. A font that cannot be allocated
+    // is left out.
+    void Assign(const CMdfFontTable& other);
     // Deletes every font; the next free index stays.
     void Clear();
 

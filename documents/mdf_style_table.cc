@@ -101,14 +101,19 @@ bool CMdfStyleTable::Define(const CDynString& name, std::uint16_t origin, std::u
         next_number_ = static_cast<std::uint16_t>(number + 1);
     }
     // A new style may be the one an earlier resolution missed.
-    if (any_resolved_) {
-        for (std::uint32_t k = 0; k < count; ++k) {
-            entries_[k].resolved = false;
-            entries_[k].definition.Clear();
-        }
-        any_resolved_ = false;
-    }
+    ForgetResolved();
     return true;
+}
+
+void CMdfStyleTable::ForgetResolved() {
+    if (!any_resolved_) {
+        return;
+    }
+    for (std::uint32_t k = 0; k < entries_.GetCount(); ++k) {
+        entries_[k].resolved = false;
+        entries_[k].definition.Clear();
+    }
+    any_resolved_ = false;
 }
 
 std::uint16_t CMdfStyleTable::TakeNextNumber() {
@@ -129,6 +134,52 @@ std::uint16_t CMdfStyleTable::Add(const CDynString& name, std::uint16_t origin,
         return 0;
     }
     return number;
+}
+
+std::uint16_t CMdfStyleTable::AddWithBase(const CDynString& name, std::uint16_t origin,
+                                          std::uint16_t base_origin,
+                                          const CMdfCodeList& definition) {
+    if (status_ != 0) {
+        return 0;
+    }
+    std::int32_t base = -1;
+    for (std::uint32_t k = 0; k < entries_.GetCount() && base < 0 && origin != base_origin; ++k) {
+        if (entries_[k].entry.GetOrigin() == base_origin) {
+            base = entries_[k].entry.GetNumber();
+        }
+    }
+    const std::uint16_t number = TakeNextNumber();
+    if (number == 0 ||
+        !Define(name, origin, number, base < 0 ? number : static_cast<std::uint16_t>(base),
+                definition, 1)) {
+        return 0;
+    }
+    const std::uint32_t added = entries_.GetCount() - 1;
+    if (base < 0 && origin != base_origin) {
+        entries_[added].pending_base = base_origin;
+    }
+    // Styles that waited for a base of this origin, a root style included.
+    for (std::uint32_t k = 0; k < added; ++k) {
+        Slot& slot = entries_[k];
+        if (slot.pending_base != origin) {
+            continue;
+        }
+        const CMdfStyleEntry& old = slot.entry;
+        CMdfStyleEntry rebased;
+        if (!rebased.Set(old.GetNumber(), number, old.GetOrigin(), old.GetName(),
+                         old.GetDefinition(), old.GetFlag())) {
+            status_ = MDF_MEMORYALLOCERROR;
+            return 0;
+        }
+        slot.entry = rebased;
+        slot.pending_base = -1;
+    }
+    ForgetResolved();
+    return number;
+}
+
+CMdfCodeList CMdfStyleTable::GetOwnDefinition(std::uint16_t number) const {
+    return GetAt(static_cast<std::uint32_t>(Find(number))).GetDefinition();
 }
 
 std::uint16_t CMdfStyleTable::FindOrAddDerived(const CDynString& name, std::uint16_t origin,
@@ -229,6 +280,14 @@ CMdfCodeList CMdfStyleTable::GetDefinition(std::uint16_t number, bool override_o
 std::uint16_t CMdfStyleTable::GetOrigin(std::uint16_t number) const {
     const std::int32_t position = Find(number);
     return position < 0 ? 0 : entries_[static_cast<std::uint32_t>(position)].entry.GetOrigin();
+}
+
+CDynString CMdfStyleTable::GetName(std::uint16_t number) const {
+    return GetAt(static_cast<std::uint32_t>(Find(number))).GetName();
+}
+
+std::uint16_t CMdfStyleTable::GetBaseStyle(std::uint16_t number) const {
+    return GetAt(static_cast<std::uint32_t>(Find(number))).GetBasedOn();
 }
 
 std::int32_t CMdfStyleTable::Find(std::uint16_t number) const {

@@ -92,8 +92,27 @@ public:
     // Cached per style. A chain that comes back to a style already visited
     // ends there. An empty list for an unknown number.
     CMdfCodeList GetDefinition(std::uint16_t number, bool override_order = false);
-    // The origin of a style; 0 for an unknown number.
+    // The origin of a style (the number its source gave it, which the
+    // filters write back as the output number); 0 for an unknown number.
     std::uint16_t GetOrigin(std::uint16_t number) const;
+    // The style's own codes as defined, no base style's merged; empty for
+    // an unknown number.
+    CMdfCodeList GetOwnDefinition(std::uint16_t number) const;
+    // Adds a style of a source style sheet whose styles name their bases by
+    // the source's own numbers (`origin`, `base_origin`), a base possibly
+    // coming later: the style gets the next number and is based on the first
+    // style of origin `base_origin`, or, while there is none, on itself until
+    // a style of that origin is added. A style whose origin is its base's
+    // is a root style, as Add makes it; it too becomes the base of the
+    // styles that wait for its origin. The new number, or 0 when the table
+    // refuses (its status set) or already has a status.
+    std::uint16_t AddWithBase(const CDynString& name, std::uint16_t origin,
+                              std::uint16_t base_origin, const CMdfCodeList& definition);
+    // The name of a style; empty for an unknown number.
+    CDynString GetName(std::uint16_t number) const;
+    // The number of the style a style is based on (its own for a root
+    // style); 0 for an unknown number.
+    std::uint16_t GetBaseStyle(std::uint16_t number) const;
     // The position of the style with that number, or -1.
     std::int32_t Find(std::uint16_t number) const;
     // A copy of the entry at a position; an empty handle out of range.
@@ -108,7 +127,13 @@ private:
         // The full definition, valid while `resolved` is set.
         CMdfCodeList definition;
         bool resolved = false;
+        // The origin of a base not yet added (AddWithBase); -1 for none.
+        std::int32_t pending_base = -1;
     };
+
+    // Forgets every resolved definition, which a new or changed style may
+    // change.
+    void ForgetResolved();
 
     // The next number for a new style, counted on; 0 (and the status set)
     // when it would not fit.

@@ -63,6 +63,22 @@ CDynString EscapeMdfText(const CDynString& text) {
     return escaped;
 }
 
+CDynString EscapeMdfBytes(const char* data, std::uint32_t count) {
+    CDynString escaped;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const char c = data[i];
+        if (const char* escape = EscapeOf(c); escape != nullptr) {
+            escaped.Append(escape);
+        } else if (c == '\0' || c == '\n' || c == '\r') {
+            AppendByte(escaped, '\\');
+            escaped.Append(CDynString::FromUShort(static_cast<unsigned char>(c), 3, 0, '0'));
+        } else {
+            AppendByte(escaped, c);
+        }
+    }
+    return escaped;
+}
+
 void EscapeMarkup(CDynString& text) {
     text = EscapeMdfText(text);
 }

@@ -18,6 +18,11 @@ bool IsMdfEscapeAt(const CDynString& text, std::uint32_t position);
 // `text` with every '\', '<' and '>' written as its escape.
 CDynString EscapeMdfText(const CDynString& text);
 
+// `count` bytes of raw data as MDF text: '\', '<', '>' and also NUL, line
+// feed and carriage return written as their escapes, so that the text
+// holds no line break and no zero byte.
+CDynString EscapeMdfBytes(const char* data, std::uint32_t count);
+
 // `text` with every backslash followed by three decimal digits replaced by
 // the character of that number modulo 256. A backslash not followed by
 // three digits (a cut escape at the end of the text included) stays as it

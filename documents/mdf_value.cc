@@ -170,6 +170,18 @@ CMdfValue::CMdfValue(const CDynString& text) {
     }
 }
 
+CMdfValue CMdfValue::FromBytes(const void* data, std::uint32_t count) {
+    constexpr std::uint32_t kMostEscapedChars = 99999999;
+    CMdfValue value;
+    const CDynString escaped = EscapeMdfBytes(static_cast<const char*>(data), count);
+    if (escaped.GetLength() > kMostEscapedChars || !value.MakeBody(kMdfValueBytes)) {
+        value.status_ = MDF_MEMORYALLOCERROR;
+        return value;
+    }
+    value.body_->SetText(CDynString::FromULong(escaped.GetLength(), 8, 0, '0') + escaped);
+    return value;
+}
+
 CMdfValue::CMdfValue(const CMdfValue& other) : status_(other.status_), body_(other.body_) {
     if (body_ != nullptr) {
         ++body_->refs;

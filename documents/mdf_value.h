@@ -138,6 +138,12 @@ public:
     CMdfValue(int kind, std::int32_t number);
     // A string value.
     explicit CMdfValue(const CDynString& text);
+    // A bytes value holding `count` bytes of raw data: their escaped text
+    // (EscapeMdfBytes, documents/mdf_text.h) after its length in characters
+    // as eight digits ("00000009a\060\013" for 'a', '<', CR). Empty, with
+    // status MDF_MEMORYALLOCERROR, when the heap refuses or the escaped text
+    // would need more than eight digits.
+    static CMdfValue FromBytes(const void* data, std::uint32_t count);
     CMdfValue(const CMdfValue& other);
     CMdfValue(CMdfValue&& other) noexcept;
     CMdfValue& operator=(const CMdfValue& other);

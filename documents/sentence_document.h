@@ -123,6 +123,14 @@ public:
     void SetModified(bool modified = true) { modified_ = modified; }
     // The document's translation options (kind 0).
     OptionSet& GetOptions() { return options_; }
+    // The header text and number of the project file, kept unchanged
+    // between reading and saving; empty and 0 for a new document.
+    const CDynString& GetHeaderText() const { return header_text_; }
+    std::int16_t GetHeaderNumber() const { return header_number_; }
+    void SetHeader(const CDynString& text, std::int16_t number) {
+        header_text_ = text;
+        header_number_ = number;
+    }
     // The shadow file's full name; empty when there is none.
     const CDynString& GetShadowFileName() const { return shadow_file_name_; }
     void SetShadowFileName(const CDynString& name) { shadow_file_name_ = name; }
@@ -139,6 +147,14 @@ protected:
     template <typename Accept> bool FindAccepted(bool (CSentenceDocument::*find)(), Accept accept);
     // Sets `error` unless an error is held already.
     void SetErrorOnce(std::int32_t error);
+
+    // Opens the project file `name` for reading and writing (text mode),
+    // keeps it open and takes the name. A legacy file that the reader of the
+    // text form (`text_form`) or of the current form takes
+    // (documents/project_file_reader.h) gives `legacy` true, loses the
+    // name, gets the languages of its extension and header number 0.
+    // False, with error 1, when the file cannot be opened.
+    bool OpenProjectFile(const CDynString& name, bool text_form, bool& legacy);
 
     // The project file's fields, for its readers and writers.
     std::unique_ptr<CBufferedFile> project_file_;

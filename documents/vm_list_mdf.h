@@ -78,6 +78,49 @@ public:
     // False with an error set.
     bool ExportFile(int text_kind, const CDynString& target, const CDynString& format);
 
+    // Project files (documents/README.md describes their lines).
+    //
+    // Writes the project to the file `name` (in the user file area unless
+    // it names a directory): a new file beside the target, made under a
+    // unique name, takes the target's place only when every line was
+    // written, so a failed save leaves the file that was there as it was.
+    // The open project file is closed first. On success the document takes
+    // the name and is no longer modified. Errors: a document that holds an
+    // error already is not saved; 6 when the file cannot be made or put in
+    // place; the file's error value when a write fails; afterwards the
+    // document's file (the new one, else the old one) is opened again as
+    // its project file, and error 1 when that fails. False with an error.
+    bool Save(const CDynString& name);
+    // Opens the file `name` and reads its header; the file stays open for
+    // ReadBody. Answers the error word it stores: 0 for a project of the
+    // current form or a Q-form legacy file (known by its extension, "SQE"
+    // and the like in any case, whose first line is not looked at: no
+    // header, no name, header number 0, its sentences to follow those of a
+    // new document);
+    // 13 for a project of the text form, whose header is read, whose
+    // sentences are those of a new document and whose name is cleared
+    // (ImportListDoc takes its texts); 5 for any other file, which is
+    // closed; 1 when the file cannot be opened; 4 when the working document
+    // cannot be made. `source` and `target` answer the languages of the
+    // header (or of the legacy extension).
+    std::int32_t ReadHeader(const CDynString& name, std::int32_t& source, std::int32_t& target);
+    // Reads the sentences and the MDF header after a ReadHeader that
+    // answered 0, from record 0 on, and moves to sentence 0; the project
+    // file stays open. With `source_only` only the sources are taken (for a
+    // project whose language pair is gone) and the name is cleared. Errors:
+    // 1 without an open project file; the working document's status when
+    // the MDF header does not read; 4 when a sentence cannot be appended;
+    // the file's error value when reading fails. False with an error.
+    bool ReadBody(bool source_only);
+    // Reads a project of the text form (CVmListDoc::Read) and takes its
+    // sources and QA texts into this document from its last record on (1 in
+    // a new document), each converted from the DOS character set: the first
+    // sentence, and each that follows a sentence ending a paragraph, opens
+    // a paragraph ("<pa1n1024>"). Translations and extra texts are not
+    // taken. Errors: those of the text-form reader; 4 when a sentence cannot
+    // be stored. False with an error.
+    bool ImportListDoc(const CDynString& name);
+
     // The code of the last failed conversion; 0 when none is stored.
     void SetConversionError(std::int32_t error) { conversion_error_ = error; }
     // Answers the stored code and clears it.
@@ -108,6 +151,12 @@ private:
 
     // Drops the working document and deletes its file.
     void DropWorkDocument();
+    // Writes the project file's lines; false when a record could not be
+    // reached (the file's own errors stay in the file).
+    bool WriteProjectLines(CBufferedFile& file);
+    // Opens the document's named file as its project file; error 1 when it
+    // cannot be opened.
+    void ReopenProjectFile();
 
     LanguagePairRef owner_;
     CDynString work_file_name_;

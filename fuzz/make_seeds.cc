@@ -22,6 +22,7 @@
 #include "dictionary/tests/legacy_file_writer.h"
 #include "documents/mdf_document.h"
 #include "documents/services/option_set.h"
+#include "documents/vm_list_mdf.h"
 #include "fuzz/seed_writer.h"
 #include "model/attr_value_map.h"
 #include "model/attr_values.h"
@@ -44,6 +45,7 @@
 #include "model/tree_table.h"
 #include "model/word_node.h"
 #include "model/word_record_ref.h"
+#include "platform/tests/compound_file_writer.h"
 #include "rulelang/vocabulary/attr_spec_list.h"
 #include "rulelang/vocabulary/grammar_codes.h"
 #include "rulelang/vocabulary/part_of_speech.h"
@@ -279,6 +281,34 @@ bool Files(SeedWriter& seeds) {
         }
     }
     seeds.Put("mdf_document", "document", FileBytes(work / "seed.mdf"));
+    {
+        CVmListMDF project;
+        CProjectSentence sentence;
+        sentence.source = "<pa1n1024>Dr. Smith came.";
+        sentence.translation = "El Dr. Smith vino.";
+        sentence.qa_text = "Vino el Dr. Smith.";
+        project.Append(sentence);
+        sentence.kind = 3;
+        sentence.extra_text = "<cz1l1>extra";
+        sentence.qa_text.Empty();
+        project.Append(sentence);
+        project.SetHeader("seed", 2);
+        project.GetOptions().ParseLine("ENG_NAME:Lumivox");
+        if (!project.Save((work / "seed.prj").c_str())) {
+            return false;
+        }
+    }
+    seeds.Put("project_file", "current", '\0' + FileBytes(work / "seed.prj"));
+    seeds.Put("project_file", "sources", '\1' + FileBytes(work / "seed.prj"));
+    seeds.Put("project_file", "q_form", "\2$Hola.\r\n#Hello.\r\n%Hi.\r\n*3\r\n$Adi\xf3s.\r\n");
+    const std::string text_form =
+        "CVmListDoc0001\r\n{\r\nHeader\r\n{\r\nold\r\n3\r\nSpanish\r\nEnglish\r\nXY\r\n"
+        "DOCUMENT_OPTIONS\r\n{\r\nOPTION_USER100\r\n{\r\n}\r\n}\r\n}\r\nData\r\n{\r\n"
+        "Hhead\r\nTtrail\r\n$Primera.\x1e\r\n#First.\r\n%Uno.\r\n$Caf\x82\xaahid\xaa.\r\n"
+        "}\r\n}\r\nx\\shadow\r\n";
+    seeds.Put("project_file", "text_form", '\3' + text_form);
+    seeds.Put("project_file", "text_reader", '\4' + text_form);
+    seeds.Put("project_file", "legacy_list", "\5$One.\r\n#Uno.\r\n");
     fs::remove_all(work);
 
     seeds.Put("option_file", "options",
@@ -307,6 +337,35 @@ bool Files(SeedWriter& seeds) {
 
 } // namespace
 
+// Compound files made by the test writer, and the first bytes of each
+// format the filter selector tells apart.
+void DocumentFormats(SeedWriter& seeds) {
+    namespace cfw = compound_file_writer;
+    seeds.Put("compound_file", "word",
+              cfw::CompoundFile({{"1Table", cfw::kStream},
+                                 {"ObjectPool", cfw::kStorage},
+                                 {"WordDocument", cfw::kStream}}));
+    std::vector<cfw::Child> many;
+    for (int i = 0; i < 9; ++i) {
+        many.push_back({"Stream" + std::to_string(i), cfw::kStream});
+    }
+    many.push_back({"PerfectOffice_MAIN", cfw::kStream});
+    seeds.Put("compound_file", "perfect_office", cfw::CompoundFile(many));
+
+    seeds.Put("document_format", "rtf", "{\\rtf1\\ansi Hello}");
+    seeds.Put("document_format", "html",
+              "<!DOCTYPE html>\n<html lang=\"en\"><body>x</body></html>");
+    seeds.Put("document_format", "mdf", "<dx0s\"MDF file\"><da0s\"RT\"><pa1n1024>text");
+    seeds.Put("document_format", "text", "Plain text\r\n\twith a tab\f\x1a");
+    seeds.Put("document_format", "ami_pro", "[ver]\r\n\t4\r\n[sty]");
+    seeds.Put("document_format", "word_perfect",
+              std::string("\xFF\x57\x50\x43\x10\0\0\0\x01\x0A\0\0", 12));
+    std::string write(256, '\0');
+    write.replace(0, 6, "1\xBE\0\0\0\xAB", 6);
+    write[96] = 2;
+    seeds.Put("document_format", "write", write);
+}
+
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: fuzz_make_seeds <directory>\n");
@@ -316,6 +375,7 @@ int main(int argc, char** argv) {
     TextForms(seeds);
     Archives(seeds);
     Records(seeds);
+    DocumentFormats(seeds);
     if (!Files(seeds) || !WriteTranslationPathSeeds(seeds)) {
         std::fprintf(stderr, "fuzz_make_seeds: a file writer failed\n");
         return 1;

@@ -80,6 +80,95 @@ const std::vector<LayoutRun>& PortugueseVerbRuns() {
     return runs;
 }
 
+// The German layout, by runs in table order; cells that are not
+// consecutive are written as runs of their own.
+const std::vector<LayoutRun>& GermanRuns() {
+    constexpr std::uint8_t any = AttrValueLayout::kAnyCell;
+    static const std::vector<LayoutRun> runs = {
+        {kPosNoun, 1, 1, 1, 0xFF},
+        {kPosNoun, 1, 3, 3, 0xFF},
+        {kPosNoun, 1, 5, 5, 0xFF},
+        {kPosNoun, 2, 2, 2, 0xFF},
+        {kPosNoun, 2, 4, 4, 0xFF},
+        {kPosNoun, 2, 6, 6, 0xFF},
+        {kPosNoun, 4, 1, 2, 0x08},
+        {kPosNoun, 5, any, any, 0x01},
+        {kPosNoun, 6, any, any, 0x02},
+        {kPosNoun, 7, any, any, 0x04},
+        {kPosNoun, 8, any, any, 0x12},
+        {kPosNoun, 9, any, any, 0x10},
+        {kPosAdjective, 5, any, any, 0x01},
+        {kPosAdjective, 6, any, any, 0x02},
+        {kPosAdjective, 7, any, any, 0x04},
+        {kPosAdjective, 8, any, any, 0x08},
+        {kPosAdjective, 9, any, any, 0x10},
+        {kPosAdjective, 3, 4, 4, 0xFF},
+        {kPosAdjective, 3, 8, 8, 0xFF},
+        {kPosAdjective, 3, 12, 12, 0xFF},
+        {kPosAdjective, 3, 16, 16, 0xFF},
+        {kPosAdjective, 3, 20, 20, 0xFF},
+        {kPosAdjective, 3, 24, 24, 0xFF},
+        {kPosAdjective, 1, 9, 16, 0xFF},
+        {kPosAdjective, 2, 17, 24, 0xFF},
+        {kPosQuantifier, 1, 1, 3, 0xFF},
+        {kPosQuantifier, 1, 5, 7, 0xFF},
+        {kPosQuantifier, 2, 4, 4, 0xFF},
+        {kPosQuantifier, 2, 8, 8, 0xFF},
+        {kPosArticle, 1, any, any, 0x01},
+        {kPosArticle, 2, any, any, 0x02},
+        {kPosArticle, 3, any, any, 0x04},
+        {kPosArticle, 4, any, any, 0x08},
+        {kPosPronoun, 1, any, any, 0x01},
+        {kPosPronoun, 2, any, any, 0x02},
+        {kPosPronoun, 3, any, any, 0x04},
+        {kPosPronoun, 4, any, any, 0x08},
+        {kPosPossessiveAdjective, 1, any, any, 0x01},
+        {kPosPossessiveAdjective, 2, any, any, 0x02},
+        {kPosPossessiveAdjective, 3, any, any, 0x04},
+        {kPosPossessiveAdjective, 4, any, any, 0x08},
+        {kPosDemonstrative, 1, any, any, 0x01},
+        {kPosDemonstrative, 2, any, any, 0x02},
+        {kPosDemonstrative, 3, any, any, 0x04},
+        {kPosDemonstrative, 4, any, any, 0x08},
+        {kPosRelative, 1, any, any, 0x01},
+        {kPosRelative, 2, any, any, 0x02},
+        {kPosRelative, 3, any, any, 0x04},
+        {kPosRelative, 4, any, any, 0x08},
+        {kPosPersonalPronoun, 1, any, any, 0x01},
+        {kPosPersonalPronoun, 2, any, any, 0x02},
+        {kPosPersonalPronoun, 2, any, any, 0x04},
+        {kPosPersonalPronoun, 3, any, any, 0x02},
+        {kPosPersonalPronoun, 4, any, any, 0x04},
+        {kPosPersonalPronoun, 7, any, any, 0x08},
+        {kPosPersonalPronoun, 8, any, any, 0x01},
+        {kPosPersonalPronoun, 9, any, any, 0x02},
+        {kPosPersonalPronoun, 10, any, any, 0x04},
+        {kPosPersonalPronoun, 11, any, any, 0x08},
+        {kPosPersonalPronoun, 12, any, any, 0x10},
+        {kPosVerb, 11, 1, 1, 0x01},
+        {kPosVerb, 7, 1, 1, 0x02},
+        {kPosVerb, 9, 1, 1, 0x04},
+        {kPosVerb, 10, 1, 1, 0x04},
+        {kPosVerb, 8, 5, 5, 0xFF},
+        {kPosVerb, 8, 4, 4, 0xFF},
+        {kPosVerb, 20, 4, 4, 0xFF},
+        {kPosVerb, 20, 3, 3, 0xFF},
+        {kPosVerb, 21, 2, 8, 0xFF},
+        {kPosVerb, 16, 2, 2, 0xFF},
+        {kPosVerb, 18, 3, 3, 0xFF},
+        {kPosVerb, 19, 4, 4, 0xFF},
+        {kPosVerb, 14, 5, 5, 0xFF},
+        {kPosVerb, 17, 6, 6, 0xFF},
+        {kPosVerb, 1, 2, 5, 0x01},
+        {kPosVerb, 4, 2, 6, 0x08},
+        {kPosVerb, 2, 2, 6, 0x02},
+        {kPosVerb, 5, 2, 6, 0x10},
+        {kPosVerb, 3, 2, 5, 0x04},
+        {kPosVerb, 6, 2, 5, 0x20},
+    };
+    return runs;
+}
+
 // The rows of the runs, with the zero row at the end.
 std::vector<AttrValueLayout> Expand(const std::vector<LayoutRun>& runs) {
     std::vector<AttrValueLayout> rows;
@@ -105,11 +194,14 @@ bool CellsCarry(const CAttrValues& cells, const AttrValueLayout& row) {
     return false;
 }
 
-bool RowHolds(const AttrValueLayout& row, const CWordRef& word) {
+bool RowHolds(const AttrValueLayout& row, const CWordRef& word, LayoutEntries entries) {
     if (word.HasAnalysedEntry()) {
         const CDictEntryRef entry = word.GetAnalysedEntry();
         return entry.GetPartOfSpeech() == row.part_of_speech &&
                CellsCarry(entry.GetAttributes(), row);
+    }
+    if (entries == LayoutEntries::kOwnOnly) {
+        return false;
     }
     for (std::uint8_t i = 0; i < word.GetEntryCount(); ++i) {
         if (word.GetEntryPartOfSpeech(i, false) == row.part_of_speech &&
@@ -123,14 +215,31 @@ bool RowHolds(const AttrValueLayout& row, const CWordRef& word) {
 } // namespace
 
 bool HasLayoutFeaturePair(const AttrValueLayout* layout, const CWordRef& word,
-                          std::uint8_t partOfSpeech, std::uint8_t valueIndex) {
+                          std::uint8_t partOfSpeech, std::uint8_t valueIndex,
+                          LayoutEntries entries) {
     for (const AttrValueLayout* row = layout; row->part_of_speech != 0; ++row) {
         if (row->part_of_speech == partOfSpeech && row->value_index == valueIndex &&
-            RowHolds(*row, word)) {
+            RowHolds(*row, word, entries)) {
             return true;
         }
     }
     return false;
+}
+
+std::span<const AttrValueLayout> FindLayoutRun(const AttrValueLayout* layout,
+                                               std::uint8_t partOfSpeech, std::uint8_t valueIndex) {
+    const auto matches = [&](const AttrValueLayout* row) {
+        return row->part_of_speech == partOfSpeech && row->value_index == valueIndex;
+    };
+    const AttrValueLayout* first = layout;
+    while (first->part_of_speech != 0 && !matches(first)) {
+        ++first;
+    }
+    const AttrValueLayout* end = first;
+    while (end->part_of_speech != 0 && matches(end)) {
+        ++end;
+    }
+    return {first, end};
 }
 
 bool TestLayoutFeatureGroup(const AttrValueLayout* layout, const CWordRef& word) {
@@ -177,4 +286,9 @@ const AttrValueLayout* ItalianAttrValueLayout() {
     // The rows of the other parts of speech are shared by French, Portuguese
     // and Italian, and the Italian verb rows are the French ones.
     return FrenchAttrValueLayout();
+}
+
+const AttrValueLayout* GermanAttrValueLayout() {
+    static const std::vector<AttrValueLayout> rows = Expand(GermanRuns());
+    return rows.data();
 }

@@ -49,18 +49,6 @@ std::int32_t EntryNumber(const CEntryRef& entry, std::int32_t attribute) {
     return entry.GetAttrValueMap().Get(attribute).AsNumber();
 }
 
-// The person-number of the subject: 1 to 3, plus 3 in the plural.
-std::uint8_t PersonOf(const CNodeRef& subject) {
-    const std::int32_t person = TargetNumber(subject, kAttrPerson);
-    std::uint8_t personNumber = person == kValueFirstPerson    ? 1
-                                : person == kValueSecondPerson ? 2
-                                                               : 3;
-    if (TargetNumber(subject, kAttrNumber) == kValueNumPlural) {
-        personNumber += 3;
-    }
-    return personNumber;
-}
-
 // The written ordinal of a number: "st", "nd" and "rd" after a final 1, 2
 // and 3, except in 11, 12 and 13 and every number ending in them, which
 // take "th" as every other number does.
@@ -218,7 +206,7 @@ void CEnglishGenerator::InflectVerb(CNodeRef node, CNodeRef base, const CWordAna
     if (copy.GetTag() != kUninflectedClass) {
         chain.Outer() = InflectFinite(chain.Outer(), copy, tense,
                                       RomanceMoodOf(EntryNumber(entry, kAttrMood), negative),
-                                      PersonOf(subject));
+                                      PersonNumberOf(subject));
     }
     if (negative && tense == kTenseGerund) {
         chain.AddOuter("not", chain.Outer());

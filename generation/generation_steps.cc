@@ -34,6 +34,17 @@ CNodeRef ReferencedNode(const CNodeRef& node, const CNodeRef& base, std::int32_t
     return number != 0 ? base.GetNodeRefAttr(number) : CNodeRef();
 }
 
+std::uint8_t PersonNumberOf(const CNodeRef& node) {
+    const std::int32_t person = TargetNumber(node, kAttrPerson);
+    std::uint8_t personNumber = person == kValueFirstPerson    ? 1
+                                : person == kValueSecondPerson ? 2
+                                                               : 3;
+    if (TargetNumber(node, kAttrNumber) == kValueNumPlural) {
+        personNumber += 3;
+    }
+    return personNumber;
+}
+
 bool HasWordFeature(const CNodeRef& node, std::uint8_t partOfSpeech, std::uint32_t mask) {
     const CAttrOperand feature(kAttrOperandFeature, partOfSpeech, CAttrValue(LowestBitIndex(mask)));
     return node.IsAttr(TargetPath(), feature);
@@ -62,15 +73,24 @@ CDynString CompoundLead(const CNodeRef& node) {
 CDynString GenerateWordForm(const CInflectorRef& inflector, const CDynString& text,
                             const CEntryRef& entry, std::uint8_t form, std::uint8_t index,
                             bool& ok) {
+    CDynString particle;
+    const CDynString generated =
+        GenerateWordParts(inflector, text, entry, form, index, ok, particle);
+    return particle + generated;
+}
+
+CDynString GenerateWordParts(const CInflectorRef& inflector, const CDynString& text,
+                             const CEntryRef& entry, std::uint8_t form, std::uint8_t index,
+                             bool& ok, CDynString& particle) {
     ok = true;
+    particle.Empty();
     const std::uint8_t tag = entry.GetTag();
     if (inflector.Get() == nullptr || tag == 0 || tag == CLexEntry::kLiteralTag) {
         return text;
     }
     CDynString generated = text;
-    CDynString prefix;
-    inflector.Get()->GenerateForm(generated, entry, form, index, ok, prefix);
-    return prefix + generated;
+    inflector.Get()->GenerateForm(generated, entry, form, index, ok, particle);
+    return generated;
 }
 
 void WriteWordResult(const CNodeRef& node, const CDynString& targetWord) {

@@ -40,6 +40,10 @@ CDynString TargetText(const CNodeRef& node, std::int32_t attribute);
 // through the base node; empty when the attribute is 0.
 CNodeRef ReferencedNode(const CNodeRef& node, const CNodeRef& base, std::int32_t attribute);
 
+// The person-number of a node: 1 to 3 by its "Person" (the third unless
+// it is the first or the second), plus 3 in the plural.
+std::uint8_t PersonNumberOf(const CNodeRef& node);
+
 // Whether the word node's target entry has the word feature of `mask` (one
 // bit) of the part of speech.
 bool HasWordFeature(const CNodeRef& node, std::uint8_t partOfSpeech, std::uint32_t mask);
@@ -63,6 +67,11 @@ CDynString CompoundLead(const CNodeRef& node);
 CDynString GenerateWordForm(const CInflectorRef& inflector, const CDynString& text,
                             const CEntryRef& entry, std::uint8_t form, std::uint8_t index,
                             bool& ok);
+// GenerateWordForm with the separated particle kept apart in `particle`
+// (empty when the form has none) rather than put in front.
+CDynString GenerateWordParts(const CInflectorRef& inflector, const CDynString& text,
+                             const CEntryRef& entry, std::uint8_t form, std::uint8_t index,
+                             bool& ok, CDynString& particle);
 
 // Writes the generator's result into the word node: "TargetWord" (and,
 // for a verb group, "Aux") as text values and "MorphologyDone" as "True".

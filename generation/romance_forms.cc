@@ -126,13 +126,7 @@ CDynString PronounText(const CNodeRef& node, std::span<const CPronounRow> pronou
     if (node.IsEmpty()) {
         return CDynString();
     }
-    const std::int32_t person = TargetNumber(node, kAttrPerson);
-    std::uint8_t personNumber = person == kValueFirstPerson    ? 1
-                                : person == kValueSecondPerson ? 2
-                                                               : 3;
-    if (TargetNumber(node, kAttrNumber) == kValueNumPlural) {
-        personNumber += 3;
-    }
+    const std::uint8_t personNumber = PersonNumberOf(node);
     const std::uint8_t gender = TargetNumber(node, kAttrGender) == kValueGenFeminine ? 2 : 1;
     const CPronounRow* found = nullptr;
     for (const CPronounRow& row : pronouns) {

@@ -127,13 +127,9 @@ CDynString InflectNominalWord(const CInflectorRef& inflector, const RomanceLangu
                               const CDynString& text, const CEntryRef& entry,
                               const CNodeRef& agreement);
 
-// The nominal group of a word node, word by word: the words of its
-// preceding words, its root and its trailing words (both attributes are
-// cleared on the node); a single word is inflected with the target entry,
-// marking the node "UnknownWord" when that gives nothing; of several words
-// only those marked with a final '*' are, each analysed again by
-// `analyzer` and disambiguated with `context`. "TargetWord" (with the
-// compound's lead) and "MorphologyDone" are written.
+// InflectNominalGroupWith (generation/nominal_group.h) with the Romance
+// InflectNominalWord of the language as the inflection of each word, the
+// text read as `style` says.
 void InflectNominalGroup(const CInflectorRef& inflector, const RomanceLanguage& language,
                          const CNodeRef& node, const CNodeRef& base, const CWordAnalyzer* analyzer,
                          const CWordAnalyzer* context,

@@ -18,10 +18,17 @@ constexpr std::uint8_t kIrClass = 64;
 // The written accent that a word needs when pronouns are attached to it:
 // on the second vowel from the end; a word of fewer vowels takes it on a
 // final vowel when two pronouns follow. A word of several (a blank met on
-// the way back) takes none.
+// the way back) takes none, nor does one that has its accent already
+// ("envía": "envíaselo").
 void AccentForClitics(CDynString& word, bool twoPronouns) {
     static const CDynString vowels("aeiou");
     static const CDynString accented("áéíóú");
+    std::uint16_t found = 0;
+    for (std::uint32_t index = 0; index < word.GetLength(); ++index) {
+        if (accented.FindChar(word.CharAt(index), found, CDynString::kExact, 0)) {
+            return;
+        }
+    }
     std::uint32_t seen = 0;
     for (std::uint32_t index = word.GetLength(); index > 0; --index) {
         const char character = word.CharAt(index - 1);

@@ -108,19 +108,21 @@ CNodeRef CNodeCursor::NodeAtPosition(const CNodePosition& position) const {
     if (position_ != kOnNode) {
         return CNodeRef();
     }
-    CNodeRef node = current_;
+    // The cursor's own handle keeps the tree while the walk takes no
+    // reference; the node found gets one.
+    CParseNode* node = current_.GetNode();
     for (std::uint32_t level = 0; level < position.GetCount(); ++level) {
         if (level > 0) {
-            node = node.GetFirstChild();
+            node = CNodeRef::FirstChildOf(node);
         }
         for (std::uint32_t step = 1; step < position.GetOrdinal(level); ++step) {
-            node.SetToNextSiblingOf(node);
-            if (node.IsEmpty()) {
-                return node;
+            node = CNodeRef::NextSiblingOf(node);
+            if (node == nullptr) {
+                return CNodeRef();
             }
         }
     }
-    return node;
+    return CNodeRef(node);
 }
 
 CNodeRef CNodeCursor::ReleaseNodeAt(const CNodePosition& position) {

@@ -181,6 +181,14 @@ CDynString CNodeRef::GetAddress() const {
     return address;
 }
 
+CParseNode* CNodeRef::FirstChildOf(const CParseNode* node) {
+    return node != nullptr ? node->first_child_.node_ : nullptr;
+}
+
+CParseNode* CNodeRef::NextSiblingOf(const CParseNode* node) {
+    return node != nullptr ? node->next_.node_ : nullptr;
+}
+
 void CNodeRef::SetToNextSiblingOf(const CNodeRef& other) {
     SetNode(other.node_ != nullptr ? other.node_->next_.node_ : nullptr);
 }

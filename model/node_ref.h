@@ -86,6 +86,10 @@ public:
     // Makes this handle designate the other's next sibling (empty when it
     // has none or the other is empty). The other may be this handle.
     void SetToNextSiblingOf(const CNodeRef& other);
+    // The links of a node for walks that take no reference on their way,
+    // while a handle the walker holds keeps the tree: null for none.
+    static CParseNode* FirstChildOf(const CParseNode* node);
+    static CParseNode* NextSiblingOf(const CParseNode* node);
 
     // Editing. A node that is inserted while it stands in a tree is first
     // deleted from there (Delete), so a node is never in two places. A node

@@ -21,12 +21,20 @@ CNodeRef CNodeRef::Reach(const CAccessPath& path, CAccessPath& rest) const {
 }
 
 bool CNodeRef::IsAttr(const CAccessPath& path, const CAttrOperand& operand) const {
+    if (path.GetNodePath().IsNull()) {
+        // The node itself: the path is its own rest.
+        return node_ != nullptr && node_->IsAttr(path, operand);
+    }
     CAccessPath rest;
     const CNodeRef node = Reach(path, rest);
     return !node.IsEmpty() && node->IsAttr(rest, operand);
 }
 
 bool CNodeRef::HasAttr(const CAccessPath& path, const CAttrOperand& operand) const {
+    if (path.GetNodePath().IsNull()) {
+        // The node itself: the path is its own rest.
+        return node_ != nullptr && node_->HasAttr(path, operand);
+    }
     CAccessPath rest;
     const CNodeRef node = Reach(path, rest);
     return !node.IsEmpty() && node->HasAttr(rest, operand);

@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include "platform/file_system.h"
 #include "platform/system_name.h"
 
 namespace platform {
@@ -25,6 +26,19 @@ void* SharedLibrary::FindSymbol(const char* name) const {
         return nullptr;
     }
     return dlsym(handle_, name);
+}
+
+std::string ModuleFileNameOf(const void* address) {
+    Dl_info info{};
+    if (dladdr(address, &info) == 0 || info.dli_fname == nullptr) {
+        return std::string();
+    }
+    // The program itself is reported under the name it was started by,
+    // which need not be a full one.
+    if (info.dli_fname[0] != '/') {
+        return ModuleFileName();
+    }
+    return EngineName(info.dli_fname);
 }
 
 } // namespace platform

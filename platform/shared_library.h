@@ -31,4 +31,10 @@ private:
     void* handle_ = nullptr;
 };
 
+// The full name (engine text) of the loaded library or program whose code or
+// data holds `address`: the name it was loaded under, or the executable's
+// full name for an address of the program itself. Empty when no loaded
+// module holds it. A library can so find the directory it was loaded from.
+std::string ModuleFileNameOf(const void* address);
+
 } // namespace platform

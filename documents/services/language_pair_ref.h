@@ -3,8 +3,12 @@
 #include <cstdint>
 
 #include "core/dyn_string.h"
+#include "core/wide_string.h"
+#include "model/trans_choice_array.h"
 
 class CEngineInterface;
+class CSentenceRecordRef;
+class CStringPairList;
 
 // A reference to one session of a translation engine: the engine's
 // interface (not owned; it outlives every reference) and the number of a
@@ -12,6 +16,10 @@ class CEngineInterface;
 // duplicates its session (CEngineInterface::Duplicate) and destroying one
 // closes its session, so two references never share a session number. An
 // empty reference has no engine and session -1.
+//
+// Besides copying, assignment and destruction, GetName, ReverseDirection
+// and the comparisons (false when either reference is empty) accept an
+// empty reference; every other operation REQUIRES a bound engine.
 class LanguagePairRef {
 public:
     LanguagePairRef() = default;
@@ -35,6 +43,40 @@ public:
     // session's source language; false for an empty reference.
     bool IsAbbr(const CDynString& word) const;
 
+    // The names of the session's source and target language in its
+    // interface language, joined by " / "; empty without an engine.
+    CWideString GetName() const;
+    // Turns the session to the direction from its target language to its
+    // source language. False, the direction kept, when the engine has no
+    // such direction; false for an empty reference.
+    bool ReverseDirection();
+    // Same engine name (in this session's interface language), version and
+    // interface level.
+    bool IsSameEngine(const LanguagePairRef& other) const;
+    // Same number of dictionaries and the same selection over that number:
+    // each element's dictionary and the low byte of its active flag.
+    bool IsSameDictionaries(const LanguagePairRef& other) const;
+    // Same source and target language, IsSameEngine and
+    // IsSameDictionaries, tested in this order.
+    bool IsEquivalent(const LanguagePairRef& other) const;
+
+    // The engine's translation of a plain text in this session.
+    CDynString TranslateText(const CDynString& text) const;
+    // Stores a sentence in the session (with an empty node) for the caller's
+    // TranslateSentence, GetTranslatedSentence and GetSentenceRecord.
+    void SetSentence(const CStringPairList& input, const CSentenceRecordRef& record) const;
+    // The readings of the text in the session's source language.
+    void LookUp(const CDynString& word, CTransChoiceArray& readings) const;
+    // The first reading of the text followed by every reading of the word
+    // alone; empty when the text has no reading.
+    CTransChoiceArray LookUpEntries(const CDynString& word) const;
+    bool IsBaseForm(const CDynString& word) const;
+    // A base form, or a word with at least one reading.
+    bool IsWordKnown(const CDynString& word) const;
+    // The character-equivalence strings of the session's source and target
+    // language (LanguageCharMapOf).
+    void GetCharMaps(CDynString& source, CDynString& target) const;
+
 private:
     // Closes the session, if any, and leaves the reference empty.
     void Close();
@@ -42,3 +84,10 @@ private:
     CEngineInterface* engine_ = nullptr;
     std::int32_t session_ = -1;
 };
+
+// The German separable particle that begins `word`; empty when none.
+CDynString GermanParticleOf(const CDynString& word);
+// The character-equivalence string of the language of a Windows language
+// identifier (low 10 bits); an identifier the language table does not know
+// gives the default language's, which is empty.
+CDynString LanguageCharMapOf(std::int32_t langId);

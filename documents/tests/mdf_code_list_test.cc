@@ -111,6 +111,26 @@ TEST(MdfCodeListTest, CodesAreFoundAndRemovedByTheirLetters) {
     EXPECT_FALSE(list.IsEmpty()) << "the list keeps a body of its own";
 }
 
+TEST(MdfCodeListTest, RemoveMatchingTakesOutCodesEqualToAnyOfTheOtherList) {
+    CMdfCodeList list = List("<ca1l1><cb1l0><ca1l0><pi0n0002><pv0n0001>");
+    list.RemoveMatching(List("<ca1l0><pi0n0003><cb1l0><pv0n0001><ca1l0>"));
+    EXPECT_EQ(Text(list.GetText()), "<ca1l1><pi0n0002>");
+    CMdfCodeList same = List("<ca1l1><cb1l0>");
+    same.RemoveMatching(same);
+    EXPECT_EQ(same.GetCount(), 0u);
+}
+
+TEST(MdfCodeListTest, SetCodeInPlaceKeepsThePosition) {
+    CMdfCodeList list = List("<ca1l1><pi0n0002><ca1l0><cb1l0>");
+    list.SetCodeInPlace(Code("<pi0n0005>"));
+    EXPECT_EQ(Text(list.GetText()), "<ca1l1><pi0n0005><ca1l0><cb1l0>");
+    list.SetCodeInPlace(Code("<ca1l0>"));
+    EXPECT_EQ(Text(list.GetText()), "<ca1l0><pi0n0005><ca1l0><cb1l0>") << "only the first one";
+    list.SetCodeInPlace(Code("<pv0n0001>"));
+    EXPECT_EQ(Text(list.GetText()), "<ca1l0><pi0n0005><ca1l0><cb1l0><pv0n0001>");
+    EXPECT_TRUE(list.FindCode('p', 'v').Equals(Code("<pv0n0001>")));
+}
+
 TEST(MdfCodeListTest, SetItemKeepsTheIndexCurrent) {
     CMdfCodeList list = List("<ca1l1><cb1l1>");
     ASSERT_FALSE(list.FindCode('c', 'a').IsEmpty());

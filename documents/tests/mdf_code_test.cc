@@ -59,6 +59,10 @@ TEST(MdfCodeTest, BuiltCodesHaveSixSlotsThatPrintOnlyTheirValues) {
                            CMdfValue(kMdfValueSigned, 0));
     EXPECT_EQ(Text(indents.GetText()), "<pk1v+00000000v-00000036v+00000000>");
     EXPECT_EQ(Text(CMdfCode("df0").GetText()), "<df0>");
+    const CMdfValue zero(kMdfValueNumber, 0);
+    const CMdfCode structure("sv0", CMdfValue(kMdfValueNumber, 1), zero, zero, zero, zero,
+                             CMdfValue(kMdfValueNumber, 55));
+    EXPECT_EQ(Text(structure.GetText()), "<sv0n0001n0000n0000n0000n0000n0055>");
     EXPECT_EQ(CMdfCode("cz1").GetFlag(), 1);
     EXPECT_EQ(CMdfCode("cz0").GetFlag(), 0);
 }

@@ -43,6 +43,31 @@ TEST(MdfFontTableTest, FontsOfAFileKeepTheirIndexesAndAreWrittenNewestFirst) {
     EXPECT_TRUE(fonts.GetAt(9) == CMdfFontEntry());
 }
 
+TEST(MdfFontTableTest, AssignCopiesFontsIndexesOrderAndNextIndex) {
+    CMdfFontTable source;
+    source.SetAt(3, Font("Times", 24));
+    source.SetAt(7, Font("Arial", 20));
+    ASSERT_EQ(source.FindOrAdd(Font("Courier", 22)), 4096);
+    CMdfFontTable copy;
+    copy.SetAt(1, Font("Old", 24));
+    copy.Assign(source);
+    ASSERT_EQ(copy.GetCount(), 3u);
+    for (std::uint32_t position = 0; position < 4; ++position) {
+        EXPECT_EQ(copy.GetIndexAt(position), source.GetIndexAt(position)) << position;
+        EXPECT_TRUE(copy.GetAt(position) == source.GetAt(position)) << position;
+    }
+    EXPECT_EQ(copy.GetIndexAt(0), 4096);
+    EXPECT_EQ(copy.GetIndexAt(3), 0) << "no font there";
+    EXPECT_EQ(Text(copy.GetByIndex(1).GetName()), "") << "the old font went";
+    EXPECT_EQ(copy.FindOrAdd(Font("Helvetica", 20)), 4097);
+
+    const CMdfFontTable empty;
+    copy.Assign(empty);
+    EXPECT_EQ(copy.GetCount(), 0u);
+    copy.Assign(copy);
+    EXPECT_EQ(copy.GetCount(), 0u);
+}
+
 TEST(MdfFontTableTest, EntriesAreEqualByTheirSizeAndTexts) {
     const CMdfFontEntry arial(CDynString("Arial"), CDynString("swiss"), 24, CDynString("0"));
     EXPECT_TRUE(arial ==

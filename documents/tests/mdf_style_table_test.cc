@@ -37,6 +37,49 @@ TEST_F(MdfStyleTableTest, ADerivedStyleResolvesToItsCodesAndTheRestOfItsBase) {
     EXPECT_EQ(styles_.GetDefinition(3000).GetCount(), 0u);
 }
 
+TEST_F(MdfStyleTableTest, NamesOriginsAndBasesAreFoundByNumber) {
+    ASSERT_TRUE(styles_.Define(CDynString("Quote"), 7, 1030, 1025, List("<ca1l1>"), 1));
+    const struct {
+        std::uint16_t number;
+        const char* name;
+        std::uint16_t origin;
+        std::uint16_t base;
+    } cases[] = {
+        {1024, "Normal", 0, 1024},
+        {1025, "Heading", 0, 1024},
+        {1030, "Quote", 7, 1025},
+        {1026, "", 0, 0},
+        {0, "", 0, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Text(styles_.GetName(c.number)), c.name) << c.number;
+        EXPECT_EQ(styles_.GetOrigin(c.number), c.origin) << c.number;
+        EXPECT_EQ(styles_.GetBaseStyle(c.number), c.base) << c.number;
+    }
+}
+
+TEST(MdfStyleTableSourceTest, AddWithBaseWaitsForABaseDefinedLater) {
+    CMdfStyleTable styles;
+    // A source sheet: style 12 based on 10, which comes later; 10 is a root.
+    const std::uint16_t heading =
+        styles.AddWithBase(CDynString("Heading"), 12, 10, List("<ca1l1>"));
+    ASSERT_EQ(heading, 1024);
+    EXPECT_EQ(styles.GetBaseStyle(heading), heading) << "its own base for now";
+    EXPECT_EQ(Text(styles.GetDefinition(heading).GetText()), "<ca1l1>");
+    const std::uint16_t normal = styles.AddWithBase(CDynString("Normal"), 10, 10, List("<cb1l1>"));
+    ASSERT_EQ(normal, 1025);
+    EXPECT_EQ(styles.GetBaseStyle(normal), normal);
+    EXPECT_EQ(styles.GetBaseStyle(heading), normal) << "the base arrived";
+    EXPECT_EQ(Text(styles.GetDefinition(heading).GetText()), "<ca1l1><cb1l1>");
+    EXPECT_EQ(Text(styles.GetOwnDefinition(heading).GetText()), "<ca1l1>");
+    EXPECT_EQ(Text(styles.GetName(heading)), "Heading");
+
+    const std::uint16_t quote = styles.AddWithBase(CDynString("Quote"), 14, 12, List("<cd1l1>"));
+    EXPECT_EQ(styles.GetBaseStyle(quote), heading) << "a base already there is taken at once";
+    EXPECT_EQ(Text(styles.GetDefinition(quote).GetText()), "<cd1l1><ca1l1><cb1l1>");
+    EXPECT_EQ(styles.GetOwnDefinition(3000).GetCount(), 0u);
+}
+
 TEST_F(MdfStyleTableTest, FindOrAddDerivedReusesAnEqualStyleOfTheSameOrigin) {
     const CMdfCodeList heading = styles_.GetDefinition(1025);
     EXPECT_EQ(styles_.FindOrAddDerived(CDynString("Heading"), 0, heading), 1025);

@@ -129,6 +129,36 @@ TEST(MdfValueTest, BytesDecodeTheirEscapes) {
     EXPECT_EQ(bytes, nullptr);
 }
 
+TEST(MdfValueTest, RawBytesAreEscapedAfterTheirEscapedLength) {
+    const struct {
+        std::string bytes;
+        const char* text;
+    } cases[] = {
+        {std::string("a<\r"), "00000009a\\060\\013"},
+        {std::string(""), "00000000"},
+        {std::string("\0\n>\\x", 5), "00000017\\000\\010\\062\\092x"},
+    };
+    for (const auto& c : cases) {
+        const CMdfValue value =
+            CMdfValue::FromBytes(c.bytes.data(), static_cast<std::uint32_t>(c.bytes.size()));
+        EXPECT_EQ(value.GetKind(), kMdfValueBytes) << c.text;
+        EXPECT_EQ(Text(value.GetText()), c.text);
+        std::unique_ptr<unsigned char[]> bytes;
+        const std::uint32_t count = value.GetBytes(bytes);
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes.get()), count), c.bytes)
+            << "the bytes read back: " << c.text;
+    }
+    std::string every;
+    for (int b = 0; b < 256; ++b) {
+        every += static_cast<char>(b);
+    }
+    const CMdfValue value = CMdfValue::FromBytes(every.data(), 256);
+    std::unique_ptr<unsigned char[]> bytes;
+    ASSERT_EQ(value.GetBytes(bytes), 256u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes.get()), 256), every);
+    EXPECT_EQ(Text(value.GetText()).find_first_of(std::string("\0\n\r<>", 5)), std::string::npos);
+}
+
 TEST(MdfValueTest, EqualityNeedsTheSameKindAndContent) {
     const CMdfValue empty;
     const CMdfValue one(kMdfValueNumber, 1);

@@ -154,17 +154,19 @@ TEST(AttrValueLayoutTest, RowsPlaceAValueInACellUnderAMask) {
     }
 }
 
+// The rows of a layout before its zero row.
+int LayoutRows(const AttrValueLayout* layout) {
+    int rows = 0;
+    while (layout[rows].part_of_speech != 0) {
+        ++rows;
+    }
+    return rows;
+}
+
 TEST(AttrValueLayoutTest, TheRomanceLayoutsAndTheVerbGroup) {
-    const auto count = [](const AttrValueLayout* layout) {
-        int rows = 0;
-        while (layout[rows].part_of_speech != 0) {
-            ++rows;
-        }
-        return rows;
-    };
-    EXPECT_EQ(count(FrenchAttrValueLayout()), 79);
-    EXPECT_EQ(count(SpanishAttrValueLayout()), 80);
-    EXPECT_EQ(count(ItalianAttrValueLayout()), 79);
+    EXPECT_EQ(LayoutRows(FrenchAttrValueLayout()), 79);
+    EXPECT_EQ(LayoutRows(SpanishAttrValueLayout()), 80);
+    EXPECT_EQ(LayoutRows(ItalianAttrValueLayout()), 79);
     // Value 19 of a verb also stands in cell 10 in Spanish, right after its
     // cell 8.
     const CAnalyzedWordRef cellTen = Word(true, kPosVerb, {{10, 0x01}});
@@ -197,11 +199,7 @@ TEST(AttrValueLayoutTest, TheRomanceLayoutsAndTheVerbGroup) {
 
 TEST(AttrValueLayoutTest, ThePortugueseVerbRowsReachCellTwelveTheItalianNine) {
     CPortugueseGenerator generator(nullptr, nullptr, kLangPortuguese);
-    int rows = 0;
-    while (PortugueseAttrValueLayout()[rows].part_of_speech != 0) {
-        ++rows;
-    }
-    EXPECT_EQ(rows, 98);
+    EXPECT_EQ(LayoutRows(PortugueseAttrValueLayout()), 98);
     // The verb values that a verb entry with every bit of one cell set
     // carries; cell 9 lacks the values 3, 6 and 21 that the cells around it
     // have.
@@ -240,6 +238,44 @@ TEST(AttrValueLayoutTest, ThePortugueseVerbRowsReachCellTwelveTheItalianNine) {
     EXPECT_TRUE(italian.HasFeaturePair(Word(true, kPosVerb, {{9, 0x04}}), kPosVerb, 17));
     EXPECT_TRUE(italian.TestFeatureGroup(Word(true, kPosVerb, {{9, 0x04}})));
     EXPECT_TRUE(italian.HasFeaturePair(Word(true, kPosArticle, {{2, 0x0A}}), kPosArticle, 9));
+}
+
+TEST(AttrValueLayoutTest, TheGermanLayoutIsSearchedByRuns) {
+    const AttrValueLayout* german = GermanAttrValueLayout();
+    EXPECT_EQ(LayoutRows(german), 126);
+    const struct {
+        std::uint8_t part_of_speech;
+        std::uint8_t value_index;
+        std::vector<int> cells;
+    } runs[] = {
+        {kPosNoun, 1, {1, 3, 5}},
+        {kPosAdjective, 1, {9, 10, 11, 12, 13, 14, 15, 16}},
+        {kPosPersonalPronoun, 2, {255, 255}},
+        {kPosVerb, 8, {5, 4}},
+        {kPosVerb, 13, {}},
+        {0, 1, {}},
+    };
+    for (const auto& run : runs) {
+        std::vector<int> cells;
+        for (const AttrValueLayout& row :
+             CGermanGenerator::FindLayoutRun(run.part_of_speech, run.value_index)) {
+            cells.push_back(row.cell);
+        }
+        EXPECT_EQ(cells, run.cells) << int{run.part_of_speech} << " " << int{run.value_index};
+    }
+
+    CGermanGenerator generator(nullptr, nullptr, kLangGerman);
+    CAnalyzedWordRef word = Word(true, kPosVerb, {});
+    EXPECT_TRUE(generator.CheckAttribute(word, kPosVerb, 21));
+    EXPECT_FALSE(generator.CheckAttribute(word, kPosVerb, 13));
+    EXPECT_FALSE(generator.CheckAttribute(word, 0, 1));
+    // Only the word's own analysed entry counts, never its other entries.
+    EXPECT_TRUE(generator.HasFeaturePair(Word(true, kPosVerb, {{4, 0x01}}), kPosVerb, 1));
+    EXPECT_FALSE(generator.HasFeaturePair(Word(true, kPosVerb, {{6, 0x01}}), kPosVerb, 1));
+    EXPECT_FALSE(generator.HasFeaturePair(Word(false, kPosVerb, {{4, 0x01}}), kPosVerb, 1));
+    EXPECT_TRUE(HasLayoutFeaturePair(german, Word(false, kPosVerb, {{4, 0x01}}), kPosVerb, 1));
+    EXPECT_TRUE(generator.HasFeaturePair(Word(true, kPosNoun, {{5, 0x01}}), kPosNoun, 1));
+    EXPECT_FALSE(generator.HasFeaturePair(Word(true, kPosNoun, {{5, 0x01}}), kPosNoun, 2));
 }
 
 TEST(InflectorRefTest, AListItemNeedsAnInflector) {

@@ -189,7 +189,13 @@ std::uint16_t CGermanInflector::FindEnding(const CMorphTableEntry& ending, const
 
 bool CGermanInflector::ReplaceEndingParts(CDynString& word, const CDynString& rule,
                                           const CMorphTableEntry& ending) {
-    return ReplaceEndingPartsWith(word, rule, ending,
+    // The 'G' of a participle ending is no letter of the word: its "GE"
+    // was taken out before.
+    CMorphTableEntry parts = ending;
+    if (ending.text.CharAt(0) == 'G') {
+        parts.first_part.Delete(0, 1);
+    }
+    return ReplaceEndingPartsWith(word, rule, parts,
                                   [](CDynString& w, std::uint16_t position, const CDynString& part,
                                      const CDynString& replacement) {
                                       if (EqualsLiteral(part, "\"")) {
@@ -215,10 +221,13 @@ bool CGermanInflector::EndingApplies(std::uint32_t, const CDynString& word,
     if (key.CharAt(0) == '"' && FindLastUmlaut(word) != kNoPosition) {
         return result;
     }
-    if (key.CharAt(0) == 'G') {
+    // The markers are read from the ending's own text: in the key, an
+    // ending beginning with the letter a or g looks the same.
+    const bool ge = ending.text.CharAt(0) == 'G';
+    if (ge) {
         key.Delete(0, 1);
     }
-    if (key.CharAt(0) == 'A') {
+    if (ending.text.CharAt(ge ? 1 : 0) == 'A') {
         return result;
     }
     if (key.CharAt(0) == '*') {
@@ -348,10 +357,12 @@ bool CGermanInflector::SpecialForm(const CDynString& word, const CWordRef& analy
 
 bool CGermanInflector::AnalyzeByEndings(const CLangString& word, CWordRef& result, bool& found) {
     return AnalyzeEndingsWith(word, result, found,
-                              [this](EndingTrial& trial, const CMorphTableEntry&) {
+                              [this](EndingTrial& trial, const CMorphTableEntry& ending) {
                                   CDynString& w = trial.word;
                                   CDynString& key = trial.key;
-                                  if (key.CharAt(0) == 'A') {
+                                  const bool adjective = ending.text.CharAt(0) == 'A';
+                                  const bool ge = ending.text.CharAt(adjective ? 1 : 0) == 'G';
+                                  if (adjective) {
                                       // An adjective ending: its declension ending goes first.
                                       const std::uint32_t length = w.GetLength();
                                       std::uint32_t removed = 0;
@@ -366,9 +377,13 @@ bool CGermanInflector::AnalyzeByEndings(const CLangString& word, CWordRef& resul
                                           key.Delete(0, 1);
                                       }
                                   }
-                                  if (key.CharAt(0) == 'G') {
+                                  if (ge && key.CharAt(0) == 'G') {
+                                      // Without "GE" in the word, the participle of a verb
+                                      // that takes none (studiert, begonnen).
                                       const std::size_t at = View(w).find("GE");
-                                      if (at != std::string_view::npos) {
+                                      if (at == std::string_view::npos) {
+                                          key = key.Mid(1, kLongestGeKey);
+                                      } else {
                                           SetStartOffset(static_cast<std::uint8_t>(at));
                                           w.Delete(static_cast<std::uint32_t>(at), 2);
                                           key = key.Mid(1, kLongestGeKey);

@@ -15,8 +15,10 @@
 //    features "SupressGE" and "ForceGE", 256 and 512, decide first);
 //  - an ending token beginning with '"' puts an umlaut on the word
 //    (ApplyUmlaut, over the last "GerNounPl" characters of a noun);
-//  - an ending key beginning with 'A' is an adjective ending that analysis
-//    strips.
+//  - an ending beginning with 'A' is an adjective ending that analysis
+//    strips ("AG..." also takes out the "ge" of a participle).
+// The markers are the ending texts' capitals: in a key (upper case) an
+// ending beginning with the letter a or g would look the same.
 // Verbs of the feature "Separable" (64) are inflected without their
 // particle (the entry's "Separable" specification, else the particle the
 // word begins with); the particle comes back in front of the non-finite
@@ -40,13 +42,14 @@ public:
     // An ending whose searched text is '"' is at the word's last umlaut.
     std::uint16_t FindEnding(const CMorphTableEntry& ending, const CDynString& word,
                              bool firstPart) override;
-    // A first part '"' takes the umlaut off the character where it is.
+    // A first part '"' takes the umlaut off the character where it is; the
+    // 'G' of a participle ending is not searched for.
     bool ReplaceEndingParts(CDynString& word, const CDynString& rule,
                             const CMorphTableEntry& ending) override;
     // An ending without the flag 0x10 does not apply to a word that begins
     // with a capital (or no letter), unless its key begins with '*'; keys
-    // beginning with '"' apply to words with an umlaut, with 'G' or 'A' as
-    // the rest of the key says.
+    // beginning with '"' apply to words with an umlaut, and endings marked
+    // 'G' or 'A' as the rest of the key says.
     bool EndingApplies(std::uint32_t number, const CDynString& word,
                        const CMorphTableEntry& ending) override;
     // Verbs also get in their attribute cell 1 which of the three forms of
@@ -64,8 +67,10 @@ public:
     // Forms compare exactly, and with their particle in front too.
     bool SpecialForm(const CDynString& word, const CWordRef& analysed, std::uint8_t index,
                      std::uint8_t group, std::uint8_t& mask) override;
-    // Adjective keys ('A') first strip a declension ending; participle keys
-    // ('G') first take "GE" out of the word and search on from there.
+    // Adjective endings ('A') first strip a declension ending; participle
+    // endings ('G', or 'A' then 'G') first take "GE" out of the word and
+    // search on from there, or, in a word without "GE", stand for the
+    // participle of a verb that takes none.
     bool AnalyzeByEndings(const CLangString& word, CWordRef& result, bool& found) override;
     // The base count, plus one for each of "BEE", "EUE", "AUE" and "EA"
     // that the word holds.

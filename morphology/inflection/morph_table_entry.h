@@ -41,8 +41,9 @@ struct CMorphTableEntry {
     CDynString first_part;
     CDynString second_part;
 
-    // True for an ending of two parts.
-    bool IsTwoPart() const { return flags == kTwoPartEnding; }
+    // True for an ending of two parts: the flag bit 4, alone or with the
+    // German bit 0x10 that lets analysis strip the ending from a key.
+    bool IsTwoPart() const { return (flags & kTwoPartEnding) != 0; }
 
     // The ending of `text` with its flags and stem-rule number, prepared in
     // `language`.

@@ -48,7 +48,9 @@ Record RootRecord(CInflector& inflector, std::uint8_t partOfSpeech, std::uint8_t
             }
         }
     }
-    if (inflector.GetLanguage() == kLangGerman) {
+    // The German inflector computes cell 1 of a verb from the entry itself
+    // (a separable verb's particle, its ge-); every other class keeps it.
+    if (inflector.GetLanguage() == kLangGerman && partOfSpeech == kPosVerb) {
         record[1] = 0;
     }
     return record;

@@ -23,8 +23,8 @@ std::vector<CFixedClass> FixedClassesOf(std::int32_t language);
 // must accept them and be able to select the class (Unk., 1), then:
 //   - gives every class with a model word (not "-") and no "attrs" line
 //     the attribute record of its root: cell g has bit f - 1 set for every
-//     visible form f of group g that generates the root itself (German
-//     cell 1 stays 0: the German inflector computes it);
+//     visible form f of group g that generates the root itself (cell 1 of
+//     a German verb stays 0: the German inflector computes it);
 //   - when `checkFixed` is set and the source defines any class, checks
 //     that every fixed class exists with its model word and generates its
 //     first form.

@@ -171,7 +171,7 @@ TEST_F(InflectionDefinitionsTest, AFileWithoutEndKeepsItsLastEntries) {
 }
 
 TEST_F(InflectionDefinitionsTest, TheShippedFilesReadInEveryInterfaceLanguage) {
-    for (const char* stem : {"English", "Spanish", "French", "Italian", "Portug"}) {
+    for (const char* stem : {"English", "Spanish", "French", "Italian", "Portug", "German"}) {
         for (const std::int32_t language : {9, 10, 12, 7, 16, 22}) {
             SCOPED_TRACE(std::string(stem) + " " + std::to_string(language));
             const CInflectionDefinitions definitions(kEnglishId, language,
@@ -189,6 +189,7 @@ TEST_F(InflectionDefinitionsTest, TheShippedFilesReadInEveryInterfaceLanguage) {
     const CInflectionDefinitions french(kEnglishId, kEnglishId, CDynString("French.idf"));
     const CInflectionDefinitions italian(kEnglishId, kEnglishId, CDynString("Italian.idf"));
     const CInflectionDefinitions portuguese(kEnglishId, kEnglishId, CDynString("Portug.idf"));
+    const CInflectionDefinitions german(kEnglishId, kEnglishId, CDynString("German.idf"));
 
     // Every group the generator produces, as the form count of each group.
     const struct {
@@ -217,6 +218,13 @@ TEST_F(InflectionDefinitionsTest, TheShippedFilesReadInEveryInterfaceLanguage) {
         {portuguese, kPosNoun, "4"},
         {portuguese, kPosAdjective, "4"},
         {portuguese, kPosPersonalPronoun, "5"},
+        {german, kPosVerb, "3 6 6 6 6 6 5 5"},
+        {german, kPosNoun, "6 6 6 6 6 6"},
+        {german, kPosAdjective, "5 5 5 5 5 5 5 5 5 5 5 5 5 5 5 5 5 5 5 5 5 5 5 5"},
+        {german, kPosAdverb, "3"},
+        {german, kPosArticle, "4 4 4 4"},
+        {german, kPosPersonalPronoun, "4"},
+        {german, kPosQuantifier, "5 5 5 5 5 5 5 5"},
     };
     for (const auto& shape : shapes) {
         std::string forms;

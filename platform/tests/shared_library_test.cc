@@ -5,11 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/file_system.h"
+
 namespace {
 
 using AnswerFunction = int (*)();
 
 const std::string kSampleModule = LV_SAMPLE_MODULE;
+
+void ProgramAddress() {}
 
 TEST(SharedLibraryTest, AnAbsoluteNameLoadsAndItsExportsAreFound) {
     const platform::SharedLibrary library(kSampleModule);
@@ -38,6 +42,17 @@ TEST(SharedLibraryTest, AMissingOrBrokenFileIsNotLoaded) {
     EXPECT_FALSE(
         platform::SharedLibrary((module.parent_path() / "no_such_module.so").string()).IsLoaded());
     EXPECT_FALSE(platform::SharedLibrary(module.parent_path().string()).IsLoaded());
+}
+
+TEST(SharedLibraryTest, ALibraryLearnsItsOwnFullName) {
+    using NameFunction = const char* (*)();
+    const platform::SharedLibrary library(kSampleModule);
+    ASSERT_TRUE(library.IsLoaded());
+    auto* name = reinterpret_cast<NameFunction>(library.FindSymbol("SampleModuleName"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(std::string(name()), kSampleModule);
+    EXPECT_EQ(platform::ModuleFileNameOf(reinterpret_cast<const void*>(&ProgramAddress)),
+              platform::ModuleFileName());
 }
 
 } // namespace

@@ -60,9 +60,17 @@ protected:
     // The feature bit of a feminine noun.
     static constexpr std::uint32_t kFeminine = 1u << 12;
 
-    // The sentence of the words between its boundaries, after "main".
-    CNodeRef Run(const std::vector<CNodeRef>& words) {
+    // The global "IsQuestion" of the rule language, which the engine sets
+    // for a sentence that ends in a question mark.
+    static constexpr std::int32_t kIsQuestion = 0;
+
+    // The sentence of the words between its boundaries, after "main"; a
+    // question when `question` is true.
+    CNodeRef Run(const std::vector<CNodeRef>& words, bool question = false) {
         const CNodeRef root = build_.Root({MakeBoundaryNode(true)});
+        if (question) {
+            root.SetGlobal(kIsQuestion, CAttrValue(kValueTrue));
+        }
         for (const CNodeRef& word : words) {
             root.AppendChild(word);
         }
@@ -196,6 +204,245 @@ TEST_F(EsgenRuleBaseTest, NeighboursChooseTheReadingAndEveryWordIsGenerated) {
         ASSERT_NE(call, calls_.end());
         EXPECT_EQ(call->operation, expected[i] == kPosVerb ? "InflectVerb" : "InflectWord");
     }
+}
+
+// English verb forms in the fake analyzer's cells: cell 1 the infinitive
+// (1), past participle (2) and -ing form (4), cell 2 the persons of the
+// present, cell 3 those of the preterite.
+const std::vector<std::uint8_t> kInfinitive = {0, 1, 0, 0};
+const std::vector<std::uint8_t> kPresent = {0, 0, 63, 0};
+const std::vector<std::uint8_t> kPreterite = {0, 0, 0, 63};
+const std::vector<std::uint8_t> kParticiple = {0, 2, 0, 0};
+const std::vector<std::uint8_t> kIngForm = {0, 4, 0, 0};
+// A personal pronoun's subject form; "you" is also the object form.
+const std::vector<std::uint8_t> kSubjectForm = {0, 1, 0, 0};
+const std::vector<std::uint8_t> kBothForms = {0, 3, 0, 0};
+const std::vector<std::uint8_t> kObjectForm = {0, 2, 0, 0};
+
+class EsgenClauseTest : public EsgenRuleBaseTest {
+protected:
+    void SetUp() override {
+        EsgenRuleBaseTest::SetUp();
+        FakeWordAnalyzer& words = build_.Words();
+        // Each word stands for itself: the rules read the English root.
+        words.AddWord("we", {{"nosotros", kPosPersonalPronoun, "", 0, kSubjectForm}});
+        words.AddWord("you", {{"tú", kPosPersonalPronoun, "", 0, kBothForms}});
+        words.AddWord("she", {{"ella", kPosPersonalPronoun, "", 0, kObjectForm}});
+        words.AddWord("eat", {{"comer", kPosVerb, "", 0, kInfinitive}});
+        words.AddWord("not", {{"no", kPosAdverb}});
+        words.AddWord("to", {{"a", kPosPreposition}});
+        words.AddWord("there", {{"allí", kPosAdverb}});
+        words.AddWord("bread", {{"pan", kPosNoun}});
+    }
+
+    // The verb `english` in the given forms.
+    CNodeRef Verb(const char* english, const char* spanish, std::vector<std::uint8_t> forms) {
+        build_.Words().AddWord(english, {{spanish, kPosVerb, "", 0, std::move(forms)}});
+        return build_.Word(english);
+    }
+
+    static bool Hidden(const CNodeRef& node) { return Target(node, kAttrHidden) == kValueTrue; }
+
+    // The node that the node's VerbSubject refers to, through the base node.
+    static CNodeRef SubjectOf(const CNodeRef& root, const CNodeRef& verb) {
+        return root.GetNodeRefAttr(Target(verb, kAttrVerbSubject));
+    }
+};
+
+TEST_F(EsgenClauseTest, APronounSubjectIsDroppedAndTheVerbAgreesWithIt) {
+    const CNodeRef we = build_.Word("we");
+    const CNodeRef eat = Verb("eat", "comer", kPresent);
+    const CNodeRef root = Run({we, eat, build_.Word("bread")});
+    EXPECT_TRUE(Hidden(we)) << "Spanish shows the subject in the verb";
+    EXPECT_EQ(Target(we, kAttrPerson), kValueFirstPerson);
+    EXPECT_EQ(Target(we, kAttrNumber), kValueNumPlural);
+    EXPECT_TRUE(SubjectOf(root, eat).IsSame(we));
+    EXPECT_EQ(Target(eat, kAttrTense), kValueTnsPresent);
+    EXPECT_FALSE(Hidden(eat));
+}
+
+// Each auxiliary goes into the main verb: the attributes that the Spanish
+// generator builds the verb group from, the auxiliary and "not" hidden.
+TEST_F(EsgenClauseTest, TheAuxiliariesGoIntoTheMainVerb) {
+    struct Case {
+        const char* auxiliary;
+        std::vector<std::uint8_t> auxiliaryForms;
+        bool negative;
+        std::vector<std::uint8_t> verbForms;
+        std::int32_t attribute;
+        std::int32_t value;
+        std::int32_t tense;
+    };
+    const Case cases[] = {
+        {"do", kPreterite, true, kInfinitive, kAttrNegative, kValueTrue, kValueTnsPastTense},
+        {"do", kPresent, false, kInfinitive, kAttrNegative, kValueNone, kValueTnsPresent},
+        {"will", kPresent, false, kInfinitive, kAttrModal, kValueModalWill, kValueTnsPresent},
+        {"will", kPreterite, true, kInfinitive, kAttrModal, kValueModalWould, kValueTnsPresent},
+        {"can", kPresent, false, kInfinitive, kAttrModal, kValueModalCan, kValueTnsPresent},
+        {"can", kPreterite, false, kInfinitive, kAttrModal, kValueModalCould, kValueTnsConditional},
+        {"shall", kPreterite, false, kInfinitive, kAttrModal, kValueModalShould,
+         kValueTnsConditional},
+        {"must", kPresent, true, kInfinitive, kAttrModal, kValueModalMust, kValueTnsPresent},
+        {"have", kPresent, false, kParticiple, kAttrPerfect, kValueTrue, kValueTnsPresent},
+        {"have", kPreterite, false, kParticiple, kAttrPerfect, kValueTrue, kValueTnsImperfect},
+        {"be", kPresent, true, kIngForm, kAttrProgressive, kValueTrue, kValueTnsPresent},
+        {"be", kPreterite, false, kIngForm, kAttrProgressive, kValueTrue, kValueTnsImperfect},
+        {"be", kPreterite, false, kParticiple, kAttrVoice, kValueTruePassiveVoice,
+         kValueTnsPastTense},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.auxiliary) + (c.negative ? " not" : ""));
+        const CNodeRef we = build_.Word("we");
+        const CNodeRef auxiliary = Verb(c.auxiliary, "aux", c.auxiliaryForms);
+        const CNodeRef verb = Verb("eaten", "comer", c.verbForms);
+        std::vector<CNodeRef> words = {we, auxiliary};
+        const CNodeRef negation = build_.Word("not");
+        if (c.negative) {
+            words.push_back(negation);
+        }
+        words.push_back(verb);
+        const CNodeRef root = Run(words);
+        EXPECT_EQ(Target(verb, c.attribute), c.value);
+        EXPECT_EQ(Target(verb, kAttrTense), c.tense);
+        EXPECT_EQ(Target(verb, kAttrNegative), c.negative ? kValueTrue : kValueNone);
+        EXPECT_TRUE(Hidden(auxiliary));
+        EXPECT_TRUE(!c.negative || Hidden(negation));
+        EXPECT_FALSE(Hidden(verb));
+        EXPECT_TRUE(SubjectOf(root, verb).IsSame(we)) << "the subject reaches the main verb";
+    }
+}
+
+TEST_F(EsgenClauseTest, AQuestionTakesItsSubjectBackBeforeTheVerb) {
+    const CNodeRef does = Verb("do", "hacer", kPreterite);
+    const CNodeRef you = build_.Word("you");
+    const CNodeRef eat = Verb("eat", "comer", kInfinitive);
+    const CNodeRef root = Run({does, you, eat, build_.Word("bread")}, true);
+    // The verb's auxiliary node, empty here, prints as its type's name.
+    EXPECT_EQ(Shape(root), "Root(Start you Unknown eat do NounPhrase(bread) End)");
+    EXPECT_EQ(root.GetChild(3).GetNodeType(), kNodeAux);
+    EXPECT_TRUE(SubjectOf(root, eat).IsSame(you));
+    EXPECT_EQ(Target(you, kAttrPerson), kValueSecondPerson);
+    EXPECT_EQ(Target(eat, kAttrTense), kValueTnsPastTense);
+    EXPECT_TRUE(Hidden(does) && Hidden(you));
+
+    // The same words in a statement keep their order ("We did you").
+    const CNodeRef did = Verb("do", "hacer", kPreterite);
+    const CNodeRef object = build_.Word("you");
+    const CNodeRef statement = Run({build_.Word("we"), did, object});
+    EXPECT_EQ(Shape(statement), "Root(Start we Unknown do you End)");
+    EXPECT_TRUE(statement.GetNodeRefAttr(Target(did, kAttrDOPron)).IsSame(object))
+        << "the object pronoun is the verb's clitic";
+    EXPECT_FALSE(Hidden(did));
+}
+
+TEST_F(EsgenClauseTest, ToBeforeAnInfinitiveGoes) {
+    const CNodeRef want = Verb("want", "querer", kPresent);
+    const CNodeRef to = build_.Word("to");
+    const CNodeRef eat = Verb("eat", "comer", kInfinitive);
+    Run({build_.Word("we"), want, to, eat});
+    EXPECT_EQ(Target(eat, kAttrTense), kValueTnsInfinitive);
+    EXPECT_TRUE(Hidden(to));
+    EXPECT_EQ(Target(want, kAttrTense), kValueTnsPresent);
+}
+
+TEST_F(EsgenClauseTest, ToGoesAlsoAfterTheHiddenAuxiliariesOfTheVerb) {
+    const CNodeRef want = Verb("want", "querer", kInfinitive);
+    const CNodeRef to = build_.Word("to");
+    const CNodeRef eat = Verb("eat", "comer", kInfinitive);
+    const CNodeRef does = Verb("do", "hacer", kPresent);
+    const CNodeRef negation = build_.Word("not");
+    const CNodeRef root = Run({build_.Word("we"), does, negation, want, to, eat});
+    EXPECT_EQ(Shape(root), "Root(Start we Unknown want do not to Unknown eat End)")
+        << "the hidden \"not\" asks for no \"para\"";
+    EXPECT_EQ(Target(eat, kAttrTense), kValueTnsInfinitive);
+    EXPECT_TRUE(Hidden(to));
+    EXPECT_EQ(Target(want, kAttrNegative), kValueTrue);
+}
+
+TEST_F(EsgenClauseTest, AnObjectPronounBecomesTheVerbsClitic) {
+    const CNodeRef eat = Verb("eat", "comer", kPresent);
+    const CNodeRef she = build_.Word("she");
+    const CNodeRef root = Run({build_.Word("we"), eat, she});
+    EXPECT_TRUE(root.GetNodeRefAttr(Target(eat, kAttrDOPron)).IsSame(she));
+    EXPECT_TRUE(Hidden(she)) << "the generator writes it with the verb";
+    EXPECT_EQ(Target(she, kAttrCase), kValueCaseAccusative);
+}
+
+TEST_F(EsgenClauseTest, ThereIsIsHay) {
+    const CNodeRef there = build_.Word("there");
+    const CNodeRef is = Verb("be", "ser", kPresent);
+    const CNodeRef root = Run({there, is, build_.Word("bread")});
+    EXPECT_EQ(Shape(root), "Root(Start there be hay NounPhrase(bread) End)");
+    EXPECT_TRUE(Hidden(there) && Hidden(is));
+}
+
+TEST_F(EsgenClauseTest, APersonAsTheObjectTakesThePersonalA) {
+    // The noun feature "Human".
+    constexpr std::uint32_t kHuman = 1u << 14;
+    build_.Words().AddWord("mother", {{"madre", kPosNoun, "", kHuman}});
+    const CNodeRef see = Verb("see", "ver", kPreterite);
+    const CNodeRef withPerson =
+        Run({build_.Word("we"), see, build_.Word("the"), build_.Word("mother")});
+    EXPECT_EQ(Shape(withPerson), "Root(Start we Unknown see to NounPhrase(the mother) End)");
+    const CNodeRef withThing =
+        Run({build_.Word("we"), Verb("see", "ver", kPreterite), build_.Word("bread")});
+    EXPECT_EQ(Shape(withThing), "Root(Start we Unknown see NounPhrase(bread) End)");
+}
+
+TEST_F(EsgenClauseTest, ASentenceThatBeginsWithItsVerbIsAnImperative) {
+    const CNodeRef eat = Verb("eat", "comer", kInfinitive);
+    Run({eat, build_.Word("bread")});
+    EXPECT_EQ(Target(eat, kAttrMood), kValueImperative);
+    EXPECT_EQ(Target(eat, kAttrPerson), kValueSecondPerson);
+
+    const CNodeRef dont = Verb("do", "hacer", kPresent);
+    const CNodeRef negation = build_.Word("not");
+    const CNodeRef open = Verb("eat", "comer", kInfinitive);
+    Run({dont, negation, open, build_.Word("bread")});
+    EXPECT_EQ(Target(open, kAttrMood), kValueImperative);
+    EXPECT_EQ(Target(open, kAttrNegative), kValueTrue) << "the generator makes it subjunctive";
+    EXPECT_TRUE(Hidden(dont) && Hidden(negation));
+}
+
+TEST_F(EsgenClauseTest, TheVerbAfterARelativeClauseAgreesWithTheNounBeforeIt) {
+    build_.Words().AddWord("that", {{"que", kPosRelative}});
+    // An English adjective's cell 1: 1 for the plain form.
+    build_.Words().AddWord("small", {{"pequeño", kPosAdjective, "", 0, {0, 1, 0, 0}}});
+    const CNodeRef is = Verb("be", "ser", kPresent);
+    const CNodeRef small = build_.Word("small");
+    const CNodeRef root =
+        Run({build_.Word("the"), Noun("house", "casa", false, true), build_.Word("that"),
+             build_.Word("we"), Verb("eat", "comer", kPreterite), is, small});
+    const CNodeRef phrase = root.GetChild(2);
+    ASSERT_EQ(phrase.GetNodeType(), kNodeNounPhrase);
+    EXPECT_TRUE(SubjectOf(root, is).IsSame(phrase)) << "not the pronoun of the clause";
+    EXPECT_TRUE(AgreesWith(root, small).IsSame(phrase));
+}
+
+TEST_F(EsgenClauseTest, WhatIsLikedIsTheSubjectOfGustar) {
+    const CNodeRef we = build_.Word("we");
+    const CNodeRef like = Verb("like", "gustar", kPresent);
+    const CNodeRef root = Run({we, like, build_.Word("bread")});
+    EXPECT_EQ(Shape(root), "Root(Start we Unknown like NounPhrase(the bread) End)")
+        << "what is liked takes the article";
+    EXPECT_TRUE(SubjectOf(root, like).IsSame(root.GetChild(5)));
+    EXPECT_TRUE(root.GetNodeRefAttr(Target(like, kAttrIDOPron)).IsSame(we));
+    EXPECT_EQ(Target(we, kAttrCase), kValueCaseDative);
+    EXPECT_TRUE(Hidden(we));
+}
+
+TEST_F(EsgenClauseTest, AGenericPluralSubjectTakesTheArticle) {
+    const CNodeRef bark = Verb("bark", "ladrar", kPresent);
+    const CNodeRef root = Run({Noun("dogs", "perro", true, false), bark});
+    EXPECT_EQ(Shape(root), "Root(Start NounPhrase(the dogs) Unknown bark End)");
+    EXPECT_EQ(Target(root.GetChild(2), kAttrNumber), kValueNumPlural);
+}
+
+TEST_F(EsgenClauseTest, NothingAfterTheVerbMakesItNegative) {
+    build_.Words().AddWord("nothing", {{"nada", kPosPronoun}});
+    const CNodeRef see = Verb("see", "ver", kPreterite);
+    Run({build_.Word("we"), see, build_.Word("nothing")});
+    EXPECT_EQ(Target(see, kAttrNegative), kValueTrue) << "no vimos nada";
 }
 
 TEST_F(EsgenRuleBaseTest, AnUnknownNounIsSingular) {

@@ -47,6 +47,9 @@ constexpr Known kNamedSpecifications[] = {
     // Where the verb frame puts a target verb's particle.
     {"AlwaysSeparated", kPosVerb, 0, Values::kNone},
     {"Separable", kPosVerb, 0, Values::kParticle},
+    // A Spanish adjective of a state, which the English-Spanish rule base
+    // joins to its subject with "estar" ("está cansado").
+    {"Estar", kPosAdjective, kLangSpanish, Values::kNone},
     // The German inflector's umlaut span, and the German suffix entries.
     {"GerNounPl", kPosNoun, kLangGerman, Values::kCharacters},
     {"Suffix", kPosUnknown, kLangGerman, Values::kNone},

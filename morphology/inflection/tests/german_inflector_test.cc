@@ -24,7 +24,8 @@ constexpr std::uint32_t kForceGe = 512;
 
 // German verbs: the infinitive from the chain's end, the participles and
 // the present; a hidden group of one 'G' form; a noun whose plural takes
-// an umlaut; a comparative adjective ending that only analysis uses.
+// an umlaut; a comparative adjective ending that only analysis uses; a
+// preterite and a participle whose endings begin with the letters a and g.
 const std::vector<std::string>& GermanSource() {
     static const std::vector<std::string> lines = {
         "language German",
@@ -39,6 +40,12 @@ const std::vector<std::string>& GermanSource() {
         "class Noun 1 Haus",
         "  g1 n.pl",
         "ending Aer stem $",
+        "paradigm s.pret stem i,en$ : a,* a,st a,* a,en a,t a,en",
+        "class Verb 2 singen",
+        "  g5 s.pret",
+        "paradigm sein.nf stem sein! : - gewesen - - - -",
+        "class Verb 3 sein",
+        "  g1 sein.nf",
     };
     return lines;
 }
@@ -211,6 +218,8 @@ TEST_F(GermanInflectorTest, WhichEndingsApplyToAWord) {
 TEST_F(GermanInflectorTest, AnalysisTakesGeOutAndStripsAdjectiveEndings) {
     dictionary_.Add(DictEntry("machen", kPosVerb, 1));
     dictionary_.Add(DictEntry("aufmachen", kPosVerb, 1, kSeparable));
+    dictionary_.Add(DictEntry("singen", kPosVerb, 2));
+    dictionary_.Add(DictEntry("sein", kPosVerb, 3));
     const struct {
         const char* key;
         const char* root;
@@ -218,6 +227,9 @@ TEST_F(GermanInflectorTest, AnalysisTakesGeOutAndStripsAdjectiveEndings) {
     } cases[] = {
         {"GEMACHT", "machen", "1/2:gemacht"},
         {"AUFGEMACHT", "aufmachen", "1/2:aufgemacht"}, // the search goes on from "GE"
+        // Endings beginning with the letters a and g are no markers.
+        {"SANGEN", "singen", "5/4:sangen 5/6:sangen"},
+        {"GEWESEN", "sein", "1/2:gewesen"},
     };
     for (const auto& c : cases) {
         CFormResult result(kLangGerman, kLangEnglish);
@@ -303,7 +315,7 @@ TEST_F(GermanInflectorTest, VerbsRecordTheNonFiniteFormsEqualToTheRoot) {
     EXPECT_TRUE(German().SetClassAttributes(word, -1));
     EXPECT_EQ(word.GetEntryAttribute(0, 1), 1) << "form 1 is the root";
     EXPECT_EQ(word.GetEntryAttribute(1, 1), 1) << "with its particle in front";
-    EXPECT_EQ(word.GetEntryAttribute(2, 1), 0);
+    EXPECT_EQ(word.GetEntryAttribute(2, 1), 0b111101) << "a noun keeps its class's record";
 
     std::uint8_t mask = 0;
     EXPECT_TRUE(German().SpecialForm("gemacht", word, 0, 1, mask));

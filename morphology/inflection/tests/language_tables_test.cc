@@ -39,10 +39,16 @@ namespace {
 
 // The French verb group of the present participle used as an adjective.
 constexpr std::uint8_t kFrenchParticipleGroup = 10;
+// The German verb groups of the declined past and present participles.
+constexpr std::uint8_t kGermanPastParticipleGroup = 7;
+constexpr std::uint8_t kGermanPresentParticipleGroup = 8;
+// The German verb feature of a separable verb.
+constexpr std::uint32_t kSeparable = 64;
 
 // The feature bits of a noun's gender.
 constexpr std::uint32_t kMasculine = 0x800;
 constexpr std::uint32_t kFeminine = 0x1000;
+constexpr std::uint32_t kNeuter = 0x2000;
 
 struct Language {
     std::int32_t code;
@@ -58,7 +64,7 @@ void PrintTo(const Language& language, std::ostream* out) {
 const Language kLanguages[] = {
     {kLangEnglish, "English", "en_US"},   {kLangSpanish, "Spanish", "es_ES"},
     {kLangFrench, "French", "fr_FR"},     {kLangItalian, "Italian", "it_IT"},
-    {kLangPortuguese, "Portug", "pt_BR"},
+    {kLangPortuguese, "Portug", "pt_BR"}, {kLangGerman, "German", "de_DE"},
 };
 
 std::string Utf8(const CDynString& text) {
@@ -140,8 +146,8 @@ std::string Describe(const Word& word) {
 
 // The words of the common-word list of a language: lines "[PoS]" open the
 // words of a part of speech, the other lines hold words separated by
-// blanks; a word may end in ":M" or ":F" for its gender; "#" starts a
-// comment.
+// blanks; a word may end in ":M", ":F" or ":N" for its gender; "#" starts
+// a comment.
 std::vector<Word> CommonWords(const std::string& stem) {
     std::vector<Word> words;
     std::uint8_t part_of_speech = 0;
@@ -164,7 +170,8 @@ std::vector<Word> CommonWords(const std::string& stem) {
             word.part_of_speech = part_of_speech;
             const std::size_t colon = token.find(':');
             if (colon != std::string::npos) {
-                word.features = token.substr(colon + 1) == "F" ? kFeminine : kMasculine;
+                const std::string gender = token.substr(colon + 1);
+                word.features = gender == "F" ? kFeminine : gender == "N" ? kNeuter : kMasculine;
                 token.erase(colon);
             }
             word.root = CDynString(platform::EngineName(token).c_str());
@@ -194,6 +201,17 @@ const std::map<std::string, std::vector<UncheckedGroup>>& UncheckedGroups() {
              {kPosVerb, 10,
               "present participles used as adjectives: the dictionary holds only the "
               "lexicalised ones"},
+         }},
+        {"German",
+         {
+             {kPosVerb, 3,
+              "subjunctive I: the dictionary lacks the forms in -est and -et of most verbs"},
+             {kPosVerb, 4,
+              "subjunctive II: the dictionary holds the strong forms of the common verbs only"},
+             {kPosVerb, 6,
+              "imperative: the dictionary lacks the du forms without -e of most verbs"},
+             {kPosVerb, 7, "declined past participles: the dictionary holds only some"},
+             {kPosVerb, 8, "declined present participles: the dictionary holds only some"},
          }},
         {"Portug",
          {
@@ -262,10 +280,27 @@ protected:
         return forms;
     }
 
+    // The first form of `word` that reads as `form` does.
+    Form FirstFormLike(const Word& word, const Form& form) {
+        for (const Form& other : FormsOf(word)) {
+            if (other.text == form.text) {
+                return other;
+            }
+        }
+        return form;
+    }
+    static bool IsGermanDeclinedParticiple(const Form& form) {
+        return form.group == kGermanPastParticipleGroup ||
+               form.group == kGermanPresentParticipleGroup;
+    }
+
     // The reading that analysing `form` of `word` must give: its root, its
     // part of speech and its item. Forms 2 to 4 of a French verb's group 10
     // (the present participle used as an adjective) give an adjective
-    // reading of the participle, item {0, 1, form}.
+    // reading of the participle, item {0, 1, form}; a German verb's groups 7
+    // and 8 (the declined participles) an adjective reading of the
+    // participle, the item of its declension ending, unless an earlier
+    // group holds the same form (besuchte).
     struct Expected {
         CDynString root;
         std::uint8_t part_of_speech;
@@ -280,6 +315,23 @@ protected:
             for (const Form& participle : FormsOf(word)) {
                 if (participle.group == form.group && participle.form == 1) {
                     return {participle.text, kPosAdjective, item(1, form.form)};
+                }
+            }
+        }
+        if (language_.code == kLangGerman && word.part_of_speech == kPosVerb &&
+            IsGermanDeclinedParticiple(FirstFormLike(word, form))) {
+            const struct {
+                const char* ending;
+                int group;
+                int form;
+            } declensions[] = {{"e", 1, 1}, {"er", 5, 1}, {"en", 1, 2}, {"em", 5, 3}, {"es", 7, 1}};
+            const std::string text = Text(form.text);
+            for (const auto& declension : declensions) {
+                const std::string ending = declension.ending;
+                if (text.ends_with(ending)) {
+                    const std::string root = text.substr(0, text.size() - ending.size());
+                    return {CDynString(root.c_str()), kPosAdjective,
+                            item(declension.group, declension.form)};
                 }
             }
         }
@@ -414,12 +466,37 @@ protected:
 };
 
 // The known misses of each language, with their reasons.
+// Keys spell umlauts out, so that no ending strips an umlaut: the forms
+// of an umlaut plural or comparison are found through a dictionary's form
+// index, which holds every form.
+const char* const kUmlaut = "umlaut plural or comparison: found through the form index";
+// Analysis takes the first "GE" of a word for the ge- of a participle; in
+// these participles it belongs to the verb. Found through the form index.
+const char* const kOwnGe =
+    "participle holding the letters ge of its verb, which analysis takes for ge-";
+
 const std::map<std::string, std::vector<Miss>>& KnownAnalysisMisses() {
     static const std::map<std::string, std::vector<Miss>> misses = {
         {"English", {}},
         {"Spanish", {}},
         {"French", {}},
         {"Italian", {}},
+        {"German",
+         {
+             {"Verb 72 gebären:", kOwnGe},
+             {"Adj. 10 hoch:", kUmlaut},
+             {"Adj. 11 nah:", kUmlaut},
+             {"Adj. 6 arm:", kUmlaut},
+             {"Adj. 7 alt:", kUmlaut},
+             {"Adj. 8 groß:", kUmlaut},
+             {"Noun 2 Baum:", kUmlaut},
+             {"Noun 23 Hand:", kUmlaut},
+             {"Noun 24 Mutter:", kUmlaut},
+             {"Noun 3 Mann:", kUmlaut},
+             {"Noun 31 Haus:", kUmlaut},
+             {"Noun 6 Vater:", kUmlaut},
+             {"Noun 7 Garten:", kUmlaut},
+         }},
         {"Portug",
          {
              // The object forms nos and vos have the key of the subject forms
@@ -446,6 +523,15 @@ const std::map<std::string, std::vector<Miss>>& KnownSpellingMisses() {
     // Italian adjectives of nationality or relation have no superlative in
     // use, and the spelling dictionary lacks the superlatives of a few more.
     static const char* const kNoSuperlative = "superlative missing from the spelling dictionary";
+    // Participles, present participles and second persons of the preterite
+    // that the German spelling dictionary lacks.
+    static const char* const kMissingGerman = "form missing from the spelling dictionary";
+    // The genitive in -es of a noun that the dictionary gives in -s only.
+    static const char* const kGenitiveEs = "genitive in -es, the dictionary has -s";
+    // Plurals of nouns that the dictionary holds in the singular only.
+    static const char* const kNoPlural = "plural of a noun used in the singular";
+    // Geschehen has third persons only.
+    static const char* const kImpersonal = "second person of the impersonal geschehen";
     // The spelling dictionary holds sedere as a noun only.
     static const char* const kSedere = "form of sedere, missing from the spelling dictionary";
     static const std::map<std::string, std::vector<Miss>> misses = {
@@ -586,6 +672,27 @@ const std::map<std::string, std::vector<Miss>>& KnownSpellingMisses() {
              {"piovvi", "first person of the impersonal piovere"},
              {"sorrisa", "feminine participle of sorridere, missing from the spelling dictionary"},
          }},
+        {"German",
+         {
+             {"Abendes", kGenitiveEs},      {"Problemes", kGenitiveEs},
+             {"Telefones", kGenitiveEs},    {"Papieres", kGenitiveEs},
+             {"Gesundheiten", kNoPlural},   {"Musiken", kNoPlural},
+             {"Polizeien", kNoPlural},      {"Kapitalismen", kNoPlural},
+             {"härteste", kMissingGerman},  {"härtestem", kMissingGerman},
+             {"härtesten", kMissingGerman}, {"härtester", kMissingGerman},
+             {"härtestes", kMissingGerman}, {"meistem", kMissingGerman},
+             {"meister", kMissingGerman},   {"meistes", kMissingGerman},
+             {"gedurft", kMissingGerman},   {"genas", kMissingGerman},
+             {"genasen", kMissingGerman},   {"genasest", kMissingGerman},
+             {"genast", kMissingGerman},    {"quoll", kMissingGerman},
+             {"gesollt", kMissingGerman},   {"gefochten", kMissingGerman},
+             {"gelächelt", kMissingGerman}, {"dürfend", kMissingGerman},
+             {"gefallend", kMissingGerman}, {"bliesest", kMissingGerman},
+             {"bliest", kMissingGerman},    {"wuschst", kMissingGerman},
+             {"erloschst", kMissingGerman}, {"geschiehst", kImpersonal},
+             {"gescheht", kImpersonal},     {"geschahst", kImpersonal},
+             {"geschaht", kImpersonal},
+         }},
         {"Portug",
          {
              {"convinda", kIntransitive},
@@ -598,7 +705,57 @@ const std::map<std::string, std::vector<Miss>>& KnownSpellingMisses() {
 }
 const std::map<std::string, std::vector<Miss>>& KnownCommonWordMisses() {
     static const std::map<std::string, std::vector<Miss>> misses = {
-        {"English", {}}, {"Spanish", {}}, {"French", {}}, {"Italian", {}}, {"Portug", {}},
+        {"English", {}},
+        {"Spanish", {}},
+        {"French", {}},
+        {"Italian", {}},
+        {"Portug", {}},
+        {"German",
+         {
+             {"Verb 1 gehören:", kOwnGe},   {"Verb 1 gewöhnen:", kOwnGe},
+             {"Verb 12 gewinnen:", kOwnGe}, {"Verb 23 genießen:", kOwnGe},
+             {"Verb 25 betrügen:", kOwnGe}, {"Verb 56 empfangen:", kOwnGe},
+             {"Verb 65 vergehen:", kOwnGe}, {"Verb 67 erziehen:", kOwnGe},
+             {"Adj. 10 hoch:", kUmlaut},    {"Adj. 11 nah:", kUmlaut},
+             {"Adj. 6 arm:", kUmlaut},      {"Adj. 6 dumm:", kUmlaut},
+             {"Adj. 6 jung:", kUmlaut},     {"Adj. 6 klug:", kUmlaut},
+             {"Adj. 6 krank:", kUmlaut},    {"Adj. 6 lang:", kUmlaut},
+             {"Adj. 6 scharf:", kUmlaut},   {"Adj. 6 schwach:", kUmlaut},
+             {"Adj. 6 stark:", kUmlaut},    {"Adj. 6 warm:", kUmlaut},
+             {"Adj. 7 alt:", kUmlaut},      {"Adj. 7 gesund:", kUmlaut},
+             {"Adj. 7 hart:", kUmlaut},     {"Adj. 7 kalt:", kUmlaut},
+             {"Adj. 7 kurz:", kUmlaut},     {"Adj. 8 groß:", kUmlaut},
+             {"Noun 2 Arzt:", kUmlaut},     {"Noun 2 Ball:", kUmlaut},
+             {"Noun 2 Bauch:", kUmlaut},    {"Noun 2 Baum:", kUmlaut},
+             {"Noun 2 Fluss:", kUmlaut},    {"Noun 2 Fuß:", kUmlaut},
+             {"Noun 2 Gast:", kUmlaut},     {"Noun 2 Hof:", kUmlaut},
+             {"Noun 2 Kopf:", kUmlaut},     {"Noun 2 Markt:", kUmlaut},
+             {"Noun 2 Platz:", kUmlaut},    {"Noun 2 Raum:", kUmlaut},
+             {"Noun 2 Satz:", kUmlaut},     {"Noun 2 Schrank:", kUmlaut},
+             {"Noun 2 Sohn:", kUmlaut},     {"Noun 2 Stuhl:", kUmlaut},
+             {"Noun 2 Traum:", kUmlaut},    {"Noun 2 Turm:", kUmlaut},
+             {"Noun 2 Zahn:", kUmlaut},     {"Noun 2 Zug:", kUmlaut},
+             {"Noun 23 Angst:", kUmlaut},   {"Noun 23 Bank:", kUmlaut},
+             {"Noun 23 Frucht:", kUmlaut},  {"Noun 23 Hand:", kUmlaut},
+             {"Noun 23 Kraft:", kUmlaut},   {"Noun 23 Kuh:", kUmlaut},
+             {"Noun 23 Kunst:", kUmlaut},   {"Noun 23 Maus:", kUmlaut},
+             {"Noun 23 Nacht:", kUmlaut},   {"Noun 23 Nuss:", kUmlaut},
+             {"Noun 23 Stadt:", kUmlaut},   {"Noun 23 Wand:", kUmlaut},
+             {"Noun 23 Wurst:", kUmlaut},   {"Noun 24 Mutter:", kUmlaut},
+             {"Noun 24 Tochter:", kUmlaut}, {"Noun 3 Gott:", kUmlaut},
+             {"Noun 3 Mann:", kUmlaut},     {"Noun 3 Mund:", kUmlaut},
+             {"Noun 3 Wald:", kUmlaut},     {"Noun 31 Amt:", kUmlaut},
+             {"Noun 31 Blatt:", kUmlaut},   {"Noun 31 Buch:", kUmlaut},
+             {"Noun 31 Dach:", kUmlaut},    {"Noun 31 Dorf:", kUmlaut},
+             {"Noun 31 Glas:", kUmlaut},    {"Noun 31 Haus:", kUmlaut},
+             {"Noun 31 Land:", kUmlaut},    {"Noun 31 Rad:", kUmlaut},
+             {"Noun 31 Schloss:", kUmlaut}, {"Noun 31 Volk:", kUmlaut},
+             {"Noun 31 Wort:", kUmlaut},    {"Noun 6 Apfel:", kUmlaut},
+             {"Noun 6 Bruder:", kUmlaut},   {"Noun 6 Mantel:", kUmlaut},
+             {"Noun 6 Vater:", kUmlaut},    {"Noun 6 Vogel:", kUmlaut},
+             {"Noun 7 Boden:", kUmlaut},    {"Noun 7 Garten:", kUmlaut},
+             {"Noun 7 Laden:", kUmlaut},    {"Noun 7 Ofen:", kUmlaut},
+         }},
     };
     return misses;
 }
@@ -1090,4 +1247,186 @@ TEST_P(PortugueseTablesTest, InflectedFormsAnalyseToTheirWordWithTheirItems) {
 INSTANTIATE_TEST_SUITE_P(Portuguese, PortugueseTablesTest, ::testing::Values(kLanguages[4]),
                          [](const ::testing::TestParamInfo<Language>&) {
                              return std::string("Portuguese");
+                         });
+
+// The German tables as the generators and the analysis rely on them.
+class GermanTablesTest : public LanguageTablesTest {};
+
+TEST_P(GermanTablesTest, WordsWithoutATagInflectThroughTheClassOfTheirSpelling) {
+    ExpectForms({
+        {"machen", kPosVerb, 1, 2, "gemacht"},
+        {"machen", kPosVerb, 2, 2, "machst"},
+        {"studieren", kPosVerb, 1, 2, "studiert"},
+        {"arbeiten", kPosVerb, 2, 2, "arbeitest"},
+        {"öffnen", kPosVerb, 2, 3, "öffnet"},
+        {"reisen", kPosVerb, 2, 2, "reist"},
+        {"sammeln", kPosVerb, 2, 1, "sammle"},
+        {"ändern", kPosVerb, 1, 2, "geändert"},
+        {"heiraten", kPosVerb, 1, 2, "geheiratet"},
+        {"haben", kPosVerb, 2, 3, "hat"},
+        {"sein", kPosVerb, 2, 1, "bin"},
+        {"werden", kPosVerb, 1, 2, "geworden"},
+        {"können", kPosVerb, 2, 1, "kann"},
+        {"singen", kPosVerb, 5, 1, "sang"},
+        {"singen", kPosVerb, 1, 2, "gesungen"},
+        {"fahren", kPosVerb, 2, 3, "fährt"},
+        {"verstehen", kPosVerb, 1, 2, "verstanden"},
+        {"bekommen", kPosVerb, 1, 2, "bekommen"},
+        {"erfahren", kPosVerb, 5, 1, "erfuhr"},
+        {"empfinden", kPosVerb, 1, 2, "empfunden"},
+        {"geben", kPosVerb, 6, 2, "gib"},
+        {"nehmen", kPosVerb, 2, 3, "nimmt"},
+        {"halten", kPosVerb, 2, 3, "hält"},
+        {"laden", kPosVerb, 2, 3, "lädt"},
+        {"essen", kPosVerb, 1, 2, "gegessen"},
+        {"vergessen", kPosVerb, 5, 1, "vergaß"},
+        {"schneiden", kPosVerb, 5, 1, "schnitt"},
+        {"helfen", kPosVerb, 4, 1, "hülfe"},
+        {"gehen", kPosVerb, 7, 1, "gegangene"},
+        {"denken", kPosVerb, 5, 1, "dachte"},
+        {"tun", kPosVerb, 1, 3, "tuend"},
+    });
+}
+
+TEST_P(GermanTablesTest, NounsAndAdjectivesInflectThroughTheClassOfTheirSpellingAndGender) {
+    const struct {
+        const char* root;
+        std::uint8_t part_of_speech;
+        std::uint32_t gender;
+        const char* specs;
+        std::uint8_t group;
+        std::uint8_t form;
+        const char* expected;
+    } cases[] = {
+        {"Haus", kPosNoun, kNeuter, "", 6, 1, "Häuser"},
+        {"Haus", kPosNoun, kNeuter, "", 6, 3, "Häusern"},
+        {"Haus", kPosNoun, kNeuter, "", 5, 4, "Hauses"},
+        {"Rathaus", kPosNoun, kNeuter, "+GerNounPl=4", 6, 1, "Rathäuser"},
+        {"Museum", kPosNoun, kNeuter, "", 6, 1, "Museen"},
+        {"Lehrerin", kPosNoun, kFeminine, "", 4, 1, "Lehrerinnen"},
+        {"Student", kPosNoun, kMasculine, "", 1, 2, "Studenten"},
+        {"Herr", kPosNoun, kMasculine, "", 1, 2, "Herrn"},
+        {"Herr", kPosNoun, kMasculine, "", 2, 1, "Herren"},
+        {"Name", kPosNoun, kMasculine, "", 1, 4, "Namens"},
+        {"Vater", kPosNoun, kMasculine, "", 2, 3, "Vätern"},
+        {"Zeitung", kPosNoun, 0, "", 4, 1, "Zeitungen"},
+        {"Mädchen", kPosNoun, 0, "", 5, 4, "Mädchens"},
+        {"Ergebnis", kPosNoun, kNeuter, "", 6, 1, "Ergebnisse"},
+        {"Bus", kPosNoun, kMasculine, "", 1, 4, "Busses"},
+        {"klein", kPosAdjective, 0, "", 1, 1, "kleine"},
+        {"klein", kPosAdjective, 0, "", 5, 1, "kleiner"},
+        {"klein", kPosAdjective, 0, "", 9, 1, "kleinere"},
+        {"alt", kPosAdjective, 0, "", 9, 1, "ältere"},
+        {"alt", kPosAdjective, 0, "", 17, 2, "ältesten"},
+        {"hoch", kPosAdjective, 0, "", 1, 1, "hohe"},
+        {"nah", kPosAdjective, 0, "", 17, 1, "nächste"},
+        {"gut", kPosAdjective, 0, "", 9, 5, "besser"},
+        {"dunkel", kPosAdjective, 0, "", 1, 1, "dunkle"},
+        {"heiß", kPosAdjective, 0, "", 17, 1, "heißeste"},
+        {"lila", kPosAdjective, 0, "", 5, 1, "lila"},
+        {"der", kPosArticle, 0, "", 1, 3, "dem"},
+        {"der", kPosRelative, 0, "", 4, 3, "denen"},
+        {"mein", kPosPossessiveAdjective, 0, "", 2, 1, "meine"},
+        {"dieser", kPosDemonstrative, 0, "", 3, 1, "dieses"},
+        {"gern", kPosAdverb, 0, "", 1, 2, "lieber"},
+    };
+    for (const auto& c : cases) {
+        const CLexEntryRef entry = LexEntry(
+            c.part_of_speech,
+            rules_.FindRule(c.root, c.part_of_speech, CFeatureBits::CFeatureBitsOf(c.gender)),
+            c.gender, c.specs);
+        EXPECT_EQ(Generate(Inflector(), entry, c.root, c.group, c.form), c.expected)
+            << c.root << " " << int{c.group} << "/" << int{c.form};
+    }
+    EXPECT_EQ(Generate(Inflector(), LexEntry(kPosArticle, 1), "der", 1, 1), "der");
+    std::string article;
+    for (std::uint8_t form = 1; form <= 4; ++form) {
+        article += Generate(Inflector(), LexEntry(kPosArticle, 1), "der", 1, form) + " ";
+    }
+    EXPECT_EQ(article, "der den dem des ");
+}
+
+TEST_P(GermanTablesTest, ThePersonalPronounsHaveTheirHiddenForms) {
+    const CLexEntryRef ich = LexEntry(kPosPersonalPronoun, 1);
+    EXPECT_EQ(Generate(Inflector(), ich, "ich", 1, 5), "mir") << "after a preposition";
+    EXPECT_EQ(Generate(Inflector(), ich, "ich", 1, 6), "mich") << "reflexive";
+    const CLexEntryRef er = LexEntry(kPosPersonalPronoun, 3);
+    EXPECT_EQ(Generate(Inflector(), er, "er", 1, 6), "sich");
+}
+
+TEST_P(GermanTablesTest, AClassRecordsTheFormsThatAreItsRoot) {
+    // Cell 1 of a verb is the inflector's to compute; a masculine noun
+    // keeps its nominative, accusative, dative and radical (1 + 2 + 4 + 16).
+    const struct {
+        std::uint8_t part_of_speech;
+        std::uint8_t tag;
+        std::uint8_t cell1;
+    } cases[] = {{kPosVerb, 1, 0}, {kPosNoun, 1, 23}, {kPosNoun, 8, 17}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Inflector().SelectForm(c.part_of_speech, c.tag));
+        EXPECT_EQ(Inflector().GetCurrentAttributes().GetAt(1), c.cell1)
+            << int{c.part_of_speech} << " " << int{c.tag};
+    }
+    ASSERT_TRUE(Inflector().SelectForm(kPosVerb, 1));
+    EXPECT_EQ(Inflector().GetCurrentAttributes().GetAt(2), 40) << "wir and sie machen";
+}
+
+TEST_P(GermanTablesTest, AnUmlautPluralIsFoundThroughTheFormIndex) {
+    dictionary_->Clear();
+    dictionary_->Add(DictEntry("Haus", kPosNoun, 0, kNeuter));
+    CTaggedTextList items;
+    ASSERT_TRUE(inflector_.FormItems("Haus", kPosNoun,
+                                     rules_.FindRule("Haus", kPosNoun, CFeatureBits()),
+                                     CAttrSpecList(), items));
+    for (std::uint32_t i = 0; i < items.GetCount(); ++i) {
+        const CTaggedText& item = items.GetAt(i);
+        dictionary_->AddForm(item.text.GetStr(), "Haus", item.flag1, item.flag2);
+    }
+    CFormResult result(kLangGerman, kLangEnglish);
+    EXPECT_TRUE(Inflector().AnalyzeForm(CLangString("HAEUSER", kLangGerman), result));
+    ASSERT_EQ(result.GetEntryCount(), 1);
+    EXPECT_EQ(Text(result.GetEntryRoot(0)), "Haus");
+    EXPECT_NE((" " + Items(result, 0)).find(" 6/1:Häuser"), std::string::npos) << Items(result, 0);
+}
+
+TEST_P(GermanTablesTest, TheAuxiliariesAndModalsHaveTheirFixedTags) {
+    const struct {
+        const char* verb;
+        std::uint8_t tag;
+    } cases[] = {{"dürfen", 69}, {"haben", 89},   {"können", 100}, {"mögen", 114}, {"müssen", 115},
+                 {"sein", 139},  {"sollen", 145}, {"werden", 159}, {"wollen", 162}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(rules_.FindRule(c.verb, kPosVerb, CFeatureBits()), c.tag) << c.verb;
+    }
+}
+
+TEST_P(GermanTablesTest, ASeparableVerbIsInflectedWithoutTheParticleOfItsEntry) {
+    const CLexEntryRef entry =
+        LexEntry(kPosVerb, rules_.FindRule("anfangen", kPosVerb, CFeatureBits()), kSeparable,
+                 "+Separable=an");
+    EXPECT_EQ(Generate(Inflector(), entry, "anfangen", 1, 2), "angefangen");
+    EXPECT_EQ(Generate(Inflector(), entry, "anfangen", 2, 1), "an|fange");
+    EXPECT_EQ(Generate(Inflector(), entry, "anfangen", 5, 3), "an|fing");
+}
+
+TEST_P(GermanTablesTest, InflectedFormsAnalyseToTheirWordWithTheirItems) {
+    ExpectAnalyses({
+        {"GEMACHT", "machen", kPosVerb, "1/2:gemacht"},
+        {"SANG", "singen", kPosVerb, "5/1:sang 5/3:sang"},
+        {"SANGEN", "singen", kPosVerb, "5/4:sangen 5/6:sangen"},
+        {"ARBEITETE", "arbeiten", kPosVerb,
+         "4/1:arbeitete 4/3:arbeitete 5/1:arbeitete 5/3:arbeitete"},
+        {"VERSTANDEN", "verstehen", kPosVerb, "1/2:verstanden 5/4:verstanden 5/6:verstanden"},
+        {"GETRUNKEN", "trinken", kPosVerb, "1/2:getrunken"},
+        {"HAETTE", "haben", kPosVerb, "4/1:hätte 4/3:hätte"},
+        {"KLEINEN", "klein", kPosAdjective,
+         "1/2:kleinen 1/3:kleinen 1/4:kleinen 2/3:kleinen 2/4:kleinen 3/3:kleinen 3/4:kleinen "
+         "4/1:kleinen 4/2:kleinen 4/3:kleinen 4/4:kleinen 5/2:kleinen 5/4:kleinen 7/4:kleinen "
+         "8/3:kleinen"},
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(German, GermanTablesTest, ::testing::Values(kLanguages[5]),
+                         [](const ::testing::TestParamInfo<Language>&) {
+                             return std::string("German");
                          });

@@ -33,6 +33,7 @@ TEST(MorphTableEntryTest, KeysPartsAndAlternatives) {
         {4, "ie,o{x}", kLangSpanish, "IE,O", '}', 4, {"X"}, "IE", "O{X}"},
         {0, "ie,o", kLangSpanish, "IE,O", 'O', 0, {}, "", ""},
         {16, "\"er", kLangGerman, "\"ER", 'R', 0, {}, "", ""},
+        {20, "ä,st", kLangGerman, "AE,ST", 'T', 0, {}, "AE", "ST"}, // two parts with 0x10
         {16, "äß", kLangGerman, "AESS", 'S', 0, {}, "", ""},
         {0, "", kLangEnglish, "", '\0', 0, {}, "", ""},
     };

@@ -39,6 +39,7 @@ TEST(SpecificationCheckTest, TakesWhatTheSenseCanCarryInEitherLanguage) {
         {"+NonHeadwordInTrans", kPosNoun, kLangEnglish, kLangSpanish, ""},
         {"+Separable+AlwaysSeparated", kPosVerb, kLangSpanish, kLangEnglish, ""},
         {"+Separable=auf", kPosVerb, kLangGerman, kLangEnglish, ""},
+        {"+Estar", kPosAdjective, kLangEnglish, kLangSpanish, ""},
         {"+GerNounPl=2", kPosNoun, kLangGerman, kLangEnglish, ""},
         {"+GerNounPl=0", kPosNoun, kLangEnglish, kLangGerman, ""},
         {"+Suffix", kPosNoun, kLangGerman, kLangFrench, ""},
@@ -72,6 +73,10 @@ TEST(SpecificationCheckTest, NamesTheSpecificationAndItsFault) {
          "+ForceSubj: no Verb of German or English carries it"},
         {"+GerNounPl=1", kPosNoun, kLangSpanish, kLangEnglish,
          "+GerNounPl=1: no Noun of Spanish or English carries it"},
+        {"+Estar", kPosAdjective, kLangFrench, kLangEnglish,
+         "+Estar: no Adjective of French or English carries it"},
+        {"+Estar", kPosNoun, kLangEnglish, kLangSpanish,
+         "+Estar: no Noun of English or Spanish carries it"},
         // Values.
         {"+Feminine=2", kPosNoun, kLangSpanish, kLangEnglish, "+Feminine=2: takes no value"},
         {"+TPofS=Nuon", kPosAdjective, kLangSpanish, kLangEnglish,

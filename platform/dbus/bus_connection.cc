@@ -1,0 +1,294 @@
+#include "platform/dbus/bus_connection.h"
+
+#include <map>
+#include <sdbus-c++/sdbus-c++.h>
+#include <thread>
+
+#include "platform/dbus/bus_text.h"
+
+namespace {
+
+constexpr const char* kFailedError = "org.freedesktop.DBus.Error.Failed";
+
+// The codes of a signature: "av" is one code, every other character one.
+std::vector<std::string> SignatureCodes(const std::string& signature) {
+    std::vector<std::string> codes;
+    for (std::size_t i = 0; i < signature.size(); ++i) {
+        if (signature[i] == 'a' && i + 1 < signature.size()) {
+            codes.push_back(signature.substr(i, 2));
+            ++i;
+        } else {
+            codes.emplace_back(1, signature[i]);
+        }
+    }
+    return codes;
+}
+
+BusVariant ReadVariant(const sdbus::Variant& variant) {
+    const std::string type = variant.peekValueType();
+    if (type == "i") {
+        return variant.get<std::int32_t>();
+    }
+    if (type == "b") {
+        return variant.get<bool>();
+    }
+    if (type == "d") {
+        return variant.get<double>();
+    }
+    if (type == "s") {
+        return Utf16FromUtf8(variant.get<std::string>());
+    }
+    return BusOtherValue{type};
+}
+
+sdbus::Variant WriteVariant(const BusVariant& value) {
+    if (const auto* number = std::get_if<std::int32_t>(&value)) {
+        return sdbus::Variant(*number);
+    }
+    if (const auto* flag = std::get_if<bool>(&value)) {
+        return sdbus::Variant(*flag);
+    }
+    if (const auto* real = std::get_if<double>(&value)) {
+        return sdbus::Variant(*real);
+    }
+    if (const auto* text = std::get_if<std::u16string>(&value)) {
+        return sdbus::Variant(Utf8FromUtf16(*text));
+    }
+    throw sdbus::Error(kFailedError, "a variant of another type cannot be sent");
+}
+
+std::vector<BusValue> ReadValues(sdbus::Message& message, const std::string& signature) {
+    std::vector<BusValue> values;
+    for (const std::string& code : SignatureCodes(signature)) {
+        if (code == "i") {
+            std::int32_t number = 0;
+            message >> number;
+            values.emplace_back(number);
+        } else if (code == "b") {
+            bool flag = false;
+            message >> flag;
+            values.emplace_back(flag);
+        } else if (code == "s") {
+            std::string text;
+            message >> text;
+            values.emplace_back(Utf16FromUtf8(text));
+        } else if (code == "o") {
+            sdbus::ObjectPath path;
+            message >> path;
+            values.emplace_back(BusObjectPath{path});
+        } else if (code == "v") {
+            sdbus::Variant variant;
+            message >> variant;
+            values.emplace_back(ReadVariant(variant));
+        } else if (code == "av") {
+            std::vector<sdbus::Variant> variants;
+            message >> variants;
+            std::vector<BusVariant> read;
+            for (const sdbus::Variant& variant : variants) {
+                read.push_back(ReadVariant(variant));
+            }
+            values.emplace_back(std::move(read));
+        } else {
+            throw sdbus::Error(kFailedError, "unsupported signature " + signature);
+        }
+    }
+    return values;
+}
+
+void WriteValues(sdbus::Message& message, const std::vector<BusValue>& values,
+                 const std::string& signature) {
+    const std::vector<std::string> codes = SignatureCodes(signature);
+    if (codes.size() != values.size()) {
+        throw sdbus::Error(kFailedError, "wrong number of values for " + signature);
+    }
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        const BusValue& value = values[i];
+        const std::string& code = codes[i];
+        if (code == "i" && std::holds_alternative<std::int32_t>(value)) {
+            message << std::get<std::int32_t>(value);
+        } else if (code == "b" && std::holds_alternative<bool>(value)) {
+            message << std::get<bool>(value);
+        } else if (code == "s" && std::holds_alternative<std::u16string>(value)) {
+            message << Utf8FromUtf16(std::get<std::u16string>(value));
+        } else if (code == "o" && std::holds_alternative<BusObjectPath>(value)) {
+            message << sdbus::ObjectPath(std::get<BusObjectPath>(value).path);
+        } else if (code == "v" && std::holds_alternative<BusVariant>(value)) {
+            message << WriteVariant(std::get<BusVariant>(value));
+        } else if (code == "av" && std::holds_alternative<std::vector<BusVariant>>(value)) {
+            std::vector<sdbus::Variant> variants;
+            for (const BusVariant& item : std::get<std::vector<BusVariant>>(value)) {
+                variants.push_back(WriteVariant(item));
+            }
+            message << variants;
+        } else {
+            throw sdbus::Error(kFailedError, "a value does not match the signature " + signature);
+        }
+    }
+}
+
+} // namespace
+
+struct BusConnection::State {
+    std::unique_ptr<sdbus::IConnection> connection;
+    std::map<std::string, std::unique_ptr<sdbus::IObject>> objects;
+    // Removed objects, which still answer (their handlers find nothing)
+    // until they are freed. A handler may remove its own object, so they are
+    // freed only outside their handlers: when a call to a live object or a
+    // signal arrives.
+    std::vector<std::pair<std::string, std::unique_ptr<sdbus::IObject>>> retired;
+    std::function<void(const std::string&)> peerLeft;
+    bool watchingPeers = false;
+    // The thread of ServeInBackground. The library's own serving thread
+    // would end the process when the bus goes away; this one ends quietly.
+    std::thread servingThread;
+};
+
+BusConnection::BusConnection(std::unique_ptr<State> state) : state_(std::move(state)) {}
+
+BusConnection::~BusConnection() {
+    StopServing();
+    state_->objects.clear();
+    state_->retired.clear();
+}
+
+std::unique_ptr<BusConnection> BusConnection::OpenSessionBus(std::string& error) {
+    auto state = std::make_unique<State>();
+    try {
+        state->connection = sdbus::createSessionBusConnection();
+    } catch (const sdbus::Error& failure) {
+        error = failure.what();
+        return nullptr;
+    }
+    return std::unique_ptr<BusConnection>(new BusConnection(std::move(state)));
+}
+
+std::string BusConnection::UniqueName() const {
+    return state_->connection->getUniqueName();
+}
+
+bool BusConnection::RequestName(const std::string& name, std::string& error) {
+    try {
+        state_->connection->requestName(name);
+    } catch (const sdbus::Error& failure) {
+        error = failure.what();
+        return false;
+    }
+    return true;
+}
+
+bool BusConnection::AddObject(const std::string& path, std::vector<BusMethod> methods,
+                              std::string& error) {
+    if (state_->objects.count(path) != 0) {
+        error = "the object path " + path + " is taken";
+        return false;
+    }
+    try {
+        auto object = sdbus::createObject(*state_->connection, path);
+        for (BusMethod& method : methods) {
+            auto callback = [state = state_.get(), path, method](sdbus::MethodCall call) {
+                if (state->objects.count(path) != 0) {
+                    state->retired.clear();
+                }
+                BusReply answer;
+                try {
+                    answer = method.handler(
+                        BusCall{call.getSender(), ReadValues(call, method.inSignature)});
+                } catch (const sdbus::Error&) {
+                    throw;
+                } catch (const std::exception& failure) {
+                    // Only the bus's own errors may leave a handler.
+                    throw sdbus::Error(kFailedError, failure.what());
+                }
+                if (!answer.ok()) {
+                    throw sdbus::Error(answer.errorName, answer.errorMessage);
+                }
+                auto reply = call.createReply();
+                WriteValues(reply, answer.results, method.outSignature);
+                reply.send();
+            };
+            object->registerMethod(method.interfaceName, method.name, method.inSignature,
+                                   method.outSignature, std::move(callback));
+        }
+        object->finishRegistration();
+        state_->objects.emplace(path, std::move(object));
+    } catch (const sdbus::Error& failure) {
+        error = failure.what();
+        return false;
+    }
+    return true;
+}
+
+void BusConnection::RemoveObject(const std::string& path) {
+    const auto found = state_->objects.find(path);
+    if (found == state_->objects.end()) {
+        return;
+    }
+    state_->retired.emplace_back(path, std::move(found->second));
+    state_->objects.erase(found);
+}
+
+void BusConnection::WatchPeersLeaving(std::function<void(const std::string&)> handler) {
+    state_->peerLeft = std::move(handler);
+    if (state_->watchingPeers) {
+        return;
+    }
+    state_->watchingPeers = true;
+    state_->connection->addMatch(
+        "type='signal',sender='org.freedesktop.DBus',interface='org.freedesktop.DBus',"
+        "member='NameOwnerChanged'",
+        [state = state_.get()](sdbus::Message& signal) {
+            std::string name;
+            std::string oldOwner;
+            std::string newOwner;
+            signal >> name >> oldOwner >> newOwner;
+            if (!name.empty() && name[0] == ':' && newOwner.empty() && state->peerLeft) {
+                state->retired.clear();
+                state->peerLeft(name);
+            }
+        },
+        sdbus::floating_slot);
+}
+
+bool BusConnection::Serve() {
+    try {
+        state_->connection->enterEventLoop();
+    } catch (const sdbus::Error&) {
+        return false;
+    }
+    return true;
+}
+
+void BusConnection::ServeInBackground() {
+    if (state_->servingThread.joinable()) {
+        return;
+    }
+    state_->servingThread = std::thread([this] { Serve(); });
+}
+
+void BusConnection::StopServing() {
+    state_->connection->leaveEventLoop();
+    std::thread& thread = state_->servingThread;
+    if (thread.joinable() && thread.get_id() != std::this_thread::get_id()) {
+        thread.join();
+    }
+}
+
+BusReply BusConnection::Call(const std::string& destination, const std::string& path,
+                             const std::string& interfaceName, const std::string& method,
+                             const std::vector<BusValue>& arguments,
+                             const std::string& outSignature) {
+    try {
+        auto proxy = sdbus::createProxy(*state_->connection, destination, path);
+        auto call = proxy->createMethodCall(interfaceName, method);
+        std::string inSignature;
+        for (const BusValue& argument : arguments) {
+            static const char* const kCodes[] = {"i", "b", "s", "o", "v", "av"};
+            inSignature += kCodes[argument.index()];
+        }
+        WriteValues(call, arguments, inSignature);
+        auto reply = proxy->callMethod(call);
+        return BusReply{ReadValues(reply, outSignature), {}, {}};
+    } catch (const sdbus::Error& failure) {
+        return BusReply::Error(failure.getName(), failure.getMessage());
+    }
+}
