@@ -240,6 +240,10 @@ CDynString CEnglishGenerator::InflectNominalWord(const CDynString& text, const C
             form += 2;
         }
         break;
+    case kPosDemonstrative:
+        // "this", "these": the number of the noun it goes with.
+        form = TargetNumber(agreement, kAttrNumber) == kValueNumPlural ? 2 : 1;
+        break;
     case kPosAdjective:
     case kPosAdverb:
         switch (EntryNumber(entry, kAttrComparison)) {

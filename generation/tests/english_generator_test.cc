@@ -34,6 +34,8 @@ constexpr std::uint8_t kBookClass = 1;
 constexpr std::uint8_t kChildClass = 10;
 constexpr std::uint8_t kBigClass = 4;
 constexpr std::uint8_t kHeClass = 3;
+constexpr std::uint8_t kThisClass = 1;
+constexpr std::uint8_t kThatClass = 2;
 
 const Attributes kThirdPlural = {{kAttrNumber, kValueNumPlural}};
 const Attributes kFirstSingular = {{kAttrPerson, kValueFirstPerson}};
@@ -214,6 +216,9 @@ TEST_F(EnglishGeneratorTest, NominalWords) {
         {"he", kPosPersonalPronoun, kHeClass, {{kAttrCase, kValueCaseAccusative}}, "him"},
         {"he", kPosPersonalPronoun, kHeClass, {{kAttrCase, kValueCaseReflexive}}, "himself"},
         {"the", kPosArticle, 0, kThirdPlural, "the"},
+        {"this", kPosDemonstrative, kThisClass, {}, "this"},
+        {"this", kPosDemonstrative, kThisClass, kThirdPlural, "these"},
+        {"that", kPosDemonstrative, kThatClass, {{kAttrAgreeWith, agreesWithPlural}}, "those"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Nominal(Word(c.root, c.part_of_speech, c.tag, c.attributes)), c.result)

@@ -1,6 +1,7 @@
 // The everyday dictionaries as the build made them: the Spanish and French
-// nouns carry their gender, and the English analyzer over ESGEN finds the
-// words of the benchmark's everyday text.
+// nouns carry their gender, the English analyzer over ESGEN finds the words
+// of the benchmark's everyday text, and the Spanish analyzer over SEGEN
+// gives a verb form its person.
 
 #include <cctype>
 #include <cstdint>
@@ -16,8 +17,11 @@
 #include "core/dyn_string.h"
 #include "core/language_table.h"
 #include "model/access_path.h"
+#include "model/attr_operand.h"
 #include "model/trans_choice_array.h"
+#include "model/trans_choice_ref.h"
 #include "platform/system_name.h"
+#include "rulelang/vocabulary/attr_value.h"
 #include "rulelang/vocabulary/grammar_codes.h"
 #include "rulelang/vocabulary/part_of_speech.h"
 #include "tools/datatool/tests/english_analyzer.h"
@@ -172,6 +176,41 @@ TEST(EverydayDictionaries, TheEnglishAnalyzerFindsTheCoverageText) {
     }
     ASSERT_GT(coverage.words, 18000);
     EXPECT_GE(coverage.Print("coverage text"), kCoverageGoal);
+}
+
+// The Spanish analyzer over SEGEN gives a verb form the person and number
+// of its ending, which the rules read to say a dropped subject ("duermo":
+// "I sleep"); a form of two tenses keeps the person of both ("dormimos").
+TEST(EverydayDictionaries, TheSpanishAnalyzerGivesAVerbFormItsPerson) {
+    const DirectionAnalyzer spanish(kRun, "Spanish", kRun + "/SEGEN", kLangSpanish, kLangEnglish);
+    ASSERT_TRUE(spanish.IsReady());
+    // The forms of the rule language: "FirstSingular" to "ThirdPlural".
+    constexpr std::int32_t kFirstSingular = 14;
+    constexpr std::int32_t kSecondSingular = 15;
+    constexpr std::int32_t kThirdSingular = 16;
+    constexpr std::int32_t kFirstPlural = 17;
+    constexpr std::int32_t kSecondPlural = 18;
+    constexpr std::int32_t kThirdPlural = 19;
+    const auto person = [](std::int32_t form) {
+        return CAttrOperand(kAttrOperandForm, kPosVerb, CAttrValue(form));
+    };
+    const struct {
+        const char* word;
+        std::int32_t is;
+        std::int32_t isNot;
+    } cases[] = {
+        {"duermo", kFirstSingular, kThirdSingular},   {"duermes", kSecondSingular, kThirdSingular},
+        {"duerme", kThirdSingular, kFirstSingular},   {"dormimos", kFirstPlural, kThirdPlural},
+        {"dormís", kSecondPlural, kThirdPlural},      {"duermen", kThirdPlural, kThirdSingular},
+        {"durmió", kThirdSingular, kFirstSingular},   {"trabajaba", kFirstSingular, kThirdPlural},
+        {"trabajaba", kThirdSingular, kSecondPlural},
+    };
+    for (const auto& c : cases) {
+        const CTransChoiceRef choice =
+            spanish.Get().AnalyzeWord(CDynString(platform::EngineName(c.word).c_str()), 0, nullptr);
+        EXPECT_TRUE(choice.HasAttr(CAccessPath(), person(c.is))) << c.word << " " << c.is;
+        EXPECT_FALSE(choice.HasAttr(CAccessPath(), person(c.isNot))) << c.word << " " << c.isNot;
+    }
 }
 
 } // namespace

@@ -77,32 +77,46 @@ TEST_F(LvtransEndToEnd, TranslatesTheShippedSample) {
     EXPECT_EQ(errors_, "") << "a translation says nothing on standard error";
 }
 
-// The everyday sentences with their Spanish written down beforehand, one
-// "English<TAB>Spanish" pair a line: each translates as written.
+// The everyday sentences of each direction with their translation written
+// down beforehand, one "source<TAB>target" pair a line: each translates as
+// written.
 TEST_F(LvtransEndToEnd, TranslatesTheGoldenSentences) {
-    std::istringstream pairs(
-        ReadAll(std::string(LV_SOURCE_DIR) + "/data/samples/golden.en-es.tsv"));
-    std::string english;
-    std::string spanish;
-    std::string line;
-    while (std::getline(pairs, line)) {
-        const std::size_t tab = line.find('\t');
-        ASSERT_NE(tab, std::string::npos) << line;
-        english += line.substr(0, tab) + "\n";
-        spanish += line.substr(tab + 1) + "\n";
-    }
-    ASSERT_FALSE(english.empty());
-    EXPECT_EQ(Run({"--from", "en", "--to", "es", Input(english)}), 0) << errors_;
-    std::istringstream expected(spanish);
-    std::istringstream got(output_);
-    std::istringstream source(english);
-    std::string want;
-    std::string have;
-    while (std::getline(expected, want)) {
-        std::getline(source, line);
-        have.clear();
-        std::getline(got, have);
-        EXPECT_EQ(have, want) << line;
+    const struct {
+        const char* from;
+        const char* to;
+        const char* file;
+    } directions[] = {
+        {"en", "es", "golden.en-es.tsv"},
+        {"es", "en", "golden.es-en.tsv"},
+    };
+    for (const auto& direction : directions) {
+        SCOPED_TRACE(direction.file);
+        std::istringstream pairs(
+            ReadAll(std::string(LV_SOURCE_DIR) + "/data/samples/" + direction.file));
+        std::string source;
+        std::string target;
+        std::string line;
+        while (std::getline(pairs, line)) {
+            const std::size_t tab = line.find('\t');
+            ASSERT_NE(tab, std::string::npos) << line;
+            source += line.substr(0, tab) + "\n";
+            target += line.substr(tab + 1) + "\n";
+        }
+        ASSERT_FALSE(source.empty());
+        EXPECT_EQ(Run({"--from", direction.from, "--to", direction.to, Input(source)}), 0)
+            << errors_;
+        EXPECT_EQ(errors_, "") << "a translation says nothing on standard error";
+        std::istringstream expected(target);
+        std::istringstream got(output_);
+        std::istringstream sentences(source);
+        std::string want;
+        std::string have;
+        while (std::getline(expected, want)) {
+            std::getline(sentences, line);
+            have.clear();
+            std::getline(got, have);
+            EXPECT_EQ(have, want) << line;
+        }
     }
 }
 
