@@ -58,38 +58,6 @@ int LastError(std::int32_t* error) {
 
 } // namespace
 
-extern "C" {
-
-int WBCreate() {
-    return Link().Operations().reserved();
+CBrowserLink& BridgeLink() {
+    return Link();
 }
-int WBInitialize() {
-    return Link().Operations().initialize();
-}
-int WBUninitialize() {
-    return Link().Operations().uninitialize();
-}
-int WBIsRunning() {
-    return Link().Operations().is_running();
-}
-int WBListWindows(std::uint32_t* windows, std::int32_t* count) {
-    return Link().Operations().list_windows(windows, count);
-}
-int WBGetURL(char* address, std::int32_t address_size, char* title, std::int32_t title_size,
-             std::uint32_t window) {
-    return Link().Operations().get_url(address, address_size, title, title_size, window);
-}
-int WBShowFile(const char* path_or_address, std::uint32_t window) {
-    return Link().Operations().show_file(path_or_address, window);
-}
-int WBSaveFile(const char* address, const char* target) {
-    return Link().Operations().save_file(address, target);
-}
-int WBSetDocHandle(const WBNotifyTarget* target) {
-    return Link().Operations().set_notify_target(target);
-}
-int WBGetLastError(std::int32_t* error) {
-    return Link().Operations().last_error(error);
-}
-
-} // extern "C"
