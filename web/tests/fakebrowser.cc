@@ -6,10 +6,12 @@
 //
 // --ready is written once the name is owned; --log receives "TOPIC ITEM",
 // one request a line, and after "WWW_OpenURL" the line "caller NAME" with the
-// caller's unique bus name. "WWW_ListWindows" answers the window ids ended by 0,
+// caller's unique bus name, and "saved" once the save and its calls to the
+// bridge are done. "WWW_ListWindows" answers the window ids ended by 0,
 // "WWW_GetWindowInfo" a window's address and title (the first window's for
 // an unknown id), "WWW_ShowFile" the first window. "WWW_OpenURL" answers
-// the first window, then writes the --page file into the item's target in
+// the first window (0 when there is none, and then nothing is saved), then
+// writes the --page file into the item's target in
 // three pieces, calling the bridge named by the item ("WWW_BeginProgress",
 // "WWW_MakingProgress" per piece, then a poke of "WWW_EndProgress": never
 // with --no-end, twice with --end-twice).
@@ -137,7 +139,7 @@ public:
         } else if (topic == "WWW_OpenURL") {
             const auto values = ReadDdeArguments("QCS,QCS,DW,DW,QCS,QCS,CS", item);
             reply = BuildDdeReply("DW", {first});
-            if (values) {
+            if (values && first != 0) {
                 const std::lock_guard<std::mutex> lock(mutex_);
                 saves_.push({call.sender,
                              "/org/varnemont/WwwTopics/" + std::get<std::string>((*values)[6]),
@@ -184,6 +186,7 @@ private:
         for (int end = 0; end < options_.ends; ++end) {
             Call(save, "Poke", "WWW_EndProgress", BuildDdeArguments("DW", {1u}));
         }
+        std::ofstream(options_.log, std::ios::app) << "saved\n";
     }
 
     BusConnection& bus_;

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -139,6 +140,17 @@ protected:
         }
         return lines;
     }
+    // Waits until the fake has logged `line`.
+    bool WaitForLine(const std::string& line) const {
+        for (int tries = 0; tries < 500; ++tries) {
+            const std::vector<std::string> lines = LogLines();
+            if (std::find(lines.begin(), lines.end(), line) != lines.end()) {
+                return true;
+            }
+            std::this_thread::sleep_for(20ms);
+        }
+        return false;
+    }
     // Starts the fake with a page and asks for a save; the page's text.
     std::string StartSave(std::vector<std::string> options) {
         const std::string page = "<html><body>" + std::string(3000, 'p') + "</body></html>";
@@ -227,11 +239,7 @@ TEST_F(NavigatorBridgeTest, SaveAsksTheBrowserAndReportsItsProgressUntilTheEnd) 
 TEST_F(NavigatorBridgeTest, ASecondEndIsIgnored) {
     StartSave({"--window", "5", "http://one.test/a.htm", "One", "--end-twice"});
     ASSERT_TRUE(recorder.WaitForEnd(20s));
-    // The fake's second poke follows the first; a later request to the same
-    // browser comes after both.
-    std::int32_t count = 1;
-    std::uint32_t window = 0;
-    WBListWindows(&window, &count);
+    ASSERT_TRUE(WaitForLine("saved"));
     const std::vector<std::int32_t> seen = recorder.Seen();
     EXPECT_EQ(std::count(seen.begin(), seen.end(), kBridgeEnd), 1);
     EXPECT_EQ(seen.front(), kBridgeBegin);
@@ -239,16 +247,15 @@ TEST_F(NavigatorBridgeTest, ASecondEndIsIgnored) {
 
 TEST_F(NavigatorBridgeTest, AnEndFromAConnectionThatIsNotTheBrowserIsRefused) {
     StartSave({"--window", "5", "http://one.test/a.htm", "One", "--no-end"});
+    ASSERT_TRUE(WaitForLine("saved"));
     std::string bridge;
-    for (int tries = 0; tries < 500 && bridge.empty(); ++tries) {
-        for (const std::string& line : LogLines()) {
-            if (line.rfind("caller ", 0) == 0) {
-                bridge = line.substr(7);
-            }
+    for (const std::string& line : LogLines()) {
+        if (line.rfind("caller ", 0) == 0) {
+            bridge = line.substr(7);
         }
-        std::this_thread::sleep_for(20ms);
     }
     ASSERT_FALSE(bridge.empty());
+    EXPECT_EQ(recorder.Seen().front(), kBridgeBegin);
     std::string error;
     std::unique_ptr<BusConnection> intruder = BusConnection::OpenSessionBus(error);
     ASSERT_NE(intruder, nullptr) << error;
@@ -257,6 +264,13 @@ TEST_F(NavigatorBridgeTest, AnEndFromAConnectionThatIsNotTheBrowserIsRefused) {
                        "Poke", {std::u16string(u"WWW_EndProgress"), std::u16string(u"1")}, "");
     EXPECT_EQ(reply.errorName, "org.freedesktop.DBus.Error.AccessDenied");
     EXPECT_FALSE(recorder.WaitForEnd(300ms));
+}
+
+TEST_F(NavigatorBridgeTest, ASaveNoWindowTookFailsAndSendsNothing) {
+    StartFake();
+    EXPECT_EQ(WBSaveFile("http://one.test/a.htm", recorder.target.c_str()), 1);
+    EXPECT_FALSE(recorder.WaitForEnd(300ms));
+    EXPECT_TRUE(recorder.Seen().empty());
 }
 
 TEST_F(NavigatorBridgeTest, TheWindowListTravelsAsFourByteWords) {
