@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "core/message_hook.h"
 #include "platform/dbus/bus_text.h"
 #include "platform/file_system.h"
 #include "platform/temp_file.h"
@@ -10,6 +11,7 @@
 
 namespace {
 
+constexpr const char* kBusFailed = "Ha fallado la inicialización de DDE.  No es posible continuar.";
 constexpr const char* kAccessDenied = "org.freedesktop.DBus.Error.AccessDenied";
 constexpr const char* kLimitsExceeded = "org.freedesktop.DBus.Error.LimitsExceeded";
 // The window a save goes to: all bits set, the browser's last active one.
@@ -60,6 +62,7 @@ int CNavigatorBridge::Initialize() {
     std::string error;
     std::unique_ptr<BusConnection> bus = BusConnection::OpenSessionBus(error);
     if (bus == nullptr) {
+        ReportMessage(kBusFailed);
         return 0;
     }
     auto dde_object = std::make_unique<CDDEObject>();
@@ -69,6 +72,7 @@ int CNavigatorBridge::Initialize() {
         {kInterface, "Poke", "ss", "", [this](const BusCall& call) { return ServePoke(call); }},
     };
     if (!bus->AddObject(dde_object->ObjectPath(), std::move(methods), error)) {
+        ReportMessage(kBusFailed);
         return 0;
     }
     bus->WatchPeersLeaving([this](const std::string& peer) {

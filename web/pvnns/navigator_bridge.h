@@ -37,7 +37,8 @@ public:
     explicit CNavigatorBridge(CBrowserLink& link) : link_(link) {}
     ~CNavigatorBridge();
 
-    // Joins the session bus and serves the bridge's topics; without a bus
+    // Joins the session bus and serves the bridge's topics. Without a bus
+    // it reports the failure through the message hook, still answers 0, and
     // every later request finds no browser.
     int Initialize();
     int Uninitialize();
