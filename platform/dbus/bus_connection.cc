@@ -88,6 +88,10 @@ std::vector<BusValue> ReadValues(sdbus::Message& message, const std::string& sig
                 read.push_back(ReadVariant(variant));
             }
             values.emplace_back(std::move(read));
+        } else if (code == "ay") {
+            std::vector<std::uint8_t> bytes;
+            message >> bytes;
+            values.emplace_back(std::move(bytes));
         } else {
             throw sdbus::Error(kFailedError, "unsupported signature " + signature);
         }
@@ -120,6 +124,8 @@ void WriteValues(sdbus::Message& message, const std::vector<BusValue>& values,
                 variants.push_back(WriteVariant(item));
             }
             message << variants;
+        } else if (code == "ay" && std::holds_alternative<std::vector<std::uint8_t>>(value)) {
+            message << std::get<std::vector<std::uint8_t>>(value);
         } else {
             throw sdbus::Error(kFailedError, "a value does not match the signature " + signature);
         }
@@ -276,17 +282,17 @@ void BusConnection::StopServing() {
 BusReply BusConnection::Call(const std::string& destination, const std::string& path,
                              const std::string& interfaceName, const std::string& method,
                              const std::vector<BusValue>& arguments,
-                             const std::string& outSignature) {
+                             const std::string& outSignature, std::chrono::milliseconds timeout) {
     try {
         auto proxy = sdbus::createProxy(*state_->connection, destination, path);
         auto call = proxy->createMethodCall(interfaceName, method);
         std::string inSignature;
         for (const BusValue& argument : arguments) {
-            static const char* const kCodes[] = {"i", "b", "s", "o", "v", "av"};
+            static const char* const kCodes[] = {"i", "b", "s", "o", "v", "av", "ay"};
             inSignature += kCodes[argument.index()];
         }
         WriteValues(call, arguments, inSignature);
-        auto reply = proxy->callMethod(call);
+        auto reply = proxy->callMethod(call, std::chrono::microseconds(timeout).count());
         return BusReply{ReadValues(reply, outSignature), {}, {}};
     } catch (const sdbus::Error& failure) {
         return BusReply::Error(failure.getName(), failure.getMessage());

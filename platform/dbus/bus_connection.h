@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -26,9 +27,9 @@ struct BusObjectPath {
 };
 
 // One argument or result, by the signature it travels as: "i", "b", "s",
-// "o", "v", "av".
+// "o", "v", "av", "ay" (bytes as they stand, not text).
 using BusValue = std::variant<std::int32_t, bool, std::u16string, BusObjectPath, BusVariant,
-                              std::vector<BusVariant>>;
+                              std::vector<BusVariant>, std::vector<std::uint8_t>>;
 
 struct BusCall {
     std::string sender; // the calling connection's unique name
@@ -94,10 +95,12 @@ public:
     void StopServing();
 
     // Calls a method and waits for its answer, reading the results by
-    // `outSignature`; a failure of the call or of the bus is an error reply.
+    // `outSignature`; a failure of the call or of the bus is an error reply,
+    // as is no answer within `timeout` (zero: the bus's default).
     BusReply Call(const std::string& destination, const std::string& path,
                   const std::string& interfaceName, const std::string& method,
-                  const std::vector<BusValue>& arguments, const std::string& outSignature);
+                  const std::vector<BusValue>& arguments, const std::string& outSignature,
+                  std::chrono::milliseconds timeout = std::chrono::milliseconds(0));
 
 private:
     struct State;

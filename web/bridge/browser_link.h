@@ -53,6 +53,11 @@ private:
     CDDEObject* dde_object_ = nullptr;
 };
 
+// The one bridge object of the bridge library, which each bridge library
+// defines; the exports (link_exports.cc, built into every bridge library)
+// forward to its operations.
+[[gnu::visibility("hidden")]] CBrowserLink& BridgeLink();
+
 // Copies at most `size` - 1 bytes of `text` into `buffer` and ends it with a
 // zero; nothing for a null buffer or a size below 1. A size of 1 writes only
 // the zero.

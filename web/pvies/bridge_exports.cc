@@ -1,43 +1,18 @@
-#include "web/bridge/browser_bridge.h"
-#include "web/bridge/browser_link.h"
+#include "web/bridge/forwarding_operations.h"
 #include "web/pvies/chromium_bridge.h"
 
 namespace {
 
 CChromiumBridge& Bridge();
 
-int Initialize() {
-    return Bridge().Initialize();
-}
-int Uninitialize() {
-    return Bridge().Uninitialize();
-}
-int Reserved() {
-    return 0;
-}
-int IsRunning() {
-    return Bridge().IsRunning();
-}
-int GetUrl(char* address, std::int32_t address_size, char* title, std::int32_t title_size,
-           std::uint32_t window) {
-    return Bridge().GetUrl(address, address_size, title, title_size, window);
-}
-int SaveFile(const char* address, const char* target) {
-    return Bridge().SaveFile(address, target);
-}
-int ShowFile(const char* path_or_address, std::uint32_t window) {
-    return Bridge().ShowFile(path_or_address, window);
-}
-int ListWindows(std::uint32_t* windows, std::int32_t* count) {
-    return Bridge().ListWindows(windows, count);
-}
 int LastError(std::int32_t* error);
+
 int SetNotifyTarget(const WBNotifyTarget* target);
 
 // The library's one bridge object, made on first use.
 CBrowserLink& Link() {
-    static CBrowserLink link({Initialize, Uninitialize, Reserved, IsRunning, GetUrl, SaveFile,
-                              ShowFile, ListWindows, LastError, SetNotifyTarget});
+    static CBrowserLink link(
+        ForwardingOperations<CChromiumBridge, Bridge>(LastError, SetNotifyTarget));
     return link;
 }
 
@@ -60,38 +35,6 @@ int SetNotifyTarget(const WBNotifyTarget* target) {
 
 } // namespace
 
-extern "C" {
-
-int WBCreate() {
-    return Link().Operations().reserved();
+CBrowserLink& BridgeLink() {
+    return Link();
 }
-int WBInitialize() {
-    return Link().Operations().initialize();
-}
-int WBUninitialize() {
-    return Link().Operations().uninitialize();
-}
-int WBIsRunning() {
-    return Link().Operations().is_running();
-}
-int WBListWindows(std::uint32_t* windows, std::int32_t* count) {
-    return Link().Operations().list_windows(windows, count);
-}
-int WBGetURL(char* address, std::int32_t address_size, char* title, std::int32_t title_size,
-             std::uint32_t window) {
-    return Link().Operations().get_url(address, address_size, title, title_size, window);
-}
-int WBShowFile(const char* path_or_address, std::uint32_t window) {
-    return Link().Operations().show_file(path_or_address, window);
-}
-int WBSaveFile(const char* address, const char* target) {
-    return Link().Operations().save_file(address, target);
-}
-int WBSetDocHandle(const WBNotifyTarget* target) {
-    return Link().Operations().set_notify_target(target);
-}
-int WBGetLastError(std::int32_t* error) {
-    return Link().Operations().last_error(error);
-}
-
-} // extern "C"

@@ -1,0 +1,36 @@
+#include "web/bridge/forwarding_operations.h"
+#include "web/pvnns/navigator_bridge.h"
+
+namespace {
+
+CNavigatorBridge& Bridge();
+
+// This bridge loads no library, so its last error stays 0.
+int LastError(std::int32_t* error) {
+    if (error != nullptr) {
+        *error = kBridgeNoError;
+    }
+    return 0;
+}
+
+int SetNotifyTarget(const WBNotifyTarget* target) {
+    return Bridge().SetNotifyTarget(target);
+}
+
+// The library's one bridge object, made on first use.
+CBrowserLink& Link() {
+    static CBrowserLink link(
+        ForwardingOperations<CNavigatorBridge, Bridge>(LastError, SetNotifyTarget));
+    return link;
+}
+
+CNavigatorBridge& Bridge() {
+    static CNavigatorBridge bridge(Link());
+    return bridge;
+}
+
+} // namespace
+
+CBrowserLink& BridgeLink() {
+    return Link();
+}
