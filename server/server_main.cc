@@ -54,19 +54,18 @@ std::string ActivatedProgram(const platform::RegistryStore& store, const std::st
     return own;
 }
 
-// Writes the registry entries (and, for an install or where no other
-// program is activated, the bus's activation file). A store that cannot
-// be read is left as it is, so that nothing in it is lost.
+// Writes the registry entries and, for an install or where no other
+// program is activated, the bus's activation file. A store that cannot be
+// read is left as it is, so that nothing in it is lost.
 void Register(CServerDescription& description, const std::string& program, bool install) {
     platform::RegistryStore store;
-    if (!store.LockForUpdate() || store.Load() != platform::RegistryStatus::kOk) {
-        return;
+    if (store.LockForUpdate() && store.Load() == platform::RegistryStatus::kOk) {
+        const std::string activated =
+            ActivatedProgram(store, EngineText(description.ServerCLSID()), program, install);
+        UnregisterServer(description, store);
+        RegisterServer(description, store, ServerCommandWord(activated));
+        store.Save();
     }
-    const std::string activated =
-        ActivatedProgram(store, EngineText(description.ServerCLSID()), program, install);
-    UnregisterServer(description, store);
-    RegisterServer(description, store, ServerCommandWord(activated));
-    store.Save();
     const std::string serviceProgram = platform::BusServiceFileProgram(kServerBusName);
     const bool otherActivated = !serviceProgram.empty() && serviceProgram != program &&
                                 platform::IsRegularFile(serviceProgram);

@@ -93,6 +93,8 @@ protected:
         ASSERT_NE(std::getenv("XDG_CONFIG_HOME"), nullptr);
         fs::remove_all(std::getenv("XDG_DATA_HOME"));
         fs::remove_all(std::getenv("XDG_CONFIG_HOME"));
+        fs::create_directories(std::getenv("XDG_DATA_HOME"));
+        fs::create_directories(std::getenv("XDG_CONFIG_HOME"));
         std::string error;
         client_ = BusConnection::OpenSessionBus(error);
         ASSERT_NE(client_, nullptr) << error;
