@@ -4,7 +4,6 @@
 #include <memory>
 #include <set>
 
-#include "core/ansi_string.h"
 #include "core/message_hook.h"
 #include "engine/registry/server_values.h"
 #include "platform/bus_service_file.h"
@@ -13,6 +12,7 @@
 #include "platform/registry_store.h"
 #include "server/automation_bus_limits.h"
 #include "server/automation_bus_server.h"
+#include "server/engine_text.h"
 #include "server/server_lock_count.h"
 #include "server/server_registration.h"
 #include "server/server_switches.h"
@@ -23,11 +23,6 @@ constexpr char kEngineFailure[] = "OLE SERVER ERROR: Unable to activate server e
 constexpr char kActivationSwitch[] = "/Automation";
 constexpr std::int32_t kDefaultIdleSeconds = 30;
 constexpr std::chrono::milliseconds kIdleCheckInterval{200};
-
-std::string EngineText(const CWideString& text) {
-    const CAnsiString narrow(text);
-    return std::string(narrow.GetData(), narrow.GetLength());
-}
 
 std::chrono::seconds IdleExitTime(const CWideString& settingsName) {
     const std::string text =

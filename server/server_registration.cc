@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/ansi_string.h"
+#include "server/engine_text.h"
 
 namespace {
 
@@ -18,11 +18,6 @@ constexpr char kAutomationSwitch[] = " /Automation";
 constexpr std::int32_t kLastInterfaceLang = 63;
 // How far UnregisterServer looks among the keys for other versions.
 constexpr std::size_t kMostKeysSearched = 5000;
-
-std::string EngineText(const CWideString& text) {
-    const CAnsiString narrow(text);
-    return std::string(narrow.GetData(), narrow.GetLength());
-}
 
 void SetValue(RegistryStore& store, const std::string& key, const std::string& text) {
     store.Write(kClasses, key, "", text);
