@@ -252,6 +252,9 @@ TEST_F(LexsrvProgramTest, AUserStartedServerRunsUntilSigterm) {
                   "org.varnemont.Tessaline.Session1", "Release", {}, "");
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     EXPECT_TRUE(NameOwned());
+    // A second server finds the name taken and leaves it to the first.
+    EXPECT_EQ(RunServer({}), 0);
+    EXPECT_TRUE(NameOwned());
     ::kill(server, SIGTERM);
     EXPECT_EQ(Wait(server), 0);
     EXPECT_FALSE(NameOwned());
