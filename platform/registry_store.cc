@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string_view>
 
 #include "platform/system_name.h"
@@ -367,6 +368,26 @@ void RegistryStore::DeleteValue(RegistryRoot root, const std::string& key,
     if (found != keys_.end()) {
         found->second.values.erase(FoldedName(name));
     }
+}
+
+RegistryStatus RegistryStore::EnumerateKey(RegistryRoot root, const std::string& key,
+                                           std::size_t index, std::string& name) const {
+    // A key below may stand without its parents, so the subkeys are the
+    // first parts of every path below the key.
+    const std::string path = FullPath(root, key);
+    const std::string below = FoldedName(path) + '\\';
+    std::map<std::string, std::string> subkeys; // spelling by folded name
+    for (auto it = keys_.lower_bound(below);
+         it != keys_.end() && it->first.compare(0, below.size(), below) == 0; ++it) {
+        const std::string rest = it->second.path.substr(below.size());
+        const std::string part = rest.substr(0, rest.find('\\'));
+        subkeys.try_emplace(FoldedName(part), part);
+    }
+    if (index >= subkeys.size()) {
+        return RegistryStatus::kNotFound;
+    }
+    name = std::next(subkeys.begin(), static_cast<std::ptrdiff_t>(index))->second;
+    return RegistryStatus::kOk;
 }
 
 std::string RegistryStore::Text() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 
@@ -86,6 +87,12 @@ public:
     void DeleteKey(RegistryRoot root, const std::string& key);
     // Removes one value; nothing when it is missing.
     void DeleteValue(RegistryRoot root, const std::string& key, const std::string& name);
+    // The name, as first spelt, of the subkey at `index` (from 0) of the key
+    // (the empty key is the root), the subkeys sorted by folded name: the
+    // same index finds the same subkey while the store does not change.
+    // kNotFound when the key has no subkey at that index.
+    RegistryStatus EnumerateKey(RegistryRoot root, const std::string& key, std::size_t index,
+                                std::string& name) const;
 
     // The text of the file Save would write.
     std::string Text() const;

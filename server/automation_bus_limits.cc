@@ -2,16 +2,11 @@
 
 #include <charconv>
 
-#include "core/ansi_string.h"
 #include "engine/registry/server_values.h"
 #include "platform/file_system.h"
+#include "server/engine_text.h"
 
 namespace {
-
-std::string Narrow(const CWideString& text) {
-    const CAnsiString narrow(text);
-    return std::string(narrow.GetData(), narrow.GetLength());
-}
 
 std::vector<std::string> DefaultDocumentRoots() {
     std::vector<std::string> roots;
@@ -33,7 +28,7 @@ std::vector<std::string> DefaultDocumentRoots() {
 AutomationBusLimits ReadAutomationBusLimits(const CWideString& serverName) {
     AutomationBusLimits limits;
     const std::string perClient =
-        Narrow(ReadMtApiServerValue(serverName, CWideString("MaxSessionsPerClient")));
+        EngineText(ReadMtApiServerValue(serverName, CWideString("MaxSessionsPerClient")));
     std::int32_t value = 0;
     const auto [end, error] =
         std::from_chars(perClient.data(), perClient.data() + perClient.size(), value);
@@ -42,7 +37,7 @@ AutomationBusLimits ReadAutomationBusLimits(const CWideString& serverName) {
         limits.maxSessionsPerClient = value;
     }
     const std::string roots =
-        Narrow(ReadMtApiServerValue(serverName, CWideString("DocumentRoots")));
+        EngineText(ReadMtApiServerValue(serverName, CWideString("DocumentRoots")));
     std::size_t start = 0;
     while (start < roots.size()) {
         std::size_t end = roots.find(':', start);

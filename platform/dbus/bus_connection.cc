@@ -1,5 +1,12 @@
 #include "platform/dbus/bus_connection.h"
 
+#include <poll.h>
+#include <signal.h>
+#include <sys/signalfd.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
 #include <map>
 #include <sdbus-c++/sdbus-c++.h>
 #include <thread>
@@ -147,6 +154,8 @@ struct BusConnection::State {
     // The thread of ServeInBackground. The library's own serving thread
     // would end the process when the bus goes away; this one ends quietly.
     std::thread servingThread;
+    // Asks ServeUntilSignal to end; set from any thread.
+    std::atomic<bool> stopRequested{false};
 };
 
 BusConnection::BusConnection(std::unique_ptr<State> state) : state_(std::move(state)) {}
@@ -264,6 +273,56 @@ bool BusConnection::Serve() {
     return true;
 }
 
+BusConnection::ServeEnd BusConnection::ServeUntilSignal(std::chrono::milliseconds interval,
+                                                        const std::function<void()>& tick) {
+    using Clock = std::chrono::steady_clock;
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGTERM);
+    sigaddset(&signals, SIGINT);
+    sigset_t previous;
+    pthread_sigmask(SIG_BLOCK, &signals, &previous);
+    const int signalHandle = ::signalfd(-1, &signals, SFD_CLOEXEC | SFD_NONBLOCK);
+    state_->stopRequested = false;
+    ServeEnd end = ServeEnd::kStopped;
+    Clock::time_point nextTick = Clock::now() + interval;
+    try {
+        for (;;) {
+            while (!state_->stopRequested && state_->connection->processPendingRequest()) {
+            }
+            if (state_->stopRequested) {
+                break;
+            }
+            const sdbus::IConnection::PollData data = state_->connection->getEventLoopPollData();
+            auto wait =
+                std::chrono::duration_cast<std::chrono::milliseconds>(nextTick - Clock::now());
+            if (const auto busWait = data.getRelativeTimeout()) {
+                wait = std::min(wait, std::chrono::ceil<std::chrono::milliseconds>(*busWait));
+            }
+            pollfd handles[2] = {{data.fd, data.events, 0}, {signalHandle, POLLIN, 0}};
+            ::poll(handles, signalHandle >= 0 ? 2 : 1,
+                   static_cast<int>(std::max<std::int64_t>(wait.count(), 0)));
+            if (signalHandle >= 0 && (handles[1].revents & POLLIN) != 0) {
+                signalfd_siginfo info;
+                static_cast<void>(::read(signalHandle, &info, sizeof info));
+                end = ServeEnd::kSignal;
+                break;
+            }
+            if (Clock::now() >= nextTick) {
+                tick();
+                nextTick = Clock::now() + interval;
+            }
+        }
+    } catch (const sdbus::Error&) {
+        end = ServeEnd::kBusGone;
+    }
+    if (signalHandle >= 0) {
+        ::close(signalHandle);
+    }
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    return end;
+}
+
 void BusConnection::ServeInBackground() {
     if (state_->servingThread.joinable()) {
         return;
@@ -272,6 +331,7 @@ void BusConnection::ServeInBackground() {
 }
 
 void BusConnection::StopServing() {
+    state_->stopRequested = true;
     state_->connection->leaveEventLoop();
     std::thread& thread = state_->servingThread;
     if (thread.joinable() && thread.get_id() != std::this_thread::get_id()) {

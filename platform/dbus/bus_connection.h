@@ -89,6 +89,15 @@ public:
 
     // Serves on this thread until StopServing; false when the bus went away.
     bool Serve();
+    // How ServeUntilSignal ended.
+    enum class ServeEnd { kStopped, kSignal, kBusGone };
+    // Serves on this thread, as Serve does, and also ends when SIGTERM or
+    // SIGINT comes (they are held back from their default action while it
+    // serves); `tick` runs on this thread about every `interval` between
+    // calls. Called on the program's main thread before any other thread
+    // starts, so that no other thread takes the signals.
+    ServeEnd ServeUntilSignal(std::chrono::milliseconds interval,
+                              const std::function<void()>& tick);
     // Serves on a thread of its own until StopServing or destruction;
     // nothing more while that thread is running.
     void ServeInBackground();

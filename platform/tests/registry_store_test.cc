@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,26 @@ TEST_F(RegistryStoreTest, ASecondSaveReplacesTheStoreAndDeletedKeysTakeTheirSubk
     EXPECT_EQ(ReadValue("Tessaline\\CLSID", ""), "no such key or value");
     EXPECT_EQ(ReadValue("Tessaline 2", ""), "sibling");
     EXPECT_EQ(ReadValue("Tessaline.1", ""), "versioned");
+}
+
+TEST_F(RegistryStoreTest, SubkeysAreEnumeratedByFoldedNameEvenWithoutAKeyOfTheirOwn) {
+    RegistryStore store;
+    store.Write(kClasses, "beta\\CLSID", "", "{b}");
+    store.Write(kClasses, "Alpha", "", "a");
+    store.Write(kClasses, "alpha\\CurVer", "", "a.1");
+    store.Write(kClasses, "CLSID\\{x}\\LocalServer32", "", "/bin/x");
+    store.Write(kClasses, "Alpha.1", "", "versioned");
+    std::string name;
+    std::vector<std::string> names;
+    for (std::size_t i = 0; store.EnumerateKey(kClasses, "", i, name) == RegistryStatus::kOk; ++i) {
+        names.push_back(name);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Alpha", "Alpha.1", "beta", "CLSID"}));
+    ASSERT_EQ(store.EnumerateKey(kClasses, "clsid", 0, name), RegistryStatus::kOk);
+    EXPECT_EQ(name, "{x}");
+    EXPECT_EQ(store.EnumerateKey(kClasses, "CLSID", 1, name), RegistryStatus::kNotFound);
+    EXPECT_EQ(store.EnumerateKey(kClasses, "Alpha.1", 0, name), RegistryStatus::kNotFound);
+    EXPECT_EQ(store.EnumerateKey(kClasses, "missing", 0, name), RegistryStatus::kNotFound);
 }
 
 TEST_F(RegistryStoreTest, TheStoreLivesOnlyInAnAbsoluteConfigurationDirectory) {

@@ -1,0 +1,291 @@
+// Runs the built lexsrv in the run directory under a private session bus
+// (dbus-run-session), whose bus starts it from the activation file that an
+// install writes into $XDG_DATA_HOME: the test sets XDG_DATA_HOME and
+// XDG_CONFIG_HOME for the bus and for itself.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/dbus/bus_connection.h"
+#include "platform/registry_store.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::RegistryRoot;
+using platform::RegistryStatus;
+using platform::RegistryStore;
+
+constexpr RegistryRoot kClasses = RegistryRoot::kClassesRoot;
+constexpr char kBusName[] = "org.varnemont.Tessaline";
+constexpr char kServerClassPath[] =
+    "/org/varnemont/Tessaline/Class/096146a7a2a711cfa0a700aa006db52a";
+constexpr char kEnglishSpanishPath[] =
+    "/org/varnemont/Tessaline/Class/096146a8a2a711cfa0a700aa006db52a";
+constexpr char kMtApi[] = "org.varnemont.Tessaline.MTApi1";
+
+std::string Program() {
+    return fs::canonical(TEST_PROGRAM).string();
+}
+
+fs::path ServiceFile() {
+    return fs::path(std::getenv("XDG_DATA_HOME")) /
+           "dbus-1/services/org.varnemont.Tessaline.service";
+}
+
+std::string FileText(const fs::path& name) {
+    std::ifstream file(name, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+pid_t Start(const std::vector<std::string>& arguments) {
+    const std::string program = Program();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::vector<char*> argv{const_cast<char*>(program.c_str())};
+        for (const std::string& argument : arguments) {
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        }
+        argv.push_back(nullptr);
+        ::execv(program.c_str(), argv.data());
+        ::_exit(127);
+    }
+    return child;
+}
+
+int Wait(pid_t child) {
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+int RunServer(const std::vector<std::string>& arguments) {
+    return Wait(Start(arguments));
+}
+
+std::string StoreValue(const std::string& key) {
+    RegistryStore store;
+    std::string value;
+    if (store.Load() != RegistryStatus::kOk ||
+        store.Read(kClasses, key, "", value) != RegistryStatus::kOk) {
+        return "(missing)";
+    }
+    return value;
+}
+
+class LexsrvProgramTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NE(std::getenv("XDG_DATA_HOME"), nullptr);
+        ASSERT_NE(std::getenv("XDG_CONFIG_HOME"), nullptr);
+        fs::remove_all(std::getenv("XDG_DATA_HOME"));
+        fs::remove_all(std::getenv("XDG_CONFIG_HOME"));
+        fs::create_directories(std::getenv("XDG_DATA_HOME"));
+        fs::create_directories(std::getenv("XDG_CONFIG_HOME"));
+        std::string error;
+        client_ = BusConnection::OpenSessionBus(error);
+        ASSERT_NE(client_, nullptr) << error;
+    }
+
+    bool NameOwned() {
+        const BusReply reply =
+            client_->Call("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                          "NameHasOwner", {std::u16string(u"org.varnemont.Tessaline")}, "b");
+        return reply.ok() && std::get<bool>(reply.results[0]);
+    }
+
+    // True when the name's ownership reaches `owned` within `limit`.
+    bool WaitForName(bool owned, std::chrono::milliseconds limit) {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < end) {
+            if (NameOwned() == owned) {
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return NameOwned() == owned;
+    }
+
+    // The server's idle time, shortened for the test.
+    static void SetIdleSeconds(const char* seconds) {
+        RegistryStore store;
+        ASSERT_TRUE(store.LockForUpdate());
+        ASSERT_EQ(store.Load(), RegistryStatus::kOk);
+        const std::string key = "MTAPI\\Servers\\" + fs::path(Program()).parent_path().string() +
+                                "/tessaline\\IdleExitSeconds";
+        store.Write(kClasses, key, "", seconds);
+        ASSERT_EQ(store.Save(), RegistryStatus::kOk);
+    }
+
+    std::unique_ptr<BusConnection> client_;
+};
+
+TEST_F(LexsrvProgramTest, InstallWritesTheTreeAndTheActivationFileTheSameEachTime) {
+    ASSERT_EQ(RunServer({"/install"}), 0);
+    EXPECT_EQ(StoreValue("MTAPI\\Translators\\Tessaline.English.Spanish.1\\9to10"),
+              "English/Spanish");
+    RegistryStore store;
+    ASSERT_EQ(store.Load(), RegistryStatus::kOk);
+    std::vector<std::string> pairKeys;
+    std::string name;
+    const std::string pairKey = "MTAPI\\Translators\\Tessaline.English.Spanish.1\\9to10";
+    for (std::size_t i = 0; store.EnumerateKey(kClasses, pairKey, i, name) == RegistryStatus::kOk;
+         ++i) {
+        pairKeys.push_back(name);
+    }
+    EXPECT_EQ(pairKeys, (std::vector<std::string>{"10", "12", "16", "22", "7"}));
+    EXPECT_EQ(store.EnumerateKey(kClasses, "MTAPI\\Translators\\Tessaline.English.Spanish.1\\Name",
+                                 0, name),
+              RegistryStatus::kNotFound);
+    EXPECT_EQ(StoreValue("CLSID\\{096146a8-a2a7-11cf-a0a7-00aa006db52a}\\LocalServer32"),
+              Program() + " /Automation");
+    EXPECT_EQ(FileText(ServiceFile()), "[D-BUS Service]\nName=org.varnemont.Tessaline\nExec=\"" +
+                                           Program() + "\" /Automation\n");
+
+    const std::string first = FileText(platform::RegistryStoreFileName());
+    ASSERT_EQ(RunServer({"/INSTALL"}), 0);
+    EXPECT_EQ(FileText(platform::RegistryStoreFileName()), first);
+}
+
+TEST_F(LexsrvProgramTest, UninstallKeepsAnotherVersionOfATranslator) {
+    ASSERT_EQ(RunServer({"/install"}), 0);
+    {
+        RegistryStore store;
+        ASSERT_TRUE(store.LockForUpdate());
+        ASSERT_EQ(store.Load(), RegistryStatus::kOk);
+        store.Write(kClasses, "Tessaline.English.Spanish.2\\CLSID", "", "{second}");
+        ASSERT_EQ(store.Save(), RegistryStatus::kOk);
+    }
+    EXPECT_EQ(RunServer({"/uninstall"}), 1);
+    EXPECT_EQ(StoreValue("Tessaline.English.Spanish\\CurVer"), "Tessaline.English.Spanish.2");
+    EXPECT_EQ(StoreValue("Tessaline.English.Spanish\\CLSID"), "{second}");
+    EXPECT_EQ(StoreValue("Tessaline.Spanish.English\\CLSID"), "(missing)");
+    EXPECT_FALSE(fs::exists(ServiceFile()));
+}
+
+TEST_F(LexsrvProgramTest, TheBusStartsTheServerWhichEndsWhenIdle) {
+    ASSERT_EQ(RunServer({"/install"}), 0);
+    SetIdleSeconds("1");
+    const BusReply version = client_->Call(kBusName, kServerClassPath, kMtApi, "Version", {}, "s");
+    ASSERT_TRUE(version.ok()) << version.errorName << ": " << version.errorMessage;
+    EXPECT_EQ(std::get<std::u16string>(version.results[0]), u"2.0.0, VC5.0, 0, 0");
+    EXPECT_TRUE(WaitForName(false, std::chrono::seconds(5)));
+}
+
+TEST_F(LexsrvProgramTest, AnActivatedServerEndsWithItsLastSession) {
+    ASSERT_EQ(RunServer({"/install"}), 0);
+    for (const bool killClient : {false, true}) {
+        SCOPED_TRACE(killClient ? "client killed" : "session released");
+        // The session is made by a client of its own, so that killing it
+        // shows the server a peer leaving the bus.
+        int toParent[2];
+        ASSERT_EQ(::pipe(toParent), 0);
+        const pid_t client = ::fork();
+        if (client == 0) {
+            ::close(toParent[0]);
+            std::string error;
+            auto bus = BusConnection::OpenSessionBus(error);
+            const BusReply made =
+                bus ? bus->Call(kBusName, kEnglishSpanishPath,
+                                "org.varnemont.Tessaline.ClassFactory1", "CreateInstance", {}, "o")
+                    : BusReply::Error("none", error);
+            std::string answer = made.errorName;
+            if (made.ok()) {
+                const std::string path = std::get<BusObjectPath>(made.results[0]).path;
+                const BusReply text = bus->Call(kBusName, path, kMtApi, "Translate",
+                                                {std::u16string(u"The black cat sleeps.")}, "s");
+                answer =
+                    text.ok()
+                        ? "text:" + std::string(std::get<std::u16string>(text.results[0]).begin(),
+                                                std::get<std::u16string>(text.results[0]).end())
+                        : text.errorName;
+                if (!killClient) {
+                    bus->Call(kBusName, path, "org.varnemont.Tessaline.Session1", "Release", {},
+                              "");
+                }
+            }
+            answer += '\n';
+            static_cast<void>(::write(toParent[1], answer.data(), answer.size()));
+            ::pause();
+            ::_exit(0);
+        }
+        ::close(toParent[1]);
+        std::string answer;
+        char c = 0;
+        while (::read(toParent[0], &c, 1) == 1 && c != '\n') {
+            answer += c;
+        }
+        ::close(toParent[0]);
+        EXPECT_EQ(answer, "text:El gato negro duerme.");
+        if (killClient) {
+            EXPECT_TRUE(NameOwned());
+            ::kill(client, SIGKILL);
+        }
+        EXPECT_TRUE(WaitForName(false, std::chrono::seconds(2)));
+        ::kill(client, SIGKILL);
+        Wait(client);
+    }
+}
+
+TEST_F(LexsrvProgramTest, AUserStartedServerRunsUntilSigterm) {
+    const pid_t server = Start({});
+    ASSERT_TRUE(WaitForName(true, std::chrono::seconds(30)));
+    std::string error;
+    const BusReply made =
+        client_->Call(kBusName, kEnglishSpanishPath, "org.varnemont.Tessaline.ClassFactory1",
+                      "CreateInstance", {}, "o");
+    ASSERT_TRUE(made.ok()) << made.errorName;
+    client_->Call(kBusName, std::get<BusObjectPath>(made.results[0]).path,
+                  "org.varnemont.Tessaline.Session1", "Release", {}, "");
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_TRUE(NameOwned());
+    // A second server finds the name taken and leaves it to the first.
+    EXPECT_EQ(RunServer({}), 0);
+    EXPECT_TRUE(NameOwned());
+    ::kill(server, SIGTERM);
+    EXPECT_EQ(Wait(server), 0);
+    EXPECT_FALSE(NameOwned());
+}
+
+TEST_F(LexsrvProgramTest, APlainStartLeavesActivationWithAnotherExistingProgram) {
+    fs::create_directories(ServiceFile().parent_path());
+    const std::string other = "[D-BUS Service]\nName=org.varnemont.Tessaline\nExec=\"/bin/true\" "
+                              "/Automation\n";
+    std::ofstream(ServiceFile()) << other;
+    {
+        RegistryStore store;
+        store.Write(kClasses, "CLSID\\{096146a7-a2a7-11cf-a0a7-00aa006db52a}\\LocalServer32", "",
+                    "/bin/true /Automation");
+        ASSERT_EQ(store.Save(), RegistryStatus::kOk);
+    }
+    const pid_t server = Start({});
+    ASSERT_TRUE(WaitForName(true, std::chrono::seconds(30)));
+    ::kill(server, SIGTERM);
+    EXPECT_EQ(Wait(server), 0);
+    EXPECT_EQ(FileText(ServiceFile()), other);
+    EXPECT_EQ(StoreValue("CLSID\\{096146a7-a2a7-11cf-a0a7-00aa006db52a}\\LocalServer32"),
+              "/bin/true /Automation");
+    EXPECT_EQ(StoreValue("CLSID\\{096146a8-a2a7-11cf-a0a7-00aa006db52a}\\LocalServer32"),
+              "/bin/true /Automation");
+    EXPECT_EQ(StoreValue("MTAPI\\Translators\\Tessaline.English.Spanish.1\\9to10"),
+              "English/Spanish");
+
+    ASSERT_EQ(RunServer({"/install"}), 0);
+    EXPECT_EQ(StoreValue("CLSID\\{096146a7-a2a7-11cf-a0a7-00aa006db52a}\\LocalServer32"),
+              Program() + " /Automation");
+}
+
+} // namespace
