@@ -2,26 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 
 #include "documents/tests/mdf_test_support.h"
 
 namespace {
-
-class StringWriter : public CMdfWriter {
-public:
-    void PutBytes(const char* bytes, std::uint16_t length) override { text.append(bytes, length); }
-    std::string text;
-};
-
-CDynString Bytes(const std::string& bytes) {
-    CDynString text;
-    std::memcpy(text.GetBuffer(static_cast<std::uint32_t>(bytes.size())), bytes.data(),
-                bytes.size());
-    text.SetLength(static_cast<std::uint32_t>(bytes.size()));
-    return text;
-}
 
 using CMdfBodyOutputTest = ScratchAreaTest;
 

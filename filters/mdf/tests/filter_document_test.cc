@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -22,14 +21,6 @@ std::string Every(std::size_t size) {
         bytes += static_cast<char>(i * 7 % 256);
     }
     return bytes;
-}
-
-CDynString Bytes(const std::string& bytes) {
-    CDynString text;
-    std::memcpy(text.GetBuffer(static_cast<std::uint32_t>(bytes.size())), bytes.data(),
-                bytes.size());
-    text.SetLength(static_cast<std::uint32_t>(bytes.size()));
-    return text;
 }
 
 class FilterMdfDocumentTest : public ScratchAreaTest {
@@ -106,12 +97,6 @@ TEST_F(FilterMdfDocumentTest, AHeaderWithoutBlocksMakesNoBlockFiles) {
     std::string bytes;
     EXPECT_FALSE(CopyBlock(document, 0, bytes));
 }
-
-class StringWriter : public CMdfWriter {
-public:
-    void PutBytes(const char* bytes, std::uint16_t length) override { text.append(bytes, length); }
-    std::string text;
-};
 
 CMdfCode Margins(std::int32_t left, std::int32_t right, std::int32_t top, std::int32_t bottom) {
     return CMdfCode("si0", CMdfValue(kMdfValueSigned, left), CMdfValue(kMdfValueSigned, right),
