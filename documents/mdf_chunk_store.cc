@@ -191,6 +191,19 @@ bool CMdfChunkStore::Append(std::int32_t section, std::uint16_t length, const vo
     return true;
 }
 
+bool CMdfChunkStore::AppendBytes(std::int32_t section, const char* bytes, std::uint32_t length) {
+    constexpr std::uint32_t kLargestChunk = 0xffff;
+    for (std::uint32_t left = length; left > 0;) {
+        const std::uint32_t piece = left < kLargestChunk ? left : kLargestChunk;
+        if (!Append(section, static_cast<std::uint16_t>(piece), bytes)) {
+            return false;
+        }
+        bytes += piece;
+        left -= piece;
+    }
+    return true;
+}
+
 void CMdfChunkStore::SeekSection(std::int32_t section, std::uint32_t from) {
     Record record;
     std::uint32_t k = from;

@@ -42,6 +42,8 @@ public:
     // Appends a chunk of `length` bytes to a section. False for a length of
     // 0, no bytes, an unknown section or an error.
     bool Append(std::int32_t section, std::uint16_t length, const void* bytes);
+    // Appends `length` bytes in chunks of at most 65535; true for none.
+    bool AppendBytes(std::int32_t section, const char* bytes, std::uint32_t length);
     // Reading of a section starts again at its first chunk.
     bool Rewind(std::int32_t section);
     // The number of chunks appended so far, over all sections: a place in

@@ -1,27 +1,8 @@
 #include "documents/mdf_document.h"
 
-#include <cstring>
 #include <new>
 
 #include "documents/mdf_status.h"
-
-namespace {
-
-// Header chunks reach the writer in pieces of at most this many bytes.
-constexpr std::uint32_t kTransferPiece = 4095;
-
-CDynString BytesText(const char* bytes, std::uint32_t count) {
-    CDynString text;
-    if (count == 0) {
-        return text;
-    }
-    char* out = text.GetBuffer(count);
-    std::memcpy(out, bytes, count);
-    text.SetLength(count);
-    return text;
-}
-
-} // namespace
 
 CMdfDocument::CMdfDocument(const CDynString& path, bool for_writing) : path_(path) {
     if (!for_writing) {
@@ -197,19 +178,16 @@ bool CMdfDocument::ReadNext() {
 }
 
 bool CMdfDocument::WriteCode(const CMdfCode& code) {
+    return WriteHeaderText(code.GetText());
+}
+
+bool CMdfDocument::WriteHeaderText(const CDynString& text) {
     if (store_ == nullptr || status_ != 0) {
         return false;
     }
-    const CDynString text = code.GetText();
-    const char* bytes = text.GetStr();
-    for (std::uint32_t left = text.GetLength(); left > 0;) {
-        const std::uint32_t piece = left < CMdfWriter::kMostBytes ? left : CMdfWriter::kMostBytes;
-        if (!store_->Append(code_section_, static_cast<std::uint16_t>(piece), bytes)) {
-            status_ = store_->GetStatus() != 0 ? store_->GetStatus() : MDF_MEMORYALLOCERROR;
-            return false;
-        }
-        bytes += piece;
-        left -= piece;
+    if (!store_->AppendBytes(code_section_, text.GetStr(), text.GetLength())) {
+        status_ = store_->GetStatus() != 0 ? store_->GetStatus() : MDF_MEMORYALLOCERROR;
+        return false;
     }
     return true;
 }
@@ -221,20 +199,7 @@ bool CMdfDocument::Write(CMdfWriter* writer) {
     }
     writer->WriteCode(CMdfCode("dx0", CMdfValue(CDynString("MDF file"))));
     writer->WriteCode(CMdfCode("da0", CMdfValue(name_)));
-    if (store_ != nullptr && store_->Rewind(code_section_)) {
-        char buffer[kTransferPiece + 1];
-        while (store_->Remaining(code_section_) > 0) {
-            const std::uint32_t count = store_->Read(code_section_, buffer, kTransferPiece);
-            if (count == 0) {
-                break;
-            }
-            writer->WriteString(BytesText(buffer, count));
-            if (!store_->Step(code_section_, kTransferPiece)) {
-                break;
-            }
-        }
-    }
-    if (store_ != nullptr && store_->GetStatus() != 0) {
+    if (store_ != nullptr && !WriteChunkSection(*store_, code_section_, *writer)) {
         // Document codes were lost: the header is not whole.
         status_ = store_->GetStatus();
         return false;

@@ -91,6 +91,9 @@ public:
 
     // Keeps a document code for the header; true when it was stored.
     bool WriteCode(const CMdfCode& code);
+    // Keeps MDF text (codes already written out) for the header, after the
+    // document codes kept so far; true when it was stored.
+    bool WriteHeaderText(const CDynString& text);
     // Writes the header codes, the document codes and the fonts. False,
     // with MDF_MEMORYALLOCERROR, without a writer, and with the chunk
     // store's status when it failed (document codes were lost).

@@ -69,15 +69,18 @@ CMdfFontEntry CMdfFontTable::GetAt(std::uint32_t position) const {
     return node != nullptr ? node->entry : CMdfFontEntry();
 }
 
+CMdfCode MdfFontCode(std::int32_t index, const CMdfFontEntry& entry) {
+    return CMdfCode("dh0", CMdfValue(kMdfValueNumber, index), CMdfValue(entry.GetName()),
+                    CMdfValue(entry.GetFamily()), CMdfValue(kMdfValueNumber, entry.GetSize()),
+                    CMdfValue(entry.GetThird()));
+}
+
 CMdfCode CMdfFontTable::GetFontCode(std::uint32_t position) const {
     const Node* node = NodeAt(position);
     if (node == nullptr) {
         return CMdfCode();
     }
-    const CMdfFontEntry& entry = node->entry;
-    return CMdfCode("dh0", CMdfValue(kMdfValueNumber, node->index), CMdfValue(entry.GetName()),
-                    CMdfValue(entry.GetFamily()), CMdfValue(kMdfValueNumber, entry.GetSize()),
-                    CMdfValue(entry.GetThird()));
+    return MdfFontCode(node->index, node->entry);
 }
 
 std::uint16_t CMdfFontTable::GetIndexAt(std::uint32_t position) const {

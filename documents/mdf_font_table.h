@@ -35,6 +35,9 @@ private:
     CDynString third_;
 };
 
+// The "dh0" code of a font under `index`.
+CMdfCode MdfFontCode(std::int32_t index, const CMdfFontEntry& entry);
+
 // The fonts of a document, newest first, each under an index that the
 // character code "cg1" refers to. Fonts read from a file keep the indexes
 // the file gives them; fonts the program adds are numbered from 4096, so

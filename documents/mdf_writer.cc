@@ -7,10 +7,7 @@
 
 int CMdfWriter::WriteFontTable(const CMdfFontTable& fonts) {
     for (std::uint32_t position = 0; position < fonts.GetCount(); ++position) {
-        const CMdfFontEntry font = fonts.GetAt(position);
-        WriteCode(CMdfCode("dh0", CMdfValue(kMdfValueNumber, static_cast<std::int32_t>(position)),
-                           CMdfValue(font.GetName()), CMdfValue(font.GetFamily()),
-                           CMdfValue(kMdfValueNumber, font.GetSize()), CMdfValue(font.GetThird())));
+        WriteCode(MdfFontCode(static_cast<std::int32_t>(position), fonts.GetAt(position)));
     }
     return 0;
 }
@@ -40,6 +37,25 @@ int CMdfWriter::WriteString(const CDynString& text) {
         left -= piece;
     }
     return 0;
+}
+
+bool WriteChunkSection(CMdfChunkStore& store, std::int32_t section, CMdfWriter& writer) {
+    // Chunks reach the writer in pieces of at most this many bytes.
+    constexpr std::uint32_t kTransferPiece = 4095;
+    if (store.Rewind(section)) {
+        char buffer[kTransferPiece];
+        while (store.Remaining(section) > 0) {
+            const std::uint32_t count = store.Read(section, buffer, kTransferPiece);
+            if (count == 0) {
+                break;
+            }
+            writer.PutBytes(buffer, static_cast<std::uint16_t>(count));
+            if (!store.Step(section, kTransferPiece)) {
+                break;
+            }
+        }
+    }
+    return store.GetStatus() == 0;
 }
 
 CMdfStreamWriter::CMdfStreamWriter(const CDynString& path)

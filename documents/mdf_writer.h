@@ -5,6 +5,7 @@
 
 #include "core/buffered_file.h"
 #include "core/dyn_string.h"
+#include "documents/mdf_chunk_store.h"
 #include "documents/mdf_code.h"
 #include "documents/mdf_code_list.h"
 #include "documents/mdf_font_table.h"
@@ -32,6 +33,10 @@ public:
     virtual int WriteString(const CDynString& text);
     virtual void PutBytes(const char* bytes, std::uint16_t length) = 0;
 };
+
+// Writes every chunk of a section of `store` to `writer`; false when the
+// store has failed, so that bytes were lost.
+bool WriteChunkSection(CMdfChunkStore& store, std::int32_t section, CMdfWriter& writer);
 
 // Writes to a file through the file layer (a bare name lies in the
 // temporary file area). The text goes to "<name>.part" beside it, which

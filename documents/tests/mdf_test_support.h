@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <cstring>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "core/file_area.h"
 #include "documents/mdf_code.h"
 #include "documents/mdf_code_list.h"
+#include "documents/mdf_writer.h"
 #include "platform/tests/environment_guard.h"
 #include "platform/tests/temp_directory.h"
 
@@ -18,6 +20,22 @@
 inline std::string Text(const CDynString& text) {
     return std::string(text.GetStr(), text.GetLength());
 }
+
+// Every byte of `bytes`, NUL included.
+inline CDynString Bytes(const std::string& bytes) {
+    CDynString text;
+    std::memcpy(text.GetBuffer(static_cast<std::uint32_t>(bytes.size())), bytes.data(),
+                bytes.size());
+    text.SetLength(static_cast<std::uint32_t>(bytes.size()));
+    return text;
+}
+
+// Collects what is written.
+class StringWriter : public CMdfWriter {
+public:
+    void PutBytes(const char* bytes, std::uint16_t length) override { text.append(bytes, length); }
+    std::string text;
+};
 
 // The code parsed from `text`, whatever the parse answered.
 inline CMdfCode Code(const char* text) {

@@ -13,6 +13,7 @@ TEST(MdfTextTest, MarkupCharactersAreEscapedAndDecodedBack) {
         const char* escaped;
     } cases[] = {
         {"a<b>c\\d", "a\\060b\\062c\\092d"},
+        {"a<b>\\c", "a\\060b\\062\\092c"},
         {"plain text", "plain text"},
         {"", ""},
     };

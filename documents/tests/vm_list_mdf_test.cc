@@ -17,13 +17,6 @@
 
 namespace {
 
-// Collects what is written.
-class StringWriter : public CMdfWriter {
-public:
-    void PutBytes(const char* bytes, std::uint16_t length) override { text.append(bytes, length); }
-    std::string text;
-};
-
 class VmListMdfTest : public ScratchAreaTest {};
 
 TEST_F(VmListMdfTest, ANewDocumentHoldsTheSectionCodesAndOneParagraph) {
