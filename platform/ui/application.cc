@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QScreen>
 #include <QTimer>
 #include <map>
@@ -135,6 +136,13 @@ Size GetFullScreenSize() {
         return {};
     const QRect area = screen->availableGeometry();
     return {area.width(), area.height()};
+}
+
+std::string GetSystemLanguage() {
+    const QLocale locale = QLocale::system();
+    if (locale.language() == QLocale::C)
+        return {};
+    return locale.name().section(QLatin1Char('_'), 0, 0).toLower().toStdString();
 }
 
 } // namespace svl

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/ui/geometry.h"
 #include "platform/ui/link.h"
@@ -56,5 +57,9 @@ Application* GetpApp();
 
 // The size of a maximised window's client area on the primary screen.
 Size GetFullScreenSize();
+
+// The language of the user's locale (LC_ALL, LC_MESSAGES, LANG) as its
+// two-letter code in lower case ("es", "fr"); empty for the C locale.
+std::string GetSystemLanguage();
 
 } // namespace svl

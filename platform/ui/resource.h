@@ -52,10 +52,17 @@ public:
     String GetString(std::uint16_t id) const;
     bool HasString(std::uint16_t id) const { return strings_.count(id) != 0; }
 
+    // Reads a window table: UTF-8 lines "kind number x y width height<TAB>
+    // title", kind a number of ResType; '#' lines and blank lines skipped.
+    // All or nothing, as LoadStringTable.
+    bool LoadWindowTable(const std::string& path, std::string& error);
     void SetWindow(ResId id, const WindowResource& window) { windows_[id] = window; }
     // The window's resource; null when there is none.
     const WindowResource* FindWindow(ResId id) const;
 
+    // Reads a picture file (PNG) as the image of `id`; false when it cannot
+    // be read.
+    bool LoadImage(ResId id, const std::string& path);
     void SetImage(ResId id, std::string pngBytes) { images_[id] = std::move(pngBytes); }
     // The image's PNG bytes; null when there is none.
     const std::string* FindImage(ResId id) const;

@@ -7,6 +7,8 @@
 #include <QMdiSubWindow>
 #include <QPixmap>
 #include <QPointer>
+#include <optional>
+#include <utility>
 
 #include "platform/ui/application.h"
 #include "platform/ui/bitmap.h"
@@ -52,6 +54,9 @@ QMdiArea& DocumentArea(WorkWindow& frame) {
 
 struct Window::State {
     QPointer<QWidget> widget;
+    // A whole size asked for before the frame was known (the window not yet
+    // shown); Show gives the content what the frame leaves of it.
+    std::optional<Size> pending_size;
 };
 
 Window::Window(QWidget* widget, ResId id) : state_(std::make_unique<State>()), res_id_(id) {
@@ -75,8 +80,12 @@ QWidget* Window::GetWidget() const {
 }
 
 void Window::Show() {
-    if (QWidget* widget = GetWidget())
-        widget->show();
+    QWidget* widget = GetWidget();
+    if (widget == nullptr)
+        return;
+    widget->show();
+    if (const std::optional<Size> size = std::exchange(state_->pending_size, std::nullopt))
+        SetSizePixel(*size);
 }
 
 void Window::Hide() {
@@ -130,6 +139,16 @@ Size Window::GetSizePixel() const {
         return {};
     const QRect frame = GetWidget()->frameGeometry();
     return {frame.width(), frame.height()};
+}
+
+void Window::SetSizePixel(Size size) {
+    QWidget* widget = GetWidget();
+    if (widget == nullptr)
+        return;
+    if (widget->isWindow() && !widget->isVisible())
+        state_->pending_size = size;
+    const QSize frame = widget->frameGeometry().size() - widget->size();
+    widget->resize(size.width - frame.width(), size.height - frame.height());
 }
 
 void Window::SetMinOutputSizePixel(Size size) {

@@ -37,7 +37,10 @@ public:
     // The size of the window's content.
     void SetOutputSizePixel(Size size);
     Size GetOutputSizePixel() const;
-    // The size of the whole window, frame included.
+    // The size of the whole window, frame included. Before a top-level
+    // window first shows, its frame is not known: the content takes the
+    // size until Show gives it what the frame leaves.
+    void SetSizePixel(Size size);
     Size GetSizePixel() const;
     void SetMinOutputSizePixel(Size size);
     Size GetMinOutputSizePixel() const;
