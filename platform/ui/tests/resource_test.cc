@@ -64,3 +64,43 @@ TEST_F(StringTableTest, RefusesAMalformedTableAndKeepsTheOldOne) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(StringTableTest, ReadsWindowsWithTheirRectanglesAndTitles) {
+    svl::ResMgr manager;
+    std::string error;
+    ASSERT_TRUE(manager.LoadWindowTable(
+        Write(
+            "# kind number x y width height\n2 256 0 0 320 200\tCargando...\n3 12 5 6 7 8\tA\xC3\xB1o\n"),
+        error))
+        << error;
+    const svl::WindowResource* splash = manager.FindWindow({svl::ResType::kWorkWindow, 256});
+    ASSERT_NE(splash, nullptr);
+    EXPECT_EQ(splash->title, svl::String("Cargando..."));
+    EXPECT_EQ(splash->rectangle, (svl::Rectangle{{0, 0}, {320, 200}}));
+    const svl::WindowResource* dialog = manager.FindWindow({svl::ResType::kModalDialog, 12});
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->title, svl::String("Año"));
+    EXPECT_EQ(manager.FindWindow({svl::ResType::kWorkWindow, 12}), nullptr);
+
+    const char* const kBad[] = {
+        "2 256 0 0 320 200 Cargando\n", "2 256 0 0 320\tx\n", "0 1 0 0 0 0\tx\n",
+        "2 70000 0 0 0 0\tx\n",         "2 1 0 0 0 0 9\tx\n", "2 1 0 0 0 0\tx\n2 1 0 0 0 0\ty\n"};
+    for (const char* table : kBad) {
+        EXPECT_FALSE(manager.LoadWindowTable(Write(table), error)) << table;
+        EXPECT_NE(manager.FindWindow({svl::ResType::kWorkWindow, 256}), nullptr) << table;
+    }
+}
+
+TEST_F(StringTableTest, ImagesAreReadWholeOrNotAtAll) {
+    svl::ResMgr manager;
+    const std::string bytes("\x89PNG\r\n\x1a\n\0\1\2", 11);
+    ASSERT_TRUE(manager.LoadImage({svl::ResType::kBitmap, 257}, Write(bytes)));
+    ASSERT_NE(manager.FindImage({svl::ResType::kBitmap, 257}), nullptr);
+    EXPECT_EQ(*manager.FindImage({svl::ResType::kBitmap, 257}), bytes);
+    EXPECT_FALSE(manager.LoadImage({svl::ResType::kBitmap, 258}, path_ + ".missing"));
+    EXPECT_EQ(manager.FindImage({svl::ResType::kBitmap, 258}), nullptr);
+}
+
+} // namespace

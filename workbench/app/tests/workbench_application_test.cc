@@ -76,6 +76,19 @@ protected:
         };
     }
 
+    // Starts without a language pair in the locale `lang`: the one box is
+    // in the language of its table, and the session gets the table's
+    // interface language.
+    void ExpectTableOfLocale(const char* lang, const char* text, std::int32_t language) {
+        SetLocale(lang);
+        WorkbenchApplication application(LV_RUN_DIR, FakeSessions(0));
+        svl::testing::UiDriver driver;
+        EXPECT_NE(application.Main(0, nullptr), 0);
+        ASSERT_EQ(driver.Boxes().size(), 1u);
+        EXPECT_EQ(driver.Boxes()[0].text, svl::String(text));
+        EXPECT_EQ(languages_, (std::vector<std::int32_t>{language}));
+    }
+
     FakeEngine engine_;
     std::vector<std::int32_t> languages_;
 };
@@ -147,25 +160,11 @@ TEST_F(WorkbenchApplicationTest, AStartThatCannotGoOnShowsOneBoxAndFails) {
 }
 
 TEST_F(WorkbenchApplicationTest, AFrenchLocaleGivesTheFrenchTableAndLanguage12) {
-    SetLocale("fr_FR.UTF-8");
-    WorkbenchApplication application(LV_RUN_DIR, FakeSessions(0));
-    svl::testing::UiDriver driver;
-    EXPECT_NE(application.Main(0, nullptr), 0);
-    ASSERT_EQ(driver.Boxes().size(), 1u);
-    EXPECT_EQ(driver.Boxes()[0].text,
-              svl::String("Aucun processeur de traduction n'est disponible."));
-    EXPECT_EQ(languages_, (std::vector<std::int32_t>{12}));
+    ExpectTableOfLocale("fr_FR.UTF-8", "Aucun processeur de traduction n'est disponible.", 12);
 }
 
 TEST_F(WorkbenchApplicationTest, TheCLocaleGivesTheSpanishTable) {
-    SetLocale("C");
-    WorkbenchApplication application(LV_RUN_DIR, FakeSessions(0));
-    svl::testing::UiDriver driver;
-    EXPECT_NE(application.Main(0, nullptr), 0);
-    ASSERT_EQ(driver.Boxes().size(), 1u);
-    EXPECT_EQ(driver.Boxes()[0].text,
-              svl::String("No hay procesadores de traducción disponibles."));
-    EXPECT_EQ(languages_, (std::vector<std::int32_t>{10}));
+    ExpectTableOfLocale("C", "No hay procesadores de traducción disponibles.", 10);
 }
 
 TEST_F(WorkbenchApplicationTest, MissingResourcesAreReportedAndStopTheStart) {
