@@ -70,10 +70,9 @@ namespace {
 TEST_F(StringTableTest, ReadsWindowsWithTheirRectanglesAndTitles) {
     svl::ResMgr manager;
     std::string error;
-    ASSERT_TRUE(manager.LoadWindowTable(
-        Write(
-            "# kind number x y width height\n2 256 0 0 320 200\tCargando...\n3 12 5 6 7 8\tA\xC3\xB1o\n"),
-        error))
+    ASSERT_TRUE(manager.LoadWindowTable(Write("# kind number x y width height\n2 256 0 0 320 "
+                                              "200\tCargando...\n3 12 5 6 7 8\tA\xC3\xB1o\n"),
+                                        error))
         << error;
     const svl::WindowResource* splash = manager.FindWindow({svl::ResType::kWorkWindow, 256});
     ASSERT_NE(splash, nullptr);
