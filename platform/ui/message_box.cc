@@ -41,6 +41,8 @@ std::int32_t MessBox::Execute() {
     QMessageBox box(IconOf(kind_), QString(), ToQString(text_), QMessageBox::NoButton,
                     OwnerOf(parent_));
     box.setObjectName(QString::fromLatin1("svlMessBox"));
+    // Texts name files and quote documents: never read them as markup.
+    box.setTextFormat(Qt::PlainText);
     box.setProperty("svlBits", bits_);
     struct Choice {
         QMessageBox::StandardButton button;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 #include <optional>
 
 #include "platform/ui/application.h"
@@ -56,6 +59,23 @@ TEST(MessBoxTest, LogsTheTextWithItsAccentsAndBits) {
               svl::String("No hay procesadores de traducción disponibles."));
     EXPECT_EQ(driver.Boxes()[0].bits, 528);
     EXPECT_EQ(driver.Boxes()[1].text, svl::String("año €"));
+}
+
+TEST(MessBoxTest, MarkupInATextIsShownAsItStands) {
+    svl::Application application;
+    svl::testing::UiDriver driver;
+    Qt::TextFormat format = Qt::RichText;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            format = box->textFormat();
+        }
+    });
+    svl::ErrorBox(nullptr, 528, "<img src=\"http://example.invalid/x.png\"><b>c:\\a.doc</b>")
+        .Execute();
+    EXPECT_EQ(format, Qt::PlainText);
+    ASSERT_EQ(driver.Boxes().size(), 1u);
+    EXPECT_EQ(driver.Boxes()[0].text,
+              svl::String("<img src=\"http://example.invalid/x.png\"><b>c:\\a.doc</b>"));
 }
 
 } // namespace
