@@ -51,6 +51,7 @@ struct Application::State {
     QTimer idle_timer;
     std::multimap<std::uint16_t, std::pair<int, Link>> idle_handlers;
     int next_idle_handle = 1;
+    bool quit_on_last_window_closed = true;
 };
 
 Application::Application() : state_(std::make_unique<State>()) {
@@ -60,6 +61,7 @@ Application::Application() : state_(std::make_unique<State>()) {
     // The application window's close ends the loop (WorkWindow::Close), not
     // the toolkit's count of windows: boxes shown before Execute must not end
     // it.
+    state_->quit_on_last_window_closed = QApplication::quitOnLastWindowClosed();
     QApplication::setQuitOnLastWindowClosed(false);
     qApp->installEventFilter(&state_->input);
     state_->idle_timer.setInterval(kIdleIntervalMilliseconds);
@@ -78,9 +80,7 @@ Application::~Application() {
         current_application = nullptr;
     state_->idle_timer.stop();
     qApp->removeEventFilter(&state_->input);
-    if (state_->toolkit != nullptr) {
-        QApplication::setQuitOnLastWindowClosed(true);
-    }
+    QApplication::setQuitOnLastWindowClosed(state_->quit_on_last_window_closed);
 }
 
 int Application::Execute() {
