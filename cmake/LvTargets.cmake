@@ -28,15 +28,17 @@ function(lv_add_library name)
   target_link_libraries(${name} PUBLIC lv_compile_options ${ARG_DEPS})
 endfunction()
 
-# lv_add_tests(<library> [DEPS <libs...>] [PROGRAM <executable>])
+# lv_add_tests(<library> [DEPS <libs...>] [PROGRAM <executable>]
+#              [ENVIRONMENT <NAME=VALUE...>])
 # One test program per tests/*_test.cc file of the calling folder. With
 # PROGRAM, the tests run that executable: it is built before them and its
-# path reaches them as the string macro TEST_PROGRAM.
+# path reaches them as the string macro TEST_PROGRAM. ENVIRONMENT sets
+# variables for every test run.
 function(lv_add_tests library)
   if(NOT LV_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "PROGRAM" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "PROGRAM" "DEPS;ENVIRONMENT" ${ARGN})
   file(GLOB test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*_test.cc)
   foreach(source IN LISTS test_sources)
     get_filename_component(test_name ${source} NAME_WE)
@@ -47,8 +49,15 @@ function(lv_add_tests library)
       target_compile_definitions(${target} PRIVATE TEST_PROGRAM="$<TARGET_FILE:${ARG_PROGRAM}>")
       add_dependencies(${target} ${ARG_PROGRAM})
     endif()
-    gtest_discover_tests(${target}
-      WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-      DISCOVERY_TIMEOUT 60)
+    if(ARG_ENVIRONMENT)
+      gtest_discover_tests(${target}
+        WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+        DISCOVERY_TIMEOUT 60
+        PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}")
+    else()
+      gtest_discover_tests(${target}
+        WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+        DISCOVERY_TIMEOUT 60)
+    endif()
   endforeach()
 endfunction()

@@ -1,0 +1,148 @@
+#include "platform/ui/application.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QScreen>
+#include <QTimer>
+#include <map>
+#include <utility>
+
+namespace svl {
+namespace {
+
+Application* current_application = nullptr;
+
+// The toolkit wants an argument vector that outlives it.
+int toolkit_argc = 1;
+char toolkit_program[] = "lvwin";
+char* toolkit_argv[] = {toolkit_program, nullptr};
+
+// Notes each key and mouse input the windows get.
+class InputWatch : public QObject {
+public:
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::Wheel:
+            seen = true;
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(object, event);
+    }
+};
+
+// Idle calls come from a timer that runs while the loop waits for events.
+constexpr int kIdleIntervalMilliseconds = 50;
+
+} // namespace
+
+struct Application::State {
+    std::unique_ptr<QApplication> toolkit;
+    InputWatch input;
+    QTimer idle_timer;
+    std::multimap<std::uint16_t, std::pair<int, Link>> idle_handlers;
+    int next_idle_handle = 1;
+    bool quit_on_last_window_closed = true;
+};
+
+Application::Application() : state_(std::make_unique<State>()) {
+    if (QApplication::instance() == nullptr) {
+        state_->toolkit = std::make_unique<QApplication>(toolkit_argc, toolkit_argv);
+    }
+    // The application window's close ends the loop (WorkWindow::Close), not
+    // the toolkit's count of windows: boxes shown before Execute must not end
+    // it.
+    state_->quit_on_last_window_closed = QApplication::quitOnLastWindowClosed();
+    QApplication::setQuitOnLastWindowClosed(false);
+    qApp->installEventFilter(&state_->input);
+    state_->idle_timer.setInterval(kIdleIntervalMilliseconds);
+    QObject::connect(&state_->idle_timer, &QTimer::timeout, [this] {
+        // A copy: a handler may remove itself or others.
+        const auto handlers = state_->idle_handlers;
+        for (const auto& [priority, entry] : handlers) {
+            entry.second(this);
+        }
+    });
+    current_application = this;
+}
+
+Application::~Application() {
+    if (current_application == this)
+        current_application = nullptr;
+    state_->idle_timer.stop();
+    qApp->removeEventFilter(&state_->input);
+    QApplication::setQuitOnLastWindowClosed(state_->quit_on_last_window_closed);
+}
+
+int Application::Execute() {
+    return QApplication::exec();
+}
+
+void Application::Quit() {
+    QCoreApplication::quit();
+}
+
+void Application::Reschedule() {
+    QCoreApplication::processEvents();
+}
+
+void Application::Wait(bool on) {
+    if (on) {
+        QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    } else if (QApplication::overrideCursor() != nullptr) {
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+bool Application::AnyInput() {
+    return std::exchange(state_->input.seen, false);
+}
+
+int Application::InsertIdleHdl(const Link& handler, std::uint16_t priority) {
+    const int handle = state_->next_idle_handle++;
+    state_->idle_handlers.emplace(priority, std::make_pair(handle, handler));
+    state_->idle_timer.start();
+    return handle;
+}
+
+void Application::RemoveIdleHdl(int handle) {
+    auto& handlers = state_->idle_handlers;
+    for (auto entry = handlers.begin(); entry != handlers.end(); ++entry) {
+        if (entry->second.first == handle) {
+            handlers.erase(entry);
+            break;
+        }
+    }
+    if (handlers.empty())
+        state_->idle_timer.stop();
+}
+
+Application* GetpApp() {
+    return current_application;
+}
+
+Size GetFullScreenSize() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return {};
+    const QRect area = screen->availableGeometry();
+    return {area.width(), area.height()};
+}
+
+std::string GetSystemLanguage() {
+    const QLocale locale = QLocale::system();
+    if (locale.language() == QLocale::C)
+        return {};
+    return locale.name().section(QLatin1Char('_'), 0, 0).toLower().toStdString();
+}
+
+} // namespace svl

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/ui/geometry.h"
+#include "platform/ui/link.h"
+
+namespace svl {
+
+class WorkWindow;
+
+// The program's application object: the toolkit's application and its
+// event loop. One lives at a time; GetpApp answers it.
+class Application {
+public:
+    Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+    virtual ~Application();
+
+    // Runs the event loop until Quit (or until the application window is
+    // closed); answers the loop's exit code.
+    int Execute();
+    // Ends the running Execute; before Execute, nothing.
+    void Quit();
+    // Handles the events waiting now and returns.
+    void Reschedule();
+    // Switches the wait pointer on (true) or off (false).
+    virtual void Wait(bool on);
+    // True when a key or mouse input reached a window since the last call.
+    bool AnyInput();
+
+    // The window boxes are shown over; the first WorkWindow made, until it
+    // goes or another is set.
+    WorkWindow* GetAppWindow() const { return app_window_; }
+    void SetAppWindow(WorkWindow* window) { app_window_ = window; }
+
+    // Calls `handler` while the event loop has nothing else to do, those of
+    // lower priority numbers first; answers a number for RemoveIdleHdl.
+    int InsertIdleHdl(const Link& handler, std::uint16_t priority);
+    void RemoveIdleHdl(int handle);
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+    WorkWindow* app_window_ = nullptr;
+};
+
+// The MDI program's application object: its application window is the
+// frame of the document windows (MDIWindow).
+class MDIApplication : public Application {};
+
+// The application object alive; null when there is none.
+Application* GetpApp();
+
+// The size of a maximised window's client area on the primary screen.
+Size GetFullScreenSize();
+
+// The language of the user's locale (LC_ALL, LC_MESSAGES, LANG) as its
+// two-letter code in lower case ("es", "fr"); empty for the C locale.
+std::string GetSystemLanguage();
+
+} // namespace svl

@@ -1,0 +1,30 @@
+#include "platform/ui/dialog.h"
+
+#include <QDialog>
+
+namespace svl {
+namespace {
+
+QDialog* NewDialog(Window* parent, bool modal) {
+    auto* dialog = new QDialog(parent == nullptr ? nullptr : parent->GetWidget());
+    dialog->setModal(modal);
+    return dialog;
+}
+
+} // namespace
+
+ModalDialog::ModalDialog(Window* parent, ResId id) : Window(NewDialog(parent, true), id) {}
+
+std::int32_t ModalDialog::Execute() {
+    auto* dialog = static_cast<QDialog*>(GetWidget());
+    return dialog == nullptr ? 0 : dialog->exec();
+}
+
+void ModalDialog::EndDialog(std::int32_t result) {
+    if (auto* dialog = static_cast<QDialog*>(GetWidget()))
+        dialog->done(result);
+}
+
+ModelessDialog::ModelessDialog(Window* parent, ResId id) : Window(NewDialog(parent, false), id) {}
+
+} // namespace svl

@@ -1,0 +1,146 @@
+#include "platform/ui/window.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/ui/application.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/testing/ui_driver.h"
+
+namespace {
+
+constexpr svl::ResId kFrame{svl::ResType::kWorkWindow, 300};
+constexpr svl::ResId kDialog{svl::ResType::kModalDialog, 301};
+constexpr svl::ResId kButton{svl::ResType::kPushButton, 302};
+constexpr svl::ResId kField{svl::ResType::kEdit, 303};
+
+class WindowTest : public ::testing::Test {
+protected:
+    WindowTest() {
+        svl::GetResMgr().SetWindow(kFrame, {"Ventana", {{10, 20}, {320, 240}}});
+        svl::GetResMgr().SetWindow(kButton, {"~Aceptar", {}});
+    }
+
+    svl::Application application_;
+    svl::testing::UiDriver driver_;
+};
+
+TEST_F(WindowTest, AWindowTakesItsResourceAndIsFoundByItsKey) {
+    svl::WorkWindow frame(nullptr, kFrame);
+    EXPECT_EQ(frame.GetText(), svl::String("Ventana"));
+    EXPECT_EQ(frame.GetOutputSizePixel(), (svl::Size{320, 240}));
+    EXPECT_FALSE(driver_.IsVisible(kFrame));
+    frame.Show();
+    EXPECT_TRUE(driver_.IsVisible(kFrame));
+    frame.SetText("Traducción");
+    EXPECT_EQ(driver_.GetTitle(kFrame), svl::String("Traducción"));
+    ASSERT_EQ(driver_.ShownWindows().size(), 1u);
+    EXPECT_EQ(driver_.ShownWindows()[0].title, svl::String("Ventana"));
+    EXPECT_EQ(application_.GetAppWindow(), &frame);
+}
+
+TEST_F(WindowTest, ClosingTheApplicationWindowEndsExecuteAndAnotherWindowDoesNot) {
+    svl::WorkWindow frame(nullptr, kFrame);
+    svl::WorkWindow other(nullptr, {svl::ResType::kWorkWindow, 304});
+    other.Show();
+    driver_.WhenShown(kFrame, [&] {
+        driver_.Close({svl::ResType::kWorkWindow, 304});
+        driver_.Close(kFrame);
+    });
+    frame.Show();
+    EXPECT_EQ(application_.Execute(), 0);
+    EXPECT_FALSE(frame.IsVisible());
+    EXPECT_FALSE(other.IsVisible());
+}
+
+TEST_F(WindowTest, AWindowThatRefusesToCloseStaysOpen) {
+    struct Stubborn : svl::WorkWindow {
+        using svl::WorkWindow::WorkWindow;
+        bool Close() override { return false; }
+    } frame(nullptr, kFrame);
+    frame.Show();
+    driver_.Close(kFrame);
+    EXPECT_TRUE(frame.IsVisible());
+}
+
+TEST_F(WindowTest, MinimumSizeAndMaximisedState) {
+    svl::WorkWindow frame(nullptr, kFrame);
+    frame.SetMinOutputSizePixel({400, 300});
+    EXPECT_EQ(frame.GetMinOutputSizePixel(), (svl::Size{400, 300}));
+    EXPECT_EQ(frame.GetOutputSizePixel(), (svl::Size{400, 300}));
+    frame.SetOutputSizePixel({100, 100});
+    EXPECT_EQ(frame.GetOutputSizePixel(), (svl::Size{400, 300}));
+    frame.Maximize();
+    frame.Show();
+    EXPECT_TRUE(frame.IsMaximized());
+    EXPECT_TRUE(driver_.IsMaximized(kFrame));
+    EXPECT_GT(svl::GetFullScreenSize().width, 0);
+}
+
+TEST_F(WindowTest, ControlsAreClickedAndTypedIntoAsByAUser) {
+    svl::WorkWindow frame(nullptr, kFrame);
+    svl::PushButton button(&frame, kButton);
+    svl::Edit field(&frame, kField);
+    int clicks = 0;
+    button.SetClickHdl([&](void* caller) {
+        EXPECT_EQ(caller, &button);
+        ++clicks;
+        return 0L;
+    });
+    frame.Show();
+    EXPECT_EQ(driver_.GetText(kButton), svl::String("~Aceptar"));
+    EXPECT_TRUE(driver_.Click(kButton));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(driver_.TypeText(kField, "Año 3 €"));
+    EXPECT_EQ(field.GetEditText(), svl::String("Año 3 €"));
+    EXPECT_EQ(driver_.GetText(kField), svl::String("Año 3 €"));
+    EXPECT_FALSE(driver_.Click({svl::ResType::kPushButton, 999}));
+}
+
+TEST_F(WindowTest, AModalDialogAnswersWhatEndDialogGives) {
+    svl::WorkWindow frame(nullptr, kFrame);
+    svl::ModalDialog dialog(&frame, kDialog);
+    driver_.WhenShown(kDialog, [&] { dialog.EndDialog(7); });
+    EXPECT_EQ(dialog.Execute(), 7);
+    driver_.WhenShown(kDialog, [&] { driver_.Close(kDialog); });
+    EXPECT_EQ(dialog.Execute(), 0);
+    EXPECT_FALSE(dialog.IsVisible());
+}
+
+TEST_F(WindowTest, AChildWindowGoneWithItsParentIsNotFreedTwice) {
+    auto frame = std::make_unique<svl::WorkWindow>(nullptr, kFrame);
+    svl::ModelessDialog dialog(frame.get(), kDialog);
+    frame.reset();
+    EXPECT_EQ(dialog.GetWidget(), nullptr);
+    EXPECT_FALSE(dialog.IsVisible());
+    EXPECT_EQ(application_.GetAppWindow(), nullptr);
+}
+
+TEST_F(WindowTest, IdleHandlersRunInPriorityOrderUntilRemoved) {
+    std::vector<int> calls;
+    const int late = application_.InsertIdleHdl([&](void*) { return calls.push_back(2), 0L; }, 20);
+    const int early = application_.InsertIdleHdl([&](void*) { return calls.push_back(1), 0L; }, 10);
+    ASSERT_TRUE(driver_.WaitFor([&] { return calls.size() >= 2; }));
+    EXPECT_EQ(calls[0], 1);
+    EXPECT_EQ(calls[1], 2);
+    application_.RemoveIdleHdl(early);
+    calls.clear();
+    ASSERT_TRUE(driver_.WaitFor([&] { return !calls.empty(); }));
+    EXPECT_EQ(calls[0], 2);
+    application_.RemoveIdleHdl(late);
+}
+
+TEST_F(WindowTest, InputIsNotedOnce) {
+    svl::WorkWindow frame(nullptr, kFrame);
+    svl::Edit field(&frame, kField);
+    frame.Show();
+    EXPECT_FALSE(application_.AnyInput());
+    driver_.TypeText(kField, "a");
+    EXPECT_TRUE(application_.AnyInput());
+    EXPECT_FALSE(application_.AnyInput());
+}
+
+} // namespace

@@ -1,0 +1,216 @@
+#include "platform/ui/window.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPixmap>
+#include <QPointer>
+#include <optional>
+#include <utility>
+
+#include "platform/ui/application.h"
+#include "platform/ui/bitmap.h"
+#include "platform/ui/qt_text.h"
+#include "platform/ui/window_ids.h"
+
+namespace svl {
+namespace {
+
+// A top-level window that asks its WorkWindow whether it may close.
+class FrameWidget : public QMainWindow {
+public:
+    explicit FrameWidget(QWidget* parent, WorkWindow& owner) : QMainWindow(parent), owner_(owner) {}
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        if (owner_.Close()) {
+            event->accept();
+        } else {
+            event->ignore();
+        }
+    }
+
+private:
+    WorkWindow& owner_;
+};
+
+QWidget* ParentWidget(Window* parent) {
+    return parent == nullptr ? nullptr : parent->GetWidget();
+}
+
+// The frame's area of document windows, made when the first one comes.
+QMdiArea& DocumentArea(WorkWindow& frame) {
+    auto& main = static_cast<QMainWindow&>(*frame.GetWidget());
+    if (auto* area = qobject_cast<QMdiArea*>(main.centralWidget()))
+        return *area;
+    auto* area = new QMdiArea(&main);
+    main.setCentralWidget(area);
+    return *area;
+}
+
+} // namespace
+
+struct Window::State {
+    QPointer<QWidget> widget;
+    // A whole size asked for before the frame was known (the window not yet
+    // shown); Show gives the content what the frame leaves of it.
+    std::optional<Size> pending_size;
+};
+
+Window::Window(QWidget* widget, ResId id) : state_(std::make_unique<State>()), res_id_(id) {
+    state_->widget = widget;
+    MarkWidget(*widget, id);
+    if (const WindowResource* resource = GetResMgr().FindWindow(id)) {
+        widget->setWindowTitle(ToQString(resource->title));
+        const Rectangle& box = resource->rectangle;
+        if (box.size.width > 0 && box.size.height > 0) {
+            widget->setGeometry(box.position.x, box.position.y, box.size.width, box.size.height);
+        }
+    }
+}
+
+Window::~Window() {
+    delete state_->widget.data();
+}
+
+QWidget* Window::GetWidget() const {
+    return state_->widget.data();
+}
+
+void Window::Show() {
+    QWidget* widget = GetWidget();
+    if (widget == nullptr)
+        return;
+    widget->show();
+    if (const std::optional<Size> size = std::exchange(state_->pending_size, std::nullopt))
+        SetSizePixel(*size);
+}
+
+void Window::Hide() {
+    if (QWidget* widget = GetWidget())
+        widget->hide();
+}
+
+bool Window::IsVisible() const {
+    return GetWidget() != nullptr && GetWidget()->isVisible();
+}
+
+void Window::Update() {
+    if (QWidget* widget = GetWidget())
+        widget->repaint();
+}
+
+void Window::SetText(const String& text) {
+    if (QWidget* widget = GetWidget())
+        widget->setWindowTitle(ToQString(text));
+}
+
+String Window::GetText() const {
+    return GetWidget() == nullptr ? String() : FromQString(GetWidget()->windowTitle());
+}
+
+void Window::SetPosPixel(Point position) {
+    if (QWidget* widget = GetWidget())
+        widget->move(position.x, position.y);
+}
+
+Point Window::GetPosPixel() const {
+    if (GetWidget() == nullptr)
+        return {};
+    const QPoint position = GetWidget()->pos();
+    return {position.x(), position.y()};
+}
+
+void Window::SetOutputSizePixel(Size size) {
+    if (QWidget* widget = GetWidget())
+        widget->resize(size.width, size.height);
+}
+
+Size Window::GetOutputSizePixel() const {
+    if (GetWidget() == nullptr)
+        return {};
+    return {GetWidget()->width(), GetWidget()->height()};
+}
+
+Size Window::GetSizePixel() const {
+    if (GetWidget() == nullptr)
+        return {};
+    const QRect frame = GetWidget()->frameGeometry();
+    return {frame.width(), frame.height()};
+}
+
+void Window::SetSizePixel(Size size) {
+    QWidget* widget = GetWidget();
+    if (widget == nullptr)
+        return;
+    if (widget->isWindow() && !widget->isVisible())
+        state_->pending_size = size;
+    const QSize frame = widget->frameGeometry().size() - widget->size();
+    widget->resize(size.width - frame.width(), size.height - frame.height());
+}
+
+void Window::SetMinOutputSizePixel(Size size) {
+    if (QWidget* widget = GetWidget())
+        widget->setMinimumSize(size.width, size.height);
+}
+
+Size Window::GetMinOutputSizePixel() const {
+    if (GetWidget() == nullptr)
+        return {};
+    const QSize minimum = GetWidget()->minimumSize();
+    return {minimum.width(), minimum.height()};
+}
+
+WorkWindow::WorkWindow(Window* parent, ResId id)
+    : Window(new FrameWidget(ParentWidget(parent), *this), id) {
+    if (Application* application = GetpApp();
+        application != nullptr && application->GetAppWindow() == nullptr) {
+        application->SetAppWindow(this);
+    }
+}
+
+WorkWindow::~WorkWindow() {
+    if (Application* application = GetpApp();
+        application != nullptr && application->GetAppWindow() == this) {
+        application->SetAppWindow(nullptr);
+    }
+}
+
+bool WorkWindow::Close() {
+    if (Application* application = GetpApp();
+        application != nullptr && application->GetAppWindow() == this) {
+        application->Quit();
+    }
+    return true;
+}
+
+void WorkWindow::Maximize() {
+    if (QWidget* widget = GetWidget())
+        widget->setWindowState(widget->windowState() | Qt::WindowMaximized);
+}
+
+bool WorkWindow::IsMaximized() const {
+    return GetWidget() != nullptr && (GetWidget()->windowState() & Qt::WindowMaximized) != 0;
+}
+
+void WorkWindow::SetIcon(ResId icon) {
+    if (QWidget* widget = GetWidget())
+        widget->setWindowIcon(QIcon(Bitmap(icon).GetPixmap()));
+}
+
+void WorkWindow::SetPicture(const Bitmap& bitmap) {
+    auto* main = static_cast<QMainWindow*>(GetWidget());
+    if (main == nullptr)
+        return;
+    auto* picture = new QLabel(main);
+    picture->setPixmap(bitmap.GetPixmap());
+    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    main->setCentralWidget(picture);
+}
+
+MDIWindow::MDIWindow(WorkWindow* frame, ResId id)
+    : Window(DocumentArea(*frame).addSubWindow(new QWidget), id) {}
+
+} // namespace svl

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/ui/geometry.h"
+#include "platform/ui/link.h"
+#include "platform/ui/resource.h"
+#include "platform/ui/ui_string.h"
+
+class QWidget;
+
+namespace svl {
+
+class Bitmap;
+
+// A window of the layer: a toolkit window that this object owns (unless
+// its parent's window went first). A window made from a resource takes the
+// resource's title and rectangle, and the test driver finds it by its
+// (kind, number).
+class Window {
+public:
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    virtual ~Window();
+
+    void Show();
+    void Hide();
+    bool IsVisible() const;
+    // Paints what is waiting to be painted, now.
+    void Update();
+
+    void SetText(const String& text);
+    String GetText() const;
+
+    void SetPosPixel(Point position);
+    Point GetPosPixel() const;
+    // The size of the window's content.
+    void SetOutputSizePixel(Size size);
+    Size GetOutputSizePixel() const;
+    // The size of the whole window, frame included. Before a top-level
+    // window first shows, its frame is not known: the content takes the
+    // size until Show gives it what the frame leaves.
+    void SetSizePixel(Size size);
+    Size GetSizePixel() const;
+    void SetMinOutputSizePixel(Size size);
+    Size GetMinOutputSizePixel() const;
+
+    ResId GetResId() const { return res_id_; }
+    // The toolkit's window, for the layer and its test driver.
+    QWidget* GetWidget() const;
+
+protected:
+    // Takes `widget` (which must not be null) for the window of `id`.
+    Window(QWidget* widget, ResId id);
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+    ResId res_id_;
+};
+
+// A top-level window. Closing it calls Close; the default closes the
+// window, and ends the event loop when it is the application window.
+class WorkWindow : public Window {
+public:
+    WorkWindow(Window* parent, ResId id);
+    ~WorkWindow() override;
+
+    // Answers whether the window may close.
+    virtual bool Close();
+    void Maximize();
+    bool IsMaximized() const;
+    void SetIcon(ResId icon);
+    // Shows the bitmap as the window's whole content, at the origin.
+    void SetPicture(const Bitmap& bitmap);
+};
+
+// A document window inside the MDI frame (a WorkWindow).
+class MDIWindow : public Window {
+public:
+    MDIWindow(WorkWindow* frame, ResId id);
+};
+
+} // namespace svl

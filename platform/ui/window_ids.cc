@@ -1,0 +1,27 @@
+#include "platform/ui/window_ids.h"
+
+#include <QVariant>
+
+namespace svl {
+namespace {
+
+constexpr const char* kTypeProperty = "svlResType";
+constexpr const char* kIdProperty = "svlResId";
+
+} // namespace
+
+void MarkWidget(QWidget& widget, ResId id) {
+    widget.setProperty(kTypeProperty, static_cast<int>(id.type));
+    widget.setProperty(kIdProperty, static_cast<int>(id.id));
+}
+
+bool WidgetResId(const QWidget& widget, ResId& id) {
+    const QVariant type = widget.property(kTypeProperty);
+    const QVariant number = widget.property(kIdProperty);
+    if (!type.isValid() || !number.isValid())
+        return false;
+    id = {static_cast<ResType>(type.toInt()), static_cast<std::uint16_t>(number.toInt())};
+    return true;
+}
+
+} // namespace svl

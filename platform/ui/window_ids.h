@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QWidget>
+
+#include "platform/ui/resource.h"
+
+// How a toolkit window carries the resource key of its layer window, so
+// that the test driver finds it. Included by the layer's sources only.
+namespace svl {
+
+void MarkWidget(QWidget& widget, ResId id);
+// False when the widget carries no key.
+bool WidgetResId(const QWidget& widget, ResId& id);
+
+} // namespace svl

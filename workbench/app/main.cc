@@ -1,0 +1,15 @@
+// lvwin: the translation workbench.
+
+#include <memory>
+#include <string>
+
+#include "platform/file_system.h"
+#include "workbench/app/workbench_application.h"
+#include "workbench/shell/translation_session.h"
+
+int main(int argc, char** argv) {
+    const std::string program = platform::ModuleFileName();
+    WorkbenchApplication application(program.substr(0, program.find_last_of('/')),
+                                     [] { return std::make_unique<TranslationSession>(); });
+    return application.Main(argc, argv);
+}

@@ -1,0 +1,223 @@
+#include "workbench/app/workbench_application.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/interface/tests/engine_interface_stub.h"
+#include "engine/startup_sources.h"
+#include "platform/ui/testing/ui_driver.h"
+#include "workbench/app/main_window.h"
+#include "workbench/app/splash_window.h"
+#include "workbench/shell/language_pair_directory.h"
+#include "workbench/shell/translation_session.h"
+
+namespace {
+
+// One engine offering English to Spanish `pairs` times; counts its closes.
+class FakeEngine : public CEngineInterfaceStub {
+public:
+    CWideString Name(std::int32_t) override { return CWideString("Fake"); }
+    CWideString Version() override { return CWideString("1.0"); }
+    std::int32_t APILevel() override { return 2; }
+    void Close() override { ++close_count; }
+    int close_count = 0;
+};
+
+class FakeDirectory : public LanguagePairDirectory {
+public:
+    FakeDirectory(FakeEngine& engine, std::int32_t pairs, std::vector<std::int32_t>& languages)
+        : engine_(engine), pairs_(pairs), languages_(languages) {}
+    void SetInterfaceLang(std::int32_t langId) override { languages_.push_back(langId); }
+    void SetSourceFilter(std::int32_t) override {}
+    void SetTargetFilter(std::int32_t) override {}
+    void SetMinimumLevel(std::int32_t) override {}
+    void Reset() override {}
+    std::int32_t EngineCount() override { return 1; }
+    CWideString EngineName(std::int32_t) override { return CWideString("Fake"); }
+    CWideString EngineVersion(std::int32_t) override { return CWideString("1.0"); }
+    std::int32_t EngineLevel(std::int32_t) override { return 2; }
+    std::int32_t PairCount(std::int32_t) override { return pairs_; }
+    CEngineInterface* OpenTranslator(std::int32_t) override { return &engine_; }
+    std::int32_t PairSource(std::int32_t, std::int32_t) override { return 9; }
+    std::int32_t PairTarget(std::int32_t, std::int32_t) override { return 10; }
+    CWideString PairName(std::int32_t, std::int32_t) override {
+        return CWideString("English - Spanish");
+    }
+
+private:
+    FakeEngine& engine_;
+    std::int32_t pairs_;
+    std::vector<std::int32_t>& languages_;
+};
+
+CDynString RunDirectoryProgram() {
+    return CDynString((std::string(LV_RUN_DIR) + "/lvwin").c_str());
+}
+
+class WorkbenchApplicationTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() { StartupSources().program_file_name = &RunDirectoryProgram; }
+
+    // The locale is read once per process, so each test sets its own first.
+    static void SetLocale(const char* lang) {
+        unsetenv("LC_ALL");
+        unsetenv("LC_MESSAGES");
+        setenv("LANG", lang, 1);
+    }
+
+    WorkbenchApplication::SessionFactory FakeSessions(std::int32_t pairs) {
+        return [this, pairs] {
+            return std::make_unique<TranslationSession>(
+                std::make_unique<FakeDirectory>(engine_, pairs, languages_));
+        };
+    }
+
+    // Starts without a language pair in the locale `lang`: the one box is
+    // in the language of its table, and the session gets the table's
+    // interface language.
+    void ExpectTableOfLocale(const char* lang, const char* text, std::int32_t language) {
+        SetLocale(lang);
+        WorkbenchApplication application(LV_RUN_DIR, FakeSessions(0));
+        svl::testing::UiDriver driver;
+        EXPECT_NE(application.Main(0, nullptr), 0);
+        ASSERT_EQ(driver.Boxes().size(), 1u);
+        EXPECT_EQ(driver.Boxes()[0].text, svl::String(text));
+        EXPECT_EQ(languages_, (std::vector<std::int32_t>{language}));
+    }
+
+    FakeEngine engine_;
+    std::vector<std::int32_t> languages_;
+};
+
+TEST_F(WorkbenchApplicationTest, TheRunDirectoryStartsWithTheSplashThenTheMainWindowUntilItCloses) {
+    SetLocale("es_ES.UTF-8");
+    WorkbenchApplication application(LV_RUN_DIR,
+                                     [] { return std::make_unique<TranslationSession>(); });
+    svl::testing::UiDriver driver;
+    bool pairs_listed = false;
+    driver.WhenShown(kMainWindowId, [&] {
+        pairs_listed = application.GetSession()->CountLanguagePairs() == 2;
+        driver.Close(kMainWindowId);
+    });
+    EXPECT_EQ(application.Main(0, nullptr), 0);
+    EXPECT_TRUE(pairs_listed);
+    ASSERT_EQ(driver.ShownWindows().size(), 2u);
+    EXPECT_EQ(driver.ShownWindows()[0].id, kSplashWindowId);
+    EXPECT_EQ(driver.ShownWindows()[0].title, svl::String("Cargando..."));
+    EXPECT_EQ(driver.ShownWindows()[1].id, kMainWindowId);
+    EXPECT_EQ(driver.ShownWindows()[1].title, svl::String("Varnemont Lumivox Pro"));
+    EXPECT_TRUE(driver.Boxes().empty());
+    EXPECT_FALSE(driver.Exists(kSplashWindowId));
+    EXPECT_FALSE(driver.Exists(kMainWindowId));
+    EXPECT_EQ(application.GetSession(), nullptr);
+}
+
+TEST_F(WorkbenchApplicationTest, ShutdownClosesEveryTranslatorAndTheSpanishEditionIsLanguage10) {
+    SetLocale("es_ES.UTF-8");
+    WorkbenchApplication application(LV_RUN_DIR, FakeSessions(2));
+    svl::testing::UiDriver driver;
+    driver.WhenShown(kMainWindowId, [&] {
+        EXPECT_NE(application.GetSession()->OpenPair(0), nullptr);
+        driver.Close(kMainWindowId);
+    });
+    EXPECT_EQ(application.Main(0, nullptr), 0);
+    EXPECT_EQ(engine_.close_count, 1);
+    EXPECT_EQ(languages_, (std::vector<std::int32_t>{10}));
+}
+
+struct FailureCase {
+    bool session_made;
+    const char* text;
+};
+
+TEST_F(WorkbenchApplicationTest, AStartThatCannotGoOnShowsOneBoxAndFails) {
+    const FailureCase kCases[] = {
+        {true, "No hay procesadores de traducción disponibles."},
+        {false, "El programa no ha podido iniciarse."},
+    };
+    SetLocale("es_ES.UTF-8");
+    for (const FailureCase& failure : kCases) {
+        WorkbenchApplication application(
+            LV_RUN_DIR,
+            failure.session_made ? FakeSessions(0) : WorkbenchApplication::SessionFactory([] {
+                return std::unique_ptr<TranslationSession>();
+            }));
+        svl::testing::UiDriver driver;
+        EXPECT_NE(application.Main(0, nullptr), 0);
+        ASSERT_EQ(driver.Boxes().size(), 1u) << failure.text;
+        EXPECT_EQ(driver.Boxes()[0].text, svl::String(failure.text));
+        EXPECT_EQ(driver.Boxes()[0].bits, 528);
+        for (const svl::testing::ShownWindow& shown : driver.ShownWindows()) {
+            EXPECT_NE(shown.id, kMainWindowId);
+        }
+        EXPECT_FALSE(driver.Exists(kSplashWindowId));
+        EXPECT_EQ(application.GetSession(), nullptr);
+    }
+}
+
+TEST_F(WorkbenchApplicationTest, AFrenchLocaleGivesTheFrenchTableAndLanguage12) {
+    ExpectTableOfLocale("fr_FR.UTF-8", "Aucun processeur de traduction n'est disponible.", 12);
+}
+
+TEST_F(WorkbenchApplicationTest, TheCLocaleGivesTheSpanishTable) {
+    ExpectTableOfLocale("C", "No hay procesadores de traducción disponibles.", 10);
+}
+
+TEST_F(WorkbenchApplicationTest, MissingResourcesAreReportedAndStopTheStart) {
+    SetLocale("es_ES.UTF-8");
+    WorkbenchApplication application(std::string(LV_RUN_DIR) + "/no-such-directory",
+                                     FakeSessions(2));
+    svl::testing::UiDriver driver;
+    EXPECT_NE(application.Main(0, nullptr), 0);
+    ASSERT_EQ(driver.Boxes().size(), 1u);
+    EXPECT_NE(driver.Boxes()[0].text.Bytes().find("cannot be read"), std::string::npos);
+    EXPECT_TRUE(driver.ShownWindows().empty());
+}
+
+struct SizeCase {
+    svl::Size stored;
+    bool maximised;
+    svl::Size size;
+    bool centred;
+};
+
+TEST_F(WorkbenchApplicationTest, TheMainWindowTakesItsStoredSizeOrTheScreenLessAMargin) {
+    SetLocale("es_ES.UTF-8");
+    const SizeCase kCases[] = {
+        {{-1, -1}, true, {}, false},
+        {{0, 0}, false, {-16, -16}, true},
+        {{-1, 300}, false, {-16, -16}, false},
+        {{400, 300}, false, {400, 300}, true},
+    };
+    for (const SizeCase& expected : kCases) {
+        WorkbenchApplication application(LV_RUN_DIR, FakeSessions(1));
+        application.SetStoredMainWindowSize(expected.stored);
+        svl::testing::UiDriver driver;
+        driver.WhenShown(kMainWindowId, [&] {
+            MainWindow& window = *application.GetMainWindow();
+            const svl::Size screen = svl::GetFullScreenSize();
+            EXPECT_EQ(window.IsMaximized(), expected.maximised) << expected.stored.width;
+            if (!expected.maximised) {
+                const svl::Size size = expected.size.width < 0
+                                           ? svl::Size{screen.width + expected.size.width,
+                                                       screen.height + expected.size.height}
+                                           : expected.size;
+                const bool whole = expected.size.width < 0;
+                EXPECT_EQ(whole ? window.GetSizePixel() : window.GetOutputSizePixel(), size)
+                    << expected.stored.width;
+                const svl::Point centre{(screen.width - size.width) / 2,
+                                        (screen.height - size.height) / 2};
+                EXPECT_EQ(window.GetPosPixel() == centre, expected.centred)
+                    << expected.stored.width;
+            }
+            driver.Close(kMainWindowId);
+        });
+        EXPECT_EQ(application.Main(0, nullptr), 0);
+    }
+}
+
+} // namespace

@@ -1,0 +1,125 @@
+#include "workbench/app/workbench_application.h"
+
+#include <utility>
+
+#include "core/message_hook.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/resource.h"
+#include "workbench/app/edition_language.h"
+#include "workbench/app/main_window.h"
+#include "workbench/app/splash_window.h"
+#include "workbench/shell/message_box.h"
+#include "workbench/shell/translation_session.h"
+
+namespace {
+
+// The margin the main window leaves around it when it has no size of its
+// own.
+constexpr std::int32_t kScreenMargin = 16;
+
+void ShowStartupError(std::uint16_t text) {
+    svl::ErrorBox(nullptr, kErrorBox, svl::GetResMgr().GetString(text)).Execute();
+}
+
+} // namespace
+
+WorkbenchApplication::WorkbenchApplication(std::string resourceDirectory,
+                                           SessionFactory makeSession)
+    : resource_directory_(std::move(resourceDirectory)), make_session_(std::move(makeSession)) {}
+
+WorkbenchApplication::~WorkbenchApplication() {
+    Shutdown();
+}
+
+int WorkbenchApplication::Main(int, char**) {
+    ResetState();
+    if (!LoadResources())
+        return 1;
+    ShowSplash();
+    if (!OpenSession()) {
+        ShowStartupError(kStartFailedString);
+        Shutdown();
+        return 1;
+    }
+    if (session_->CountLanguagePairs() < 1) {
+        ShowStartupError(kNoTranslatorsString);
+        Shutdown();
+        return 1;
+    }
+    main_window_ = std::make_unique<MainWindow>();
+    splash_.reset();
+    SizeMainWindow();
+    main_window_->Show();
+    Execute();
+    Shutdown();
+    return 0;
+}
+
+void WorkbenchApplication::ResetState() {
+    splash_.reset();
+    main_window_.reset();
+    session_.reset();
+}
+
+bool WorkbenchApplication::LoadResources() {
+    svl::ResMgr& resources = svl::GetResMgr();
+    const std::string directory = resource_directory_ + "/";
+    const std::string table =
+        directory + "lvwin-" + StringTableLanguage(svl::GetSystemLanguage()) + ".str";
+    std::string error;
+    if (!resources.LoadStringTable(table, error) ||
+        !resources.LoadWindowTable(directory + "lvwin.win", error)) {
+        ReportMessage(error.c_str());
+        return false;
+    }
+    // A missing picture leaves its window without one.
+    resources.LoadImage(kSplashBitmapId, directory + "splash.png");
+    resources.LoadImage(kMainIconId, directory + "lvwin.png");
+    return true;
+}
+
+void WorkbenchApplication::ShowSplash() {
+    splash_ = std::make_unique<SplashWindow>();
+    CenterWindow(*splash_);
+    splash_->Show();
+    splash_->Update();
+}
+
+bool WorkbenchApplication::OpenSession() {
+    session_ = make_session_ ? make_session_() : nullptr;
+    if (session_ == nullptr)
+        return false;
+    const svl::String letter = svl::GetResMgr().GetString(kEditionLetterString);
+    session_->SetInterfaceLang(InterfaceLanguageOfEdition(letter.Bytes()));
+    return true;
+}
+
+void WorkbenchApplication::SizeMainWindow() {
+    const svl::Size stored = stored_size_;
+    if (stored.width == -1 && stored.height == -1) {
+        main_window_->Maximize();
+        return;
+    }
+    if (stored.width >= 1 && stored.height >= 1) {
+        main_window_->SetOutputSizePixel(stored);
+    } else {
+        const svl::Size screen = svl::GetFullScreenSize();
+        main_window_->SetSizePixel({screen.width - kScreenMargin, screen.height - kScreenMargin});
+    }
+    if (stored.width != -1 && stored.height != -1)
+        CenterWindow(*main_window_);
+}
+
+void WorkbenchApplication::CenterWindow(svl::Window& window) {
+    const svl::Size screen = svl::GetFullScreenSize();
+    const svl::Size size = window.GetSizePixel();
+    window.SetPosPixel({(screen.width - size.width) / 2, (screen.height - size.height) / 2});
+}
+
+void WorkbenchApplication::Shutdown() {
+    splash_.reset();
+    main_window_.reset();
+    if (session_ != nullptr)
+        session_->CloseAll();
+    session_.reset();
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/ui/application.h"
+
+// What every window program of the suite needs beyond the layer's
+// application object: the nested wait pointer, the count of open dialogs,
+// the line height of the workbench's own bars, and the message hook and
+// message-box seam through which the core library, the engine and the
+// shell reach the user. One lives at a time; it installs the hook and the
+// seam when it is made and puts back the ones it found when it goes.
+class ApplicationBase : public svl::MDIApplication {
+public:
+    ApplicationBase();
+    ~ApplicationBase() override;
+
+    // Nested wait requests: the first begin switches the wait pointer on,
+    // the end that brings the depth back to zero switches it off.
+    void BeginWait();
+    void EndWait();
+    std::uint16_t GetWaitDepth() const { return wait_depth_; }
+
+    void IncrementDialogCount() { ++dialog_count_; }
+    void DecrementDialogCount();
+    std::uint16_t GetDialogCount() const { return dialog_count_; }
+
+    // The height of a line of the main window's font in pixels, rounded up
+    // to a multiple of 4.
+    void SetLineHeight(std::int32_t fontHeight);
+    std::uint16_t GetLineHeight() const { return line_height_; }
+
+private:
+    std::uint16_t wait_depth_ = 0;
+    std::uint16_t dialog_count_ = 0;
+    std::uint16_t line_height_ = 0;
+};
+
+// The message hook of the window programs: `text` in an error box (window
+// bits 528) over the application window.
+void ShowHookMessage(const char* text);
