@@ -88,6 +88,10 @@ std::vector<BusValue> ReadValues(sdbus::Message& message, const std::string& sig
                 read.push_back(ReadVariant(variant));
             }
             values.emplace_back(std::move(read));
+        } else if (code == "ay") {
+            std::vector<std::uint8_t> bytes;
+            message >> bytes;
+            values.emplace_back(std::move(bytes));
         } else {
             throw sdbus::Error(kFailedError, "unsupported signature " + signature);
         }
@@ -120,6 +124,8 @@ void WriteValues(sdbus::Message& message, const std::vector<BusValue>& values,
                 variants.push_back(WriteVariant(item));
             }
             message << variants;
+        } else if (code == "ay" && std::holds_alternative<std::vector<std::uint8_t>>(value)) {
+            message << std::get<std::vector<std::uint8_t>>(value);
         } else {
             throw sdbus::Error(kFailedError, "a value does not match the signature " + signature);
         }

@@ -26,9 +26,9 @@ struct BusObjectPath {
 };
 
 // One argument or result, by the signature it travels as: "i", "b", "s",
-// "o", "v", "av".
+// "o", "v", "av", "ay".
 using BusValue = std::variant<std::int32_t, bool, std::u16string, BusObjectPath, BusVariant,
-                              std::vector<BusVariant>>;
+                              std::vector<BusVariant>, std::vector<std::uint8_t>>;
 
 struct BusCall {
     std::string sender; // the calling connection's unique name
