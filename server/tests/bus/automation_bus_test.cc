@@ -183,7 +183,7 @@ TEST_F(AutomationBusTest, TheServedInterfacesAreThoseOfTheInterfaceFile) {
         const std::string xml(xml16.begin(), xml16.end());
         EXPECT_EQ(methodsOf(xml, interfaces), methodsOf(declared, interfaces)) << path;
         EXPECT_EQ(methodsOf(declared, interfaces).size(),
-                  interfaces.count(kSessionInterface) != 0 ? 25u : 26u);
+                  26u);
     }
 }
 
