@@ -288,7 +288,8 @@ BusReply BusConnection::Call(const std::string& destination, const std::string& 
         auto call = proxy->createMethodCall(interfaceName, method);
         std::string inSignature;
         for (const BusValue& argument : arguments) {
-            static const char* const kCodes[] = {"i", "b", "s", "o", "v", "av"};
+            static const char* const kCodes[] = {"i", "b", "s", "o", "v", "av", "ay"};
+            static_assert(std::size(kCodes) == std::variant_size_v<BusValue>);
             inSignature += kCodes[argument.index()];
         }
         WriteValues(call, arguments, inSignature);
