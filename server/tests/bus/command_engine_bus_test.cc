@@ -127,6 +127,9 @@ TEST_F(CommandEngineBusTest, ARequestReachesOnlyTheCallersOwnEngineSessions) {
     EXPECT_EQ(Command(*second_, mine, kFirstAbbreviation, foreign).errorName, kAccessDeniedError);
     EXPECT_EQ(Command(*first_, mine, kFirstAbbreviation, std::u16string(u"\u0001")).errorName,
               kInvalidArgsError);
+    Bytes oversized = SessionRequest(accepted[0]);
+    oversized.resize(AutomationBusLimits().maxTextBytes + 1);
+    EXPECT_EQ(Command(*first_, mine, kFirstAbbreviation, oversized).errorName, kTooLargeError);
 }
 
 } // namespace
