@@ -15,6 +15,7 @@
 #include "core/language_table.h"
 #include "core/message_catalog_writer.h"
 #include "core/pack_writer.h"
+#include "core/wide_string.h"
 #include "dictionary/entry_record.h"
 #include "dictionary/form_index_record.h"
 #include "dictionary/isam_dictionary.h"
@@ -155,6 +156,35 @@ void Archives(SeedWriter& seeds) {
     archived("candidate", 4, [](CBinArchive& a) {
         a.Write(CTransProxy(Literal("de", kPosPreposition, 1001), Literal("of", 2, 1000)));
     });
+}
+
+// Generic command requests: the command byte, then the request.
+void CommandRequests(SeedWriter& seeds) {
+    const auto request = [&seeds](const char* name, std::uint8_t command, auto write) {
+        CMemoryArchiveStream stream;
+        CBinArchive archive(stream);
+        write(archive);
+        seeds.Put("generic_command", name,
+                  std::string(1, static_cast<char>(command)) + Bytes(stream.GetBytes()));
+    };
+    request("first_abbreviation", 93, [](CBinArchive& a) { a.WriteInt32(1); });
+    request("update_rule_set", 11, [](CBinArchive& a) {
+        a.WriteInt32(1)
+            .WriteWideString(CWideString(u"group"))
+            .WriteWideString(CWideString(u"set"))
+            .WriteWideString(CWideString(u"rule"))
+            .WriteInt32(2);
+    });
+    request("analyze_text", 42,
+            [](CBinArchive& a) { a.WriteInt32(1).WriteWideString(CWideString(u"the book")); });
+    request("inflection", 66, [](CBinArchive& a) {
+        a.WriteInt32(1).WriteWideString(CWideString(u"libro")).WriteInt32(1).WriteInt32(2);
+        a.Write(CAttrSpecList()).WriteInt32(0);
+    });
+    CDynPairArray selection;
+    selection.Add(0, 1);
+    request("dictionary_selection", 71, [&](CBinArchive& a) { a.WriteInt32(1).Write(selection); });
+    request("language_flag", 56, [](CBinArchive& a) { a.WriteInt32(9); });
 }
 
 CSimpleWordRef HouseWord() {
@@ -374,6 +404,7 @@ int main(int argc, char** argv) {
     SeedWriter seeds{fs::path(argv[1])};
     TextForms(seeds);
     Archives(seeds);
+    CommandRequests(seeds);
     Records(seeds);
     DocumentFormats(seeds);
     if (!Files(seeds) || !WriteTranslationPathSeeds(seeds)) {

@@ -214,6 +214,42 @@ CBinArchive& CBinArchive::WriteString(const CDynString& text) {
     return *this;
 }
 
+CBinArchive& CBinArchive::ReadWideString(CWideString& text) {
+    text.Release();
+    std::int32_t stored = 0;
+    ReadInt32(stored);
+    if (Failed() || stored <= 0) {
+        return *this;
+    }
+    const auto length = static_cast<std::uint32_t>(stored);
+    if (std::uint64_t{length} * 2 > BytesLeft()) {
+        Fail(kArchiveCountTooLarge);
+        return *this;
+    }
+    std::u16string characters(length, u'\0');
+    for (char16_t& character : characters) {
+        std::uint8_t bytes[2] = {};
+        ReadBytes(bytes, 2);
+        character = static_cast<char16_t>(bytes[0] | (bytes[1] << 8));
+    }
+    if (!Failed()) {
+        text = CWideString(characters.c_str());
+    }
+    return *this;
+}
+
+CBinArchive& CBinArchive::WriteWideString(const CWideString& text) {
+    const auto length = static_cast<std::uint32_t>(text.GetLength());
+    WriteUInt32(length);
+    for (std::uint32_t i = 0; i < length && !Failed(); ++i) {
+        const char16_t character = text.GetData()[i];
+        const std::uint8_t bytes[2] = {static_cast<std::uint8_t>(character & 0xFF),
+                                       static_cast<std::uint8_t>(character >> 8)};
+        WriteBytes(bytes, 2);
+    }
+    return *this;
+}
+
 CBinArchive& CBinArchive::ReadObject(CNodeRef& node) {
     const bool topLevel = depth_ == 0;
     if (topLevel) {
@@ -392,6 +428,63 @@ CBinArchive& CBinArchive::Read(CByteArray& array) {
 
 CBinArchive& CBinArchive::Write(const CByteArray& array) {
     return WriteArray(array, [&](std::uint32_t i) { WriteByte(array.ElementAt(i)); });
+}
+
+CBinArchive& CBinArchive::Read(CDynStringArray& texts) {
+    texts.RemoveAll();
+    std::uint32_t count = 0;
+    if (!ReadCount(count, 4)) {
+        return *this;
+    }
+    for (std::uint32_t i = 0; i < count && !Failed(); ++i) {
+        CDynString text;
+        ReadString(text);
+        if (!Failed() && !texts.Add(text)) {
+            Fail(kStatusOutOfMemory);
+        }
+    }
+    if (Failed()) {
+        texts.RemoveAll();
+    }
+    return *this;
+}
+
+CBinArchive& CBinArchive::Write(const CDynStringArray& texts) {
+    WriteUInt32(texts.GetCount());
+    for (std::uint32_t i = 0; i < texts.GetCount() && !Failed(); ++i) {
+        WriteString(texts.ElementAt(i));
+    }
+    return *this;
+}
+
+CBinArchive& CBinArchive::Read(CDynPairArray& selection) {
+    selection.RemoveAll();
+    std::uint32_t count = 0;
+    if (!ReadCount(count, 5)) {
+        return *this;
+    }
+    std::int32_t status = 0;
+    ReadInt32(status);
+    selection.SetStatus(status);
+    for (std::uint32_t i = 0; i < count && !Failed(); ++i) {
+        std::int32_t number = 0;
+        std::uint8_t flag = 0;
+        ReadInt32(number).ReadByte(flag);
+        if (!Failed() && !selection.Add(number, flag)) {
+            Fail(kStatusOutOfMemory);
+        }
+    }
+    if (Failed()) {
+        selection.RemoveAll();
+    }
+    return *this;
+}
+
+CBinArchive& CBinArchive::Write(const CDynPairArray& selection) {
+    return WriteArray(selection, [&](std::uint32_t i) {
+        const CIntPair& pair = selection.ElementAt(i);
+        WriteInt32(pair.first).WriteByte(static_cast<std::uint8_t>(pair.second));
+    });
 }
 
 CBinArchive& CBinArchive::Read(CAttrValueList& list) {

@@ -5,6 +5,7 @@
 #include "core/bit_set.h"
 #include "core/dyn_array.h"
 #include "core/dyn_string.h"
+#include "core/wide_string.h"
 #include "model/archive_object_table.h"
 #include "model/archive_stream.h"
 #include "model/byte_array.h"
@@ -92,6 +93,13 @@ public:
     // A text: its length in 4 bytes, then its characters.
     CBinArchive& ReadString(CDynString& text);
     CBinArchive& WriteString(const CDynString& text);
+    // A 16-bit text: its count of characters in 4 bytes, then the
+    // characters, 2 bytes each. A count of 0 or less reads as the empty
+    // text; a count larger than the bytes left ends the archive's work
+    // (kArchiveCountTooLarge) before anything is allocated. A character 0
+    // ends the text read.
+    CBinArchive& ReadWideString(CWideString& text);
+    CBinArchive& WriteWideString(const CWideString& text);
 
     // A node handle: its status, the node's number and, the first time the
     // node is met, its archive kind and its fields (CParseNode::Save). On
@@ -113,6 +121,13 @@ public:
     CBinArchive& Write(const CDynIntArray& array);
     CBinArchive& Read(CByteArray& array);
     CBinArchive& Write(const CByteArray& array);
+    // A list of texts: the count, then each text as ReadString has it.
+    CBinArchive& Read(CDynStringArray& texts);
+    CBinArchive& Write(const CDynStringArray& texts);
+    // A dictionary selection: the count, the status word, then per
+    // dictionary its number in 4 bytes and its flag in 1 byte.
+    CBinArchive& Read(CDynPairArray& selection);
+    CBinArchive& Write(const CDynPairArray& selection);
     CBinArchive& Read(CAttrValueList& list);
     CBinArchive& Write(const CAttrValueList& list);
     CBinArchive& Read(CAttrSpec& spec);

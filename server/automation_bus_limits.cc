@@ -52,5 +52,7 @@ AutomationBusLimits ReadAutomationBusLimits(const CWideString& serverName) {
     if (limits.documentRoots.empty()) {
         limits.documentRoots = DefaultDocumentRoots();
     }
+    limits.userDictionaryDirectory =
+        Narrow(ReadMtApiServerValue(serverName, CWideString("UserDictionaryDirectory")));
     return limits;
 }

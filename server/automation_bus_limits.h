@@ -15,6 +15,9 @@ struct AutomationBusLimits {
     // The directories inside which document translations read and write
     // (engine text).
     std::vector<std::string> documentRoots;
+    // The directory in which a generic command may name a user dictionary
+    // by path (engine text); empty allows plain file names only.
+    std::string userDictionaryDirectory;
 };
 
 // The limits of the server `serverName` from its settings:

@@ -91,6 +91,8 @@ BusReply AutomationBusServer::NewSessionObject(std::unique_ptr<AutomationSession
     methods.push_back(
         BusMethod{kSessionInterface, "Release", "", "",
                   [this, path](const BusCall& call) { return Release(path, call.sender); }});
+    methods.push_back(BusMethod{kSessionInterface, "Command", "iay", "iay",
+                                [this, path](const BusCall& call) { return Command(path, call); }});
     sessions_.emplace(path, SessionEntry{std::move(session), peer, 0});
     std::string error;
     if (!bus_.AddObject(path, std::move(methods), error)) {

@@ -24,7 +24,9 @@
 // answer AccessDenied, calls on a released session UnknownObject. Sessions
 // and LockServer(true) are counted per peer: a LockServer(false) without a
 // lock of the same peer changes nothing, and a peer that leaves the bus has
-// its sessions released and its locks dropped.
+// its sessions released and its locks dropped. A session's generic
+// command (Session1.Command) reaches only engine sessions of its caller's
+// own sessions.
 class AutomationBusServer {
 public:
     // The bus, engine and lock count outlive the server. Serving is the
@@ -56,6 +58,9 @@ private:
     BusReply NewSessionObject(std::unique_ptr<AutomationSession> session, const std::string& peer);
     BusReply CheckSessionRoom(const std::string& peer) const;
     BusReply Release(const std::string& path, const std::string& peer);
+    // The generic command on the session at `path`: the request may name
+    // only engine sessions of the caller's own sessions.
+    BusReply Command(const std::string& path, const BusCall& call);
     void ReleaseSession(const std::string& path);
     void LockServer(ServerClassObject& object, bool lock, const std::string& peer);
     void PeerLeft(const std::string& peer);

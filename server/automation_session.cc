@@ -219,3 +219,9 @@ std::int32_t AutomationSession::TransDocContinue() {
 std::int32_t AutomationSession::TransDocAbort() {
     return engine().TransDocAbort(engineSession_);
 }
+
+std::int32_t AutomationSession::Command(std::int32_t command, std::vector<std::uint8_t>& stream,
+                                        const CommandPolicy& policy) {
+    auto* full = dynamic_cast<CEngineInterface*>(&engine());
+    return full == nullptr ? -1 : RunGenericCommand(*full, command, stream, policy);
+}

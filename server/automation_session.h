@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/interface/mt_api.h"
 #include "server/automation_members.h"
+#include "server/generic_command.h"
 
 class ServerClassObject;
 
@@ -46,6 +48,12 @@ public:
                                const CWideString& targetFile) override;
     std::int32_t TransDocContinue() override;
     std::int32_t TransDocAbort() override;
+    // The generic command over `stream` (RunGenericCommand): the engine
+    // session it reaches is the one the request names, as `policy` allows.
+    // -1, the stream untouched, when the engine offers only the automation
+    // members.
+    std::int32_t Command(std::int32_t command, std::vector<std::uint8_t>& stream,
+                         const CommandPolicy& policy);
 
 private:
     friend std::unique_ptr<AutomationSession>

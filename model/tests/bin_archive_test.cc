@@ -675,3 +675,77 @@ TEST(BinArchiveTest, CandidatesAndEntriesTravelOnTheirOwn) {
               }),
               bytes);
 }
+
+TEST(BinArchiveTest, WideTextsTextListsAndSelectionsHaveTheirByteForms) {
+    EXPECT_EQ(Compose([](CBinArchive& a) { a.WriteWideString(CWideString(u"a\u00e9\u20ac")); }),
+              (Bytes{3, 0, 0, 0, 'a', 0, 0xE9, 0, 0xAC, 0x20}));
+    EXPECT_EQ(Compose([](CBinArchive& a) { a.WriteWideString(CWideString()); }),
+              (Bytes{0, 0, 0, 0}));
+
+    CDynStringArray texts;
+    texts.Add(CDynString("ab"));
+    texts.Add(CDynString());
+    EXPECT_EQ(Compose([&](CBinArchive& a) { a.Write(texts); }),
+              (Bytes{2, 0, 0, 0, 2, 0, 0, 0, 'a', 'b', 0, 0, 0, 0}));
+
+    CDynPairArray selection;
+    selection.Add(7, 1);
+    EXPECT_EQ(Compose([&](CBinArchive& a) { a.Write(selection); }),
+              (Bytes{1, 0, 0, 0, 0, 0, 0, 0, 7, 0, 0, 0, 1}));
+}
+
+TEST(BinArchiveTest, WideTextsTextListsAndSelectionsReadBackWhatWasWritten) {
+    const CWideString wide(u"Gr\u00fc\u00dfe \u20ac");
+    CDynStringArray texts;
+    texts.Add(CDynString("eins"));
+    texts.Add(CDynString("zwei"));
+    CDynPairArray selection;
+    selection.Add(3, 1);
+    selection.Add(-1, 0);
+    const Bytes bytes =
+        Compose([&](CBinArchive& a) { a.WriteWideString(wide).Write(texts).Write(selection); });
+
+    CMemoryArchiveStream stream(bytes);
+    CBinArchive archive(stream);
+    CWideString wideRead;
+    CDynStringArray textsRead;
+    CDynPairArray selectionRead;
+    archive.ReadWideString(wideRead).Read(textsRead).Read(selectionRead);
+    EXPECT_EQ(archive.GetStatus(), kArchiveOk);
+    EXPECT_EQ(wideRead, wide);
+    ASSERT_EQ(textsRead.GetCount(), 2u);
+    EXPECT_STREQ(textsRead.ElementAt(1).GetStr(), "zwei");
+    ASSERT_EQ(selectionRead.GetCount(), 2u);
+    EXPECT_EQ(selectionRead.ElementAt(0), (CIntPair{3, 1}));
+    EXPECT_EQ(selectionRead.ElementAt(1), (CIntPair{-1, 0}));
+}
+
+TEST(BinArchiveTest, AWideTextCountIsCheckedBeforeAnythingIsAllocated) {
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        std::int32_t status;
+    };
+    const Case cases[] = {
+        {"negative count is empty", {0xFF, 0xFF, 0xFF, 0xFF}, kArchiveOk},
+        {"huge count", {0xFF, 0xFF, 0xFF, 0x7F, 'a', 0, 'b', 0, 'c', 0}, kArchiveCountTooLarge},
+        {"odd byte short", {2, 0, 0, 0, 'a', 0, 'b'}, kArchiveCountTooLarge},
+        {"no count", {1, 0}, kArchiveShortRead},
+    };
+    for (const Case& c : cases) {
+        CMemoryArchiveStream stream(c.bytes);
+        CBinArchive archive(stream);
+        CWideString text(u"before");
+        archive.ReadWideString(text);
+        EXPECT_EQ(archive.GetStatus(), c.status) << c.name;
+        EXPECT_EQ(text.GetLength(), 0u) << c.name;
+    }
+
+    CMemoryArchiveStream stream(Bytes{0xFF, 0xFF, 0xFF, 0x0F, 1, 0, 0, 0});
+    CBinArchive archive(stream);
+    CDynPairArray selection;
+    selection.Add(1, 1);
+    archive.Read(selection);
+    EXPECT_EQ(archive.GetStatus(), kArchiveCountTooLarge);
+    EXPECT_EQ(selection.GetCount(), 0u);
+}

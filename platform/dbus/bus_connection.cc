@@ -349,6 +349,7 @@ BusReply BusConnection::Call(const std::string& destination, const std::string& 
         std::string inSignature;
         for (const BusValue& argument : arguments) {
             static const char* const kCodes[] = {"i", "b", "s", "o", "v", "av", "ay"};
+            static_assert(std::size(kCodes) == std::variant_size_v<BusValue>);
             inSignature += kCodes[argument.index()];
         }
         WriteValues(call, arguments, inSignature);

@@ -182,8 +182,7 @@ TEST_F(AutomationBusTest, TheServedInterfacesAreThoseOfTheInterfaceFile) {
         const std::u16string xml16 = std::get<std::u16string>(served.results[0]);
         const std::string xml(xml16.begin(), xml16.end());
         EXPECT_EQ(methodsOf(xml, interfaces), methodsOf(declared, interfaces)) << path;
-        EXPECT_EQ(methodsOf(declared, interfaces).size(),
-                  interfaces.count(kSessionInterface) != 0 ? 25u : 26u);
+        EXPECT_EQ(methodsOf(declared, interfaces).size(), 26u);
     }
 }
 
