@@ -53,6 +53,6 @@ AutomationBusLimits ReadAutomationBusLimits(const CWideString& serverName) {
         limits.documentRoots = DefaultDocumentRoots();
     }
     limits.userDictionaryDirectory =
-        Narrow(ReadMtApiServerValue(serverName, CWideString("UserDictionaryDirectory")));
+        EngineText(ReadMtApiServerValue(serverName, CWideString("UserDictionaryDirectory")));
     return limits;
 }
