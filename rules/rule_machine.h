@@ -47,7 +47,7 @@ public:
     const CAccessPath& AccessPath(std::uint16_t index) const {
         return program->Constants().AccessPath(index);
     }
-    CAttrValue Value(std::uint16_t index) const { return program->Constants().Value(index); }
+    const CAttrValue& Value(std::uint16_t index) const { return program->Constants().Value(index); }
 
     // False when the stack is full or empty.
     bool Push(const CAttrValue& value);

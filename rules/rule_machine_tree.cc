@@ -2,6 +2,8 @@
 // of its nodes. Nodes are addressed from the current cursor: by a node path,
 // by a node register, or the current node itself.
 
+#include <optional>
+
 #include "model/attr_operand.h"
 #include "model/aux_node.h"
 #include "model/group_node.h"
@@ -16,15 +18,16 @@
 namespace {
 
 // The operands of an attribute test or setting after its access path: the
-// operand kind, the value's constant index and the part of speech.
-bool ReadOperand(CRuleMachine& m, CAttrOperand& operand) {
+// operand kind, the value's constant index and the part of speech. The
+// operand is built once, in place.
+bool ReadOperand(CRuleMachine& m, std::optional<CAttrOperand>& operand) {
     std::int16_t kind = 0;
     std::uint16_t value = 0;
     std::int16_t partOfSpeech = 0;
     if (!m.ReadWord(kind) || !m.ReadIndex(value) || !m.ReadWord(partOfSpeech)) {
         return false;
     }
-    operand = CAttrOperand(kind, static_cast<std::uint8_t>(partOfSpeech), m.Value(value));
+    operand.emplace(kind, static_cast<std::uint8_t>(partOfSpeech), m.Value(value));
     return true;
 }
 
@@ -33,12 +36,12 @@ template <bool (CNodeRef::*Test)(const CAccessPath&, const CAttrOperand&) const>
 std::int32_t AttrTest(CRuleMachine& m, bool negated) {
     CRulePath path;
     std::uint16_t access = 0;
-    CAttrOperand operand(0, 0, CAttrValue());
+    std::optional<CAttrOperand> operand;
     if (!m.ReadPath(path) || !m.ReadIndex(access) || !ReadOperand(m, operand)) {
         return m.Fault();
     }
     m.working = m.NodeAt(path);
-    const bool answer = (m.working.*Test)(m.AccessPath(access), operand);
+    const bool answer = (m.working.*Test)(m.AccessPath(access), *operand);
     const bool truth = negated ? !m.working.IsEmpty() && !answer : answer;
     return m.PushTruth(truth) ? 0 : m.Fault();
 }
@@ -108,12 +111,12 @@ std::int32_t ParticleTest(CRuleMachine& m, bool negated) {
 template <void (CNodeRef::*Change)(const CAccessPath&, const CAttrOperand&) const>
 std::int32_t AttrChange(CRuleMachine& m) {
     std::uint16_t access = 0;
-    CAttrOperand operand(0, 0, CAttrValue());
+    std::optional<CAttrOperand> operand;
     if (!m.ReadIndex(access) || !ReadOperand(m, operand)) {
         return m.Fault();
     }
     m.working = m.act->current.GetNode();
-    (m.working.*Change)(m.AccessPath(access), operand);
+    (m.working.*Change)(m.AccessPath(access), *operand);
     return 0;
 }
 
@@ -252,13 +255,13 @@ std::int32_t OpSubtractAttr(CRuleMachine& m) {
 
 std::int32_t OpGuessAttr(CRuleMachine& m) {
     std::uint16_t access = 0;
-    CAttrOperand operand(0, 0, CAttrValue());
+    std::optional<CAttrOperand> operand;
     std::int16_t extra = 0;
     if (!m.ReadIndex(access) || !ReadOperand(m, operand) || !m.ReadWord(extra)) {
         return m.Fault();
     }
     m.working = m.act->current.GetNode();
-    m.working.GuessAttr(m.AccessPath(access), operand, extra);
+    m.working.GuessAttr(m.AccessPath(access), *operand, extra);
     return 0;
 }
 
