@@ -72,37 +72,6 @@ std::int32_t CRuleMachine::Loop() {
     }
 }
 
-bool CRuleMachine::ReadByte(std::uint8_t& value) {
-    if (pc >= code_length) {
-        return false;
-    }
-    value = code[pc++];
-    return true;
-}
-
-bool CRuleMachine::ReadIndex(std::uint16_t& value) {
-    if (code_length - pc < 2) {
-        return false;
-    }
-    value = static_cast<std::uint16_t>(code[pc] | code[pc + 1] << 8);
-    pc += 2;
-    return true;
-}
-
-bool CRuleMachine::ReadWord(std::int16_t& value) {
-    std::uint16_t word = 0;
-    if (!ReadIndex(word)) {
-        return false;
-    }
-    value = static_cast<std::int16_t>(word);
-    return true;
-}
-
-bool CRuleMachine::ReadPath(CRulePath& path) {
-    std::uint8_t length = 0;
-    return ReadByte(length) && program->ReadPath(pc, path, length);
-}
-
 bool CRuleMachine::Push(const CAttrValue& value) {
     if (act->depth >= CRuleActivation::kStackSize) {
         return false;

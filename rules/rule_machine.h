@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
+#include "model/node_position.h"
 #include "model/node_ref.h"
-#include "rulelang/program/rule_path.h"
 #include "rulelang/vocabulary/attr_value.h"
 #include "rules/rule_activation.h"
 #include "rules/rule_op_handlers.h"
@@ -27,17 +28,47 @@ public:
     std::int32_t Loop();
 
     // Operand readers; false when the operand runs past the code (or a path
-    // is longer than a rule path can be).
-    bool ReadByte(std::uint8_t& value);
-    bool ReadWord(std::int16_t& value);
-    bool ReadIndex(std::uint16_t& value);
-    // A length byte and that many steps; [1] for length 0.
-    bool ReadPath(CRulePath& path);
+    // is longer than a node position can be). They sit here, inline, as
+    // every instruction reads a few.
+    bool ReadByte(std::uint8_t& value) {
+        if (pc >= code_length) {
+            return false;
+        }
+        value = code[pc++];
+        return true;
+    }
+    bool ReadIndex(std::uint16_t& value) {
+        if (code_length - pc < 2) {
+            return false;
+        }
+        value = static_cast<std::uint16_t>(code[pc] | code[pc + 1] << 8);
+        pc += 2;
+        return true;
+    }
+    bool ReadWord(std::int16_t& value) {
+        std::uint16_t word = 0;
+        if (!ReadIndex(word)) {
+            return false;
+        }
+        value = static_cast<std::int16_t>(word);
+        return true;
+    }
+    // A node path: a length byte and that many steps, as the position they
+    // name (length 0 names the current node, as the path [1] does).
+    bool ReadPosition(CNodePosition& position) {
+        std::uint8_t length = 0;
+        if (!ReadByte(length) || length > CNodePosition::kMaxLevels || length > code_length - pc) {
+            return false;
+        }
+        position = CNodePosition(std::span<const std::uint8_t>(code + pc, length));
+        pc += length;
+        return true;
+    }
 
-    // The node at `path` from the current node; empty when a step finds
+    // The node at `position` from the current node; empty when a step finds
     // none or the current cursor stands on no node.
-    CNodeRef NodeAt(const CRulePath& path) const {
-        return act->current.NodeAtPosition(path.ToPosition());
+    CNodeRef NodeAt(const CNodePosition& position) const {
+        return act->current.NodeAtPosition(position);
     }
     // Node register `index`; an empty node for an index beyond the 32
     // registers (the compiler writes 255 for a node no test names).
