@@ -83,7 +83,22 @@ public:
     // False when the stack is full or empty.
     bool Push(const CAttrValue& value);
     bool Pop(CAttrValue& value);
-    bool PushTruth(bool truth) { return Push(CAttrValue(truth ? 1 : 0)); }
+    // The truth values of tests and jumps: pushed as the number 1 or 0,
+    // popped as true for every number but 0, without copying the value.
+    bool PushTruth(bool truth) {
+        if (act->depth >= CRuleActivation::kStackSize) {
+            return false;
+        }
+        act->stack[act->depth++] = CAttrValue(truth ? 1 : 0);
+        return true;
+    }
+    bool PopTruth(bool& truth) {
+        if (act->depth == 0) {
+            return false;
+        }
+        truth = act->stack[--act->depth].GetNumberField() != 0;
+        return true;
+    }
 
     // Status 5: the run ends. Answers kEnded.
     std::int32_t Fault();
