@@ -44,6 +44,10 @@ public:
     // included); otherwise releases the own node, shares the other's and
     // takes its status.
     CNodeRef& operator=(const CNodeRef& other);
+    // As the copies, but the other handle hands its reference over and is
+    // empty afterwards.
+    CNodeRef(CNodeRef&& other) noexcept;
+    CNodeRef& operator=(CNodeRef&& other) noexcept;
     ~CNodeRef() { Release(); }
 
     // 0 when made; copied by copy and assignment, set by nothing here.
