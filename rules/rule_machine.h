@@ -53,23 +53,22 @@ public:
         value = static_cast<std::int16_t>(word);
         return true;
     }
-    // A node path: a length byte and that many steps, as the position they
-    // name (length 0 names the current node, as the path [1] does).
-    bool ReadPosition(CNodePosition& position) {
+    // A node path: a length byte and that many steps, left in the code
+    // (length 0 names the current node, as the path [1] does).
+    using PathSteps = std::span<const std::uint8_t>;
+    bool ReadPath(PathSteps& steps) {
         std::uint8_t length = 0;
         if (!ReadByte(length) || length > CNodePosition::kMaxLevels || length > code_length - pc) {
             return false;
         }
-        position = CNodePosition(std::span<const std::uint8_t>(code + pc, length));
+        steps = PathSteps(code + pc, length);
         pc += length;
         return true;
     }
 
-    // The node at `position` from the current node; empty when a step finds
+    // The node at `steps` from the current node; empty when a step finds
     // none or the current cursor stands on no node.
-    CNodeRef NodeAt(const CNodePosition& position) const {
-        return act->current.NodeAtPosition(position);
-    }
+    CNodeRef NodeAt(PathSteps steps) const { return act->current.NodeAtOrdinals(steps); }
     // Node register `index`; an empty node for an index beyond the 32
     // registers (the compiler writes 255 for a node no test names).
     CNodeRef Register(std::uint8_t index) const {

@@ -34,13 +34,13 @@ bool ReadOperand(CRuleMachine& m, std::optional<CAttrOperand>& operand) {
 // HasAttr and IsAttr with their Not forms: path, access path, operand.
 template <bool (CNodeRef::*Test)(const CAccessPath&, const CAttrOperand&) const>
 std::int32_t AttrTest(CRuleMachine& m, bool negated) {
-    CNodePosition position;
+    CRuleMachine::PathSteps path;
     std::uint16_t access = 0;
     std::optional<CAttrOperand> operand;
-    if (!m.ReadPosition(position) || !m.ReadIndex(access) || !ReadOperand(m, operand)) {
+    if (!m.ReadPath(path) || !m.ReadIndex(access) || !ReadOperand(m, operand)) {
         return m.Fault();
     }
-    m.working = m.NodeAt(position);
+    m.working = m.NodeAt(path);
     const bool answer = (m.working.*Test)(m.AccessPath(access), *operand);
     const bool truth = negated ? !m.working.IsEmpty() && !answer : answer;
     return m.PushTruth(truth) ? 0 : m.Fault();
@@ -50,13 +50,13 @@ std::int32_t AttrTest(CRuleMachine& m, bool negated) {
 // the node at the path is followed further by the access path's node path.
 template <std::int32_t (CNodeRef::*Code)() const>
 std::int32_t CodeTest(CRuleMachine& m, bool negated) {
-    CNodePosition position;
+    CRuleMachine::PathSteps path;
     std::uint16_t access = 0;
     std::int16_t code = 0;
-    if (!m.ReadPosition(position) || !m.ReadIndex(access) || !m.ReadWord(code)) {
+    if (!m.ReadPath(path) || !m.ReadIndex(access) || !m.ReadWord(code)) {
         return m.Fault();
     }
-    m.working = m.NodeAt(position).Resolve(m.AccessPath(access).GetNodePath());
+    m.working = m.NodeAt(path).Resolve(m.AccessPath(access).GetNodePath());
     const bool truth = !m.working.IsEmpty() && ((m.working.*Code)() == code) != negated;
     return m.PushTruth(truth) ? 0 : m.Fault();
 }
@@ -72,23 +72,23 @@ std::int32_t GlobalTest(CRuleMachine& m, bool negated) {
 }
 
 std::int32_t ChildCountTest(CRuleMachine& m, bool negated) {
-    CNodePosition position;
+    CRuleMachine::PathSteps path;
     std::int16_t count = 0;
-    if (!m.ReadPosition(position) || !m.ReadWord(count)) {
+    if (!m.ReadPath(path) || !m.ReadWord(count)) {
         return m.Fault();
     }
-    m.working = m.NodeAt(position);
+    m.working = m.NodeAt(path);
     const bool equal = m.working.GetChildCount() == count;
     const bool truth = negated ? !m.working.IsEmpty() && !equal : equal;
     return m.PushTruth(truth) ? 0 : m.Fault();
 }
 
 std::int32_t AgreesWithTest(CRuleMachine& m, bool negated) {
-    CNodePosition first;
-    CNodePosition second;
+    CRuleMachine::PathSteps first;
+    CRuleMachine::PathSteps second;
     std::int16_t a = 0;
     std::int16_t b = 0;
-    if (!m.ReadPosition(first) || !m.ReadPosition(second) || !m.ReadWord(a) || !m.ReadWord(b)) {
+    if (!m.ReadPath(first) || !m.ReadPath(second) || !m.ReadWord(a) || !m.ReadWord(b)) {
         return m.Fault();
     }
     m.working = m.NodeAt(first);
@@ -97,9 +97,9 @@ std::int32_t AgreesWithTest(CRuleMachine& m, bool negated) {
 }
 
 std::int32_t ParticleTest(CRuleMachine& m, bool negated) {
-    CNodePosition first;
-    CNodePosition second;
-    if (!m.ReadPosition(first) || !m.ReadPosition(second)) {
+    CRuleMachine::PathSteps first;
+    CRuleMachine::PathSteps second;
+    if (!m.ReadPath(first) || !m.ReadPath(second)) {
         return m.Fault();
     }
     m.working = m.NodeAt(first);
@@ -233,11 +233,11 @@ std::int32_t OpNotIsParticleOf(CRuleMachine& m) {
 }
 
 std::int32_t OpNodeExists(CRuleMachine& m) {
-    CNodePosition position;
-    if (!m.ReadPosition(position)) {
+    CRuleMachine::PathSteps path;
+    if (!m.ReadPath(path)) {
         return m.Fault();
     }
-    m.working = m.NodeAt(position);
+    m.working = m.NodeAt(path);
     return m.PushTruth(!m.working.IsEmpty()) ? 0 : m.Fault();
 }
 
@@ -307,13 +307,13 @@ std::int32_t OpSetNodeRefAttr(CRuleMachine& m) {
 }
 
 std::int32_t OpPushSynthAttr(CRuleMachine& m) {
-    CNodePosition position;
+    CRuleMachine::PathSteps path;
     std::uint16_t access = 0;
     std::int16_t attribute = 0;
-    if (!m.ReadPosition(position) || !m.ReadIndex(access) || !m.ReadWord(attribute)) {
+    if (!m.ReadPath(path) || !m.ReadIndex(access) || !m.ReadWord(attribute)) {
         return m.Fault();
     }
-    m.working = m.NodeAt(position);
+    m.working = m.NodeAt(path);
     return m.Push(m.working.GetSynthAttr(m.AccessPath(access), attribute)) ? 0 : m.Fault();
 }
 
@@ -327,15 +327,14 @@ std::int32_t OpPushProdSynth(CRuleMachine& m) {
 }
 
 std::int32_t OpPushStringAttr(CRuleMachine& m) {
-    CNodePosition position;
+    CRuleMachine::PathSteps path;
     std::uint16_t access = 0;
     std::int16_t selector = 0;
     std::uint16_t value = 0;
-    if (!m.ReadPosition(position) || !m.ReadIndex(access) || !m.ReadWord(selector) ||
-        !m.ReadIndex(value)) {
+    if (!m.ReadPath(path) || !m.ReadIndex(access) || !m.ReadWord(selector) || !m.ReadIndex(value)) {
         return m.Fault();
     }
-    m.working = m.NodeAt(position);
+    m.working = m.NodeAt(path);
     const CAttrValue text = m.working.GetStringAttr(
         m.AccessPath(access), static_cast<std::uint8_t>(selector), m.Value(value).ToText());
     return m.Push(text) ? 0 : m.Fault();
@@ -440,24 +439,24 @@ std::int32_t OpMoveNode(CRuleMachine& m) {
 }
 
 std::int32_t OpSetNodeRack(CRuleMachine& m) {
-    CNodePosition position;
+    CRuleMachine::PathSteps path;
     std::uint8_t index = 0;
-    if (!m.ReadPosition(position) || !m.ReadByte(index)) {
+    if (!m.ReadPath(path) || !m.ReadByte(index)) {
         return m.Fault();
     }
     // A register beyond the bank keeps nothing: the node stays in the tree
     // rather than being lost.
     if (index < CRuleActivation::kRegisterCount) {
-        m.working = m.act->current.ReleaseNodeAt(position);
+        m.working = m.act->current.ReleaseNodeAt(CNodePosition(path));
         m.act->registers[index] = m.working;
     }
     return 0;
 }
 
 std::int32_t OpDefAllGroup(CRuleMachine& m) {
-    CNodePosition position;
+    CRuleMachine::PathSteps path;
     std::uint8_t ignored = 0;
-    if (!m.ReadPosition(position) || !m.ReadByte(ignored)) {
+    if (!m.ReadPath(path) || !m.ReadByte(ignored)) {
         return m.Fault();
     }
     CRuleActivation& act = *m.act;
@@ -466,6 +465,7 @@ std::int32_t OpDefAllGroup(CRuleMachine& m) {
     }
     act.group_count = 0;
     // The bank holds 32 nodes; the rest stay where they stand.
+    const CNodePosition position(path);
     while (act.group_count < CRuleActivation::kRegisterCount) {
         m.working = act.current.ReleaseNodeAt(position);
         if (m.working.IsEmpty()) {
