@@ -46,6 +46,11 @@ void CRuleMachine::Enter(CRuleActivation* activation) {
 
 std::int32_t CRuleMachine::Loop() {
     const RuleOpHandler* handlers = RuleOpHandlers();
+    // Kept here rather than in the machine, where every handler call would
+    // make the loop read them back.
+    const bool debugging = session.run_mode_ == CRuleSession::kRunDebug;
+    std::uint32_t steps = 0;
+    bool executed = false;
     for (;;) {
         if (steps >= CRuleSession::kStepLimit) {
             session.status_ = CRuleSession::kStatusStepLimit;
@@ -56,8 +61,7 @@ std::int32_t CRuleMachine::Loop() {
         if ((steps & kProgressMask) == 0 && session.progress_ != nullptr) {
             session.progress_(session.progress_argument_);
         }
-        if (executed && session.step_mode_ == CRuleSession::kStepOne &&
-            session.run_mode_ == CRuleSession::kRunDebug) {
+        if (debugging && executed && session.step_mode_ == CRuleSession::kStepOne) {
             SaveCounters();
             return CRuleSession::kPaused;
         }

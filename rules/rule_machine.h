@@ -12,9 +12,10 @@
 
 // The state of one call of the interpreter (CRuleSession::Execute): the
 // activation it runs and that activation's program, the program counter,
-// the rule counters, the step count and the working node. The instruction
-// handlers work on it; each answers 0 to go on with the next instruction,
-// or the result with which the call ends (CRuleSession::RunResult).
+// the rule counters and the working node (the loop keeps the step count).
+// The instruction handlers work on it; each answers 0 to go on with the next
+// instruction, or the result with which the call ends
+// (CRuleSession::RunResult).
 //
 // Programs come from files, so every operand read is checked against the
 // end of the code, every push and pop against the five stack slots, and
@@ -133,10 +134,8 @@ public:
     const unsigned char* code = nullptr;
     std::uint32_t code_length = 0;
     std::uint32_t pc = 0;
-    std::uint32_t steps = 0;
     std::int32_t first_allowed_rule;
     std::int32_t current_rule;
-    bool executed = false;
     // The node that the instruction at hand addresses or creates.
     CNodeRef working;
 };
