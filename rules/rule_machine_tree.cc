@@ -3,6 +3,7 @@
 // by a node register, or the current node itself.
 
 #include <optional>
+#include <utility>
 
 #include "model/attr_operand.h"
 #include "model/aux_node.h"
@@ -56,7 +57,10 @@ std::int32_t CodeTest(CRuleMachine& m, bool negated) {
     if (!m.ReadPath(path) || !m.ReadIndex(access) || !m.ReadWord(code)) {
         return m.Fault();
     }
-    m.working = m.NodeAt(path).Resolve(m.AccessPath(access).GetNodePath());
+    CNodeRef node = m.NodeAt(path);
+    const CNodePathRef& nodePath = m.AccessPath(access).GetNodePath();
+    // Most tests ask the node itself, which needs no walk.
+    m.working = nodePath.GetStepCount() == 0 ? std::move(node) : node.Resolve(nodePath);
     const bool truth = !m.working.IsEmpty() && ((m.working.*Code)() == code) != negated;
     return m.PushTruth(truth) ? 0 : m.Fault();
 }
