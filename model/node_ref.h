@@ -48,7 +48,12 @@ public:
     // empty afterwards.
     CNodeRef(CNodeRef&& other) noexcept;
     CNodeRef& operator=(CNodeRef&& other) noexcept;
-    ~CNodeRef() { Release(); }
+    // Empty handles, such as moved-from ones, have nothing to give up.
+    ~CNodeRef() {
+        if (node_ != nullptr) {
+            Release();
+        }
+    }
 
     // 0 when made; copied by copy and assignment, set by nothing here.
     std::int32_t GetStatus() const { return status_; }
