@@ -105,17 +105,21 @@ void CNodeCursor::InsertNode(const CNodeRef& node) {
 }
 
 CNodeRef CNodeCursor::NodeAtPosition(const CNodePosition& position) const {
+    return NodeAtOrdinals(position.GetOrdinals());
+}
+
+CNodeRef CNodeCursor::NodeAtOrdinals(std::span<const std::uint8_t> ordinals) const {
     if (position_ != kOnNode) {
         return CNodeRef();
     }
     // The cursor's own handle keeps the tree while the walk takes no
     // reference; the node found gets one.
     CParseNode* node = current_.GetNode();
-    for (std::uint32_t level = 0; level < position.GetCount(); ++level) {
+    for (std::uint32_t level = 0; level < ordinals.size(); ++level) {
         if (level > 0) {
             node = CNodeRef::FirstChildOf(node);
         }
-        for (std::uint32_t step = 1; step < position.GetOrdinal(level); ++step) {
+        for (std::uint32_t step = 1; step < ordinals[level]; ++step) {
             node = CNodeRef::NextSiblingOf(node);
             if (node == nullptr) {
                 return CNodeRef();

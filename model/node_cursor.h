@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "model/node_position.h"
 #include "model/node_ref.h"
@@ -73,6 +74,10 @@ public:
     // step finds no node, and when the cursor is not on a node. Changes
     // nothing.
     CNodeRef NodeAtPosition(const CNodePosition& position) const;
+    // The same for ordinals as a position holds them (at most
+    // CNodePosition::kMaxLevels): the rule interpreter walks the paths in
+    // its code without building a position first.
+    CNodeRef NodeAtOrdinals(std::span<const std::uint8_t> ordinals) const;
     // Takes the node at `position` out of the tree (Detach) and returns it;
     // an empty handle as for NodeAtPosition. When it is the current node,
     // the cursor first steps back: onto its previous sibling or, for a first

@@ -26,6 +26,7 @@ public:
     }
 
     std::uint32_t GetCount() const { return count_; }
+    std::span<const std::uint8_t> GetOrdinals() const { return {ordinals_.data(), count_}; }
     // The ordinal of `level`; 0 at or beyond the count.
     std::uint8_t GetOrdinal(std::uint32_t level) const {
         return level < count_ ? ordinals_[level] : 0;

@@ -1,5 +1,7 @@
 #include "model/node_ref.h"
 
+#include <utility>
+
 #include "model/parse_node.h"
 #include "rulelang/vocabulary/grammar_codes.h"
 
@@ -27,6 +29,27 @@ CNodeRef& CNodeRef::operator=(const CNodeRef& other) {
     if (node_ != nullptr) {
         ++node_->refs_;
     }
+    if (old != nullptr) {
+        Drop(old);
+    }
+    return *this;
+}
+
+CNodeRef::CNodeRef(CNodeRef&& other) noexcept
+    : status_(other.status_), node_(std::exchange(other.node_, nullptr)) {}
+
+CNodeRef& CNodeRef::operator=(CNodeRef&& other) noexcept {
+    if (node_ == other.node_) {
+        if (this != &other) {
+            other.Release();
+        }
+        return *this;
+    }
+    // As in the copy: the other's node is taken before the old one is
+    // dropped.
+    CParseNode* old = node_;
+    node_ = std::exchange(other.node_, nullptr);
+    status_ = other.status_;
     if (old != nullptr) {
         Drop(old);
     }

@@ -44,7 +44,16 @@ public:
     // included); otherwise releases the own node, shares the other's and
     // takes its status.
     CNodeRef& operator=(const CNodeRef& other);
-    ~CNodeRef() { Release(); }
+    // As the copies, but the other handle hands its reference over and is
+    // empty afterwards.
+    CNodeRef(CNodeRef&& other) noexcept;
+    CNodeRef& operator=(CNodeRef&& other) noexcept;
+    // Empty handles, such as moved-from ones, have nothing to give up.
+    ~CNodeRef() {
+        if (node_ != nullptr) {
+            Release();
+        }
+    }
 
     // 0 when made; copied by copy and assignment, set by nothing here.
     std::int32_t GetStatus() const { return status_; }

@@ -46,6 +46,11 @@ void CRuleMachine::Enter(CRuleActivation* activation) {
 
 std::int32_t CRuleMachine::Loop() {
     const RuleOpHandler* handlers = RuleOpHandlers();
+    // Kept here rather than in the machine, where every handler call would
+    // make the loop read them back.
+    const bool debugging = session.run_mode_ == CRuleSession::kRunDebug;
+    std::uint32_t steps = 0;
+    bool executed = false;
     for (;;) {
         if (steps >= CRuleSession::kStepLimit) {
             session.status_ = CRuleSession::kStatusStepLimit;
@@ -56,8 +61,7 @@ std::int32_t CRuleMachine::Loop() {
         if ((steps & kProgressMask) == 0 && session.progress_ != nullptr) {
             session.progress_(session.progress_argument_);
         }
-        if (executed && session.step_mode_ == CRuleSession::kStepOne &&
-            session.run_mode_ == CRuleSession::kRunDebug) {
+        if (debugging && executed && session.step_mode_ == CRuleSession::kStepOne) {
             SaveCounters();
             return CRuleSession::kPaused;
         }
@@ -70,37 +74,6 @@ std::int32_t CRuleMachine::Loop() {
             return result;
         }
     }
-}
-
-bool CRuleMachine::ReadByte(std::uint8_t& value) {
-    if (pc >= code_length) {
-        return false;
-    }
-    value = code[pc++];
-    return true;
-}
-
-bool CRuleMachine::ReadIndex(std::uint16_t& value) {
-    if (code_length - pc < 2) {
-        return false;
-    }
-    value = static_cast<std::uint16_t>(code[pc] | code[pc + 1] << 8);
-    pc += 2;
-    return true;
-}
-
-bool CRuleMachine::ReadWord(std::int16_t& value) {
-    std::uint16_t word = 0;
-    if (!ReadIndex(word)) {
-        return false;
-    }
-    value = static_cast<std::int16_t>(word);
-    return true;
-}
-
-bool CRuleMachine::ReadPath(CRulePath& path) {
-    std::uint8_t length = 0;
-    return ReadByte(length) && program->ReadPath(pc, path, length);
 }
 
 bool CRuleMachine::Push(const CAttrValue& value) {

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
+#include "model/node_position.h"
 #include "model/node_ref.h"
-#include "rulelang/program/rule_path.h"
 #include "rulelang/vocabulary/attr_value.h"
 #include "rules/rule_activation.h"
 #include "rules/rule_op_handlers.h"
@@ -11,9 +12,10 @@
 
 // The state of one call of the interpreter (CRuleSession::Execute): the
 // activation it runs and that activation's program, the program counter,
-// the rule counters, the step count and the working node. The instruction
-// handlers work on it; each answers 0 to go on with the next instruction,
-// or the result with which the call ends (CRuleSession::RunResult).
+// the rule counters and the working node (the loop keeps the step count).
+// The instruction handlers work on it; each answers 0 to go on with the next
+// instruction, or the result with which the call ends
+// (CRuleSession::RunResult).
 //
 // Programs come from files, so every operand read is checked against the
 // end of the code, every push and pop against the five stack slots, and
@@ -27,18 +29,47 @@ public:
     std::int32_t Loop();
 
     // Operand readers; false when the operand runs past the code (or a path
-    // is longer than a rule path can be).
-    bool ReadByte(std::uint8_t& value);
-    bool ReadWord(std::int16_t& value);
-    bool ReadIndex(std::uint16_t& value);
-    // A length byte and that many steps; [1] for length 0.
-    bool ReadPath(CRulePath& path);
-
-    // The node at `path` from the current node; empty when a step finds
-    // none or the current cursor stands on no node.
-    CNodeRef NodeAt(const CRulePath& path) const {
-        return act->current.NodeAtPosition(path.ToPosition());
+    // is longer than a node position can be). They sit here, inline, as
+    // every instruction reads a few.
+    bool ReadByte(std::uint8_t& value) {
+        if (pc >= code_length) {
+            return false;
+        }
+        value = code[pc++];
+        return true;
     }
+    bool ReadIndex(std::uint16_t& value) {
+        if (code_length - pc < 2) {
+            return false;
+        }
+        value = static_cast<std::uint16_t>(code[pc] | code[pc + 1] << 8);
+        pc += 2;
+        return true;
+    }
+    bool ReadWord(std::int16_t& value) {
+        std::uint16_t word = 0;
+        if (!ReadIndex(word)) {
+            return false;
+        }
+        value = static_cast<std::int16_t>(word);
+        return true;
+    }
+    // A node path: a length byte and that many steps, left in the code
+    // (length 0 names the current node, as the path [1] does).
+    using PathSteps = std::span<const std::uint8_t>;
+    bool ReadPath(PathSteps& steps) {
+        std::uint8_t length = 0;
+        if (!ReadByte(length) || length > CNodePosition::kMaxLevels || length > code_length - pc) {
+            return false;
+        }
+        steps = PathSteps(code + pc, length);
+        pc += length;
+        return true;
+    }
+
+    // The node at `steps` from the current node; empty when a step finds
+    // none or the current cursor stands on no node.
+    CNodeRef NodeAt(PathSteps steps) const { return act->current.NodeAtOrdinals(steps); }
     // Node register `index`; an empty node for an index beyond the 32
     // registers (the compiler writes 255 for a node no test names).
     CNodeRef Register(std::uint8_t index) const {
@@ -47,12 +78,27 @@ public:
     const CAccessPath& AccessPath(std::uint16_t index) const {
         return program->Constants().AccessPath(index);
     }
-    CAttrValue Value(std::uint16_t index) const { return program->Constants().Value(index); }
+    const CAttrValue& Value(std::uint16_t index) const { return program->Constants().Value(index); }
 
     // False when the stack is full or empty.
     bool Push(const CAttrValue& value);
     bool Pop(CAttrValue& value);
-    bool PushTruth(bool truth) { return Push(CAttrValue(truth ? 1 : 0)); }
+    // The truth values of tests and jumps: pushed as the number 1 or 0,
+    // popped as true for every number but 0, without copying the value.
+    bool PushTruth(bool truth) {
+        if (act->depth >= CRuleActivation::kStackSize) {
+            return false;
+        }
+        act->stack[act->depth++] = CAttrValue(truth ? 1 : 0);
+        return true;
+    }
+    bool PopTruth(bool& truth) {
+        if (act->depth == 0) {
+            return false;
+        }
+        truth = act->stack[--act->depth].GetNumberField() != 0;
+        return true;
+    }
 
     // Status 5: the run ends. Answers kEnded.
     std::int32_t Fault();
@@ -88,10 +134,8 @@ public:
     const unsigned char* code = nullptr;
     std::uint32_t code_length = 0;
     std::uint32_t pc = 0;
-    std::uint32_t steps = 0;
     std::int32_t first_allowed_rule;
     std::int32_t current_rule;
-    bool executed = false;
     // The node that the instruction at hand addresses or creates.
     CNodeRef working;
 };

@@ -8,17 +8,13 @@
 
 namespace {
 
-bool IsTrue(const CAttrValue& value) {
-    return value.GetNumberField() != 0;
-}
-
 std::int32_t JumpIf(CRuleMachine& m, bool when) {
     std::uint16_t target = 0;
-    CAttrValue value;
-    if (!m.ReadIndex(target) || !m.Pop(value)) {
+    bool truth = false;
+    if (!m.ReadIndex(target) || !m.PopTruth(truth)) {
         return m.Fault();
     }
-    if (IsTrue(value) == when) {
+    if (truth == when) {
         m.pc = target;
     }
     return 0;

@@ -2,6 +2,9 @@
 // of its nodes. Nodes are addressed from the current cursor: by a node path,
 // by a node register, or the current node itself.
 
+#include <optional>
+#include <utility>
+
 #include "model/attr_operand.h"
 #include "model/aux_node.h"
 #include "model/group_node.h"
@@ -16,29 +19,30 @@
 namespace {
 
 // The operands of an attribute test or setting after its access path: the
-// operand kind, the value's constant index and the part of speech.
-bool ReadOperand(CRuleMachine& m, CAttrOperand& operand) {
+// operand kind, the value's constant index and the part of speech. The
+// operand is built once, in place.
+bool ReadOperand(CRuleMachine& m, std::optional<CAttrOperand>& operand) {
     std::int16_t kind = 0;
     std::uint16_t value = 0;
     std::int16_t partOfSpeech = 0;
     if (!m.ReadWord(kind) || !m.ReadIndex(value) || !m.ReadWord(partOfSpeech)) {
         return false;
     }
-    operand = CAttrOperand(kind, static_cast<std::uint8_t>(partOfSpeech), m.Value(value));
+    operand.emplace(kind, static_cast<std::uint8_t>(partOfSpeech), m.Value(value));
     return true;
 }
 
 // HasAttr and IsAttr with their Not forms: path, access path, operand.
 template <bool (CNodeRef::*Test)(const CAccessPath&, const CAttrOperand&) const>
 std::int32_t AttrTest(CRuleMachine& m, bool negated) {
-    CRulePath path;
+    CRuleMachine::PathSteps path;
     std::uint16_t access = 0;
-    CAttrOperand operand(0, 0, CAttrValue());
+    std::optional<CAttrOperand> operand;
     if (!m.ReadPath(path) || !m.ReadIndex(access) || !ReadOperand(m, operand)) {
         return m.Fault();
     }
     m.working = m.NodeAt(path);
-    const bool answer = (m.working.*Test)(m.AccessPath(access), operand);
+    const bool answer = (m.working.*Test)(m.AccessPath(access), *operand);
     const bool truth = negated ? !m.working.IsEmpty() && !answer : answer;
     return m.PushTruth(truth) ? 0 : m.Fault();
 }
@@ -47,13 +51,16 @@ std::int32_t AttrTest(CRuleMachine& m, bool negated) {
 // the node at the path is followed further by the access path's node path.
 template <std::int32_t (CNodeRef::*Code)() const>
 std::int32_t CodeTest(CRuleMachine& m, bool negated) {
-    CRulePath path;
+    CRuleMachine::PathSteps path;
     std::uint16_t access = 0;
     std::int16_t code = 0;
     if (!m.ReadPath(path) || !m.ReadIndex(access) || !m.ReadWord(code)) {
         return m.Fault();
     }
-    m.working = m.NodeAt(path).Resolve(m.AccessPath(access).GetNodePath());
+    CNodeRef node = m.NodeAt(path);
+    const CNodePathRef& nodePath = m.AccessPath(access).GetNodePath();
+    // Most tests ask the node itself, which needs no walk.
+    m.working = nodePath.GetStepCount() == 0 ? std::move(node) : node.Resolve(nodePath);
     const bool truth = !m.working.IsEmpty() && ((m.working.*Code)() == code) != negated;
     return m.PushTruth(truth) ? 0 : m.Fault();
 }
@@ -69,7 +76,7 @@ std::int32_t GlobalTest(CRuleMachine& m, bool negated) {
 }
 
 std::int32_t ChildCountTest(CRuleMachine& m, bool negated) {
-    CRulePath path;
+    CRuleMachine::PathSteps path;
     std::int16_t count = 0;
     if (!m.ReadPath(path) || !m.ReadWord(count)) {
         return m.Fault();
@@ -81,8 +88,8 @@ std::int32_t ChildCountTest(CRuleMachine& m, bool negated) {
 }
 
 std::int32_t AgreesWithTest(CRuleMachine& m, bool negated) {
-    CRulePath first;
-    CRulePath second;
+    CRuleMachine::PathSteps first;
+    CRuleMachine::PathSteps second;
     std::int16_t a = 0;
     std::int16_t b = 0;
     if (!m.ReadPath(first) || !m.ReadPath(second) || !m.ReadWord(a) || !m.ReadWord(b)) {
@@ -94,8 +101,8 @@ std::int32_t AgreesWithTest(CRuleMachine& m, bool negated) {
 }
 
 std::int32_t ParticleTest(CRuleMachine& m, bool negated) {
-    CRulePath first;
-    CRulePath second;
+    CRuleMachine::PathSteps first;
+    CRuleMachine::PathSteps second;
     if (!m.ReadPath(first) || !m.ReadPath(second)) {
         return m.Fault();
     }
@@ -108,12 +115,12 @@ std::int32_t ParticleTest(CRuleMachine& m, bool negated) {
 template <void (CNodeRef::*Change)(const CAccessPath&, const CAttrOperand&) const>
 std::int32_t AttrChange(CRuleMachine& m) {
     std::uint16_t access = 0;
-    CAttrOperand operand(0, 0, CAttrValue());
+    std::optional<CAttrOperand> operand;
     if (!m.ReadIndex(access) || !ReadOperand(m, operand)) {
         return m.Fault();
     }
     m.working = m.act->current.GetNode();
-    (m.working.*Change)(m.AccessPath(access), operand);
+    (m.working.*Change)(m.AccessPath(access), *operand);
     return 0;
 }
 
@@ -230,7 +237,7 @@ std::int32_t OpNotIsParticleOf(CRuleMachine& m) {
 }
 
 std::int32_t OpNodeExists(CRuleMachine& m) {
-    CRulePath path;
+    CRuleMachine::PathSteps path;
     if (!m.ReadPath(path)) {
         return m.Fault();
     }
@@ -252,13 +259,13 @@ std::int32_t OpSubtractAttr(CRuleMachine& m) {
 
 std::int32_t OpGuessAttr(CRuleMachine& m) {
     std::uint16_t access = 0;
-    CAttrOperand operand(0, 0, CAttrValue());
+    std::optional<CAttrOperand> operand;
     std::int16_t extra = 0;
     if (!m.ReadIndex(access) || !ReadOperand(m, operand) || !m.ReadWord(extra)) {
         return m.Fault();
     }
     m.working = m.act->current.GetNode();
-    m.working.GuessAttr(m.AccessPath(access), operand, extra);
+    m.working.GuessAttr(m.AccessPath(access), *operand, extra);
     return 0;
 }
 
@@ -304,7 +311,7 @@ std::int32_t OpSetNodeRefAttr(CRuleMachine& m) {
 }
 
 std::int32_t OpPushSynthAttr(CRuleMachine& m) {
-    CRulePath path;
+    CRuleMachine::PathSteps path;
     std::uint16_t access = 0;
     std::int16_t attribute = 0;
     if (!m.ReadPath(path) || !m.ReadIndex(access) || !m.ReadWord(attribute)) {
@@ -324,7 +331,7 @@ std::int32_t OpPushProdSynth(CRuleMachine& m) {
 }
 
 std::int32_t OpPushStringAttr(CRuleMachine& m) {
-    CRulePath path;
+    CRuleMachine::PathSteps path;
     std::uint16_t access = 0;
     std::int16_t selector = 0;
     std::uint16_t value = 0;
@@ -436,7 +443,7 @@ std::int32_t OpMoveNode(CRuleMachine& m) {
 }
 
 std::int32_t OpSetNodeRack(CRuleMachine& m) {
-    CRulePath path;
+    CRuleMachine::PathSteps path;
     std::uint8_t index = 0;
     if (!m.ReadPath(path) || !m.ReadByte(index)) {
         return m.Fault();
@@ -444,14 +451,14 @@ std::int32_t OpSetNodeRack(CRuleMachine& m) {
     // A register beyond the bank keeps nothing: the node stays in the tree
     // rather than being lost.
     if (index < CRuleActivation::kRegisterCount) {
-        m.working = m.act->current.ReleaseNodeAt(path.ToPosition());
+        m.working = m.act->current.ReleaseNodeAt(CNodePosition(path));
         m.act->registers[index] = m.working;
     }
     return 0;
 }
 
 std::int32_t OpDefAllGroup(CRuleMachine& m) {
-    CRulePath path;
+    CRuleMachine::PathSteps path;
     std::uint8_t ignored = 0;
     if (!m.ReadPath(path) || !m.ReadByte(ignored)) {
         return m.Fault();
@@ -462,7 +469,7 @@ std::int32_t OpDefAllGroup(CRuleMachine& m) {
     }
     act.group_count = 0;
     // The bank holds 32 nodes; the rest stay where they stand.
-    const CNodePosition position = path.ToPosition();
+    const CNodePosition position(path);
     while (act.group_count < CRuleActivation::kRegisterCount) {
         m.working = act.current.ReleaseNodeAt(position);
         if (m.working.IsEmpty()) {

@@ -211,11 +211,13 @@ TEST_F(NodeCursorTest, NodeAtPositionWalksLevelsOfOrdinals) {
     for (const auto& row : cases) {
         SCOPED_TRACE(testing::PrintToString(row.ordinals));
         EXPECT_EQ(Text(cursor.NodeAtPosition(Position(row.ordinals)).ToText()), row.node);
+        EXPECT_EQ(Text(cursor.NodeAtOrdinals(row.ordinals).ToText()), row.node);
     }
     EXPECT_EQ(Where(cursor), "X@0");
 
     CNodeCursor inside(g_, y_);
     EXPECT_TRUE(inside.NodeAtPosition(CNodePosition()).IsEmpty());
+    EXPECT_TRUE(inside.NodeAtOrdinals({}).IsEmpty());
     EXPECT_TRUE(inside.ReleaseNodeAt(CNodePosition()).IsEmpty());
 }
 

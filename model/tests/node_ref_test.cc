@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -102,6 +103,27 @@ TEST_F(NodeRefTest, HandlesShareTheNodeAndCountIt) {
     EXPECT_TRUE(copy.IsEmpty());
     EXPECT_TRUE(copy.IsSame(CNodeRef()));
     EXPECT_EQ(c_->GetRefCount(), 2);
+}
+
+TEST_F(NodeRefTest, AMovedHandleHandsItsReferenceOver) {
+    CNodeRef first = b_;
+    const CNodeRef moved = std::move(first);
+    EXPECT_TRUE(first.IsEmpty()); // NOLINT(bugprone-use-after-move): the point of the test
+    EXPECT_EQ(b_->GetRefCount(), 4) << "the fixture's three and the moved handle";
+    CNodeRef target = c_;
+    target = CNodeRef(b_);
+    EXPECT_TRUE(target.IsSame(b_));
+    EXPECT_EQ(b_->GetRefCount(), 5);
+    EXPECT_EQ(c_->GetRefCount(), 2) << "the old node was let go";
+    target = CNodeRef(b_);
+    EXPECT_EQ(b_->GetRefCount(), 5) << "moving in the same node lets the other's reference go";
+    CNodeRef& alias = target;
+    target = std::move(alias);
+    EXPECT_TRUE(target.IsSame(b_)) << "a handle moved onto itself keeps its node";
+    EXPECT_EQ(b_->GetRefCount(), 5);
+    KeepOnly({&root_});
+    target = CNodeRef();
+    EXPECT_EQ(TestNode::Live(), 7) << "the tree still holds B";
 }
 
 TEST_F(NodeRefTest, AHandleCanStepOntoTheNextSiblingOfItsOwnNode) {

@@ -127,13 +127,13 @@ const CAccessPath& CRuleConstTable::AccessPath(std::uint32_t index) const {
     return paths_.GetAt(index);
 }
 
-CAttrValue CRuleConstTable::Value(std::uint32_t index) const {
+const CAttrValue& CRuleConstTable::Value(std::uint32_t index) const {
     if (index == 0) {
-        return CAttrValue();
+        return EmptyAttrValue();
     }
     if (index >= values_.GetCount()) {
         error_ = kErrorBadIndex;
-        return CAttrValue();
+        return EmptyAttrValue();
     }
     return values_.GetAt(index);
 }

@@ -57,9 +57,9 @@ public:
     // The stored path; a shared empty path for index 0 and, setting error
     // 3002, for an index at or beyond the count.
     const CAccessPath& AccessPath(std::uint32_t index) const;
-    // A copy of the stored value; the empty value for index 0 and, setting
+    // The stored value; the shared empty value for index 0 and, setting
     // error 3002, for an index at or beyond the count.
-    CAttrValue Value(std::uint32_t index) const;
+    const CAttrValue& Value(std::uint32_t index) const;
 
     // The image; the empty block when the error word is set or a count, a
     // record length or the whole image does not fit in 16 bits.

@@ -7,8 +7,6 @@ constexpr std::uint32_t kTypedTextLimit = 65535;
 
 } // namespace
 
-CAttrValue::CAttrValue(std::int32_t number) : number_(number), kind_(kKindNumber) {}
-
 CAttrValue::CAttrValue(const CDynString& text) : text_(text), kind_(kKindText) {}
 
 CAttrValue CAttrValue::FromFields(std::uint32_t kind, std::int32_t number, const CDynString& text,

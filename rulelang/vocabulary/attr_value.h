@@ -29,7 +29,7 @@ public:
     // The empty value (kind 0, number 0, no text).
     CAttrValue() = default;
     // A number value (kind 1).
-    explicit CAttrValue(std::int32_t number);
+    explicit CAttrValue(std::int32_t number) : number_(number), kind_(kKindNumber) {}
     // A text value (kind 2) sharing the text's buffer.
     explicit CAttrValue(const CDynString& text);
     // A value with the given fields, as a stored record holds them; any kind,

@@ -219,6 +219,9 @@ TEST_F(InterpreterTest, ProgramsThatBreakTheMachineEndWithStatus5) {
     RuleAssembler cut;
     cut.Bytes({kOpPushConstant, 1});
     cases.emplace_back("an operand cut off by the end", cut);
+    RuleAssembler cutPath;
+    cutPath.Bytes({kOpNodeExists, 3, 1});
+    cases.emplace_back("a node path cut off by the end", cutPath);
     RuleAssembler fallsOff;
     fallsOff.Emit("BeginRule", {1});
     cases.emplace_back("code without Return", fallsOff);
