@@ -1,126 +1,67 @@
 #include "platform/ui/resource.h"
 
-#include <charconv>
 #include <fstream>
 #include <iterator>
-#include <sstream>
+#include <utility>
 
+#include "platform/resource_file/resource_file.h"
 #include "platform/system_name.h"
 
 namespace svl {
 namespace {
 
-// The text of a table line with its escapes replaced; false on an unknown
-// escape.
-bool Unescape(const std::string& text, std::string& out) {
-    out.clear();
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\\') {
-            out += text[i];
-            continue;
-        }
-        if (++i == text.size())
-            return false;
-        switch (text[i]) {
-        case 't':
-            out += '\t';
-            break;
-        case 'n':
-            out += '\n';
-            break;
-        case '\\':
-            out += '\\';
-            break;
-        default:
-            return false;
-        }
-    }
-    return true;
-}
-
-// The lines of a table with their numbers, '#' and blank lines left out;
-// false when the file cannot be read.
-template <typename LineFn>
-bool ForEachLine(const std::string& path, std::string& error, LineFn take) {
-    std::ifstream in(platform::SystemName(path), std::ios::binary);
+// The whole file, at most `limit` bytes; false when it cannot be read or
+// is larger.
+bool ReadWholeFile(const std::string& path, std::size_t limit, std::string& bytes,
+                   std::string& error) {
+    std::ifstream in(platform::SystemName(path), std::ios::binary | std::ios::ate);
     if (!in) {
-        error = path + ": cannot be read";
+        error = "cannot be read";
         return false;
     }
-    std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.empty() || line[0] == '#')
-            continue;
-        if (!take(line)) {
-            error = path + ":" + std::to_string(number) + ": malformed line";
-            return false;
-        }
+    const std::streamoff size = in.tellg();
+    if (size < 0 || static_cast<std::uint64_t>(size) > limit) {
+        error = "larger than " + std::to_string(limit) + " bytes";
+        return false;
+    }
+    bytes.resize(static_cast<std::size_t>(size));
+    in.seekg(0);
+    if (!in.read(bytes.data(), size)) {
+        error = "cannot be read";
+        return false;
     }
     return true;
 }
 
 } // namespace
 
-bool ResMgr::LoadStringTable(const std::string& path, std::string& error) {
-    std::map<std::uint16_t, String> table;
-    const bool read = ForEachLine(path, error, [&](const std::string& line) {
-        const std::size_t tab = line.find('\t');
-        if (tab == std::string::npos || tab == 0)
-            return false;
-        std::uint16_t id = 0;
-        const auto [end, status] = std::from_chars(line.data(), line.data() + tab, id);
-        std::string utf8;
-        std::string text;
-        return status == std::errc() && end == line.data() + tab &&
-               Unescape(line.substr(tab + 1), utf8) && platform::Windows1252Text(utf8, text) &&
-               table.emplace(id, String(std::move(text))).second;
-    });
-    if (!read)
+bool ResMgr::Load(const std::string& path, const std::string& language, std::string& error) {
+    std::string bytes;
+    ResourceBundle bundle;
+    if (!ReadWholeFile(path, kMaxFileSize, bytes, error) ||
+        !DecodeResourceFile(bytes, bundle, error)) {
+        error = path + ": " + error;
         return false;
-    strings_ = std::move(table);
-    return true;
-}
-
-bool ResMgr::LoadWindowTable(const std::string& path, std::string& error) {
-    std::map<ResId, WindowResource> table;
-    const bool read = ForEachLine(path, error, [&](const std::string& line) {
-        const std::size_t tab = line.find('\t');
-        if (tab == std::string::npos)
-            return false;
-        std::istringstream fields(line.substr(0, tab));
-        int kind = 0;
-        int id = 0;
-        WindowResource window;
-        Rectangle& box = window.rectangle;
-        fields >> kind >> id >> box.position.x >> box.position.y >> box.size.width >>
-            box.size.height;
-        std::string rest;
-        std::string title;
-        if (fields.fail() || (fields >> rest) || kind <= 0 || kind > 0xFFFF || id < 0 ||
-            id > 0xFFFF || !platform::Windows1252Text(line.substr(tab + 1), title)) {
-            return false;
+    }
+    const auto texts = bundle.texts.find(language);
+    if (texts == bundle.texts.end()) {
+        error = path + ": holds no texts in the language \"" + language + "\"";
+        return false;
+    }
+    std::map<std::uint16_t, String> strings;
+    std::map<ResId, WindowResource> windows;
+    for (auto& [key, text] : texts->second) {
+        if (key.type == ResType::kString) {
+            strings[key.id] = String(std::move(text));
+        } else {
+            windows[key].title = String(std::move(text));
         }
-        window.title = String(std::move(title));
-        return table
-            .emplace(ResId{static_cast<ResType>(kind), static_cast<std::uint16_t>(id)}, window)
-            .second;
-    });
-    if (!read)
-        return false;
-    windows_ = std::move(table);
-    return true;
-}
-
-bool ResMgr::LoadImage(ResId id, const std::string& path) {
-    std::ifstream in(platform::SystemName(path), std::ios::binary);
-    if (!in)
-        return false;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return false;
-    images_[id] = std::move(bytes);
+    }
+    for (const auto& [key, box] : bundle.windows)
+        windows[key].rectangle = {{box.x, box.y}, {box.width, box.height}};
+    strings_ = std::move(strings);
+    windows_ = std::move(windows);
+    images_ = std::move(bundle.images);
     return true;
 }
 

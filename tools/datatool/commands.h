@@ -76,6 +76,14 @@ int RunIdfCommand(int argc, const char* const* argv);
 // (tools/dictsource/dictionary_loader.h).
 int RunDictionaryCommand(int argc, const char* const* argv);
 
+// lvdata resources <manifest> <LVWIN.RES>: builds a window program's
+// resource file (platform/resource_file/README.md) from the readable sources
+// the manifest names (tools/datatool/ui_resource_sources.h): the texts of
+// every interface language, the windows' rectangles and the pictures. The
+// tables must agree with the Spanish one; every fault is printed with its
+// file and line, and the file that was there is left.
+int RunResourcesCommand(int argc, const char* const* argv);
+
 // A command-line name (the system's UTF-8) in the engine's text.
 CDynString EngineText(const char* argument);
 

@@ -43,6 +43,9 @@ constexpr Command kCommands[] = {
      "dictionary <source> <dictionary path> --tables <directory>   build a dictionary from its "
      "readable source",
      RunDictionaryCommand},
+    {"resources",
+     "resources <manifest> <LVWIN.RES>   build a window program's resource file from its sources",
+     RunResourcesCommand},
 };
 
 int Usage() {

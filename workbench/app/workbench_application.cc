@@ -62,19 +62,12 @@ void WorkbenchApplication::ResetState() {
 }
 
 bool WorkbenchApplication::LoadResources() {
-    svl::ResMgr& resources = svl::GetResMgr();
-    const std::string directory = resource_directory_ + "/";
-    const std::string table =
-        directory + "lvwin-" + StringTableLanguage(svl::GetSystemLanguage()) + ".str";
     std::string error;
-    if (!resources.LoadStringTable(table, error) ||
-        !resources.LoadWindowTable(directory + "lvwin.win", error)) {
+    if (!svl::GetResMgr().Load(resource_directory_ + "/LVWIN.RES",
+                               StringTableLanguage(svl::GetSystemLanguage()), error)) {
         ReportMessage(error.c_str());
         return false;
     }
-    // A missing picture leaves its window without one.
-    resources.LoadImage(kSplashBitmapId, directory + "splash.png");
-    resources.LoadImage(kMainIconId, directory + "lvwin.png");
     return true;
 }
 

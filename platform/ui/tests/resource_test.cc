@@ -6,100 +6,97 @@
 #include <fstream>
 #include <string>
 
+#include "platform/resource_file/resource_file.h"
+
 namespace {
 
-class StringTableTest : public ::testing::Test {
+using svl::ResType;
+
+const std::string kPng("\x89PNG\r\n\x1A\n\0\1\2", 11);
+
+std::string FileBytes() {
+    svl::ResourceBundle bundle;
+    bundle.texts["es"][{ResType::kString, 15546}] =
+        "No hay procesadores de traducción disponibles.";
+    bundle.texts["es"][{ResType::kWorkWindow, 256}] = "Cargando...";
+    bundle.texts["en"][{ResType::kString, 15546}] = "No translation processors are available.";
+    bundle.texts["en"][{ResType::kWorkWindow, 256}] = "Loading...";
+    bundle.texts["en"][{ResType::kPushButton, 1}] = "~OK";
+    bundle.windows[{ResType::kWorkWindow, 256}] = {10, 20, 320, 200};
+    bundle.images[{ResType::kBitmap, 257}] = kPng;
+    std::string bytes;
+    std::string error;
+    EXPECT_TRUE(svl::EncodeResourceFile(bundle, bytes, error)) << error;
+    return bytes;
+}
+
+class ResMgrTest : public ::testing::Test {
 protected:
-    std::string Write(const std::string& text) {
-        std::ofstream(path_, std::ios::binary) << text;
+    std::string Write(const std::string& bytes) {
+        std::ofstream(path_, std::ios::binary) << bytes;
         return path_;
     }
     void TearDown() override { std::remove(path_.c_str()); }
 
-    std::string path_ = ::testing::TempDir() + "strings_" +
-                        ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
+    std::string path_ = ::testing::TempDir() + "resources_" +
+                        ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".RES";
 };
 
-TEST_F(StringTableTest, ReadsNumberedTextsWithEscapesAsWindows1252) {
+TEST_F(ResMgrTest, TakesTheTextsOfItsLanguageWithTheWindowsAndPictures) {
     svl::ResMgr manager;
+    manager.SetString(1, "old");
     std::string error;
-    ASSERT_TRUE(
-        manager.LoadStringTable(Write("# comment\n\n256\tVarnemont Lumivox Pro\r\n15546\tNo hay "
-                                      "procesadores de traducci\xC3\xB3n "
-                                      "disponibles.\n7\ta\\tb\\nc\\\\d\n8\t\n"),
-                                error))
-        << error;
-    EXPECT_EQ(manager.GetString(256), svl::String("Varnemont Lumivox Pro"));
+    ASSERT_TRUE(manager.Load(Write(FileBytes()), "en", error)) << error;
+    EXPECT_EQ(manager.GetString(15546), svl::String("No translation processors are available."));
+    EXPECT_FALSE(manager.HasString(1));
+    const svl::WindowResource* splash = manager.FindWindow({ResType::kWorkWindow, 256});
+    ASSERT_NE(splash, nullptr);
+    EXPECT_EQ(splash->title, svl::String("Loading..."));
+    EXPECT_EQ(splash->rectangle, (svl::Rectangle{{10, 20}, {320, 200}}));
+    const svl::WindowResource* button = manager.FindWindow({ResType::kPushButton, 1});
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->title, svl::String("~OK"));
+    EXPECT_EQ(button->rectangle, svl::Rectangle());
+    EXPECT_EQ(manager.FindWindow({ResType::kModalDialog, 256}), nullptr);
+    ASSERT_NE(manager.FindImage({ResType::kBitmap, 257}), nullptr);
+    EXPECT_EQ(*manager.FindImage({ResType::kBitmap, 257}), kPng);
+
+    ASSERT_TRUE(manager.Load(path_, "es", error)) << error;
     EXPECT_EQ(manager.GetString(15546),
               svl::String("No hay procesadores de traducción disponibles."));
-    EXPECT_EQ(manager.GetString(7), svl::String("a\tb\nc\\d"));
-    EXPECT_TRUE(manager.HasString(8));
-    EXPECT_FALSE(manager.HasString(9));
-    EXPECT_EQ(manager.GetString(9), svl::String());
+    EXPECT_EQ(manager.FindWindow({ResType::kWorkWindow, 256})->title, svl::String("Cargando..."));
+    EXPECT_EQ(manager.FindWindow({ResType::kPushButton, 1}), nullptr);
 }
 
-TEST_F(StringTableTest, RefusesAMalformedTableAndKeepsTheOldOne) {
-    const char* const kBad[] = {
-        "12 no tab\n",
-        "\ttext\n",
-        "x12\ttext\n",
-        "70000\ttext\n",
-        "5\tbad \\q escape\n",
-        "5\tone\n5\ttwo\n",
-        "5\t\xE2\x82\xAC ok\n6\t\xE4\xB8\xAD\n",
-        "5\t\xC3\n",
+TEST_F(ResMgrTest, RefusesAFileItCannotTrustAndKeepsWhatItHad) {
+    const std::string good = FileBytes();
+    std::string damaged = good;
+    damaged[40] = static_cast<char>(damaged[40] ^ 1);
+    struct Case {
+        std::string bytes;
+        const char* language;
+        const char* reason;
     };
-    for (const char* table : kBad) {
+    const Case kCases[] = {
+        {good.substr(0, good.size() - 1), "es", "cut short"},
+        {damaged, "es", "checksum"},
+        {"", "es", "cut short"},
+        {"ESGEN.RUL", "es", "not a resource file"},
+        {good, "fr", "no texts in the language \"fr\""},
+    };
+    for (const Case& test : kCases) {
         svl::ResMgr manager;
         manager.SetString(1, "old");
         std::string error;
-        EXPECT_FALSE(manager.LoadStringTable(Write(table), error)) << table;
-        EXPECT_NE(error.find(path_), std::string::npos) << error;
-        EXPECT_EQ(manager.GetString(1), svl::String("old")) << table;
-        EXPECT_FALSE(manager.HasString(5)) << table;
+        EXPECT_FALSE(manager.Load(Write(test.bytes), test.language, error)) << test.reason;
+        EXPECT_EQ(error.rfind(path_ + ": ", 0), 0u) << error;
+        EXPECT_NE(error.find(test.reason), std::string::npos) << error;
+        EXPECT_EQ(manager.GetString(1), svl::String("old"));
     }
     svl::ResMgr manager;
     std::string error;
-    EXPECT_FALSE(manager.LoadStringTable(path_ + ".missing", error));
-}
-
-} // namespace
-
-namespace {
-
-TEST_F(StringTableTest, ReadsWindowsWithTheirRectanglesAndTitles) {
-    svl::ResMgr manager;
-    std::string error;
-    ASSERT_TRUE(manager.LoadWindowTable(Write("# kind number x y width height\n2 256 0 0 320 "
-                                              "200\tCargando...\n3 12 5 6 7 8\tA\xC3\xB1o\n"),
-                                        error))
-        << error;
-    const svl::WindowResource* splash = manager.FindWindow({svl::ResType::kWorkWindow, 256});
-    ASSERT_NE(splash, nullptr);
-    EXPECT_EQ(splash->title, svl::String("Cargando..."));
-    EXPECT_EQ(splash->rectangle, (svl::Rectangle{{0, 0}, {320, 200}}));
-    const svl::WindowResource* dialog = manager.FindWindow({svl::ResType::kModalDialog, 12});
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->title, svl::String("Año"));
-    EXPECT_EQ(manager.FindWindow({svl::ResType::kWorkWindow, 12}), nullptr);
-
-    const char* const kBad[] = {
-        "2 256 0 0 320 200 Cargando\n", "2 256 0 0 320\tx\n", "0 1 0 0 0 0\tx\n",
-        "2 70000 0 0 0 0\tx\n",         "2 1 0 0 0 0 9\tx\n", "2 1 0 0 0 0\tx\n2 1 0 0 0 0\ty\n"};
-    for (const char* table : kBad) {
-        EXPECT_FALSE(manager.LoadWindowTable(Write(table), error)) << table;
-        EXPECT_NE(manager.FindWindow({svl::ResType::kWorkWindow, 256}), nullptr) << table;
-    }
-}
-
-TEST_F(StringTableTest, ImagesAreReadWholeOrNotAtAll) {
-    svl::ResMgr manager;
-    const std::string bytes("\x89PNG\r\n\x1a\n\0\1\2", 11);
-    ASSERT_TRUE(manager.LoadImage({svl::ResType::kBitmap, 257}, Write(bytes)));
-    ASSERT_NE(manager.FindImage({svl::ResType::kBitmap, 257}), nullptr);
-    EXPECT_EQ(*manager.FindImage({svl::ResType::kBitmap, 257}), bytes);
-    EXPECT_FALSE(manager.LoadImage({svl::ResType::kBitmap, 258}, path_ + ".missing"));
-    EXPECT_EQ(manager.FindImage({svl::ResType::kBitmap, 258}), nullptr);
+    EXPECT_FALSE(manager.Load(path_ + ".missing", "es", error));
+    EXPECT_NE(error.find("cannot be read"), std::string::npos) << error;
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,14 +79,17 @@ protected:
         };
     }
 
-    // Starts without a language pair in the locale `lang`: the one box is
-    // in the language of its table, and the session gets the table's
-    // interface language.
-    void ExpectTableOfLocale(const char* lang, const char* text, std::int32_t language) {
+    // Starts without a language pair in the locale `lang`: the splash's
+    // title and the one box are in the language of its table, and the
+    // session gets the table's interface language.
+    void ExpectTableOfLocale(const char* lang, const char* title, const char* text,
+                             std::int32_t language) {
         SetLocale(lang);
         WorkbenchApplication application(LV_RUN_DIR, FakeSessions(0));
         svl::testing::UiDriver driver;
         EXPECT_NE(application.Main(0, nullptr), 0);
+        ASSERT_EQ(driver.ShownWindows().size(), 1u);
+        EXPECT_EQ(driver.ShownWindows()[0].title, svl::String(title));
         ASSERT_EQ(driver.Boxes().size(), 1u);
         EXPECT_EQ(driver.Boxes()[0].text, svl::String(text));
         EXPECT_EQ(languages_, (std::vector<std::int32_t>{language}));
@@ -160,22 +166,39 @@ TEST_F(WorkbenchApplicationTest, AStartThatCannotGoOnShowsOneBoxAndFails) {
 }
 
 TEST_F(WorkbenchApplicationTest, AFrenchLocaleGivesTheFrenchTableAndLanguage12) {
-    ExpectTableOfLocale("fr_FR.UTF-8", "Aucun processeur de traduction n'est disponible.", 12);
+    ExpectTableOfLocale("fr_FR.UTF-8", "Chargement...",
+                        "Aucun processeur de traduction n'est disponible.", 12);
 }
 
 TEST_F(WorkbenchApplicationTest, TheCLocaleGivesTheSpanishTable) {
-    ExpectTableOfLocale("C", "No hay procesadores de traducción disponibles.", 10);
+    ExpectTableOfLocale("C", "Cargando...", "No hay procesadores de traducción disponibles.", 10);
 }
 
-TEST_F(WorkbenchApplicationTest, MissingResourcesAreReportedAndStopTheStart) {
+TEST_F(WorkbenchApplicationTest, MissingOrDamagedResourcesAreReportedAndStopTheStart) {
     SetLocale("es_ES.UTF-8");
-    WorkbenchApplication application(std::string(LV_RUN_DIR) + "/no-such-directory",
-                                     FakeSessions(2));
-    svl::testing::UiDriver driver;
-    EXPECT_NE(application.Main(0, nullptr), 0);
-    ASSERT_EQ(driver.Boxes().size(), 1u);
-    EXPECT_NE(driver.Boxes()[0].text.Bytes().find("cannot be read"), std::string::npos);
-    EXPECT_TRUE(driver.ShownWindows().empty());
+    const std::string damaged_directory = testing::TempDir() + "damaged_resources";
+    std::filesystem::create_directories(damaged_directory);
+    {
+        std::ifstream in(std::string(LV_RUN_DIR) + "/LVWIN.RES", std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_GT(bytes.size(), 100u);
+        bytes[100] = static_cast<char>(bytes[100] ^ 0x20);
+        std::ofstream(damaged_directory + "/LVWIN.RES", std::ios::binary) << bytes;
+    }
+    const std::pair<std::string, const char*> kCases[] = {
+        {std::string(LV_RUN_DIR) + "/no-such-directory", "LVWIN.RES: cannot be read"},
+        {damaged_directory, "LVWIN.RES: damaged: the records do not match their checksum"},
+    };
+    for (const auto& [directory, reason] : kCases) {
+        WorkbenchApplication application(directory, FakeSessions(2));
+        svl::testing::UiDriver driver;
+        EXPECT_NE(application.Main(0, nullptr), 0);
+        ASSERT_EQ(driver.Boxes().size(), 1u);
+        EXPECT_NE(driver.Boxes()[0].text.Bytes().find(reason), std::string::npos)
+            << driver.Boxes()[0].text.Bytes();
+        EXPECT_TRUE(driver.ShownWindows().empty());
+    }
+    std::filesystem::remove_all(damaged_directory);
 }
 
 struct SizeCase {
