@@ -6,9 +6,11 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QScreen>
-#include <QTimer>
 #include <map>
 #include <utility>
+
+#include "platform/ui/timer.h"
+#include "platform/ui/timer_queue.h"
 
 namespace svl {
 namespace {
@@ -40,15 +42,16 @@ protected:
     }
 };
 
-// Idle calls come from a timer that runs while the loop waits for events.
-constexpr int kIdleIntervalMilliseconds = 50;
+// Idle calls come from a timer of the layer's clock, so that the loop does
+// not spin while a handler stays in place.
+constexpr std::uint32_t kIdleIntervalMilliseconds = 50;
 
 } // namespace
 
 struct Application::State {
     std::unique_ptr<QApplication> toolkit;
     InputWatch input;
-    QTimer idle_timer;
+    Timer idle_timer;
     std::multimap<std::uint16_t, std::pair<int, Link>> idle_handlers;
     int next_idle_handle = 1;
     bool quit_on_last_window_closed = true;
@@ -64,21 +67,24 @@ Application::Application() : state_(std::make_unique<State>()) {
     state_->quit_on_last_window_closed = QApplication::quitOnLastWindowClosed();
     QApplication::setQuitOnLastWindowClosed(false);
     qApp->installEventFilter(&state_->input);
-    state_->idle_timer.setInterval(kIdleIntervalMilliseconds);
-    QObject::connect(&state_->idle_timer, &QTimer::timeout, [this] {
+    state_->idle_timer.SetTimeout(kIdleIntervalMilliseconds);
+    state_->idle_timer.SetTimeoutHdl([this](void*) {
         // A copy: a handler may remove itself or others.
         const auto handlers = state_->idle_handlers;
         for (const auto& [priority, entry] : handlers) {
             entry.second(this);
         }
+        return 0L;
     });
+    TimerQueue::Get().ToolkitStarted();
     current_application = this;
 }
 
 Application::~Application() {
     if (current_application == this)
         current_application = nullptr;
-    state_->idle_timer.stop();
+    state_->idle_timer.Stop();
+    TimerQueue::Get().ToolkitEnding();
     qApp->removeEventFilter(&state_->input);
     QApplication::setQuitOnLastWindowClosed(state_->quit_on_last_window_closed);
 }
@@ -110,7 +116,8 @@ bool Application::AnyInput() {
 int Application::InsertIdleHdl(const Link& handler, std::uint16_t priority) {
     const int handle = state_->next_idle_handle++;
     state_->idle_handlers.emplace(priority, std::make_pair(handle, handler));
-    state_->idle_timer.start();
+    if (!state_->idle_timer.IsActive())
+        state_->idle_timer.Start();
     return handle;
 }
 
@@ -123,7 +130,7 @@ void Application::RemoveIdleHdl(int handle) {
         }
     }
     if (handlers.empty())
-        state_->idle_timer.stop();
+        state_->idle_timer.Stop();
 }
 
 Application* GetpApp() {

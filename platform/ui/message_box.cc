@@ -5,9 +5,8 @@
 #include <QPushButton>
 #include <QVariant>
 
-#include "platform/ui/application.h"
 #include "platform/ui/qt_text.h"
-#include "platform/ui/window.h"
+#include "platform/ui/window_owner.h"
 
 namespace svl {
 namespace {
@@ -26,20 +25,11 @@ QMessageBox::Icon IconOf(BoxKind kind) {
     return QMessageBox::NoIcon;
 }
 
-QWidget* OwnerOf(Window* parent) {
-    if (parent != nullptr)
-        return parent->GetWidget();
-    const Application* application = GetpApp();
-    if (application == nullptr || application->GetAppWindow() == nullptr)
-        return nullptr;
-    return application->GetAppWindow()->GetWidget();
-}
-
 } // namespace
 
 std::int32_t MessBox::Execute() {
     QMessageBox box(IconOf(kind_), QString(), ToQString(text_), QMessageBox::NoButton,
-                    OwnerOf(parent_));
+                    OwnerWidget(parent_));
     box.setObjectName(QString::fromLatin1("svlMessBox"));
     // Texts name files and quote documents: never read them as markup.
     box.setTextFormat(Qt::PlainText);

@@ -52,6 +52,14 @@ void ApplicationBase::DecrementDialogCount() {
         --dialog_count_;
 }
 
+svl::Printer& ApplicationBase::GetPrinter() {
+    if (printer_ == nullptr || !had_default_printer_) {
+        printer_ = std::make_unique<svl::Printer>();
+        had_default_printer_ = !printer_->GetName().IsEmpty();
+    }
+    return *printer_;
+}
+
 void ApplicationBase::SetLineHeight(std::int32_t fontHeight) {
     line_height_ = static_cast<std::uint16_t>((fontHeight + 3) / 4 * 4);
 }

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "platform/ui/application.h"
+#include "platform/ui/printer.h"
 
 // What every window program of the suite needs beyond the layer's
 // application object: the nested wait pointer, the count of open dialogs,
-// the line height of the workbench's own bars, and the message hook and
+// the line height of the workbench's own bars, the shared printer, and the
+// message hook and
 // message-box seam through which the core library, the engine and the
 // shell reach the user. One lives at a time; it installs the hook and the
 // seam when it is made and puts back the ones it found when it goes.
@@ -30,7 +33,14 @@ public:
     void SetLineHeight(std::int32_t fontHeight);
     std::uint16_t GetLineHeight() const { return line_height_; }
 
+    // The shared printer: made for the system's default printer on the
+    // first call, and made anew on a later call when the system had no
+    // default printer when it was made (one may have been set up since).
+    svl::Printer& GetPrinter();
+
 private:
+    std::unique_ptr<svl::Printer> printer_;
+    bool had_default_printer_ = false;
     std::uint16_t wait_depth_ = 0;
     std::uint16_t dialog_count_ = 0;
     std::uint16_t line_height_ = 0;

@@ -4,17 +4,24 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QEvent>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPointer>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <deque>
+#include <optional>
 #include <utility>
 
 #include "platform/system_name.h"
+#include "platform/ui/file_dialog_filters.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/print_target.h"
 #include "platform/ui/qt_text.h"
+#include "platform/ui/timer_queue.h"
 #include "platform/ui/window_ids.h"
 
 namespace svl::testing {
@@ -34,42 +41,117 @@ QWidget* FindWidget(ResId id) {
     return hidden;
 }
 
+// The answer a box's button gives: the layer's boxes mark theirs; the
+// toolkit's own boxes (a file dialog's questions) have standard buttons.
+std::int32_t AnswerOf(QMessageBox& box, QAbstractButton& button) {
+    const QVariant marked = button.property("svlAnswer");
+    if (marked.isValid())
+        return marked.toInt();
+    switch (box.standardButton(&button)) {
+    case QMessageBox::Ok:
+        return kRetOk;
+    case QMessageBox::Yes:
+        return kRetYes;
+    case QMessageBox::No:
+        return kRetNo;
+    default:
+        return kRetCancel;
+    }
+}
+
+// Runs `answer` with the widget from the event loop, unless it went first.
+template <typename Widget, typename Answer>
+void AnswerLater(QObject* context, Widget* widget, Answer answer) {
+    QPointer<Widget> guarded = widget;
+    QTimer::singleShot(0, context, [guarded, answer] {
+        if (guarded != nullptr)
+            answer(*guarded);
+    });
+}
+
 } // namespace
 
 struct UiDriver::State : QObject {
     std::deque<std::int32_t> answers;
+    std::deque<std::optional<String>> files;
+    std::deque<PrintAnswer> print_answers;
     std::vector<ShownBox> boxes;
     std::vector<ShownWindow> windows;
+    std::vector<ShownFileDialog> file_dialogs;
     std::vector<std::pair<ResId, std::function<void()>>> pending;
 
-    void Answer(QMessageBox* box) {
+    void Answer(QMessageBox& box) {
         if (answers.empty()) {
-            box->close();
+            box.close();
             return;
         }
         const std::int32_t answer = answers.front();
         answers.pop_front();
-        for (QAbstractButton* button : box->buttons()) {
-            if (button->property("svlAnswer").toInt() == answer) {
+        for (QAbstractButton* button : box.buttons()) {
+            if (AnswerOf(box, *button) == answer) {
                 button->click();
                 return;
             }
         }
-        box->close();
+        box.close();
+    }
+
+    // Types the queued name into the dialog and confirms it, as a user
+    // would; a dialog that stays open (a file not found, an existing file
+    // not to be replaced) takes the next answer.
+    void Answer(QFileDialog& dialog) {
+        if (files.empty() || !files.front()) {
+            if (!files.empty())
+                files.pop_front();
+            dialog.reject();
+            return;
+        }
+        const std::string name = platform::SystemName(files.front()->Bytes());
+        files.pop_front();
+        dialog.selectFile(QString::fromUtf8(name.c_str()));
+        // The dialog's own checks run, as when the user confirms.
+        static_cast<QDialog&>(dialog).accept();
+        if (dialog.isVisible())
+            AnswerLater(this, &dialog, [this](QFileDialog& open) { Answer(open); });
+    }
+
+    void Answer(QDialog& dialog) {
+        if (print_answers.empty() || print_answers.front().answer != kRetOk) {
+            if (!print_answers.empty())
+                print_answers.pop_front();
+            dialog.reject();
+            return;
+        }
+        if (auto* copies = dialog.findChild<QSpinBox*>(QStringLiteral("copies")))
+            copies->setValue(print_answers.front().copies);
+        print_answers.pop_front();
+        dialog.accept();
     }
 
     bool eventFilter(QObject* object, QEvent* event) override {
         if (event->type() != QEvent::Show || !object->isWidgetType())
             return false;
         auto* widget = static_cast<QWidget*>(object);
-        if (auto* box = qobject_cast<QMessageBox*>(widget);
-            box != nullptr && box->objectName() == "svlMessBox") {
+        if (auto* box = qobject_cast<QMessageBox*>(widget)) {
             boxes.push_back({box->property("svlBits").toInt(), FromQString(box->text())});
-            QPointer<QMessageBox> guarded = box;
-            QTimer::singleShot(0, this, [this, guarded] {
-                if (guarded != nullptr)
-                    Answer(guarded);
-            });
+            AnswerLater(this, box, [this](QMessageBox& shown) { Answer(shown); });
+            return false;
+        }
+        if (auto* dialog = qobject_cast<QFileDialog*>(widget)) {
+            ShownFileDialog shown{FromQString(dialog->windowTitle()), {}, {}};
+            const QStringList names = FilterNames(*dialog);
+            for (const QString& name : names)
+                shown.filters.push_back(FromQString(name));
+            const qsizetype chosen = ChosenFilter(*dialog);
+            if (chosen >= 0 && chosen < names.size())
+                shown.current_filter = FromQString(names[chosen]);
+            file_dialogs.push_back(std::move(shown));
+            AnswerLater(this, dialog, [this](QFileDialog& open) { Answer(open); });
+            return false;
+        }
+        if (widget->objectName() == "svlPrintDialog" || widget->objectName() == "svlPrinterSetup") {
+            AnswerLater(this, static_cast<QDialog*>(widget),
+                        [this](QDialog& open) { Answer(open); });
             return false;
         }
         ResId id;
@@ -89,10 +171,50 @@ struct UiDriver::State : QObject {
 
 UiDriver::UiDriver() : state_(std::make_unique<State>()) {
     qApp->installEventFilter(state_.get());
+    TimerQueue::Get().UseManualClock(true);
+    PrintTarget& target = GetPrintTarget();
+    target = PrintTarget();
+    target.redirected = true;
 }
 
 UiDriver::~UiDriver() {
+    GetPrintTarget() = PrintTarget();
+    TimerQueue::Get().UseManualClock(false);
     qApp->removeEventFilter(state_.get());
+}
+
+void UiDriver::QueueFile(const String& path) {
+    state_->files.emplace_back(path);
+}
+
+void UiDriver::QueueFileCancel() {
+    state_->files.emplace_back(std::nullopt);
+}
+
+const std::vector<ShownFileDialog>& UiDriver::FileDialogs() const {
+    return state_->file_dialogs;
+}
+
+void UiDriver::UsePdfPrinter(const std::string& directory, const String& name) {
+    PrintTarget& target = GetPrintTarget();
+    target.printer_name = name.Bytes();
+    target.directory = directory;
+}
+
+const std::vector<std::string>& UiDriver::PrintedFiles() const {
+    return GetPrintTarget().printed;
+}
+
+void UiDriver::QueuePrintAnswer(std::int32_t answer, int copies) {
+    state_->print_answers.push_back({answer, copies});
+}
+
+void UiDriver::AdvanceClock(std::uint64_t milliseconds) {
+    TimerQueue::Get().AdvanceManualClock(milliseconds);
+}
+
+std::uint64_t UiDriver::Now() const {
+    return TimerQueue::Get().Now();
 }
 
 void UiDriver::QueueAnswer(std::int32_t answer) {

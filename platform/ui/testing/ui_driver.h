@@ -23,10 +23,27 @@ struct ShownWindow {
     String title;
 };
 
+// A file dialog as it was shown: its title, the names of its filters and
+// the one chosen.
+struct ShownFileDialog {
+    String title;
+    std::vector<String> filters;
+    String current_filter;
+};
+
+// An answer to a print or page set-up dialog: kRetOk with the number of
+// copies to print, or kRetCancel.
+struct PrintAnswer {
+    std::int32_t answer = 0;
+    int copies = 1;
+};
+
 // Drives the program's real windows as a user would, for tests that run
 // with QT_QPA_PLATFORM=offscreen: finds windows and controls by resource
 // key, clicks, types, reads; answers message boxes from a queue and logs
-// every box and window shown. Make it after the application object.
+// every box and window shown; answers file and print dialogs from queues;
+// moves the layer's clock; keeps every print job away from the system's
+// printers. Make it after the application object.
 class UiDriver {
 public:
     UiDriver();
@@ -35,8 +52,29 @@ public:
     ~UiDriver();
 
     // Message boxes take the queued answers in order (kRetOk, kRetYes, ...);
-    // a box with none left is closed, as with its close box.
+    // a box with none left is closed, as with its close box. The toolkit's
+    // own boxes (a file dialog's "replace it?") are answered and logged
+    // too, with bits 0.
     void QueueAnswer(std::int32_t answer);
+
+    // File dialogs take the queued answers in order: a name (engine text,
+    // a full path or one relative to the dialog's directory) typed and
+    // confirmed as a user would, or a cancel. A dialog with none left is
+    // cancelled; one that refuses a name (an open dialog's missing file, a
+    // save dialog's existing file not to be replaced) takes the next.
+    void QueueFile(const String& path);
+    void QueueFileCancel();
+    const std::vector<ShownFileDialog>& FileDialogs() const;
+
+    // While the driver lives the system has no default printer and nothing
+    // reaches a real printer. UsePdfPrinter gives it a default printer of
+    // that name whose jobs become the PDF files "job-<n>.pdf" in
+    // `directory`; PrintedFiles lists those that were ended, in order.
+    void UsePdfPrinter(const std::string& directory, const String& name = "PDF");
+    const std::vector<std::string>& PrintedFiles() const;
+    // Print and page set-up dialogs take the queued answers in order; one
+    // with none left is cancelled.
+    void QueuePrintAnswer(std::int32_t answer, int copies = 1);
     const std::vector<ShownBox>& Boxes() const;
     const std::vector<ShownWindow>& ShownWindows() const;
     // Runs `action` once from the event loop, after the window of `id` is
@@ -60,6 +98,13 @@ public:
     bool Close(ResId id);
     // Runs the event loop until `done` holds, at most `milliseconds`.
     bool WaitFor(const std::function<bool()>& done, int milliseconds = 5000);
+    // While the driver lives the layer's clock stands still: timers and idle
+    // handlers run only when the test moves it on. AdvanceClock moves it by
+    // `milliseconds`, calling each timer that falls due at its own time, in
+    // order, and handling the events each call posts.
+    void AdvanceClock(std::uint64_t milliseconds);
+    std::uint64_t Now() const;
+
     // Writes a picture of the window (PNG), for a failing test.
     bool Grab(ResId id, const std::string& path) const;
 

@@ -123,14 +123,17 @@ TEST_F(WindowTest, IdleHandlersRunInPriorityOrderUntilRemoved) {
     std::vector<int> calls;
     const int late = application_.InsertIdleHdl([&](void*) { return calls.push_back(2), 0L; }, 20);
     const int early = application_.InsertIdleHdl([&](void*) { return calls.push_back(1), 0L; }, 10);
-    ASSERT_TRUE(driver_.WaitFor([&] { return calls.size() >= 2; }));
-    EXPECT_EQ(calls[0], 1);
-    EXPECT_EQ(calls[1], 2);
+    driver_.AdvanceClock(49);
+    EXPECT_TRUE(calls.empty());
+    driver_.AdvanceClock(1);
+    EXPECT_EQ(calls, (std::vector<int>{1, 2}));
     application_.RemoveIdleHdl(early);
     calls.clear();
-    ASSERT_TRUE(driver_.WaitFor([&] { return !calls.empty(); }));
-    EXPECT_EQ(calls[0], 2);
+    driver_.AdvanceClock(100);
+    EXPECT_EQ(calls, (std::vector<int>{2, 2}));
     application_.RemoveIdleHdl(late);
+    driver_.AdvanceClock(100);
+    EXPECT_EQ(calls.size(), 2u);
 }
 
 TEST_F(WindowTest, InputIsNotedOnce) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/message_hook.h"
+#include "platform/tests/temp_directory.h"
 #include "platform/ui/testing/ui_driver.h"
 #include "workbench/shell/message_box.h"
 
@@ -65,6 +66,27 @@ TEST(ApplicationBaseTest, CountsAndLineHeight) {
         application.SetLineHeight(font);
         EXPECT_EQ(application.GetLineHeight(), line) << font;
     }
+}
+
+TEST(ApplicationBaseTest, ThePrinterIsMadeAnewUntilTheSystemHasADefaultOne) {
+    ApplicationBase application;
+    svl::testing::UiDriver driver;
+    svl::Printer* without = &application.GetPrinter();
+    EXPECT_EQ(without->GetName(), svl::String());
+    EXPECT_FALSE(without->StartJob("x"));
+
+    TempDirectory output;
+    driver.UsePdfPrinter(output.Path(), "Oficina");
+    svl::Printer& printer = application.GetPrinter();
+    EXPECT_EQ(printer.GetName(), svl::String("Oficina"));
+    printer.SetCopyCount(2, false);
+    EXPECT_EQ(&application.GetPrinter(), &printer);
+    EXPECT_EQ(application.GetPrinter().GetCopyCount(), 2);
+    ASSERT_TRUE(printer.StartJob("Proyecto"));
+    EXPECT_TRUE(printer.StartPage());
+    EXPECT_TRUE(printer.EndPage());
+    EXPECT_TRUE(printer.EndJob());
+    EXPECT_EQ(driver.PrintedFiles().size(), 1u);
 }
 
 } // namespace

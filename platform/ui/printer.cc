@@ -1,0 +1,175 @@
+#include "platform/ui/printer.h"
+
+#include <QFile>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <utility>
+
+#include "platform/system_name.h"
+#include "platform/ui/print_target.h"
+#include "platform/ui/qt_text.h"
+#include "platform/ui/window_owner.h"
+
+namespace svl {
+
+PrintTarget& GetPrintTarget() {
+    static PrintTarget target;
+    return target;
+}
+
+namespace {
+
+// A redirected printer's next job goes to a new file of the directory.
+void ChooseNextFile(QPrinter& printer) {
+    PrintTarget& target = GetPrintTarget();
+    if (!target.redirected || target.directory.empty())
+        return;
+    const std::string file =
+        target.directory + "/job-" + std::to_string(++target.jobs_started) + ".pdf";
+    printer.setOutputFileName(QString::fromUtf8(platform::SystemName(file).c_str()));
+}
+
+} // namespace
+
+struct Printer::State {
+    QPrinter printer{QPrinter::HighResolution};
+    String name;
+    QPainter painter;
+    // Within a job: a page is open, a page was opened.
+    bool page_open = false;
+    bool any_page = false;
+    // The file a job that prints to a file writes.
+    QString output_file;
+};
+
+Printer::Printer() : state_(std::make_unique<State>()) {
+    state_->name = GetDefaultName();
+    if (GetPrintTarget().redirected) {
+        state_->printer.setOutputFormat(QPrinter::PdfFormat);
+        ChooseNextFile(state_->printer);
+    } else if (!state_->name.IsEmpty()) {
+        state_->printer.setPrinterName(ToQString(state_->name));
+    }
+}
+
+Printer::~Printer() {
+    if (state_->painter.isActive())
+        AbortJob();
+}
+
+String Printer::GetDefaultName() {
+    const PrintTarget& target = GetPrintTarget();
+    if (target.redirected)
+        return String(target.printer_name);
+    return FromQString(QPrinterInfo::defaultPrinterName());
+}
+
+String Printer::GetName() const {
+    return state_->name;
+}
+
+void Printer::SetCopyCount(std::uint16_t count, bool collate) {
+    state_->printer.setCopyCount(count < 1 ? 1 : count);
+    state_->printer.setCollateCopies(collate);
+}
+
+std::uint16_t Printer::GetCopyCount() const {
+    return static_cast<std::uint16_t>(state_->printer.copyCount());
+}
+
+bool Printer::IsCollateCopy() const {
+    return state_->printer.collateCopies();
+}
+
+bool Printer::Setup(Window* parent) {
+    if (state_->name.IsEmpty())
+        return false;
+    QPageSetupDialog dialog(&state_->printer, OwnerWidget(parent));
+    dialog.setObjectName(QStringLiteral("svlPrinterSetup"));
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool Printer::StartJob(const String& name) {
+    if (state_->name.IsEmpty() || state_->painter.isActive())
+        return false;
+    state_->output_file = state_->printer.outputFileName();
+    // A test's job goes to its file, never to a printer of the system.
+    if (GetPrintTarget().redirected && state_->output_file.isEmpty())
+        return false;
+    state_->printer.setDocName(ToQString(name));
+    state_->page_open = false;
+    state_->any_page = false;
+    return state_->painter.begin(&state_->printer);
+}
+
+bool Printer::StartPage() {
+    if (!state_->painter.isActive() || state_->page_open)
+        return false;
+    // The toolkit opens the first page with the job.
+    if (state_->any_page && !state_->printer.newPage())
+        return false;
+    state_->page_open = true;
+    state_->any_page = true;
+    return true;
+}
+
+bool Printer::EndPage() {
+    if (!state_->painter.isActive() || !state_->page_open)
+        return false;
+    state_->page_open = false;
+    return true;
+}
+
+bool Printer::EndJob() {
+    if (!state_->painter.isActive())
+        return false;
+    return FinishJob();
+}
+
+void Printer::AbortJob() {
+    if (!state_->painter.isActive())
+        return;
+    FinishJob();
+}
+
+bool Printer::FinishJob() {
+    state_->page_open = false;
+    const bool ended = state_->painter.end();
+    if (ended && GetPrintTarget().redirected && !state_->output_file.isEmpty())
+        GetPrintTarget().printed.push_back(platform::EngineName(state_->output_file.toStdString()));
+    ChooseNextFile(state_->printer);
+    return ended;
+}
+
+bool Printer::IsJobActive() const {
+    return state_->painter.isActive();
+}
+
+Size Printer::GetOutputSizePixel() const {
+    const QRect area = state_->printer.pageLayout().paintRectPixels(state_->printer.resolution());
+    return {area.width(), area.height()};
+}
+
+Size Printer::GetResolution() const {
+    return {state_->printer.logicalDpiX(), state_->printer.logicalDpiY()};
+}
+
+QPrinter* Printer::GetQPrinter() const {
+    return &state_->printer;
+}
+
+PrintDialog::PrintDialog(Window* parent, std::int32_t bits) : parent_(parent), bits_(bits) {}
+
+std::int32_t PrintDialog::Execute() {
+    if (printer_ == nullptr || printer_->GetName().IsEmpty())
+        return 0;
+    QPrintDialog dialog(printer_->GetQPrinter(), OwnerWidget(parent_));
+    dialog.setObjectName(QStringLiteral("svlPrintDialog"));
+    dialog.setProperty("svlBits", bits_);
+    return dialog.exec() == QDialog::Accepted ? 1 : 0;
+}
+
+} // namespace svl
