@@ -5,26 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/resource_file/tests/sample_bundle.h"
+
 namespace {
 
 using svl::ResId;
 using svl::ResType;
 
-const std::string kPng("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16);
+using svl::testing::SampleBundle;
 
-svl::ResourceBundle SampleBundle() {
-    svl::ResourceBundle bundle;
-    bundle.texts["es"][{ResType::kString, 15546}] =
-        "No hay procesadores de traducción disponibles.";
-    bundle.texts["es"][{ResType::kWorkWindow, 256}] = "Cargando...";
-    bundle.texts["en"][{ResType::kString, 15546}] = "No translation processors are available.";
-    bundle.texts["en"][{ResType::kWorkWindow, 256}] = "Loading...";
-    bundle.windows[{ResType::kWorkWindow, 256}] = {-5, 6, 320, 200};
-    bundle.windows[{ResType::kModalDialog, 290}] = {};
-    bundle.images[{ResType::kBitmap, 257}] = kPng;
-    bundle.images[{ResType::kIcon, 256}] = kPng + std::string("\1\2\3", 3);
-    return bundle;
-}
+const std::string& kPng = svl::testing::kSamplePng;
 
 std::string Encoded(const svl::ResourceBundle& bundle) {
     std::string bytes;

@@ -7,23 +7,16 @@
 #include <string>
 
 #include "platform/resource_file/resource_file.h"
+#include "platform/resource_file/tests/sample_bundle.h"
 
 namespace {
 
 using svl::ResType;
 
-const std::string kPng("\x89PNG\r\n\x1A\n\0\1\2", 11);
-
+// The sample bundle, with a control's text in English only.
 std::string FileBytes() {
-    svl::ResourceBundle bundle;
-    bundle.texts["es"][{ResType::kString, 15546}] =
-        "No hay procesadores de traducción disponibles.";
-    bundle.texts["es"][{ResType::kWorkWindow, 256}] = "Cargando...";
-    bundle.texts["en"][{ResType::kString, 15546}] = "No translation processors are available.";
-    bundle.texts["en"][{ResType::kWorkWindow, 256}] = "Loading...";
+    svl::ResourceBundle bundle = svl::testing::SampleBundle();
     bundle.texts["en"][{ResType::kPushButton, 1}] = "~OK";
-    bundle.windows[{ResType::kWorkWindow, 256}] = {10, 20, 320, 200};
-    bundle.images[{ResType::kBitmap, 257}] = kPng;
     std::string bytes;
     std::string error;
     EXPECT_TRUE(svl::EncodeResourceFile(bundle, bytes, error)) << error;
@@ -52,14 +45,14 @@ TEST_F(ResMgrTest, TakesTheTextsOfItsLanguageWithTheWindowsAndPictures) {
     const svl::WindowResource* splash = manager.FindWindow({ResType::kWorkWindow, 256});
     ASSERT_NE(splash, nullptr);
     EXPECT_EQ(splash->title, svl::String("Loading..."));
-    EXPECT_EQ(splash->rectangle, (svl::Rectangle{{10, 20}, {320, 200}}));
+    EXPECT_EQ(splash->rectangle, (svl::Rectangle{{-5, 6}, {320, 200}}));
     const svl::WindowResource* button = manager.FindWindow({ResType::kPushButton, 1});
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->title, svl::String("~OK"));
     EXPECT_EQ(button->rectangle, svl::Rectangle());
     EXPECT_EQ(manager.FindWindow({ResType::kModalDialog, 256}), nullptr);
     ASSERT_NE(manager.FindImage({ResType::kBitmap, 257}), nullptr);
-    EXPECT_EQ(*manager.FindImage({ResType::kBitmap, 257}), kPng);
+    EXPECT_EQ(*manager.FindImage({ResType::kBitmap, 257}), svl::testing::kSamplePng);
 
     ASSERT_TRUE(manager.Load(path_, "es", error)) << error;
     EXPECT_EQ(manager.GetString(15546),

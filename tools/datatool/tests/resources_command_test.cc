@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/resource_file/resource_file.h"
+#include "platform/resource_file/tests/sample_bundle.h"
 #include "platform/tests/temp_directory.h"
 #include "tools/datatool/tests/run_program.h"
 
@@ -12,7 +13,7 @@ namespace {
 using svl::ResId;
 using svl::ResType;
 
-const std::string kPng("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16);
+const std::string& kPng = svl::testing::kSamplePng;
 
 class ResourcesCommandTest : public ::testing::Test {
 protected:
