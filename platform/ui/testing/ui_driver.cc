@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QEvent>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -294,16 +293,6 @@ bool UiDriver::Close(ResId id) {
     if (widget == nullptr)
         return false;
     widget->close();
-    return true;
-}
-
-bool UiDriver::WaitFor(const std::function<bool()>& done, int milliseconds) {
-    const QDeadlineTimer deadline(milliseconds);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
     return true;
 }
 

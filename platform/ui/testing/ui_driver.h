@@ -96,8 +96,6 @@ public:
     bool TypeText(ResId id, const String& text);
     // Closes the window as its close box does.
     bool Close(ResId id);
-    // Runs the event loop until `done` holds, at most `milliseconds`.
-    bool WaitFor(const std::function<bool()>& done, int milliseconds = 5000);
     // While the driver lives the layer's clock stands still: timers and idle
     // handlers run only when the test moves it on. AdvanceClock moves it by
     // `milliseconds`, calling each timer that falls due at its own time, in
