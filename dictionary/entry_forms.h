@@ -79,7 +79,7 @@ public:
     // follows; the status; with a body, its fields in the order above (the
     // features as an attribute-specification list, the part of speech, tag
     // and code in 1 byte each, the number in 4). Reading replaces the
-    // record; a read that fails leaves it without a body and status 0.
+    // record; a read that fails leaves it without a body.
     void Load(CBinArchive& archive);
     void Save(CBinArchive& archive) const;
 

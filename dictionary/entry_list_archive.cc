@@ -13,12 +13,8 @@ constexpr std::uint32_t kRecordBytes = 5;
 
 void CEntryForms::Load(CBinArchive& archive) {
     body_.Release();
-    status_ = 0;
-    std::uint8_t hasBody = 0;
-    std::int32_t status = 0;
-    archive.ReadByte(hasBody).ReadInt32(status);
-    if (archive.Failed() || hasBody == 0) {
-        status_ = archive.Failed() ? 0 : status;
+    const bool hasBody = archive.ReadHandleHead(status_);
+    if (!hasBody) {
         return;
     }
     if (!body_.Create()) {
@@ -40,14 +36,12 @@ void CEntryForms::Load(CBinArchive& archive) {
     body.code = static_cast<char>(code);
     if (archive.Failed()) {
         body_.Release();
-        return;
     }
-    status_ = status;
 }
 
 void CEntryForms::Save(CBinArchive& archive) const {
     const Body* body = body_.Get();
-    archive.WriteByte(body == nullptr ? 0 : 1).WriteInt32(status_);
+    archive.WriteHandleHead(body != nullptr, status_);
     if (body == nullptr) {
         return;
     }

@@ -193,6 +193,12 @@ public:
     // For the classes that read themselves: ends the archive's work with
     // `status` unless it has ended already.
     void Fail(std::int32_t status);
+    // The head of a copy-on-write handle: 1 byte, 1 when a body follows,
+    // then the handle's status. Reading answers whether a body follows
+    // (false once the archive has failed) and gives the status (0 once it
+    // has failed).
+    bool ReadHandleHead(std::int32_t& status);
+    CBinArchive& WriteHandleHead(bool hasBody, std::int32_t status);
     // Reads a count of elements that take at least `leastBytes` bytes each
     // in the stream; false, with kArchiveCountTooLarge, when the stream
     // cannot hold that many.

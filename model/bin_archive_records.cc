@@ -18,12 +18,10 @@ constexpr std::uint32_t kStepBytes = 6;
 
 CBinArchive& CBinArchive::Read(CStringPairList& sentence) {
     sentence.body_.Release();
-    sentence.status_ = 0;
-    std::uint8_t hasBody = 0;
     std::int32_t status = 0;
-    ReadByte(hasBody).ReadInt32(status);
-    if (Failed() || hasBody == 0) {
-        sentence.status_ = Failed() ? 0 : status;
+    const bool hasBody = ReadHandleHead(status);
+    sentence.status_ = status;
+    if (!hasBody) {
         return *this;
     }
     std::uint32_t count = 0;
@@ -52,13 +50,12 @@ CBinArchive& CBinArchive::Read(CStringPairList& sentence) {
         return *this;
     }
     body.pairs.SetStatus(pairsStatus);
-    sentence.status_ = status;
     return *this;
 }
 
 CBinArchive& CBinArchive::Write(const CStringPairList& sentence) {
     const CStringPairList::Body* body = sentence.body_.Get();
-    WriteByte(body == nullptr ? 0 : 1).WriteInt32(sentence.GetStatus());
+    WriteHandleHead(body != nullptr, sentence.GetStatus());
     if (body == nullptr) {
         return *this;
     }
@@ -72,12 +69,10 @@ CBinArchive& CBinArchive::Write(const CStringPairList& sentence) {
 
 CBinArchive& CBinArchive::Read(CSentenceRecordRef& record) {
     record.FromText(CDynString());
-    record.status_ = 0;
-    std::uint8_t hasBody = 0;
     std::int32_t status = 0;
-    ReadByte(hasBody).ReadInt32(status);
-    if (Failed() || hasBody == 0) {
-        record.status_ = Failed() ? 0 : status;
+    const bool hasBody = ReadHandleHead(status);
+    record.status_ = status;
+    if (!hasBody) {
         return *this;
     }
     CDynString text;
@@ -93,15 +88,12 @@ CBinArchive& CBinArchive::Read(CSentenceRecordRef& record) {
     record.FromText(text);
     if (record.IsEmpty()) {
         Fail(kStatusOutOfMemory);
-        record.status_ = 0;
-        return *this;
     }
-    record.status_ = status;
     return *this;
 }
 
 CBinArchive& CBinArchive::Write(const CSentenceRecordRef& record) {
-    WriteByte(record.IsEmpty() ? 0 : 1).WriteInt32(record.GetStatus());
+    WriteHandleHead(!record.IsEmpty(), record.GetStatus());
     if (record.IsEmpty()) {
         return *this;
     }
@@ -110,12 +102,10 @@ CBinArchive& CBinArchive::Write(const CSentenceRecordRef& record) {
 
 CBinArchive& CBinArchive::Read(CNodePathRef& path) {
     path.Release();
-    path.status_ = 0;
-    std::uint8_t hasBody = 0;
     std::int32_t status = 0;
-    ReadByte(hasBody).ReadInt32(status);
-    if (Failed() || hasBody == 0) {
-        path.status_ = Failed() ? 0 : status;
+    const bool hasBody = ReadHandleHead(status);
+    path.status_ = status;
+    if (!hasBody) {
         return *this;
     }
     std::uint32_t count = 0;
@@ -127,7 +117,6 @@ CBinArchive& CBinArchive::Read(CNodePathRef& path) {
         return *this;
     }
     if (!path.MakeUnique()) {
-        path.status_ = 0;
         Fail(kStatusOutOfMemory);
         return *this;
     }
@@ -140,14 +129,12 @@ CBinArchive& CBinArchive::Read(CNodePathRef& path) {
     }
     if (Failed()) {
         path.Release();
-        return *this;
     }
-    path.status_ = status;
     return *this;
 }
 
 CBinArchive& CBinArchive::Write(const CNodePathRef& path) {
-    WriteByte(path.IsNull() ? 0 : 1).WriteInt32(path.GetStatus());
+    WriteHandleHead(!path.IsNull(), path.GetStatus());
     if (path.IsNull()) {
         return *this;
     }

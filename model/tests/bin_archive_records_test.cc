@@ -11,20 +11,13 @@
 #include "model/node_path_ref.h"
 #include "model/sentence_record_ref.h"
 #include "model/string_pair_list.h"
+#include "model/tests/archive_compose.h"
 #include "model/tests/test_text.h"
 #include "model/word_record_ref.h"
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-Bytes Compose(const std::function<void(CBinArchive&)>& write) {
-    CMemoryArchiveStream stream;
-    CBinArchive archive(stream);
-    write(archive);
-    EXPECT_EQ(archive.GetStatus(), kArchiveOk);
-    return stream.GetBytes();
-}
 
 // Reads a T from `bytes`; the archive's status goes to `status`, and
 // whether every byte was taken to `whole`.

@@ -369,6 +369,8 @@ TEST(GenericCommandTest, EachSignatureReachesItsMethodWithTheRequestFields) {
     CDynPairArray selection;
     selection.Add(3, 1);
     selection.Add(5, 0);
+    CTransChoiceRef reading;
+    reading.Reset({CDynString("w"), kPosNoun, 0, CDynString("t"), 1001, 1000});
     struct Case {
         std::int32_t command;
         Bytes request;
@@ -377,6 +379,12 @@ TEST(GenericCommandTest, EachSignatureReachesItsMethodWithTheRequestFields) {
     };
     auto number = [](const Bytes& r) { EXPECT_EQ(NumberAt0(r), kMarked); };
     auto text = [](const Bytes& r) { EXPECT_EQ(TextAt0(r), CWideString(u"marked")); };
+    auto path = [](const Bytes& r) {
+        EXPECT_TRUE(ObjectAt0<CNodePathRef>(r).Equals(MarkedPath()));
+    };
+    auto entries = [](const Bytes& r) {
+        EXPECT_EQ(Describe(ObjectAt0<CEntryList>(r)), "entries 9 10 marked");
+    };
     const Case cases[] = {
         {20, Request().Number(kSession).bytes(), "GetCompileErrorLine 7", number},
         {93, Request().Number(kSession).bytes(), "GetFirstAbbreviation 7", text},
@@ -408,6 +416,65 @@ TEST(GenericCommandTest, EachSignatureReachesItsMethodWithTheRequestFields) {
          "SetDictionarySelection 7 3:15:0", number},
         {88, Request().Number(kSession).Text(u"w").bytes(), "IsBaseForm 7 w",
          [](const Bytes& r) { EXPECT_EQ(r[0], 0xFF); }},
+        // Objects, in their archive forms.
+        {38,
+         Request()
+             .Number(kSession)
+             .Object(MarkedSentence())
+             .Object(MarkedRecord())
+             .Object(MakeStringNode(CDynString("x")))
+             .bytes(),
+         "SetSentence 7 sentence marked/m record marked node x", [](const Bytes&) {}},
+        {40, Request().Number(kSession).bytes(), "GetTranslatedSentence 7",
+         [](const Bytes& r) {
+             EXPECT_EQ(Describe(ObjectAt0<CStringPairList>(r)), "sentence marked/m");
+         }},
+        {41, Request().Number(kSession).bytes(), "GetSentenceRecord 7",
+         [](const Bytes& r) {
+             EXPECT_EQ(Describe(ObjectAt0<CSentenceRecordRef>(r)), "record marked");
+         }},
+        {44, Request().Number(kSession).Object(reading).bytes(), "AnalyzeWordForms 7 reading",
+         text},
+        {53, Request().Number(kSession).bytes(), "GetDebugNode1 7", path},
+        {54, Request().Number(kSession).bytes(), "GetDebugNode2 7", path},
+        {58, Request().Number(kSession).Number(3).bytes(), "GetPofSName 7 3",
+         [](const Bytes& r) {
+             const CStringPair names = ObjectAt0<CStringPair>(r);
+             EXPECT_STREQ(names.first.GetStr(), "marked");
+             EXPECT_STREQ(names.second.GetStr(), "m");
+         }},
+        {60, Request().Number(kSession).Number(3).Number(2).bytes(), "GetPofSAttribute 7 3 2",
+         [](const Bytes& r) {
+             const CStringCodeFlag entry = ObjectAt0<CStringCodeFlag>(r);
+             EXPECT_STREQ(entry.text.GetStr(), "marked");
+             EXPECT_EQ(entry.code, kMarked);
+             EXPECT_EQ(entry.flag, 1);
+         }},
+        {63, Request().Number(kSession).Text(u"w").Number(1).Number(2).Number(3).bytes(),
+         "GetLookUpMatch 7 w 1 2 3",
+         [](const Bytes& r) {
+             const CStringFlag match = ObjectAt0<CStringFlag>(r);
+             EXPECT_STREQ(match.text.GetStr(), "marked");
+             EXPECT_EQ(match.flag, 1);
+         }},
+        {68, Request().Number(kSession).Number(4).bytes(), "GetDictionaryInfo 7 4",
+         [](const Bytes& r) {
+             const CDictDescriptor info = ObjectAt0<CDictDescriptor>(r);
+             EXPECT_STREQ(info.name.GetStr(), "marked");
+             EXPECT_STREQ(info.description.GetStr(), "d");
+             EXPECT_EQ(info.sourceLanguage, 9);
+             EXPECT_EQ(info.targetLanguage, 10);
+             EXPECT_EQ(info.location, 1);
+         }},
+        {74, Request().Number(kSession).Number(1).Text(u"w").bytes(), "GetEntries 7 1 w", entries},
+        {75, Request().Number(kSession).Number(1).Text(u"w").bytes(), "GetEntriesForEdit 7 1 w",
+         entries},
+        {76, Request().Number(kSession).Number(1).Text(u"w").Object(MarkedEntries()).bytes(),
+         "StoreEntryArgs 7 1 w entries 9 10 marked", number},
+        {77, Request().Number(kSession).Number(1).Text(u"w").Object(MarkedEntries()).bytes(),
+         "StoreEntry 7 1 w entries 9 10 marked", number},
+        {78, Request().Number(kSession).Number(1).Text(u"w").Object(MarkedEntries()).bytes(),
+         "StoreEntryVariant 7 1 w entries 9 10 marked", number},
     };
     for (const Case& c : cases) {
         FakeEngine engine;
@@ -483,92 +550,6 @@ TEST(GenericCommandTest, OtherSessionsAndForeignDictionaryPathsAreRefused) {
         EXPECT_EQ(RunGenericCommand(engine, c.command, stream, OwnSessionOnly()), -1) << c.command;
         EXPECT_EQ(stream, c.request) << c.command;
         EXPECT_EQ(engine.call, "") << c.command;
-    }
-}
-
-TEST(GenericCommandTest, ObjectsTravelInTheirArchiveForms) {
-    CTransChoiceRef reading;
-    reading.Reset({CDynString("w"), kPosNoun, 0, CDynString("t"), 1001, 1000});
-    struct Case {
-        std::int32_t command;
-        Bytes request;
-        std::string call;
-        std::function<void(const Bytes&)> checkResponse;
-    };
-    auto number = [](const Bytes& r) { EXPECT_EQ(NumberAt0(r), kMarked); };
-    auto text = [](const Bytes& r) { EXPECT_EQ(TextAt0(r), CWideString(u"marked")); };
-    auto path = [](const Bytes& r) {
-        EXPECT_TRUE(ObjectAt0<CNodePathRef>(r).Equals(MarkedPath()));
-    };
-    auto entries = [](const Bytes& r) {
-        EXPECT_EQ(Describe(ObjectAt0<CEntryList>(r)), "entries 9 10 marked");
-    };
-    const Case cases[] = {
-        {38,
-         Request()
-             .Number(kSession)
-             .Object(MarkedSentence())
-             .Object(MarkedRecord())
-             .Object(MakeStringNode(CDynString("x")))
-             .bytes(),
-         "SetSentence 7 sentence marked/m record marked node x", [](const Bytes&) {}},
-        {40, Request().Number(kSession).bytes(), "GetTranslatedSentence 7",
-         [](const Bytes& r) {
-             EXPECT_EQ(Describe(ObjectAt0<CStringPairList>(r)), "sentence marked/m");
-         }},
-        {41, Request().Number(kSession).bytes(), "GetSentenceRecord 7",
-         [](const Bytes& r) {
-             EXPECT_EQ(Describe(ObjectAt0<CSentenceRecordRef>(r)), "record marked");
-         }},
-        {44, Request().Number(kSession).Object(reading).bytes(), "AnalyzeWordForms 7 reading",
-         text},
-        {53, Request().Number(kSession).bytes(), "GetDebugNode1 7", path},
-        {54, Request().Number(kSession).bytes(), "GetDebugNode2 7", path},
-        {58, Request().Number(kSession).Number(3).bytes(), "GetPofSName 7 3",
-         [](const Bytes& r) {
-             const CStringPair names = ObjectAt0<CStringPair>(r);
-             EXPECT_STREQ(names.first.GetStr(), "marked");
-             EXPECT_STREQ(names.second.GetStr(), "m");
-         }},
-        {60, Request().Number(kSession).Number(3).Number(2).bytes(), "GetPofSAttribute 7 3 2",
-         [](const Bytes& r) {
-             const CStringCodeFlag entry = ObjectAt0<CStringCodeFlag>(r);
-             EXPECT_STREQ(entry.text.GetStr(), "marked");
-             EXPECT_EQ(entry.code, kMarked);
-             EXPECT_EQ(entry.flag, 1);
-         }},
-        {63, Request().Number(kSession).Text(u"w").Number(1).Number(2).Number(3).bytes(),
-         "GetLookUpMatch 7 w 1 2 3",
-         [](const Bytes& r) {
-             const CStringFlag match = ObjectAt0<CStringFlag>(r);
-             EXPECT_STREQ(match.text.GetStr(), "marked");
-             EXPECT_EQ(match.flag, 1);
-         }},
-        {68, Request().Number(kSession).Number(4).bytes(), "GetDictionaryInfo 7 4",
-         [](const Bytes& r) {
-             const CDictDescriptor info = ObjectAt0<CDictDescriptor>(r);
-             EXPECT_STREQ(info.name.GetStr(), "marked");
-             EXPECT_STREQ(info.description.GetStr(), "d");
-             EXPECT_EQ(info.sourceLanguage, 9);
-             EXPECT_EQ(info.targetLanguage, 10);
-             EXPECT_EQ(info.location, 1);
-         }},
-        {74, Request().Number(kSession).Number(1).Text(u"w").bytes(), "GetEntries 7 1 w", entries},
-        {75, Request().Number(kSession).Number(1).Text(u"w").bytes(), "GetEntriesForEdit 7 1 w",
-         entries},
-        {76, Request().Number(kSession).Number(1).Text(u"w").Object(MarkedEntries()).bytes(),
-         "StoreEntryArgs 7 1 w entries 9 10 marked", number},
-        {77, Request().Number(kSession).Number(1).Text(u"w").Object(MarkedEntries()).bytes(),
-         "StoreEntry 7 1 w entries 9 10 marked", number},
-        {78, Request().Number(kSession).Number(1).Text(u"w").Object(MarkedEntries()).bytes(),
-         "StoreEntryVariant 7 1 w entries 9 10 marked", number},
-    };
-    for (const Case& c : cases) {
-        FakeEngine engine;
-        Bytes stream = c.request;
-        EXPECT_EQ(RunGenericCommand(engine, c.command, stream, OwnSessionOnly()), 0) << c.command;
-        EXPECT_EQ(engine.call, c.call) << c.command;
-        c.checkResponse(stream);
     }
 }
 
