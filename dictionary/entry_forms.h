@@ -7,6 +7,8 @@
 #include "core/shared_body.h"
 #include "rulelang/vocabulary/attr_spec_list.h"
 
+class CBinArchive;
+
 // The editable form of one dictionary entry, as the dictionary editor and
 // the engine's dictionary methods exchange entries with the dictionaries:
 //
@@ -72,6 +74,14 @@ public:
     std::uint8_t GetTag() const;
     char GetCode() const;
     std::int32_t GetNumber() const;
+
+    // The archive form (model/bin_archive.h): 1 byte, 1 when a body
+    // follows; the status; with a body, its fields in the order above (the
+    // features as an attribute-specification list, the part of speech, tag
+    // and code in 1 byte each, the number in 4). Reading replaces the
+    // record; a read that fails leaves it without a body.
+    void Load(CBinArchive& archive);
+    void Save(CBinArchive& archive) const;
 
 private:
     struct Body {

@@ -4,6 +4,8 @@
 
 #include "dictionary/entry_forms.h"
 
+class CBinArchive;
+
 // A list of editable entries (CEntryForms) with the languages of the
 // dictionary they came from: what the dictionaries, the engine's dictionary
 // methods and the dictionary editor pass between them. The dictionaries
@@ -32,6 +34,14 @@ public:
     // The records, for walking by index and appending (Add).
     CEntryDataArray* GetEntryFormsList() { return &records_; }
     const CEntryDataArray* GetEntryFormsList() const { return &records_; }
+
+    // The archive form (model/bin_archive.h): the status and both language
+    // values in 4 bytes each, then the records: their count, the array's
+    // status word and each record (CEntryForms::Save). A count larger than
+    // the stream can hold fails the archive before anything is allocated.
+    // A read that fails leaves the list empty, with status and languages 0.
+    void Load(CBinArchive& archive);
+    void Save(CBinArchive& archive) const;
 
 private:
     std::int32_t status_ = 0;

@@ -20,9 +20,9 @@ public:
     std::int32_t APILevel() override { return 2; }
 };
 
-// The longest response of the empty values: a text, a list or a selection
-// count with its status word, or an empty parse data handle.
-constexpr std::size_t kLongestEmptyResponse = 8;
+// The longest response of the empty values: an empty dictionary descriptor
+// or entry list (texts 4 bytes, numbers 4, flags 1).
+constexpr std::size_t kLongestEmptyResponse = 20;
 
 } // namespace
 

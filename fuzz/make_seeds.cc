@@ -16,6 +16,7 @@
 #include "core/message_catalog_writer.h"
 #include "core/pack_writer.h"
 #include "core/wide_string.h"
+#include "dictionary/entry_list.h"
 #include "dictionary/entry_record.h"
 #include "dictionary/form_index_record.h"
 #include "dictionary/isam_dictionary.h"
@@ -38,6 +39,7 @@
 #include "model/sentence_record_ref.h"
 #include "model/simple_word_ref.h"
 #include "model/string_node.h"
+#include "model/string_pair_list.h"
 #include "model/tagged_text_list.h"
 #include "model/trans_choice_ref.h"
 #include "model/trans_entry_ref.h"
@@ -185,6 +187,29 @@ void CommandRequests(SeedWriter& seeds) {
     selection.Add(0, 1);
     request("dictionary_selection", 71, [&](CBinArchive& a) { a.WriteInt32(1).Write(selection); });
     request("language_flag", 56, [](CBinArchive& a) { a.WriteInt32(9); });
+
+    CStringPairList sentence;
+    sentence.AddPair(CDynString("the"), CDynString("el"));
+    sentence.AddPair(CDynString("book"), CDynString("libro"));
+    CWordRecordRef word;
+    word.SetText1(CDynString("book"));
+    CSentenceRecordRef record;
+    record.SetWordRecord(1, word);
+    request("set_sentence", 38, [&](CBinArchive& a) {
+        a.WriteInt32(1).Write(sentence).Write(record).WriteObject(MakeStringNode(CDynString("x")));
+    });
+    CTransChoiceRef reading;
+    reading.AddCandidate(CTransProxy(Literal("libro", kPosNoun, 1001), Literal("book", 1, 1000)));
+    request("analyze_word_forms", 44, [&](CBinArchive& a) { a.WriteInt32(1).Write(reading); });
+    CEntryList entries(9, 10);
+    CEntryForms entry;
+    entry.SetForm1(CDynString("book"));
+    entry.SetFeatures(CAttrSpecList());
+    entries.GetEntryFormsList()->Add(entry);
+    request("store_entry", 76, [&](CBinArchive& a) {
+        a.WriteInt32(1).WriteInt32(0).WriteWideString(CWideString(u"book"));
+        entries.Save(a);
+    });
 }
 
 CSimpleWordRef HouseWord() {

@@ -65,6 +65,21 @@ void CBinArchive::Fail(std::int32_t status) {
     }
 }
 
+bool CBinArchive::ReadHandleHead(std::int32_t& status) {
+    std::uint8_t hasBody = 0;
+    status = 0;
+    ReadByte(hasBody).ReadInt32(status);
+    if (Failed()) {
+        status = 0;
+        return false;
+    }
+    return hasBody != 0;
+}
+
+CBinArchive& CBinArchive::WriteHandleHead(bool hasBody, std::int32_t status) {
+    return WriteByte(hasBody ? 1 : 0).WriteInt32(status);
+}
+
 void CBinArchive::ReadBytes(void* buffer, std::uint32_t count) {
     if (Failed() || count == 0) {
         return;
@@ -561,15 +576,10 @@ CBinArchive& CBinArchive::Write(const CTransProxyArray& candidates) {
 
 CBinArchive& CBinArchive::Read(CAttrValueMap& map) {
     map.Release();
-    map.status_ = 0;
-    std::uint8_t hasBody = 0;
     std::int32_t status = 0;
-    ReadByte(hasBody).ReadInt32(status);
-    if (Failed()) {
-        return *this;
-    }
+    const bool hasBody = ReadHandleHead(status);
     map.status_ = status;
-    if (hasBody == 0) {
+    if (!hasBody) {
         return *this;
     }
     std::uint32_t word = 0;
@@ -595,7 +605,7 @@ CBinArchive& CBinArchive::Read(CAttrValueMap& map) {
 }
 
 CBinArchive& CBinArchive::Write(const CAttrValueMap& map) {
-    WriteByte(map.IsNull() ? 0 : 1).WriteInt32(map.GetStatus());
+    WriteHandleHead(!map.IsNull(), map.GetStatus());
     if (map.IsNull()) {
         return *this;
     }
@@ -657,15 +667,10 @@ CBinArchive& CBinArchive::Write(const CGroupRefs& refs) {
 
 CBinArchive& CBinArchive::Read(CTransEntryRef& entry) {
     entry.Release();
-    entry.status_ = 0;
-    std::uint8_t hasBody = 0;
     std::int32_t status = 0;
-    ReadByte(hasBody).ReadInt32(status);
-    if (Failed()) {
-        return *this;
-    }
+    const bool hasBody = ReadHandleHead(status);
     entry.status_ = status;
-    if (hasBody == 0) {
+    if (!hasBody) {
         return *this;
     }
     entry.CreateBody();
@@ -703,7 +708,7 @@ CBinArchive& CBinArchive::Read(CTransEntryRef& entry) {
 
 CBinArchive& CBinArchive::Write(const CTransEntryRef& entry) {
     const CLexEntryBase* body = entry.GetBody();
-    WriteByte(body == nullptr ? 0 : 1).WriteInt32(entry.GetStatus());
+    WriteHandleHead(body != nullptr, entry.GetStatus());
     if (body == nullptr) {
         return *this;
     }
@@ -732,15 +737,10 @@ CBinArchive& CBinArchive::Write(const CTransEntryRef& entry) {
 
 CBinArchive& CBinArchive::Read(CTransChoiceRef& choice) {
     choice.Release();
-    choice.status_ = 0;
-    std::uint8_t hasBody = 0;
     std::int32_t status = 0;
-    ReadByte(hasBody).ReadInt32(status);
-    if (Failed()) {
-        return *this;
-    }
+    const bool hasBody = ReadHandleHead(status);
     choice.status_ = status;
-    if (hasBody == 0) {
+    if (!hasBody) {
         return *this;
     }
     const Nesting level(*this);
@@ -771,7 +771,7 @@ CBinArchive& CBinArchive::Read(CTransChoiceRef& choice) {
 
 CBinArchive& CBinArchive::Write(const CTransChoiceRef& choice) {
     const CTransChoice* body = choice.GetBody();
-    WriteByte(body == nullptr ? 0 : 1).WriteInt32(choice.GetStatus());
+    WriteHandleHead(body != nullptr, choice.GetStatus());
     if (body == nullptr) {
         return *this;
     }

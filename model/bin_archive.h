@@ -5,6 +5,7 @@
 #include "core/bit_set.h"
 #include "core/dyn_array.h"
 #include "core/dyn_string.h"
+#include "core/value_records.h"
 #include "core/wide_string.h"
 #include "model/archive_object_table.h"
 #include "model/archive_stream.h"
@@ -17,8 +18,11 @@
 
 class CAttrValueMap;
 class CGroupRefs;
+class CNodePathRef;
 class CNodeRefArray;
 class CRootGlobals;
+class CSentenceRecordRef;
+class CStringPairList;
 class CTransChoiceArray;
 class CTransChoiceRef;
 class CTransEntryRef;
@@ -153,9 +157,48 @@ public:
     CBinArchive& Read(CTransProxy& candidate);
     CBinArchive& Write(const CTransProxy& candidate);
 
+    // The objects the engine's sentence, debugger, vocabulary and
+    // dictionary methods exchange with their hosts.
+    //
+    // A sentence: 1 byte, 1 when a body follows; the handle's status; with
+    // a body, the pairs (count, status word, then each pair's two texts)
+    // and the label text.
+    CBinArchive& Read(CStringPairList& sentence);
+    CBinArchive& Write(const CStringPairList& sentence);
+    // A sentence record: 1 byte, 1 when a body follows; the handle's
+    // status; with a body, the record's text form (CSentenceRecordRef::
+    // ToText) as one text. A tree kept in its tree tables comes back as
+    // that form brings it back.
+    CBinArchive& Read(CSentenceRecordRef& record);
+    CBinArchive& Write(const CSentenceRecordRef& record);
+    // A node path: 1 byte, 1 when a body follows; the handle's status;
+    // with a body, the step count (at most CNodePathRef::kMaxPathSteps,
+    // else kArchiveBadStructure) and per step its operation in 4 bytes, its
+    // node type and its child index in 1 byte each.
+    CBinArchive& Read(CNodePathRef& path);
+    CBinArchive& Write(const CNodePathRef& path);
+    // The value records, their fields in order: texts as ReadString has
+    // them, numbers in 4 bytes, flags in 1 byte.
+    CBinArchive& Read(CStringPair& pair);
+    CBinArchive& Write(const CStringPair& pair);
+    CBinArchive& Read(CStringCodeFlag& item);
+    CBinArchive& Write(const CStringCodeFlag& item);
+    CBinArchive& Read(CStringFlag& item);
+    CBinArchive& Write(const CStringFlag& item);
+    // Name, location flag, description, source language, target language,
+    // modifiable, journal and enabled flags.
+    CBinArchive& Read(CDictDescriptor& descriptor);
+    CBinArchive& Write(const CDictDescriptor& descriptor);
+
     // For the classes that read themselves: ends the archive's work with
     // `status` unless it has ended already.
     void Fail(std::int32_t status);
+    // The head of a copy-on-write handle: 1 byte, 1 when a body follows,
+    // then the handle's status. Reading answers whether a body follows
+    // (false once the archive has failed) and gives the status (0 once it
+    // has failed).
+    bool ReadHandleHead(std::int32_t& status);
+    CBinArchive& WriteHandleHead(bool hasBody, std::int32_t status);
     // Reads a count of elements that take at least `leastBytes` bytes each
     // in the stream; false, with kArchiveCountTooLarge, when the stream
     // cannot hold that many.

@@ -74,6 +74,8 @@ public:
     CDynString ToText() const;
 
 private:
+    friend class CBinArchive;
+
     struct Body;
 
     void Release();

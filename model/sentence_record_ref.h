@@ -62,6 +62,8 @@ public:
     void FromText(const CDynString& text);
 
 private:
+    friend class CBinArchive;
+
     struct Body {
         Body() = default;
         // Shares the tables and records, copies the maps. A copy whose record

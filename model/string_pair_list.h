@@ -32,6 +32,8 @@ public:
     void SetLabel(const CDynString& label);
 
 private:
+    friend class CBinArchive;
+
     struct Body {
         std::uint32_t refs = 1;
         CDynArray<CStringPair> pairs;

@@ -13,7 +13,10 @@ struct CommandRow {
 };
 
 // Each row: the request fields after the session number, the response,
-// and the commands of that signature.
+// and the commands of that signature. Commands 44, 60 and 63 carry what
+// their engine methods take and answer: 44 one reading, 60 the part of
+// speech and the index of one attribute entry, 63 the word, part of
+// speech, kind and index of one look-up match.
 const CommandRow kRows[] = {
     {{}, F::kNumber, {20, 22, 39, 46, 57, 67}},
     {{}, F::kText, {2, 19, 25, 37, 48, 50, 51, 93}},
@@ -37,19 +40,19 @@ const CommandRow kRows[] = {
     {{F::kNumber}, F::kNumber, {49, 56, 59, 61}},
     {{F::kNumber}, F::kPofSNameRecord, {58}},
     {{F::kNumber}, F::kDictionaryDescriptor, {68}},
-    {{F::kNumber, F::kNumber}, F::kAttributeList, {60}},
+    {{F::kNumber, F::kNumber}, F::kPofSAttribute, {60}},
     {{F::kNumber, F::kText}, F::kNumber, {72, 73, 79, 80}},
     {{F::kNumber, F::kText}, F::kText, {81, 82}},
     {{F::kNumber, F::kText}, F::kEntryList, {74, 75}},
     {{F::kNumber, F::kText, F::kEntryList}, F::kNumber, {76, 77, 78}},
-    {{F::kNumber, F::kText, F::kNumber, F::kNumber}, F::kLookUpList, {63}},
+    {{F::kText, F::kNumber, F::kNumber, F::kNumber}, F::kLookUpMatch, {63}},
     {{F::kText, F::kNumber, F::kNumber}, F::kNumber, {62}},
     {{F::kText, F::kNumber, F::kNumber}, F::kByte, {64}},
     {{F::kText, F::kNumber, F::kText}, F::kNumber, {69}},
     {{F::kText, F::kNumber, F::kNumber, F::kInflectionCodes}, F::kNumber, {65}},
     {{F::kText, F::kNumber, F::kNumber, F::kInflectionCodes, F::kNumber}, F::kText, {66}},
     {{F::kSentence, F::kSentenceRecord, F::kParseData}, F::kNone, {38}},
-    {{F::kReadingList}, F::kText, {44}},
+    {{F::kReading}, F::kText, {44}},
     {{F::kDictionarySelection}, F::kNumber, {71}},
     // Commands without an engine method.
     {{F::kNumber}, F::kNone, {85, 86}},

@@ -7,18 +7,19 @@
 // command carries which.
 enum class CommandField : std::uint8_t {
     kNone,
-    kNumber, // 4 bytes, signed
-    kByte,   // 1 byte
-    kText,   // 4-byte count of characters, then 2 bytes per character
-    kSentence,
-    kSentenceRecord,
-    kParseData,
-    kReadingList,
-    kStringList,
-    kNodeData,
-    kPofSNameRecord,
-    kAttributeList,
-    kLookUpList,
+    kNumber,         // 4 bytes, signed
+    kByte,           // 1 byte
+    kText,           // 4-byte count of characters, then 2 bytes per character
+    kSentence,       // the words of a sentence (CStringPairList)
+    kSentenceRecord, // CSentenceRecordRef
+    kParseData,      // a parse tree (CNodeRef)
+    kReading,        // one word's reading (CTransChoiceRef)
+    kReadingList,    // CTransChoiceArray
+    kStringList,     // CDynStringArray
+    kNodeData,       // a node path of the rule debugger (CNodePathRef)
+    kPofSNameRecord, // the two names of a part of speech (CStringPair)
+    kPofSAttribute,  // one entry of a part of speech's attributes (CStringCodeFlag)
+    kLookUpMatch,    // one match of a look-up by kind (CStringFlag)
     kInflectionCodes,
     kDictionaryDescriptor,
     kDictionarySelection,

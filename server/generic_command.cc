@@ -5,7 +5,6 @@
 #include <utility>
 #include <variant>
 
-#include "engine/interface/engine_slots.h"
 #include "model/bin_archive.h"
 #include "model/trans_choice_array.h"
 #include "server/command_table.h"
@@ -14,8 +13,11 @@
 
 namespace {
 
-using FieldValue = std::variant<std::monostate, std::int32_t, CWideString, CNodeRef,
-                                CTransChoiceArray, CDynStringArray, CAttrSpecList, CDynPairArray>;
+using FieldValue =
+    std::variant<std::monostate, std::int32_t, CWideString, CNodeRef, CTransChoiceRef,
+                 CTransChoiceArray, CDynStringArray, CAttrSpecList, CDynPairArray, CStringPairList,
+                 CSentenceRecordRef, CNodePathRef, CStringPair, CStringCodeFlag, CStringFlag,
+                 CDictDescriptor, CEntryList>;
 using Fields = std::vector<FieldValue>;
 
 constexpr std::int32_t kRefused = -1;
@@ -75,6 +77,15 @@ FieldValue Dispatch(CEngineInterface& engine, std::int32_t session, Fields& fiel
     return CallMethod(engine, Method, session, fields);
 }
 
+// The dispatcher of a method that answers through its one parameter after
+// the session.
+template <typename T, void (CEngineInterface::*Method)(std::int32_t, T&)>
+FieldValue DispatchOut(CEngineInterface& engine, std::int32_t session, Fields&) {
+    T result;
+    (engine.*Method)(session, result);
+    return result;
+}
+
 // The language flag's method takes no session: its field alone.
 FieldValue DispatchLanguageFlag(CEngineInterface& engine, std::int32_t, Fields& fields) {
     return engine.GetLanguageFlag(Take<std::int32_t>(fields[0]));
@@ -87,9 +98,9 @@ struct CommandBinding {
 
 using E = CEngineInterface;
 
-// The commands whose fields all have a stream form, with their methods.
-// The method of command 28 takes two texts; the request carries the first
-// and the second stays empty.
+// Every command that reaches an engine method, with its method. The method
+// of command 28 takes two texts; the request carries the first and the
+// second stays empty.
 const CommandBinding kBindings[] = {
     {0, &Dispatch<&E::AddRuleGroup>},
     {1, &Dispatch<&E::DeleteRuleGroup>},
@@ -129,9 +140,13 @@ const CommandBinding kBindings[] = {
     {35, &Dispatch<&E::RemoveKeyEntry>},
     {36, &Dispatch<&E::RemoveRuleSetFromKeys>},
     {37, &Dispatch<&E::NewKey>},
+    {38, &Dispatch<&E::SetSentence>},
     {39, &Dispatch<&E::TranslateSentence>},
+    {40, &DispatchOut<CStringPairList, &E::GetTranslatedSentence>},
+    {41, &DispatchOut<CSentenceRecordRef, &E::GetSentenceRecord>},
     {42, &Dispatch<&E::AnalyzeText>},
     {43, &Dispatch<&E::AnalyzeWord>},
+    {44, &Dispatch<&E::AnalyzeWordForms>},
     {45, &Dispatch<&E::GetPofSNames>},
     {46, &Dispatch<&E::BeginDebugTranslation>},
     {47, &Dispatch<&E::SetDebugBreak>},
@@ -140,21 +155,32 @@ const CommandBinding kBindings[] = {
     {50, &Dispatch<&E::GetDebugText1>},
     {51, &Dispatch<&E::GetDebugText2>},
     {52, &Dispatch<&E::GetDebugSentence>},
+    {53, &Dispatch<&E::GetDebugNode1>},
+    {54, &Dispatch<&E::GetDebugNode2>},
     {55, &Dispatch<&E::EndDebugTranslation>},
     {kLanguageFlagCommand, &DispatchLanguageFlag},
     {57, &Dispatch<&E::PofSCount>},
+    {58, &Dispatch<&E::GetPofSName>},
     {59, &Dispatch<&E::PofSAttributeCount>},
+    {60, &Dispatch<&E::GetPofSAttribute>},
     {61, &Dispatch<&E::IsGermanNoun>},
     {62, &Dispatch<&E::LookUpWithKind>},
+    {63, &Dispatch<&E::GetLookUpMatch>},
     {64, &Dispatch<&E::ApplySpellingRule>},
     {65, &Dispatch<&E::InflectionCount>},
     {66, &Dispatch<&E::GetInflection>},
     {67, &Dispatch<&E::DictionaryCount>},
+    {68, &Dispatch<&E::GetDictionaryInfo>},
     {kOpenUserDictionaryCommand, &Dispatch<&E::CreateDictionary>},
     {70, &Dispatch<&E::GetDictionarySelection>},
     {71, &Dispatch<&E::SetDictionarySelection>},
     {72, &Dispatch<&E::ReservedText>},
     {73, &Dispatch<&E::HasExactEntry>},
+    {74, &Dispatch<&E::GetEntries>},
+    {75, &Dispatch<&E::GetEntriesForEdit>},
+    {76, &Dispatch<&E::StoreEntryArgs>},
+    {77, &Dispatch<&E::StoreEntry>},
+    {78, &Dispatch<&E::StoreEntryVariant>},
     {79, &Dispatch<&E::RemoveEntry>},
     {80, &Dispatch<&E::ReleaseEntry>},
     {81, &Dispatch<&E::NextWordIn>},
@@ -191,6 +217,26 @@ FieldValue ReadField(CBinArchive& archive, CommandField kind) {
         archive.ReadWideString(text);
         return text;
     }
+    case CommandField::kSentence: {
+        CStringPairList sentence;
+        archive.Read(sentence);
+        return sentence;
+    }
+    case CommandField::kSentenceRecord: {
+        CSentenceRecordRef record;
+        archive.Read(record);
+        return record;
+    }
+    case CommandField::kParseData: {
+        CNodeRef node;
+        archive.ReadObject(node);
+        return node;
+    }
+    case CommandField::kReading: {
+        CTransChoiceRef reading;
+        archive.Read(reading);
+        return reading;
+    }
     case CommandField::kReadingList: {
         CTransChoiceArray readings;
         archive.Read(readings);
@@ -205,6 +251,11 @@ FieldValue ReadField(CBinArchive& archive, CommandField kind) {
         CDynPairArray selection;
         archive.Read(selection);
         return selection;
+    }
+    case CommandField::kEntryList: {
+        CEntryList entries;
+        entries.Load(archive);
+        return entries;
     }
     default:
         return {};
@@ -222,8 +273,32 @@ void WriteField(CBinArchive& archive, CommandField kind, FieldValue& value) {
     case CommandField::kText:
         archive.WriteWideString(Take<CWideString>(value));
         break;
+    case CommandField::kSentence:
+        archive.Write(Take<CStringPairList>(value));
+        break;
+    case CommandField::kSentenceRecord:
+        archive.Write(Take<CSentenceRecordRef>(value));
+        break;
     case CommandField::kParseData:
         archive.WriteObject(Take<CNodeRef>(value));
+        break;
+    case CommandField::kNodeData:
+        archive.Write(Take<CNodePathRef>(value));
+        break;
+    case CommandField::kPofSNameRecord:
+        archive.Write(Take<CStringPair>(value));
+        break;
+    case CommandField::kPofSAttribute:
+        archive.Write(Take<CStringCodeFlag>(value));
+        break;
+    case CommandField::kLookUpMatch:
+        archive.Write(Take<CStringFlag>(value));
+        break;
+    case CommandField::kDictionaryDescriptor:
+        archive.Write(Take<CDictDescriptor>(value));
+        break;
+    case CommandField::kEntryList:
+        Take<CEntryList>(value).Save(archive);
         break;
     case CommandField::kReadingList:
         archive.Write(Take<CTransChoiceArray>(value));
@@ -271,9 +346,6 @@ std::int32_t RunGenericCommand(CEngineInterface& engine, std::int32_t command,
     }
     const CommandSignature signature = SignatureOfCommand(command);
     const Dispatcher dispatcher = FindDispatcher(command);
-    if (EngineSlotOfCommand(command) >= 0 && dispatcher == nullptr) {
-        return kRefused;
-    }
 
     ServerStream server(stream);
     std::int32_t session = 0;

@@ -26,15 +26,20 @@ struct CommandPolicy {
 // which writes nothing).
 //
 // Answers -1 and leaves the stream as it was when the engine's API level
-// is below 2, when the policy refuses the named session or the dictionary
-// path, and for the commands whose fields have no stream form here
-// (sentences, sentence records, debugger node data, part-of-speech name
-// records, attribute lists, look-up lists, dictionary descriptors, entry
-// lists and single readings).
+// is below 2 and when the policy refuses the named session or the
+// dictionary path.
+//
+// Objects travel in their archive forms (model/bin_archive.h, and
+// CEntryList::Save for entry lists). Commands 44, 60 and 63 carry what
+// their methods take: 44 one reading (AnalyzeWordForms), 60 a part of
+// speech and an index, answering one attribute entry (GetPofSAttribute),
+// 63 a word, part of speech, kind and index, answering one match
+// (GetLookUpMatch).
 //
 // Request bytes are outside input: a missing number reads as 0, a missing
-// text as empty, and a count larger than the bytes left makes the request
-// end there; nothing is allocated beyond the bytes present.
+// text or object as empty, and a count larger than the bytes left, or an
+// object the archive refuses, makes the request end there; nothing is
+// allocated beyond the bytes present.
 std::int32_t RunGenericCommand(CEngineInterface& engine, std::int32_t command,
                                std::vector<std::uint8_t>& stream, const CommandPolicy& policy);
 

@@ -24,6 +24,7 @@
 #include "model/root_globals.h"
 #include "model/root_node.h"
 #include "model/string_node.h"
+#include "model/tests/archive_compose.h"
 #include "model/tests/test_text.h"
 #include "model/trans_choice_ref.h"
 #include "model/trans_proxy.h"
@@ -35,15 +36,6 @@
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-// What `write` puts into a fresh archive; the archive must not fail.
-Bytes Compose(const std::function<void(CBinArchive&)>& write) {
-    CMemoryArchiveStream stream;
-    CBinArchive archive(stream);
-    write(archive);
-    EXPECT_EQ(archive.GetStatus(), kArchiveOk);
-    return stream.GetBytes();
-}
 
 Bytes Save(const CNodeRef& node) {
     return Compose([&](CBinArchive& archive) { archive.WriteObject(node); });

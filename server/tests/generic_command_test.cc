@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,8 @@
 #include "engine/interface/tests/engine_interface_stub.h"
 #include "model/bin_archive.h"
 #include "model/memory_archive_stream.h"
+#include "model/string_node.h"
+#include "rulelang/vocabulary/part_of_speech.h"
 #include "server/server_stream.h"
 
 namespace {
@@ -18,6 +21,7 @@ using Bytes = std::vector<std::uint8_t>;
 
 constexpr std::int32_t kSession = 7;
 constexpr std::int32_t kMarked = 4242;
+constexpr std::int32_t kOpenUserDictionary = 69;
 
 std::string Narrow(const CWideString& text) {
     std::string narrow;
@@ -25,6 +29,57 @@ std::string Narrow(const CWideString& text) {
         narrow.push_back(static_cast<char>(text.GetData()[i]));
     }
     return narrow;
+}
+
+CStringPairList MarkedSentence() {
+    CStringPairList sentence;
+    sentence.AddPair(CDynString("marked"), CDynString("m"));
+    return sentence;
+}
+
+CSentenceRecordRef MarkedRecord() {
+    CWordRecordRef word;
+    word.SetText1(CDynString("marked"));
+    CSentenceRecordRef record;
+    record.SetWordRecord(0, word);
+    return record;
+}
+
+CNodePathRef MarkedPath() {
+    CNodePathRef path;
+    path.AddStep(kPathChild, 0, 42);
+    return path;
+}
+
+CEntryList MarkedEntries() {
+    CEntryList entries(9, 10);
+    CEntryForms entry;
+    entry.SetForm1(CDynString("marked"));
+    entries.GetEntryFormsList()->Add(entry);
+    return entries;
+}
+
+std::string Describe(const CStringPairList& sentence) {
+    std::string text = "sentence";
+    for (std::uint32_t i = 0; i < sentence.GetCount(); ++i) {
+        text +=
+            std::string(" ") + sentence.GetFirst(i).GetStr() + "/" + sentence.GetSecond(i).GetStr();
+    }
+    return text;
+}
+
+std::string Describe(const CSentenceRecordRef& record) {
+    return std::string("record ") + record.GetWordRecord(0).GetText1().GetStr();
+}
+
+std::string Describe(const CEntryList& entries) {
+    std::string text = "entries " + std::to_string(entries.GetFirstLanguage()) + " " +
+                       std::to_string(entries.GetSecondLanguage());
+    const CEntryDataArray& records = *entries.GetEntryFormsList();
+    for (std::uint32_t i = 0; i < records.GetCount(); ++i) {
+        text += std::string(" ") + records.ElementAt(i).GetForm1().GetStr();
+    }
+    return text;
 }
 
 // An engine that records the last method called, with its arguments, as
@@ -119,6 +174,73 @@ public:
         Record("GetFirstAbbreviation", s, {});
         return CWideString(u"marked");
     }
+    void SetSentence(std::int32_t s, const CStringPairList& input, const CSentenceRecordRef& record,
+                     const CNodeRef& node) override {
+        Record("SetSentence", s,
+               {Describe(input), Describe(record), "node " + std::string(node.GetText().GetStr())});
+    }
+    void GetTranslatedSentence(std::int32_t s, CStringPairList& output) override {
+        Record("GetTranslatedSentence", s, {});
+        output = MarkedSentence();
+    }
+    void GetSentenceRecord(std::int32_t s, CSentenceRecordRef& record) override {
+        Record("GetSentenceRecord", s, {});
+        record = MarkedRecord();
+    }
+    CWideString AnalyzeWordForms(std::int32_t s, const CTransChoiceRef& reading) override {
+        Record("AnalyzeWordForms", s, {reading.GetBody() != nullptr ? "reading" : "none"});
+        return CWideString(u"marked");
+    }
+    CNodePathRef GetDebugNode1(std::int32_t s) override {
+        Record("GetDebugNode1", s, {});
+        return MarkedPath();
+    }
+    CNodePathRef GetDebugNode2(std::int32_t s) override {
+        Record("GetDebugNode2", s, {});
+        return MarkedPath();
+    }
+    CStringPair GetPofSName(std::int32_t s, std::int32_t pos) override {
+        Record("GetPofSName", s, {std::to_string(pos)});
+        return {CDynString("marked"), CDynString("m")};
+    }
+    CStringCodeFlag GetPofSAttribute(std::int32_t s, std::int32_t pos,
+                                     std::int32_t index) override {
+        Record("GetPofSAttribute", s, {std::to_string(pos), std::to_string(index)});
+        return {CDynString("marked"), kMarked, 1};
+    }
+    CStringFlag GetLookUpMatch(std::int32_t s, const CWideString& word, std::int32_t pos,
+                               std::int32_t kind, std::int32_t index) override {
+        Record("GetLookUpMatch", s,
+               {Narrow(word), std::to_string(pos), std::to_string(kind), std::to_string(index)});
+        return {CDynString("marked"), 1};
+    }
+    CDictDescriptor GetDictionaryInfo(std::int32_t s, std::int32_t member) override {
+        Record("GetDictionaryInfo", s, {std::to_string(member)});
+        return {CDynString("marked"), CDynString("d"), 9, 10, 1, 0, 1, 1};
+    }
+    CEntryList GetEntries(std::int32_t s, std::int32_t member, const CWideString& word) override {
+        Record("GetEntries", s, {std::to_string(member), Narrow(word)});
+        return MarkedEntries();
+    }
+    CEntryList GetEntriesForEdit(std::int32_t s, std::int32_t member,
+                                 const CWideString& word) override {
+        Record("GetEntriesForEdit", s, {std::to_string(member), Narrow(word)});
+        return MarkedEntries();
+    }
+    std::int32_t StoreEntryArgs(std::int32_t s, std::int32_t member, const CWideString& word,
+                                CEntryList entries) override {
+        return Record("StoreEntryArgs", s,
+                      {std::to_string(member), Narrow(word), Describe(entries)});
+    }
+    std::int32_t StoreEntry(std::int32_t s, std::int32_t member, const CWideString& word,
+                            CEntryList entries) override {
+        return Record("StoreEntry", s, {std::to_string(member), Narrow(word), Describe(entries)});
+    }
+    std::int32_t StoreEntryVariant(std::int32_t s, std::int32_t member, const CWideString& word,
+                                   CEntryList entries) override {
+        return Record("StoreEntryVariant", s,
+                      {std::to_string(member), Narrow(word), Describe(entries)});
+    }
 
 private:
     std::int32_t Record(const char* name, std::int32_t session,
@@ -138,6 +260,10 @@ public:
         archive_.WriteInt32(number);
         return *this;
     }
+    Request& Byte(std::uint8_t byte) {
+        archive_.WriteByte(byte);
+        return *this;
+    }
     Request& Text(const char16_t* text) {
         archive_.WriteWideString(CWideString(text));
         return *this;
@@ -148,6 +274,17 @@ public:
     }
     Request& Codes() {
         archive_.Write(CAttrSpecList());
+        return *this;
+    }
+    // An object in its archive form.
+    template <typename T> Request& Object(const T& value) {
+        if constexpr (std::is_same_v<T, CNodeRef>) {
+            archive_.WriteObject(value);
+        } else if constexpr (std::is_same_v<T, CEntryList>) {
+            value.Save(archive_);
+        } else {
+            archive_.Write(value);
+        }
         return *this;
     }
     Bytes bytes() const { return stream_.GetBytes(); }
@@ -170,6 +307,21 @@ std::int32_t NumberAt0(const Bytes& bytes) {
     std::int32_t number = -99;
     archive.ReadInt32(number);
     return number;
+}
+
+// The object of type T at position 0.
+template <typename T> T ObjectAt0(const Bytes& bytes) {
+    Bytes copy = bytes;
+    ServerStream stream(copy);
+    CBinArchive archive(stream);
+    T value;
+    if constexpr (std::is_same_v<T, CEntryList>) {
+        value.Load(archive);
+    } else {
+        archive.Read(value);
+    }
+    EXPECT_EQ(archive.GetStatus(), kArchiveOk);
+    return value;
 }
 
 CWideString TextAt0(const Bytes& bytes) {
@@ -217,6 +369,8 @@ TEST(GenericCommandTest, EachSignatureReachesItsMethodWithTheRequestFields) {
     CDynPairArray selection;
     selection.Add(3, 1);
     selection.Add(5, 0);
+    CTransChoiceRef reading;
+    reading.Reset({CDynString("w"), kPosNoun, 0, CDynString("t"), 1001, 1000});
     struct Case {
         std::int32_t command;
         Bytes request;
@@ -225,6 +379,12 @@ TEST(GenericCommandTest, EachSignatureReachesItsMethodWithTheRequestFields) {
     };
     auto number = [](const Bytes& r) { EXPECT_EQ(NumberAt0(r), kMarked); };
     auto text = [](const Bytes& r) { EXPECT_EQ(TextAt0(r), CWideString(u"marked")); };
+    auto path = [](const Bytes& r) {
+        EXPECT_TRUE(ObjectAt0<CNodePathRef>(r).Equals(MarkedPath()));
+    };
+    auto entries = [](const Bytes& r) {
+        EXPECT_EQ(Describe(ObjectAt0<CEntryList>(r)), "entries 9 10 marked");
+    };
     const Case cases[] = {
         {20, Request().Number(kSession).bytes(), "GetCompileErrorLine 7", number},
         {93, Request().Number(kSession).bytes(), "GetFirstAbbreviation 7", text},
@@ -256,6 +416,65 @@ TEST(GenericCommandTest, EachSignatureReachesItsMethodWithTheRequestFields) {
          "SetDictionarySelection 7 3:15:0", number},
         {88, Request().Number(kSession).Text(u"w").bytes(), "IsBaseForm 7 w",
          [](const Bytes& r) { EXPECT_EQ(r[0], 0xFF); }},
+        // Objects, in their archive forms.
+        {38,
+         Request()
+             .Number(kSession)
+             .Object(MarkedSentence())
+             .Object(MarkedRecord())
+             .Object(MakeStringNode(CDynString("x")))
+             .bytes(),
+         "SetSentence 7 sentence marked/m record marked node x", [](const Bytes&) {}},
+        {40, Request().Number(kSession).bytes(), "GetTranslatedSentence 7",
+         [](const Bytes& r) {
+             EXPECT_EQ(Describe(ObjectAt0<CStringPairList>(r)), "sentence marked/m");
+         }},
+        {41, Request().Number(kSession).bytes(), "GetSentenceRecord 7",
+         [](const Bytes& r) {
+             EXPECT_EQ(Describe(ObjectAt0<CSentenceRecordRef>(r)), "record marked");
+         }},
+        {44, Request().Number(kSession).Object(reading).bytes(), "AnalyzeWordForms 7 reading",
+         text},
+        {53, Request().Number(kSession).bytes(), "GetDebugNode1 7", path},
+        {54, Request().Number(kSession).bytes(), "GetDebugNode2 7", path},
+        {58, Request().Number(kSession).Number(3).bytes(), "GetPofSName 7 3",
+         [](const Bytes& r) {
+             const CStringPair names = ObjectAt0<CStringPair>(r);
+             EXPECT_STREQ(names.first.GetStr(), "marked");
+             EXPECT_STREQ(names.second.GetStr(), "m");
+         }},
+        {60, Request().Number(kSession).Number(3).Number(2).bytes(), "GetPofSAttribute 7 3 2",
+         [](const Bytes& r) {
+             const CStringCodeFlag entry = ObjectAt0<CStringCodeFlag>(r);
+             EXPECT_STREQ(entry.text.GetStr(), "marked");
+             EXPECT_EQ(entry.code, kMarked);
+             EXPECT_EQ(entry.flag, 1);
+         }},
+        {63, Request().Number(kSession).Text(u"w").Number(1).Number(2).Number(3).bytes(),
+         "GetLookUpMatch 7 w 1 2 3",
+         [](const Bytes& r) {
+             const CStringFlag match = ObjectAt0<CStringFlag>(r);
+             EXPECT_STREQ(match.text.GetStr(), "marked");
+             EXPECT_EQ(match.flag, 1);
+         }},
+        {68, Request().Number(kSession).Number(4).bytes(), "GetDictionaryInfo 7 4",
+         [](const Bytes& r) {
+             const CDictDescriptor info = ObjectAt0<CDictDescriptor>(r);
+             EXPECT_STREQ(info.name.GetStr(), "marked");
+             EXPECT_STREQ(info.description.GetStr(), "d");
+             EXPECT_EQ(info.sourceLanguage, 9);
+             EXPECT_EQ(info.targetLanguage, 10);
+             EXPECT_EQ(info.location, 1);
+         }},
+        {74, Request().Number(kSession).Number(1).Text(u"w").bytes(), "GetEntries 7 1 w", entries},
+        {75, Request().Number(kSession).Number(1).Text(u"w").bytes(), "GetEntriesForEdit 7 1 w",
+         entries},
+        {76, Request().Number(kSession).Number(1).Text(u"w").Object(MarkedEntries()).bytes(),
+         "StoreEntryArgs 7 1 w entries 9 10 marked", number},
+        {77, Request().Number(kSession).Number(1).Text(u"w").Object(MarkedEntries()).bytes(),
+         "StoreEntry 7 1 w entries 9 10 marked", number},
+        {78, Request().Number(kSession).Number(1).Text(u"w").Object(MarkedEntries()).bytes(),
+         "StoreEntryVariant 7 1 w entries 9 10 marked", number},
     };
     for (const Case& c : cases) {
         FakeEngine engine;
@@ -334,14 +553,66 @@ TEST(GenericCommandTest, OtherSessionsAndForeignDictionaryPathsAreRefused) {
     }
 }
 
-TEST(GenericCommandTest, CommandsWhoseFieldsHaveNoStreamFormAreRefused) {
-    for (const std::int32_t command :
-         {38, 40, 41, 44, 53, 54, 58, 60, 63, 68, 74, 75, 76, 77, 78}) {
+TEST(GenericCommandTest, ASentenceCommandWithoutResponseLeavesTheStreamAsItWas) {
+    FakeEngine engine;
+    const Bytes request =
+        Request().Number(kSession).Object(MarkedSentence()).Object(MarkedRecord()).bytes();
+    Bytes stream = request;
+    EXPECT_EQ(RunGenericCommand(engine, 38, stream, OwnSessionOnly()), 0);
+    EXPECT_EQ(engine.call, "SetSentence 7 sentence marked/m record marked node ");
+    EXPECT_EQ(stream, request);
+}
+
+TEST(GenericCommandTest, DamagedObjectsEndTheRequestWithoutAllocating) {
+    struct Case {
+        std::int32_t command;
+        Bytes request;
+        std::string call;
+    };
+    // Each object has a body whose count claims more than the bytes that
+    // follow.
+    const Case cases[] = {
+        {38, Request().Number(kSession).Byte(1).Number(0).Number(0x7FFFFFFF).bytes(),
+         "SetSentence 7 sentence record  node "},
+        {38,
+         Request()
+             .Number(kSession)
+             .Object(MarkedSentence())
+             .Byte(1)
+             .Number(0)
+             .Number(0x7FFFFFF0)
+             .bytes(),
+         "SetSentence 7 sentence marked/m record  node "},
+        {76,
+         Request()
+             .Number(kSession)
+             .Number(1)
+             .Text(u"w")
+             .Number(0)
+             .Number(9)
+             .Number(10)
+             .Number(-1)
+             .bytes(),
+         "StoreEntryArgs 7 1 w entries 0 0"},
+        {44, Request().Number(kSession).Byte(1).Number(0).Number(0).Number(0x7FFFFFFF).bytes(),
+         "AnalyzeWordForms 7 none"},
+    };
+    for (const Case& c : cases) {
         FakeEngine engine;
-        const Bytes request = Request().Number(kSession).Number(1).bytes();
-        Bytes stream = request;
-        EXPECT_EQ(RunGenericCommand(engine, command, stream, OwnSessionOnly()), -1) << command;
-        EXPECT_EQ(stream, request) << command;
+        Bytes stream = c.request;
+        EXPECT_EQ(RunGenericCommand(engine, c.command, stream, OwnSessionOnly()), 0) << c.command;
+        EXPECT_EQ(engine.call, c.call) << c.command;
+    }
+}
+
+TEST(GenericCommandTest, EveryCommandWithAMethodIsCarriedOutForTheCallersSession) {
+    for (std::int32_t command = 0; command <= 94; ++command) {
+        if (command == kOpenUserDictionary) {
+            continue; // the empty dictionary name is refused (above)
+        }
+        FakeEngine engine;
+        Bytes stream = Request().Number(kSession).bytes();
+        EXPECT_EQ(RunGenericCommand(engine, command, stream, OwnSessionOnly()), 0) << command;
     }
 }
 

@@ -13,6 +13,8 @@
 #include "engine/translation_engine.h"
 #include "model/bin_archive.h"
 #include "model/memory_archive_stream.h"
+#include "model/sentence_record_ref.h"
+#include "model/string_pair_list.h"
 #include "platform/dbus/bus_connection.h"
 #include "server/automation_bus_names.h"
 #include "server/automation_bus_server.h"
@@ -25,6 +27,9 @@ using Bytes = std::vector<std::uint8_t>;
 constexpr const char* kBusName = "org.varnemont.Tessaline.CommandTest";
 constexpr const char* kClassPath =
     "/org/varnemont/Tessaline/Class/096146a7a2a711cfa0a700aa006db52a";
+constexpr std::int32_t kSetSentence = 38;
+constexpr std::int32_t kTranslateSentence = 39;
+constexpr std::int32_t kGetTranslatedSentence = 40;
 constexpr std::int32_t kFirstAbbreviation = 93;
 // Engine session numbers tried when looking for a client's own.
 constexpr std::int32_t kSessionsTried = 64;
@@ -54,6 +59,19 @@ BusReply Command(BusConnection& client, const std::string& session, std::int32_t
                  BusValue stream) {
     return client.Call(kBusName, session, kSessionInterface, "Command",
                        {command, std::move(stream)}, "iay");
+}
+
+// The engine session of `session`: the one number whose request is
+// carried out; -1 when there is none.
+std::int32_t OwnEngineSession(BusConnection& client, const std::string& session) {
+    for (std::int32_t engineSession = 0; engineSession < kSessionsTried; ++engineSession) {
+        const BusReply reply =
+            Command(client, session, kFirstAbbreviation, SessionRequest(engineSession));
+        if (reply.ok() && std::get<std::int32_t>(reply.results[0]) == 0) {
+            return engineSession;
+        }
+    }
+    return -1;
 }
 
 class CommandEngineBusTest : public ::testing::Test {
@@ -130,6 +148,64 @@ TEST_F(CommandEngineBusTest, ARequestReachesOnlyTheCallersOwnEngineSessions) {
     Bytes oversized = SessionRequest(accepted[0]);
     oversized.resize(AutomationBusLimits().maxTextBytes + 1);
     EXPECT_EQ(Command(*first_, mine, kFirstAbbreviation, oversized).errorName, kTooLargeError);
+}
+
+TEST_F(CommandEngineBusTest, ASentenceSetThroughTheStreamIsTranslated) {
+    const std::string mine = CreateInstance(*first_);
+    const std::int32_t engineSession = OwnEngineSession(*first_, mine);
+    ASSERT_GE(engineSession, 0);
+
+    CStringPairList sentence;
+    for (const char* word : {"The", "house", "is", "big", "."}) {
+        sentence.AddPair(CDynString(word), CDynString());
+    }
+    CMemoryArchiveStream request;
+    CBinArchive archive(request);
+    archive.WriteInt32(engineSession)
+        .Write(sentence)
+        .Write(CSentenceRecordRef())
+        .WriteObject(CNodeRef());
+    const BusReply set = Command(*first_, mine, kSetSentence, request.GetBytes());
+    ASSERT_TRUE(set.ok()) << set.errorName;
+    EXPECT_EQ(std::get<std::int32_t>(set.results[0]), 0);
+
+    const BusReply translated =
+        Command(*first_, mine, kTranslateSentence, SessionRequest(engineSession));
+    ASSERT_TRUE(translated.ok()) << translated.errorName;
+    EXPECT_EQ(std::get<std::int32_t>(translated.results[0]), 0);
+    Bytes answer = std::get<Bytes>(translated.results[1]);
+    ServerStream answerStream(answer);
+    CBinArchive answerArchive(answerStream);
+    std::int32_t succeeded = 0;
+    answerArchive.ReadInt32(succeeded);
+    EXPECT_EQ(succeeded, 1);
+
+    const BusReply got =
+        Command(*first_, mine, kGetTranslatedSentence, SessionRequest(engineSession));
+    ASSERT_TRUE(got.ok()) << got.errorName;
+    EXPECT_EQ(std::get<std::int32_t>(got.results[0]), 0);
+    Bytes response = std::get<Bytes>(got.results[1]);
+    ServerStream stream(response);
+    CBinArchive reader(stream);
+    CStringPairList translation;
+    reader.Read(translation);
+    ASSERT_EQ(reader.GetStatus(), kArchiveOk);
+    // The same words as the engine's own translation of the text, which
+    // puts blanks between them by its rules.
+    std::string words;
+    for (std::uint32_t i = 0; i < translation.GetCount(); ++i) {
+        words += translation.GetFirst(i).GetStr();
+    }
+    const std::int32_t direct = engine_.NewSession();
+    const CWideString text = engine_.Translate(direct, CWideString(u"The house is big."));
+    std::string expected;
+    for (std::size_t i = 0; i < text.GetLength(); ++i) {
+        if (text.GetData()[i] != u' ') {
+            expected.push_back(static_cast<char>(text.GetData()[i]));
+        }
+    }
+    EXPECT_EQ(words, expected);
+    EXPECT_EQ(std::string(translation.GetFirst(0).GetStr()), "El");
 }
 
 } // namespace
