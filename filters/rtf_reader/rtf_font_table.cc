@@ -11,6 +11,19 @@
 #include "filters/rtf_reader/code_values.h"
 #include "filters/rtf_reader/name_text.h"
 
+std::int16_t RtfReader::NextTableToken() {
+    const std::int16_t token = NextToken();
+    previousToken_ = token;
+    return TakeInputError() ? RTF_STOP : token;
+}
+
+std::int16_t RtfReader::TableGroupClosed(std::int32_t start) const {
+    if (depth_ < start) {
+        return CLOSE_BRACE;
+    }
+    return depth_ < 1 ? RTF_END : 0;
+}
+
 void RtfReader::HandleFontTable() {
     WriteHeaderCode(CMdfCode("ed0", CMdfValue(tokenText_), FlagValue(hasParameter_),
                              SignedValue(parameter_), FlagValue(persistFlag_)));
@@ -39,14 +52,11 @@ std::int16_t RtfReader::ReadFontTable() {
     };
     const std::int32_t start = depth_;
     for (;;) {
-        const std::int16_t token = NextToken();
-        previousToken_ = token;
-        if (TakeInputError()) {
-            return RTF_STOP;
-        }
+        const std::int16_t token = NextTableToken();
         switch (token) {
+        case RTF_STOP:
         case RTF_END:
-            return RTF_END;
+            return token;
         case RTF_SEPARATOR:
             if (!complete()) {
                 return RTF_STOP;
@@ -70,11 +80,8 @@ std::int16_t RtfReader::ReadFontTable() {
             if (!complete()) {
                 return RTF_STOP;
             }
-            if (depth_ < start) {
-                return CLOSE_BRACE;
-            }
-            if (depth_ < 1) {
-                return RTF_END;
+            if (TableGroupClosed(start) != 0) {
+                return TableGroupClosed(start);
             }
             break;
         case FONT_FAMILY:

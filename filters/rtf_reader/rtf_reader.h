@@ -146,7 +146,12 @@ private:
     void HandleStyleWord();
     void HandleVersion();
 
-    // The tables at the start of a document.
+    // The tables at the start of a document. NextTableToken: the next
+    // token, which becomes the previous one; RTF_STOP on an input error.
+    // TableGroupClosed: after a "}", CLOSE_BRACE when the table's group
+    // (opened at `start`) closed, RTF_END when the outermost one did, else 0.
+    std::int16_t NextTableToken();
+    std::int16_t TableGroupClosed(std::int32_t start) const;
     void HandleFontTable();
     std::int16_t ReadFontTable();
     void HandleStyleSheet();

@@ -77,14 +77,11 @@ std::int16_t RtfReader::ReadStyleSheet() {
     const std::int32_t start = depth_;
     for (;;) {
         const std::int16_t before = previousToken_;
-        const std::int16_t token = NextToken();
-        previousToken_ = token;
-        if (TakeInputError()) {
-            return RTF_STOP;
-        }
+        const std::int16_t token = NextTableToken();
         switch (token) {
+        case RTF_STOP:
         case RTF_END:
-            return RTF_END;
+            return token;
         case ASTERISK:
         case RTF_SEPARATOR:
         case DELETED:
@@ -140,11 +137,8 @@ std::int16_t RtfReader::ReadStyleSheet() {
             ClearTabs();
             entry = StyleEntry();
             last_font = 0;
-            if (depth_ < start) {
-                return CLOSE_BRACE;
-            }
-            if (depth_ < 1) {
-                return RTF_END;
+            if (TableGroupClosed(start) != 0) {
+                return TableGroupClosed(start);
             }
             break;
         default: {
