@@ -103,7 +103,12 @@ std::int16_t RtfReader::ReadToGroupEnd() {
             --depth_;
         }
     }
-    return TakeInputError() ? RTF_STOP : CLOSE_BRACE;
+    if (TakeInputError()) {
+        return RTF_STOP;
+    }
+    // A group that closes the outermost one ends the document, as its "}"
+    // would in the main loop.
+    return depth_ < 1 ? RTF_END : CLOSE_BRACE;
 }
 
 std::int16_t RtfReader::SkipGroup() {
@@ -111,8 +116,13 @@ std::int16_t RtfReader::SkipGroup() {
 }
 
 std::int16_t RtfReader::StoreGroup(bool read_again) {
-    if (depth_ < 1) {
-        // No group is open: the word stays an extended code of its own.
+    const std::int32_t after_word = input_->Tell();
+    const std::int32_t start =
+        depth_ < 1 ? -1 : groupStarts_.GetAt(static_cast<std::uint32_t>(depth_)) - 1;
+    if (start < 0 || start >= after_word) {
+        // No group is open here (a word before the first "{", or after the
+        // document's group was left by a skipped one): the word stays an
+        // extended code of its own.
         WriteExtendedCode(tokenText_, hasParameter_, parameter_, persistFlag_);
         return CLOSE_BRACE;
     }
@@ -121,8 +131,6 @@ std::int16_t RtfReader::StoreGroup(bool read_again) {
         return RTF_STOP;
     }
     const std::int32_t remembered = depth_;
-    const std::int32_t after_word = input_->Tell();
-    const std::int32_t start = groupStarts_.GetAt(static_cast<std::uint32_t>(depth_)) - 1;
     const std::int16_t end_token = ReadToGroupEnd();
     if (end_token == RTF_STOP) {
         return RTF_STOP;

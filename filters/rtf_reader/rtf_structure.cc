@@ -144,7 +144,10 @@ void RtfReader::HandleStyleWord() {
 }
 
 void RtfReader::HandleFootnote() {
-    if (!inFootnotes_ && !footnotes_.Add(RtfPosition{input_->Tell(), 0})) {
+    // Where the text begins, and where the footnote's group does.
+    const RtfPosition footnote{input_->Tell(),
+                               groupStarts_.GetAt(static_cast<std::uint32_t>(depth_))};
+    if (!inFootnotes_ && !footnotes_.Add(footnote)) {
         Fail(MDF_MEMORYALLOCERROR);
         return;
     }
@@ -165,17 +168,18 @@ std::int16_t RtfReader::ReadFootnotes() {
     inFootnotes_ = true;
     std::int16_t answer = CLOSE_BRACE;
     for (std::uint32_t i = 0; i < footnotes_.GetCount() && answer == CLOSE_BRACE; ++i) {
-        const std::int32_t start = footnotes_.GetAt(i).first;
-        if (start == 0) {
+        const RtfPosition footnote = footnotes_.GetAt(i);
+        if (footnote.first == 0) {
             continue;
         }
-        input_->Seek(start);
+        input_->Seek(footnote.first);
         if (TakeInputError()) {
             answer = RTF_STOP;
             break;
         }
         WriteBreak(kRtfFootnotePart, static_cast<std::int32_t>(i + 1));
         depth_ = 1;
+        groupStarts_.SetAtGrow(1, footnote.second);
         const int read = Parse();
         footnotes_.SetAtGrow(i, RtfPosition{0, 0});
         if (read == 0) {

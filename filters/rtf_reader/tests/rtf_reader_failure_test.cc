@@ -41,6 +41,9 @@ TEST_F(RtfReaderFailureTest, AMissingSourceWritesNoTarget) {
     const std::string missing = temp_ / "missing.rtf";
     EXPECT_EQ(RunRtfReader(missing.c_str(), Target().c_str()), MDF_INPUTFILEOPENERROR);
     EXPECT_EQ(ReadWholeFile(Target()), "the file that was there");
+    EXPECT_EQ(RunRtfReader(temp_.Path().c_str(), Target().c_str()), MDF_INPUTFILEOPENERROR)
+        << "a folder";
+    EXPECT_EQ(ReadWholeFile(Target()), "the file that was there");
     EXPECT_EQ(RunRtfReader(nullptr, Target().c_str()), MDF_INPUTFILEOPENERROR);
 }
 
@@ -60,6 +63,18 @@ TEST_F(RtfReaderFailureTest, TheEndOfTheInputOrOfTheOutermostGroupFinishesTheDoc
     EXPECT_EQ(MissingInOrder({"{\\092pict 0123>", "a", "<ec0s\"\"l1v+00000000l0>"}), "");
     EXPECT_EQ(Convert(""), MDF_OK);
     EXPECT_EQ(mdf_, "<dx0s\"MDF file\"><da0s\"\">");
+}
+
+// A footnote that is no group of its own is skipped to the end of the
+// group it stands in, here the document's; a group stored while its text is
+// read later is taken from that group.
+TEST_F(RtfReaderFailureTest, AFootnoteOutsideAGroupOfItsOwnEndsWithTheEnclosingGroup) {
+    EXPECT_EQ(Convert("{\\rtf1 x\\footnote a\\pict 01}{\\pict 02}{b}"), MDF_OK);
+    EXPECT_EQ(MissingInOrder({"<eq0l1n0000n0000b00000037{\\092rtf1 x\\092footnote a\\092pict 01}>",
+                              "x", "<cl0n0001>",
+                              "<sv0n0008n0001n0000n0000n0000n0000>a<ec0s\"\"l1v+00000000l0>"}),
+              "");
+    EXPECT_EQ(mdf_.find("02"), std::string::npos) << "nothing after the document's group is read";
 }
 
 TEST_F(RtfReaderFailureTest, AnExistingTargetIsReplacedWhole) {
