@@ -140,6 +140,21 @@ TEST_F(RtfReaderTest, FontTableEntriesBecomeFonts) {
     }
 }
 
+TEST_F(RtfReaderTest, TheStyleSheetDefinesStyles) {
+    // Paragraph styles join the document's style table under their numbers;
+    // a paragraph of one is based on it.
+    Check({"{\\stylesheet{\\s0\\qc Normal;}{\\s3\\sbasedon0\\b\\tqr\\tx720 Head\\'e9;}}\\s3 x",
+           {"<de0n1024n1024n0000s\"Normal\"l1><pb1n0002><df0>",
+            "<de0n1025n1024n0003s\"Head\xe9\"l1><ca1l1><pt0n0001v+00001800n0002><df0>",
+            "<de0n1026n1025n0003s\"\"l0><df0>", "<pa1n1026>x"}});
+    // A character style is passed on; a section style writes its codes.
+    Check(
+        {"{\\stylesheet{\\*\\cs7\\additive\\i Note;}{\\*\\ds9\\marglsxn720 Wide;}}x\\cs7 y\\ds9 z",
+         {"x", "<ec0s\"cs\"l1v+00000007l0>y", "<si0v+00001800v+00000000v+00000000v+00000000>",
+          "<es0s\"ds\"l1v+00000009l0>", "z"},
+         {"s\"Note\"", "s\"Wide\""}});
+}
+
 TEST_F(RtfReaderTest, AHeaderIsSurroundedByItsBreaks) {
     Check({"{\\header Head}Body",
            {"<sv0n0002n0000n0000n0000n0000n0000>", "Head", kDefaultBreak, "Body"}});
