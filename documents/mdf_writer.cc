@@ -101,3 +101,11 @@ std::int32_t CMdfStreamWriter::Close() {
     }
     return status_;
 }
+
+void CMdfStreamWriter::Abandon() {
+    if (file_ == nullptr) {
+        return;
+    }
+    file_.reset();
+    DeleteAreaFile(AREA_AS_GIVEN, partial_);
+}

@@ -54,6 +54,9 @@ public:
     // Writes what is buffered and puts the file in its place; the status
     // afterwards. Later calls answer the same status.
     std::int32_t Close();
+    // Gives the text up: "<name>.part" is deleted and the file of the name
+    // stays as it was. Close then answers the status without writing.
+    void Abandon();
     std::int32_t GetStatus() const { return status_; }
 
 private:

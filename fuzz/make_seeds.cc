@@ -421,6 +421,24 @@ void DocumentFormats(SeedWriter& seeds) {
     seeds.Put("document_format", "write", write);
 }
 
+// The RTF documents of the RTF reader's golden tests, and a few words and
+// groups that its tables treat apart.
+void RtfDocuments(SeedWriter& seeds) {
+    const fs::path data = fs::path(LV_SOURCE_DIR) / "filters/tests/data";
+    for (const auto& entry : fs::directory_iterator(data)) {
+        if (entry.path().extension() == ".rtf") {
+            seeds.Put("rtf_reader", entry.path().stem().string(), FileBytes(entry.path()));
+        }
+    }
+    seeds.Put("rtf_reader", "symbols", "{\\rtf1 a\\{b\\}\\\\\\'e9\\'zz\\u233 c\\~\\-\\|}");
+    seeds.Put("rtf_reader", "binary", "{\\rtf1 {\\pict\\bin6 }}{{}}x}y}");
+    seeds.Put("rtf_reader", "table",
+              "{\\rtf1 \\trowd\\cellx1000\\intbl a\\cell\\row{\\footnote f}\\sect}");
+    seeds.Put("rtf_reader", "styles",
+              "{\\rtf1{\\stylesheet{\\s1\\sbasedon2\\snext1\\b\\tqr\\tx720 One;}"
+              "{\\*\\cs2\\additive Two;}}\\s1 x\\cs2 y}");
+}
+
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: fuzz_make_seeds <directory>\n");
@@ -432,6 +450,7 @@ int main(int argc, char** argv) {
     CommandRequests(seeds);
     Records(seeds);
     DocumentFormats(seeds);
+    RtfDocuments(seeds);
     if (!Files(seeds) || !WriteTranslationPathSeeds(seeds)) {
         std::fprintf(stderr, "fuzz_make_seeds: a file writer failed\n");
         return 1;

@@ -292,6 +292,19 @@ TEST_F(MdfDocumentTest, AWrittenFileTakesItsPlaceOnlyWhenClosed) {
     EXPECT_FALSE(fs::exists(path + ".part"));
 }
 
+TEST_F(MdfDocumentTest, AnAbandonedWriterLeavesTheFileThatWasThere) {
+    const std::string path = dir_ / "out.mdf";
+    dir_.Write("out.mdf", "the file that was there");
+    {
+        CMdfStreamWriter writer(CDynString(path.c_str()));
+        writer.WriteString("<dx0s\"MDF file\">");
+        writer.Abandon();
+        EXPECT_EQ(writer.Close(), 0);
+    }
+    EXPECT_EQ(FileText(path), "the file that was there");
+    EXPECT_FALSE(fs::exists(path + ".part"));
+}
+
 TEST_F(MdfDocumentTest, AWriterOverAMissingDirectoryWritesNothing) {
     const std::string path = dir_ / "missing/out.mdf";
     CMdfStreamWriter writer(CDynString(path.c_str()));
