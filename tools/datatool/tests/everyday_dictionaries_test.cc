@@ -173,6 +173,7 @@ TEST(EverydayDictionaries, TheGermanAnalyzerFindsTheEverydayText) {
     Coverage coverage;
     ASSERT_TRUE(
         coverage.Count(german.Get(), std::string(LV_SOURCE_DIR) + "/bench/text/everyday.de.txt"));
+    ASSERT_GT(coverage.words, 19000);
     EXPECT_GE(coverage.Print("German everyday text"), 95.0);
 }
 
