@@ -1,7 +1,7 @@
-// The everyday dictionaries as the build made them: the Spanish and French
-// nouns carry their gender, the English analyzer over ESGEN finds the words
-// of the benchmark's everyday text, and the Spanish analyzer over SEGEN
-// gives a verb form its person.
+// The everyday dictionaries as the build made them: the Spanish, French and
+// German nouns carry their gender, the English analyzer over ESGEN and the
+// German analyzer over GEGEN find the words of the benchmark's everyday
+// texts, and the Spanish analyzer over SEGEN gives a verb form its person.
 
 #include <cctype>
 #include <cstdint>
@@ -53,7 +53,8 @@ void ExpectEveryNounHasAGender(std::initializer_list<const char*> directions) {
                 }
                 const std::string& specs = sense.specifications;
                 EXPECT_TRUE(specs.find("+Masculine") != std::string::npos ||
-                            specs.find("+Feminine") != std::string::npos)
+                            specs.find("+Feminine") != std::string::npos ||
+                            specs.find("+Neuter") != std::string::npos)
                     << sense.file << ":" << sense.line << ": " << headword.text << " has no gender";
             }
         }
@@ -66,6 +67,10 @@ TEST(EverydayDictionaries, EverySpanishNounHasAGender) {
 
 TEST(EverydayDictionaries, EveryFrenchNounHasAGender) {
     ExpectEveryNounHasAGender({"fr-en", "en-fr"});
+}
+
+TEST(EverydayDictionaries, EveryGermanNounHasAGender) {
+    ExpectEveryNounHasAGender({"de-en", "en-de"});
 }
 
 // The words of a line: runs of letters (Windows-1252 letters included),
@@ -92,13 +97,11 @@ template <typename Visit> void ForEachWord(const std::string& line, Visit visit)
     }
 }
 
-// True when the analyzer finds every piece of a word that holds an
-// apostrophe ("don't", "we'll", "author's"): the engine splits such a token
-// before the look-up, as the analyzer's token analysis does here.
+// True when the analyzer finds every piece of a word that the engine splits
+// before the look-up, as the analyzer's token analysis does here: a word
+// that holds an apostrophe ("don't", "we'll", "author's"), a German
+// contraction ("im", "zum": "in dem", "zu dem").
 bool FindsEveryPiece(const CWordAnalyzer& analyzer, const std::string& word, bool first) {
-    if (word.find('\'') == std::string::npos) {
-        return false;
-    }
     const CTransChoiceArray pieces =
         analyzer.AnalyzeToken(CDynString(word.c_str()), first ? 1 : 0, nullptr);
     if (pieces.GetCount() < 2) {
@@ -162,6 +165,16 @@ TEST(EverydayDictionaries, TheEnglishAnalyzerFindsTheEverydayText) {
         coverage.Count(english.Get(), std::string(LV_SOURCE_DIR) + "/bench/text/everyday.en.txt"));
     ASSERT_GT(coverage.words, 19000);
     EXPECT_GE(coverage.Print("everyday text"), 95.0);
+}
+
+TEST(EverydayDictionaries, TheGermanAnalyzerFindsTheEverydayText) {
+    const DirectionAnalyzer german(kRun, "German", kRun + "/GEGEN", kLangGerman, kLangEnglish);
+    ASSERT_TRUE(german.IsReady());
+    Coverage coverage;
+    ASSERT_TRUE(
+        coverage.Count(german.Get(), std::string(LV_SOURCE_DIR) + "/bench/text/everyday.de.txt"));
+    ASSERT_GT(coverage.words, 19000);
+    EXPECT_GE(coverage.Print("German everyday text"), 95.0);
 }
 
 // Varied prose that the dictionaries were not written from: a manual and

@@ -135,6 +135,8 @@ TEST(RunDirectoryTest, TranslationsOfOneDirectionAreHeadwordsOfTheOther) {
     ExpectTranslationsResolve("es-en", kLangEnglish, "ESGEN");
     ExpectTranslationsResolve("en-fr", kLangFrench, "FEGEN");
     ExpectTranslationsResolve("fr-en", kLangEnglish, "EFGEN");
+    ExpectTranslationsResolve("en-de", kLangGerman, "GEGEN");
+    ExpectTranslationsResolve("de-en", kLangEnglish, "EGGEN");
 }
 
 } // namespace
