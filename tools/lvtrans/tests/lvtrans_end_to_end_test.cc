@@ -88,6 +88,8 @@ TEST_F(LvtransEndToEnd, TranslatesTheGoldenSentences) {
     } directions[] = {
         {"en", "es", "golden.en-es.tsv"},
         {"es", "en", "golden.es-en.tsv"},
+        {"en", "fr", "golden.en-fr.tsv"},
+        {"fr", "en", "golden.fr-en.tsv"},
     };
     for (const auto& direction : directions) {
         SCOPED_TRACE(direction.file);
@@ -207,7 +209,8 @@ TEST_F(LvtransEndToEnd, PrintsTheUsageAndTheVersion) {
 
 TEST_F(LvtransEndToEnd, ListsTheDirectionsThatCanTranslate) {
     EXPECT_EQ(Run({"--list"}), 0) << errors_;
-    EXPECT_EQ(output_, "0 English -> Spanish\n1 Spanish -> English\n");
+    EXPECT_EQ(output_, "0 English -> Spanish\n1 Spanish -> English\n2 English -> French\n"
+                       "3 French -> English\n");
     EXPECT_EQ(errors_, "");
 }
 
@@ -253,7 +256,8 @@ TEST_F(LvtransEndToEnd, ADirectionWithoutItsRuleBaseNamesTheFileOnce) {
 TEST_F(LvtransEndToEnd, RefusesWhatIsNotInstalled) {
     const std::string input = Input("The cat sleeps.\n");
     EXPECT_NE(Run({"--from", "en", "--to", "de", input}), 0);
-    EXPECT_NE(errors_.find("installed directions:\n0 English -> Spanish\n1 Spanish -> English\n"),
+    EXPECT_NE(errors_.find("installed directions:\n0 English -> Spanish\n1 Spanish -> English\n"
+                           "2 English -> French\n3 French -> English\n"),
               std::string::npos)
         << errors_;
     EXPECT_NE(Run({"--from", "en", "--to", "es", "--option", "Colour=red", input}), 0);
