@@ -1,7 +1,7 @@
 // The everyday dictionaries as the build made them: the Spanish and French
-// nouns carry their gender, the English analyzer over ESGEN finds the words
-// of the benchmark's everyday text, and the Spanish analyzer over SEGEN
-// gives a verb form its person.
+// nouns carry their gender, the English analyzer over ESGEN and the French
+// one over FEGEN find the words of the benchmark's everyday texts, and the
+// Spanish analyzer over SEGEN gives a verb form its person.
 
 #include <cctype>
 #include <cstdint>
@@ -68,10 +68,13 @@ TEST(EverydayDictionaries, EveryFrenchNounHasAGender) {
     ExpectEveryNounHasAGender({"fr-en", "en-fr"});
 }
 
-// The words of a line: runs of letters (Windows-1252 letters included),
-// with the apostrophes and hyphens inside them.
+// The words of a line: runs of letters (Windows-1252 letters included,
+// "œ" and "š" among them), with the apostrophes and hyphens inside them.
 template <typename Visit> void ForEachWord(const std::string& line, Visit visit) {
-    const auto isLetter = [](unsigned char c) { return std::isalpha(c) != 0 || c >= 0xC0; };
+    const auto isLetter = [](unsigned char c) {
+        return std::isalpha(c) != 0 || (c >= 0xC0 && c != 0xD7 && c != 0xF7) || c == 0x8A ||
+               c == 0x8C || c == 0x8E || c == 0x9A || c == 0x9C || c == 0x9E || c == 0x9F;
+    };
     std::size_t i = 0;
     bool first = true;
     while (i < line.size()) {
@@ -92,13 +95,11 @@ template <typename Visit> void ForEachWord(const std::string& line, Visit visit)
     }
 }
 
-// True when the analyzer finds every piece of a word that holds an
-// apostrophe ("don't", "we'll", "author's"): the engine splits such a token
-// before the look-up, as the analyzer's token analysis does here.
+// True when the analyzer finds every piece of a word that the engine
+// splits before the look-up, as the analyzer's token analysis does here:
+// one that holds an apostrophe ("don't", "we'll", "author's", "l'homme",
+// "qu'il") or a French article joined to its preposition ("au", "aux").
 bool FindsEveryPiece(const CWordAnalyzer& analyzer, const std::string& word, bool first) {
-    if (word.find('\'') == std::string::npos) {
-        return false;
-    }
     const CTransChoiceArray pieces =
         analyzer.AnalyzeToken(CDynString(word.c_str()), first ? 1 : 0, nullptr);
     if (pieces.GetCount() < 2) {
@@ -162,6 +163,18 @@ TEST(EverydayDictionaries, TheEnglishAnalyzerFindsTheEverydayText) {
         coverage.Count(english.Get(), std::string(LV_SOURCE_DIR) + "/bench/text/everyday.en.txt"));
     ASSERT_GT(coverage.words, 19000);
     EXPECT_GE(coverage.Print("everyday text"), 95.0);
+}
+
+// The French benchmark text, read as French to English reads it: the
+// French analyzer over FEGEN.
+TEST(EverydayDictionaries, TheFrenchAnalyzerFindsTheEverydayText) {
+    const DirectionAnalyzer french(kRun, "French", kRun + "/FEGEN", kLangFrench, kLangEnglish);
+    ASSERT_TRUE(french.IsReady());
+    Coverage coverage;
+    ASSERT_TRUE(
+        coverage.Count(french.Get(), std::string(LV_SOURCE_DIR) + "/bench/text/everyday.fr.txt"));
+    ASSERT_GT(coverage.words, 19000);
+    EXPECT_GE(coverage.Print("everyday French text"), 95.0);
 }
 
 // Varied prose that the dictionaries were not written from: a manual and
