@@ -155,26 +155,27 @@ struct Coverage {
     }
 };
 
-TEST(EverydayDictionaries, TheEnglishAnalyzerFindsTheEverydayText) {
-    const EnglishAnalyzer english(kRun, kRun + "/ESGEN");
-    ASSERT_TRUE(english.IsReady());
+// The source analyzer of a direction finds at least 95 per cent of the
+// word tokens of the benchmark's everyday text of its language
+// (bench/text/everyday.<language>.txt, about 20,000 words).
+void ExpectFindsTheEverydayText(const DirectionAnalyzer& analyzer, const std::string& language) {
+    ASSERT_TRUE(analyzer.IsReady()) << language;
     Coverage coverage;
-    ASSERT_TRUE(
-        coverage.Count(english.Get(), std::string(LV_SOURCE_DIR) + "/bench/text/everyday.en.txt"));
+    ASSERT_TRUE(coverage.Count(analyzer.Get(), std::string(LV_SOURCE_DIR) +
+                                                   "/bench/text/everyday." + language + ".txt"));
     ASSERT_GT(coverage.words, 19000);
-    EXPECT_GE(coverage.Print("everyday text"), 95.0);
+    EXPECT_GE(coverage.Print(("everyday text, " + language).c_str()), 95.0);
 }
 
-// The French benchmark text, read as French to English reads it: the
-// French analyzer over FEGEN.
+TEST(EverydayDictionaries, TheEnglishAnalyzerFindsTheEverydayText) {
+    ExpectFindsTheEverydayText(EnglishAnalyzer(kRun, kRun + "/ESGEN"), "en");
+}
+
+// The French text read as French to English reads it: the French analyzer
+// over FEGEN.
 TEST(EverydayDictionaries, TheFrenchAnalyzerFindsTheEverydayText) {
-    const DirectionAnalyzer french(kRun, "French", kRun + "/FEGEN", kLangFrench, kLangEnglish);
-    ASSERT_TRUE(french.IsReady());
-    Coverage coverage;
-    ASSERT_TRUE(
-        coverage.Count(french.Get(), std::string(LV_SOURCE_DIR) + "/bench/text/everyday.fr.txt"));
-    ASSERT_GT(coverage.words, 19000);
-    EXPECT_GE(coverage.Print("everyday French text"), 95.0);
+    ExpectFindsTheEverydayText(
+        DirectionAnalyzer(kRun, "French", kRun + "/FEGEN", kLangFrench, kLangEnglish), "fr");
 }
 
 // Varied prose that the dictionaries were not written from: a manual and
