@@ -228,6 +228,20 @@ TEST_F(LvtransEndToEnd, TranslatesSpanishIntoEnglish) {
     EXPECT_EQ(errors_, "");
 }
 
+// English to French speaks to "tu" unless the option "Address" is
+// "Formal", which gives "vous": the subject, the verb, the clitic and the
+// imperative.
+TEST_F(LvtransEndToEnd, AddressesTheReaderAsTheOptionSays) {
+    const std::string input = Input("Do you speak French?\nOpen the door.\nI see you.\n");
+    EXPECT_EQ(Run({"--from", "en", "--to", "fr", input}), 0) << errors_;
+    EXPECT_EQ(output_, "Est-ce que tu parles fran\xC3\xA7"
+                       "ais?\nOuvre la porte.\nJe te vois.\n");
+    EXPECT_EQ(Run({"--from", "en", "--to", "fr", "--option", "Address=Formal", input}), 0)
+        << errors_;
+    EXPECT_EQ(output_, "Est-ce que vous parlez fran\xC3\xA7"
+                       "ais?\nOuvrez la porte.\nJe vous vois.\n");
+}
+
 TEST_F(LvtransEndToEnd, ADirectionWithoutItsRuleBaseNamesTheFileOnce) {
     // The shipped data without the Spanish-English rule base, beside a copy
     // of the program: the engine's home is its program's directory.
