@@ -1,7 +1,11 @@
-// English-Spanish translation through lvtrans, the engine's own interface
-// in a fresh process, as a user runs it:
+// Translation through lvtrans, the engine's own interface in a fresh
+// process, as a user runs it:
 //
-//   bench_translation [text file]     default: bench/text/everyday.en.txt
+//   bench_translation [--from en --to es] [text file]
+//
+// The direction is English to Spanish unless "--from" and "--to" name
+// another (their language codes, as lvtrans takes them); the text is
+// bench/text/everyday.<source>.txt unless a file is named.
 //
 // Prints the words per second of translating the text one line per
 // Translate call on one processor, the start-up time of a fresh process
@@ -28,6 +32,24 @@ constexpr int kStartUpRuns = 9;
 constexpr int kTextRuns = 3;
 constexpr long kShortLineWords = 1000;
 constexpr long kLongLineWords = 10000;
+
+// The direction translated and the sentence of the start-up runs, in its
+// source language.
+struct Direction {
+    std::string from = "en";
+    std::string to = "es";
+
+    std::string StartUpSentence() const {
+        if (from == "fr") {
+            return "Le chat noir dort dans la petite maison.\n";
+        }
+        if (from == "es") {
+            return "El gato negro duerme en la casa peque\xC3\xB1"
+                   "a.\n";
+        }
+        return "The black cat sleeps in the small house.\n";
+    }
+};
 
 // Blank-separated pieces that hold a letter.
 long CountWords(const std::string& path) {
@@ -63,9 +85,11 @@ bool WriteOneSentence(const std::string& path, long count, const std::string& li
     return words == count;
 }
 
-bool Translate(const std::string& input, const std::string& output, platform::ChildRun& run) {
+bool Translate(const Direction& direction, const std::string& input, const std::string& output,
+               platform::ChildRun& run) {
     const std::string program = std::string(LV_RUN_DIR) + "/lvtrans";
-    if (!platform::RunMeasured(program, {"--from", "en", "--to", "es", input}, output, run)) {
+    if (!platform::RunMeasured(program, {"--from", direction.from, "--to", direction.to, input},
+                               output, run)) {
         std::fprintf(stderr, "cannot start %s\n", program.c_str());
         return false;
     }
@@ -79,8 +103,22 @@ bool Translate(const std::string& input, const std::string& output, platform::Ch
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::string text =
-        argc > 1 ? argv[1] : std::string(LV_SOURCE_DIR) + "/bench/text/everyday.en.txt";
+    Direction direction;
+    std::string text;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if ((argument == "--from" || argument == "--to") && i + 1 < argc) {
+            (argument == "--from" ? direction.from : direction.to) = argv[++i];
+        } else if (text.empty() && !argument.starts_with("--")) {
+            text = argument;
+        } else {
+            std::fprintf(stderr, "usage: bench_translation [--from en --to es] [text file]\n");
+            return 2;
+        }
+    }
+    if (text.empty()) {
+        text = std::string(LV_SOURCE_DIR) + "/bench/text/everyday." + direction.from + ".txt";
+    }
     const long words = CountWords(text);
     if (words == 0) {
         std::fprintf(stderr, "no words in %s\n", text.c_str());
@@ -89,13 +127,13 @@ int main(int argc, char** argv) {
     const std::filesystem::path work = std::filesystem::temp_directory_path();
     const std::string sentence = (work / "bench_translation_sentence.txt").string();
     const std::string output = (work / "bench_translation_output.txt").string();
-    std::ofstream(sentence) << "The black cat sleeps in the small house.\n";
+    std::ofstream(sentence) << direction.StartUpSentence();
 
     std::vector<double> startUps;
     long startUpPeak = 0;
     platform::ChildRun run;
     for (int i = 0; i < kStartUpRuns; ++i) {
-        if (!Translate(sentence, output, run)) {
+        if (!Translate(direction, sentence, output, run)) {
             return 1;
         }
         startUps.push_back(run.seconds);
@@ -107,7 +145,7 @@ int main(int argc, char** argv) {
     double best = 0;
     long peak = 0;
     for (int i = 0; i < kTextRuns; ++i) {
-        if (!Translate(text, output, run)) {
+        if (!Translate(direction, text, output, run)) {
             return 1;
         }
         if (best == 0 || run.seconds < best) {
@@ -129,7 +167,7 @@ int main(int argc, char** argv) {
         double lineBest = 0;
         long linePeak = 0;
         for (int i = 0; i < kTextRuns; ++i) {
-            if (!Translate(line, output, run)) {
+            if (!Translate(direction, line, output, run)) {
                 return 1;
             }
             if (lineBest == 0 || run.seconds < lineBest) {
@@ -141,7 +179,8 @@ int main(int argc, char** argv) {
         lineSeconds.push_back(std::max(lineBest - startUp, 1e-9));
         linePeaks.push_back(linePeak);
     }
-    std::printf("text: %s, %ld words\n", text.c_str(), words);
+    std::printf("%s to %s, text: %s, %ld words\n", direction.from.c_str(), direction.to.c_str(),
+                text.c_str(), words);
     std::printf("%-52s %12.0f words/s  (goal 40000)\n", "translation, one line per call, one core",
                 static_cast<double>(words) / translating);
     std::printf("%-52s %12.1f ms       (goal < 25)\n",

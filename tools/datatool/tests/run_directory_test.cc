@@ -28,8 +28,10 @@ const std::string kRun = LV_RUN_DIR;
 
 TEST(RunDirectoryTest, HoldsEveryFileTheEngineReads) {
     for (const char* name :
-         {"LVWIN.MNU", "ES.bop", "SE.bop", "ESGEN.CDS", "SEGEN.CDS", "English.VER", "English.MOD",
-          "Spanish.VER", "Spanish.MOD", "ESGEN.RUL", "SEGEN.RUL", "engine.cfg"}) {
+         {"LVWIN.MNU",   "ES.bop",      "SE.bop",      "EF.bop",     "FE.bop",
+          "ESGEN.CDS",   "SEGEN.CDS",   "EFGEN.CDS",   "FEGEN.CDS",  "English.VER",
+          "English.MOD", "Spanish.VER", "Spanish.MOD", "French.VER", "French.MOD",
+          "ESGEN.RUL",   "SEGEN.RUL",   "EFGEN.RUL",   "FEGEN.RUL",  "engine.cfg"}) {
         EXPECT_TRUE(std::filesystem::is_regular_file(kRun + "/" + name)) << name;
     }
     std::ifstream config(kRun + "/engine.cfg", std::ios::binary);
@@ -41,10 +43,13 @@ TEST(RunDirectoryTest, OptionFilesDeclareTheOptionsTheEngineActsOn) {
     struct Case {
         const char* file;
         std::vector<const char*> addresses;
+        const char* defaultAddress;
     };
     const std::vector<Case> cases = {
-        {"ES.bop", {"Familiar", "Formal", "Familiar Plural", "Formal Plural"}},
-        {"SE.bop", {"Familiar", "Formal"}},
+        {"ES.bop", {"Familiar", "Formal", "Familiar Plural", "Formal Plural"}, "Formal"},
+        {"SE.bop", {"Familiar", "Formal"}, "Formal"},
+        {"EF.bop", {"Familiar", "Formal"}, "Familiar"},
+        {"FE.bop", {"Familiar", "Formal"}, "Formal"},
     };
     for (const Case& c : cases) {
         const COptionSet options(CDynString((kRun + "/" + c.file).c_str()));
@@ -65,14 +70,15 @@ TEST(RunDirectoryTest, OptionFilesDeclareTheOptionsTheEngineActsOn) {
                       static_cast<std::int32_t>(i))
                 << c.file << " " << c.addresses[i];
         }
-        // Defaults: no marker, masculine author, indirect audience, formal
-        // address.
+        // Defaults: no marker, masculine author, indirect audience, and the
+        // direction's address ("tu" in French).
         const CDynUIntArray& defaults = options.GetDefaults();
         ASSERT_EQ(defaults.GetCount(), 4u);
         EXPECT_EQ(defaults.GetAt(0), 0u);
         EXPECT_EQ(defaults.GetAt(1), 0u);
         EXPECT_EQ(defaults.GetAt(2), 0u);
-        EXPECT_EQ(options.GetValueName(address, defaults.GetAt(3), kLangEnglish), "Formal");
+        EXPECT_EQ(options.GetValueName(address, defaults.GetAt(3), kLangEnglish), c.defaultAddress)
+            << c.file;
     }
 }
 

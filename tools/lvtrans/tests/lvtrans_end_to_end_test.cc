@@ -88,6 +88,8 @@ TEST_F(LvtransEndToEnd, TranslatesTheGoldenSentences) {
     } directions[] = {
         {"en", "es", "golden.en-es.tsv"},
         {"es", "en", "golden.es-en.tsv"},
+        {"en", "fr", "golden.en-fr.tsv"},
+        {"fr", "en", "golden.fr-en.tsv"},
     };
     for (const auto& direction : directions) {
         SCOPED_TRACE(direction.file);
@@ -207,7 +209,8 @@ TEST_F(LvtransEndToEnd, PrintsTheUsageAndTheVersion) {
 
 TEST_F(LvtransEndToEnd, ListsTheDirectionsThatCanTranslate) {
     EXPECT_EQ(Run({"--list"}), 0) << errors_;
-    EXPECT_EQ(output_, "0 English -> Spanish\n1 Spanish -> English\n");
+    EXPECT_EQ(output_, "0 English -> Spanish\n1 Spanish -> English\n2 English -> French\n"
+                       "3 French -> English\n");
     EXPECT_EQ(errors_, "");
 }
 
@@ -223,6 +226,20 @@ TEST_F(LvtransEndToEnd, TranslatesSpanishIntoEnglish) {
     EXPECT_EQ(output_, "The cat sleeps.\nThe black cat sleeps in the small house.\n"
                        "The cats didn't sleep.\nMy brother will work in a big city.\n");
     EXPECT_EQ(errors_, "");
+}
+
+// English to French speaks to "tu" unless the option "Address" is
+// "Formal", which gives "vous": the subject, the verb, the clitic and the
+// imperative.
+TEST_F(LvtransEndToEnd, AddressesTheReaderAsTheOptionSays) {
+    const std::string input = Input("Do you speak French?\nOpen the door.\nI see you.\n");
+    EXPECT_EQ(Run({"--from", "en", "--to", "fr", input}), 0) << errors_;
+    EXPECT_EQ(output_, "Est-ce que tu parles fran\xC3\xA7"
+                       "ais?\nOuvre la porte.\nJe te vois.\n");
+    EXPECT_EQ(Run({"--from", "en", "--to", "fr", "--option", "Address=Formal", input}), 0)
+        << errors_;
+    EXPECT_EQ(output_, "Est-ce que vous parlez fran\xC3\xA7"
+                       "ais?\nOuvrez la porte.\nJe vous vois.\n");
 }
 
 TEST_F(LvtransEndToEnd, ADirectionWithoutItsRuleBaseNamesTheFileOnce) {
@@ -253,7 +270,8 @@ TEST_F(LvtransEndToEnd, ADirectionWithoutItsRuleBaseNamesTheFileOnce) {
 TEST_F(LvtransEndToEnd, RefusesWhatIsNotInstalled) {
     const std::string input = Input("The cat sleeps.\n");
     EXPECT_NE(Run({"--from", "en", "--to", "de", input}), 0);
-    EXPECT_NE(errors_.find("installed directions:\n0 English -> Spanish\n1 Spanish -> English\n"),
+    EXPECT_NE(errors_.find("installed directions:\n0 English -> Spanish\n1 Spanish -> English\n"
+                           "2 English -> French\n3 French -> English\n"),
               std::string::npos)
         << errors_;
     EXPECT_NE(Run({"--from", "en", "--to", "es", "--option", "Colour=red", input}), 0);
