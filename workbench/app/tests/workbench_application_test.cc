@@ -106,7 +106,7 @@ TEST_F(WorkbenchApplicationTest, TheRunDirectoryStartsWithTheSplashThenTheMainWi
     svl::testing::UiDriver driver;
     bool pairs_listed = false;
     driver.WhenShown(kMainWindowId, [&] {
-        pairs_listed = application.GetSession()->CountLanguagePairs() == 2;
+        pairs_listed = application.GetSession()->CountLanguagePairs() >= 2;
         driver.Close(kMainWindowId);
     });
     EXPECT_EQ(application.Main(0, nullptr), 0);

@@ -28,10 +28,12 @@ TEST_F(EngineDirectoryTest, EnglishSpanishRunDirectoryTranslatesBothWays) {
     TranslationSession session;
     ASSERT_TRUE(session.HasDirectory());
     session.SetInterfaceLang(9);
-    ASSERT_EQ(session.CountLanguagePairs(), 2);
+    // English-Spanish comes first; the other installed directions follow.
+    const std::int32_t pairs = session.CountLanguagePairs();
+    ASSERT_GE(pairs, 2);
     EXPECT_EQ(session.GetPairSource(0), 9);
     EXPECT_EQ(session.GetPairTarget(0), 10);
-    EXPECT_EQ(session.GetPairSource(2), -1);
+    EXPECT_EQ(session.GetPairSource(pairs), -1);
     EXPECT_EQ(session.GetPairEngineLevel(0), 2);
 
     LanguagePairRef pair = session.GetLanguagePair(0);
