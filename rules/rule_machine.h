@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -100,6 +101,21 @@ public:
         return true;
     }
 
+    // BeginRule of rule `number` when the program has a rule index (and the
+    // run is not debugged), pc just after it. A rule is passed over when it
+    // comes before the first rule allowed, or when each of its alternatives
+    // fails its first test, and so is every rule after it that is passed
+    // over, pc going to the end of the last (the next rule's BeginRule is
+    // taken as read; the rule counter follows). Otherwise pc goes to the
+    // first alternative whose first test holds, just after that test's
+    // jump, or to the first alternative that starts with no such test.
+    // First tests are answered once between two starts of the rules
+    // (Restart, Enter): only tests run there, so the tree they ask does not
+    // change. The working node is left as the last test the code would
+    // have run in a rule that may run would have left it. Answers 0, or
+    // what a test's handler answered.
+    std::int32_t ScreenRules(std::int32_t number);
+
     // Status 5: the run ends. Answers kEnded.
     std::int32_t Fault();
     // Status 3002 (kStatusOutgrown): the run ends. Answers kEnded.
@@ -138,4 +154,49 @@ public:
     std::int32_t current_rule;
     // The node that the instruction at hand addresses or creates.
     CNodeRef working;
+    // The running program's rule index; null when it has none or the run is
+    // debugged, so that every instruction is seen.
+    const CRuleIndex* index = nullptr;
+
+private:
+    // How many first tests keep their answers; tests numbered beyond are
+    // asked each time.
+    static constexpr std::uint32_t kRememberedTests = CRuleIndex::kMaskedTests;
+
+    // The answer of first test `test` since the rules last started; false
+    // when it has none.
+    bool Recall(std::uint16_t test, bool& holds) const {
+        if (test >= kRememberedTests || (answered_ >> test & 1) == 0) {
+            return false;
+        }
+        holds = (holding_ >> test & 1) != 0;
+        return true;
+    }
+    // Whether each test of `mask` is answered and fails.
+    bool AllFail(std::uint64_t mask) const { return (mask & ~(answered_ & ~holding_)) == 0; }
+    // Whether the working node is the one first test `test` looked at when
+    // it was answered since the rules last started. The tree has not
+    // changed since, so that node is still in it: comparing the addresses
+    // is enough.
+    bool HoldsTestedNode(std::uint16_t test) const {
+        bool holds = false;
+        return Recall(test, holds) && tested_nodes_[test] == working.GetNode();
+    }
+    // Runs the first test of `alternative` out of line and remembers its
+    // answer and the node it looked at. Answers 0, or what the test's
+    // handler answered.
+    std::int32_t Ask(const CRuleIndex::Alternative& alternative, bool& holds);
+    // The node that the test at `testPc` looks at: the working node it
+    // leaves.
+    CNodeRef TestedNode(std::uint32_t testPc);
+    // Forgets every answer.
+    void Forget() { answered_ = 0; }
+
+    // Bit t set: first test t is answered since the rules last started; in
+    // `holding_`, it holds.
+    std::uint64_t answered_ = 0;
+    std::uint64_t holding_ = 0;
+    // Per answered test, the node it looked at (only compared, never
+    // followed).
+    std::array<const CParseNode*, kRememberedTests> tested_nodes_{};
 };

@@ -1,0 +1,306 @@
+// The layout that the index accepts is described with the class; anything
+// else leaves the index empty, so that a program from a file that the
+// compiler did not lay out runs as it is.
+
+#include "rulelang/program/rule_index.h"
+
+#include <cstring>
+
+#include "rulelang/program/opcode_table.h"
+#include "rulelang/program/rule_program.h"
+
+namespace {
+
+// The node tests whose answer depends only on the tree and the cursor, which
+// may therefore be asked ahead of their alternative and remembered.
+bool IsScreeningTest(std::uint8_t opcode) {
+    switch (opcode) {
+    case kOpHasAttr:
+    case kOpIsAttr:
+    case kOpNotHasAttr:
+    case kOpNotIsAttr:
+    case kOpGroupNode:
+    case kOpNotGroupNode:
+    case kOpPunctNode:
+    case kOpNotPunctNode:
+    case kOpChildCount:
+    case kOpNotChildCount:
+    case kOpNodeExists:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// What an instruction of a pattern does to the value stack: the values it
+// pops and pushes; false for an instruction that has no place in a pattern.
+bool PatternStackEffect(std::uint8_t opcode, std::uint32_t& pops, std::uint32_t& pushes) {
+    pops = 0;
+    pushes = 1;
+    if (IsScreeningTest(opcode)) {
+        return true;
+    }
+    switch (opcode) {
+    case kOpGlobalEqual:
+    case kOpNotGlobalEqual:
+    case kOpAgreesWith:
+    case kOpNotAgreesWith:
+    case kOpIsParticleOf:
+    case kOpNotIsParticleOf:
+    case kOpPushSynthAttr:
+    case kOpPushStringAttr:
+    case kOpPushConstant:
+        return true;
+    case kOpCompareEqual:
+    case kOpCompareNotEqual:
+        pops = 2;
+        return true;
+    case kOpJumpIfFalse:
+        pops = 1;
+        pushes = 0;
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Walks the code rule by rule; any departure from the layout ends the walk
+// with false.
+class IndexWalk {
+public:
+    IndexWalk(const CRuleProgram& program, CDynArray<CRuleIndex::Rule>& rules,
+              CDynArray<CRuleIndex::Alternative>& alternatives, CDynArray<std::uint16_t>& screens)
+        : code_(program.GetCode()), length_(program.GetCodeLength()), program_(program),
+          rules_(rules), alternatives_(alternatives), screens_(screens) {}
+
+    bool Walk() {
+        std::uint32_t pc = 0;
+        while (pc < length_ && code_[pc] == kOpBeginRule) {
+            if (!WalkRule(pc)) {
+                return false;
+            }
+        }
+        return pc + 1 == length_ && code_[pc] == kOpReturn && tests_.GetStatus() == 0;
+    }
+
+    std::uint16_t TestCount() const { return static_cast<std::uint16_t>(tests_.GetCount()); }
+
+private:
+    // The 16-bit operand at `at`; false past the code.
+    bool Word(std::uint32_t at, std::uint32_t& word) const {
+        if (at > length_ || length_ - at < 2) {
+            return false;
+        }
+        word = code_[at] | static_cast<std::uint32_t>(code_[at + 1]) << 8;
+        return true;
+    }
+
+    // An instruction `opcode` with one 16-bit operand at `pc`; the operand,
+    // and `pc` past the instruction.
+    bool Expect(std::uint32_t& pc, std::uint8_t opcode, std::uint32_t& operand) const {
+        if (pc >= length_ || code_[pc] != opcode || !Word(pc + 1, operand)) {
+            return false;
+        }
+        pc += 3;
+        return true;
+    }
+
+    bool WalkRule(std::uint32_t& pc) {
+        std::uint32_t number = 0;
+        if (!Expect(pc, kOpBeginRule, number) || number != rules_.GetCount()) {
+            return false;
+        }
+        CRuleIndex::Rule rule;
+        rule.begin = static_cast<std::uint16_t>(pc - 3);
+        rule.first_alternative = static_cast<std::uint16_t>(alternatives_.GetCount());
+        std::uint32_t end = 0;
+        std::uint32_t production = 0;
+        while (pc < length_ && code_[pc] != kOpJump) {
+            if (!WalkAlternative(pc, number, end, production)) {
+                return false;
+            }
+        }
+        std::uint32_t target = 0;
+        if (!Expect(pc, kOpJump, target)) {
+            return false;
+        }
+        if (alternatives_.GetCount() == rule.first_alternative) {
+            // A pattern that can never match: no alternative reaches the
+            // production.
+            end = target;
+            production = pc;
+        }
+        if (target != end || pc != production || !WalkProduction(production, end)) {
+            return false;
+        }
+        rule.end = static_cast<std::uint16_t>(end);
+        rule.alternative_count =
+            static_cast<std::uint16_t>(alternatives_.GetCount() - rule.first_alternative);
+        rule.first_screen = static_cast<std::uint16_t>(screens_.GetCount());
+        for (std::uint32_t i = rule.first_alternative; i < alternatives_.GetCount(); ++i) {
+            if (!AskedBefore(rule, i) && !screens_.Add(static_cast<std::uint16_t>(i))) {
+                return false;
+            }
+        }
+        rule.screen_count = static_cast<std::uint16_t>(screens_.GetCount() - rule.first_screen);
+        rule.test_mask = TestMask(rule);
+        pc = end;
+        return rules_.Add(rule);
+    }
+
+    // The rule's test mask (CRuleIndex::Rule::test_mask).
+    std::uint64_t TestMask(const CRuleIndex::Rule& rule) const {
+        std::uint64_t mask = 0;
+        for (std::uint32_t i = 0; i < rule.alternative_count; ++i) {
+            const std::uint16_t test = alternatives_.GetAt(rule.first_alternative + i).test;
+            if (test >= CRuleIndex::kMaskedTests) {
+                return 0;
+            }
+            mask |= std::uint64_t{1} << test;
+        }
+        return mask;
+    }
+
+    // Whether alternative `i` of `rule` starts with a test that an earlier
+    // alternative of the rule starts with.
+    bool AskedBefore(const CRuleIndex::Rule& rule, std::uint32_t i) const {
+        const std::uint16_t test = alternatives_.GetAt(i).test;
+        if (test == CRuleIndex::kNoTest) {
+            return false;
+        }
+        for (std::uint32_t j = rule.first_alternative; j < i; ++j) {
+            if (alternatives_.GetAt(j).test == test) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The tests of one alternative, then PushRuleAllowed, JumpIfFalse to the
+    // end of the rule and Jump to the production, both the same in every
+    // alternative.
+    bool WalkAlternative(std::uint32_t& pc, std::uint32_t number, std::uint32_t& end,
+                         std::uint32_t& production) {
+        CRuleIndex::Alternative alternative;
+        alternative.start = static_cast<std::uint16_t>(pc);
+        const std::uint32_t start = pc;
+        std::uint32_t depth = 0;
+        // The targets of the tests' JumpIfFalse: the end of the alternative.
+        std::uint32_t failure = 0;
+        while (pc < length_ && code_[pc] != kOpPushRuleAllowed) {
+            const std::uint8_t opcode = code_[pc];
+            std::uint32_t pops = 0;
+            std::uint32_t pushes = 0;
+            std::uint32_t next = 0;
+            if (!PatternStackEffect(opcode, pops, pushes) || pops > depth ||
+                !program_.NextInstruction(pc, next)) {
+                return false;
+            }
+            depth = depth - pops + pushes;
+            if (depth > 2) {
+                return false;
+            }
+            if (opcode == kOpJumpIfFalse) {
+                std::uint32_t target = 0;
+                if (depth != 0 || !Word(pc + 1, target) || (failure != 0 && target != failure)) {
+                    return false;
+                }
+                failure = target;
+            } else if (pc == start && IsScreeningTest(opcode) && next < length_ &&
+                       code_[next] == kOpJumpIfFalse) {
+                alternative.after_test = static_cast<std::uint16_t>(next + 3);
+                alternative.test = NumberTest(pc, next);
+            }
+            pc = next;
+        }
+        std::uint32_t rule = 0;
+        std::uint32_t fail = 0;
+        std::uint32_t succeed = 0;
+        if (depth != 0 || !Expect(pc, kOpPushRuleAllowed, rule) || rule != number ||
+            !Expect(pc, kOpJumpIfFalse, fail) || !Expect(pc, kOpJump, succeed) ||
+            (failure != 0 && failure != pc) || (end != 0 && (fail != end || succeed != production))) {
+            return false;
+        }
+        end = fail;
+        production = succeed;
+        return alternatives_.Add(alternative);
+    }
+
+    // From the production's start to the end of the rule: whole
+    // instructions, the last RuleSucceed, jumps to places inside.
+    bool WalkProduction(std::uint32_t pc, std::uint32_t end) const {
+        const std::uint32_t start = pc;
+        std::uint32_t last = pc;
+        while (pc < end) {
+            const std::uint8_t opcode = code_[pc];
+            std::uint32_t next = 0;
+            if (!program_.NextInstruction(pc, next)) {
+                return false;
+            }
+            if (opcode == kOpJump || opcode == kOpJumpIfTrue || opcode == kOpJumpIfFalse) {
+                std::uint32_t target = 0;
+                if (!Word(pc + 1, target) || target < start || target >= end) {
+                    return false;
+                }
+            }
+            last = pc;
+            pc = next;
+        }
+        return pc == end && end > start && code_[last] == kOpRuleSucceed;
+    }
+
+    // The number of the test whose bytes run from `pc` to `next`.
+    std::uint16_t NumberTest(std::uint32_t pc, std::uint32_t next) {
+        const std::uint32_t size = next - pc;
+        for (std::uint32_t i = 0; i < tests_.GetCount(); ++i) {
+            const std::uint32_t seen = tests_.GetAt(i);
+            std::uint32_t seen_next = 0;
+            if (program_.NextInstruction(seen, seen_next) && seen_next - seen == size &&
+                std::memcmp(code_ + seen, code_ + pc, size) == 0) {
+                return static_cast<std::uint16_t>(i);
+            }
+        }
+        if (tests_.GetCount() >= CRuleIndex::kNoTest || !tests_.Add(pc)) {
+            return CRuleIndex::kNoTest;
+        }
+        return static_cast<std::uint16_t>(tests_.GetCount() - 1);
+    }
+
+    const unsigned char* code_;
+    const std::uint32_t length_;
+    const CRuleProgram& program_;
+    CDynArray<CRuleIndex::Rule>& rules_;
+    CDynArray<CRuleIndex::Alternative>& alternatives_;
+    CDynArray<std::uint16_t>& screens_;
+    // The offset of each numbered test's first occurrence.
+    CDynArray<std::uint32_t> tests_;
+};
+
+} // namespace
+
+void CRuleIndex::Build(const CRuleProgram& program) {
+    Clear();
+    const std::uint8_t kind = program.Kind();
+    if ((kind != kRulesetDepthTraverse && kind != kRulesetRightReduce &&
+         kind != kRulesetTopTraverse) ||
+        program.LoopStart() != 0 || program.GetCode() == nullptr) {
+        return;
+    }
+    IndexWalk walk(program, rules_, alternatives_, screens_);
+    if (!walk.Walk() || rules_.GetStatus() != 0 || alternatives_.GetStatus() != 0 ||
+        screens_.GetStatus() != 0) {
+        Clear();
+        return;
+    }
+    test_count_ = walk.TestCount();
+}
+
+void CRuleIndex::Clear() {
+    rules_.RemoveAll();
+    rules_.SetStatus(0);
+    alternatives_.RemoveAll();
+    alternatives_.SetStatus(0);
+    screens_.RemoveAll();
+    screens_.SetStatus(0);
+    test_count_ = 0;
+}
