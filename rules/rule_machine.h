@@ -158,44 +158,79 @@ public:
     // debugged, so that every instruction is seen.
     const CRuleIndex* index = nullptr;
 
-private:
-    // How many first tests keep their answers; tests numbered beyond are
-    // asked each time.
-    static constexpr std::uint32_t kRememberedTests = CRuleIndex::kMaskedTests;
+    // A test handler's run of a test that may be remembered (HasAttr,
+    // IsAttr, NodeType, PunctType, ChildCount, NodeExists and their Not
+    // forms): with a rule index, a test inside an alternative that was
+    // answered since the rules last started is not run again; its answer is
+    // pushed, pc goes past it and the working node becomes the node it looks
+    // at. Otherwise `run` runs it (answering 0 or the run's end) and, inside
+    // an alternative, its answer is remembered.
+    template <typename Run> std::int32_t RememberedTest(Run run) {
+        const std::uint32_t start = pc - 1;
+        const std::uint16_t test = index != nullptr ? index->TestAt(start) : CRuleIndex::kNoTest;
+        bool holds = false;
+        if (Recall(test, holds)) {
+            pc = start + index->TestLength(test);
+            if (!HoldsTestedNode(test)) {
+                working = TestedNode(start);
+            }
+            return PushTruth(holds) ? 0 : Fault();
+        }
+        const std::int32_t result = run();
+        if (result == 0 && test < kRememberedTests && act->depth != 0) {
+            Remember(test, act->stack[act->depth - 1].GetNumberField() != 0);
+        }
+        return result;
+    }
 
-    // The answer of first test `test` since the rules last started; false
-    // when it has none.
+private:
+    // How many tests keep their answers; tests numbered beyond are asked
+    // each time.
+    static constexpr std::uint32_t kRememberedTests = 512;
+    static constexpr std::uint32_t kAnswerWords = kRememberedTests / 64;
+    static_assert(CRuleIndex::kMaskedTests == 64, "the rules' masks are the first answer word");
+
+    // The answer of test `test` since the rules last started; false when it
+    // has none.
     bool Recall(std::uint16_t test, bool& holds) const {
-        if (test >= kRememberedTests || (answered_ >> test & 1) == 0) {
+        if (test >= kRememberedTests || (answered_[test / 64] >> test % 64 & 1) == 0) {
             return false;
         }
-        holds = (holding_ >> test & 1) != 0;
+        holds = (holding_[test / 64] >> test % 64 & 1) != 0;
         return true;
     }
-    // Whether each test of `mask` is answered and fails.
-    bool AllFail(std::uint64_t mask) const { return (mask & ~(answered_ & ~holding_)) == 0; }
-    // Whether the working node is the one first test `test` looked at when
-    // it was answered since the rules last started. The tree has not
-    // changed since, so that node is still in it: comparing the addresses
-    // is enough.
+    // Keeps `holds` as the answer of test `test` (below kRememberedTests),
+    // which looked at the working node.
+    void Remember(std::uint16_t test, bool holds) {
+        const std::uint64_t bit = std::uint64_t{1} << test % 64;
+        answered_[test / 64] |= bit;
+        holding_[test / 64] = holds ? holding_[test / 64] | bit : holding_[test / 64] & ~bit;
+        tested_nodes_[test] = working.GetNode();
+    }
+    // Whether the working node is the one test `test` looked at when it was
+    // answered since the rules last started. The tree has not changed
+    // since, so that node is still in it: comparing the addresses is enough.
     bool HoldsTestedNode(std::uint16_t test) const {
         bool holds = false;
         return Recall(test, holds) && tested_nodes_[test] == working.GetNode();
     }
-    // Runs the first test of `alternative` out of line and remembers its
-    // answer and the node it looked at. Answers 0, or what the test's
-    // handler answered.
+    // Whether each test of `mask` (bit t: test t below 64) is answered and
+    // fails.
+    bool AllFail(std::uint64_t mask) const { return (mask & ~(answered_[0] & ~holding_[0])) == 0; }
+    // Runs the first test of `alternative` out of line (its handler
+    // remembers the answer). Answers 0, or what the test's handler
+    // answered.
     std::int32_t Ask(const CRuleIndex::Alternative& alternative, bool& holds);
     // The node that the test at `testPc` looks at: the working node it
     // leaves.
     CNodeRef TestedNode(std::uint32_t testPc);
     // Forgets every answer.
-    void Forget() { answered_ = 0; }
+    void Forget() { answered_.fill(0); }
 
-    // Bit t set: first test t is answered since the rules last started; in
-    // `holding_`, it holds.
-    std::uint64_t answered_ = 0;
-    std::uint64_t holding_ = 0;
+    // Bit t % 64 of word t / 64 set: test t is answered since the rules last
+    // started; in `holding_`, it holds.
+    std::array<std::uint64_t, kAnswerWords> answered_{};
+    std::array<std::uint64_t, kAnswerWords> holding_{};
     // Per answered test, the node it looked at (only compared, never
     // followed).
     std::array<const CParseNode*, kRememberedTests> tested_nodes_{};

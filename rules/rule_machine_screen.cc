@@ -93,12 +93,6 @@ std::int32_t CRuleMachine::Ask(const CRuleIndex::Alternative& alternative, bool&
         return Fault();
     }
     pc = resume;
-    if (alternative.test < kRememberedTests) {
-        const std::uint64_t bit = std::uint64_t{1} << alternative.test;
-        answered_ |= bit;
-        holding_ = holds ? holding_ | bit : holding_ & ~bit;
-        tested_nodes_[alternative.test] = working.GetNode();
-    }
     return 0;
 }
 

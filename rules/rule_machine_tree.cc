@@ -173,35 +173,35 @@ bool ReadRegister(CRuleMachine& m, CNodeRef& node) {
 } // namespace
 
 std::int32_t OpHasAttr(CRuleMachine& m) {
-    return AttrTest<&CNodeRef::HasAttr>(m, false);
+    return m.RememberedTest([&m] { return AttrTest<&CNodeRef::HasAttr>(m, false); });
 }
 
 std::int32_t OpIsAttr(CRuleMachine& m) {
-    return AttrTest<&CNodeRef::IsAttr>(m, false);
+    return m.RememberedTest([&m] { return AttrTest<&CNodeRef::IsAttr>(m, false); });
 }
 
 std::int32_t OpNotHasAttr(CRuleMachine& m) {
-    return AttrTest<&CNodeRef::HasAttr>(m, true);
+    return m.RememberedTest([&m] { return AttrTest<&CNodeRef::HasAttr>(m, true); });
 }
 
 std::int32_t OpNotIsAttr(CRuleMachine& m) {
-    return AttrTest<&CNodeRef::IsAttr>(m, true);
+    return m.RememberedTest([&m] { return AttrTest<&CNodeRef::IsAttr>(m, true); });
 }
 
 std::int32_t OpGroupNode(CRuleMachine& m) {
-    return CodeTest<&CNodeRef::GetNodeType>(m, false);
+    return m.RememberedTest([&m] { return CodeTest<&CNodeRef::GetNodeType>(m, false); });
 }
 
 std::int32_t OpNotGroupNode(CRuleMachine& m) {
-    return CodeTest<&CNodeRef::GetNodeType>(m, true);
+    return m.RememberedTest([&m] { return CodeTest<&CNodeRef::GetNodeType>(m, true); });
 }
 
 std::int32_t OpPunctNode(CRuleMachine& m) {
-    return CodeTest<&CNodeRef::GetPunctType>(m, false);
+    return m.RememberedTest([&m] { return CodeTest<&CNodeRef::GetPunctType>(m, false); });
 }
 
 std::int32_t OpNotPunctNode(CRuleMachine& m) {
-    return CodeTest<&CNodeRef::GetPunctType>(m, true);
+    return m.RememberedTest([&m] { return CodeTest<&CNodeRef::GetPunctType>(m, true); });
 }
 
 std::int32_t OpGlobalEqual(CRuleMachine& m) {
@@ -213,11 +213,11 @@ std::int32_t OpNotGlobalEqual(CRuleMachine& m) {
 }
 
 std::int32_t OpChildCount(CRuleMachine& m) {
-    return ChildCountTest(m, false);
+    return m.RememberedTest([&m] { return ChildCountTest(m, false); });
 }
 
 std::int32_t OpNotChildCount(CRuleMachine& m) {
-    return ChildCountTest(m, true);
+    return m.RememberedTest([&m] { return ChildCountTest(m, true); });
 }
 
 std::int32_t OpAgreesWith(CRuleMachine& m) {
@@ -237,12 +237,14 @@ std::int32_t OpNotIsParticleOf(CRuleMachine& m) {
 }
 
 std::int32_t OpNodeExists(CRuleMachine& m) {
-    CRuleMachine::PathSteps path;
-    if (!m.ReadPath(path)) {
-        return m.Fault();
-    }
-    m.working = m.NodeAt(path);
-    return m.PushTruth(!m.working.IsEmpty()) ? 0 : m.Fault();
+    return m.RememberedTest([&m] {
+        CRuleMachine::PathSteps path;
+        if (!m.ReadPath(path)) {
+            return m.Fault();
+        }
+        m.working = m.NodeAt(path);
+        return m.PushTruth(!m.working.IsEmpty()) ? 0 : m.Fault();
+    });
 }
 
 std::int32_t OpSetAttr(CRuleMachine& m) {

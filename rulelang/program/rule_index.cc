@@ -80,7 +80,39 @@ public:
                 return false;
             }
         }
-        return pc + 1 == length_ && code_[pc] == kOpReturn && tests_.GetStatus() == 0;
+        if (pc + 1 != length_ || code_[pc] != kOpReturn) {
+            return false;
+        }
+        // The tests inside alternatives, after those that start them.
+        for (std::uint32_t i = 0; i < later_.GetCount(); ++i) {
+            std::uint32_t next = 0;
+            if (!program_.NextInstruction(later_.GetAt(i), next)) {
+                return false;
+            }
+            NumberTest(later_.GetAt(i), next);
+        }
+        return tests_.GetStatus() == 0 && later_.GetStatus() == 0;
+    }
+
+    // Fills the numbers of the tests by their offsets and their lengths.
+    bool Place(CDynArray<std::uint16_t>& testsAt, CDynArray<std::uint8_t>& lengths) const {
+        if (!testsAt.SetAtGrow(length_ - 1, 0)) {
+            return false;
+        }
+        for (std::uint32_t i = 0; i < places_.GetCount(); ++i) {
+            const std::uint32_t pc = places_.GetAt(i);
+            if (!testsAt.SetAtGrow(pc, static_cast<std::uint16_t>(numbers_.GetAt(i) + 1))) {
+                return false;
+            }
+        }
+        for (std::uint32_t i = 0; i < tests_.GetCount(); ++i) {
+            std::uint32_t next = 0;
+            program_.NextInstruction(tests_.GetAt(i), next);
+            if (!lengths.Add(static_cast<std::uint8_t>(next - tests_.GetAt(i)))) {
+                return false;
+            }
+        }
+        return true;
     }
 
     std::uint16_t TestCount() const { return static_cast<std::uint16_t>(tests_.GetCount()); }
@@ -210,6 +242,8 @@ private:
                        code_[next] == kOpJumpIfFalse) {
                 alternative.after_test = static_cast<std::uint16_t>(next + 3);
                 alternative.test = NumberTest(pc, next);
+            } else if (IsScreeningTest(opcode) && !later_.Add(pc)) {
+                return false;
             }
             pc = next;
         }
@@ -218,7 +252,8 @@ private:
         std::uint32_t succeed = 0;
         if (depth != 0 || !Expect(pc, kOpPushRuleAllowed, rule) || rule != number ||
             !Expect(pc, kOpJumpIfFalse, fail) || !Expect(pc, kOpJump, succeed) ||
-            (failure != 0 && failure != pc) || (end != 0 && (fail != end || succeed != production))) {
+            (failure != 0 && failure != pc) ||
+            (end != 0 && (fail != end || succeed != production))) {
             return false;
         }
         end = fail;
@@ -249,8 +284,17 @@ private:
         return pc == end && end > start && code_[last] == kOpRuleSucceed;
     }
 
-    // The number of the test whose bytes run from `pc` to `next`.
+    // The number of the test whose bytes run from `pc` to `next`, noted for
+    // its offset.
     std::uint16_t NumberTest(std::uint32_t pc, std::uint32_t next) {
+        const std::uint16_t number = FindNumber(pc, next);
+        if (number != CRuleIndex::kNoTest && (!places_.Add(pc) || !numbers_.Add(number))) {
+            return CRuleIndex::kNoTest;
+        }
+        return number;
+    }
+
+    std::uint16_t FindNumber(std::uint32_t pc, std::uint32_t next) {
         const std::uint32_t size = next - pc;
         for (std::uint32_t i = 0; i < tests_.GetCount(); ++i) {
             const std::uint32_t seen = tests_.GetAt(i);
@@ -260,7 +304,9 @@ private:
                 return static_cast<std::uint16_t>(i);
             }
         }
-        if (tests_.GetCount() >= CRuleIndex::kNoTest || !tests_.Add(pc)) {
+        // Numbers stay below kNoTest, and below the 0xFFFF that the offset
+        // table stores as the number plus one.
+        if (tests_.GetCount() >= CRuleIndex::kNoTest - 1u || !tests_.Add(pc)) {
             return CRuleIndex::kNoTest;
         }
         return static_cast<std::uint16_t>(tests_.GetCount() - 1);
@@ -274,6 +320,11 @@ private:
     CDynArray<std::uint16_t>& screens_;
     // The offset of each numbered test's first occurrence.
     CDynArray<std::uint32_t> tests_;
+    // The offsets of the tests inside alternatives that do not start them.
+    CDynArray<std::uint32_t> later_;
+    // Every numbered test's offset and its number.
+    CDynArray<std::uint32_t> places_;
+    CDynArray<std::uint16_t> numbers_;
 };
 
 } // namespace
@@ -287,8 +338,8 @@ void CRuleIndex::Build(const CRuleProgram& program) {
         return;
     }
     IndexWalk walk(program, rules_, alternatives_, screens_);
-    if (!walk.Walk() || rules_.GetStatus() != 0 || alternatives_.GetStatus() != 0 ||
-        screens_.GetStatus() != 0) {
+    if (!walk.Walk() || !walk.Place(tests_at_, test_lengths_) || rules_.GetStatus() != 0 ||
+        alternatives_.GetStatus() != 0 || screens_.GetStatus() != 0) {
         Clear();
         return;
     }
@@ -302,5 +353,9 @@ void CRuleIndex::Clear() {
     alternatives_.SetStatus(0);
     screens_.RemoveAll();
     screens_.SetStatus(0);
+    tests_at_.RemoveAll();
+    tests_at_.SetStatus(0);
+    test_lengths_.RemoveAll();
+    test_lengths_.SetStatus(0);
     test_count_ = 0;
 }

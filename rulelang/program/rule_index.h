@@ -7,12 +7,13 @@
 class CRuleProgram;
 
 // Where each rule of a traversal program (DepthTraverse, RightReduce,
-// TopTraverse) begins and ends, and the test that each alternative of its
-// pattern starts with, found once when the program is loaded. With it the
-// interpreter passes over a rule without running its code when the rule may
-// not run at the node at hand (it comes before the first rule allowed after
-// a success), and asks each distinct first test once per node rather than
-// once per alternative that starts with it.
+// TopTraverse) begins and ends, the test that each alternative of its
+// pattern starts with and the numbers of the tests inside alternatives,
+// found once when the program is loaded. With it the interpreter passes over
+// a rule without running its code when the rule may not run at the node at
+// hand (it comes before the first rule allowed after a success) or when each
+// alternative fails its first test, and asks each distinct test once per
+// node rather than once per alternative that holds it.
 //
 // Only code laid out as the rule compiler lays out rules is indexed; the
 // index of any other program is empty, and the program runs as it is:
@@ -29,12 +30,11 @@ class CRuleProgram;
 // rule 0 at offset 0, which is the loop start, the rules numbered in code
 // order, each beginning where the last ended, and one Return after the
 // last. Between the start of the rules at a node and the start of a
-// production only tests run, so the tree does not change there: a first
-// test answers the same in every alternative that starts with it.
+// production only tests run, so the tree does not change there: a test
+// answers the same in every alternative that holds it.
 class CRuleIndex {
 public:
-    // The alternatives' first tests get numbers in the order the code names
-    // them; tests that are the same bytes share a number.
+    // Tests get numbers (TestAt); kNoTest is none.
     static constexpr std::uint16_t kNoTest = 0xFFFF;
     // Tests numbered below this have a bit in the rules' masks.
     static constexpr std::uint16_t kMaskedTests = 64;
@@ -45,10 +45,8 @@ public:
         // The offset just after the JumpIfFalse that follows its first test:
         // where the alternative goes on when that test holds.
         std::uint16_t after_test = 0;
-        // The number of its first test; kNoTest when it starts with no test
-        // that may be asked ahead of it (it has no test, or the first is not
-        // a node test of HasAttr, IsAttr, NodeType, PunctType, a child count
-        // or a node's existence, plain or negated).
+        // The number of its first test (TestAt); kNoTest when it starts
+        // with no test that may be asked ahead of it.
         std::uint16_t test = kNoTest;
     };
 
@@ -95,12 +93,27 @@ public:
     }
     // The index of an alternative (for AlternativeAt) that screening asks.
     std::uint16_t ScreenAt(std::uint32_t index) const { return screens_.GetAt(index); }
-    // How many distinct first tests the alternatives start with.
+    // How many distinct tests the alternatives hold.
     std::uint16_t TestCount() const { return test_count_; }
+    // The number of the test at code offset `pc` when it is a test of the
+    // kinds that may be asked ahead (HasAttr, IsAttr, NodeType, PunctType, a
+    // child count, a node's existence, plain or negated) inside an
+    // alternative; kNoTest otherwise. Every test of the same bytes has the
+    // same number, whether it starts an alternative or not; the tests that
+    // start alternatives are numbered first.
+    std::uint16_t TestAt(std::uint32_t pc) const {
+        const std::uint16_t number = tests_at_.GetAt(pc);
+        return number != 0 ? static_cast<std::uint16_t>(number - 1) : kNoTest;
+    }
+    // The length in bytes of test `test`.
+    std::uint32_t TestLength(std::uint16_t test) const { return test_lengths_.GetAt(test); }
 
 private:
     CDynArray<Rule> rules_;
     CDynArray<Alternative> alternatives_;
     CDynArray<std::uint16_t> screens_;
+    // Per code offset, the test's number plus one; 0 where no test is.
+    CDynArray<std::uint16_t> tests_at_;
+    CDynArray<std::uint8_t> test_lengths_;
     std::uint16_t test_count_ = 0;
 };
