@@ -163,8 +163,8 @@ public:
     // forms): with a rule index, a test inside an alternative that was
     // answered since the rules last started is not run again; its answer is
     // pushed, pc goes past it and the working node becomes the node it looks
-    // at. Otherwise `run` runs it (answering 0 or the run's end) and, inside
-    // an alternative, its answer is remembered.
+    // at. Otherwise `run`(its number or kNoTest) runs it (answering 0 or
+    // the run's end) and, inside an alternative, its answer is remembered.
     template <typename Run> std::int32_t RememberedTest(Run run) {
         const std::uint32_t start = pc - 1;
         const std::uint16_t test = index != nullptr ? index->TestAt(start) : CRuleIndex::kNoTest;
@@ -176,7 +176,7 @@ public:
             }
             return PushTruth(holds) ? 0 : Fault();
         }
-        const std::int32_t result = run();
+        const std::int32_t result = run(test);
         if (result == 0 && test < kRememberedTests && act->depth != 0) {
             Remember(test, act->stack[act->depth - 1].GetNumberField() != 0);
         }

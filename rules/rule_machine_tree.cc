@@ -32,17 +32,27 @@ bool ReadOperand(CRuleMachine& m, std::optional<CAttrOperand>& operand) {
     return true;
 }
 
-// HasAttr and IsAttr with their Not forms: path, access path, operand.
+// HasAttr and IsAttr with their Not forms: path, access path, operand. The
+// operand of test `test` of the rule index is made already.
 template <bool (CNodeRef::*Test)(const CAccessPath&, const CAttrOperand&) const>
-std::int32_t AttrTest(CRuleMachine& m, bool negated) {
+std::int32_t AttrTest(CRuleMachine& m, bool negated, std::uint16_t test) {
+    const std::uint32_t start = m.pc - 1;
+    const CAttrOperand* made = test != CRuleIndex::kNoTest ? m.index->OperandOf(test) : nullptr;
     CRuleMachine::PathSteps path;
     std::uint16_t access = 0;
     std::optional<CAttrOperand> operand;
-    if (!m.ReadPath(path) || !m.ReadIndex(access) || !ReadOperand(m, operand)) {
+    if (!m.ReadPath(path) || !m.ReadIndex(access)) {
         return m.Fault();
     }
+    if (made != nullptr) {
+        m.pc = start + m.index->TestLength(test);
+    } else if (!ReadOperand(m, operand)) {
+        return m.Fault();
+    } else {
+        made = &*operand;
+    }
     m.working = m.NodeAt(path);
-    const bool answer = (m.working.*Test)(m.AccessPath(access), *operand);
+    const bool answer = (m.working.*Test)(m.AccessPath(access), *made);
     const bool truth = negated ? !m.working.IsEmpty() && !answer : answer;
     return m.PushTruth(truth) ? 0 : m.Fault();
 }
@@ -173,35 +183,43 @@ bool ReadRegister(CRuleMachine& m, CNodeRef& node) {
 } // namespace
 
 std::int32_t OpHasAttr(CRuleMachine& m) {
-    return m.RememberedTest([&m] { return AttrTest<&CNodeRef::HasAttr>(m, false); });
+    return m.RememberedTest(
+        [&m](std::uint16_t test) { return AttrTest<&CNodeRef::HasAttr>(m, false, test); });
 }
 
 std::int32_t OpIsAttr(CRuleMachine& m) {
-    return m.RememberedTest([&m] { return AttrTest<&CNodeRef::IsAttr>(m, false); });
+    return m.RememberedTest(
+        [&m](std::uint16_t test) { return AttrTest<&CNodeRef::IsAttr>(m, false, test); });
 }
 
 std::int32_t OpNotHasAttr(CRuleMachine& m) {
-    return m.RememberedTest([&m] { return AttrTest<&CNodeRef::HasAttr>(m, true); });
+    return m.RememberedTest(
+        [&m](std::uint16_t test) { return AttrTest<&CNodeRef::HasAttr>(m, true, test); });
 }
 
 std::int32_t OpNotIsAttr(CRuleMachine& m) {
-    return m.RememberedTest([&m] { return AttrTest<&CNodeRef::IsAttr>(m, true); });
+    return m.RememberedTest(
+        [&m](std::uint16_t test) { return AttrTest<&CNodeRef::IsAttr>(m, true, test); });
 }
 
 std::int32_t OpGroupNode(CRuleMachine& m) {
-    return m.RememberedTest([&m] { return CodeTest<&CNodeRef::GetNodeType>(m, false); });
+    return m.RememberedTest(
+        [&m](std::uint16_t) { return CodeTest<&CNodeRef::GetNodeType>(m, false); });
 }
 
 std::int32_t OpNotGroupNode(CRuleMachine& m) {
-    return m.RememberedTest([&m] { return CodeTest<&CNodeRef::GetNodeType>(m, true); });
+    return m.RememberedTest(
+        [&m](std::uint16_t) { return CodeTest<&CNodeRef::GetNodeType>(m, true); });
 }
 
 std::int32_t OpPunctNode(CRuleMachine& m) {
-    return m.RememberedTest([&m] { return CodeTest<&CNodeRef::GetPunctType>(m, false); });
+    return m.RememberedTest(
+        [&m](std::uint16_t) { return CodeTest<&CNodeRef::GetPunctType>(m, false); });
 }
 
 std::int32_t OpNotPunctNode(CRuleMachine& m) {
-    return m.RememberedTest([&m] { return CodeTest<&CNodeRef::GetPunctType>(m, true); });
+    return m.RememberedTest(
+        [&m](std::uint16_t) { return CodeTest<&CNodeRef::GetPunctType>(m, true); });
 }
 
 std::int32_t OpGlobalEqual(CRuleMachine& m) {
@@ -213,11 +231,11 @@ std::int32_t OpNotGlobalEqual(CRuleMachine& m) {
 }
 
 std::int32_t OpChildCount(CRuleMachine& m) {
-    return m.RememberedTest([&m] { return ChildCountTest(m, false); });
+    return m.RememberedTest([&m](std::uint16_t) { return ChildCountTest(m, false); });
 }
 
 std::int32_t OpNotChildCount(CRuleMachine& m) {
-    return m.RememberedTest([&m] { return ChildCountTest(m, true); });
+    return m.RememberedTest([&m](std::uint16_t) { return ChildCountTest(m, true); });
 }
 
 std::int32_t OpAgreesWith(CRuleMachine& m) {
@@ -237,7 +255,7 @@ std::int32_t OpNotIsParticleOf(CRuleMachine& m) {
 }
 
 std::int32_t OpNodeExists(CRuleMachine& m) {
-    return m.RememberedTest([&m] {
+    return m.RememberedTest([&m](std::uint16_t) {
         CRuleMachine::PathSteps path;
         if (!m.ReadPath(path)) {
             return m.Fault();

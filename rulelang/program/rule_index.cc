@@ -94,8 +94,10 @@ public:
         return tests_.GetStatus() == 0 && later_.GetStatus() == 0;
     }
 
-    // Fills the numbers of the tests by their offsets and their lengths.
-    bool Place(CDynArray<std::uint16_t>& testsAt, CDynArray<std::uint8_t>& lengths) const {
+    // Fills the numbers of the tests by their offsets, their lengths and
+    // their operands.
+    bool Place(CDynArray<std::uint16_t>& testsAt, CDynArray<std::uint8_t>& lengths,
+               CDynArray<std::optional<CAttrOperand>>& operands) const {
         if (!testsAt.SetAtGrow(length_ - 1, 0)) {
             return false;
         }
@@ -108,11 +110,35 @@ public:
         for (std::uint32_t i = 0; i < tests_.GetCount(); ++i) {
             std::uint32_t next = 0;
             program_.NextInstruction(tests_.GetAt(i), next);
-            if (!lengths.Add(static_cast<std::uint8_t>(next - tests_.GetAt(i)))) {
+            if (!lengths.Add(static_cast<std::uint8_t>(next - tests_.GetAt(i))) ||
+                !operands.Add(Operand(tests_.GetAt(i)))) {
                 return false;
             }
         }
         return true;
+    }
+
+    // The operand of the attribute test at `pc`, as its handler reads it
+    // after the node path and the access path: kind, value index, part of
+    // speech. None for another test, and for a value index out of the
+    // table (which the handler reports as the table's error).
+    std::optional<CAttrOperand> Operand(std::uint32_t pc) const {
+        const std::uint8_t opcode = code_[pc];
+        if (opcode != kOpHasAttr && opcode != kOpIsAttr && opcode != kOpNotHasAttr &&
+            opcode != kOpNotIsAttr) {
+            return std::nullopt;
+        }
+        const std::uint32_t at = pc + 2 + code_[pc + 1] + 2;
+        std::uint32_t kind = 0;
+        std::uint32_t value = 0;
+        std::uint32_t partOfSpeech = 0;
+        const CRuleConstTable& constants = program_.Constants();
+        if (!Word(at, kind) || !Word(at + 2, value) || !Word(at + 4, partOfSpeech) ||
+            value >= constants.GetValueCount()) {
+            return std::nullopt;
+        }
+        return CAttrOperand(static_cast<std::int16_t>(kind),
+                            static_cast<std::uint8_t>(partOfSpeech), constants.Value(value));
     }
 
     std::uint16_t TestCount() const { return static_cast<std::uint16_t>(tests_.GetCount()); }
@@ -338,8 +364,8 @@ void CRuleIndex::Build(const CRuleProgram& program) {
         return;
     }
     IndexWalk walk(program, rules_, alternatives_, screens_);
-    if (!walk.Walk() || !walk.Place(tests_at_, test_lengths_) || rules_.GetStatus() != 0 ||
-        alternatives_.GetStatus() != 0 || screens_.GetStatus() != 0) {
+    if (!walk.Walk() || !walk.Place(tests_at_, test_lengths_, operands_) ||
+        rules_.GetStatus() != 0 || alternatives_.GetStatus() != 0 || screens_.GetStatus() != 0) {
         Clear();
         return;
     }
@@ -357,5 +383,7 @@ void CRuleIndex::Clear() {
     tests_at_.SetStatus(0);
     test_lengths_.RemoveAll();
     test_lengths_.SetStatus(0);
+    operands_.RemoveAll();
+    operands_.SetStatus(0);
     test_count_ = 0;
 }

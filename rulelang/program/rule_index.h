@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "core/dyn_array.h"
+#include "model/attr_operand.h"
 
 class CRuleProgram;
 
@@ -107,6 +109,12 @@ public:
     }
     // The length in bytes of test `test`.
     std::uint32_t TestLength(std::uint16_t test) const { return test_lengths_.GetAt(test); }
+    // The operand of test `test` when it is HasAttr or IsAttr (or a Not
+    // form) with a value in the constant table, made once; null otherwise.
+    const CAttrOperand* OperandOf(std::uint16_t test) const {
+        const std::optional<CAttrOperand>& operand = operands_.GetAt(test);
+        return operand.has_value() ? &*operand : nullptr;
+    }
 
 private:
     CDynArray<Rule> rules_;
@@ -115,5 +123,6 @@ private:
     // Per code offset, the test's number plus one; 0 where no test is.
     CDynArray<std::uint16_t> tests_at_;
     CDynArray<std::uint8_t> test_lengths_;
+    CDynArray<std::optional<CAttrOperand>> operands_;
     std::uint16_t test_count_ = 0;
 };

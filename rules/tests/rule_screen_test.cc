@@ -77,6 +77,9 @@ TEST_F(RuleScreenTest, ScreenedRulesDoWhatEveryInstructionDoes) {
     // A first test of a global, which is never asked ahead.
     code.Rule(5, {{{"GlobalEqual", {0, one}}}, {IsA(kPosAdjective)}}, {Mark(':')});
     code.Emit("Return");
+    CRuleProgram program;
+    ASSERT_TRUE(program.Load(code.Image(kRulesetTopTraverse, "r")));
+    ASSERT_FALSE(program.Index().IsEmpty()) << "the program is laid out for screening";
 
     for (const std::uint8_t kind : {kRulesetTopTraverse, kRulesetDepthTraverse}) {
         Put("r", code, kind);
