@@ -116,6 +116,11 @@ public:
     // what a test's handler answered.
     std::int32_t ScreenRules(std::int32_t number);
 
+    // Runs the PushConstant and the comparison that follow an attribute's
+    // value in a test of the rule index. Answers 0, or what a handler
+    // answered.
+    std::int32_t Compare();
+
     // Status 5: the run ends. Answers kEnded.
     std::int32_t Fault();
     // Status 3002 (kStatusOutgrown): the run ends. Answers kEnded.

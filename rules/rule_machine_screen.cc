@@ -114,3 +114,14 @@ CNodeRef CRuleMachine::TestedNode(std::uint32_t testPc) {
     pc = resume;
     return node;
 }
+
+std::int32_t CRuleMachine::Compare() {
+    // The index has found both instructions inside the code.
+    for (int i = 0; i < 2; ++i) {
+        const std::int32_t result = RuleOpHandlers()[code[pc++]](*this);
+        if (result != 0) {
+            return result;
+        }
+    }
+    return 0;
+}

@@ -330,7 +330,18 @@ std::int32_t OpSetNodeRefAttr(CRuleMachine& m) {
     return 0;
 }
 
-std::int32_t OpPushSynthAttr(CRuleMachine& m) {
+std::int32_t OpPushProdSynth(CRuleMachine& m) {
+    std::uint16_t access = 0;
+    std::int16_t attribute = 0;
+    if (!ReadRegister(m, m.working) || !m.ReadIndex(access) || !m.ReadWord(attribute)) {
+        return m.Fault();
+    }
+    return m.Push(m.working.GetSynthAttr(m.AccessPath(access), attribute)) ? 0 : m.Fault();
+}
+
+namespace {
+
+std::int32_t PushSynthAttr(CRuleMachine& m) {
     CRuleMachine::PathSteps path;
     std::uint16_t access = 0;
     std::int16_t attribute = 0;
@@ -341,16 +352,7 @@ std::int32_t OpPushSynthAttr(CRuleMachine& m) {
     return m.Push(m.working.GetSynthAttr(m.AccessPath(access), attribute)) ? 0 : m.Fault();
 }
 
-std::int32_t OpPushProdSynth(CRuleMachine& m) {
-    std::uint16_t access = 0;
-    std::int16_t attribute = 0;
-    if (!ReadRegister(m, m.working) || !m.ReadIndex(access) || !m.ReadWord(attribute)) {
-        return m.Fault();
-    }
-    return m.Push(m.working.GetSynthAttr(m.AccessPath(access), attribute)) ? 0 : m.Fault();
-}
-
-std::int32_t OpPushStringAttr(CRuleMachine& m) {
+std::int32_t PushStringAttr(CRuleMachine& m) {
     CRuleMachine::PathSteps path;
     std::uint16_t access = 0;
     std::int16_t selector = 0;
@@ -362,6 +364,22 @@ std::int32_t OpPushStringAttr(CRuleMachine& m) {
     const CAttrValue text = m.working.GetStringAttr(
         m.AccessPath(access), static_cast<std::uint8_t>(selector), m.Value(value).ToText());
     return m.Push(text) ? 0 : m.Fault();
+}
+
+} // namespace
+
+std::int32_t OpPushSynthAttr(CRuleMachine& m) {
+    return m.RememberedTest([&m](std::uint16_t test) {
+        const std::int32_t pushed = PushSynthAttr(m);
+        return test == CRuleIndex::kNoTest || pushed != 0 ? pushed : m.Compare();
+    });
+}
+
+std::int32_t OpPushStringAttr(CRuleMachine& m) {
+    return m.RememberedTest([&m](std::uint16_t test) {
+        const std::int32_t pushed = PushStringAttr(m);
+        return test == CRuleIndex::kNoTest || pushed != 0 ? pushed : m.Compare();
+    });
 }
 
 std::int32_t OpChangeWord(CRuleMachine& m) {

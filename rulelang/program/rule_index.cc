@@ -85,13 +85,10 @@ public:
         }
         // The tests inside alternatives, after those that start them.
         for (std::uint32_t i = 0; i < later_.GetCount(); ++i) {
-            std::uint32_t next = 0;
-            if (!program_.NextInstruction(later_.GetAt(i), next)) {
-                return false;
-            }
-            NumberTest(later_.GetAt(i), next);
+            NumberTest(later_.GetAt(i), later_ends_.GetAt(i));
         }
-        return tests_.GetStatus() == 0 && later_.GetStatus() == 0;
+        return tests_.GetStatus() == 0 && test_ends_.GetStatus() == 0 && later_.GetStatus() == 0 &&
+               later_ends_.GetStatus() == 0;
     }
 
     // Fills the numbers of the tests by their offsets, their lengths and
@@ -108,9 +105,8 @@ public:
             }
         }
         for (std::uint32_t i = 0; i < tests_.GetCount(); ++i) {
-            std::uint32_t next = 0;
-            program_.NextInstruction(tests_.GetAt(i), next);
-            if (!lengths.Add(static_cast<std::uint8_t>(next - tests_.GetAt(i))) ||
+            const std::uint32_t length = test_ends_.GetAt(i) - tests_.GetAt(i);
+            if (length > 0xFF || !lengths.Add(static_cast<std::uint8_t>(length)) ||
                 !operands.Add(Operand(tests_.GetAt(i)))) {
                 return false;
             }
@@ -268,7 +264,10 @@ private:
                        code_[next] == kOpJumpIfFalse) {
                 alternative.after_test = static_cast<std::uint16_t>(next + 3);
                 alternative.test = NumberTest(pc, next);
-            } else if (IsScreeningTest(opcode) && !later_.Add(pc)) {
+            } else if (IsScreeningTest(opcode) && (!later_.Add(pc) || !later_ends_.Add(next))) {
+                return false;
+            } else if (std::uint32_t end = 0;
+                       ComparisonEnd(pc, next, end) && (!later_.Add(pc) || !later_ends_.Add(end))) {
                 return false;
             }
             pc = next;
@@ -310,6 +309,21 @@ private:
         return pc == end && end > start && code_[last] == kOpRuleSucceed;
     }
 
+    // Whether the instruction at `pc` (ending at `next`) reads an attribute
+    // that PushConstant and CompareEqual or CompareNotEqual then compare:
+    // the three make one test, which ends at `end`.
+    bool ComparisonEnd(std::uint32_t pc, std::uint32_t next, std::uint32_t& end) const {
+        std::uint32_t compare = 0;
+        if ((code_[pc] != kOpPushSynthAttr && code_[pc] != kOpPushStringAttr) || next >= length_ ||
+            code_[next] != kOpPushConstant || !program_.NextInstruction(next, compare) ||
+            compare >= length_ ||
+            (code_[compare] != kOpCompareEqual && code_[compare] != kOpCompareNotEqual)) {
+            return false;
+        }
+        end = compare + 1;
+        return true;
+    }
+
     // The number of the test whose bytes run from `pc` to `next`, noted for
     // its offset.
     std::uint16_t NumberTest(std::uint32_t pc, std::uint32_t next) {
@@ -324,15 +338,15 @@ private:
         const std::uint32_t size = next - pc;
         for (std::uint32_t i = 0; i < tests_.GetCount(); ++i) {
             const std::uint32_t seen = tests_.GetAt(i);
-            std::uint32_t seen_next = 0;
-            if (program_.NextInstruction(seen, seen_next) && seen_next - seen == size &&
+            if (test_ends_.GetAt(i) - seen == size &&
                 std::memcmp(code_ + seen, code_ + pc, size) == 0) {
                 return static_cast<std::uint16_t>(i);
             }
         }
         // Numbers stay below kNoTest, and below the 0xFFFF that the offset
         // table stores as the number plus one.
-        if (tests_.GetCount() >= CRuleIndex::kNoTest - 1u || !tests_.Add(pc)) {
+        if (tests_.GetCount() >= CRuleIndex::kNoTest - 1u || !tests_.Add(pc) ||
+            !test_ends_.Add(next)) {
             return CRuleIndex::kNoTest;
         }
         return static_cast<std::uint16_t>(tests_.GetCount() - 1);
@@ -344,10 +358,14 @@ private:
     CDynArray<CRuleIndex::Rule>& rules_;
     CDynArray<CRuleIndex::Alternative>& alternatives_;
     CDynArray<std::uint16_t>& screens_;
-    // The offset of each numbered test's first occurrence.
+    // The offset of each numbered test's first occurrence, and the offset
+    // after it.
     CDynArray<std::uint32_t> tests_;
-    // The offsets of the tests inside alternatives that do not start them.
+    CDynArray<std::uint32_t> test_ends_;
+    // The offsets of the tests inside alternatives that do not start them,
+    // and the offsets after them.
     CDynArray<std::uint32_t> later_;
+    CDynArray<std::uint32_t> later_ends_;
     // Every numbered test's offset and its number.
     CDynArray<std::uint32_t> places_;
     CDynArray<std::uint16_t> numbers_;

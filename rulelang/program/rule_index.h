@@ -97,12 +97,14 @@ public:
     std::uint16_t ScreenAt(std::uint32_t index) const { return screens_.GetAt(index); }
     // How many distinct tests the alternatives hold.
     std::uint16_t TestCount() const { return test_count_; }
-    // The number of the test at code offset `pc` when it is a test of the
-    // kinds that may be asked ahead (HasAttr, IsAttr, NodeType, PunctType, a
-    // child count, a node's existence, plain or negated) inside an
-    // alternative; kNoTest otherwise. Every test of the same bytes has the
-    // same number, whether it starts an alternative or not; the tests that
-    // start alternatives are numbered first.
+    // The number of the test at code offset `pc` when it is inside an
+    // alternative and a test of the kinds that may be asked ahead (HasAttr,
+    // IsAttr, NodeType, PunctType, a child count, a node's existence, plain
+    // or negated) or an attribute's value compared with a constant
+    // (PushSynthAttr or PushStringAttr, PushConstant, CompareEqual or
+    // CompareNotEqual: one test of three instructions); kNoTest otherwise. Every test of the same
+    // bytes has the same number, whether it starts an alternative or not; the tests that start
+    // alternatives are numbered first.
     std::uint16_t TestAt(std::uint32_t pc) const {
         const std::uint16_t number = tests_at_.GetAt(pc);
         return number != 0 ? static_cast<std::uint16_t>(number - 1) : kNoTest;

@@ -105,9 +105,17 @@ TEST(RuleIndexTest, NumbersFirstTestsAndAsksEachOfARuleOnce) {
     EXPECT_EQ(index.RuleAt(-1), nullptr);
 
     // The tests after the first ones: "2.IsAttr Noun", "2.NodeType
-    // NounPhrase", "2.IsAttr Verb" (twice) and the same "1.IsAttr Verb" as
+    // NounPhrase", the attribute compared with a constant (three
+    // instructions), "2.IsAttr Verb" (twice) and the same "1.IsAttr Verb" as
     // rule 1 starts with.
-    EXPECT_EQ(index.TestCount(), 7u);
+    EXPECT_EQ(index.TestCount(), 8u);
+    const CRuleIndex::Alternative& synth =
+        index.AlternativeAt(index.RuleAt(1)->first_alternative + 2);
+    EXPECT_EQ(index.TestAt(synth.after_test), 6u);
+    EXPECT_EQ(index.TestLength(6), 7u + 3u + 1u) << "PushSynthAttr, PushConstant, CompareEqual";
+    EXPECT_EQ(index.OperandOf(6), nullptr);
+    ASSERT_NE(index.OperandOf(1), nullptr);
+    EXPECT_EQ(index.OperandOf(1)->GetPartOfSpeech(), kNoun);
     const CRuleIndex::Rule& first = *index.RuleAt(0);
     const CRuleIndex::Alternative& noun = index.AlternativeAt(first.first_alternative + 1);
     EXPECT_EQ(index.TestAt(noun.start), 1u);
