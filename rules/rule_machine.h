@@ -176,9 +176,7 @@ public:
         bool holds = false;
         if (Recall(test, holds)) {
             pc = start + index->TestLength(test);
-            if (!HoldsTestedNode(test)) {
-                working = TestedNode(start);
-            }
+            LookAt(test, start);
             return PushTruth(holds) ? 0 : Fault();
         }
         const std::int32_t result = run(test);
@@ -212,12 +210,17 @@ private:
         holding_[test / 64] = holds ? holding_[test / 64] | bit : holding_[test / 64] & ~bit;
         tested_nodes_[test] = working.GetNode();
     }
-    // Whether the working node is the one test `test` looked at when it was
-    // answered since the rules last started. The tree has not changed
-    // since, so that node is still in it: comparing the addresses is enough.
-    bool HoldsTestedNode(std::uint16_t test) const {
+    // The working node becomes the node that test `test` at `testPc` looks
+    // at: when the test was answered since the rules last started, the node
+    // it looked at then, which is still in the tree, for the tree has not
+    // changed since; otherwise found again from the test's node path.
+    void LookAt(std::uint16_t test, std::uint32_t testPc) {
         bool holds = false;
-        return Recall(test, holds) && tested_nodes_[test] == working.GetNode();
+        if (!Recall(test, holds)) {
+            working = TestedNode(testPc);
+        } else if (tested_nodes_[test] != working.GetNode()) {
+            working = CNodeRef(tested_nodes_[test]);
+        }
     }
     // Whether each test of `mask` (bit t: test t below 64) is answered and
     // fails.
@@ -236,7 +239,6 @@ private:
     // started; in `holding_`, it holds.
     std::array<std::uint64_t, kAnswerWords> answered_{};
     std::array<std::uint64_t, kAnswerWords> holding_{};
-    // Per answered test, the node it looked at (only compared, never
-    // followed).
-    std::array<const CParseNode*, kRememberedTests> tested_nodes_{};
+    // Per answered test, the node it looked at.
+    std::array<CParseNode*, kRememberedTests> tested_nodes_{};
 };

@@ -76,8 +76,8 @@ std::int32_t CRuleMachine::ScreenRules(std::int32_t number) {
         pc = rule->begin + 3u;
         ++number;
     }
-    if (looked != nullptr && !HoldsTestedNode(looked->test)) {
-        working = TestedNode(looked->start);
+    if (looked != nullptr) {
+        LookAt(looked->test, looked->start);
     }
     return 0;
 }
