@@ -6,6 +6,7 @@
 
 #include "model/node_position.h"
 #include "model/node_ref.h"
+#include "rulelang/program/opcode_table.h"
 #include "rulelang/vocabulary/attr_value.h"
 #include "rules/rule_activation.h"
 #include "rules/rule_op_handlers.h"
@@ -170,6 +171,9 @@ public:
     // pushed, pc goes past it and the working node becomes the node it looks
     // at. Otherwise `run`(its number or kNoTest) runs it (answering 0 or
     // the run's end) and, inside an alternative, its answer is remembered.
+    // Either way, an answer inside an alternative that a JumpIfFalse takes
+    // next goes straight to where that jump goes, off the stack again
+    // (unless screening asked the test).
     template <typename Run> std::int32_t RememberedTest(Run run) {
         const std::uint32_t start = pc - 1;
         const std::uint16_t test = index != nullptr ? index->TestAt(start) : CRuleIndex::kNoTest;
@@ -177,13 +181,20 @@ public:
         if (Recall(test, holds)) {
             pc = start + index->TestLength(test);
             LookAt(test, start);
-            return PushTruth(holds) ? 0 : Fault();
+            return JumpOn(holds) || PushTruth(holds) ? 0 : Fault();
         }
         const std::int32_t result = run(test);
-        if (result == 0 && test < kRememberedTests && act->depth != 0) {
-            Remember(test, act->stack[act->depth - 1].GetNumberField() != 0);
+        if (result != 0 || test == CRuleIndex::kNoTest || act->depth == 0) {
+            return result;
         }
-        return result;
+        holds = act->stack[act->depth - 1].GetNumberField() != 0;
+        if (test < kRememberedTests) {
+            Remember(test, holds);
+        }
+        if (JumpOn(holds)) {
+            --act->depth;
+        }
+        return 0;
     }
 
 private:
@@ -222,6 +233,16 @@ private:
             working = CNodeRef(tested_nodes_[test]);
         }
     }
+    // When the instruction at pc is a JumpIfFalse whole in the code and no
+    // screening asks: takes it on `holds` as it would (to its target when
+    // false, past it when true) and answers true.
+    bool JumpOn(bool holds) {
+        if (asking_ || pc >= code_length || code_length - pc < 3 || code[pc] != kOpJumpIfFalse) {
+            return false;
+        }
+        pc = holds ? pc + 3 : static_cast<std::uint32_t>(code[pc + 1] | code[pc + 2] << 8);
+        return true;
+    }
     // Whether each test of `mask` (bit t: test t below 64) is answered and
     // fails.
     bool AllFail(std::uint64_t mask) const { return (mask & ~(answered_[0] & ~holding_[0])) == 0; }
@@ -241,4 +262,7 @@ private:
     std::array<std::uint64_t, kAnswerWords> holding_{};
     // Per answered test, the node it looked at.
     std::array<CParseNode*, kRememberedTests> tested_nodes_{};
+    // Set while screening asks a test out of line (Ask), which wants the
+    // answer on the stack.
+    bool asking_ = false;
 };

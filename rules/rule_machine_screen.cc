@@ -85,7 +85,9 @@ std::int32_t CRuleMachine::ScreenRules(std::int32_t number) {
 std::int32_t CRuleMachine::Ask(const CRuleIndex::Alternative& alternative, bool& holds) {
     const std::uint32_t resume = pc;
     pc = alternative.start + 1u;
+    asking_ = true;
     const std::int32_t result = RuleOpHandlers()[code[alternative.start]](*this);
+    asking_ = false;
     if (result != 0) {
         return result;
     }
