@@ -167,37 +167,57 @@ public:
     // A test handler's run of a test that may be remembered (HasAttr,
     // IsAttr, NodeType, PunctType, ChildCount, NodeExists and their Not
     // forms): with a rule index, a test inside an alternative that was
-    // answered since the rules last started is not run again; its answer is
-    // pushed, pc goes past it and the working node becomes the node it looks
-    // at. Otherwise `run`(its number or kNoTest) runs it (answering 0 or
-    // the run's end) and, inside an alternative, its answer is remembered.
-    // Either way, an answer inside an alternative that a JumpIfFalse takes
-    // next goes straight to where that jump goes, off the stack again
-    // (unless screening asked the test).
+    // answered since the rules last started is not run again: pc goes past
+    // it and the working node becomes the node it looks at. Otherwise
+    // `run`(its number or kNoTest, the answer) runs it, answering 0 or the
+    // run's end, and, inside an alternative, its answer is remembered. The
+    // answer is pushed; but inside an alternative, when a JumpIfFalse comes
+    // next (and screening does not ask), that jump is taken at once as it
+    // would take the answer.
     template <typename Run> std::int32_t RememberedTest(Run run) {
+        return Answered(TestHere(), run);
+    }
+    // PushSynthAttr and PushStringAttr (`push`): inside an alternative, with
+    // the PushConstant and the comparison after them, one test for
+    // RememberedTest; otherwise the one instruction.
+    std::int32_t ComparedAttribute(std::int32_t (*push)(CRuleMachine&)) {
+        const std::uint16_t test = TestHere();
+        if (test == CRuleIndex::kNoTest) {
+            return push(*this);
+        }
+        return Answered(test, [this, push](std::uint16_t, bool& holds) {
+            std::int32_t result = push(*this);
+            if (result == 0) {
+                result = Compare();
+            }
+            return result != 0 || PopTruth(holds) ? result : Fault();
+        });
+    }
+
+private:
+    // The number of the test whose opcode was just read (pc is past it);
+    // kNoTest without an index.
+    std::uint16_t TestHere() const {
+        return index != nullptr ? index->TestAt(pc - 1) : CRuleIndex::kNoTest;
+    }
+    template <typename Run> std::int32_t Answered(std::uint16_t test, Run run) {
         const std::uint32_t start = pc - 1;
-        const std::uint16_t test = index != nullptr ? index->TestAt(start) : CRuleIndex::kNoTest;
         bool holds = false;
         if (Recall(test, holds)) {
             pc = start + index->TestLength(test);
             LookAt(test, start);
-            return JumpOn(holds) || PushTruth(holds) ? 0 : Fault();
+        } else {
+            const std::int32_t result = run(test, holds);
+            if (result != 0) {
+                return result;
+            }
+            if (test < kRememberedTests) {
+                Remember(test, holds);
+            }
         }
-        const std::int32_t result = run(test);
-        if (result != 0 || test == CRuleIndex::kNoTest || act->depth == 0) {
-            return result;
-        }
-        holds = act->stack[act->depth - 1].GetNumberField() != 0;
-        if (test < kRememberedTests) {
-            Remember(test, holds);
-        }
-        if (JumpOn(holds)) {
-            --act->depth;
-        }
-        return 0;
+        return (test != CRuleIndex::kNoTest && JumpOn(holds)) || PushTruth(holds) ? 0 : Fault();
     }
 
-private:
     // How many tests keep their answers; tests numbered beyond are asked
     // each time.
     static constexpr std::uint32_t kRememberedTests = 512;
@@ -233,11 +253,13 @@ private:
             working = CNodeRef(tested_nodes_[test]);
         }
     }
-    // When the instruction at pc is a JumpIfFalse whole in the code and no
-    // screening asks: takes it on `holds` as it would (to its target when
-    // false, past it when true) and answers true.
+    // When the instruction at pc is a JumpIfFalse whole in the code, the
+    // answer would have found room on the stack and no screening asks:
+    // takes the jump on `holds` as it would (to its target when false, past
+    // it when true) and answers true.
     bool JumpOn(bool holds) {
-        if (asking_ || pc >= code_length || code_length - pc < 3 || code[pc] != kOpJumpIfFalse) {
+        if (asking_ || act->depth >= CRuleActivation::kStackSize || pc >= code_length ||
+            code_length - pc < 3 || code[pc] != kOpJumpIfFalse) {
             return false;
         }
         pc = holds ? pc + 3 : static_cast<std::uint32_t>(code[pc + 1] | code[pc + 2] << 8);

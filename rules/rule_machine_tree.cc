@@ -32,10 +32,13 @@ bool ReadOperand(CRuleMachine& m, std::optional<CAttrOperand>& operand) {
     return true;
 }
 
+// The node tests below answer 0 with their answer in `truth`, for
+// CRuleMachine::RememberedTest to push or act on, or the run's end.
+
 // HasAttr and IsAttr with their Not forms: path, access path, operand. The
 // operand of test `test` of the rule index is made already.
 template <bool (CNodeRef::*Test)(const CAccessPath&, const CAttrOperand&) const>
-std::int32_t AttrTest(CRuleMachine& m, bool negated, std::uint16_t test) {
+std::int32_t AttrTest(CRuleMachine& m, bool negated, std::uint16_t test, bool& truth) {
     const std::uint32_t start = m.pc - 1;
     const CAttrOperand* made = test != CRuleIndex::kNoTest ? m.index->OperandOf(test) : nullptr;
     CRuleMachine::PathSteps path;
@@ -53,14 +56,14 @@ std::int32_t AttrTest(CRuleMachine& m, bool negated, std::uint16_t test) {
     }
     m.working = m.NodeAt(path);
     const bool answer = (m.working.*Test)(m.AccessPath(access), *made);
-    const bool truth = negated ? !m.working.IsEmpty() && !answer : answer;
-    return m.PushTruth(truth) ? 0 : m.Fault();
+    truth = negated ? !m.working.IsEmpty() && !answer : answer;
+    return 0;
 }
 
 // GroupNode and PunctNode with their Not forms: path, access path, code;
 // the node at the path is followed further by the access path's node path.
 template <std::int32_t (CNodeRef::*Code)() const>
-std::int32_t CodeTest(CRuleMachine& m, bool negated) {
+std::int32_t CodeTest(CRuleMachine& m, bool negated, bool& truth) {
     CRuleMachine::PathSteps path;
     std::uint16_t access = 0;
     std::int16_t code = 0;
@@ -71,8 +74,8 @@ std::int32_t CodeTest(CRuleMachine& m, bool negated) {
     const CNodePathRef& nodePath = m.AccessPath(access).GetNodePath();
     // Most tests ask the node itself, which needs no walk.
     m.working = nodePath.GetStepCount() == 0 ? std::move(node) : node.Resolve(nodePath);
-    const bool truth = !m.working.IsEmpty() && ((m.working.*Code)() == code) != negated;
-    return m.PushTruth(truth) ? 0 : m.Fault();
+    truth = !m.working.IsEmpty() && ((m.working.*Code)() == code) != negated;
+    return 0;
 }
 
 std::int32_t GlobalTest(CRuleMachine& m, bool negated) {
@@ -85,7 +88,7 @@ std::int32_t GlobalTest(CRuleMachine& m, bool negated) {
     return m.PushTruth(equal != negated) ? 0 : m.Fault();
 }
 
-std::int32_t ChildCountTest(CRuleMachine& m, bool negated) {
+std::int32_t ChildCountTest(CRuleMachine& m, bool negated, bool& truth) {
     CRuleMachine::PathSteps path;
     std::int16_t count = 0;
     if (!m.ReadPath(path) || !m.ReadWord(count)) {
@@ -93,8 +96,8 @@ std::int32_t ChildCountTest(CRuleMachine& m, bool negated) {
     }
     m.working = m.NodeAt(path);
     const bool equal = m.working.GetChildCount() == count;
-    const bool truth = negated ? !m.working.IsEmpty() && !equal : equal;
-    return m.PushTruth(truth) ? 0 : m.Fault();
+    truth = negated ? !m.working.IsEmpty() && !equal : equal;
+    return 0;
 }
 
 std::int32_t AgreesWithTest(CRuleMachine& m, bool negated) {
@@ -183,43 +186,51 @@ bool ReadRegister(CRuleMachine& m, CNodeRef& node) {
 } // namespace
 
 std::int32_t OpHasAttr(CRuleMachine& m) {
-    return m.RememberedTest(
-        [&m](std::uint16_t test) { return AttrTest<&CNodeRef::HasAttr>(m, false, test); });
+    return m.RememberedTest([&m](std::uint16_t test, bool& truth) {
+        return AttrTest<&CNodeRef::HasAttr>(m, false, test, truth);
+    });
 }
 
 std::int32_t OpIsAttr(CRuleMachine& m) {
-    return m.RememberedTest(
-        [&m](std::uint16_t test) { return AttrTest<&CNodeRef::IsAttr>(m, false, test); });
+    return m.RememberedTest([&m](std::uint16_t test, bool& truth) {
+        return AttrTest<&CNodeRef::IsAttr>(m, false, test, truth);
+    });
 }
 
 std::int32_t OpNotHasAttr(CRuleMachine& m) {
-    return m.RememberedTest(
-        [&m](std::uint16_t test) { return AttrTest<&CNodeRef::HasAttr>(m, true, test); });
+    return m.RememberedTest([&m](std::uint16_t test, bool& truth) {
+        return AttrTest<&CNodeRef::HasAttr>(m, true, test, truth);
+    });
 }
 
 std::int32_t OpNotIsAttr(CRuleMachine& m) {
-    return m.RememberedTest(
-        [&m](std::uint16_t test) { return AttrTest<&CNodeRef::IsAttr>(m, true, test); });
+    return m.RememberedTest([&m](std::uint16_t test, bool& truth) {
+        return AttrTest<&CNodeRef::IsAttr>(m, true, test, truth);
+    });
 }
 
 std::int32_t OpGroupNode(CRuleMachine& m) {
-    return m.RememberedTest(
-        [&m](std::uint16_t) { return CodeTest<&CNodeRef::GetNodeType>(m, false); });
+    return m.RememberedTest([&m](std::uint16_t, bool& truth) {
+        return CodeTest<&CNodeRef::GetNodeType>(m, false, truth);
+    });
 }
 
 std::int32_t OpNotGroupNode(CRuleMachine& m) {
-    return m.RememberedTest(
-        [&m](std::uint16_t) { return CodeTest<&CNodeRef::GetNodeType>(m, true); });
+    return m.RememberedTest([&m](std::uint16_t, bool& truth) {
+        return CodeTest<&CNodeRef::GetNodeType>(m, true, truth);
+    });
 }
 
 std::int32_t OpPunctNode(CRuleMachine& m) {
-    return m.RememberedTest(
-        [&m](std::uint16_t) { return CodeTest<&CNodeRef::GetPunctType>(m, false); });
+    return m.RememberedTest([&m](std::uint16_t, bool& truth) {
+        return CodeTest<&CNodeRef::GetPunctType>(m, false, truth);
+    });
 }
 
 std::int32_t OpNotPunctNode(CRuleMachine& m) {
-    return m.RememberedTest(
-        [&m](std::uint16_t) { return CodeTest<&CNodeRef::GetPunctType>(m, true); });
+    return m.RememberedTest([&m](std::uint16_t, bool& truth) {
+        return CodeTest<&CNodeRef::GetPunctType>(m, true, truth);
+    });
 }
 
 std::int32_t OpGlobalEqual(CRuleMachine& m) {
@@ -231,11 +242,13 @@ std::int32_t OpNotGlobalEqual(CRuleMachine& m) {
 }
 
 std::int32_t OpChildCount(CRuleMachine& m) {
-    return m.RememberedTest([&m](std::uint16_t) { return ChildCountTest(m, false); });
+    return m.RememberedTest(
+        [&m](std::uint16_t, bool& truth) { return ChildCountTest(m, false, truth); });
 }
 
 std::int32_t OpNotChildCount(CRuleMachine& m) {
-    return m.RememberedTest([&m](std::uint16_t) { return ChildCountTest(m, true); });
+    return m.RememberedTest(
+        [&m](std::uint16_t, bool& truth) { return ChildCountTest(m, true, truth); });
 }
 
 std::int32_t OpAgreesWith(CRuleMachine& m) {
@@ -255,13 +268,14 @@ std::int32_t OpNotIsParticleOf(CRuleMachine& m) {
 }
 
 std::int32_t OpNodeExists(CRuleMachine& m) {
-    return m.RememberedTest([&m](std::uint16_t) {
+    return m.RememberedTest([&m](std::uint16_t, bool& truth) {
         CRuleMachine::PathSteps path;
         if (!m.ReadPath(path)) {
             return m.Fault();
         }
         m.working = m.NodeAt(path);
-        return m.PushTruth(!m.working.IsEmpty()) ? 0 : m.Fault();
+        truth = !m.working.IsEmpty();
+        return 0;
     });
 }
 
@@ -369,17 +383,11 @@ std::int32_t PushStringAttr(CRuleMachine& m) {
 } // namespace
 
 std::int32_t OpPushSynthAttr(CRuleMachine& m) {
-    return m.RememberedTest([&m](std::uint16_t test) {
-        const std::int32_t pushed = PushSynthAttr(m);
-        return test == CRuleIndex::kNoTest || pushed != 0 ? pushed : m.Compare();
-    });
+    return m.ComparedAttribute(&PushSynthAttr);
 }
 
 std::int32_t OpPushStringAttr(CRuleMachine& m) {
-    return m.RememberedTest([&m](std::uint16_t test) {
-        const std::int32_t pushed = PushStringAttr(m);
-        return test == CRuleIndex::kNoTest || pushed != 0 ? pushed : m.Compare();
-    });
+    return m.ComparedAttribute(&PushStringAttr);
 }
 
 std::int32_t OpChangeWord(CRuleMachine& m) {
