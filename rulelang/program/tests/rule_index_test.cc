@@ -128,13 +128,28 @@ TEST(RuleIndexTest, NumbersFirstTestsAndAsksEachOfARuleOnce) {
         << "1.IsAttr Verb, numbered as rule 1 starts with it";
 }
 
+// Rule 0 with one alternative and no tests, in the compiler's layout but
+// for the rule number that PushRuleAllowed carries and the RuleSucceed that
+// ends the production, and the Return.
+void RuleWithoutTests(RuleAssembler& code, std::int32_t allowed, bool succeeds) {
+    code.Emit("BeginRule", {0});
+    code.Emit("PushRuleAllowed", {allowed});
+    code.Emit("JumpIfFalse", {Label{"end"}});
+    code.Emit("Jump", {Label{"production"}});
+    code.Emit("Jump", {Label{"end"}});
+    code.Place("production");
+    code.Emit(kProduction.name, kProduction.operands);
+    if (succeeds) {
+        code.Emit("RuleSucceed");
+    }
+    code.Place("end");
+    code.Emit("Return");
+}
+
 TEST(RuleIndexTest, OtherLayoutsLeaveTheIndexEmpty) {
-    const auto rules = [](RuleAssembler& code) {
-        code.Rule(0, {{IsA(kNoun)}}, {kProduction});
-        code.Rule(1, {{IsA(kVerb)}, {IsA(kAdjective)}}, {kProduction});
-    };
     RuleAssembler sound;
-    rules(sound);
+    sound.Rule(0, {{IsA(kNoun)}}, {kProduction});
+    sound.Rule(1, {{IsA(kVerb)}, {IsA(kAdjective)}}, {kProduction});
     sound.Emit("Return");
     EXPECT_FALSE(Indexed(sound).IsEmpty());
     EXPECT_FALSE(Indexed(sound, kRulesetDepthTraverse).IsEmpty());
@@ -174,17 +189,7 @@ TEST(RuleIndexTest, OtherLayoutsLeaveTheIndexEmpty) {
              code.Emit("Return");
          }},
         {"a production that does not end in RuleSucceed",
-         [](RuleAssembler& code) {
-             code.Emit("BeginRule", {0});
-             code.Emit("PushRuleAllowed", {0});
-             code.Emit("JumpIfFalse", {Label{"end"}});
-             code.Emit("Jump", {Label{"production"}});
-             code.Emit("Jump", {Label{"end"}});
-             code.Place("production");
-             code.Emit(kProduction.name, kProduction.operands);
-             code.Place("end");
-             code.Emit("Return");
-         }},
+         [](RuleAssembler& code) { RuleWithoutTests(code, 0, false); }},
         {"a test that jumps past the next alternative",
          [](RuleAssembler& code) {
              code.Emit("BeginRule", {0});
@@ -200,17 +205,7 @@ TEST(RuleIndexTest, OtherLayoutsLeaveTheIndexEmpty) {
              code.Emit("Return");
          }},
         {"a rule allowed by another's number",
-         [](RuleAssembler& code) {
-             code.Emit("BeginRule", {0});
-             code.Emit("PushRuleAllowed", {1});
-             code.Emit("JumpIfFalse", {Label{"end"}});
-             code.Emit("Jump", {Label{"production"}});
-             code.Emit("Jump", {Label{"end"}});
-             code.Place("production");
-             code.Emit("RuleSucceed");
-             code.Place("end");
-             code.Emit("Return");
-         }},
+         [](RuleAssembler& code) { RuleWithoutTests(code, 1, true); }},
         {"a value left on the stack",
          [](RuleAssembler& code) {
              code.Rule(0, {{{"PushConstant", {0}}, IsA(kNoun)}}, {kProduction});
