@@ -71,7 +71,13 @@ public:
 
     // The node at `steps` from the current node; empty when a step finds
     // none or the current cursor stands on no node.
-    CNodeRef NodeAt(PathSteps steps) const { return act->current.NodeAtOrdinals(steps); }
+    CNodeRef NodeAt(PathSteps steps) const {
+        // The current node itself, which most tests ask, needs no walk.
+        if (steps.empty() || (steps.size() == 1 && steps[0] == 1)) {
+            return act->current.GetNode();
+        }
+        return act->current.NodeAtOrdinals(steps);
+    }
     // Node register `index`; an empty node for an index beyond the 32
     // registers (the compiler writes 255 for a node no test names).
     CNodeRef Register(std::uint8_t index) const {
