@@ -291,7 +291,7 @@ private:
     bool WalkProduction(std::uint32_t pc, std::uint32_t end) const {
         const std::uint32_t start = pc;
         std::uint32_t last = pc;
-        while (pc < end) {
+        while (pc < end && pc < length_) {
             const std::uint8_t opcode = code_[pc];
             std::uint32_t next = 0;
             if (!program_.NextInstruction(pc, next)) {

@@ -206,6 +206,17 @@ TEST(RuleIndexTest, OtherLayoutsLeaveTheIndexEmpty) {
          }},
         {"a rule allowed by another's number",
          [](RuleAssembler& code) { RuleWithoutTests(code, 1, true); }},
+        {"a rule that ends beyond the code",
+         [](RuleAssembler& code) {
+             code.Emit("BeginRule", {0});
+             code.Emit("PushRuleAllowed", {0});
+             code.Emit("JumpIfFalse", {60000});
+             code.Emit("Jump", {Label{"production"}});
+             code.Emit("Jump", {60000});
+             code.Place("production");
+             code.Emit("RuleSucceed");
+             code.Emit("Return");
+         }},
         {"a value left on the stack",
          [](RuleAssembler& code) {
              code.Rule(0, {{{"PushConstant", {0}}, IsA(kNoun)}}, {kProduction});
