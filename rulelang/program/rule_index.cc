@@ -88,7 +88,7 @@ public:
             NumberTest(later_.GetAt(i), later_ends_.GetAt(i));
         }
         return tests_.GetStatus() == 0 && test_ends_.GetStatus() == 0 && later_.GetStatus() == 0 &&
-               later_ends_.GetStatus() == 0;
+               later_ends_.GetStatus() == 0 && slots_.GetStatus() == 0;
     }
 
     // Fills the numbers of the tests by their offsets, their lengths and
@@ -335,21 +335,59 @@ private:
     }
 
     std::uint16_t FindNumber(std::uint32_t pc, std::uint32_t next) {
-        const std::uint32_t size = next - pc;
-        for (std::uint32_t i = 0; i < tests_.GetCount(); ++i) {
-            const std::uint32_t seen = tests_.GetAt(i);
-            if (test_ends_.GetAt(i) - seen == size &&
-                std::memcmp(code_ + seen, code_ + pc, size) == 0) {
+        // Numbers stay below kNoTest, and below the 0xFFFF that the offset
+        // table stores as the number plus one.
+        if (tests_.GetCount() >= CRuleIndex::kNoTest - 1u ||
+            (2 * (tests_.GetCount() + 1) > slots_.GetCount() && !Rehash())) {
+            return CRuleIndex::kNoTest;
+        }
+        const std::uint32_t mask = slots_.GetCount() - 1;
+        std::uint32_t slot = Hash(pc, next) & mask;
+        for (; slots_.GetAt(slot) != 0; slot = (slot + 1) & mask) {
+            const std::uint32_t i = slots_.GetAt(slot) - 1;
+            if (SameBytes(tests_.GetAt(i), test_ends_.GetAt(i), pc, next)) {
                 return static_cast<std::uint16_t>(i);
             }
         }
-        // Numbers stay below kNoTest, and below the 0xFFFF that the offset
-        // table stores as the number plus one.
-        if (tests_.GetCount() >= CRuleIndex::kNoTest - 1u || !tests_.Add(pc) ||
-            !test_ends_.Add(next)) {
+        if (!tests_.Add(pc) || !test_ends_.Add(next) ||
+            !slots_.SetAtGrow(slot, tests_.GetCount())) {
             return CRuleIndex::kNoTest;
         }
         return static_cast<std::uint16_t>(tests_.GetCount() - 1);
+    }
+
+    bool SameBytes(std::uint32_t a, std::uint32_t aEnd, std::uint32_t b, std::uint32_t bEnd) const {
+        return aEnd - a == bEnd - b && std::memcmp(code_ + a, code_ + b, aEnd - a) == 0;
+    }
+
+    // FNV-1a of the bytes from `pc` to `end`.
+    std::uint32_t Hash(std::uint32_t pc, std::uint32_t end) const {
+        std::uint32_t hash = 2166136261u;
+        for (; pc < end; ++pc) {
+            hash = (hash ^ code_[pc]) * 16777619u;
+        }
+        return hash;
+    }
+
+    // The slots of the numbered tests (a number plus one; 0 for none), at
+    // least twice as many as the tests, a power of two: made anew twice as
+    // large.
+    bool Rehash() {
+        const std::uint32_t size = slots_.GetCount() == 0 ? 256 : 2 * slots_.GetCount();
+        slots_.RemoveAll();
+        if (!slots_.SetAtGrow(size - 1, 0)) {
+            return false;
+        }
+        for (std::uint32_t i = 0; i < tests_.GetCount(); ++i) {
+            std::uint32_t slot = Hash(tests_.GetAt(i), test_ends_.GetAt(i)) & (size - 1);
+            while (slots_.GetAt(slot) != 0) {
+                slot = (slot + 1) & (size - 1);
+            }
+            if (!slots_.SetAtGrow(slot, i + 1)) {
+                return false;
+            }
+        }
+        return true;
     }
 
     const unsigned char* code_;
@@ -366,6 +404,8 @@ private:
     // and the offsets after them.
     CDynArray<std::uint32_t> later_;
     CDynArray<std::uint32_t> later_ends_;
+    // The numbered tests by their bytes' hash (Rehash).
+    CDynArray<std::uint32_t> slots_;
     // Every numbered test's offset and its number.
     CDynArray<std::uint32_t> places_;
     CDynArray<std::uint16_t> numbers_;
