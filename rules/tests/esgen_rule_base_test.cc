@@ -453,4 +453,25 @@ TEST_F(EsgenRuleBaseTest, AnUnknownNounIsSingular) {
     EXPECT_EQ(Target(noun, kAttrNumber), kValueNumSingular);
 }
 
+TEST_F(EsgenRuleBaseTest, EveryTraversalIsLaidOutForScreening) {
+    // A compiler whose layout the rule index no longer followed would leave
+    // every rule to be tried instruction by instruction.
+    int traversals = 0;
+    for (CDynString group = rules_.FirstRuleGroup(); group.GetLength() != 0;
+         group = rules_.NextRuleGroup(group)) {
+        for (CDynString name = rules_.FirstRulesetInGroup(group); name.GetLength() != 0;
+             name = rules_.NextRulesetInGroup(group, name)) {
+            CRuleProgram program;
+            ASSERT_TRUE(program.Load(rules_.GetCompiledImage(name))) << name.GetStr();
+            const std::uint8_t kind = program.Kind();
+            if (kind == kRulesetDepthTraverse || kind == kRulesetTopTraverse ||
+                kind == kRulesetRightReduce) {
+                ++traversals;
+                EXPECT_FALSE(program.Index().IsEmpty()) << name.GetStr();
+            }
+        }
+    }
+    EXPECT_GT(traversals, 10);
+}
+
 } // namespace
