@@ -64,12 +64,21 @@ protected:
     // for a sentence that ends in a question mark.
     static constexpr std::int32_t kIsQuestion = 0;
 
+    // The global "AddressType", which the engine sets from the option
+    // "Address".
+    static constexpr std::int32_t kAddressType = 5;
+
     // The sentence of the words between its boundaries, after "main"; a
-    // question when `question` is true.
-    CNodeRef Run(const std::vector<CNodeRef>& words, bool question = false) {
+    // question when `question` is true, spoken to whom `address` says
+    // (0: no option).
+    CNodeRef Run(const std::vector<CNodeRef>& words, bool question = false,
+                 std::int32_t address = 0) {
         const CNodeRef root = build_.Root({MakeBoundaryNode(true)});
         if (question) {
             root.SetGlobal(kIsQuestion, CAttrValue(kValueTrue));
+        }
+        if (address != 0) {
+            root.SetGlobal(kAddressType, CAttrValue(address));
         }
         for (const CNodeRef& word : words) {
             root.AppendChild(word);
@@ -333,6 +342,41 @@ TEST_F(EsgenClauseTest, AQuestionTakesItsSubjectBackBeforeTheVerb) {
     EXPECT_TRUE(statement.GetNodeRefAttr(Target(did, kAttrDOPron)).IsSame(object))
         << "the object pronoun is the verb's clitic";
     EXPECT_FALSE(Hidden(did));
+}
+
+// "you" follows the option "Address": the verb agrees with "usted" in
+// the third person and "usted" stays, after the verb in a question.
+TEST_F(EsgenClauseTest, YouIsWhomTheAddressSays) {
+    const struct {
+        std::int32_t address;
+        bool question;
+        std::int32_t person;
+        std::int32_t number;
+        const char* shape;
+    } cases[] = {
+        {kValueSxFamiliar, false, kValueSecondPerson, kValueNumSingular,
+         "Root(Start you Unknown eat NounPhrase(bread) End)"},
+        {kValueSxFormal, false, kValueThirdPerson, kValueNumSingular,
+         "Root(Start you Unknown eat NounPhrase(bread) End)"},
+        {kValueSxFormal, true, kValueThirdPerson, kValueNumSingular,
+         "Root(Start Unknown eat you NounPhrase(bread) End)"},
+        {kValueSxFamiliarPlural, false, kValueSecondPerson, kValueNumPlural,
+         "Root(Start you Unknown eat NounPhrase(bread) End)"},
+        {kValueSxFormalPlural, false, kValueThirdPerson, kValueNumPlural,
+         "Root(Start you Unknown eat NounPhrase(bread) End)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address);
+        const CNodeRef you = build_.Word("you");
+        const CNodeRef eat = Verb("eat", "comer", kPresent);
+        const CNodeRef root = Run({you, eat, build_.Word("bread")}, c.question, c.address);
+        EXPECT_EQ(Shape(root), c.shape);
+        EXPECT_TRUE(SubjectOf(root, eat).IsSame(you));
+        EXPECT_EQ(Target(you, kAttrPerson), c.person);
+        EXPECT_EQ(Target(you, kAttrNumber), c.number);
+        const bool kept = c.address == kValueSxFormal || c.address == kValueSxFormalPlural;
+        EXPECT_EQ(Hidden(you), !kept) << "\"usted\" and \"ustedes\" stay";
+    }
 }
 
 TEST_F(EsgenClauseTest, ToBeforeAnInfinitiveGoes) {

@@ -41,10 +41,12 @@ TEST(RunDirectoryTest, OptionFilesDeclareTheOptionsTheEngineActsOn) {
     struct Case {
         const char* file;
         std::vector<const char*> addresses;
+        const char* defaultAddress;
     };
+    // English to Spanish says "tú" unless asked otherwise.
     const std::vector<Case> cases = {
-        {"ES.bop", {"Familiar", "Formal", "Familiar Plural", "Formal Plural"}},
-        {"SE.bop", {"Familiar", "Formal"}},
+        {"ES.bop", {"Familiar", "Formal", "Familiar Plural", "Formal Plural"}, "Familiar"},
+        {"SE.bop", {"Familiar", "Formal"}, "Formal"},
     };
     for (const Case& c : cases) {
         const COptionSet options(CDynString((kRun + "/" + c.file).c_str()));
@@ -65,14 +67,14 @@ TEST(RunDirectoryTest, OptionFilesDeclareTheOptionsTheEngineActsOn) {
                       static_cast<std::int32_t>(i))
                 << c.file << " " << c.addresses[i];
         }
-        // Defaults: no marker, masculine author, indirect audience, formal
-        // address.
+        // Defaults: no marker, masculine author, indirect audience, the
+        // file's address.
         const CDynUIntArray& defaults = options.GetDefaults();
         ASSERT_EQ(defaults.GetCount(), 4u);
         EXPECT_EQ(defaults.GetAt(0), 0u);
         EXPECT_EQ(defaults.GetAt(1), 0u);
         EXPECT_EQ(defaults.GetAt(2), 0u);
-        EXPECT_EQ(options.GetValueName(address, defaults.GetAt(3), kLangEnglish), "Formal");
+        EXPECT_EQ(options.GetValueName(address, defaults.GetAt(3), kLangEnglish), c.defaultAddress);
     }
 }
 
