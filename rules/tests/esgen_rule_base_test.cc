@@ -379,6 +379,28 @@ TEST_F(EsgenClauseTest, YouIsWhomTheAddressSays) {
     }
 }
 
+// The possessive "'s" puts the owner after what it owns, with "of", and
+// goes; "'d" before a participle is "had", before another verb "would".
+// (The golden sentences show the Spanish: "el libro del autor", "había
+// comido", "comeríamos".)
+TEST_F(EsgenClauseTest, ApostropheSAndDStandForTheirWords) {
+    build_.Words().AddWord("of", {{"de", kPosPreposition}});
+    const CNodeRef owned = Run({build_.Word("the"), Noun("author", "autor", false, false),
+                                build_.Word("'s"), Noun("book", "libro", false, false)});
+    EXPECT_EQ(Shape(owned), "Root(Start NounPhrase(the book) of NounPhrase(the author) End)");
+
+    // The fake analyzer reads "had" and "would" as roots of their own, so
+    // the words show, not the tense they give.
+    Verb("had", "haber", kPreterite);
+    Verb("would", "querer", kPreterite);
+    const CNodeRef had =
+        Run({build_.Word("we"), build_.Word("'d"), Verb("eaten", "comer", kParticiple)});
+    EXPECT_EQ(Shape(had), "Root(Start we Unknown had Unknown eaten End)");
+    const CNodeRef would =
+        Run({build_.Word("we"), build_.Word("'d"), Verb("eat", "comer", kInfinitive)});
+    EXPECT_EQ(Shape(would), "Root(Start we Unknown would Unknown eat End)");
+}
+
 TEST_F(EsgenClauseTest, ToBeforeAnInfinitiveGoes) {
     const CNodeRef want = Verb("want", "querer", kPresent);
     const CNodeRef to = build_.Word("to");
