@@ -401,6 +401,15 @@ TEST_F(EsgenClauseTest, ApostropheSAndDStandForTheirWords) {
     EXPECT_EQ(Shape(would), "Root(Start we Unknown would Unknown eat End)");
 }
 
+// A noun before a noun goes after it with "of", and "the" with it when
+// the phrase has "the" ("la mesa de la cocina").
+TEST_F(EsgenClauseTest, ANounBeforeANounGoesAfterItWithOf) {
+    build_.Words().AddWord("of", {{"de", kPosPreposition}});
+    const CNodeRef root = Run({build_.Word("the"), Noun("kitchen", "cocina", false, true),
+                               Noun("table", "mesa", false, true)});
+    EXPECT_EQ(Shape(root), "Root(Start NounPhrase(the table) of NounPhrase(the kitchen) End)");
+}
+
 TEST_F(EsgenClauseTest, ToBeforeAnInfinitiveGoes) {
     const CNodeRef want = Verb("want", "querer", kPresent);
     const CNodeRef to = build_.Word("to");
