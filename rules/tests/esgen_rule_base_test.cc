@@ -464,6 +464,21 @@ TEST_F(EsgenClauseTest, APersonAsTheObjectTakesThePersonalA) {
     EXPECT_EQ(Shape(withThing), "Root(Start we Unknown see NounPhrase(bread) End)");
 }
 
+// A person's noun after "be" loses its article and agrees with the
+// subject, whose gender it takes ("She is a doctor.": "Es médica.").
+TEST_F(EsgenClauseTest, APersonsNounAfterBeAgreesWithTheSubject) {
+    // The noun feature "Human".
+    constexpr std::uint32_t kHuman = 1u << 14;
+    build_.Words().AddWord("doctor", {{"médico", kPosNoun, "", kHuman}});
+    build_.Words().AddWord("a", {{"un", kPosArticle}});
+    const CNodeRef she = build_.Word("she");
+    const CNodeRef article = build_.Word("a");
+    const CNodeRef doctor = build_.Word("doctor");
+    const CNodeRef root = Run({she, Verb("be", "ser", kPresent), article, doctor});
+    EXPECT_TRUE(Hidden(article)) << "es médica, not una médica";
+    EXPECT_TRUE(AgreesWith(root, doctor).IsSame(she));
+}
+
 TEST_F(EsgenClauseTest, ASentenceThatBeginsWithItsVerbIsAnImperative) {
     const CNodeRef eat = Verb("eat", "comer", kInfinitive);
     Run({eat, build_.Word("bread")});
