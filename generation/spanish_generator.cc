@@ -143,7 +143,15 @@ void CSpanishGenerator::InflectVerb(CNodeRef node, CNodeRef base, const CWordAna
         const std::uint8_t tense = verb.GetTenseCode();
         if (mood == kMoodImperative) {
             AccentForClitics(chain.Inner(), indirect.GetLength() != 0 && direct.GetLength() != 0);
-            chain.Inner() = chain.Inner() + indirect + direct;
+            // The first person plural drops its "s" before "se" and "nos"
+            // ("démoselo").
+            const CDynString clitics = indirect + direct;
+            if (chain.Inner().EndsWith("mos", CDynString::kExact) &&
+                (clitics.StartsWith("se", CDynString::kExact) ||
+                 clitics.StartsWith("nos", CDynString::kExact))) {
+                chain.Inner().CutEnd(1);
+            }
+            chain.Inner() = chain.Inner() + clitics;
         } else if ((modal != 0 || tense == kTenseInfinitive) && !perfect) {
             if (indirect.GetLength() != 0 && direct.GetLength() != 0) {
                 AccentInfinitive(chain.Inner());

@@ -108,6 +108,9 @@ TEST_F(SpanishFormsTest, CliticsBeforeTheVerbOrAttachedToIt) {
     const Attributes vosotros = {{kAttrMood, kValueImperative},
                                  {kAttrPerson, kValueSecondPerson},
                                  {kAttrNumber, kValueNumPlural}};
+    const Attributes nosotros = {{kAttrMood, kValueImperative},
+                                 {kAttrPerson, kValueFirstPerson},
+                                 {kAttrNumber, kValueNumPlural}};
     const Attributes ustedes = {{kAttrMood, kValueImperative},
                                 {kAttrPerson, kValueThirdPerson},
                                 {kAttrNumber, kValueNumPlural}};
@@ -130,6 +133,9 @@ TEST_F(SpanishFormsTest, CliticsBeforeTheVerbOrAttachedToIt) {
         {"dar", 1, ustedes, kMe, kLo, " + dénmelo"},
         {"comer", 3, ustedes, {}, kLo, " + cómanlo"},
         {"comer", 3, vosotros, {}, kLo, " + comedlo"},
+        // "Let's": the first person plural, without its "s" before "se".
+        {"comprar", 1, nosotros, {}, kLo, " + comprémoslo"},
+        {"comprar", 1, nosotros, kLe, kLo, " + comprémoselo"},
         // A form that has its accent keeps it alone.
         {"enviar", 20, imperative, kLe, kLo, " + envíaselo"},
         {"comer", 3, {{kAttrTense, kValueTnsGerund}}, {}, kLo, " + comiéndolo"},
