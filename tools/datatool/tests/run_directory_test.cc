@@ -45,8 +45,9 @@ TEST(RunDirectoryTest, OptionFilesDeclareTheOptionsTheEngineActsOn) {
         std::vector<const char*> addresses;
         const char* defaultAddress;
     };
+    // English to Spanish says "tú" unless asked otherwise.
     const std::vector<Case> cases = {
-        {"ES.bop", {"Familiar", "Formal", "Familiar Plural", "Formal Plural"}, "Formal"},
+        {"ES.bop", {"Familiar", "Formal", "Familiar Plural", "Formal Plural"}, "Familiar"},
         {"SE.bop", {"Familiar", "Formal"}, "Formal"},
         {"EF.bop", {"Familiar", "Formal"}, "Familiar"},
         {"FE.bop", {"Familiar", "Formal"}, "Formal"},
@@ -70,8 +71,8 @@ TEST(RunDirectoryTest, OptionFilesDeclareTheOptionsTheEngineActsOn) {
                       static_cast<std::int32_t>(i))
                 << c.file << " " << c.addresses[i];
         }
-        // Defaults: no marker, masculine author, indirect audience, and the
-        // direction's address ("tu" in French).
+        // Defaults: no marker, masculine author, indirect audience, the
+        // file's address.
         const CDynUIntArray& defaults = options.GetDefaults();
         ASSERT_EQ(defaults.GetCount(), 4u);
         EXPECT_EQ(defaults.GetAt(0), 0u);

@@ -122,6 +122,48 @@ TEST_F(LvtransEndToEnd, TranslatesTheGoldenSentences) {
     }
 }
 
+// "you" as the option "Address" says: "tú" by default, "usted", "vosotros"
+// or "ustedes" on request, with the verb's person, the clitics and "your"
+// to match. address.en-es.tsv holds a line of English and its Spanish
+// under each value, its first line naming the values.
+TEST_F(LvtransEndToEnd, SpeaksToWhomTheAddressOptionSays) {
+    std::istringstream lines(
+        ReadAll(std::string(LV_SOURCE_DIR) + "/data/samples/address.en-es.tsv"));
+    std::vector<std::vector<std::string>> rows;
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::vector<std::string> fields;
+        std::istringstream fieldStream(line);
+        std::string field;
+        while (std::getline(fieldStream, field, '\t')) {
+            fields.push_back(field);
+        }
+        ASSERT_EQ(fields.size(), 5u) << line;
+        rows.push_back(fields);
+    }
+    ASSERT_GT(rows.size(), 1u);
+    std::string source;
+    for (std::size_t row = 1; row < rows.size(); ++row) {
+        source += rows[row][0] + "\n";
+    }
+    const std::string input = Input(source);
+    for (std::size_t column = 1; column < rows[0].size(); ++column) {
+        const std::string& address = rows[0][column];
+        SCOPED_TRACE(address);
+        std::string expected;
+        for (std::size_t row = 1; row < rows.size(); ++row) {
+            expected += rows[row][column] + "\n";
+        }
+        EXPECT_EQ(Run({"--from", "en", "--to", "es", "--option", "Address=" + address, input}), 0)
+            << errors_;
+        EXPECT_EQ(output_, expected);
+        if (column == 1) {
+            EXPECT_EQ(Run({"--from", "en", "--to", "es", input}), 0) << errors_;
+            EXPECT_EQ(output_, expected) << "\"" << address << "\" is the default";
+        }
+    }
+}
+
 TEST_F(LvtransEndToEnd, MarksUnfoundWordsAsTheOptionSays) {
     const std::string input = Input("The zorblax sleeps.\n");
     EXPECT_EQ(Run({"--from", "en", "--to", "es", "--option", "Unfound Word Marker=[]", input}), 0)
