@@ -1,7 +1,12 @@
-// English-Spanish translation through lvtrans, the engine's own interface
-// in a fresh process, as a user runs it:
+// Translation through lvtrans, the engine's own interface in a fresh
+// process, as a user runs it:
 //
-//   bench_translation [text file]     default: bench/text/everyday.en.txt
+//   bench_translation [--from <code> --to <code>] [text file]
+//
+// The direction is English-Spanish unless --from and --to name another
+// (lvtrans's language codes; without --to, a source other than English
+// translates into English); the text is bench/text/everyday.<from>.txt
+// unless a file is named.
 //
 // Prints the words per second of translating the text one line per
 // Translate call on one processor, the start-up time of a fresh process
@@ -63,9 +68,44 @@ bool WriteOneSentence(const std::string& path, long count, const std::string& li
     return words == count;
 }
 
-bool Translate(const std::string& input, const std::string& output, platform::ChildRun& run) {
+// The direction and the text to translate.
+struct BenchSettings {
+    std::string from = "en";
+    std::string to;
+    std::string text;
+};
+
+// The settings of the command line; false on arguments it does not take.
+bool ReadSettings(int argc, char** argv, BenchSettings& settings) {
+    int next = 1;
+    while (next + 1 < argc &&
+           (std::string(argv[next]) == "--from" || std::string(argv[next]) == "--to")) {
+        (std::string(argv[next]) == "--from" ? settings.from : settings.to) = argv[next + 1];
+        next += 2;
+    }
+    if (settings.to.empty()) {
+        settings.to = settings.from == "en" ? "es" : "en";
+    }
+    if (next < argc) {
+        settings.text = argv[next++];
+    } else {
+        settings.text =
+            std::string(LV_SOURCE_DIR) + "/bench/text/everyday." + settings.from + ".txt";
+    }
+    return next == argc;
+}
+
+// The sentence of the start-up runs, in the source language.
+std::string StartUpSentence(const std::string& from) {
+    return from == "es" ? "El gato negro duerme en la casa blanca.\n"
+                        : "The black cat sleeps in the small house.\n";
+}
+
+bool Translate(const BenchSettings& settings, const std::string& input, const std::string& output,
+               platform::ChildRun& run) {
     const std::string program = std::string(LV_RUN_DIR) + "/lvtrans";
-    if (!platform::RunMeasured(program, {"--from", "en", "--to", "es", input}, output, run)) {
+    if (!platform::RunMeasured(program, {"--from", settings.from, "--to", settings.to, input},
+                               output, run)) {
         std::fprintf(stderr, "cannot start %s\n", program.c_str());
         return false;
     }
@@ -79,8 +119,12 @@ bool Translate(const std::string& input, const std::string& output, platform::Ch
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::string text =
-        argc > 1 ? argv[1] : std::string(LV_SOURCE_DIR) + "/bench/text/everyday.en.txt";
+    BenchSettings settings;
+    if (!ReadSettings(argc, argv, settings)) {
+        std::fprintf(stderr, "usage: bench_translation [--from <code> --to <code>] [text file]\n");
+        return 2;
+    }
+    const std::string& text = settings.text;
     const long words = CountWords(text);
     if (words == 0) {
         std::fprintf(stderr, "no words in %s\n", text.c_str());
@@ -89,13 +133,13 @@ int main(int argc, char** argv) {
     const std::filesystem::path work = std::filesystem::temp_directory_path();
     const std::string sentence = (work / "bench_translation_sentence.txt").string();
     const std::string output = (work / "bench_translation_output.txt").string();
-    std::ofstream(sentence) << "The black cat sleeps in the small house.\n";
+    std::ofstream(sentence) << StartUpSentence(settings.from);
 
     std::vector<double> startUps;
     long startUpPeak = 0;
     platform::ChildRun run;
     for (int i = 0; i < kStartUpRuns; ++i) {
-        if (!Translate(sentence, output, run)) {
+        if (!Translate(settings, sentence, output, run)) {
             return 1;
         }
         startUps.push_back(run.seconds);
@@ -107,7 +151,7 @@ int main(int argc, char** argv) {
     double best = 0;
     long peak = 0;
     for (int i = 0; i < kTextRuns; ++i) {
-        if (!Translate(text, output, run)) {
+        if (!Translate(settings, text, output, run)) {
             return 1;
         }
         if (best == 0 || run.seconds < best) {
@@ -129,7 +173,7 @@ int main(int argc, char** argv) {
         double lineBest = 0;
         long linePeak = 0;
         for (int i = 0; i < kTextRuns; ++i) {
-            if (!Translate(line, output, run)) {
+            if (!Translate(settings, line, output, run)) {
                 return 1;
             }
             if (lineBest == 0 || run.seconds < lineBest) {
@@ -141,7 +185,8 @@ int main(int argc, char** argv) {
         lineSeconds.push_back(std::max(lineBest - startUp, 1e-9));
         linePeaks.push_back(linePeak);
     }
-    std::printf("text: %s, %ld words\n", text.c_str(), words);
+    std::printf("%s to %s, text: %s, %ld words\n", settings.from.c_str(), settings.to.c_str(),
+                text.c_str(), words);
     std::printf("%-52s %12.0f words/s  (goal 40000)\n", "translation, one line per call, one core",
                 static_cast<double>(words) / translating);
     std::printf("%-52s %12.1f ms       (goal < 25)\n",

@@ -1,7 +1,7 @@
 // The everyday dictionaries as the build made them: the Spanish and French
-// nouns carry their gender, the English analyzer over ESGEN finds the words
-// of the benchmark's everyday text, and the Spanish analyzer over SEGEN
-// gives a verb form its person.
+// nouns carry their gender, the English analyzer over ESGEN and the Spanish
+// analyzer over SEGEN find the words of the benchmark's everyday texts, and
+// the Spanish analyzer gives a verb form its person.
 
 #include <cctype>
 #include <cstdint>
@@ -92,27 +92,28 @@ template <typename Visit> void ForEachWord(const std::string& line, Visit visit)
     }
 }
 
-// True when the analyzer finds every piece of a word that holds an
-// apostrophe ("don't", "we'll", "author's"): the engine splits such a token
-// before the look-up, as the analyzer's token analysis does here.
+// True when the analyzer splits the word before the look-up, as the engine
+// does, and finds every piece: one that holds an apostrophe ("don't",
+// "we'll", "author's"), a Spanish contraction ("al", "del"). Pieces of a
+// compound that the analyzer tried because the word was not found do not
+// count.
 bool FindsEveryPiece(const CWordAnalyzer& analyzer, const std::string& word, bool first) {
-    if (word.find('\'') == std::string::npos) {
-        return false;
-    }
     const CTransChoiceArray pieces =
         analyzer.AnalyzeToken(CDynString(word.c_str()), first ? 1 : 0, nullptr);
     if (pieces.GetCount() < 2) {
         return false;
     }
     for (std::uint32_t i = 0; i < pieces.GetCount(); ++i) {
-        if (pieces.GetAt(i).GetSynthAttr(CAccessPath(), kAttrUnknownWord).AsNumber() != 0) {
+        const CTransChoiceRef& piece = pieces.GetAt(i);
+        if (piece.GetSynthAttr(CAccessPath(), kAttrUnknownWord).AsNumber() != 0 ||
+            piece.GetSynthAttr(CAccessPath(), kAttrIsFromCompound).AsNumber() != 0) {
             return false;
         }
     }
     return true;
 }
 
-// The word tokens of some texts that the English analyzer over ESGEN finds,
+// The word tokens of some texts that a direction's source analyzer finds,
 // and those it does not find with their counts.
 struct Coverage {
     long words = 0;
@@ -162,6 +163,18 @@ TEST(EverydayDictionaries, TheEnglishAnalyzerFindsTheEverydayText) {
         coverage.Count(english.Get(), std::string(LV_SOURCE_DIR) + "/bench/text/everyday.en.txt"));
     ASSERT_GT(coverage.words, 19000);
     EXPECT_GE(coverage.Print("everyday text"), 95.0);
+}
+
+// The Spanish benchmark text: everyday prose written for it, not from the
+// dictionary; its words that SEGEN lacks are printed.
+TEST(EverydayDictionaries, TheSpanishAnalyzerFindsTheEverydayText) {
+    const DirectionAnalyzer spanish(kRun, "Spanish", kRun + "/SEGEN", kLangSpanish, kLangEnglish);
+    ASSERT_TRUE(spanish.IsReady());
+    Coverage coverage;
+    ASSERT_TRUE(
+        coverage.Count(spanish.Get(), std::string(LV_SOURCE_DIR) + "/bench/text/everyday.es.txt"));
+    ASSERT_GT(coverage.words, 19000);
+    EXPECT_GE(coverage.Print("Spanish everyday text"), 95.0);
 }
 
 // Varied prose that the dictionaries were not written from: a manual and
