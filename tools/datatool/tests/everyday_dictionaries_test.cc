@@ -155,26 +155,26 @@ struct Coverage {
     }
 };
 
-TEST(EverydayDictionaries, TheEnglishAnalyzerFindsTheEverydayText) {
-    const EnglishAnalyzer english(kRun, kRun + "/ESGEN");
-    ASSERT_TRUE(english.IsReady());
+// The benchmark's everyday text of a source language (bench/text/
+// everyday.<code>.txt), about 20,000 words: the direction's analyzer finds
+// at least 95 per cent of its word tokens; the others are printed.
+void ExpectFindsTheEverydayText(const DirectionAnalyzer& analyzer, const std::string& code) {
+    ASSERT_TRUE(analyzer.IsReady());
     Coverage coverage;
-    ASSERT_TRUE(
-        coverage.Count(english.Get(), std::string(LV_SOURCE_DIR) + "/bench/text/everyday.en.txt"));
+    ASSERT_TRUE(coverage.Count(analyzer.Get(), std::string(LV_SOURCE_DIR) +
+                                                   "/bench/text/everyday." + code + ".txt"));
     ASSERT_GT(coverage.words, 19000);
-    EXPECT_GE(coverage.Print("everyday text"), 95.0);
+    EXPECT_GE(coverage.Print(("everyday text " + code).c_str()), 95.0);
 }
 
-// The Spanish benchmark text: everyday prose written for it, not from the
-// dictionary; its words that SEGEN lacks are printed.
+TEST(EverydayDictionaries, TheEnglishAnalyzerFindsTheEverydayText) {
+    ExpectFindsTheEverydayText(EnglishAnalyzer(kRun, kRun + "/ESGEN"), "en");
+}
+
+// Spanish prose written for the benchmark, not from the dictionary.
 TEST(EverydayDictionaries, TheSpanishAnalyzerFindsTheEverydayText) {
-    const DirectionAnalyzer spanish(kRun, "Spanish", kRun + "/SEGEN", kLangSpanish, kLangEnglish);
-    ASSERT_TRUE(spanish.IsReady());
-    Coverage coverage;
-    ASSERT_TRUE(
-        coverage.Count(spanish.Get(), std::string(LV_SOURCE_DIR) + "/bench/text/everyday.es.txt"));
-    ASSERT_GT(coverage.words, 19000);
-    EXPECT_GE(coverage.Print("Spanish everyday text"), 95.0);
+    ExpectFindsTheEverydayText(
+        DirectionAnalyzer(kRun, "Spanish", kRun + "/SEGEN", kLangSpanish, kLangEnglish), "es");
 }
 
 // Varied prose that the dictionaries were not written from: a manual and
