@@ -86,10 +86,9 @@ TEST_F(LvtransEndToEnd, TranslatesTheGoldenSentences) {
         const char* to;
         const char* file;
     } directions[] = {
-        {"en", "es", "golden.en-es.tsv"},
-        {"es", "en", "golden.es-en.tsv"},
-        {"en", "fr", "golden.en-fr.tsv"},
-        {"fr", "en", "golden.fr-en.tsv"},
+        {"en", "es", "golden.en-es.tsv"}, {"es", "en", "golden.es-en.tsv"},
+        {"en", "fr", "golden.en-fr.tsv"}, {"fr", "en", "golden.fr-en.tsv"},
+        {"en", "de", "golden.en-de.tsv"}, {"de", "en", "golden.de-en.tsv"},
     };
     for (const auto& direction : directions) {
         SCOPED_TRACE(direction.file);
@@ -210,7 +209,7 @@ TEST_F(LvtransEndToEnd, PrintsTheUsageAndTheVersion) {
 TEST_F(LvtransEndToEnd, ListsTheDirectionsThatCanTranslate) {
     EXPECT_EQ(Run({"--list"}), 0) << errors_;
     EXPECT_EQ(output_, "0 English -> Spanish\n1 Spanish -> English\n2 English -> French\n"
-                       "3 French -> English\n");
+                       "3 French -> English\n4 English -> German\n5 German -> English\n");
     EXPECT_EQ(errors_, "");
 }
 
@@ -269,9 +268,10 @@ TEST_F(LvtransEndToEnd, ADirectionWithoutItsRuleBaseNamesTheFileOnce) {
 
 TEST_F(LvtransEndToEnd, RefusesWhatIsNotInstalled) {
     const std::string input = Input("The cat sleeps.\n");
-    EXPECT_NE(Run({"--from", "en", "--to", "de", input}), 0);
+    EXPECT_NE(Run({"--from", "en", "--to", "it", input}), 0);
     EXPECT_NE(errors_.find("installed directions:\n0 English -> Spanish\n1 Spanish -> English\n"
-                           "2 English -> French\n3 French -> English\n"),
+                           "2 English -> French\n3 French -> English\n"
+                           "4 English -> German\n5 German -> English\n"),
               std::string::npos)
         << errors_;
     EXPECT_NE(Run({"--from", "en", "--to", "es", "--option", "Colour=red", input}), 0);
