@@ -241,6 +241,24 @@ TEST_F(LvtransEndToEnd, AddressesTheReaderAsTheOptionSays) {
                        "ais?\nOuvrez la porte.\nJe vous vois.\n");
 }
 
+// English to German says "du" by default, "Sie" with "Address=Formal" and
+// "ihr" with "Address=Familiar Plural", the verb agreeing with each.
+TEST_F(LvtransEndToEnd, AddressesTheGermanReaderAsTheOptionSays) {
+    const std::string input = Input("You work in the city.\n");
+    const struct {
+        const char* address;
+        const char* german;
+    } cases[] = {
+        {"Address=Familiar", "Du arbeitest in der Stadt.\n"},
+        {"Address=Formal", "Sie arbeiten in der Stadt.\n"},
+        {"Address=Familiar Plural", "Ihr arbeitet in der Stadt.\n"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Run({"--from", "en", "--to", "de", "--option", c.address, input}), 0) << errors_;
+        EXPECT_EQ(output_, c.german) << c.address;
+    }
+}
+
 TEST_F(LvtransEndToEnd, ADirectionWithoutItsRuleBaseNamesTheFileOnce) {
     // The shipped data without the Spanish-English rule base, beside a copy
     // of the program: the engine's home is its program's directory.
