@@ -259,6 +259,17 @@ TEST_F(LvtransEndToEnd, AddressesTheGermanReaderAsTheOptionSays) {
     }
 }
 
+// A German compound that GEGEN does not hold, whose parts it holds, is
+// translated part by part and not marked as unfound.
+TEST_F(LvtransEndToEnd, TranslatesAGermanCompoundPartByPart) {
+    const std::string input = Input("Die Haust\xC3\xBCr ist offen.\n");
+    EXPECT_EQ(Run({"--from", "de", "--to", "en", "--option", "Unfound Word Marker=[]", input}), 0)
+        << errors_;
+    EXPECT_EQ(output_.find('['), std::string::npos) << output_;
+    EXPECT_NE(output_.find("house"), std::string::npos) << output_;
+    EXPECT_NE(output_.find("door is open."), std::string::npos) << output_;
+}
+
 TEST_F(LvtransEndToEnd, ADirectionWithoutItsRuleBaseNamesTheFileOnce) {
     // The shipped data without the Spanish-English rule base, beside a copy
     // of the program: the engine's home is its program's directory.
