@@ -44,6 +44,10 @@ struct Direction {
         if (from == "fr") {
             return "Le chat noir dort dans la petite maison.\n";
         }
+        if (from == "de") {
+            return "Die schwarze Katze schl\xC3\xA4"
+                   "ft im kleinen Haus.\n";
+        }
         if (from == "es") {
             return "El gato negro duerme en la casa peque\xC3\xB1"
                    "a.\n";

@@ -194,6 +194,14 @@ TEST(EverydayDictionaries, TheSpanishAnalyzerFindsTheEverydayText) {
         DirectionAnalyzer(kRun, "Spanish", kRun + "/SEGEN", kLangSpanish, kLangEnglish), "es");
 }
 
+// Each direction of English and German reads the text of its source
+// language: the English analyzer over EGGEN, the German one over GEGEN.
+TEST(EverydayDictionaries, TheEnglishAndGermanAnalyzersFindTheEverydayTexts) {
+    ExpectFindsTheEverydayText(EnglishAnalyzer(kRun, kRun + "/EGGEN"), "en");
+    ExpectFindsTheEverydayText(
+        DirectionAnalyzer(kRun, "German", kRun + "/GEGEN", kLangGerman, kLangEnglish), "de");
+}
+
 // Varied prose that the dictionaries were not written from: a manual and
 // licence texts (bench/text/coverage/, sources in bench/README.md).
 TEST(EverydayDictionaries, TheEnglishAnalyzerFindsTheCoverageText) {

@@ -86,10 +86,9 @@ TEST_F(LvtransEndToEnd, TranslatesTheGoldenSentences) {
         const char* to;
         const char* file;
     } directions[] = {
-        {"en", "es", "golden.en-es.tsv"},
-        {"es", "en", "golden.es-en.tsv"},
-        {"en", "fr", "golden.en-fr.tsv"},
-        {"fr", "en", "golden.fr-en.tsv"},
+        {"en", "es", "golden.en-es.tsv"}, {"es", "en", "golden.es-en.tsv"},
+        {"en", "fr", "golden.en-fr.tsv"}, {"fr", "en", "golden.fr-en.tsv"},
+        {"en", "de", "golden.en-de.tsv"}, {"de", "en", "golden.de-en.tsv"},
     };
     for (const auto& direction : directions) {
         SCOPED_TRACE(direction.file);
@@ -252,7 +251,7 @@ TEST_F(LvtransEndToEnd, PrintsTheUsageAndTheVersion) {
 TEST_F(LvtransEndToEnd, ListsTheDirectionsThatCanTranslate) {
     EXPECT_EQ(Run({"--list"}), 0) << errors_;
     EXPECT_EQ(output_, "0 English -> Spanish\n1 Spanish -> English\n2 English -> French\n"
-                       "3 French -> English\n");
+                       "3 French -> English\n4 English -> German\n5 German -> English\n");
     EXPECT_EQ(errors_, "");
 }
 
@@ -284,6 +283,35 @@ TEST_F(LvtransEndToEnd, AddressesTheReaderAsTheOptionSays) {
                        "ais?\nOuvrez la porte.\nJe vous vois.\n");
 }
 
+// English to German says "du" by default, "Sie" with "Address=Formal" and
+// "ihr" with "Address=Familiar Plural", the verb agreeing with each.
+TEST_F(LvtransEndToEnd, AddressesTheGermanReaderAsTheOptionSays) {
+    const std::string input = Input("You work in the city.\n");
+    const struct {
+        const char* address;
+        const char* german;
+    } cases[] = {
+        {"Address=Familiar", "Du arbeitest in der Stadt.\n"},
+        {"Address=Formal", "Sie arbeiten in der Stadt.\n"},
+        {"Address=Familiar Plural", "Ihr arbeitet in der Stadt.\n"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Run({"--from", "en", "--to", "de", "--option", c.address, input}), 0) << errors_;
+        EXPECT_EQ(output_, c.german) << c.address;
+    }
+}
+
+// A German compound that GEGEN does not hold, whose parts it holds, is
+// translated part by part and not marked as unfound.
+TEST_F(LvtransEndToEnd, TranslatesAGermanCompoundPartByPart) {
+    const std::string input = Input("Die Haust\xC3\xBCr ist offen.\n");
+    EXPECT_EQ(Run({"--from", "de", "--to", "en", "--option", "Unfound Word Marker=[]", input}), 0)
+        << errors_;
+    EXPECT_EQ(output_.find('['), std::string::npos) << output_;
+    EXPECT_NE(output_.find("house"), std::string::npos) << output_;
+    EXPECT_NE(output_.find("door is open."), std::string::npos) << output_;
+}
+
 TEST_F(LvtransEndToEnd, ADirectionWithoutItsRuleBaseNamesTheFileOnce) {
     // The shipped data without the Spanish-English rule base, beside a copy
     // of the program: the engine's home is its program's directory.
@@ -311,9 +339,10 @@ TEST_F(LvtransEndToEnd, ADirectionWithoutItsRuleBaseNamesTheFileOnce) {
 
 TEST_F(LvtransEndToEnd, RefusesWhatIsNotInstalled) {
     const std::string input = Input("The cat sleeps.\n");
-    EXPECT_NE(Run({"--from", "en", "--to", "de", input}), 0);
+    EXPECT_NE(Run({"--from", "en", "--to", "it", input}), 0);
     EXPECT_NE(errors_.find("installed directions:\n0 English -> Spanish\n1 Spanish -> English\n"
-                           "2 English -> French\n3 French -> English\n"),
+                           "2 English -> French\n3 French -> English\n"
+                           "4 English -> German\n5 German -> English\n"),
               std::string::npos)
         << errors_;
     EXPECT_NE(Run({"--from", "en", "--to", "es", "--option", "Colour=red", input}), 0);
