@@ -197,6 +197,26 @@ bool Windows1252TextKeeping(const std::string& utf8, char stand_in, std::string&
     return true;
 }
 
+bool Windows1252TextReplacing(const std::string& utf8,
+                              const std::function<std::string(std::uint32_t)>& replacement,
+                              std::string& out) {
+    std::string converted;
+    const auto replace = [&](std::size_t start, std::size_t) {
+        std::size_t pos = start;
+        converted += replacement(static_cast<std::uint32_t>(DecodeUtf8(utf8, pos)));
+        return true;
+    };
+    if (!ConvertFromUtf8(utf8, false, converted, replace)) {
+        return false;
+    }
+    out = std::move(converted);
+    return true;
+}
+
+std::uint32_t CodePointOfWindows1252(unsigned char byte) {
+    return CodePointOf(byte);
+}
+
 bool Utf8OrWindows1252(const std::string& text, std::string& utf8) {
     std::string out;
     out.reserve(text.size());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,18 @@ bool Windows1252Text(const std::string& utf8, std::string& out);
 // `out` and `runs` left as they were, when the text is not valid UTF-8.
 bool Windows1252TextKeeping(const std::string& utf8, char stand_in, std::string& out,
                             std::vector<std::string>& runs);
+
+// UTF-8 text in Windows-1252, with every character that Windows-1252 lacks
+// (the control characters of the five undefined bytes count as lacking)
+// replaced by what `replacement` gives for its code point. False, with
+// `out` left as it was, when the text is not valid UTF-8.
+bool Windows1252TextReplacing(const std::string& utf8,
+                              const std::function<std::string(std::uint32_t)>& replacement,
+                              std::string& out);
+
+// The Unicode code point of a Windows-1252 byte; each of the five bytes the
+// code page leaves undefined gives the control character of its own value.
+std::uint32_t CodePointOfWindows1252(unsigned char byte);
 
 // `text` in UTF-8: its valid UTF-8 sequences as they stand, and every other
 // byte read as the Windows-1252 character it stands for. False when there

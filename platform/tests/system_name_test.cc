@@ -131,6 +131,23 @@ TEST(SystemNameTest, BytesOutsideUtf8AreReadAsWindows1252) {
     }
 }
 
+TEST(SystemNameTest, LackingCharactersAreReplacedByTheirCodePoints) {
+    const auto reference = [](std::uint32_t code_point) {
+        return "&#" + std::to_string(code_point) + ";";
+    };
+    std::string out = "unchanged";
+    // e acute, euro sign, a Greek alpha, U+0081 (an undefined byte) and a
+    // four-byte character.
+    ASSERT_TRUE(platform::Windows1252TextReplacing(
+        "caf\xC3\xA9 \xE2\x82\xAC \xCE\xB1\xC2\x81\xF0\x9F\x98\x80", reference, out));
+    EXPECT_EQ(out, "caf\xE9 \x80 &#945;&#129;&#128512;");
+    EXPECT_FALSE(platform::Windows1252TextReplacing("a\xC3", reference, out));
+    EXPECT_EQ(out, "caf\xE9 \x80 &#945;&#129;&#128512;") << "a refused text leaves out alone";
+    EXPECT_EQ(platform::CodePointOfWindows1252(0x80), 0x20ACu);
+    EXPECT_EQ(platform::CodePointOfWindows1252(0x81), 0x81u);
+    EXPECT_EQ(platform::CodePointOfWindows1252(0xE9), 0xE9u);
+}
+
 TEST(SystemNameTest, FoldsWindows1252LettersToUpperCase) {
     EXPECT_EQ(FoldedName("lvwin.mnu"), "LVWIN.MNU");
     EXPECT_EQ(FoldedName("\xE9\x9A\x9C\x9E\xFF"), "\xC9\x8A\x8C\x8E\x9F");

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+// Numbers by which the HTML writer finds what the HTML reader wrote.
+
+// The first argument of the header's "ed" codes that carry an anchor tag.
+inline constexpr std::int32_t kHtmlAnchorRecord = 909;
+// The output numbers of the reader's paragraph styles: its ordinary
+// paragraphs and the break paragraphs (P, BR, a line of PRE), before which
+// the writer writes a line break.
+inline constexpr std::uint16_t kHtmlNormalOutput = 222;
+inline constexpr std::uint16_t kHtmlBreakOutput = 223;

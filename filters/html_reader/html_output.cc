@@ -1,0 +1,89 @@
+// What the reader writes into the document: text, blocks of markup, codes,
+// paragraph starts and the anchor table.
+
+#include "documents/mdf_status.h"
+#include "filters/html/bytes_text.h"
+#include "filters/html/html_document_numbers.h"
+#include "filters/html_reader/html_reader.h"
+
+void HtmlReader::FlushText() {
+    if (text_.empty() || status_ != 0) {
+        text_.clear();
+        return;
+    }
+    StoreBlock();
+    Check(document_->AddPendingText(BytesText(text_)));
+    last_text_without_blank_ = text_.back() != ' ';
+    text_.clear();
+}
+
+void HtmlReader::StoreHiddenText(std::string_view bytes) {
+    if (bytes.empty()) {
+        return;
+    }
+    // Markup that follows markup joins its block: a page holds many more
+    // tags than an MDF number can count blocks.
+    pending_block_.append(bytes);
+    if (pending_block_.size() >= kLargestBlock) {
+        StoreBlock();
+    }
+}
+
+void HtmlReader::StoreBlock() {
+    if (pending_block_.empty() || status_ != 0) {
+        pending_block_.clear();
+        return;
+    }
+    if (blocks_ == kMostBlocks) {
+        Fail(MDF_TOOMANYGRAPHICS);
+        return;
+    }
+    ++blocks_;
+    const CDynString bytes = BytesText(pending_block_);
+    pending_block_.clear();
+    if (Check(document_->WriteBlockFromText(bytes, blocks_))) {
+        Check(document_->WriteCodeText(CMdfCode("eq1", CMdfValue(kMdfValueNumber, blocks_))));
+    }
+}
+
+void HtmlReader::WriteCode(const CMdfCode& code) {
+    if (status_ != 0) {
+        return;
+    }
+    StoreBlock();
+    Check(document_->WriteCodeText(code));
+}
+
+void HtmlReader::WriteFormatCode(const CMdfCode& code) {
+    current_format_.SetCodeInPlace(code);
+    WriteCode(code);
+}
+
+void HtmlReader::StartParagraph() {
+    StoreBlock();
+    if (status_ == 0) {
+        Check(document_->WriteParagraphStart("HTML Normal", current_format_, kHtmlNormalOutput));
+    }
+    blank_pending_ = false;
+    last_text_without_blank_ = false;
+}
+
+void HtmlReader::StartBreakParagraph() {
+    StoreBlock();
+    if (status_ == 0) {
+        Check(document_->WriteParagraphStart("HTML Break", current_format_, kHtmlBreakOutput));
+    }
+    blank_pending_ = false;
+    last_text_without_blank_ = false;
+}
+
+void HtmlReader::WriteAnchorTable() {
+    for (const Anchor& anchor : anchors_) {
+        if (!Check(document_->WriteCode(
+                CMdfCode("ed0", CMdfValue(kMdfValueNumber, kHtmlAnchorRecord),
+                         CMdfValue::FromBytes(anchor.tag_text.data(),
+                                              static_cast<std::uint32_t>(anchor.tag_text.size())))))) {
+            return;
+        }
+    }
+}

@@ -1,0 +1,102 @@
+#include "filters/html_reader/html_reader.h"
+
+#include <new>
+
+#include "core/file_area.h"
+#include "core/file_open.h"
+#include "core/stream.h"
+#include "documents/mdf_status.h"
+#include "filters/html_reader/page_charset.h"
+
+namespace {
+
+// The whole file; false when it cannot be opened or read.
+bool ReadPage(const CDynString& source, std::string& page) {
+    const std::unique_ptr<CStream> input = OpenFile(AREA_USER, source);
+    if (input == nullptr || input->GetError() != FILE_OK) {
+        return false;
+    }
+    const std::int32_t length = input->GetLength();
+    if (length < 0 || input->GetError() != FILE_OK) {
+        return false;
+    }
+    page.resize(static_cast<std::size_t>(length));
+    input->Seek(0);
+    return ReadExactly(*input, page.data(), static_cast<std::uint32_t>(length));
+}
+
+} // namespace
+
+HtmlReader::HtmlReader(const CDynString& source, const CDynString& target) {
+    std::string page;
+    if (!ReadPage(source, page)) {
+        status_ = MDF_FILEOPENFAILED;
+        return;
+    }
+    page_ = PageInEngineText(std::move(page));
+    document_.reset(new (std::nothrow) CFilterMdfDocument(target, true));
+    if (document_ == nullptr || document_->GetStatus() != 0) {
+        status_ = MDF_ERRORCREATINGOUTPUTFILE;
+        return;
+    }
+    writer_.reset(new (std::nothrow) CMdfStreamWriter(target));
+    if (writer_ == nullptr || writer_->GetStatus() != 0) {
+        status_ = MDF_ERRORCREATINGOUTPUTFILE;
+    }
+}
+
+HtmlReader::~HtmlReader() {
+    if (writer_ != nullptr && !finished_) {
+        writer_->Abandon();
+    }
+}
+
+void HtmlReader::Fail(std::int32_t status) {
+    if (status_ == 0) {
+        status_ = status;
+    }
+}
+
+bool HtmlReader::Check(bool done) {
+    if (!done) {
+        Fail(document_->GetStatus() != 0 ? document_->GetStatus() : MDF_MEMORYALLOCERROR);
+    }
+    return done;
+}
+
+void HtmlReader::ConvertHtmlToMdf() {
+    if (status_ != 0) {
+        return;
+    }
+    position_ = 0;
+    document_->SetName("HT");
+    WriteStyleSheet();
+    anchors_.assign(1, Anchor{});
+    if (status_ == 0 && document_->GetStatus() != 0) {
+        Fail(document_->GetStatus());
+    }
+    if (status_ != 0) {
+        return;
+    }
+    ScanHtml();
+    if (status_ == 0 && document_->GetStatus() != 0) {
+        Fail(document_->GetStatus());
+    }
+    if (status_ == 0) {
+        WriteAnchorTable();
+    }
+    if (status_ == 0) {
+        Finish();
+    }
+}
+
+void HtmlReader::Finish() {
+    finished_ = true;
+    if (!Check(document_->WriteStyleTable() && document_->WriteDocument(writer_.get()))) {
+        writer_->Abandon();
+        return;
+    }
+    if (writer_->Close() != 0) {
+        Fail(MDF_WRITEFAILED);
+    }
+}

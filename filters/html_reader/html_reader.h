@@ -1,0 +1,141 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/dyn_string.h"
+#include "documents/mdf_code.h"
+#include "documents/mdf_code_list.h"
+#include "documents/mdf_writer.h"
+#include "filters/html/html_tag_table.h"
+#include "filters/mdf/filter_document.h"
+
+// The HTML reader: one pass over an HTML page that writes an MDF document
+// (filters/html_reader/README.md). Text becomes MDF text; block tags start
+// paragraphs of their styles; bold, italic and the like become character
+// codes; anchors go to an anchor table at the end of the header; every
+// other piece of markup is kept verbatim as a numbered byte block that an
+// "eq" code of the text refers to, so that the HTML writer can rebuild the
+// page around the translated text.
+//
+// One object per conversion: construct (the page read, the target made),
+// then ConvertHtmlToMdf. The MDF file is written beside the target and put
+// in its place only whole. The status is 0 or the first failure, an MDF_
+// code (documents/mdf_status.h): MDF_FILEOPENFAILED when the page cannot
+// be read, MDF_ERRORCREATINGOUTPUTFILE when the target cannot be made,
+// MDF_MEMORYALLOCERROR, MDF_UNKNOWNSOURCEFORMAT when the page ends inside a
+// tag, MDF_TOOMANYGRAPHICS past kMostBlocks blocks, or a failure of the
+// document; no file is left after a failure.
+class HtmlReader {
+public:
+    // The longest tag text kept whole; a longer tag is stored as blocks up
+    // to its '>' as it is read, and does nothing else.
+    static constexpr std::size_t kLongestTag = 64 * 1024;
+    // A block of markup grows to about this size before it is stored.
+    static constexpr std::size_t kLargestBlock = 64 * 1024;
+    // The highest block and anchor number (an MDF number has four digits).
+    static constexpr std::uint16_t kMostBlocks = 9999;
+    static constexpr std::uint16_t kMostAnchors = 9999;
+    // The number of style indexes of the style sheet.
+    static constexpr std::size_t kStyleIndexes = 38;
+
+    // Reads the page `source` (a bare name lies in the user file area) and
+    // makes the MDF document for `target`; GetStatus tells whether both
+    // were done.
+    HtmlReader(const CDynString& source, const CDynString& target);
+    HtmlReader(const HtmlReader&) = delete;
+    HtmlReader& operator=(const HtmlReader&) = delete;
+    // Gives up an MDF file that was not finished.
+    ~HtmlReader();
+
+    std::int32_t GetStatus() const { return status_; }
+
+    // The run: the style sheet, the scan, the anchor table, the document
+    // written and closed.
+    void ConvertHtmlToMdf();
+
+private:
+    enum class ScanState { kText, kLineStart, kTag, kEntity };
+    struct Anchor {
+        std::string tag_text;
+    };
+
+    // The style sheet (html_style_sheet.cc).
+    void WriteStyleSheet();
+    CMdfCodeList NormalCodes() const;
+
+    // The character loop (html_scan.cc).
+    void ScanHtml();
+    // One byte in each state; false when the byte is to be handled again
+    // (in the state now set).
+    bool ScanText(unsigned char byte);
+    bool ScanTag(unsigned char byte);
+    bool ScanEntity(unsigned char byte);
+    void EndEntity(bool semicolon);
+    // Stores the body of a protected element up to its end tag, byte for
+    // byte; the position is left at the end tag's '<'.
+    void KeepProtectedBody();
+
+    // Tags (html_tags.cc).
+    void HandleTag(std::string_view tag_text);
+    void HandleBlockTag(const HtmlTagRow& row, bool opening);
+    void HandleAnchor(std::string_view tag_text, bool opening);
+    void HandleImage(std::string_view tag_text);
+    void HandleCharacterStyle(const HtmlTagRow& row, bool opening);
+    void WriteCharacterCodes(CMdfCodeList& codes, int character_code, bool opening) const;
+    void KeepTag(std::string_view tag_text);
+    // Keeps the part of an overlong tag read so far (`comment` for a
+    // comment's).
+    void KeepTagPiece(bool comment);
+
+    // Output (html_output.cc).
+    void FlushText();
+    void StoreHiddenText(std::string_view bytes);
+    void StoreBlock();
+    void WriteCode(const CMdfCode& code);
+    void WriteFormatCode(const CMdfCode& code);
+    void StartParagraph();
+    void StartBreakParagraph();
+    void WriteAnchorTable();
+    void Finish();
+
+    // Keeps the first failure.
+    void Fail(std::int32_t status);
+    // `done`; when false, the document's status (or MDF_MEMORYALLOCERROR)
+    // becomes the reader's.
+    bool Check(bool done);
+
+    std::int32_t status_ = 0;
+    std::string page_;
+    std::size_t position_ = 0;
+    std::unique_ptr<CFilterMdfDocument> document_;
+    std::unique_ptr<CMdfStreamWriter> writer_;
+    bool finished_ = false;
+
+    std::uint16_t blocks_ = 0;
+    // Markup waiting to be stored as one block before the next text or code.
+    std::string pending_block_;
+    CMdfCodeList current_format_;
+    std::array<std::uint16_t, kStyleIndexes> font_indexes_{};
+    std::array<std::uint16_t, kStyleIndexes> style_numbers_{};
+    std::uint16_t normal_style_ = 0;
+    std::vector<Anchor> anchors_;
+    std::uint16_t last_anchor_ = 0;
+
+    ScanState state_ = ScanState::kText;
+    std::string text_;
+    std::string tag_text_;
+    bool tag_overlong_ = false;
+    bool overlong_comment_ = false;
+    std::string entity_;
+    bool last_text_without_blank_ = false;
+    bool blank_pending_ = false;
+    bool inside_pre_ = false;
+    bool inside_protected_ = false;
+    // The name of the protected element whose body follows, as read.
+    std::string protected_name_;
+};

@@ -1,0 +1,229 @@
+// The character loop: text, line-start, tag and entity states over the
+// bytes of the page.
+
+#include <algorithm>
+
+#include "core/char_tables.h"
+#include "documents/mdf_status.h"
+#include "filters/html/html_entity_table.h"
+#include "filters/html_reader/html_reader.h"
+
+namespace {
+
+// The byte that stands for the end of the page: 0 and 26 end the scan too.
+constexpr unsigned char kEnd = 0;
+constexpr unsigned char kEndOfFile = 26;
+
+// A numeric reference longer than this ('#' and nine digits) or a name
+// longer than the longest of the table is kept as it stands.
+constexpr std::size_t kLongestNumber = 10;
+constexpr std::size_t kLongestName = 8;
+
+bool IsLetter(unsigned char byte) {
+    return UpperCaseOf(byte) != LowerCaseOf(byte);
+}
+
+bool IsDigit(unsigned char byte) {
+    return byte >= '0' && byte <= '9';
+}
+
+bool IsNameCharacter(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return IsDigit(byte) || (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z');
+}
+
+bool IsComment(std::string_view tag_text) {
+    return tag_text.starts_with("!--");
+}
+
+} // namespace
+
+void HtmlReader::ScanHtml() {
+    state_ = ScanState::kText;
+    for (;;) {
+        const bool at_end = position_ >= page_.size();
+        const auto byte = at_end ? kEnd : static_cast<unsigned char>(page_[position_]);
+        bool taken = true;
+        switch (state_) {
+        case ScanState::kText:
+            if (byte == kEnd || byte == kEndOfFile) {
+                FlushText();
+                StoreBlock();
+                return;
+            }
+            taken = ScanText(byte);
+            break;
+        case ScanState::kLineStart:
+            if (byte != ' ' && byte != '\t') {
+                state_ = ScanState::kText;
+                taken = false;
+            }
+            break;
+        case ScanState::kTag:
+            if (byte == kEnd || byte == kEndOfFile) {
+                Fail(MDF_UNKNOWNSOURCEFORMAT);
+                return;
+            }
+            taken = ScanTag(byte);
+            break;
+        case ScanState::kEntity:
+            taken = ScanEntity(byte);
+            break;
+        }
+        if (status_ != 0) {
+            return;
+        }
+        if (taken) {
+            ++position_;
+        }
+        if (state_ == ScanState::kText && !protected_name_.empty()) {
+            KeepProtectedBody();
+        }
+    }
+}
+
+bool HtmlReader::ScanText(unsigned char byte) {
+    if (blank_pending_ && byte != ' ') {
+        text_ += ' ';
+    }
+    blank_pending_ = false;
+    switch (byte) {
+    case '\n':
+        if (inside_pre_) {
+            FlushText();
+            StartBreakParagraph();
+            return true;
+        }
+        blank_pending_ = last_text_without_blank_;
+        if (!text_.empty() && text_.back() != ' ') {
+            text_ += ' ';
+        }
+        FlushText();
+        WriteCode(CMdfCode("cB1"));
+        state_ = ScanState::kLineStart;
+        return true;
+    case '\r':
+        if (!inside_pre_) {
+            state_ = ScanState::kLineStart;
+        }
+        return true;
+    case '&':
+        FlushText();
+        entity_.clear();
+        state_ = ScanState::kEntity;
+        return true;
+    case '<':
+        FlushText();
+        tag_text_.clear();
+        tag_overlong_ = false;
+        state_ = ScanState::kTag;
+        return true;
+    case '>':
+        text_ += "\\062";
+        return true;
+    case '\\':
+        text_ += "\\092";
+        return true;
+    default:
+        text_ += static_cast<char>(byte);
+        return true;
+    }
+}
+
+bool HtmlReader::ScanTag(unsigned char byte) {
+    const bool comment = tag_overlong_ ? overlong_comment_ : IsComment(tag_text_);
+    if (byte == '>' && !(comment && !tag_text_.ends_with("--"))) {
+        state_ = ScanState::kText;
+        std::string tag_text = std::move(tag_text_);
+        tag_text_.clear();
+        if (tag_overlong_) {
+            StoreHiddenText(tag_text + '>');
+        } else {
+            HandleTag(tag_text);
+        }
+        return true;
+    }
+    tag_text_ += static_cast<char>(byte);
+    if (tag_text_.size() >= kLongestTag) {
+        KeepTagPiece(comment);
+    }
+    return true;
+}
+
+void HtmlReader::KeepTagPiece(bool comment) {
+    // The last two bytes stay: a comment's end is looked for in them.
+    const std::size_t stored = tag_text_.size() - 2;
+    StoreHiddenText((tag_overlong_ ? std::string() : std::string("<")) + tag_text_.substr(0, stored));
+    tag_text_.erase(0, stored);
+    overlong_comment_ = comment;
+    tag_overlong_ = true;
+}
+
+bool HtmlReader::ScanEntity(unsigned char byte) {
+    if (byte == ';') {
+        EndEntity(true);
+        return true;
+    }
+    const bool numeric = entity_.starts_with('#');
+    if (byte == '#' && entity_.empty()) {
+        entity_ += '#';
+        return true;
+    }
+    if (numeric) {
+        if (IsDigit(byte) && entity_.size() < kLongestNumber) {
+            entity_ += static_cast<char>(byte);
+            return true;
+        }
+    } else if (IsLetter(byte) && !IsEntityName(entity_) && entity_.size() < kLongestName) {
+        entity_ += static_cast<char>(byte);
+        return true;
+    }
+    EndEntity(false);
+    return false;
+}
+
+void HtmlReader::EndEntity(bool semicolon) {
+    state_ = ScanState::kText;
+    const CDynString decoded = EntityToMdfText(entity_);
+    if (decoded.GetLength() != 0) {
+        text_.append(decoded.GetStr(), decoded.GetLength());
+        return;
+    }
+    // Kept as it stands, its ';' included, so that the writer gives back
+    // the same reference.
+    text_ += '&';
+    text_ += entity_;
+    if (semicolon) {
+        text_ += ';';
+    }
+}
+
+void HtmlReader::KeepProtectedBody() {
+    // A zero byte or an end-of-file byte ends the page here as well.
+    const std::size_t page_end = std::min(page_.size(), page_.find_first_of(std::string_view("\0\x1A", 2), position_));
+    std::size_t end = position_;
+    for (;;) {
+        end = page_.find("</", end);
+        if (end >= page_end) {
+            end = page_end;
+            break;
+        }
+        const std::size_t name_end = end + 2 + protected_name_.size();
+        const bool same_name =
+            name_end <= page_.size() &&
+            std::equal(protected_name_.begin(), protected_name_.end(), page_.begin() + end + 2,
+                       [](char a, char b) {
+                           return UpperCaseOf(static_cast<unsigned char>(a)) ==
+                                  UpperCaseOf(static_cast<unsigned char>(b));
+                       });
+        if (same_name && (name_end == page_.size() || !IsNameCharacter(page_[name_end]))) {
+            break;
+        }
+        end += 2;
+    }
+    for (std::size_t start = position_; start < end; start += kLargestBlock) {
+        StoreHiddenText(std::string_view(page_).substr(start, std::min(kLargestBlock, end - start)));
+    }
+    position_ = end;
+    protected_name_.clear();
+}

@@ -1,0 +1,16 @@
+#include "filters/html_reader/run_html_reader.h"
+
+#include "documents/mdf_status.h"
+#include "filters/html_reader/html_reader.h"
+
+std::int32_t RunHtmlReader(const char* source, const char* target) {
+    if (source == nullptr) {
+        return MDF_FILEOPENFAILED;
+    }
+    if (target == nullptr) {
+        return MDF_ERRORCREATINGOUTPUTFILE;
+    }
+    HtmlReader reader(source, target);
+    reader.ConvertHtmlToMdf();
+    return reader.GetStatus();
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/dyn_string.h"
+#include "documents/mdf_code.h"
+#include "documents/mdf_code_list.h"
+#include "documents/mdf_writer.h"
+#include "filters/mdf/filter_document.h"
+
+// The HTML writer: an MDF document that the HTML reader made
+// (filters/html_reader/), its text possibly translated, back as an HTML
+// page (filters/html_writer/README.md). The stored blocks of markup come
+// back where their "eq" codes stand, anchors are rebuilt from the anchor
+// table, character codes become tags and the text is written with every
+// byte from 0x80 on as a numeric character reference.
+//
+// One object per conversion: construct (both files opened), then
+// CollectAnchors and WriteHtml. The page is written beside the target and
+// put in its place only whole. The status is 0 or the first failure, an
+// MDF_ code (documents/mdf_status.h): MDF_ERRORCREATINGOUTPUTFILE when the
+// target cannot be made, MDF_FILEOPENFAILED when the document cannot be
+// opened, MDF_WRITEFAILED, or a failure of the document; no file is left
+// after a failure.
+class HtmlWriter {
+public:
+    HtmlWriter(const CDynString& source, const CDynString& target);
+    HtmlWriter(const HtmlWriter&) = delete;
+    HtmlWriter& operator=(const HtmlWriter&) = delete;
+    // Gives up a page that was not finished.
+    ~HtmlWriter();
+
+    std::int32_t GetStatus() const { return status_; }
+
+    // The first pass: the anchor tags of the header. True when the status
+    // is still 0.
+    bool CollectAnchors();
+    // The second pass: the body written out, the page closed.
+    void WriteHtml();
+
+private:
+    struct Anchor {
+        std::string tag_text;
+        bool used = false;
+    };
+
+    void WriteParagraphStart();
+    void WriteBlock(const CMdfCode& code);
+    void WriteCharacterCodes(const CMdfCodeList& codes);
+    void WriteAnchorCode(const CMdfCode& code);
+    void WriteVerticalPosition(std::int32_t value);
+    void WriteHtmlText(std::string_view text);
+    void WriteLineBreak();
+    void Finish();
+    void Fail(std::int32_t status);
+
+    std::int32_t status_ = 0;
+    std::unique_ptr<CFilterMdfDocument> document_;
+    std::unique_ptr<CMdfStreamWriter> writer_;
+    bool finished_ = false;
+    std::vector<Anchor> anchors_;
+    std::uint16_t open_anchor_ = 0;
+    bool first_paragraph_ = true;
+    // The character code of the open SUP or SUB tag, 0 for none.
+    int vertical_tag_ = 0;
+};

@@ -1,0 +1,18 @@
+#include "filters/html_writer/run_html_writer.h"
+
+#include "documents/mdf_status.h"
+#include "filters/html_writer/html_writer.h"
+
+std::int32_t RunHtmlWriter(const char* source, const char* target) {
+    if (target == nullptr) {
+        return MDF_ERRORCREATINGOUTPUTFILE;
+    }
+    if (source == nullptr) {
+        return MDF_FILEOPENFAILED;
+    }
+    HtmlWriter writer(source, target);
+    if (writer.CollectAnchors()) {
+        writer.WriteHtml();
+    }
+    return writer.GetStatus();
+}
