@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "documents/mdf_status.h"
+#include "filters/html_reader/tests/html_conversion.h"
+
+namespace {
+
+// The body of a converted page: what follows the document settings.
+std::string Body(const std::string& mdf) {
+    const std::string settings = "<sZ0>";
+    const std::size_t start = mdf.find(settings);
+    return start == std::string::npos ? "(no settings)" : mdf.substr(start + settings.size());
+}
+
+struct PageCase {
+    std::string page;
+    std::string body;
+};
+
+void ExpectBodies(const PageCase* begin, const PageCase* end) {
+    for (const PageCase* c = begin; c != end; ++c) {
+        const HtmlConversion conversion = ConvertPage(c->page);
+        ASSERT_EQ(conversion.status, MDF_OK) << c->page;
+        EXPECT_EQ(Body(conversion.mdf), c->body) << c->page;
+    }
+}
+
+TEST(HtmlReaderTest, ReadsEntities) {
+    const PageCase cases[] = {
+        {"&lt;&gt;&#92;", "\\060\\062\\092"},
+        {"&#233;t&eacute;", "\xE9t\xE9"},
+        {"&ampx", "&x"},
+        {"&amp;&quot;", "&\""},
+        {"&AMP;", "&AMP;"},
+        {"a & b", "a & b"},
+        {"&;", "&;"},
+        {"&#8364; &copy; &#300;", "&#8364; &copy; &#300;"},
+        {"&#233x", "\xE9x"},
+        {"&#65#", "A#"},
+        {"&lt", "\\060"},
+        {"&nbsp x&gt", "\xA0 x\\062"},
+    };
+    ExpectBodies(std::begin(cases), std::end(cases));
+}
+
+TEST(HtmlReaderTest, TurnsTagsIntoCodesAndBlocks) {
+    const PageCase cases[] = {
+        {"<B>x</B>", "<ca1l1><cL1n0001n0001>x<ca1l0><cL1n0001n0000>"},
+        // The closing tag has no attributes: its codes close what the block
+        // opened.
+        {"<b class=k>x</b>", "<eq1n0001>x<ca1l0><cL1n0001n0000>"},
+        {"<b class=k>x</b class=k>", "<eq1n0001>x<eq1n0002>"},
+        {"<sup>2</sup>", "<ci1v+00000001><cL1n0005n0001>2<ci1v+00000000><cL1n0005n0000>"},
+        {"<samp>s</samp>", "<cL1n0013n0001>s<cL1n0013n0000>"},
+        {"<i><span>x</span></i>", "<cb1l1><cL1n0002n0001><eq1n0001>x<eq1n0002><cb1l0><cL1n0002n0000>"},
+        {"a<!-- b > c -->d", "a<eq1n0001>d"},
+        {"<a href=\"x\">l</a>", "<cH1n0001>l<cH1n0000><cH0n0001><cH0n0000>"},
+        {"x\\y>z", "x\\092y\\062z"},
+    };
+    ExpectBodies(std::begin(cases), std::end(cases));
+}
+
+TEST(HtmlReaderTest, JoinsSourceLinesWithSingleBlanks) {
+    const PageCase cases[] = {
+        {"one\n  two\r\n\tthree", "one <cB1>two <cB1>three"},
+        {"one \ntwo", "one <cB1>two"},
+        {"<b>x</b>\ny", "<ca1l1><cL1n0001n0001>x<ca1l0><cL1n0001n0000><cB1> y"},
+    };
+    ExpectBodies(std::begin(cases), std::end(cases));
+}
+
+TEST(HtmlReaderTest, KeepsMarkupWholeInBlocks) {
+    // A comment holding '>' before its end is one block.
+    const HtmlConversion comment = ConvertPage("a<!-- b > c -->d");
+    EXPECT_NE(comment.mdf.find("<eq0l1n0001n0000b00000023\\060!-- b \\062 c --\\062>"),
+              std::string::npos)
+        << comment.mdf;
+    // A script's body is stored byte for byte, its '<' opening no tag.
+    const HtmlConversion script = ConvertPage("<script>if (a<b && c>d) {}</script>x");
+    EXPECT_NE(script.mdf.find("\\060script\\062if (a\\060b && c\\062d) {}\\060/script\\062>"),
+              std::string::npos)
+        << script.mdf;
+    EXPECT_EQ(Body(script.mdf), "<eq1n0001>x");
+}
+
+TEST(HtmlReaderTest, PreformattedLinesBecomeBreakParagraphs) {
+    const HtmlConversion conversion = ConvertPage("<pre>a  b\n c\r\n</pre>");
+    ASSERT_EQ(conversion.status, MDF_OK);
+    const std::string body = Body(conversion.mdf);
+    // The break paragraphs have a style of output number 223.
+    const std::size_t break_style = conversion.mdf.find("n0223s\"HTML Break\"");
+    ASSERT_NE(break_style, std::string::npos) << conversion.mdf;
+    const std::string number = conversion.mdf.substr(break_style - 10, 5);
+    EXPECT_EQ(body.substr(body.find("<eq1n0001>")),
+              "<eq1n0001>a  b<pa1" + number + "> c<pa1" + number +
+                  "><pa1n1024><eq1n0002>")
+        << conversion.mdf;
+}
+
+TEST(HtmlReaderTest, ImageTextIsRead) {
+    const HtmlConversion conversion = ConvertPage("<img src=\"a.gif\" ALT=\"A cat\" width=3>");
+    ASSERT_EQ(conversion.status, MDF_OK);
+    EXPECT_EQ(Body(conversion.mdf), "<pa1n1025><eq1n0001>A cat<eq1n0002><pa1n1025>");
+    EXPECT_NE(conversion.mdf.find("\\060img src=\"a.gif\" ALT=\">"), std::string::npos);
+    EXPECT_NE(conversion.mdf.find("\" width=3\\062>"), std::string::npos);
+}
+
+TEST(HtmlReaderTest, Utf8PagesAreReadAsTheEngineText) {
+    const PageCase cases[] = {
+        {"caf\xC3\xA9 \xE2\x82\xAC", "caf\xE9 \x80"},
+        {"\xEF\xBB\xBFx \xCE\xB1", "x &#945;"},
+        // Not UTF-8: Windows-1252 as it stands.
+        {"caf\xE9 \x80", "caf\xE9 \x80"},
+    };
+    ExpectBodies(std::begin(cases), std::end(cases));
+}
+
+TEST(HtmlReaderTest, WritesTheStyleSheetIntoAnEmptyDocument) {
+    const HtmlConversion conversion = ConvertPage("");
+    ASSERT_EQ(conversion.status, MDF_OK);
+    EXPECT_EQ(conversion.mdf.rfind("<dx0s\"MDF file\"><da0s\"HT\">", 0), 0u);
+    EXPECT_NE(conversion.mdf.find("<de0n1024n1024n0222s\"HTML Normal\"l1><pk1v+00000000"),
+              std::string::npos);
+    EXPECT_NE(conversion.mdf.find("<ed0n0909b00000000>"), std::string::npos)
+        << "the anchor table's empty entry";
+    EXPECT_NE(conversion.mdf.find("<dh0n4096s\"Arial\"s\"\"n0016s\"\">"), std::string::npos);
+    EXPECT_EQ(Body(conversion.mdf), "");
+}
+
+TEST(HtmlReaderTest, AnInputEndingInsideATagLeavesNoFile) {
+    for (const std::string& page :
+         {std::string("<p>text <b"), std::string("<!-- x >"), std::string("a<b\0>", 5)}) {
+        const HtmlConversion conversion = ConvertPage(page);
+        EXPECT_EQ(conversion.status, MDF_UNKNOWNSOURCEFORMAT) << page;
+        EXPECT_EQ(conversion.mdf, "") << page;
+        EXPECT_FALSE(conversion.partial_left) << page;
+    }
+}
+
+TEST(HtmlReaderTest, AnEndOfFileByteEndsThePage) {
+    const PageCase cases[] = {
+        {std::string("a\x1A<b>", 5), "a"},
+        {std::string("a\0b", 3), "a"},
+        {std::string("<script>x\0</script>", 19), "<eq1n0001>"},
+    };
+    ExpectBodies(std::begin(cases), std::end(cases));
+}
+
+TEST(HtmlReaderTest, AnOverlongTagIsKeptInPieces) {
+    const std::string tag = "<img alt=\"" + std::string(200 * 1024, 'x') + "\">";
+    const HtmlConversion conversion = ConvertPage(tag + "after");
+    ASSERT_EQ(conversion.status, MDF_OK);
+    // Stored as it was read, in blocks of a bounded size.
+    EXPECT_EQ(Body(conversion.mdf), "<eq1n0001><eq1n0002>after");
+}
+
+TEST(HtmlReaderTest, AMissingPageOrTargetFails) {
+    EXPECT_EQ(RunHtmlReader("/nonexistent/page.htm", "/tmp/x.mdf"), MDF_FILEOPENFAILED);
+    const TempDirectory directory;
+    directory.Write("page.htm", "x");
+    const std::string source = directory / "page.htm";
+    EXPECT_EQ(RunHtmlReader(source.c_str(), "/nonexistent/dir/x.mdf"),
+              MDF_ERRORCREATINGOUTPUTFILE);
+}
+
+} // namespace
