@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "documents/mdf_status.h"
+#include "filters/html_reader/run_html_reader.h"
+#include "filters/html_reader/tests/html_conversion.h"
+#include "filters/html_writer/run_html_writer.h"
+#include "platform/tests/temp_directory.h"
+
+namespace {
+
+struct Export {
+    int status = 0;
+    std::string html;
+    bool partial_left = false;
+};
+
+// Writes `mdf` back as HTML in a directory of its own.
+Export ExportMdf(const std::string& mdf) {
+    const TempDirectory directory;
+    directory.Write("page.mdf", mdf);
+    const std::string source = directory / "page.mdf";
+    const std::string target = directory / "page.htm";
+    Export result;
+    result.status = RunHtmlWriter(source.c_str(), target.c_str());
+    result.html = FileBytes(target);
+    result.partial_left = std::filesystem::exists(target + ".part");
+    return result;
+}
+
+// The page through the reader and back through the writer.
+std::string RoundTrip(const std::string& page) {
+    const HtmlConversion conversion = ConvertPage(page);
+    EXPECT_EQ(conversion.status, MDF_OK) << page;
+    const Export result = ExportMdf(conversion.mdf);
+    EXPECT_EQ(result.status, MDF_OK) << conversion.mdf;
+    return result.html;
+}
+
+// `mdf` with its first `from` replaced by `to`.
+std::string Replaced(std::string mdf, const std::string& from, const std::string& to) {
+    const std::size_t at = mdf.find(from);
+    EXPECT_NE(at, std::string::npos) << from << " in " << mdf;
+    return at == std::string::npos ? mdf : mdf.replace(at, from.size(), to);
+}
+
+TEST(HtmlWriterTest, APageComesBackAroundItsText) {
+    const std::string script = "<SCRIPT>if (a<b && c>d) {}\n  x = '&copy;';</SCRIPT>";
+    const std::string style = "<style type=\"text/css\">p > b { color: red }</style>";
+    const std::string page =
+        "<html><head><meta charset=\"utf-8\"><title>A page</title>" + script + style +
+        "</head>\n<body><!-- a comment > with --><h1>Caf\xC3\xA9 &amp; \xE2\x82\xAC</h1>\n"
+        "<p>See <a href=\"one.htm\">the first</a> and <a name=\"two\">the second</a>.\n"
+        "<table><tr><td>1 &lt; 2</td><td>&copy; &#8364;</td></tr></table>\n"
+        "<B>bold</B> <i class=x>italic</i> <sup>2</sup><br></body></html>";
+    const std::string html = RoundTrip(page);
+    EXPECT_NE(html.find(script), std::string::npos) << html;
+    EXPECT_NE(html.find(style), std::string::npos) << html;
+    EXPECT_NE(html.find("<!-- a comment > with -->"), std::string::npos) << html;
+    EXPECT_NE(html.find("<a href=\"one.htm\">the first</a>"), std::string::npos) << html;
+    EXPECT_NE(html.find("<a name=\"two\">the second</a>"), std::string::npos) << html;
+    EXPECT_NE(html.find("<h1>Caf&#233; & &#8364;</h1>"), std::string::npos) << html;
+    EXPECT_NE(html.find("<td>1 &lt; 2</td><td>&copy; &#8364;</td>"), std::string::npos) << html;
+    EXPECT_NE(html.find("<B>bold</B> <i class=x>italic</I> <SUP>2</SUP>\r\n<BR>"), std::string::npos)
+        << html;
+    EXPECT_NE(html.find("<meta charset=\"utf-8\"><title>A page</title>"), std::string::npos);
+    for (const char c : html) {
+        EXPECT_LT(static_cast<unsigned char>(c), 0x80) << "the page is pure ASCII";
+    }
+}
+
+TEST(HtmlWriterTest, LinesAndBreakParagraphsBecomeLineBreaks) {
+    EXPECT_EQ(RoundTrip("one\n  two"), "one \r\ntwo");
+    // The break paragraph starts after the P tag's block, before the BR
+    // tag's code.
+    EXPECT_EQ(RoundTrip("<p>a<p>b<br>c"), "<p>a<p>\r\nb\r\n<BR>c");
+    EXPECT_EQ(RoundTrip("<pre>a  b\n c</pre>"), "<pre>a  b\r\n c</pre>");
+}
+
+TEST(HtmlWriterTest, ALostAnchorStartIsWrittenAtItsEnd) {
+    const std::string mdf = ConvertPage("<a href=\"x.htm\">link</a> text").mdf;
+    const Export lost = ExportMdf(Replaced(mdf, "<cH1n0001>link", ""));
+    ASSERT_EQ(lost.status, MDF_OK);
+    EXPECT_EQ(lost.html, "<a href=\"x.htm\">[&lt;A&gt;]</a><!-- needs to be relinked --> text");
+
+    const Export open = ExportMdf(Replaced(mdf, "<cH1n0000><cH0n0001><cH0n0000> text", ""));
+    ASSERT_EQ(open.status, MDF_OK);
+    EXPECT_EQ(open.html, "<a href=\"x.htm\">link</a>");
+}
+
+TEST(HtmlWriterTest, VerticalPositionCodesBecomeSupAndSub) {
+    const std::string mdf = ConvertPage("x<sup>2</sup><sub>3</sub>").mdf;
+    std::string translated = Replaced(mdf, "<cL1n0005n0001>", "");
+    translated = Replaced(translated, "<cL1n0005n0000>", "");
+    translated = Replaced(translated, "<cL1n0006n0001>", "");
+    translated = Replaced(translated, "<cL1n0006n0000>", "");
+    const Export result = ExportMdf(translated);
+    ASSERT_EQ(result.status, MDF_OK);
+    EXPECT_EQ(result.html, "x<SUP>2</SUP><SUB>3</SUB>");
+}
+
+TEST(HtmlWriterTest, FailuresLeaveNoPage) {
+    const TempDirectory directory;
+    const std::string target = directory / "page.htm";
+    EXPECT_EQ(RunHtmlWriter((directory / "missing.mdf").c_str(), target.c_str()),
+              MDF_FILEOPENFAILED);
+    EXPECT_FALSE(std::filesystem::exists(target));
+    EXPECT_FALSE(std::filesystem::exists(target + ".part"));
+
+    directory.Write("page.mdf", ConvertPage("x").mdf);
+    EXPECT_EQ(RunHtmlWriter((directory / "page.mdf").c_str(), "/nonexistent/dir/page.htm"),
+              MDF_ERRORCREATINGOUTPUTFILE);
+
+    // A body code that the document cannot hold stops the page.
+    const Export broken = ExportMdf(Replaced(ConvertPage("x").mdf, "<sZ0>x", "<sZ0>x<dx0>"));
+    EXPECT_NE(broken.status, MDF_OK);
+    EXPECT_EQ(broken.html, "");
+    EXPECT_FALSE(broken.partial_left);
+}
+
+} // namespace
