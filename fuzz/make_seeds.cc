@@ -439,6 +439,20 @@ void RtfDocuments(SeedWriter& seeds) {
               "{\\*\\cs2\\additive Two;}}\\s1 x\\cs2 y}");
 }
 
+// HTML pages with the markup the HTML reader treats apart.
+void HtmlPages(SeedWriter& seeds) {
+    seeds.Put("html_reader", "page",
+              "<html><head><meta charset=\"utf-8\"><title>T</title>"
+              "<script>if (a<b && c>d) {}</script><style>p > b {}</style></head>\n"
+              "<body><h1>Caf\xC3\xA9</h1><p>One &amp; &copy; &#233; &#8364; &ampx\n"
+              "  <a href=\"x.htm\">link</a> <b>b</b> <b class=k>k</b> <sup>2</sup><br>\n"
+              "<pre>a  b\nc</pre><img src=\"i.gif\" alt=\"cat\"><!-- a > b --></body></html>");
+    seeds.Put("html_reader", "windows_1252", "caf\xE9 \x80 &lt;x&gt; \\");
+    seeds.Put("html_reader", "open_tag", "text <b");
+    seeds.Put("html_reader", "open_comment", "<!-- a > b");
+    seeds.Put("html_reader", "protected_to_end", "<code>x < y");
+}
+
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: fuzz_make_seeds <directory>\n");
@@ -451,6 +465,7 @@ int main(int argc, char** argv) {
     Records(seeds);
     DocumentFormats(seeds);
     RtfDocuments(seeds);
+    HtmlPages(seeds);
     if (!Files(seeds) || !WriteTranslationPathSeeds(seeds)) {
         std::fprintf(stderr, "fuzz_make_seeds: a file writer failed\n");
         return 1;

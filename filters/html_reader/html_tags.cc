@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/char_tables.h"
+#include "documents/mdf_text.h"
 #include "filters/html_reader/html_reader.h"
 
 namespace {
@@ -121,17 +122,14 @@ void HtmlReader::HandleImage(std::string_view tag_text) {
         return;
     }
     StoreHiddenText("<" + std::string(tag_text.substr(0, value)));
-    for (const char c : tag_text.substr(value, close - value)) {
-        if (c == '>') {
-            text_ += "\\062";
-        } else if (c == '\\') {
-            text_ += "\\092";
-        } else if (c == '\r' || c == '\n') {
-            text_ += ' ';
-        } else {
-            text_ += c;
-        }
-    }
+    // The value is text: its line breaks join it with blanks, and what MDF
+    // text cannot hold is escaped.
+    std::string alt_text(tag_text.substr(value, close - value));
+    std::replace_if(alt_text.begin(), alt_text.end(), [](char c) { return c == '\r' || c == '\n'; },
+                    ' ');
+    const CDynString escaped =
+        EscapeMdfBytes(alt_text.data(), static_cast<std::uint32_t>(alt_text.size()));
+    text_.append(escaped.GetStr(), escaped.GetLength());
     FlushText();
     StoreHiddenText(std::string(tag_text.substr(close)) + ">");
     StartParagraph();

@@ -105,6 +105,10 @@ TEST(HtmlReaderTest, ImageTextIsRead) {
     EXPECT_EQ(Body(conversion.mdf), "<pa1n1025><eq1n0001>A cat<eq1n0002><pa1n1025>");
     EXPECT_NE(conversion.mdf.find("\\060img src=\"a.gif\" ALT=\">"), std::string::npos);
     EXPECT_NE(conversion.mdf.find("\" width=3\\062>"), std::string::npos);
+
+    const HtmlConversion markup = ConvertPage("<img alt=\"a<b\\\nc\">");
+    ASSERT_EQ(markup.status, MDF_OK);
+    EXPECT_EQ(Body(markup.mdf), "<pa1n1025><eq1n0001>a\\060b\\092 c<eq1n0002><pa1n1025>");
 }
 
 TEST(HtmlReaderTest, Utf8PagesAreReadAsTheEngineText) {
