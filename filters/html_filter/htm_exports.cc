@@ -6,8 +6,7 @@
 #include "filters/html_writer/run_html_writer.h"
 #include "platform/shared_library.h"
 
-extern "C" __attribute__((visibility("default"))) int HTMIN(const char* source,
-                                                            const char* target);
+extern "C" __attribute__((visibility("default"))) int HTMIN(const char* source, const char* target);
 extern "C" __attribute__((visibility("default"))) int HTMOUT(const char* source,
                                                              const char* target);
 

@@ -79,10 +79,10 @@ void HtmlReader::StartBreakParagraph() {
 
 void HtmlReader::WriteAnchorTable() {
     for (const Anchor& anchor : anchors_) {
-        if (!Check(document_->WriteCode(
-                CMdfCode("ed0", CMdfValue(kMdfValueNumber, kHtmlAnchorRecord),
-                         CMdfValue::FromBytes(anchor.tag_text.data(),
-                                              static_cast<std::uint32_t>(anchor.tag_text.size())))))) {
+        if (!Check(document_->WriteCode(CMdfCode(
+                "ed0", CMdfValue(kMdfValueNumber, kHtmlAnchorRecord),
+                CMdfValue::FromBytes(anchor.tag_text.data(),
+                                     static_cast<std::uint32_t>(anchor.tag_text.size())))))) {
             return;
         }
     }

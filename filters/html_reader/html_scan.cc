@@ -153,7 +153,8 @@ bool HtmlReader::ScanTag(unsigned char byte) {
 void HtmlReader::KeepTagPiece(bool comment) {
     // The last two bytes stay: a comment's end is looked for in them.
     const std::size_t stored = tag_text_.size() - 2;
-    StoreHiddenText((tag_overlong_ ? std::string() : std::string("<")) + tag_text_.substr(0, stored));
+    StoreHiddenText((tag_overlong_ ? std::string() : std::string("<")) +
+                    tag_text_.substr(0, stored));
     tag_text_.erase(0, stored);
     overlong_comment_ = comment;
     tag_overlong_ = true;
@@ -200,7 +201,8 @@ void HtmlReader::EndEntity(bool semicolon) {
 
 void HtmlReader::KeepProtectedBody() {
     // A zero byte or an end-of-file byte ends the page here as well.
-    const std::size_t page_end = std::min(page_.size(), page_.find_first_of(std::string_view("\0\x1A", 2), position_));
+    const std::size_t page_end =
+        std::min(page_.size(), page_.find_first_of(std::string_view("\0\x1A", 2), position_));
     std::size_t end = position_;
     for (;;) {
         end = page_.find("</", end);
@@ -209,20 +211,20 @@ void HtmlReader::KeepProtectedBody() {
             break;
         }
         const std::size_t name_end = end + 2 + protected_name_.size();
-        const bool same_name =
-            name_end <= page_.size() &&
-            std::equal(protected_name_.begin(), protected_name_.end(), page_.begin() + end + 2,
-                       [](char a, char b) {
-                           return UpperCaseOf(static_cast<unsigned char>(a)) ==
-                                  UpperCaseOf(static_cast<unsigned char>(b));
-                       });
+        const bool same_name = name_end <= page_.size() &&
+                               std::equal(protected_name_.begin(), protected_name_.end(),
+                                          page_.begin() + end + 2, [](char a, char b) {
+                                              return UpperCaseOf(static_cast<unsigned char>(a)) ==
+                                                     UpperCaseOf(static_cast<unsigned char>(b));
+                                          });
         if (same_name && (name_end == page_.size() || !IsNameCharacter(page_[name_end]))) {
             break;
         }
         end += 2;
     }
     for (std::size_t start = position_; start < end; start += kLargestBlock) {
-        StoreHiddenText(std::string_view(page_).substr(start, std::min(kLargestBlock, end - start)));
+        StoreHiddenText(
+            std::string_view(page_).substr(start, std::min(kLargestBlock, end - start)));
     }
     position_ = end;
     protected_name_.clear();

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "documents/mdf_status.h"
-#include "filters/html_reader/html_reader.h"
 #include "filters/html/html_document_numbers.h"
+#include "filters/html_reader/html_reader.h"
 #include "filters/mdf/tab_list.h"
 
 namespace {
@@ -31,11 +31,11 @@ constexpr FontRow kCourier24 = {"Courier", 24};
 
 // The font of each style index.
 constexpr std::array<FontRow, HtmlReader::kStyleIndexes> kFonts = {
-    kArial16,   kTimes24,   kArial24, kArial40, kArial32, kArial28, kArial24, kArial20,
-    kArial18,   kTimes20,   kCourier24, kCourier24, kArial24, kTimes24, kTimes24, kTimes24,
-    kTimes24,   kTimes24,   kTimes24, kTimes24, kTimes24, kTimes18, kTimes18, kTimes18,
-    kTimes18,   kTimes24,   kTimes24, kArial24, kArial24, kArial24, kArial24, kTimes28,
-    kTimes20,   kTimes24,   kArial28, kTimes24, kTimes24, kTimes24,
+    kArial16, kTimes24, kArial24,   kArial40,   kArial32, kArial28, kArial24, kArial20,
+    kArial18, kTimes20, kCourier24, kCourier24, kArial24, kTimes24, kTimes24, kTimes24,
+    kTimes24, kTimes24, kTimes24,   kTimes24,   kTimes24, kTimes18, kTimes18, kTimes18,
+    kTimes18, kTimes24, kTimes24,   kArial24,   kArial24, kArial24, kArial24, kTimes28,
+    kTimes20, kTimes24, kArial28,   kTimes24,   kTimes24, kTimes24,
 };
 
 // The style index whose font the base style has.
@@ -115,8 +115,8 @@ void HtmlReader::WriteStyleSheet() {
     WriteCode(CMdfCode("sZ0"));
     CMdfFontTable& fonts = document_->GetFontTable();
     for (std::size_t index = 0; index < kFonts.size(); ++index) {
-        const CMdfFontEntry entry(CDynString(std::string(kFonts[index].name).c_str()),
-                                  CDynString(), kFonts[index].size, CDynString());
+        const CMdfFontEntry entry(CDynString(std::string(kFonts[index].name).c_str()), CDynString(),
+                                  kFonts[index].size, CDynString());
         const std::int32_t font = fonts.FindOrAdd(entry);
         if (font < 0) {
             Fail(fonts.GetStatus() != 0 ? fonts.GetStatus() : MDF_MEMORYALLOCERROR);

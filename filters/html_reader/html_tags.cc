@@ -23,11 +23,10 @@ CMdfValue Flag(bool on) {
 // The position of `pattern` (upper case) in `text` compared without regard
 // to case, or npos.
 std::size_t FindUpper(std::string_view text, std::string_view pattern) {
-    const auto match = std::search(text.begin(), text.end(), pattern.begin(), pattern.end(),
-                                   [](char a, char b) {
-                                       return UpperCaseOf(static_cast<unsigned char>(a)) ==
-                                              static_cast<unsigned char>(b);
-                                   });
+    const auto match =
+        std::search(text.begin(), text.end(), pattern.begin(), pattern.end(), [](char a, char b) {
+            return UpperCaseOf(static_cast<unsigned char>(a)) == static_cast<unsigned char>(b);
+        });
     return match == text.end() ? std::string_view::npos
                                : static_cast<std::size_t>(match - text.begin());
 }
@@ -115,8 +114,7 @@ void HtmlReader::HandleImage(std::string_view tag_text) {
     StartParagraph();
     const std::size_t alt = FindUpper(tag_text, "ALT=\"");
     const std::size_t value = alt == std::string_view::npos ? alt : alt + 5;
-    const std::size_t close =
-        value == std::string_view::npos ? value : tag_text.find('"', value);
+    const std::size_t close = value == std::string_view::npos ? value : tag_text.find('"', value);
     if (close == std::string_view::npos) {
         KeepTag(tag_text);
         return;
@@ -125,8 +123,8 @@ void HtmlReader::HandleImage(std::string_view tag_text) {
     // The value is text: its line breaks join it with blanks, and what MDF
     // text cannot hold is escaped.
     std::string alt_text(tag_text.substr(value, close - value));
-    std::replace_if(alt_text.begin(), alt_text.end(), [](char c) { return c == '\r' || c == '\n'; },
-                    ' ');
+    std::replace_if(
+        alt_text.begin(), alt_text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
     const CDynString escaped =
         EscapeMdfBytes(alt_text.data(), static_cast<std::uint32_t>(alt_text.size()));
     text_.append(escaped.GetStr(), escaped.GetLength());
@@ -144,8 +142,7 @@ void HtmlReader::HandleCharacterStyle(const HtmlTagRow& row, bool opening) {
     }
 }
 
-void HtmlReader::WriteCharacterCodes(CMdfCodeList& codes, int character_code,
-                                     bool opening) const {
+void HtmlReader::WriteCharacterCodes(CMdfCodeList& codes, int character_code, bool opening) const {
     switch (character_code) {
     case 1:
     case 10:

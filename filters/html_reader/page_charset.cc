@@ -18,8 +18,8 @@ std::string NumericReference(std::uint32_t code_point) {
 
 std::string PageInEngineText(std::string page) {
     const bool marked = page.starts_with(kByteOrderMark);
-    const bool multi_byte = std::any_of(page.begin(), page.end(),
-                                        [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    const bool multi_byte = std::any_of(
+        page.begin(), page.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
     if (!marked && !multi_byte) {
         return page;
     }

@@ -23,11 +23,10 @@ TEST(HtmlEntityTableTest, DecodesNamesAndNumbers) {
         std::string name;
         unsigned char character;
     } cases[] = {
-        {"lt", '<'},        {"quot", '"'},     {"nbsp", 0xA0},  {"eacute", 0xE9},
-        {"Eacute", 0xC9},   {"#233", 0xE9},    {"#92", '\\'},   {"#9", '\t'},
-        {"#255", 0xFF},     {"AMP", 0},        {"copy", 0},     {"", 0},
-        {"#", 0},           {"#256", 0},       {"#0233", 0},    {"#8364", 0},
-        {"#0", 0},
+        {"lt", '<'},    {"quot", '"'}, {"nbsp", 0xA0}, {"eacute", 0xE9}, {"Eacute", 0xC9},
+        {"#233", 0xE9}, {"#92", '\\'}, {"#9", '\t'},   {"#255", 0xFF},   {"AMP", 0},
+        {"copy", 0},    {"", 0},       {"#", 0},       {"#256", 0},      {"#0233", 0},
+        {"#8364", 0},   {"#0", 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(DecodeEntity(c.name), c.character) << c.name;
@@ -42,8 +41,8 @@ TEST(HtmlEntityTableTest, GivesMdfText) {
         std::string name;
         std::string text;
     } cases[] = {
-        {"lt", "\\060"}, {"gt", "\\062"}, {"#92", "\\092"}, {"#10", "\\010"},
-        {"#233", "\xE9"}, {"amp", "&"},   {"copy", ""},     {"#0", ""},
+        {"lt", "\\060"},  {"gt", "\\062"}, {"#92", "\\092"}, {"#10", "\\010"},
+        {"#233", "\xE9"}, {"amp", "&"},    {"copy", ""},     {"#0", ""},
     };
     for (const auto& c : cases) {
         const CDynString text = EntityToMdfText(c.name);

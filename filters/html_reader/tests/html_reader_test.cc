@@ -54,7 +54,8 @@ TEST(HtmlReaderTest, TurnsTagsIntoCodesAndBlocks) {
         {"<b class=k>x</b class=k>", "<eq1n0001>x<eq1n0002>"},
         {"<sup>2</sup>", "<ci1v+00000001><cL1n0005n0001>2<ci1v+00000000><cL1n0005n0000>"},
         {"<samp>s</samp>", "<cL1n0013n0001>s<cL1n0013n0000>"},
-        {"<i><span>x</span></i>", "<cb1l1><cL1n0002n0001><eq1n0001>x<eq1n0002><cb1l0><cL1n0002n0000>"},
+        {"<i><span>x</span></i>",
+         "<cb1l1><cL1n0002n0001><eq1n0001>x<eq1n0002><cb1l0><cL1n0002n0000>"},
         {"a<!-- b > c -->d", "a<eq1n0001>d"},
         {"<a href=\"x\">l</a>", "<cH1n0001>l<cH1n0000><cH0n0001><cH0n0000>"},
         {"x\\y>z", "x\\092y\\062z"},
@@ -94,8 +95,7 @@ TEST(HtmlReaderTest, PreformattedLinesBecomeBreakParagraphs) {
     ASSERT_NE(break_style, std::string::npos) << conversion.mdf;
     const std::string number = conversion.mdf.substr(break_style - 10, 5);
     EXPECT_EQ(body.substr(body.find("<eq1n0001>")),
-              "<eq1n0001>a  b<pa1" + number + "> c<pa1" + number +
-                  "><pa1n1024><eq1n0002>")
+              "<eq1n0001>a  b<pa1" + number + "> c<pa1" + number + "><pa1n1024><eq1n0002>")
         << conversion.mdf;
 }
 
@@ -165,8 +165,7 @@ TEST(HtmlReaderTest, AMissingPageOrTargetFails) {
     const TempDirectory directory;
     directory.Write("page.htm", "x");
     const std::string source = directory / "page.htm";
-    EXPECT_EQ(RunHtmlReader(source.c_str(), "/nonexistent/dir/x.mdf"),
-              MDF_ERRORCREATINGOUTPUTFILE);
+    EXPECT_EQ(RunHtmlReader(source.c_str(), "/nonexistent/dir/x.mdf"), MDF_ERRORCREATINGOUTPUTFILE);
 }
 
 } // namespace

@@ -11,11 +11,8 @@ TEST(HtmlTextTest, MdfEscapesBecomeHtml) {
         std::string mdf;
         std::string html;
     } cases[] = {
-        {"a\\060b\\062", "a&lt;b&gt;"},
-        {"c:\\092dir", "c:\\dir"},
-        {"\\038amp", "&amp"},
-        {"cut \\06", "cut \\06"},
-        {"\\0x1", "\\0x1"},
+        {"a\\060b\\062", "a&lt;b&gt;"}, {"c:\\092dir", "c:\\dir"}, {"\\038amp", "&amp"},
+        {"cut \\06", "cut \\06"},       {"\\0x1", "\\0x1"},
     };
     for (const auto& c : cases) {
         std::string text = c.mdf;
@@ -25,7 +22,8 @@ TEST(HtmlTextTest, MdfEscapesBecomeHtml) {
 }
 
 TEST(HtmlTextTest, BytesFromTheHighHalfBecomeReferences) {
-    EXPECT_EQ(EscapeHtmlText("caf\xE9 \x80 \xA0 \x9F x&y<"), "caf&#233; &#8364; &#160; &#376; x&y<");
+    EXPECT_EQ(EscapeHtmlText("caf\xE9 \x80 \xA0 \x9F x&y<"),
+              "caf&#233; &#8364; &#160; &#376; x&y<");
     EXPECT_EQ(EscapeHtmlText("\x81"), "&#129;");
 }
 

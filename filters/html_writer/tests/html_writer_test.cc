@@ -63,7 +63,8 @@ TEST(HtmlWriterTest, APageComesBackAroundItsText) {
     EXPECT_NE(html.find("<a name=\"two\">the second</a>"), std::string::npos) << html;
     EXPECT_NE(html.find("<h1>Caf&#233; & &#8364;</h1>"), std::string::npos) << html;
     EXPECT_NE(html.find("<td>1 &lt; 2</td><td>&copy; &#8364;</td>"), std::string::npos) << html;
-    EXPECT_NE(html.find("<B>bold</B> <i class=x>italic</I> <SUP>2</SUP>\r\n<BR>"), std::string::npos)
+    EXPECT_NE(html.find("<B>bold</B> <i class=x>italic</I> <SUP>2</SUP>\r\n<BR>"),
+              std::string::npos)
         << html;
     EXPECT_NE(html.find("<meta charset=\"utf-8\"><title>A page</title>"), std::string::npos);
     for (const char c : html) {
