@@ -46,4 +46,23 @@ TEST(HtmExportsTest, TheLoadedFilterConvertsAPageAndBack) {
     EXPECT_FALSE(std::filesystem::exists(target + ".part"));
 }
 
+// The filter selector of the run directory finds this filter beside it:
+// a page goes to HTMIN, the document it gives (named "HT") to HTMOUT.
+TEST(HtmExportsTest, TheSelectorConvertsAPageThroughTheFilter) {
+    platform::SharedLibrary selector(LV_SELECTOR_LIBRARY);
+    ASSERT_TRUE(selector.IsLoaded());
+    const auto convert = reinterpret_cast<FilterEntry>(selector.FindSymbol("MDFConvert"));
+    ASSERT_NE(convert, nullptr);
+
+    const TempDirectory directory;
+    const std::string page = "<html><title>Caf&eacute;</title><body>one\ntwo</body></html>";
+    directory.Write("in.htm", page);
+    const std::string source = directory / "in.htm";
+    const std::string mdf = directory / "page.mdf";
+    const std::string target = directory / "out.htm";
+    ASSERT_EQ(convert(source.c_str(), mdf.c_str()), MDF_OK);
+    ASSERT_EQ(convert(mdf.c_str(), target.c_str()), MDF_OK);
+    EXPECT_EQ(FileText(target), "<html><title>Caf&#233;</title><body>one \r\ntwo</body></html>");
+}
+
 } // namespace
