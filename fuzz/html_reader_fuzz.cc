@@ -8,11 +8,10 @@
 #include <filesystem>
 #include <string>
 
-#include "core/dyn_string.h"
 #include "documents/mdf_status.h"
 #include "filters/html_reader/run_html_reader.h"
 #include "filters/html_writer/run_html_writer.h"
-#include "filters/mdf/filter_document.h"
+#include "fuzz/filter_document_read.h"
 #include "fuzz/fuzz_input.h"
 
 namespace {
@@ -26,23 +25,6 @@ bool IsReaderAnswer(std::int32_t status) {
     default:
         return false;
     }
-}
-
-// Reads the whole document; false when the reader found it malformed.
-bool ReadsBack(const std::string& path, std::size_t size) {
-    CFilterMdfDocument document(CDynString(path.c_str()), false);
-    if (!document.BeginRead()) {
-        return false;
-    }
-    CMdfCode code;
-    while (document.ReadHeaderCode(code)) {
-    }
-    for (std::size_t items = 0; document.ReadNext(); ++items) {
-        if (items > 16 * size + 64) {
-            __builtin_trap();
-        }
-    }
-    return document.GetStatus() == 0;
 }
 
 } // namespace
@@ -60,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (status != MDF_OK) {
         return 0;
     }
-    if (!ReadsBack(target, size) || RunHtmlWriter(target.c_str(), page.c_str()) != MDF_OK) {
+    if (!FilterDocumentReadsBack(target, size) ||
+        RunHtmlWriter(target.c_str(), page.c_str()) != MDF_OK) {
         __builtin_trap();
     }
     return 0;

@@ -7,10 +7,9 @@
 #include <filesystem>
 #include <string>
 
-#include "core/dyn_string.h"
 #include "documents/mdf_status.h"
-#include "filters/mdf/filter_document.h"
 #include "filters/rtf_reader/run_rtf_reader.h"
+#include "fuzz/filter_document_read.h"
 #include "fuzz/fuzz_input.h"
 
 namespace {
@@ -27,23 +26,6 @@ bool IsReaderAnswer(std::int32_t status) {
     }
 }
 
-// Reads the whole document; false when the reader found it malformed.
-bool ReadsBack(const std::string& path, std::size_t size) {
-    CFilterMdfDocument document(CDynString(path.c_str()), false);
-    if (!document.BeginRead()) {
-        return false;
-    }
-    CMdfCode code;
-    while (document.ReadHeaderCode(code)) {
-    }
-    for (std::size_t items = 0; document.ReadNext(); ++items) {
-        if (items > 16 * size + 64) {
-            __builtin_trap();
-        }
-    }
-    return document.GetStatus() == 0;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -54,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!IsReaderAnswer(status)) {
         __builtin_trap();
     }
-    if (!std::filesystem::exists(target) || !ReadsBack(target, size)) {
+    if (!std::filesystem::exists(target) || !FilterDocumentReadsBack(target, size)) {
         __builtin_trap();
     }
     return 0;

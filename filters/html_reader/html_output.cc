@@ -5,6 +5,7 @@
 #include "filters/html/bytes_text.h"
 #include "filters/html/html_document_numbers.h"
 #include "filters/html_reader/html_reader.h"
+#include "filters/html_reader/mdf_arguments.h"
 
 void HtmlReader::FlushText() {
     if (text_.empty() || status_ != 0) {
@@ -42,7 +43,7 @@ void HtmlReader::StoreBlock() {
     const CDynString bytes = BytesText(pending_block_);
     pending_block_.clear();
     if (Check(document_->WriteBlockFromText(bytes, blocks_))) {
-        Check(document_->WriteCodeText(CMdfCode("eq1", CMdfValue(kMdfValueNumber, blocks_))));
+        Check(document_->WriteCodeText(CMdfCode("eq1", NumberArgument(blocks_))));
     }
 }
 
@@ -60,18 +61,17 @@ void HtmlReader::WriteFormatCode(const CMdfCode& code) {
 }
 
 void HtmlReader::StartParagraph() {
-    StoreBlock();
-    if (status_ == 0) {
-        Check(document_->WriteParagraphStart("HTML Normal", current_format_, kHtmlNormalOutput));
-    }
-    blank_pending_ = false;
-    last_text_without_blank_ = false;
+    StartParagraphOf("HTML Normal", kHtmlNormalOutput);
 }
 
 void HtmlReader::StartBreakParagraph() {
+    StartParagraphOf("HTML Break", kHtmlBreakOutput);
+}
+
+void HtmlReader::StartParagraphOf(const char* name, std::uint16_t output) {
     StoreBlock();
     if (status_ == 0) {
-        Check(document_->WriteParagraphStart("HTML Break", current_format_, kHtmlBreakOutput));
+        Check(document_->WriteParagraphStart(name, current_format_, output));
     }
     blank_pending_ = false;
     last_text_without_blank_ = false;
@@ -80,7 +80,7 @@ void HtmlReader::StartBreakParagraph() {
 void HtmlReader::WriteAnchorTable() {
     for (const Anchor& anchor : anchors_) {
         if (!Check(document_->WriteCode(CMdfCode(
-                "ed0", CMdfValue(kMdfValueNumber, kHtmlAnchorRecord),
+                "ed0", NumberArgument(kHtmlAnchorRecord),
                 CMdfValue::FromBytes(anchor.tag_text.data(),
                                      static_cast<std::uint32_t>(anchor.tag_text.size())))))) {
             return;

@@ -100,6 +100,7 @@ private:
     void WriteFormatCode(const CMdfCode& code);
     void StartParagraph();
     void StartBreakParagraph();
+    void StartParagraphOf(const char* name, std::uint16_t output);
     void WriteAnchorTable();
     void Finish();
 

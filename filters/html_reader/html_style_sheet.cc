@@ -7,6 +7,7 @@
 #include "documents/mdf_status.h"
 #include "filters/html/html_document_numbers.h"
 #include "filters/html_reader/html_reader.h"
+#include "filters/html_reader/mdf_arguments.h"
 #include "filters/mdf/tab_list.h"
 
 namespace {
@@ -41,20 +42,8 @@ constexpr std::array<FontRow, HtmlReader::kStyleIndexes> kFonts = {
 // The style index whose font the base style has.
 constexpr std::size_t kNormalFontIndex = 1;
 
-CMdfValue Signed(std::int32_t value) {
-    return CMdfValue(kMdfValueSigned, value);
-}
-
-CMdfValue Number(std::int32_t value) {
-    return CMdfValue(kMdfValueNumber, value);
-}
-
-CMdfValue Flag(bool on) {
-    return CMdfValue(kMdfValueFlag, on ? 1 : 0);
-}
-
 CMdfCode Indents(std::int32_t first, std::int32_t second, std::int32_t third) {
-    return CMdfCode("pk1", Signed(first), Signed(second), Signed(third));
+    return CMdfCode("pk1", SignedArgument(first), SignedArgument(second), SignedArgument(third));
 }
 
 // The code a style index adds to the base style's, or an empty code.
@@ -67,9 +56,9 @@ CMdfCode ExtraCode(std::size_t index) {
     case 7:
     case 8:
     case 21:
-        return CMdfCode("ca1", Flag(true));
+        return CMdfCode("ca1", FlagArgument(true));
     case 12:
-        return CMdfCode("cb1", Flag(true));
+        return CMdfCode("cb1", FlagArgument(true));
     case 9:
     case 13:
     case 14:
@@ -95,23 +84,24 @@ CMdfCode ExtraCode(std::size_t index) {
 CMdfCodeList HtmlReader::NormalCodes() const {
     CMdfCodeList codes;
     codes.AppendCode(Indents(0, 0, 0));
-    codes.AppendCode(CMdfCode("pH0", Signed(600)));
-    codes.AppendCode(CMdfCode("pS0", Signed(256)));
+    codes.AppendCode(CMdfCode("pH0", SignedArgument(600)));
+    codes.AppendCode(CMdfCode("pS0", SignedArgument(256)));
     codes.AppendCode(CMdfTabList().ToCode());
     for (const char* flag : {"ca1", "cb1", "cc1", "cd1", "ce1", "cf1"}) {
-        codes.AppendCode(CMdfCode(flag, Flag(false)));
+        codes.AppendCode(CMdfCode(flag, FlagArgument(false)));
     }
-    codes.AppendCode(CMdfCode("ci1", Signed(0)));
-    codes.AppendCode(CMdfCode("cj1", Number(0)));
-    codes.AppendCode(CMdfCode("ck1", Number(0), Number(0)));
-    codes.AppendCode(CMdfCode("cH1", Number(0)));
-    codes.AppendCode(CMdfCode("cL1", Number(0), Number(0)));
-    codes.AppendCode(CMdfCode("cg1", Number(font_indexes_[kNormalFontIndex])));
+    codes.AppendCode(CMdfCode("ci1", SignedArgument(0)));
+    codes.AppendCode(CMdfCode("cj1", NumberArgument(0)));
+    codes.AppendCode(CMdfCode("ck1", NumberArgument(0), NumberArgument(0)));
+    codes.AppendCode(CMdfCode("cH1", NumberArgument(0)));
+    codes.AppendCode(CMdfCode("cL1", NumberArgument(0), NumberArgument(0)));
+    codes.AppendCode(CMdfCode("cg1", NumberArgument(font_indexes_[kNormalFontIndex])));
     return codes;
 }
 
 void HtmlReader::WriteStyleSheet() {
-    WriteCode(CMdfCode("si0", Signed(3600), Signed(3600), Signed(21600), Signed(32400)));
+    WriteCode(CMdfCode("si0", SignedArgument(3600), SignedArgument(3600), SignedArgument(21600),
+                       SignedArgument(32400)));
     WriteCode(CMdfCode("sZ0"));
     CMdfFontTable& fonts = document_->GetFontTable();
     for (std::size_t index = 0; index < kFonts.size(); ++index) {
@@ -129,7 +119,7 @@ void HtmlReader::WriteStyleSheet() {
     normal_style_ = styles.Add("HTML Normal", kHtmlNormalOutput, normal);
     for (std::size_t index = 0; normal_style_ != 0 && index < kStyleIndexes; ++index) {
         CMdfCodeList codes = normal;
-        codes.SetCodeInPlace(CMdfCode("cg1", Number(font_indexes_[index])));
+        codes.SetCodeInPlace(CMdfCode("cg1", NumberArgument(font_indexes_[index])));
         const CMdfCode extra = ExtraCode(index);
         if (!extra.IsEmpty()) {
             codes.SetCodeInPlace(extra);

@@ -5,20 +5,9 @@
 #include "core/char_tables.h"
 #include "documents/mdf_text.h"
 #include "filters/html_reader/html_reader.h"
+#include "filters/html_reader/mdf_arguments.h"
 
 namespace {
-
-CMdfValue Number(std::int32_t value) {
-    return CMdfValue(kMdfValueNumber, value);
-}
-
-CMdfValue Signed(std::int32_t value) {
-    return CMdfValue(kMdfValueSigned, value);
-}
-
-CMdfValue Flag(bool on) {
-    return CMdfValue(kMdfValueFlag, on ? 1 : 0);
-}
 
 // The position of `pattern` (upper case) in `text` compared without regard
 // to case, or npos.
@@ -95,9 +84,9 @@ void HtmlReader::HandleBlockTag(const HtmlTagRow& row, bool opening) {
 
 void HtmlReader::HandleAnchor(std::string_view tag_text, bool opening) {
     if (!opening) {
-        WriteCode(CMdfCode("cH1", Number(0)));
-        WriteCode(CMdfCode("cH0", Number(last_anchor_)));
-        WriteCode(CMdfCode("cH0", Number(0)));
+        WriteCode(CMdfCode("cH1", NumberArgument(0)));
+        WriteCode(CMdfCode("cH0", NumberArgument(last_anchor_)));
+        WriteCode(CMdfCode("cH0", NumberArgument(0)));
         return;
     }
     if (anchors_.size() > kMostAnchors) {
@@ -106,7 +95,7 @@ void HtmlReader::HandleAnchor(std::string_view tag_text, bool opening) {
     }
     anchors_.push_back(Anchor{"<" + std::string(tag_text) + ">"});
     last_anchor_ = static_cast<std::uint16_t>(anchors_.size() - 1);
-    WriteCode(CMdfCode("cH1", Number(last_anchor_)));
+    WriteCode(CMdfCode("cH1", NumberArgument(last_anchor_)));
 }
 
 void HtmlReader::HandleImage(std::string_view tag_text) {
@@ -136,7 +125,8 @@ void HtmlReader::HandleImage(std::string_view tag_text) {
 void HtmlReader::HandleCharacterStyle(const HtmlTagRow& row, bool opening) {
     CMdfCodeList codes;
     WriteCharacterCodes(codes, row.character_code, opening);
-    codes.AppendCode(CMdfCode("cL1", Number(row.character_code), Number(opening ? 1 : 0)));
+    codes.AppendCode(
+        CMdfCode("cL1", NumberArgument(row.character_code), NumberArgument(opening ? 1 : 0)));
     for (std::uint32_t k = 0; k < codes.GetCount(); ++k) {
         WriteFormatCode(codes.GetItem(k));
     }
@@ -148,30 +138,30 @@ void HtmlReader::WriteCharacterCodes(CMdfCodeList& codes, int character_code, bo
     case 10:
     case 11:
     case 15:
-        codes.AppendCode(CMdfCode("ca1", Flag(opening)));
+        codes.AppendCode(CMdfCode("ca1", FlagArgument(opening)));
         break;
     case 2:
     case 9:
-        codes.AppendCode(CMdfCode("cb1", Flag(opening)));
+        codes.AppendCode(CMdfCode("cb1", FlagArgument(opening)));
         break;
     case 3:
-        codes.AppendCode(CMdfCode("ck1", Signed(opening ? 1 : 0)));
+        codes.AppendCode(CMdfCode("ck1", SignedArgument(opening ? 1 : 0)));
         break;
     case 4:
     case 12:
     case 16:
     case 17:
     case 19:
-        codes.AppendCode(CMdfCode("cg1", Number(font_indexes_[opening ? 11 : 1])));
+        codes.AppendCode(CMdfCode("cg1", NumberArgument(font_indexes_[opening ? 11 : 1])));
         break;
     case 5:
-        codes.AppendCode(CMdfCode("ci1", Signed(opening ? 1 : 0)));
+        codes.AppendCode(CMdfCode("ci1", SignedArgument(opening ? 1 : 0)));
         break;
     case 6:
-        codes.AppendCode(CMdfCode("ci1", Signed(opening ? 2 : 0)));
+        codes.AppendCode(CMdfCode("ci1", SignedArgument(opening ? 2 : 0)));
         break;
     case 7:
-        codes.AppendCode(CMdfCode("cc1", Flag(opening)));
+        codes.AppendCode(CMdfCode("cc1", FlagArgument(opening)));
         break;
     case 8:
         codes.AppendCode(CMdfCode("cp1"));
