@@ -6,6 +6,8 @@
 #include "core/file_open.h"
 #include "core/stream.h"
 #include "documents/mdf_status.h"
+#include "filters/html/html_document_numbers.h"
+#include "filters/html_reader/mdf_arguments.h"
 #include "filters/html_reader/page_charset.h"
 
 namespace {
@@ -33,7 +35,7 @@ HtmlReader::HtmlReader(const CDynString& source, const CDynString& target) {
         status_ = MDF_FILEOPENFAILED;
         return;
     }
-    page_ = PageInEngineText(std::move(page));
+    page_ = PageInEngineText(std::move(page), utf8_page_);
     document_.reset(new (std::nothrow) CFilterMdfDocument(target, true));
     if (document_ == nullptr || document_->GetStatus() != 0) {
         status_ = MDF_ERRORCREATINGOUTPUTFILE;
@@ -84,6 +86,9 @@ void HtmlReader::ConvertHtmlToMdf() {
     }
     if (status_ == 0) {
         WriteAnchorTable();
+    }
+    if (status_ == 0 && utf8_page_) {
+        Check(document_->WriteCode(CMdfCode("ed0", NumberArgument(kHtmlUtf8Record))));
     }
     if (status_ == 0) {
         Finish();

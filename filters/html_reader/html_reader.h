@@ -112,6 +112,8 @@ private:
 
     std::int32_t status_ = 0;
     std::string page_;
+    // The page was UTF-8: its markup is to be written back in UTF-8.
+    bool utf8_page_ = false;
     std::size_t position_ = 0;
     std::unique_ptr<CFilterMdfDocument> document_;
     std::unique_ptr<CMdfStreamWriter> writer_;

@@ -16,7 +16,8 @@ std::string NumericReference(std::uint32_t code_point) {
 
 } // namespace
 
-std::string PageInEngineText(std::string page) {
+std::string PageInEngineText(std::string page, bool& utf8) {
+    utf8 = false;
     const bool marked = page.starts_with(kByteOrderMark);
     const bool multi_byte = std::any_of(
         page.begin(), page.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
@@ -28,5 +29,6 @@ std::string PageInEngineText(std::string page) {
     if (!platform::Windows1252TextReplacing(body, NumericReference, converted)) {
         return page;
     }
+    utf8 = true;
     return converted;
 }

@@ -10,4 +10,5 @@
 // ("&#945;"). Any other page, a page that declares UTF-8 but is not valid
 // UTF-8 included, is taken as Windows-1252 and answered unchanged, so no
 // byte is lost.
-std::string PageInEngineText(std::string page);
+// `utf8` tells whether the page was converted.
+std::string PageInEngineText(std::string page, bool& utf8);

@@ -119,6 +119,9 @@ TEST(HtmlReaderTest, Utf8PagesAreReadAsTheEngineText) {
         {"caf\xE9 \x80", "caf\xE9 \x80"},
     };
     ExpectBodies(std::begin(cases), std::end(cases));
+    // The header says which pages were UTF-8.
+    EXPECT_NE(ConvertPage("\xC3\xA9").mdf.find("<ed0n0910>"), std::string::npos);
+    EXPECT_EQ(ConvertPage("\xE9").mdf.find("<ed0n0910>"), std::string::npos);
 }
 
 TEST(HtmlReaderTest, WritesTheStyleSheetIntoAnEmptyDocument) {

@@ -72,6 +72,17 @@ TEST(HtmlWriterTest, APageComesBackAroundItsText) {
     }
 }
 
+TEST(HtmlWriterTest, MarkupComesBackInTheCharacterSetOfThePage) {
+    // UTF-8: the text as references, the markup in UTF-8 as it was.
+    EXPECT_EQ(
+        RoundTrip("<p title=\"caf\xC3\xA9\">caf\xC3\xA9 \xE2\x82\xAC</p>"
+                  "<script>s = \"\xC3\xA9\";</script>"),
+        "<p title=\"caf\xC3\xA9\">caf&#233; &#8364;</p>\r\n<script>s = \"\xC3\xA9\";</script>");
+    // Windows-1252: the markup byte for byte.
+    EXPECT_EQ(RoundTrip("<p title=\"caf\xE9\">caf\xE9</p>"),
+              "<p title=\"caf\xE9\">caf&#233;</p>\r\n");
+}
+
 TEST(HtmlWriterTest, LinesAndBreakParagraphsBecomeLineBreaks) {
     EXPECT_EQ(RoundTrip("one\n  two"), "one \r\ntwo");
     // The break paragraph starts after the P tag's block, before the BR
