@@ -6,9 +6,6 @@
 
 // The first argument of the header's "ed" codes that carry an anchor tag.
 inline constexpr std::int32_t kHtmlAnchorRecord = 909;
-// The first argument of the header's "ed" code that says the page was
-// UTF-8, so that its stored markup goes back in UTF-8.
-inline constexpr std::int32_t kHtmlUtf8Record = 910;
 // The output numbers of the reader's paragraph styles: its ordinary
 // paragraphs and the break paragraphs (P, BR, a line of PRE), before which
 // the writer writes a line break.

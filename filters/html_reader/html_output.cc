@@ -24,7 +24,7 @@ void HtmlReader::StoreHiddenText(std::string_view bytes) {
     }
     // Markup that follows markup joins its block: a page holds many more
     // tags than an MDF number can count blocks.
-    pending_block_.append(bytes);
+    pending_block_.append(MarkupBytes(bytes));
     if (pending_block_.size() >= kLargestBlock) {
         StoreBlock();
     }

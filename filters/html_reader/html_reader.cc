@@ -1,14 +1,14 @@
 #include "filters/html_reader/html_reader.h"
 
+#include <algorithm>
 #include <new>
 
 #include "core/file_area.h"
 #include "core/file_open.h"
 #include "core/stream.h"
 #include "documents/mdf_status.h"
-#include "filters/html/html_document_numbers.h"
-#include "filters/html_reader/mdf_arguments.h"
 #include "filters/html_reader/page_charset.h"
+#include "platform/system_name.h"
 
 namespace {
 
@@ -35,7 +35,10 @@ HtmlReader::HtmlReader(const CDynString& source, const CDynString& target) {
         status_ = MDF_FILEOPENFAILED;
         return;
     }
-    page_ = PageInEngineText(std::move(page), utf8_page_);
+    EnginePage engine_page = PageInEngineText(std::move(page));
+    page_ = std::move(engine_page.text);
+    utf8_page_ = engine_page.utf8;
+    runs_ = std::move(engine_page.runs);
     document_.reset(new (std::nothrow) CFilterMdfDocument(target, true));
     if (document_ == nullptr || document_->GetStatus() != 0) {
         status_ = MDF_ERRORCREATINGOUTPUTFILE;
@@ -87,12 +90,40 @@ void HtmlReader::ConvertHtmlToMdf() {
     if (status_ == 0) {
         WriteAnchorTable();
     }
-    if (status_ == 0 && utf8_page_) {
-        Check(document_->WriteCode(CMdfCode("ed0", NumberArgument(kHtmlUtf8Record))));
-    }
     if (status_ == 0) {
         Finish();
     }
+}
+
+std::string HtmlReader::TakeRun() {
+    return next_run_ < runs_.size() ? runs_[next_run_++] : std::string();
+}
+
+std::string HtmlReader::MarkupBytes(std::string_view bytes) {
+    if (!utf8_page_) {
+        return std::string(bytes);
+    }
+    std::string markup;
+    for (std::size_t start = 0; start < bytes.size();) {
+        const std::size_t stand_in = std::min(bytes.find(kLackingStandIn, start), bytes.size());
+        markup += platform::SystemText(std::string(bytes.substr(start, stand_in - start)));
+        if (stand_in < bytes.size()) {
+            markup += TakeRun();
+        }
+        start = stand_in + 1;
+    }
+    return markup;
+}
+
+std::string HtmlReader::TextBytes(std::string_view bytes) {
+    if (!utf8_page_) {
+        return std::string(bytes);
+    }
+    std::string text;
+    for (const char c : bytes) {
+        text += c == kLackingStandIn ? RunAsReferences(TakeRun()) : std::string(1, c);
+    }
+    return text;
 }
 
 void HtmlReader::Finish() {

@@ -104,6 +104,13 @@ private:
     void WriteAnchorTable();
     void Finish();
 
+    // The page's bytes as stored markup, in the page's own character set,
+    // and as text of the engine, the stand-ins of a UTF-8 page taking
+    // their runs in order (as UTF-8, and as numeric references).
+    std::string MarkupBytes(std::string_view bytes);
+    std::string TextBytes(std::string_view bytes);
+    std::string TakeRun();
+
     // Keeps the first failure.
     void Fail(std::int32_t status);
     // `done`; when false, the document's status (or MDF_MEMORYALLOCERROR)
@@ -112,8 +119,11 @@ private:
 
     std::int32_t status_ = 0;
     std::string page_;
-    // The page was UTF-8: its markup is to be written back in UTF-8.
+    // A UTF-8 page (filters/html_reader/page_charset.h): its markup is
+    // stored in UTF-8, and each stand-in byte takes the next run.
     bool utf8_page_ = false;
+    std::vector<std::string> runs_;
+    std::size_t next_run_ = 0;
     std::size_t position_ = 0;
     std::unique_ptr<CFilterMdfDocument> document_;
     std::unique_ptr<CMdfStreamWriter> writer_;

@@ -125,7 +125,7 @@ bool HtmlReader::ScanText(unsigned char byte) {
         text_ += "\\092";
         return true;
     default:
-        text_ += static_cast<char>(byte);
+        text_ += TextBytes(std::string_view(reinterpret_cast<const char*>(&byte), 1));
         return true;
     }
 }

@@ -84,6 +84,8 @@ void HtmlReader::HandleBlockTag(const HtmlTagRow& row, bool opening) {
 
 void HtmlReader::HandleAnchor(std::string_view tag_text, bool opening) {
     if (!opening) {
+        // The tag is not kept: what stands for characters in it is passed.
+        TextBytes(tag_text);
         WriteCode(CMdfCode("cH1", NumberArgument(0)));
         WriteCode(CMdfCode("cH0", NumberArgument(last_anchor_)));
         WriteCode(CMdfCode("cH0", NumberArgument(0)));
@@ -93,7 +95,7 @@ void HtmlReader::HandleAnchor(std::string_view tag_text, bool opening) {
         KeepTag(tag_text);
         return;
     }
-    anchors_.push_back(Anchor{"<" + std::string(tag_text) + ">"});
+    anchors_.push_back(Anchor{"<" + TextBytes(tag_text) + ">"});
     last_anchor_ = static_cast<std::uint16_t>(anchors_.size() - 1);
     WriteCode(CMdfCode("cH1", NumberArgument(last_anchor_)));
 }
@@ -111,7 +113,7 @@ void HtmlReader::HandleImage(std::string_view tag_text) {
     StoreHiddenText("<" + std::string(tag_text.substr(0, value)));
     // The value is text: its line breaks join it with blanks, and what MDF
     // text cannot hold is escaped.
-    std::string alt_text(tag_text.substr(value, close - value));
+    std::string alt_text = TextBytes(tag_text.substr(value, close - value));
     std::replace_if(
         alt_text.begin(), alt_text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
     const CDynString escaped =

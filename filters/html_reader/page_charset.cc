@@ -16,19 +16,24 @@ std::string NumericReference(std::uint32_t code_point) {
 
 } // namespace
 
-std::string PageInEngineText(std::string page, bool& utf8) {
-    utf8 = false;
+EnginePage PageInEngineText(std::string page) {
+    EnginePage engine_page;
     const bool marked = page.starts_with(kByteOrderMark);
     const bool multi_byte = std::any_of(
         page.begin(), page.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-    if (!marked && !multi_byte) {
-        return page;
-    }
     const std::string body = marked ? page.substr(kByteOrderMark.size()) : page;
-    std::string converted;
-    if (!platform::Windows1252TextReplacing(body, NumericReference, converted)) {
-        return page;
+    if ((marked || multi_byte) && platform::Windows1252TextKeeping(
+                                      body, kLackingStandIn, engine_page.text, engine_page.runs)) {
+        engine_page.utf8 = true;
+        return engine_page;
     }
-    utf8 = true;
-    return converted;
+    engine_page.text = std::move(page);
+    return engine_page;
+}
+
+std::string RunAsReferences(const std::string& run) {
+    std::string references;
+    // Every character of a run lacks a Windows-1252 form.
+    platform::Windows1252TextReplacing(run, NumericReference, references);
+    return references;
 }

@@ -1,14 +1,29 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // The bytes of an HTML page in the engine's text (Windows-1252), which the
 // reader scans. A page that begins with the UTF-8 byte-order mark, or whose
 // bytes are valid UTF-8 holding multi-byte sequences, is UTF-8: the mark is
-// dropped, each character with a Windows-1252 form becomes that byte and
-// every other character the numeric character reference of its code point
-// ("&#945;"). Any other page, a page that declares UTF-8 but is not valid
-// UTF-8 included, is taken as Windows-1252 and answered unchanged, so no
-// byte is lost.
-// `utf8` tells whether the page was converted.
-std::string PageInEngineText(std::string page, bool& utf8);
+// dropped, each character with a Windows-1252 form becomes that byte, and
+// each run of characters that Windows-1252 lacks becomes the one byte
+// kLackingStandIn, the run kept apart in UTF-8. Any other page, a page that
+// declares UTF-8 but is not valid UTF-8 included, is taken as Windows-1252
+// and kept unchanged, so no byte is lost.
+struct EnginePage {
+    std::string text;
+    bool utf8 = false;
+    // The runs that the stand-ins of a UTF-8 page replace, in order.
+    std::vector<std::string> runs;
+};
+
+// One of the five bytes Windows-1252 leaves undefined: in a UTF-8 page's
+// text it stands for a run of characters and for nothing else.
+inline constexpr char kLackingStandIn = '\x81';
+
+EnginePage PageInEngineText(std::string page);
+
+// A run of characters as the engine's text: the numeric character
+// reference of each ("&#945;").
+std::string RunAsReferences(const std::string& run);

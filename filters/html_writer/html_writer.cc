@@ -80,9 +80,6 @@ bool HtmlWriter::CollectAnchors() {
     }
     CMdfCode code;
     while (document_->ReadHeaderCode(code)) {
-        if (code.Is('e', 'd') && code.GetArg(0).GetNumber() == kHtmlUtf8Record) {
-            utf8_page_ = true;
-        }
         if (code.Is('e', 'd') && code.GetArg(0).GetNumber() == kHtmlAnchorRecord) {
             std::unique_ptr<unsigned char[]> bytes;
             const std::uint32_t count = code.GetArg(1).GetBytes(bytes);
@@ -159,7 +156,7 @@ void HtmlWriter::WriteBlock(const CMdfCode& code) {
     if (!code.Is('e', 'q')) {
         return;
     }
-    CWriterStream out(*writer_, utf8_page_);
+    CWriterStream out(*writer_);
     // A number that names no stored block writes nothing; a block that
     // cannot be copied fails the page.
     const auto number = static_cast<std::uint16_t>(code.GetArg(0).GetNumber());

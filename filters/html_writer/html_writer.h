@@ -63,8 +63,6 @@ private:
     std::unique_ptr<CMdfStreamWriter> writer_;
     bool finished_ = false;
     std::vector<Anchor> anchors_;
-    // The page was UTF-8: the stored markup goes back in UTF-8.
-    bool utf8_page_ = false;
     std::uint16_t open_anchor_ = 0;
     bool first_paragraph_ = true;
     // The character code of the open SUP or SUB tag, 0 for none.

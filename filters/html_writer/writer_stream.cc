@@ -1,18 +1,15 @@
 #include "filters/html_writer/writer_stream.h"
 
-#include <string>
 #include <string_view>
 
 #include "filters/html/bytes_text.h"
-#include "platform/system_name.h"
 
 void CWriterStream::Write(const void* buffer, std::uint32_t count) {
     if (error_ != FILE_OK) {
         return;
     }
     const auto* bytes = static_cast<const char*>(buffer);
-    const std::string_view piece(bytes, count);
-    writer_.WriteString(BytesText(utf8_ ? platform::SystemText(std::string(piece)) : piece));
+    writer_.WriteString(BytesText(std::string_view(bytes, count)));
     if (writer_.GetStatus() != 0) {
         error_ = FILE_WRITE_ERROR;
         return;

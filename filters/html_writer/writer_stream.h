@@ -9,12 +9,11 @@
 // (CFilterMdfDocument::CopyBlockTo) goes straight into the file being
 // written. Writes go to the writer at its end; a writer's failure becomes
 // FILE_WRITE_ERROR. Reading, seeking and making the file anew set the
-// matching error; the position is the count of bytes written. With
-// `utf8`, the bytes, Windows-1252, are written in UTF-8.
+// matching error; the position is the count of bytes written.
 class CWriterStream : public CStream {
 public:
     // `writer` outlives the stream.
-    CWriterStream(CMdfStreamWriter& writer, bool utf8) : writer_(writer), utf8_(utf8) {}
+    explicit CWriterStream(CMdfStreamWriter& writer) : writer_(writer) {}
 
     bool CanClose() const override { return false; }
     void Open() override {}
@@ -36,6 +35,5 @@ public:
 
 private:
     CMdfStreamWriter& writer_;
-    bool utf8_;
     std::int32_t written_ = 0;
 };

@@ -119,9 +119,10 @@ TEST(HtmlReaderTest, Utf8PagesAreReadAsTheEngineText) {
         {"caf\xE9 \x80", "caf\xE9 \x80"},
     };
     ExpectBodies(std::begin(cases), std::end(cases));
-    // The header says which pages were UTF-8.
-    EXPECT_NE(ConvertPage("\xC3\xA9").mdf.find("<ed0n0910>"), std::string::npos);
-    EXPECT_EQ(ConvertPage("\xE9").mdf.find("<ed0n0910>"), std::string::npos);
+    // The markup of a UTF-8 page is stored as it stands.
+    EXPECT_NE(ConvertPage("<p title=\"\xC3\xA9\xCE\xB1\">\xCE\xB1")
+                  .mdf.find("title=\"\xC3\xA9\xCE\xB1\""),
+              std::string::npos);
 }
 
 TEST(HtmlReaderTest, WritesTheStyleSheetIntoAnEmptyDocument) {

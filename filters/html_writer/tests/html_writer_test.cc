@@ -73,11 +73,13 @@ TEST(HtmlWriterTest, APageComesBackAroundItsText) {
 }
 
 TEST(HtmlWriterTest, MarkupComesBackInTheCharacterSetOfThePage) {
-    // UTF-8: the text as references, the markup in UTF-8 as it was.
-    EXPECT_EQ(
-        RoundTrip("<p title=\"caf\xC3\xA9\">caf\xC3\xA9 \xE2\x82\xAC</p>"
-                  "<script>s = \"\xC3\xA9\";</script>"),
-        "<p title=\"caf\xC3\xA9\">caf&#233; &#8364;</p>\r\n<script>s = \"\xC3\xA9\";</script>");
+    // UTF-8: the text as references, the markup in UTF-8 as it was, also
+    // where it holds characters that Windows-1252 lacks.
+    const std::string script = "<script>s = \"\xC3\xA9\xCE\xB1\";</script>";
+    EXPECT_EQ(RoundTrip("<p title=\"\xCE\xB1 caf\xC3\xA9\">caf\xC3\xA9 \xE2\x82\xAC \xCE\xB1</p>" +
+                        script + "<a href=\"\xCE\xB1.htm\">\xCE\xB1</a>"),
+              "<p title=\"\xCE\xB1 caf\xC3\xA9\">caf&#233; &#8364; &#945;</p>\r\n" + script +
+                  "<a href=\"&#945;.htm\">&#945;</a>");
     // Windows-1252: the markup byte for byte.
     EXPECT_EQ(RoundTrip("<p title=\"caf\xE9\">caf\xE9</p>"),
               "<p title=\"caf\xE9\">caf&#233;</p>\r\n");
