@@ -1,5 +1,7 @@
 #include "filters/html_reader/run_html_reader.h"
 
+#include <new>
+
 #include "documents/mdf_status.h"
 #include "filters/html_reader/html_reader.h"
 
@@ -10,7 +12,13 @@ std::int32_t RunHtmlReader(const char* source, const char* target) {
     if (target == nullptr) {
         return MDF_ERRORCREATINGOUTPUTFILE;
     }
-    HtmlReader reader(source, target);
-    reader.ConvertHtmlToMdf();
-    return reader.GetStatus();
+    // The page is held whole: a heap that refuses it ends the run, and the
+    // reader, unwound, leaves no file.
+    try {
+        HtmlReader reader(source, target);
+        reader.ConvertHtmlToMdf();
+        return reader.GetStatus();
+    } catch (const std::bad_alloc&) {
+        return MDF_MEMORYALLOCERROR;
+    }
 }

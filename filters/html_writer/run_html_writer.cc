@@ -1,5 +1,7 @@
 #include "filters/html_writer/run_html_writer.h"
 
+#include <new>
+
 #include "documents/mdf_status.h"
 #include "filters/html_writer/html_writer.h"
 
@@ -10,9 +12,15 @@ std::int32_t RunHtmlWriter(const char* source, const char* target) {
     if (source == nullptr) {
         return MDF_FILEOPENFAILED;
     }
-    HtmlWriter writer(source, target);
-    if (writer.CollectAnchors()) {
-        writer.WriteHtml();
+    // A heap that refuses the anchor list or a text ends the run, and the
+    // writer, unwound, leaves no file.
+    try {
+        HtmlWriter writer(source, target);
+        if (writer.CollectAnchors()) {
+            writer.WriteHtml();
+        }
+        return writer.GetStatus();
+    } catch (const std::bad_alloc&) {
+        return MDF_MEMORYALLOCERROR;
     }
-    return writer.GetStatus();
 }
