@@ -54,6 +54,7 @@ void RtfWriter::WriteItem() {
 
 void RtfWriter::WriteParagraphStart(const CMdfCodeList& codes) {
     cellEmpty_ = false;
+    DropHeldGroup();
     if (suppressParagraphMark_) {
         suppressParagraphMark_ = false;
     } else {

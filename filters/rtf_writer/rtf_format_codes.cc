@@ -14,6 +14,19 @@
 
 namespace {
 
+// True when a later code of `codes` has the letters of code k: of two
+// formats of one kind in a list the later one counts, and only it is
+// written.
+bool OverriddenLater(const CMdfCodeList& codes, std::uint32_t k) {
+    const CMdfCode code = codes.GetItem(k);
+    for (std::uint32_t later = k + 1; later < codes.GetCount(); ++later) {
+        if (codes.GetItem(later).Is(code.GetClass(), code.GetCodeLetter())) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool FlagOn(const CMdfCode& code) {
     return (code.GetArg(0).GetNumber() & 0xff) != 0;
 }
@@ -61,7 +74,7 @@ void RtfWriter::WriteParagraphCodes(const CMdfCodeList& codes) {
     std::int32_t multiple = 0;
     for (std::uint32_t k = 0; k < codes.GetCount(); ++k) {
         const CMdfCode code = codes.GetItem(k);
-        if (code.GetClass() != 'p') {
+        if (code.GetClass() != 'p' || OverriddenLater(codes, k)) {
             continue;
         }
         switch (code.GetCodeLetter()) {
@@ -127,10 +140,10 @@ void RtfWriter::WriteTabStops(const CMdfCode& code) {
 void RtfWriter::WriteCharacterCodes(const CMdfCodeList& codes) {
     for (std::uint32_t k = 0; k < codes.GetCount(); ++k) {
         const CMdfCode code = codes.GetItem(k);
-        if (code.GetClass() != 'c') {
+        const char letter = code.GetCodeLetter();
+        if (code.GetClass() != 'c' || (letter != 'l' && OverriddenLater(codes, k))) {
             continue;
         }
-        const char letter = code.GetCodeLetter();
         switch (letter) {
         case 'a':
         case 'b':
@@ -204,15 +217,22 @@ void RtfWriter::ApplyStyle(const CMdfCode& code) {
 }
 
 void RtfWriter::WriteCharacterGroup(const CMdfCodeList& codes) {
-    // The opening is written with the group's first formatting; a group
-    // without any is not written at all.
-    groupOpeningHeld_ = true;
+    // The group is held back until something follows it: a group without
+    // formatting is taken back at once, and one that closes before any
+    // text (CloseGroups) is never written.
+    FlushHeldGroup();
+    const std::size_t open_before = openGroups_;
+    holdingGroup_ = true;
+    heldGroup_ = "\r\n{";
     WriteFormatCodes(codes);
-    if (groupOpeningHeld_) {
-        groupOpeningHeld_ = false;
-    } else {
-        ++openGroups_;
+    holdingGroup_ = false;
+    if (heldGroup_ == "\r\n{") {
+        heldGroup_.clear();
+        return;
     }
+    ++openGroups_;
+    // The hidden-text groups it opened go with it when it is dropped.
+    heldGroups_ = heldGroup_.empty() ? 0 : openGroups_ - open_before;
 }
 
 bool RtfWriter::WriteExtendedCode(const CMdfCode& code) {
@@ -235,7 +255,7 @@ bool RtfWriter::WriteExtendedCode(const CMdfCode& code) {
     }
     const std::int32_t block = code.GetArg(2).GetNumber();
     if (status_ == 0 && block >= 0 && block <= std::numeric_limits<std::uint16_t>::max()) {
-        FlushHeldOpening();
+        FlushHeldGroup();
         BlockOutputStream stream(*output_);
         document_->CopyBlockTo(static_cast<std::uint16_t>(block), stream);
         TakeOutputError();
@@ -244,6 +264,7 @@ bool RtfWriter::WriteExtendedCode(const CMdfCode& code) {
 }
 
 void RtfWriter::CloseGroups() {
+    DropHeldGroup();
     for (; openGroups_ > 0; --openGroups_) {
         Put("}");
     }
@@ -261,6 +282,7 @@ void RtfWriter::CopyFootnote(std::int32_t number) {
         return;
     }
     Put("\r\n{\\footnote ");
+    FlushHeldGroup();
     std::array<char, 4096> buffer;
     for (std::int32_t left = entry.length; left > 0 && status_ == 0;) {
         const std::uint32_t count = footnoteStream_->Read(

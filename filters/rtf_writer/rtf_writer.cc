@@ -4,6 +4,7 @@
 #include <new>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "core/file_area.h"
 #include "core/file_names.h"
@@ -71,10 +72,22 @@ bool RtfWriter::TakeOutputError() {
     return true;
 }
 
-void RtfWriter::FlushHeldOpening() {
-    if (groupOpeningHeld_) {
-        groupOpeningHeld_ = false;
-        Put("\r\n{");
+void RtfWriter::FlushHeldGroup() {
+    holdingGroup_ = false;
+    heldGroups_ = 0;
+    if (heldGroup_.empty()) {
+        return;
+    }
+    const std::string group = std::move(heldGroup_);
+    heldGroup_.clear();
+    Put(group);
+}
+
+void RtfWriter::DropHeldGroup() {
+    if (!heldGroup_.empty()) {
+        heldGroup_.clear();
+        openGroups_ -= heldGroups_;
+        heldGroups_ = 0;
     }
 }
 
@@ -82,7 +95,11 @@ void RtfWriter::Put(const char* bytes, std::size_t count) {
     if (status_ != 0 || output_ == nullptr || count == 0) {
         return;
     }
-    FlushHeldOpening();
+    if (holdingGroup_) {
+        heldGroup_.append(bytes, count);
+        return;
+    }
+    FlushHeldGroup();
     output_->Write(bytes, static_cast<std::uint32_t>(count));
     TakeOutputError();
 }
@@ -100,7 +117,7 @@ void RtfWriter::Put(const std::string& text) {
 }
 
 std::int32_t RtfWriter::OutputPosition() {
-    return output_->Tell() + (groupOpeningHeld_ ? 3 : 0);
+    return output_->Tell() + static_cast<std::int32_t>(heldGroup_.size());
 }
 
 bool RtfWriter::WriteHeader() {

@@ -63,7 +63,8 @@ public:
     // first argument.
     void ApplyStyle(const CMdfCode& code);
     // Opens a group with the formatting of a character item; a group that
-    // would hold no formatting is not written.
+    // would hold no formatting, or that closes before anything is written
+    // in it, is not written.
     void WriteCharacterGroup(const CMdfCodeList& codes);
     // Writes a raw control word, or copies a stored byte block back for an
     // empty word. False when the output reports a write failure.
@@ -83,14 +84,17 @@ private:
         std::int32_t length = 0;
     };
 
-    // Writes bytes to the current output, after any group opening still
-    // held back; the output's error becomes the status.
+    // Writes bytes to the current output, after a character group still
+    // held back (into the held group while one is being made); the
+    // output's error becomes the status.
     void Put(const char* bytes, std::size_t count);
     void Put(const char* text);
     void Put(const CDynString& text);
     void Put(const std::string& text);
-    // Writes a group opening held back by WriteCharacterGroup.
-    void FlushHeldOpening();
+    // Writes the character group held back by WriteCharacterGroup.
+    void FlushHeldGroup();
+    // Forgets a held character group that no text followed.
+    void DropHeldGroup();
     // The current output's position, with a held-back opening counted.
     std::int32_t OutputPosition();
     bool TakeOutputError();
@@ -135,7 +139,11 @@ private:
     bool rowHasContent_ = false;
     std::uint16_t rowFlag_ = 0;
     bool cellEmpty_ = false;
-    // The "\r\n{" of a character group not yet known to hold anything.
-    bool groupOpeningHeld_ = false;
+    // The last character group, held back until something follows it: a
+    // group closed before any text is not written.
+    std::string heldGroup_;
+    bool holdingGroup_ = false;
+    // The groups the held one opens: itself and any hidden-text group.
+    std::size_t heldGroups_ = 0;
     bool committed_ = false;
 };

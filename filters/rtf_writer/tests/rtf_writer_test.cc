@@ -83,6 +83,8 @@ TEST_F(RtfWriterTest, FormatCodesBecomeControlWords) {
         {"colours", StyledDocument("", "<cj1n0099n0002n0000>x<cj1n0000>y"),
          "\r\n{\\cf2\\cb0 x\r\n{\\cf0\\cb0 y"},
         {"unknown font", StyledDocument("", "<cg1n0007>x"), "\r\n{\\f0\\fs24 x"},
+        {"group closed before any text", StyledDocument("", "a<ca1l1><pa1n1024>b"),
+         "\\pard a\r\n\\par \\pard b"},
         {"group without formatting", StyledDocument("", "<cd1l1>x"), "\\pard x\r\n\\par }"},
         {"escaped text", StyledDocument("", "a{b}\\092c"), "\\pard a\\{b\\}\\\\c"},
         {"escaped markup", StyledDocument("", "\\060\\062\\233"), "\\pard <>\xE9"},
