@@ -10,6 +10,7 @@
 #include "core/file_names.h"
 #include "core/temp_file_name.h"
 #include "documents/mdf_status.h"
+#include "documents/mdf_text.h"
 #include "filters/rtf/rtf_units.h"
 #include "platform/file_system.h"
 #include "platform/temp_file.h"
@@ -161,11 +162,20 @@ void RtfWriter::WriteFontTable() {
         }
         Put("{\\f");
         Put(FormatNumber(record.rtfNumber));
+        // The family and the words kept from the source go back unless
+        // they would open or close a group; a name's braces and
+        // backslashes are escaped.
+        const bool words_safe = std::strpbrk(record.family.GetStr(), "{}\\ ") == nullptr &&
+                                std::strpbrk(record.extra.GetStr(), "{}") == nullptr;
         Put("\\");
-        Put(record.family);
-        Put(record.extra);
+        if (words_safe) {
+            Put(record.family);
+            Put(record.extra);
+        } else {
+            Put("fnil");
+        }
         Put(" ");
-        Put(record.name);
+        Put(EscapeText(EscapeMdfText(record.name)));
         Put(";}");
     }
     Put("}");

@@ -97,6 +97,9 @@ TEST_F(RtfWriterTest, FormatCodesBecomeControlWords) {
          "\\pard a\r\n{\\v b\r\n\\par }\\pard c"},
         {"word that would open a group", StyledDocument("", "a<ec0s\"{\"l0v+00000000l0>b"),
          "\\pard ab"},
+        {"font names escaped",
+         kMdfStart + "<ed0s\"fonttbl\"l0v+00000001l0><dh0n4096s\"A{b}\\\"s\"x}\"n0024s\"\">",
+         "{\\fonttbl{\\f1\\fnil A\\{b\\}\\\\;}}"},
         {"section margins", kMdfStart + "<si0v+00003600v+00001800v+00000000v+00000000>",
          "\\marglsxn1440\\margrsxn720\\margtsxn0\\margbsxn0 "},
     };
