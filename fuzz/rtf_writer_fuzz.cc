@@ -12,6 +12,7 @@
 
 #include "documents/mdf_status.h"
 #include "filters/rtf_writer/run_rtf_writer.h"
+#include "filters/rtf_writer/tests/rtf_braces.h"
 #include "fuzz/fuzz_input.h"
 
 namespace {
@@ -27,20 +28,6 @@ bool IsWriterAnswer(std::int32_t status) {
     default:
         return false;
     }
-}
-
-bool BracesBalance(const std::string& rtf) {
-    long depth = 0;
-    for (std::size_t k = 0; k < rtf.size(); ++k) {
-        if (rtf[k] == '\\') {
-            ++k;
-        } else if (rtf[k] == '{') {
-            ++depth;
-        } else if (rtf[k] == '}' && --depth < 0) {
-            return false;
-        }
-    }
-    return depth == 0;
 }
 
 } // namespace
@@ -63,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string rtf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const std::string input(reinterpret_cast<const char*>(data), size);
     if (rtf.rfind("{\\rtf1", 0) != 0 || rtf.back() != '}' ||
-        (input.find("<eq") == std::string::npos && !BracesBalance(rtf))) {
+        (input.find("<eq") == std::string::npos && !RtfBracesBalance(rtf))) {
         __builtin_trap();
     }
     return 0;

@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "documents/mdf_status.h"
-#include "filters/rtf_reader/run_rtf_reader.h"
+#include "filters/rtf_writer/tests/rtf_round_trip.h"
 #include "filters/rtf_writer/tests/rtf_writer_conversion.h"
 #include "platform/child_process.h"
 
@@ -48,22 +48,16 @@ protected:
 };
 
 TEST_F(LibreOfficeOracle, ARoundTripKeepsTheTextLibreOfficeReads) {
-    std::size_t fixtures = 0;
-    for (const auto& entry : fs::directory_iterator(LV_RTF_ROUND_TRIP_DIR)) {
-        if (entry.path().extension() != ".rtf") {
-            continue;
-        }
-        ++fixtures;
-        const std::string name = entry.path().stem().string();
-        const std::string mdf = temp_ / (name + ".mdf");
+    const std::vector<fs::path> fixtures = RoundTripFixtures(LV_RTF_ROUND_TRIP_DIR);
+    for (const fs::path& fixture : fixtures) {
+        const std::string name = fixture.stem().string();
         const std::string result = temp_ / (name + ".rtf");
-        ASSERT_EQ(RunRtfReader(entry.path().c_str(), mdf.c_str()), MDF_OK) << name;
-        ASSERT_EQ(RunRtfWriter(mdf.c_str(), result.c_str()), MDF_OK) << name;
-        const std::string expected = TextOf(entry.path().string(), name + "-source");
+        ASSERT_EQ(RoundTrip(fixture.string(), temp_ / (name + ".mdf"), result), MDF_OK) << name;
+        const std::string expected = TextOf(fixture.string(), name + "-source");
         EXPECT_FALSE(expected.empty()) << name;
         EXPECT_EQ(TextOf(result, name + "-result"), expected) << name;
     }
-    EXPECT_GE(fixtures, 5u);
+    EXPECT_GE(fixtures.size(), 5u);
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "documents/mdf_status.h"
-#include "filters/rtf_reader/run_rtf_reader.h"
+#include "filters/rtf_writer/tests/rtf_round_trip.h"
 #include "filters/rtf_writer/tests/rtf_writer_conversion.h"
 
 namespace {
@@ -92,11 +92,8 @@ std::string GroupOf(const std::string& rtf, const std::string& opening) {
 class RtfRoundTripTest : public RtfWriterTest {
 protected:
     // RTF into MDF into RTF; the result in rtf_.
-    void RoundTrip(const std::string& source, const std::string& name) {
-        const std::string mdf = temp_ / (name + ".mdf");
-        ASSERT_EQ(RunRtfReader(source.c_str(), mdf.c_str()), MDF_OK) << name;
-        temp_.Write("in.mdf", ReadWholeFile(mdf));
-        ASSERT_EQ(RunRtfWriter(Source().c_str(), Target().c_str()), MDF_OK) << name;
+    void RoundTripOf(const std::string& source) {
+        ASSERT_EQ(RoundTrip(source, Source(), Target()), MDF_OK) << source;
         rtf_ = ReadWholeFile(Target());
     }
 };
@@ -105,26 +102,22 @@ protected:
 // and writing it back gives the same tokens, and stored groups come back
 // byte for byte.
 TEST_F(RtfRoundTripTest, FixturesComeBackTokenForToken) {
-    std::size_t fixtures = 0;
-    for (const auto& entry : fs::directory_iterator(LV_RTF_ROUND_TRIP_DIR)) {
-        if (entry.path().extension() != ".rtf") {
-            continue;
-        }
-        ++fixtures;
-        const std::string name = entry.path().stem().string();
-        const std::string source = ReadWholeFile(entry.path().string());
-        RoundTrip(entry.path().string(), name);
+    const std::vector<fs::path> fixtures = RoundTripFixtures(LV_RTF_ROUND_TRIP_DIR);
+    for (const fs::path& fixture : fixtures) {
+        const std::string name = fixture.stem().string();
+        const std::string source = ReadWholeFile(fixture.string());
+        RoundTripOf(fixture.string());
         EXPECT_EQ(Tokens(rtf_), Tokens(source)) << name << ":\n" << rtf_;
         const std::string picture = GroupOf(source, "{\\pict");
         if (!picture.empty()) {
             EXPECT_NE(rtf_.find(picture), std::string::npos) << name;
         }
     }
-    EXPECT_GE(fixtures, 5u);
+    EXPECT_GE(fixtures.size(), 5u);
 }
 
 TEST_F(RtfRoundTripTest, AFootnoteKeepsItsOwnFont) {
-    RoundTrip(std::string(LV_RTF_ROUND_TRIP_DIR) + "/footnote_font.rtf", "footnote_font");
+    RoundTripOf(std::string(LV_RTF_ROUND_TRIP_DIR) + "/footnote_font.rtf");
     EXPECT_NE(GroupOf(rtf_, "{\\footnote").find("{\\f1\\fs20 note"), std::string::npos) << rtf_;
 }
 

@@ -26,15 +26,22 @@ TEST_F(RtfWriterTest, ATargetInAMissingFolderAnswers568AndLeavesNoFile) {
 }
 
 TEST_F(RtfWriterTest, AFailedExportKeepsTheOldTarget) {
-    temp_.Write("out.rtf", "old");
-    // A document code in the body: the document is malformed there.
-    EXPECT_EQ(Convert(kMdfStart + kBody + "<dx0s\"MDF file\">more"), MDF_BADMDFFORMAT);
-    EXPECT_EQ(rtf_, "old");
-    EXPECT_EQ(LeftOverFiles(), 0u);
-    // A byte block whose piece is damaged.
-    EXPECT_EQ(Convert(kMdfStart + "<eq0l0n0003n0000b00000001x>" + kBody), MDF_DATAINTEGRITY);
-    EXPECT_EQ(rtf_, "old");
-    EXPECT_EQ(LeftOverFiles(), 0u);
+    const struct {
+        const char* name;
+        std::string mdf;
+        std::int32_t status;
+    } cases[] = {
+        {"a document code in the body", kMdfStart + kBody + "<dx0s\"MDF file\">more",
+         MDF_BADMDFFORMAT},
+        {"a damaged byte block", kMdfStart + "<eq0l0n0003n0000b00000001x>" + kBody,
+         MDF_DATAINTEGRITY},
+    };
+    for (const auto& row : cases) {
+        temp_.Write("out.rtf", "old");
+        EXPECT_EQ(Convert(row.mdf), row.status) << row.name;
+        EXPECT_EQ(rtf_, "old") << row.name;
+        EXPECT_EQ(LeftOverFiles(), 0u) << row.name;
+    }
 }
 
 TEST_F(RtfWriterTest, ASuccessfulExportReplacesTheTargetAndLeavesNoScratchFile) {

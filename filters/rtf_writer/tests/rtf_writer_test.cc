@@ -4,6 +4,7 @@
 
 #include "documents/mdf_status.h"
 #include "filters/rtf_writer/rtf_writer.h"
+#include "filters/rtf_writer/tests/rtf_braces.h"
 #include "filters/rtf_writer/tests/rtf_writer_conversion.h"
 
 namespace {
@@ -23,21 +24,6 @@ std::size_t CountOf(const std::string& text, const std::string& piece) {
         ++count;
     }
     return count;
-}
-
-// Braces that open and close groups: those after a backslash are text.
-bool BracesBalance(const std::string& rtf) {
-    long depth = 0;
-    for (std::size_t k = 0; k < rtf.size(); ++k) {
-        if (rtf[k] == '\\') {
-            ++k;
-        } else if (rtf[k] == '{') {
-            ++depth;
-        } else if (rtf[k] == '}' && --depth < 0) {
-            return false;
-        }
-    }
-    return depth == 0;
 }
 
 TEST_F(RtfWriterTest, DocumentsWithoutHeaderCodesOrBodyKeepTheirShape) {
@@ -140,7 +126,7 @@ TEST_F(RtfWriterTest, FootnotesAreCopiedInAtTheirMarks) {
     // with the paragraph.
     EXPECT_EQ(rtf_, "{\\rtf1{\\fonttbl{\\f0\\froman Times;}{\\f1\\fswiss Arial;}}\\pard Body"
                     "\r\n{\r\n{\\footnote \\pard \r\n{\\f1\\fs20 The note.}} and.}\r\n\\par }");
-    EXPECT_TRUE(BracesBalance(rtf_));
+    EXPECT_TRUE(RtfBracesBalance(rtf_));
 }
 
 TEST_F(RtfWriterTest, HeaderAndFooterGroupsAreClosedAsOftenAsOpened) {
@@ -160,7 +146,7 @@ TEST_F(RtfWriterTest, HeaderAndFooterGroupsAreClosedAsOftenAsOpened) {
         EXPECT_EQ(CountOf(rtf_, "{\\header ") + CountOf(rtf_, "{\\footer "), CountOf(rtf_, "}") - 1)
             << row.name << "\n"
             << rtf_;
-        EXPECT_TRUE(BracesBalance(rtf_)) << row.name << "\n" << rtf_;
+        EXPECT_TRUE(RtfBracesBalance(rtf_)) << row.name << "\n" << rtf_;
     }
 }
 
