@@ -1,11 +1,10 @@
 // The body: items replayed as RTF, section items and structure breaks.
 
-#include <algorithm>
+#include "filters/rtf_writer/rtf_writer.h"
 
 #include "documents/mdf_reader.h"
 #include "filters/rtf/rtf_code_map.h"
 #include "filters/rtf/rtf_units.h"
-#include "filters/rtf_writer/rtf_writer.h"
 
 bool RtfWriter::RunPass() {
     while (status_ == 0 && document_->ReadNext()) {

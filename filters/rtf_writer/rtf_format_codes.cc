@@ -1,6 +1,8 @@
 // Formatting codes: paragraph and character codes, styles, character
 // groups, raw control words and stored byte blocks, footnote copies.
 
+#include "filters/rtf_writer/rtf_writer.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -10,7 +12,6 @@
 #include "filters/rtf/rtf_code_map.h"
 #include "filters/rtf/rtf_units.h"
 #include "filters/rtf_writer/block_output_stream.h"
-#include "filters/rtf_writer/rtf_writer.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
-#include "documents/mdf_text.h"
 #include "filters/rtf_writer/rtf_writer.h"
+
+#include "documents/mdf_text.h"
 
 std::string RtfWriter::EscapeText(const CDynString& text) {
     static constexpr char kHexDigits[] = "0123456789ABCDEF";
