@@ -422,7 +422,8 @@ void DocumentFormats(SeedWriter& seeds) {
 }
 
 // The RTF documents of the RTF reader's golden tests, and a few words and
-// groups that its tables treat apart.
+// groups that its tables treat apart; their MDF files for the RTF writer,
+// and a document of headers, footnotes, hidden text and table rows.
 void RtfDocuments(SeedWriter& seeds) {
     const fs::path data = fs::path(LV_SOURCE_DIR) / "filters/tests/data";
     for (const auto& entry : fs::directory_iterator(data)) {
@@ -434,6 +435,15 @@ void RtfDocuments(SeedWriter& seeds) {
     seeds.Put("rtf_reader", "binary", "{\\rtf1 {\\pict\\bin6 }}{{}}x}y}");
     seeds.Put("rtf_reader", "table",
               "{\\rtf1 \\trowd\\cellx1000\\intbl a\\cell\\row{\\footnote f}\\sect}");
+    for (const auto& entry : fs::directory_iterator(data)) {
+        if (entry.path().extension() == ".mdf") {
+            seeds.Put("rtf_writer", entry.path().stem().string(), FileBytes(entry.path()));
+        }
+    }
+    seeds.Put("rtf_writer", "breaks",
+              "<dx0s\"MDF file\"><da0s\"RT\"><sv0n0002n0000n0000n0000n0000n0000>"
+              "<pa1n1024>h<sv0n0008n0001n0000n0000n0000n0000>f<cl0n0001><ec0s\"v\"l0v+00000000l0>"
+              "<sv0n0001n0055n0000n0000n0000n0000><sr0n0002><pa1n1024>c");
     seeds.Put("rtf_reader", "styles",
               "{\\rtf1{\\stylesheet{\\s1\\sbasedon2\\snext1\\b\\tqr\\tx720 One;}"
               "{\\*\\cs2\\additive Two;}}\\s1 x\\cs2 y}");
