@@ -188,7 +188,14 @@ TEST(EverydayDictionaries, TheFrenchAnalyzerFindsTheEverydayText) {
         DirectionAnalyzer(kRun, "French", kRun + "/FEGEN", kLangFrench, kLangEnglish), "fr");
 }
 
-// The Italian text read as Italian to English reads it: the Italian
+// The German text read as German to English will read it: the German
+// analyzer over GEGEN.
+TEST(EverydayDictionaries, TheGermanAnalyzerFindsTheEverydayText) {
+    ExpectFindsTheEverydayText(
+        DirectionAnalyzer(kRun, "German", kRun + "/GEGEN", kLangGerman, kLangEnglish), "de");
+}
+
+// The Italian text read as Italian to English will read it: the Italian
 // analyzer over IEGEN.
 TEST(EverydayDictionaries, TheItalianAnalyzerFindsTheEverydayText) {
     ExpectFindsTheEverydayText(
