@@ -131,7 +131,7 @@ LifRecord LifImporter::ParseRecord(const CDynString& line, bool filter) {
     if (!IsLifDigitField(View(fields[2]), false)) {
         return Rejected(LifRejection::kPartOfSpeechNotDigits);
     }
-    const std::int64_t posValue = ParseLifNumber(View(fields[2])).value;
+    const std::int64_t posValue = ParseLifNumber(View(fields[2]));
     if (posValue > kLastPartOfSpeech) {
         return Rejected(LifRejection::kPartOfSpeechTooLarge);
     }
@@ -143,7 +143,7 @@ LifRecord LifImporter::ParseRecord(const CDynString& line, bool filter) {
 
     CAttrSpecList specs;
     specs.Parse(fields[3]);
-    const std::int64_t tagValue = ParseLifNumber(View(fields[6])).value;
+    const std::int64_t tagValue = ParseLifNumber(View(fields[6]));
     if (tagValue < 0 || tagValue > kLastTag) {
         return Rejected(LifRejection::kTagOutOfRange);
     }
@@ -179,7 +179,7 @@ LifRecord LifImporter::ParseRecord(const CDynString& line, bool filter) {
     if (!IsLifDigitField(View(fields[8]), true)) {
         return Rejected(LifRejection::kTimeNotNumber);
     }
-    const std::int64_t time = ParseLifNumber(View(fields[8])).value;
+    const std::int64_t time = ParseLifNumber(View(fields[8]));
     if (time < std::numeric_limits<std::int32_t>::min() ||
         time > std::numeric_limits<std::int32_t>::max()) {
         return Rejected(LifRejection::kTimeOutOfRange);

@@ -13,7 +13,7 @@ bool IsLowByte(char character) {
 
 } // namespace
 
-LifNumber ParseLifNumber(std::string_view field) {
+std::int64_t ParseLifNumber(std::string_view field) {
     std::size_t position = 0;
     bool negative = false;
     if (!field.empty() && (field[0] == '-' || field[0] == '+')) {
@@ -23,20 +23,16 @@ LifNumber ParseLifNumber(std::string_view field) {
     while (position < field.size() && IsLowByte(field[position])) {
         ++position;
     }
-    LifNumber number;
+    std::int64_t value = 0;
     for (; position < field.size() && IsDigit(field[position]); ++position) {
-        number.hasDigits = true;
-        if (number.value < kLifNumberCeiling) {
-            number.value = number.value * 10 + (field[position] - '0');
+        if (value < kLifNumberCeiling) {
+            value = value * 10 + (field[position] - '0');
         }
     }
-    if (number.value > kLifNumberCeiling) {
-        number.value = kLifNumberCeiling;
+    if (value > kLifNumberCeiling) {
+        value = kLifNumberCeiling;
     }
-    if (negative) {
-        number.value = -number.value;
-    }
-    return number;
+    return negative ? -value : value;
 }
 
 bool IsLifDigitField(std::string_view field, bool minusAllowed) {
