@@ -39,7 +39,7 @@ void PrintSense(unsigned long number, const CEntryHandle& sense) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const bool filter = argc == 3 && std::strcmp(argv[1], "--filter") == 0;
+    const bool filter = argc > 1 && std::strcmp(argv[1], "--filter") == 0;
     if (argc != (filter ? 3 : 2)) {
         std::fprintf(stderr, "usage: lifcheck [--filter] FILE\n");
         return 2;
