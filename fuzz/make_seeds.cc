@@ -22,6 +22,7 @@
 #include "dictionary/isam_dictionary.h"
 #include "dictionary/legacy_entry_record.h"
 #include "dictionary/tests/legacy_file_writer.h"
+#include "dicttools/lif_exporter.h"
 #include "documents/mdf_document.h"
 #include "documents/services/option_set.h"
 #include "documents/vm_list_mdf.h"
@@ -110,6 +111,16 @@ void TextForms(SeedWriter& seeds) {
     map.Set(kAttrNumber, CAttrValue(1015));
     map.Set(kAttrWord, CAttrValue(CDynString("casa")));
     seeds.Put("attr_specs", "value_map", Bytes(map.ToText()));
+
+    CEntryHandle lifSense("take", kPosVerb, 7, CAttrValues(), CFeatureBits(), "despegar", "avión",
+                          "~ off");
+    lifSense.AttrSpecsRef().Parse("+Human+GerSepVerb=ab,an");
+    lifSense.SetExText("PMCONV");
+    lifSense.SetExNumber2(946684800);
+    const std::string lifLine = Bytes(LifExporter::LifLine(lifSense));
+    seeds.Put("lif_lines", "sense", std::string(1, '\0') + lifLine + "\r\ncasa\r\n");
+    seeds.Put("lif_lines", "filtered",
+              std::string(1, '\1') + lifLine + "\ngive up\t\t3\n\n casa\n");
 
     CWordRecordRef word;
     word.SetText1("del");
