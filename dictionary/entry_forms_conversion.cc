@@ -19,10 +19,13 @@ CEntryForms EntryFormsOf(const CDictEntryRef& entry) {
 }
 
 CEntryHandle EntryOf(const CEntryForms& record) {
-    // The feature bits follow from the specifications when the entry is
-    // read back from its record.
+    // The feature bits that the specifications name, as the entry has them
+    // when it is read back from its stored record: the spelling rules choose
+    // a noun's class by its gender, and the forms stored for the entry must
+    // be those of the class that its look-up gives it.
     CEntryHandle entry(record.GetForm1(), record.GetPartOfSpeech(), record.GetTag(), CAttrValues(),
-                       CFeatureBits(), record.GetForm2(), record.GetForm3(), record.GetForm4());
+                       FeaturesNamedBy(record.GetFeatures(), record.GetPartOfSpeech()),
+                       record.GetForm2(), record.GetForm3(), record.GetForm4());
     if (entry.IsEmpty()) {
         return entry;
     }

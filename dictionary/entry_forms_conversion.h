@@ -15,7 +15,8 @@
 //     first text      root text
 //     part of speech  part of speech
 //     tag             tag
-//     features        attribute specifications
+//     features        attribute specifications, and the feature bits
+//                     that they name (FeaturesNamedBy)
 //     second text     alternative text
 //     third text      form text
 //     fourth text     note text
@@ -23,8 +24,8 @@
 //     fifth text      the entry's own text (GetExText)
 //     number          second number
 //
-// The other fields of an entry (its second code character, auxiliary flag,
-// feature bits) have no place in a record.
+// The other fields of an entry (its second code character, auxiliary flag)
+// have no place in a record.
 
 // The record of `entry`; its status is 3000 when it could not get a body.
 CEntryForms EntryFormsOf(const CDictEntryRef& entry);

@@ -22,6 +22,7 @@
 #include "dictionary/isam_dictionary.h"
 #include "dictionary/legacy_entry_record.h"
 #include "dictionary/tests/legacy_file_writer.h"
+#include "dicttools/lif_exporter.h"
 #include "documents/mdf_document.h"
 #include "documents/services/option_set.h"
 #include "documents/vm_list_mdf.h"
@@ -110,6 +111,16 @@ void TextForms(SeedWriter& seeds) {
     map.Set(kAttrNumber, CAttrValue(1015));
     map.Set(kAttrWord, CAttrValue(CDynString("casa")));
     seeds.Put("attr_specs", "value_map", Bytes(map.ToText()));
+
+    CEntryHandle lifSense("take", kPosVerb, 7, CAttrValues(), CFeatureBits(), "despegar", "avión",
+                          "~ off");
+    lifSense.AttrSpecsRef().Parse("+Human+GerSepVerb=ab,an");
+    lifSense.SetExText("PMCONV");
+    lifSense.SetExNumber2(946684800);
+    const std::string lifLine = Bytes(LifExporter::LifLine(lifSense));
+    seeds.Put("lif_lines", "sense", std::string(1, '\0') + lifLine + "\r\ncasa\r\n");
+    seeds.Put("lif_lines", "filtered",
+              std::string(1, '\1') + lifLine + "\ngive up\t\t3\n\n casa\n");
 
     CWordRecordRef word;
     word.SetText1("del");
@@ -422,7 +433,8 @@ void DocumentFormats(SeedWriter& seeds) {
 }
 
 // The RTF documents of the RTF reader's golden tests, and a few words and
-// groups that its tables treat apart.
+// groups that its tables treat apart; their MDF files for the RTF writer,
+// and a document of headers, footnotes, hidden text and table rows.
 void RtfDocuments(SeedWriter& seeds) {
     const fs::path data = fs::path(LV_SOURCE_DIR) / "filters/tests/data";
     for (const auto& entry : fs::directory_iterator(data)) {
@@ -434,6 +446,15 @@ void RtfDocuments(SeedWriter& seeds) {
     seeds.Put("rtf_reader", "binary", "{\\rtf1 {\\pict\\bin6 }}{{}}x}y}");
     seeds.Put("rtf_reader", "table",
               "{\\rtf1 \\trowd\\cellx1000\\intbl a\\cell\\row{\\footnote f}\\sect}");
+    for (const auto& entry : fs::directory_iterator(data)) {
+        if (entry.path().extension() == ".mdf") {
+            seeds.Put("rtf_writer", entry.path().stem().string(), FileBytes(entry.path()));
+        }
+    }
+    seeds.Put("rtf_writer", "breaks",
+              "<dx0s\"MDF file\"><da0s\"RT\"><sv0n0002n0000n0000n0000n0000n0000>"
+              "<pa1n1024>h<sv0n0008n0001n0000n0000n0000n0000>f<cl0n0001><ec0s\"v\"l0v+00000000l0>"
+              "<sv0n0001n0055n0000n0000n0000n0000><sr0n0002><pa1n1024>c");
     seeds.Put("rtf_reader", "styles",
               "{\\rtf1{\\stylesheet{\\s1\\sbasedon2\\snext1\\b\\tqr\\tx720 One;}"
               "{\\*\\cs2\\additive Two;}}\\s1 x\\cs2 y}");

@@ -162,4 +162,30 @@ TEST(EntryFormsConversionTest, AppendTakesTheUnmarkedEntriesOfTheRootInOrder) {
     EXPECT_STREQ(records.GetAt(2).GetForm2().GetStr(), "last");
 }
 
+// The entry that a record makes is the entry that its stored record reads
+// back as, feature bits included: the spelling rules choose a noun's class
+// by the gender bit, and an entry stored through one and looked up through
+// the other must get the same class.
+TEST(EntryFormsConversionTest, AnEntryMadeFromARecordIsTheEntryItsStoredRecordReadsBackAs) {
+    for (const char* specs : {"+Masculine", "+Feminine+Animate", "+Neuter", ""}) {
+        SCOPED_TRACE(specs);
+        CEntryForms forms;
+        forms.SetForm1("jardin");
+        forms.SetPartOfSpeech(1);
+        forms.SetFeatures(Specs(specs));
+        forms.SetForm2("garden");
+        CSimpleWordRef made(CEntryRecord::kWordKind, kLangFrench, kLangEnglish);
+        ASSERT_TRUE(made.AddEntry(EntryOf(forms)));
+
+        CEntryRecord record(kLangFrench, kLangEnglish);
+        const std::string bytes = PackWord(record, made);
+        ASSERT_FALSE(bytes.empty());
+        CEntryRecord reader(kLangFrench, kLangEnglish);
+        const CSimpleWordRef read = UnpackBytes(reader, bytes, "JARDIN");
+        ASSERT_EQ(read.GetEntryCount(), 1);
+        ExpectSameEntry(read.GetEntryAt(0), made.GetEntryAt(0));
+    }
+    EXPECT_NE(EntryOf(FullRecord()).GetFeatures().GetMask(), 0u) << "+Animate names a feature";
+}
+
 } // namespace

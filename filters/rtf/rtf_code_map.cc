@@ -20,6 +20,13 @@ constexpr RtfWordValue kStructureParts[] = {
     {"footerl", 6}, {"footerr", 7}, {"headerf", 12}, {"footerf", 15},
 };
 
+struct UnderlineWord {
+    const char* word;
+    RtfUnderline underline;
+};
+constexpr UnderlineWord kUnderlines[] = {
+    {"ul", {1, 0}}, {"uld", {1, 2}}, {"uldb", {1, 1}}, {"ulw", {2, 0}}};
+
 } // namespace
 
 std::int32_t RtfValueOfWord(std::span<const RtfWordValue> table, const CDynString& word,
@@ -66,14 +73,22 @@ std::span<const RtfWordValue> RtfStructureParts() {
 }
 
 RtfUnderline RtfUnderlineOfWord(const CDynString& word) {
-    static constexpr struct {
-        const char* word;
-        RtfUnderline underline;
-    } kUnderlines[] = {{"ul", {1, 0}}, {"uld", {1, 2}}, {"uldb", {1, 1}}, {"ulw", {2, 0}}};
     for (const auto& entry : kUnderlines) {
         if (std::strcmp(entry.word, word.GetStr()) == 0) {
             return entry.underline;
         }
     }
     return RtfUnderline();
+}
+
+const char* RtfWordOfUnderline(RtfUnderline underline) {
+    if (underline.kind == 0) {
+        return "ulnone";
+    }
+    for (const UnderlineWord& entry : kUnderlines) {
+        if (entry.underline.style == underline.style && underline.style != 0) {
+            return entry.word;
+        }
+    }
+    return underline.kind == 2 ? "ulw" : "ul";
 }

@@ -47,11 +47,15 @@ struct RtfUnderline {
 // The underline that `word` switches on: "ul" (1, 0), "uld" (1, 2), "uldb"
 // (1, 1), "ulw" (2, 0); "ulnone" and any other word (0, 0).
 RtfUnderline RtfUnderlineOfWord(const CDynString& word);
+// The word that switches `underline` on: "ulnone" for kind 0; else "uldb"
+// for style 1, "uld" for style 2, "ulw" for kind 2 and "ul" otherwise.
+const char* RtfWordOfUnderline(RtfUnderline underline);
 
 // The other parts and the events of the structure break 's' 'v' (part,
 // event, four zeros).
 constexpr std::int32_t kRtfBodyPart = 1;
 constexpr std::int32_t kRtfFootnotePart = 8;
 constexpr std::int32_t kRtfSectionBreakEvent = 27;
+constexpr std::int32_t kRtfCellStartEvent = 32;
 constexpr std::int32_t kRtfCellEndEvent = 33;
 constexpr std::int32_t kRtfRowStartEvent = 55;

@@ -67,7 +67,8 @@ int RunFormsCommand(int argc, const char* const* argv) {
     }
     const CDynString root = EngineText(argv[3]);
     // Tag 0: the class that the spelling rules choose for a word without a
-    // tag and without features, as a dictionary's look-up gives it.
+    // tag and without features. A dictionary's look-up chooses with the
+    // entry's features: a noun's gender, or the one its ending gives it.
     std::uint8_t class_tag = static_cast<std::uint8_t>(tag);
     if (tag == 0) {
         CSpellingRules rules;

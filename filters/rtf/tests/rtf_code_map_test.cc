@@ -41,7 +41,12 @@ TEST(RtfCodeMapTest, UnderlineWordsGiveKindAndStyle) {
         const RtfUnderline underline = RtfUnderlineOfWord(row.word);
         EXPECT_EQ(underline.kind, row.kind) << row.word;
         EXPECT_EQ(underline.style, row.style) << row.word;
+        EXPECT_STREQ(RtfWordOfUnderline(underline), row.word);
     }
+    // The style decides over the kind; a kind of its own gives "ul".
+    EXPECT_STREQ(RtfWordOfUnderline({2, 1}), "uldb");
+    EXPECT_STREQ(RtfWordOfUnderline({7, 0}), "ul");
+    EXPECT_STREQ(RtfWordOfUnderline({0, 2}), "ulnone");
 }
 
 } // namespace

@@ -168,6 +168,61 @@ TEST_F(DictionaryCommandTest, LookUpLeavesAWordThatDoesNotInflectAndClassesAnEmp
     EXPECT_TRUE(analyzer.IsKnownWord(CDynString("stopped"), 0, 0));
 }
 
+// A noun stored without a tag gets its forms in the class that the
+// spelling rules choose for it with its gender, as its look-up does: a
+// masculine "jardin" was stored with the forms of the feminine class that
+// its ending calls for when no gender is known, and "jardins" then matched
+// no form of the masculine class that the look-up gave it.
+TEST_F(DictionaryCommandTest, AnUntaggedNounIsFoundInItsFormsWhateverItsGender) {
+    struct Case {
+        const char* language;
+        const char* targetLanguage;
+        std::int32_t source;
+        std::int32_t target;
+        // Headword, part of speech, empty tag, translation, gender.
+        const char* line;
+        const char* root;
+        const char* form;
+    };
+    const Case cases[] = {
+        {"French", "English", kLangFrench, kLangEnglish, "jardin\tNoun\t\tgarden\t+Masculine",
+         "jardin", "jardins"},
+        {"French", "English", kLangFrench, kLangEnglish, "vin\tNoun\t\twine\t+Masculine", "vin",
+         "vins"},
+        {"French", "English", kLangFrench, kLangEnglish, "maison\tNoun\t\thouse\t+Feminine",
+         "maison", "maisons"},
+        {"German", "English", kLangGerman, kLangEnglish, "Birne\tNoun\t\tpear\t+Feminine", "Birne",
+         "Birnen"},
+        {"German", "English", kLangGerman, kLangEnglish, "Jahr\tNoun\t\tyear\t+Neuter", "Jahr",
+         "Jahre"},
+        {"German", "English", kLangGerman, kLangEnglish, "Mensch\tNoun\t\tperson\t+Masculine",
+         "Mensch", "Menschen"},
+        {"Spanish", "English", kLangSpanish, kLangEnglish,
+         "jard\xC3\xADn\tNoun\t\tgarden\t+Masculine", "jard\xEDn", "jardines"},
+        {"Spanish", "English", kLangSpanish, kLangEnglish, "ciudad\tNoun\t\tcity\t+Feminine",
+         "ciudad", "ciudades"},
+        {"English", "Spanish", kLangEnglish, kLangSpanish, "garden\tNoun\t\tjard\xC3\xADn",
+         "garden", "gardens"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        work_.Write("nouns.txt", std::string("source: ") + c.language + "\ntarget: " +
+                                     c.targetLanguage + "\ndescription: NOUNS\n" + c.line + "\n");
+        ASSERT_EQ(Build(work_ / "nouns.txt"), 0) << errors_;
+        const DirectionAnalyzer analyzer(LV_RUN_DIR, c.language, dictionary_, c.source, c.target);
+        ASSERT_TRUE(analyzer.IsReady());
+        CAnalyzedWordRef found(c.source, c.target);
+        std::string readings;
+        if (analyzer.Get().GetBody()->LookUpExact(CDynString(c.form), found, true)) {
+            for (std::uint8_t i = 0; i < found.GetEntryCount(); ++i) {
+                readings += (i == 0 ? "" : " ") + Text(found.GetEntryRoot(i)) + "/" +
+                            Text(PosTagName(found.GetEntryPartOfSpeech(i, false)));
+            }
+        }
+        EXPECT_EQ(readings, std::string(c.root) + "/Noun") << c.form;
+    }
+}
+
 TEST_F(DictionaryCommandTest, RefusesABadSourceAndKeepsTheDictionaryThere) {
     ASSERT_EQ(Build(DICTIONARY_FIXTURE), 0) << errors_;
     const std::string good = ReadAll(dictionary_ + ".CDS");

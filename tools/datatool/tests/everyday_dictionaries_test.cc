@@ -1,7 +1,8 @@
-// The everyday dictionaries as the build made them: the Spanish, French and
-// German nouns carry their gender, the source analyzers over ESGEN, SEGEN,
-// FEGEN and GEGEN find the words of the benchmark's everyday texts, and the
-// Spanish analyzer over SEGEN gives a verb form its person.
+// The everyday dictionaries as the build made them: the Spanish, French,
+// German and Italian nouns carry their gender, the source analyzers over
+// ESGEN, SEGEN, FEGEN, GEGEN and IEGEN find the words of the benchmark's
+// everyday texts, and the Spanish analyzer over SEGEN gives a verb form its
+// person.
 
 #include <cctype>
 #include <cstdint>
@@ -71,6 +72,10 @@ TEST(EverydayDictionaries, EveryFrenchNounHasAGender) {
 
 TEST(EverydayDictionaries, EveryGermanNounHasAGender) {
     ExpectEveryNounHasAGender({"de-en", "en-de"});
+}
+
+TEST(EverydayDictionaries, EveryItalianNounHasAGender) {
+    ExpectEveryNounHasAGender({"it-en", "en-it"});
 }
 
 // The words of a line: runs of letters (Windows-1252 letters included,
@@ -200,6 +205,13 @@ TEST(EverydayDictionaries, TheEnglishAndGermanAnalyzersFindTheEverydayTexts) {
     ExpectFindsTheEverydayText(EnglishAnalyzer(kRun, kRun + "/EGGEN"), "en");
     ExpectFindsTheEverydayText(
         DirectionAnalyzer(kRun, "German", kRun + "/GEGEN", kLangGerman, kLangEnglish), "de");
+}
+
+// The Italian text read as Italian to English will read it: the Italian
+// analyzer over IEGEN.
+TEST(EverydayDictionaries, TheItalianAnalyzerFindsTheEverydayText) {
+    ExpectFindsTheEverydayText(
+        DirectionAnalyzer(kRun, "Italian", kRun + "/IEGEN", kLangItalian, kLangEnglish), "it");
 }
 
 // Varied prose that the dictionaries were not written from: a manual and

@@ -147,6 +147,8 @@ TEST(RunDirectoryTest, TranslationsOfOneDirectionAreHeadwordsOfTheOther) {
     ExpectTranslationsResolve("fr-en", kLangEnglish, "EFGEN");
     ExpectTranslationsResolve("en-de", kLangGerman, "GEGEN");
     ExpectTranslationsResolve("de-en", kLangEnglish, "EGGEN");
+    ExpectTranslationsResolve("en-it", kLangItalian, "IEGEN");
+    ExpectTranslationsResolve("it-en", kLangEnglish, "EIGEN");
 }
 
 } // namespace

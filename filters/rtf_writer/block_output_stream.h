@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/buffered_file.h"
+#include "core/stream.h"
+
+// A write-only stream onto a buffered file, so that stored byte blocks
+// (CFilterMdfDocument::CopyBlockTo) are copied straight into the RTF
+// output. Writes go to the file at its position; the file's error is the
+// stream's. Reading and positioning are refused (FILE_READ_ERROR,
+// FILE_SEEK_ERROR).
+class BlockOutputStream : public CStream {
+public:
+    explicit BlockOutputStream(CBufferedFile& file) : file_(file) {}
+
+    bool CanClose() const override { return false; }
+    void Open() override {}
+    void Close() override {}
+    void Delete() override {}
+    void Create() override {}
+    int GetHandle() const override { return -1; }
+    void Seek(std::int32_t) override { SetError(FILE_SEEK_ERROR); }
+    std::int32_t Tell() override { return GetError() == FILE_OK ? file_.Tell() : -1; }
+    std::int32_t GetLength() override { return 0; }
+    void Read(void*, std::uint32_t) override { SetError(FILE_READ_ERROR); }
+    void ReadSome(void*, std::uint32_t, std::uint32_t& count_read) override {
+        count_read = 0;
+        SetError(FILE_READ_ERROR);
+    }
+    void Write(const void* buffer, std::uint32_t count) override;
+
+private:
+    CBufferedFile& file_;
+};

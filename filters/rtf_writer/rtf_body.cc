@@ -1,0 +1,166 @@
+// The body: items replayed as RTF, section items and structure breaks.
+
+#include "filters/rtf_writer/rtf_writer.h"
+
+#include "documents/mdf_reader.h"
+#include "filters/rtf/rtf_code_map.h"
+#include "filters/rtf/rtf_units.h"
+
+bool RtfWriter::RunPass() {
+    while (status_ == 0 && document_->ReadNext()) {
+        WriteItem();
+    }
+    if (document_->GetStatus() != 0) {
+        Fail(document_->GetStatus());
+    }
+    return status_ == 0;
+}
+
+void RtfWriter::WriteItem() {
+    const int kind = document_->GetItemKind();
+    if (kind == kMdfItemStyle) {
+        CloseGroups();
+        WriteSectionCodes(document_->GetItemCodes());
+        rowHasContent_ = false;
+        return;
+    }
+    // The first pass writes only the footnotes' texts; the second skips
+    // them, for they are copied in at their marks.
+    if (capturePass_ != inFootnote_) {
+        return;
+    }
+    switch (kind) {
+    case kMdfItemText:
+        cellEmpty_ = false;
+        rowHasContent_ = rowHasContent_ || !capturePass_;
+        Put(EscapeText(document_->GetItemText()));
+        return;
+    case kMdfItemParagraph:
+        WriteParagraphStart(document_->GetItemCodes());
+        return;
+    case kMdfItemExtended:
+        WriteExtendedCode(document_->GetItemCodes().GetItem(0));
+        return;
+    case kMdfItemCharacter:
+        cellEmpty_ = false;
+        rowHasContent_ = rowHasContent_ || !capturePass_;
+        WriteCharacterGroup(document_->GetItemCodes());
+        return;
+    default:
+        return;
+    }
+}
+
+void RtfWriter::WriteParagraphStart(const CMdfCodeList& codes) {
+    cellEmpty_ = false;
+    DropHeldGroup();
+    if (suppressParagraphMark_) {
+        suppressParagraphMark_ = false;
+    } else {
+        Put("\r\n\\par ");
+    }
+    CloseGroups();
+    Put("\\pard ");
+    if (!capturePass_) {
+        if (rowFlag_ != 0) {
+            Put("\\intbl ");
+        }
+        rowFlag_ = 0;
+    }
+    WriteParagraphStyle(codes);
+    rowHasContent_ = false;
+}
+
+void RtfWriter::WriteSectionCodes(const CMdfCodeList& codes) {
+    suppressParagraphMark_ = true;
+    for (std::uint32_t k = 0; k < codes.GetCount(); ++k) {
+        const CMdfCode code = codes.GetItem(k);
+        const char letter = code.GetCodeLetter();
+        // Outside the part a pass writes, only the breaks count: they say
+        // where footnotes begin and end.
+        if (capturePass_ != inFootnote_ && letter != 'v') {
+            continue;
+        }
+        switch (letter) {
+        case 'i':
+            Put("\\marglsxn" + FormatNumber(MdfToTwips(code.GetArg(0).GetNumber())) + "\\margrsxn" +
+                FormatNumber(MdfToTwips(code.GetArg(1).GetNumber())) + "\\margtsxn" +
+                FormatNumber(MdfToTwips(code.GetArg(2).GetNumber())) + "\\margbsxn" +
+                FormatNumber(MdfToTwips(code.GetArg(3).GetNumber())) + " ");
+            break;
+        case 'o':
+            rowFlag_ = 0;
+            Put("\\pard \\intbl \\row ");
+            break;
+        case 'r':
+            rowFlag_ = static_cast<std::uint16_t>(code.GetArg(0).GetNumber());
+            break;
+        case 'v':
+            WriteStructureBreak(code);
+            break;
+        default:
+            continue;
+        }
+        rowHasContent_ = false;
+    }
+}
+
+void RtfWriter::EndCapturedFootnote() {
+    if (inFootnote_ && capturePass_ && !footnoteIndex_.empty()) {
+        footnoteIndex_.back().length = OutputPosition() - footnoteIndex_.back().start;
+    }
+}
+
+void RtfWriter::CloseHeaderGroups() {
+    for (; openHeaderGroups_ > 0; --openHeaderGroups_) {
+        Put("}");
+    }
+}
+
+void RtfWriter::WriteStructureBreak(const CMdfCode& code) {
+    EndCapturedFootnote();
+    CloseHeaderGroups();
+    inFootnote_ = false;
+    const std::int32_t part = code.GetArg(0).GetNumber();
+    if (part == kRtfBodyPart) {
+        switch (code.GetArg(1).GetNumber()) {
+        case kRtfSectionBreakEvent:
+            Put("\r\n\\sect ");
+            break;
+        case kRtfCellStartEvent:
+            cellEmpty_ = true;
+            break;
+        case kRtfCellEndEvent:
+            if (cellEmpty_) {
+                Put("\\pard \\intbl ");
+            }
+            Put("\\cell \r\n");
+            cellEmpty_ = true;
+            break;
+        case kRtfRowStartEvent:
+            if (rowHasContent_) {
+                Put("\\par ");
+            }
+            Put("\r\n\\trowd ");
+            cellEmpty_ = true;
+            break;
+        default:
+            break;
+        }
+        return;
+    }
+    if (part == kRtfFootnotePart) {
+        inFootnote_ = true;
+        if (capturePass_) {
+            footnoteIndex_.push_back(FootnoteEntry{OutputPosition(), 0});
+        }
+        return;
+    }
+    const char* word = RtfWordOfValue(RtfStructureParts(), part);
+    if (word != nullptr) {
+        Put("\r\n{\\");
+        Put(word);
+        Put(" ");
+        ++openHeaderGroups_;
+    }
+}

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "documents/mdf_status.h"
+#include "filters/rtf_writer/tests/rtf_round_trip.h"
+#include "filters/rtf_writer/tests/rtf_writer_conversion.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The tokens of an RTF text: braces, control words with their parameter
+// (the blank that ends a word left out), control symbols and runs of text.
+// Line breaks are no tokens, and fonts are numbered in the order they are
+// first named, so a writer that numbers them otherwise still matches.
+std::vector<std::string> Tokens(const std::string& rtf) {
+    std::vector<std::string> tokens;
+    std::map<std::string, std::size_t> fonts;
+    std::string text;
+    const auto end_text = [&] {
+        if (!text.empty()) {
+            tokens.push_back("text:" + text);
+            text.clear();
+        }
+    };
+    for (std::size_t k = 0; k < rtf.size();) {
+        const char c = rtf[k];
+        if (c == '\r' || c == '\n') {
+            ++k;
+        } else if (c == '{' || c == '}') {
+            end_text();
+            tokens.emplace_back(1, c);
+            ++k;
+        } else if (c != '\\') {
+            text += c;
+            ++k;
+        } else if (k + 1 < rtf.size() && !std::isalpha(static_cast<unsigned char>(rtf[k + 1]))) {
+            const std::size_t length = rtf[k + 1] == '\'' ? 4 : 2;
+            text += rtf.substr(k, length);
+            k += length;
+        } else {
+            end_text();
+            std::size_t at = k + 1;
+            while (at < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[at]))) {
+                ++at;
+            }
+            const std::string word = rtf.substr(k + 1, at - k - 1);
+            const std::size_t digits = at;
+            if (at < rtf.size() && rtf[at] == '-') {
+                ++at;
+            }
+            while (at < rtf.size() && std::isdigit(static_cast<unsigned char>(rtf[at]))) {
+                ++at;
+            }
+            std::string parameter = rtf.substr(digits, at - digits);
+            if (word == "f") {
+                parameter = std::to_string(fonts.emplace(parameter, fonts.size()).first->second);
+            }
+            tokens.push_back("\\" + word + parameter);
+            k = at < rtf.size() && rtf[at] == ' ' ? at + 1 : at;
+        }
+    }
+    end_text();
+    return tokens;
+}
+
+// The group of `rtf` that begins with `opening`, braces counted; empty
+// when there is none.
+std::string GroupOf(const std::string& rtf, const std::string& opening) {
+    const std::size_t start = rtf.find(opening);
+    if (start == std::string::npos) {
+        return std::string();
+    }
+    long depth = 0;
+    for (std::size_t k = start; k < rtf.size(); ++k) {
+        if (rtf[k] == '\\') {
+            ++k;
+        } else if (rtf[k] == '{') {
+            ++depth;
+        } else if (rtf[k] == '}' && --depth == 0) {
+            return rtf.substr(start, k + 1 - start);
+        }
+    }
+    return std::string();
+}
+
+class RtfRoundTripTest : public RtfWriterTest {
+protected:
+    // RTF into MDF into RTF; the result in rtf_.
+    void RoundTripOf(const std::string& source) {
+        ASSERT_EQ(RoundTrip(source, Source(), Target()), MDF_OK) << source;
+        rtf_ = ReadWholeFile(Target());
+    }
+};
+
+// The fixtures are written as the writer writes RTF; reading one into MDF
+// and writing it back gives the same tokens, and stored groups come back
+// byte for byte.
+TEST_F(RtfRoundTripTest, FixturesComeBackTokenForToken) {
+    const std::vector<fs::path> fixtures = RoundTripFixtures(LV_RTF_ROUND_TRIP_DIR);
+    for (const fs::path& fixture : fixtures) {
+        const std::string name = fixture.stem().string();
+        const std::string source = ReadWholeFile(fixture.string());
+        RoundTripOf(fixture.string());
+        EXPECT_EQ(Tokens(rtf_), Tokens(source)) << name << ":\n" << rtf_;
+        const std::string picture = GroupOf(source, "{\\pict");
+        if (!picture.empty()) {
+            EXPECT_NE(rtf_.find(picture), std::string::npos) << name;
+        }
+    }
+    EXPECT_GE(fixtures.size(), 5u);
+}
+
+TEST_F(RtfRoundTripTest, AFootnoteKeepsItsOwnFont) {
+    RoundTripOf(std::string(LV_RTF_ROUND_TRIP_DIR) + "/footnote_font.rtf");
+    EXPECT_NE(GroupOf(rtf_, "{\\footnote").find("{\\f1\\fs20 note"), std::string::npos) << rtf_;
+}
+
+} // namespace
