@@ -73,6 +73,10 @@ TEST(EverydayDictionaries, EveryGermanNounHasAGender) {
     ExpectEveryNounHasAGender({"de-en", "en-de"});
 }
 
+TEST(EverydayDictionaries, EveryPortugueseNounHasAGender) {
+    ExpectEveryNounHasAGender({"pt-en", "en-pt"});
+}
+
 // The words of a line: runs of letters (Windows-1252 letters included,
 // "œ" and "š" among them), with the apostrophes and hyphens inside them.
 template <typename Visit> void ForEachWord(const std::string& line, Visit visit) {

@@ -143,6 +143,8 @@ TEST(RunDirectoryTest, TranslationsOfOneDirectionAreHeadwordsOfTheOther) {
     ExpectTranslationsResolve("fr-en", kLangEnglish, "EFGEN");
     ExpectTranslationsResolve("en-de", kLangGerman, "GEGEN");
     ExpectTranslationsResolve("de-en", kLangEnglish, "EGGEN");
+    ExpectTranslationsResolve("en-pt", kLangPortuguese, "PEGEN");
+    ExpectTranslationsResolve("pt-en", kLangEnglish, "EPGEN");
 }
 
 } // namespace
