@@ -1,6 +1,7 @@
-// The everyday dictionaries as the build made them: the Spanish, French and
-// German nouns carry their gender, the source analyzers over ESGEN, FEGEN
-// and GEGEN find the words of the benchmark's everyday texts, and the
+// The everyday dictionaries as the build made them: the Spanish, French,
+// German and Portuguese nouns carry their gender, the source analyzers over
+// ESGEN, FEGEN, GEGEN and PEGEN find the words of the benchmark's everyday
+// texts, and the
 // Spanish analyzer over SEGEN gives a verb form its person.
 
 #include <cctype>
@@ -186,6 +187,18 @@ TEST(EverydayDictionaries, TheEnglishAnalyzerFindsTheEverydayText) {
 TEST(EverydayDictionaries, TheFrenchAnalyzerFindsTheEverydayText) {
     ExpectFindsTheEverydayText(
         DirectionAnalyzer(kRun, "French", kRun + "/FEGEN", kLangFrench, kLangEnglish), "fr");
+}
+
+TEST(EverydayDictionaries, TheGermanAnalyzerFindsTheEverydayText) {
+    ExpectFindsTheEverydayText(
+        DirectionAnalyzer(kRun, "German", kRun + "/GEGEN", kLangGerman, kLangEnglish), "de");
+}
+
+// The Portuguese text read as Portuguese to English reads it: the
+// Portuguese analyzer over PEGEN.
+TEST(EverydayDictionaries, ThePortugueseAnalyzerFindsTheEverydayText) {
+    ExpectFindsTheEverydayText(
+        DirectionAnalyzer(kRun, "Portug", kRun + "/PEGEN", kLangPortuguese, kLangEnglish), "pt");
 }
 
 // Varied prose that the dictionaries were not written from: a manual and
