@@ -168,13 +168,15 @@ struct Coverage {
 
 // The source analyzer of a direction finds at least 95 per cent of the
 // word tokens of the benchmark's everyday text of its language
-// (bench/text/everyday.<language>.txt, about 20,000 words).
-void ExpectFindsTheEverydayText(const DirectionAnalyzer& analyzer, const std::string& language) {
+// (bench/text/everyday.<language>.txt, about 20,000 words; the Portuguese
+// one about 13,600 so far).
+void ExpectFindsTheEverydayText(const DirectionAnalyzer& analyzer, const std::string& language,
+                                long minimumWords = 19000) {
     ASSERT_TRUE(analyzer.IsReady()) << language;
     Coverage coverage;
     ASSERT_TRUE(coverage.Count(analyzer.Get(), std::string(LV_SOURCE_DIR) +
                                                    "/bench/text/everyday." + language + ".txt"));
-    ASSERT_GT(coverage.words, 19000);
+    ASSERT_GT(coverage.words, minimumWords);
     EXPECT_GE(coverage.Print(("everyday text, " + language).c_str()), 95.0);
 }
 
@@ -198,7 +200,8 @@ TEST(EverydayDictionaries, TheGermanAnalyzerFindsTheEverydayText) {
 // Portuguese analyzer over PEGEN.
 TEST(EverydayDictionaries, ThePortugueseAnalyzerFindsTheEverydayText) {
     ExpectFindsTheEverydayText(
-        DirectionAnalyzer(kRun, "Portug", kRun + "/PEGEN", kLangPortuguese, kLangEnglish), "pt");
+        DirectionAnalyzer(kRun, "Portug", kRun + "/PEGEN", kLangPortuguese, kLangEnglish), "pt",
+        13000);
 }
 
 // Varied prose that the dictionaries were not written from: a manual and
