@@ -1,8 +1,8 @@
 // The everyday dictionaries as the build made them: the Spanish, French,
-// German and Italian nouns carry their gender, the source analyzers over
-// ESGEN, SEGEN, FEGEN, GEGEN and IEGEN find the words of the benchmark's
-// everyday texts, and the Spanish analyzer over SEGEN gives a verb form its
-// person.
+// German, Italian and Portuguese nouns carry their gender, the source
+// analyzers over ESGEN, SEGEN, FEGEN, GEGEN, IEGEN and PEGEN find the words
+// of the benchmark's everyday texts, and the Spanish analyzer over SEGEN
+// gives a verb form its person.
 
 #include <cctype>
 #include <cstdint>
@@ -76,6 +76,10 @@ TEST(EverydayDictionaries, EveryGermanNounHasAGender) {
 
 TEST(EverydayDictionaries, EveryItalianNounHasAGender) {
     ExpectEveryNounHasAGender({"it-en", "en-it"});
+}
+
+TEST(EverydayDictionaries, EveryPortugueseNounHasAGender) {
+    ExpectEveryNounHasAGender({"pt-en", "en-pt"});
 }
 
 // The words of a line: runs of letters (Windows-1252 letters included,
@@ -172,13 +176,15 @@ struct Coverage {
 
 // The source analyzer of a direction finds at least 95 per cent of the
 // word tokens of the benchmark's everyday text of its language
-// (bench/text/everyday.<language>.txt, about 20,000 words).
-void ExpectFindsTheEverydayText(const DirectionAnalyzer& analyzer, const std::string& language) {
+// (bench/text/everyday.<language>.txt, about 20,000 words; the Portuguese
+// one about 13,600 so far).
+void ExpectFindsTheEverydayText(const DirectionAnalyzer& analyzer, const std::string& language,
+                                long minimumWords = 19000) {
     ASSERT_TRUE(analyzer.IsReady()) << language;
     Coverage coverage;
     ASSERT_TRUE(coverage.Count(analyzer.Get(), std::string(LV_SOURCE_DIR) +
                                                    "/bench/text/everyday." + language + ".txt"));
-    ASSERT_GT(coverage.words, 19000);
+    ASSERT_GT(coverage.words, minimumWords);
     EXPECT_GE(coverage.Print(("everyday text, " + language).c_str()), 95.0);
 }
 
@@ -212,6 +218,14 @@ TEST(EverydayDictionaries, TheEnglishAndGermanAnalyzersFindTheEverydayTexts) {
 TEST(EverydayDictionaries, TheItalianAnalyzerFindsTheEverydayText) {
     ExpectFindsTheEverydayText(
         DirectionAnalyzer(kRun, "Italian", kRun + "/IEGEN", kLangItalian, kLangEnglish), "it");
+}
+
+// The Portuguese text read as Portuguese to English reads it: the
+// Portuguese analyzer over PEGEN.
+TEST(EverydayDictionaries, ThePortugueseAnalyzerFindsTheEverydayText) {
+    ExpectFindsTheEverydayText(
+        DirectionAnalyzer(kRun, "Portug", kRun + "/PEGEN", kLangPortuguese, kLangEnglish), "pt",
+        13000);
 }
 
 // Varied prose that the dictionaries were not written from: a manual and

@@ -149,6 +149,8 @@ TEST(RunDirectoryTest, TranslationsOfOneDirectionAreHeadwordsOfTheOther) {
     ExpectTranslationsResolve("de-en", kLangEnglish, "EGGEN");
     ExpectTranslationsResolve("en-it", kLangItalian, "IEGEN");
     ExpectTranslationsResolve("it-en", kLangEnglish, "EIGEN");
+    ExpectTranslationsResolve("en-pt", kLangPortuguese, "PEGEN");
+    ExpectTranslationsResolve("pt-en", kLangEnglish, "EPGEN");
 }
 
 } // namespace
