@@ -35,15 +35,15 @@ constexpr std::uint16_t kKeyModifierMask = 0x7000;
 // code for has code 0 and is known by its character.
 class KeyCode {
 public:
-    KeyCode() = default;
-    explicit KeyCode(std::uint16_t full) : full_(full) {}
+    constexpr KeyCode() = default;
+    constexpr explicit KeyCode(std::uint16_t full) : full_(full) {}
 
-    std::uint16_t GetFullCode() const { return full_; }
-    std::uint16_t GetCode() const { return full_ & kKeyCodeMask; }
-    std::uint16_t GetModifier() const { return full_ & kKeyModifierMask; }
-    bool IsShift() const { return (full_ & kKeyShift) != 0; }
-    bool IsMod1() const { return (full_ & kKeyMod1) != 0; }
-    bool IsMod2() const { return (full_ & kKeyMod2) != 0; }
+    constexpr std::uint16_t GetFullCode() const { return full_; }
+    constexpr std::uint16_t GetCode() const { return full_ & kKeyCodeMask; }
+    constexpr std::uint16_t GetModifier() const { return full_ & kKeyModifierMask; }
+    constexpr bool IsShift() const { return (full_ & kKeyShift) != 0; }
+    constexpr bool IsMod1() const { return (full_ & kKeyMod1) != 0; }
+    constexpr bool IsMod2() const { return (full_ & kKeyMod2) != 0; }
 
 private:
     std::uint16_t full_ = 0;

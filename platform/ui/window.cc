@@ -48,6 +48,9 @@ QMdiArea& DocumentArea(WorkWindow& frame) {
         return *area;
     auto* area = new QMdiArea(&main);
     main.setCentralWidget(area);
+    // A child made after its window was shown stays hidden until shown.
+    if (main.isVisible())
+        area->show();
     return *area;
 }
 
@@ -300,6 +303,12 @@ MDIWindow::MDIWindow(WorkWindow* frame, ResId id) : Window(NewDocumentWindow(fra
                              Deactivate();
                          }
                      });
+}
+
+MDIWindow::~MDIWindow() {
+    // Going, the window is no longer one whose Deactivate may run.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(GetWidget()))
+        QObject::disconnect(sub, &QMdiSubWindow::windowStateChanged, nullptr, nullptr);
 }
 
 bool MDIWindow::IsActiveMdiChild() const {

@@ -101,6 +101,7 @@ public:
 class MDIWindow : public Window {
 public:
     MDIWindow(WorkWindow* frame, ResId id);
+    ~MDIWindow() override;
 
     virtual void Activate() {}
     virtual void Deactivate() {}

@@ -6,6 +6,8 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPointer>
@@ -309,6 +311,19 @@ bool UiDriver::TypeText(ResId id, const String& text) {
             QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(character),
                                 Qt::NoModifier);
         }
+    }
+    return true;
+}
+
+bool UiDriver::Activate(ResId id) {
+    QWidget* widget = FindWidget(id);
+    if (widget == nullptr)
+        return false;
+    auto* document = qobject_cast<QMdiSubWindow*>(widget);
+    if (document != nullptr && document->mdiArea() != nullptr) {
+        document->mdiArea()->setActiveSubWindow(document);
+    } else {
+        widget->activateWindow();
     }
     return true;
 }

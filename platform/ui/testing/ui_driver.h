@@ -106,6 +106,9 @@ public:
     bool SelectEntry(ResId id, int position);
     // Puts the text on the clipboard, as copying it in another program does.
     void SetClipboardText(const String& text);
+    // Brings the window to the front as a click on its title does: a
+    // document window becomes its frame's active one.
+    bool Activate(ResId id);
     // Closes the window as its close box does.
     bool Close(ResId id);
     // While the driver lives the layer's clock stands still: timers and idle
