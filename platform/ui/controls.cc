@@ -1,5 +1,6 @@
 #include "platform/ui/controls.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -120,38 +121,28 @@ void CancelButton::Click() {
     }
 }
 
-RadioButton::RadioButton(Window* parent, ResId id)
-    : Control(new QRadioButton(ContentWidget(parent)), parent, id) {
-    QObject::connect(&As<QRadioButton>(*this), &QRadioButton::clicked,
+StateButton::StateButton(QWidget* button, Window* parent, ResId id) : Control(button, parent, id) {
+    QObject::connect(&As<QAbstractButton>(*this), &QAbstractButton::clicked,
                      [this] { Call(click_, this); });
 }
 
-void RadioButton::Check(bool check) {
-    As<QRadioButton>(*this).setChecked(check);
+void StateButton::Check(bool check) {
+    As<QAbstractButton>(*this).setChecked(check);
 }
 
-bool RadioButton::IsChecked() const {
-    return As<QRadioButton>(*this).isChecked();
+bool StateButton::IsChecked() const {
+    return As<QAbstractButton>(*this).isChecked();
 }
+
+RadioButton::RadioButton(Window* parent, ResId id)
+    : StateButton(new QRadioButton(ContentWidget(parent)), parent, id) {}
 
 CheckBox::CheckBox(Window* parent, ResId id)
-    : Control(new QCheckBox(ContentWidget(parent)), parent, id) {
-    QObject::connect(&As<QCheckBox>(*this), &QCheckBox::clicked, [this] { Call(click_, this); });
-}
-
-void CheckBox::Check(bool check) {
-    As<QCheckBox>(*this).setChecked(check);
-}
-
-bool CheckBox::IsChecked() const {
-    return As<QCheckBox>(*this).isChecked();
-}
+    : StateButton(new QCheckBox(ContentWidget(parent)), parent, id) {}
 
 TriStateBox::TriStateBox(Window* parent, ResId id)
-    : Control(new QCheckBox(ContentWidget(parent)), parent, id) {
-    auto& box = As<QCheckBox>(*this);
-    box.setTristate(true);
-    QObject::connect(&box, &QCheckBox::clicked, [this] { Call(click_, this); });
+    : StateButton(new QCheckBox(ContentWidget(parent)), parent, id) {
+    As<QCheckBox>(*this).setTristate(true);
 }
 
 void TriStateBox::SetState(TriState state) {

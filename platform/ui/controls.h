@@ -67,27 +67,31 @@ public:
     HelpButton(Window* parent, ResId id) : PushButton(parent, id) {}
 };
 
-// A radio button: checking one unchecks the others of the same window.
-class RadioButton : public Control {
+// A button with a checked state: its click handler runs when the user
+// clicks it.
+class StateButton : public Control {
 public:
-    RadioButton(Window* parent, ResId id);
     void Check(bool check = true);
     bool IsChecked() const;
     void SetClickHdl(const Link& handler) { click_ = handler; }
+
+protected:
+    // `button` is a toolkit button, as for Control.
+    StateButton(QWidget* button, Window* parent, ResId id);
 
 private:
     Link click_;
 };
 
-class CheckBox : public Control {
+// A radio button: checking one unchecks the others of the same window.
+class RadioButton : public StateButton {
+public:
+    RadioButton(Window* parent, ResId id);
+};
+
+class CheckBox : public StateButton {
 public:
     CheckBox(Window* parent, ResId id);
-    void Check(bool check = true);
-    bool IsChecked() const;
-    void SetClickHdl(const Link& handler) { click_ = handler; }
-
-private:
-    Link click_;
 };
 
 // The states of a TriStateBox.
@@ -95,15 +99,11 @@ enum class TriState : std::uint8_t { kNoCheck = 0, kCheck = 1, kDontKnow = 2 };
 
 // A check box with a third state, "don't know"; the user's clicks cycle
 // through the three.
-class TriStateBox : public Control {
+class TriStateBox : public StateButton {
 public:
     TriStateBox(Window* parent, ResId id);
     void SetState(TriState state);
     TriState GetState() const;
-    void SetClickHdl(const Link& handler) { click_ = handler; }
-
-private:
-    Link click_;
 };
 
 // A one-line text field.

@@ -17,8 +17,10 @@
 #include "workbench/shell/message_helpers.h"
 #include "workbench/shell/min_max_info_hook.h"
 #include "workbench/shell/numeric_edit.h"
+#include "workbench/shell/plain_button.h"
 #include "workbench/shell/sv_strings.h"
 #include "workbench/shell/tool_window.h"
+#include "workbench/shell/window_sizes.h"
 
 namespace {
 
@@ -149,6 +151,21 @@ TEST_F(WindowBasesTest, MessageBoxesTakeTheirBitsAndAnswer) {
         EXPECT_EQ(driver_.Boxes()[i].bits, expected[i].first) << i;
         EXPECT_EQ(driver_.Boxes()[i].text, svl::String(expected[i].second)) << i;
     }
+}
+
+TEST_F(WindowBasesTest, BarsTakeTheLineHeightAndButtonsTellTheirSize) {
+    DialogBase dialog(nullptr, kDialog);
+    svl::ScrollBar vertical(&dialog, {ResType::kScrollBar, 2});
+    svl::ScrollBar horizontal(&dialog, {ResType::kScrollBar, 3});
+    PlainButton button(&dialog, {ResType::kPushButton, 4});
+    SetWindowSizePixel(vertical, 15, 120);
+    SetWindowSizePixel(horizontal, 200, 15);
+    FitVerticalScrollBar(vertical);
+    FitHorizontalScrollBar(horizontal);
+    EXPECT_EQ(vertical.GetSizePixel(), (svl::Size{20, 120}));
+    EXPECT_EQ(horizontal.GetSizePixel(), (svl::Size{200, 20}));
+    SetWindowSizePixel(button, 80, 26);
+    EXPECT_EQ(button.GetOwnSizePixel(), (svl::Size{80, 26}));
 }
 
 TEST(SvStringsTest, ConversionsAndMarkers) {
