@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -164,7 +165,7 @@ TriState TriStateBox::GetState() const {
 }
 
 Edit::Edit(Window* parent, ResId id) : Control(new QLineEdit(ContentWidget(parent)), parent, id) {
-    QObject::connect(&As<QLineEdit>(*this), &QLineEdit::textChanged,
+    QObject::connect(&As<QLineEdit>(*this), &QLineEdit::textEdited,
                      [this] { Call(modify_, this); });
 }
 
@@ -236,6 +237,8 @@ std::uint16_t ListBox::GetEntryPos(const String& text) const {
 }
 
 void ListBox::SelectEntryPos(std::uint16_t position, bool select) {
+    // The select handler is for the user's choices, not the program's.
+    const QSignalBlocker quiet(&As<QListWidget>(*this));
     if (QListWidgetItem* item = As<QListWidget>(*this).item(position))
         item->setSelected(select);
 }

@@ -115,6 +115,7 @@ public:
     String GetEditText() const { return GetText(); }
     // Selects the whole text.
     void SelectAll();
+    // Runs when the user changes the text.
     void SetModifyHdl(const Link& handler) { modify_ = handler; }
 
 private:
@@ -167,7 +168,8 @@ public:
     void SelectEntryPos(std::uint16_t position, bool select = true);
     std::uint16_t GetSelectEntryPos() const;
     String GetSelectEntry() const;
-    // Runs when the user selects an entry, and on a double click.
+    // Run when the user selects an entry (SelectEntryPos does not run it),
+    // and on a double click.
     void SetSelectHdl(const Link& handler) { select_ = handler; }
     void SetDoubleClickHdl(const Link& handler) { double_click_ = handler; }
 

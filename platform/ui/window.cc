@@ -294,14 +294,17 @@ MDIWindow::MDIWindow(WorkWindow* frame, ResId id) : Window(NewDocumentWindow(fra
     if (sub == nullptr)
         return;
     QObject::connect(sub, &QMdiSubWindow::windowStateChanged,
-                     [this](Qt::WindowStates before, Qt::WindowStates now) {
+                     [this, sub](Qt::WindowStates before, Qt::WindowStates now) {
                          const bool was = (before & Qt::WindowActive) != 0;
                          const bool is = (now & Qt::WindowActive) != 0;
-                         if (!was && is) {
-                             Activate();
-                         } else if (was && !is) {
-                             Deactivate();
-                         }
+                         if (was == is)
+                             return;
+                         // The change reaches the window from the event loop, so
+                         // that a window activated while it is being made is
+                         // activated as the window it is, not as its base.
+                         QMetaObject::invokeMethod(
+                             sub, [this, is] { is ? Activate() : Deactivate(); },
+                             Qt::QueuedConnection);
                      });
 }
 

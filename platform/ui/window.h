@@ -96,8 +96,10 @@ public:
 };
 
 // A document window inside the MDI frame (a WorkWindow); without a frame,
-// a window of its own. Activate runs when it becomes the frame's active
-// document window, Deactivate when it stops being it.
+// a window of its own. Activate runs when it has become the frame's active
+// document window, Deactivate when it has stopped being it, both from the
+// event loop (a window shown in front while it is made is activated once
+// it is whole).
 class MDIWindow : public Window {
 public:
     MDIWindow(WorkWindow* frame, ResId id);

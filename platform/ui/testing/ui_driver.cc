@@ -325,6 +325,7 @@ bool UiDriver::Activate(ResId id) {
     } else {
         widget->activateWindow();
     }
+    QCoreApplication::processEvents();
     return true;
 }
 

@@ -107,7 +107,8 @@ public:
     // Puts the text on the clipboard, as copying it in another program does.
     void SetClipboardText(const String& text);
     // Brings the window to the front as a click on its title does: a
-    // document window becomes its frame's active one.
+    // document window becomes its frame's active one. The events that
+    // follow are handled before it returns.
     bool Activate(ResId id);
     // Closes the window as its close box does.
     bool Close(ResId id);

@@ -116,6 +116,10 @@ TEST_F(ControlsTest, ChoicesListsAndBars) {
     EXPECT_TRUE(driver_.SelectEntry(list.GetResId(), 1));
     EXPECT_EQ(list.GetSelectEntry(), svl::String("uno"));
     EXPECT_EQ(selections, 1);
+    list.SelectEntryPos(1, false);
+    list.SelectEntryPos(2);
+    EXPECT_EQ(list.GetSelectEntryPos(), 2);
+    EXPECT_EQ(selections, 1);
     list.RemoveEntry(0);
     EXPECT_EQ(list.GetEntry(0), svl::String("uno"));
     list.Clear();
@@ -180,11 +184,16 @@ TEST_F(ControlsTest, KeysReachTheFocusedWindowWithTheLayersCodes) {
                   svl::kKeyPageDown | svl::kKeyMod1 | svl::kKeyMod2, svl::kKeyDown}));
     EXPECT_EQ(field.characters, (std::vector<char>{'a', 'B', 0, 0, 0, 0}));
     EXPECT_EQ(field.GetText(), svl::String("aB"));
+    int edits = 0;
+    field.SetModifyHdl([&](void*) { return ++edits, 0L; });
+    field.SetText("aB");
+    EXPECT_EQ(edits, 0);
     // The base handling is the field's own: Ctrl+V pastes.
     driver_.SetClipboardText("pegado");
     driver_.PressKey(key, svl::KeyCode(svl::kKeyEnd));
     driver_.PressKey(key, svl::KeyCode(svl::kKeyA + 21 | svl::kKeyMod1));
     EXPECT_EQ(field.GetText(), svl::String("aBpegado"));
+    EXPECT_EQ(edits, 1);
 }
 
 } // namespace

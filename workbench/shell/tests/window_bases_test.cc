@@ -298,6 +298,7 @@ TEST_F(WindowBasesTest, TheActiveDocumentWindowIsOnlyALiveOne) {
     frame.Show();
     auto first = std::make_unique<SizedDocument>(&frame, kDocument);
     MdiChildBase second(&frame, {ResType::kMDIWindow, 801});
+    application_.Reschedule();
     EXPECT_EQ(application_.GetActiveDocWindow(), &second);
     driver_.Activate(kDocument);
     EXPECT_EQ(application_.GetActiveDocWindow(), first.get());
@@ -322,13 +323,20 @@ TEST_F(WindowBasesTest, ToolWindowsSwitchTheMenuBarAndAccelerators) {
     frame.SetOutputSizePixel({600, 400});
     frame.Show();
     {
+        application_.calls.clear();
         auto tool = std::make_unique<ToolWindow>(&frame, kDocument);
+        application_.Reschedule();
+        // Made in front, it is activated as a tool window.
+        EXPECT_EQ(application_.calls,
+                  (std::vector<std::string>{"accelerators 0", "accelerators 0", "menu 1"}));
         EXPECT_EQ(tool->GetWindowKind(), kToolWindowKind);
         EXPECT_FALSE(tool->HasOptions());
         EXPECT_EQ(tool->GetOptions()->GetKind(), OptionSet::kApplicationKind);
         EXPECT_FALSE(tool->HasLanguagePair());
         EXPECT_TRUE(tool->GetFileName().IsEmpty());
         auto other = std::make_unique<MdiChildBase>(&frame, ResId{ResType::kMDIWindow, 801});
+        application_.Reschedule();
+        EXPECT_EQ(application_.GetActiveDocWindow(), other.get());
         application_.calls.clear();
         driver_.Activate(kDocument);
         tool->UpdateMenus();
