@@ -1,6 +1,7 @@
 #include "platform/ui/window.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -115,6 +116,13 @@ Window::~Window() {
     if (QWidget* widget = GetWidget())
         widget->removeEventFilter(&state_->keys);
     delete state_->widget.data();
+}
+
+FontMetric Window::GetFontMetric() const {
+    if (GetWidget() == nullptr)
+        return {};
+    const QFontMetrics metrics(GetWidget()->font());
+    return {metrics.ascent(), metrics.descent(), metrics.leading()};
 }
 
 void Window::KeyInput(const KeyEvent&) {

@@ -64,6 +64,9 @@ public:
     void SetMinOutputSizePixel(Size size);
     Size GetMinOutputSizePixel() const;
 
+    // The metric of the font the window draws its text in.
+    FontMetric GetFontMetric() const;
+
     ResId GetResId() const { return res_id_; }
     // The toolkit's window, for the layer and its test driver.
     QWidget* GetWidget() const;

@@ -11,6 +11,7 @@
 #include "platform/ui/testing/ui_driver.h"
 #include "workbench/shell/control_sizer.h"
 #include "workbench/shell/focus_ring.h"
+#include "workbench/shell/line_metrics.h"
 
 namespace {
 
@@ -304,6 +305,18 @@ TEST_F(LayoutSolverTest, TheFocusRingStepsToVisibleMembers) {
     EXPECT_TRUE(metrics_.HasFocus(members[0]));
 }
 
+TEST(LineMetricsTest, ALineIsAsTallAsItsTallestFonts) {
+    LineMetrics line;
+    line.Include({12, 3, 1});
+    line.Include({10, 5, 0});
+    EXPECT_EQ(line.ascent, 12);
+    EXPECT_EQ(line.descent, 5);
+    EXPECT_EQ(line.leading, 1);
+    EXPECT_EQ(line.height, 18);
+    line.Clear();
+    EXPECT_EQ(line.height, 0);
+}
+
 // A real dialog, laid out as the workbench's dialogs are.
 TEST(LayoutDialogTest, ADialogIsLaidOutOffscreen) {
     svl::Application application;
@@ -340,6 +353,10 @@ TEST(LayoutDialogTest, ADialogIsLaidOutOffscreen) {
     EXPECT_EQ(ok.GetPosPixel().y, 6 + label.GetSizePixel().height + 4);
     EXPECT_GE(ok.GetSizePixel().width, 64);
     EXPECT_EQ(dialog.GetOutputSizePixel(), layout.GetExtent());
+    LineMetrics line;
+    line.Include(label.GetFontMetric());
+    EXPECT_GT(line.ascent, 0);
+    EXPECT_EQ(line.height, line.ascent + line.descent + line.leading);
     EXPECT_GE(layout.GetMinSize().width, field.GetPosPixel().x + field.GetSizePixel().width);
 }
 
