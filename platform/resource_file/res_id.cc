@@ -6,7 +6,7 @@
 namespace svl {
 namespace {
 
-constexpr std::array<std::pair<ResType, const char*>, 10> kNames = {{
+constexpr std::array<std::pair<ResType, const char*>, 24> kNames = {{
     {ResType::kString, "String"},
     {ResType::kWorkWindow, "WorkWindow"},
     {ResType::kModalDialog, "ModalDialog"},
@@ -17,6 +17,20 @@ constexpr std::array<std::pair<ResType, const char*>, 10> kNames = {{
     {ResType::kMDIWindow, "MDIWindow"},
     {ResType::kPushButton, "PushButton"},
     {ResType::kEdit, "Edit"},
+    {ResType::kOKButton, "OKButton"},
+    {ResType::kCancelButton, "CancelButton"},
+    {ResType::kHelpButton, "HelpButton"},
+    {ResType::kRadioButton, "RadioButton"},
+    {ResType::kCheckBox, "CheckBox"},
+    {ResType::kTriStateBox, "TriStateBox"},
+    {ResType::kMultiLineEdit, "MultiLineEdit"},
+    {ResType::kFixedText, "FixedText"},
+    {ResType::kFixedBitmap, "FixedBitmap"},
+    {ResType::kGroupBox, "GroupBox"},
+    {ResType::kListBox, "ListBox"},
+    {ResType::kComboBox, "ComboBox"},
+    {ResType::kScrollBar, "ScrollBar"},
+    {ResType::kSpinButton, "SpinButton"},
 }};
 
 } // namespace
@@ -55,6 +69,17 @@ bool IsWindowType(ResType type) {
 
 bool IsImageType(ResType type) {
     return type == ResType::kBitmap || type == ResType::kIcon;
+}
+
+bool IsControlType(ResType type) {
+    return type >= ResType::kPushButton && type <= ResType::kSpinButton;
+}
+
+std::string ResIdName(ResId key) {
+    std::string name = ResTypeName(key.type) + " " + std::to_string(key.id);
+    if (key.HasParent())
+        name = ResIdName(key.Parent()) + " " + name;
+    return name;
 }
 
 } // namespace svl

@@ -17,12 +17,38 @@ enum class ResType : std::uint16_t {
     kMDIWindow = 8,
     kPushButton = 9,
     kEdit = 10,
+    kOKButton = 11,
+    kCancelButton = 12,
+    kHelpButton = 13,
+    kRadioButton = 14,
+    kCheckBox = 15,
+    kTriStateBox = 16,
+    kMultiLineEdit = 17,
+    kFixedText = 18,
+    kFixedBitmap = 19,
+    kGroupBox = 20,
+    kListBox = 21,
+    kComboBox = 22,
+    kScrollBar = 23,
+    kSpinButton = 24,
 };
 
-// A resource's key: its kind and number.
+// A resource's key: its kind and number, and for a control the kind and
+// number of the window whose resource holds it. Dialogs number their
+// controls on their own (button 1 of dialog 290 is not button 1 of dialog
+// 291), so a control is known only under its window. A resource of its own
+// has parent kind 0.
 struct ResId {
     ResType type = ResType::kString;
     std::uint16_t id = 0;
+    ResType parent_type{};
+    std::uint16_t parent_id = 0;
+
+    constexpr bool HasParent() const { return parent_type != ResType{}; }
+    // This key as a control of the window of `parent` (whose own parent is
+    // dropped: controls belong to the window that holds them).
+    constexpr ResId In(ResId parent) const { return {type, id, parent.type, parent.id}; }
+    constexpr ResId Parent() const { return {parent_type, parent_id}; }
     auto operator<=>(const ResId&) const = default;
 };
 
@@ -38,5 +64,11 @@ bool ResTypeFromNumber(std::uint32_t number, ResType& type);
 // bytes; strings have a text only.
 bool IsWindowType(ResType type);
 bool IsImageType(ResType type);
+// The controls: kinds that live inside a window's resource.
+bool IsControlType(ResType type);
+
+// "ModalDialog 290 PushButton 1" for a control, "WorkWindow 256" for a
+// window, "String 15312" for a text.
+std::string ResIdName(ResId key);
 
 } // namespace svl

@@ -35,7 +35,19 @@ std::uint32_t Crc32(std::string_view bytes) {
 }
 
 std::string KeyName(ResId key) {
-    return ResTypeName(key.type) + " " + std::to_string(key.id);
+    return ResIdName(key);
+}
+
+// Only a control has a parent, and its parent is a window that is no
+// control.
+std::string ParentProblem(ResId key) {
+    if (!key.HasParent())
+        return {};
+    if (!IsControlType(key.type))
+        return KeyName(key) + ": only a control belongs to a window";
+    if (!IsWindowType(key.parent_type) || IsControlType(key.parent_type))
+        return KeyName(key) + ": a control belongs to a window that is no control";
+    return {};
 }
 
 // The reasons the format refuses a part of a bundle; empty when it takes
@@ -84,6 +96,8 @@ public:
         U8(kind);
         U16(static_cast<std::uint16_t>(key.type));
         U16(key.id);
+        U16(static_cast<std::uint16_t>(key.parent_type));
+        U16(key.parent_id);
     }
     void Bytes(std::string_view bytes) { bytes_ += bytes; }
     std::string& Result() { return bytes_; }
@@ -141,13 +155,16 @@ private:
     std::size_t position_ = 0;
 };
 
-// Reads one record of the body into `bundle`; the reason in `error` when it
-// cannot.
-bool ReadRecord(ByteReader& body, ResourceBundle& bundle, std::string& error) {
+// Reads one record of a file of format `version` into `bundle`; the reason
+// in `error` when it cannot. Version 1 keys have no parent.
+bool ReadRecord(ByteReader& body, std::uint16_t version, ResourceBundle& bundle,
+                std::string& error) {
     std::uint8_t kind = 0;
     std::uint16_t type_number = 0;
+    std::uint16_t parent_number = 0;
     ResId key;
-    if (!body.U8(kind) || !body.U16(type_number) || !body.U16(key.id)) {
+    if (!body.U8(kind) || !body.U16(type_number) || !body.U16(key.id) ||
+        (version >= 2 && (!body.U16(parent_number) || !body.U16(key.parent_id)))) {
         error = "cut short";
         return false;
     }
@@ -155,6 +172,16 @@ bool ReadRecord(ByteReader& body, ResourceBundle& bundle, std::string& error) {
         error = "unknown resource kind " + std::to_string(type_number);
         return false;
     }
+    if (parent_number != 0 && !ResTypeFromNumber(parent_number, key.parent_type)) {
+        error = "unknown resource kind " + std::to_string(parent_number) + " of a parent";
+        return false;
+    }
+    if (parent_number == 0 && key.parent_id != 0) {
+        error = "a parent number without a parent kind";
+        return false;
+    }
+    if (error = ParentProblem(key); !error.empty())
+        return false;
     switch (kind) {
     case kTextRecord: {
         std::string_view language;
@@ -214,6 +241,8 @@ bool EncodeResourceFile(const ResourceBundle& bundle, std::string& bytes, std::s
         for (const auto& [key, text] : texts) {
             if (error = TextProblem(language, key, text); !error.empty())
                 return false;
+            if (error = ParentProblem(key); !error.empty())
+                return false;
             body.Key(kTextRecord, key);
             body.Bytes(language);
             body.U16(static_cast<std::uint16_t>(text.size()));
@@ -223,6 +252,8 @@ bool EncodeResourceFile(const ResourceBundle& bundle, std::string& bytes, std::s
     }
     for (const auto& [key, box] : bundle.windows) {
         if (error = WindowProblem(key); !error.empty())
+            return false;
+        if (error = ParentProblem(key); !error.empty())
             return false;
         if (box.width < 0 || box.height < 0) {
             error = "the rectangle of " + KeyName(key) + " has a negative size";
@@ -235,6 +266,8 @@ bool EncodeResourceFile(const ResourceBundle& bundle, std::string& bytes, std::s
     }
     for (const auto& [key, png] : bundle.images) {
         if (error = ImageProblem(key, png); !error.empty())
+            return false;
+        if (error = ParentProblem(key); !error.empty())
             return false;
         if (png.size() > 0xFFFFFFFFu - kHeaderSize) {
             error = "the picture of " + KeyName(key) + " is too large";
@@ -310,7 +343,7 @@ bool DecodeResourceFile(std::string_view bytes, ResourceBundle& bundle, std::str
     ByteReader body(records);
     for (std::uint32_t index = 0; index < count; ++index) {
         const std::size_t offset = kHeaderSize + body.Position();
-        if (!ReadRecord(body, read, error)) {
+        if (!ReadRecord(body, version, read, error)) {
             error = "record " + std::to_string(index + 1) + " at byte " + std::to_string(offset) +
                     ": " + error;
             return false;

@@ -37,14 +37,17 @@ struct ResourceBundle {
 };
 
 // The format version this code writes and the newest it reads.
-constexpr std::uint16_t kResourceFileVersion = 1;
+// Version 2 gives every key a parent (a control's window); version 1 files,
+// whose keys have none, are still read.
+constexpr std::uint16_t kResourceFileVersion = 2;
 
 // The longest text a record holds, in bytes.
 constexpr std::size_t kMaxResourceText = 0xFFFF;
 
 // The bytes of the file that holds `bundle`. False, with the reason in
 // `error`, when the bundle holds what the format cannot: a language code
-// that is not two lower-case letters, a text longer than kMaxResourceText
+// that is not two lower-case letters, a parent on a key that is no control
+// or a parent that is no window (or is a control), a text longer than kMaxResourceText
 // or holding a NUL byte, a rectangle for a key that is no window, a
 // picture for a key that is no bitmap or icon, or bytes that are no PNG.
 bool EncodeResourceFile(const ResourceBundle& bundle, std::string& bytes, std::string& error);

@@ -1,16 +1,69 @@
 #include "platform/ui/controls.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QToolButton>
+#include <QVBoxLayout>
 
+#include "platform/ui/bitmap.h"
+#include "platform/ui/dialog.h"
 #include "platform/ui/qt_text.h"
+#include "platform/ui/widget_text.h"
 
 namespace svl {
 namespace {
 
-// Controls of a frame window sit in its content area.
-QWidget* ContentOf(Window* parent) {
+ResId KeyIn(Window* parent, ResId id) {
+    return parent == nullptr ? id : id.In(parent->GetResId());
+}
+
+template <typename Widget> Widget& As(const Window& window) {
+    return *static_cast<Widget*>(window.GetWidget());
+}
+
+// Runs `handler` with `caller` when there is one.
+void Call(const Link& handler, Window* caller) {
+    if (handler)
+        handler(caller);
+}
+
+// The two arrows of a SpinButton.
+class SpinWidget : public QWidget {
+public:
+    explicit SpinWidget(QWidget* parent) : QWidget(parent) {
+        auto* column = new QVBoxLayout(this);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        up = new QToolButton(this);
+        up->setArrowType(Qt::UpArrow);
+        up->setObjectName(QStringLiteral("up"));
+        down = new QToolButton(this);
+        down->setArrowType(Qt::DownArrow);
+        down->setObjectName(QStringLiteral("down"));
+        column->addWidget(up);
+        column->addWidget(down);
+    }
+
+    QToolButton* up;
+    QToolButton* down;
+};
+
+} // namespace
+
+QWidget* Control::ContentWidget(Window* parent) {
     QWidget* widget = parent->GetWidget();
     if (auto* main = qobject_cast<QMainWindow*>(widget)) {
         if (main->centralWidget() == nullptr)
@@ -20,32 +73,280 @@ QWidget* ContentOf(Window* parent) {
     return widget;
 }
 
-} // namespace
+Control::Control(QWidget* widget, Window* parent, ResId id)
+    : Window(widget, KeyIn(parent, id)), parent_(parent) {
+    // The resource's text went to the window title; a control shows it.
+    SetWidgetText(*widget, widget->windowTitle());
+}
 
-PushButton::PushButton(Window* parent, ResId id) : Window(new QPushButton(ContentOf(parent)), id) {
-    QObject::connect(static_cast<QPushButton*>(GetWidget()), &QPushButton::clicked, [this] {
-        if (click_)
-            click_(this);
-    });
-    if (const WindowResource* resource = GetResMgr().FindWindow(id)) {
-        static_cast<QPushButton*>(GetWidget())->setText(ToQString(resource->title));
+void Control::SetText(const String& text) {
+    if (QWidget* widget = GetWidget())
+        SetWidgetText(*widget, ToQString(text));
+}
+
+String Control::GetText() const {
+    return GetWidget() == nullptr ? String() : FromQString(WidgetText(*GetWidget()));
+}
+
+Size Control::GetCtrlTextSize(const String& text) const {
+    if (GetWidget() == nullptr)
+        return {};
+    const QSize size = QFontMetrics(GetWidget()->font()).size(Qt::TextSingleLine, ToQString(text));
+    return {size.width(), size.height()};
+}
+
+PushButton::PushButton(Window* parent, ResId id)
+    : Control(new QPushButton(ContentWidget(parent)), parent, id) {
+    auto& button = As<QPushButton>(*this);
+    button.setAutoDefault(false);
+    QObject::connect(&button, &QPushButton::clicked, [this] { Click(); });
+}
+
+void PushButton::Click() {
+    Call(click_, this);
+}
+
+void OKButton::Click() {
+    if (GetClickHdl()) {
+        PushButton::Click();
+    } else if (auto* dialog = dynamic_cast<ModalDialog*>(GetParent())) {
+        dialog->EndDialog(1);
     }
 }
 
-void PushButton::SetClickHdl(const Link& handler) {
-    click_ = handler;
+void CancelButton::Click() {
+    if (GetClickHdl()) {
+        PushButton::Click();
+    } else if (auto* dialog = dynamic_cast<ModalDialog*>(GetParent())) {
+        dialog->EndDialog(0);
+    }
 }
 
-Edit::Edit(Window* parent, ResId id) : Window(new QLineEdit(ContentOf(parent)), id) {}
-
-void Edit::SetEditText(const String& text) {
-    if (auto* field = static_cast<QLineEdit*>(GetWidget()))
-        field->setText(ToQString(text));
+StateButton::StateButton(QWidget* button, Window* parent, ResId id) : Control(button, parent, id) {
+    QObject::connect(&As<QAbstractButton>(*this), &QAbstractButton::clicked,
+                     [this] { Call(click_, this); });
 }
 
-String Edit::GetEditText() const {
-    const auto* field = static_cast<const QLineEdit*>(GetWidget());
-    return field == nullptr ? String() : FromQString(field->text());
+void StateButton::Check(bool check) {
+    As<QAbstractButton>(*this).setChecked(check);
+}
+
+bool StateButton::IsChecked() const {
+    return As<QAbstractButton>(*this).isChecked();
+}
+
+RadioButton::RadioButton(Window* parent, ResId id)
+    : StateButton(new QRadioButton(ContentWidget(parent)), parent, id) {}
+
+CheckBox::CheckBox(Window* parent, ResId id)
+    : StateButton(new QCheckBox(ContentWidget(parent)), parent, id) {}
+
+TriStateBox::TriStateBox(Window* parent, ResId id)
+    : StateButton(new QCheckBox(ContentWidget(parent)), parent, id) {
+    As<QCheckBox>(*this).setTristate(true);
+}
+
+void TriStateBox::SetState(TriState state) {
+    As<QCheckBox>(*this).setCheckState(state == TriState::kCheck      ? Qt::Checked
+                                       : state == TriState::kDontKnow ? Qt::PartiallyChecked
+                                                                      : Qt::Unchecked);
+}
+
+TriState TriStateBox::GetState() const {
+    switch (As<QCheckBox>(*this).checkState()) {
+    case Qt::Checked:
+        return TriState::kCheck;
+    case Qt::PartiallyChecked:
+        return TriState::kDontKnow;
+    case Qt::Unchecked:
+        break;
+    }
+    return TriState::kNoCheck;
+}
+
+Edit::Edit(Window* parent, ResId id) : Control(new QLineEdit(ContentWidget(parent)), parent, id) {
+    QObject::connect(&As<QLineEdit>(*this), &QLineEdit::textEdited,
+                     [this] { Call(modify_, this); });
+}
+
+void Edit::SelectAll() {
+    As<QLineEdit>(*this).selectAll();
+}
+
+MultiLineEdit::MultiLineEdit(Window* parent, ResId id)
+    : Control(new QPlainTextEdit(ContentWidget(parent)), parent, id) {}
+
+void MultiLineEdit::SetReadOnly(bool read_only) {
+    As<QPlainTextEdit>(*this).setReadOnly(read_only);
+}
+
+FixedText::FixedText(Window* parent, ResId id)
+    : Control(new QLabel(ContentWidget(parent)), parent, id) {
+    As<QLabel>(*this).setTextFormat(Qt::PlainText);
+}
+
+FixedBitmap::FixedBitmap(Window* parent, ResId id)
+    : Control(new QLabel(ContentWidget(parent)), parent, id) {}
+
+void FixedBitmap::SetBitmap(const Bitmap& bitmap) {
+    As<QLabel>(*this).setPixmap(bitmap.GetPixmap());
+}
+
+GroupBox::GroupBox(Window* parent, ResId id)
+    : Control(new QGroupBox(ContentWidget(parent)), parent, id) {}
+
+ListBox::ListBox(Window* parent, ResId id)
+    : Control(new QListWidget(ContentWidget(parent)), parent, id) {
+    auto& list = As<QListWidget>(*this);
+    QObject::connect(&list, &QListWidget::itemSelectionChanged, [this] { Call(select_, this); });
+    QObject::connect(&list, &QListWidget::itemDoubleClicked, [this] { Call(double_click_, this); });
+}
+
+std::uint16_t ListBox::InsertEntry(const String& text, std::uint16_t position) {
+    auto& list = As<QListWidget>(*this);
+    const int row = position >= list.count() ? list.count() : position;
+    list.insertItem(row, ToQString(text));
+    return static_cast<std::uint16_t>(row);
+}
+
+void ListBox::RemoveEntry(std::uint16_t position) {
+    delete As<QListWidget>(*this).takeItem(position);
+}
+
+void ListBox::Clear() {
+    As<QListWidget>(*this).clear();
+}
+
+std::uint16_t ListBox::GetEntryCount() const {
+    return static_cast<std::uint16_t>(As<QListWidget>(*this).count());
+}
+
+String ListBox::GetEntry(std::uint16_t position) const {
+    const QListWidgetItem* item = As<QListWidget>(*this).item(position);
+    return item == nullptr ? String() : FromQString(item->text());
+}
+
+std::uint16_t ListBox::GetEntryPos(const String& text) const {
+    const auto& list = As<QListWidget>(*this);
+    const QString wanted = ToQString(text);
+    for (int row = 0; row < list.count(); ++row) {
+        if (list.item(row)->text() == wanted)
+            return static_cast<std::uint16_t>(row);
+    }
+    return kListBoxEntryNotFound;
+}
+
+void ListBox::SelectEntryPos(std::uint16_t position, bool select) {
+    // The select handler is for the user's choices, not the program's.
+    const QSignalBlocker quiet(&As<QListWidget>(*this));
+    if (QListWidgetItem* item = As<QListWidget>(*this).item(position))
+        item->setSelected(select);
+}
+
+std::uint16_t ListBox::GetSelectEntryPos() const {
+    const auto& list = As<QListWidget>(*this);
+    for (int row = 0; row < list.count(); ++row) {
+        if (list.item(row)->isSelected())
+            return static_cast<std::uint16_t>(row);
+    }
+    return kListBoxEntryNotFound;
+}
+
+String ListBox::GetSelectEntry() const {
+    return GetEntry(GetSelectEntryPos());
+}
+
+ComboBox::ComboBox(Window* parent, ResId id)
+    : Control(new QComboBox(ContentWidget(parent)), parent, id) {
+    auto& combo = As<QComboBox>(*this);
+    combo.setEditable(true);
+    combo.setInsertPolicy(QComboBox::NoInsert);
+    QObject::connect(&combo, &QComboBox::activated, [this] { Call(select_, this); });
+}
+
+std::uint16_t ComboBox::InsertEntry(const String& text, std::uint16_t position) {
+    auto& combo = As<QComboBox>(*this);
+    const int row = position >= combo.count() ? combo.count() : position;
+    // Inserting into an empty box would select the entry and change the text.
+    const QString kept = combo.currentText();
+    combo.insertItem(row, ToQString(text));
+    combo.setEditText(kept);
+    return static_cast<std::uint16_t>(row);
+}
+
+void ComboBox::RemoveEntry(std::uint16_t position) {
+    As<QComboBox>(*this).removeItem(position);
+}
+
+void ComboBox::Clear() {
+    auto& combo = As<QComboBox>(*this);
+    const QString kept = combo.currentText();
+    combo.clear();
+    combo.setEditText(kept);
+}
+
+std::uint16_t ComboBox::GetEntryCount() const {
+    return static_cast<std::uint16_t>(As<QComboBox>(*this).count());
+}
+
+String ComboBox::GetEntry(std::uint16_t position) const {
+    const auto& combo = As<QComboBox>(*this);
+    return position < combo.count() ? FromQString(combo.itemText(position)) : String();
+}
+
+std::uint16_t ComboBox::GetEntryPos(const String& text) const {
+    const int row = As<QComboBox>(*this).findText(ToQString(text), Qt::MatchExactly);
+    return row < 0 ? kListBoxEntryNotFound : static_cast<std::uint16_t>(row);
+}
+
+ScrollBar::ScrollBar(Window* parent, ResId id)
+    : Control(new QScrollBar(ContentWidget(parent)), parent, id) {
+    auto& bar = As<QScrollBar>(*this);
+    bar.setOrientation(bar.height() > bar.width() ? Qt::Vertical : Qt::Horizontal);
+    QObject::connect(&bar, &QScrollBar::actionTriggered, [this, &bar] {
+        // The action's new position is set after this signal.
+        QMetaObject::invokeMethod(
+            &bar, [this] { Call(scroll_, this); }, Qt::QueuedConnection);
+    });
+}
+
+void ScrollBar::SetRange(std::int32_t minimum, std::int32_t maximum) {
+    As<QScrollBar>(*this).setRange(minimum, maximum);
+}
+
+std::int32_t ScrollBar::GetRangeMin() const {
+    return As<QScrollBar>(*this).minimum();
+}
+
+std::int32_t ScrollBar::GetRangeMax() const {
+    return As<QScrollBar>(*this).maximum();
+}
+
+void ScrollBar::SetThumbPos(std::int32_t position) {
+    As<QScrollBar>(*this).setValue(position);
+}
+
+std::int32_t ScrollBar::GetThumbPos() const {
+    return As<QScrollBar>(*this).value();
+}
+
+void ScrollBar::SetLineSize(std::int32_t size) {
+    As<QScrollBar>(*this).setSingleStep(size);
+}
+
+void ScrollBar::SetPageSize(std::int32_t size) {
+    As<QScrollBar>(*this).setPageStep(size);
+}
+
+void ScrollBar::SetVisibleSize(std::int32_t size) {
+    As<QScrollBar>(*this).setPageStep(size);
+}
+
+SpinButton::SpinButton(Window* parent, ResId id)
+    : Control(new SpinWidget(ContentWidget(parent)), parent, id) {
+    auto& spin = As<SpinWidget>(*this);
+    QObject::connect(spin.up, &QToolButton::clicked, [this] { Call(up_, this); });
+    QObject::connect(spin.down, &QToolButton::clicked, [this] { Call(down_, this); });
 }
 
 } // namespace svl

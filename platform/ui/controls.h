@@ -1,26 +1,229 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/ui/window.h"
 
 namespace svl {
 
+class Bitmap;
+
+// A control of a window: made from the window's resource by the control's
+// (kind, number), which the window's resource holds (a control is known
+// only under its window: ResId::In). It takes the resource's text as its
+// label or text and the resource's rectangle as its place.
+class Control : public Window {
+public:
+    void SetText(const String& text) override;
+    String GetText() const override;
+
+    // The size in pixels that `text` takes in the control's font (one line;
+    // line ends do not break it).
+    Size GetCtrlTextSize(const String& text) const;
+    Window* GetParent() const { return parent_; }
+
+protected:
+    // `widget` is the control's new toolkit window, made over
+    // ContentWidget(parent).
+    Control(QWidget* widget, Window* parent, ResId id);
+    // Where a control of `parent` sits: a frame window's content area, or
+    // the window itself.
+    static QWidget* ContentWidget(Window* parent);
+
+private:
+    Window* parent_;
+};
+
 // A button; its click handler runs when the user presses it.
-class PushButton : public Window {
+class PushButton : public Control {
 public:
     PushButton(Window* parent, ResId id);
-    void SetClickHdl(const Link& handler);
+    void SetClickHdl(const Link& handler) { click_ = handler; }
+    const Link& GetClickHdl() const { return click_; }
+    // Runs the click handler.
+    virtual void Click();
 
 private:
     Link click_;
 };
 
+// Without a click handler, ends the modal dialog that holds it with 1.
+class OKButton : public PushButton {
+public:
+    OKButton(Window* parent, ResId id) : PushButton(parent, id) {}
+    void Click() override;
+};
+
+// Without a click handler, ends the modal dialog that holds it with 0.
+class CancelButton : public PushButton {
+public:
+    CancelButton(Window* parent, ResId id) : PushButton(parent, id) {}
+    void Click() override;
+};
+
+// Its click handler shows the help; the program sets it.
+class HelpButton : public PushButton {
+public:
+    HelpButton(Window* parent, ResId id) : PushButton(parent, id) {}
+};
+
+// A button with a checked state: its click handler runs when the user
+// clicks it.
+class StateButton : public Control {
+public:
+    void Check(bool check = true);
+    bool IsChecked() const;
+    void SetClickHdl(const Link& handler) { click_ = handler; }
+
+protected:
+    // `button` is a toolkit button, as for Control.
+    StateButton(QWidget* button, Window* parent, ResId id);
+
+private:
+    Link click_;
+};
+
+// A radio button: checking one unchecks the others of the same window.
+class RadioButton : public StateButton {
+public:
+    RadioButton(Window* parent, ResId id);
+};
+
+class CheckBox : public StateButton {
+public:
+    CheckBox(Window* parent, ResId id);
+};
+
+// The states of a TriStateBox.
+enum class TriState : std::uint8_t { kNoCheck = 0, kCheck = 1, kDontKnow = 2 };
+
+// A check box with a third state, "don't know"; the user's clicks cycle
+// through the three.
+class TriStateBox : public StateButton {
+public:
+    TriStateBox(Window* parent, ResId id);
+    void SetState(TriState state);
+    TriState GetState() const;
+};
+
 // A one-line text field.
-class Edit : public Window {
+class Edit : public Control {
 public:
     Edit(Window* parent, ResId id);
-    // The field's text (not a title, which a control has none of).
-    void SetEditText(const String& text);
-    String GetEditText() const;
+    // The field's text (the same as SetText and GetText).
+    void SetEditText(const String& text) { SetText(text); }
+    String GetEditText() const { return GetText(); }
+    // Selects the whole text.
+    void SelectAll();
+    // Runs when the user changes the text.
+    void SetModifyHdl(const Link& handler) { modify_ = handler; }
+
+private:
+    Link modify_;
+};
+
+// A text field of several lines.
+class MultiLineEdit : public Control {
+public:
+    MultiLineEdit(Window* parent, ResId id);
+    void SetReadOnly(bool read_only = true);
+};
+
+// A label.
+class FixedText : public Control {
+public:
+    FixedText(Window* parent, ResId id);
+};
+
+// A picture.
+class FixedBitmap : public Control {
+public:
+    FixedBitmap(Window* parent, ResId id);
+    void SetBitmap(const Bitmap& bitmap);
+};
+
+// A frame with a title around other controls of the same window.
+class GroupBox : public Control {
+public:
+    GroupBox(Window* parent, ResId id);
+};
+
+// Positions in a list; kListBoxAppend adds at the end, kListBoxEntryNotFound
+// answers "none".
+constexpr std::uint16_t kListBoxAppend = 0xFFFF;
+constexpr std::uint16_t kListBoxEntryNotFound = 0xFFFF;
+
+// A list of texts of which the user selects one.
+class ListBox : public Control {
+public:
+    ListBox(Window* parent, ResId id);
+    // Answers the entry's position.
+    std::uint16_t InsertEntry(const String& text, std::uint16_t position = kListBoxAppend);
+    void RemoveEntry(std::uint16_t position);
+    void Clear();
+    std::uint16_t GetEntryCount() const;
+    // Empty for a position beyond the end.
+    String GetEntry(std::uint16_t position) const;
+    std::uint16_t GetEntryPos(const String& text) const;
+    void SelectEntryPos(std::uint16_t position, bool select = true);
+    std::uint16_t GetSelectEntryPos() const;
+    String GetSelectEntry() const;
+    // Run when the user selects an entry (SelectEntryPos does not run it),
+    // and on a double click.
+    void SetSelectHdl(const Link& handler) { select_ = handler; }
+    void SetDoubleClickHdl(const Link& handler) { double_click_ = handler; }
+
+private:
+    Link select_;
+    Link double_click_;
+};
+
+// A text field with a list of texts to choose from.
+class ComboBox : public Control {
+public:
+    ComboBox(Window* parent, ResId id);
+    std::uint16_t InsertEntry(const String& text, std::uint16_t position = kListBoxAppend);
+    void RemoveEntry(std::uint16_t position);
+    void Clear();
+    std::uint16_t GetEntryCount() const;
+    String GetEntry(std::uint16_t position) const;
+    std::uint16_t GetEntryPos(const String& text) const;
+    void SetSelectHdl(const Link& handler) { select_ = handler; }
+
+private:
+    Link select_;
+};
+
+// A scroll bar: vertical when its resource's rectangle is taller than wide,
+// else horizontal. The thumb stays within the range.
+class ScrollBar : public Control {
+public:
+    ScrollBar(Window* parent, ResId id);
+    void SetRange(std::int32_t minimum, std::int32_t maximum);
+    std::int32_t GetRangeMin() const;
+    std::int32_t GetRangeMax() const;
+    void SetThumbPos(std::int32_t position);
+    std::int32_t GetThumbPos() const;
+    void SetLineSize(std::int32_t size);
+    void SetPageSize(std::int32_t size);
+    void SetVisibleSize(std::int32_t size);
+    // Runs when the user moves the thumb.
+    void SetScrollHdl(const Link& handler) { scroll_ = handler; }
+
+private:
+    Link scroll_;
+};
+
+// Two arrow buttons, up and down, with a handler each.
+class SpinButton : public Control {
+public:
+    SpinButton(Window* parent, ResId id);
+    void SetUpHdl(const Link& handler) { up_ = handler; }
+    void SetDownHdl(const Link& handler) { down_ = handler; }
+
+private:
+    Link up_;
+    Link down_;
 };
 
 } // namespace svl

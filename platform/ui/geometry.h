@@ -23,4 +23,13 @@ struct Rectangle {
     bool operator==(const Rectangle&) const = default;
 };
 
+// The metric of a window's font in pixels: the height above and below the
+// base line and the space between lines.
+struct FontMetric {
+    std::int32_t ascent = 0;
+    std::int32_t descent = 0;
+    std::int32_t leading = 0;
+    bool operator==(const FontMetric&) const = default;
+};
+
 } // namespace svl

@@ -28,7 +28,7 @@ QMessageBox::Icon IconOf(BoxKind kind) {
 } // namespace
 
 std::int32_t MessBox::Execute() {
-    QMessageBox box(IconOf(kind_), QString(), ToQString(text_), QMessageBox::NoButton,
+    QMessageBox box(IconOf(kind_), ToQString(title_), ToQString(text_), QMessageBox::NoButton,
                     OwnerWidget(parent_));
     box.setObjectName(QString::fromLatin1("svlMessBox"));
     // Texts name files and quote documents: never read them as markup.

@@ -36,10 +36,13 @@ public:
     MessBox(Window* parent, std::int32_t bits, const String& text, BoxKind kind = BoxKind::kMessage)
         : parent_(parent), bits_(bits), text_(text), kind_(kind) {}
 
+    // The box's title; none unless set.
+    void SetTitle(const String& title) { title_ = title; }
     std::int32_t Execute();
 
 private:
     Window* parent_;
+    String title_;
     std::int32_t bits_;
     String text_;
     BoxKind kind_;

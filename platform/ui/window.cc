@@ -1,6 +1,7 @@
 #include "platform/ui/window.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -12,6 +13,7 @@
 
 #include "platform/ui/application.h"
 #include "platform/ui/bitmap.h"
+#include "platform/ui/key_translation.h"
 #include "platform/ui/qt_text.h"
 #include "platform/ui/window_ids.h"
 
@@ -47,20 +49,59 @@ QMdiArea& DocumentArea(WorkWindow& frame) {
         return *area;
     auto* area = new QMdiArea(&main);
     main.setCentralWidget(area);
+    // A child made after its window was shown stays hidden until shown.
+    if (main.isVisible())
+        area->show();
     return *area;
 }
 
 } // namespace
 
+// Offers each key the window gets to its KeyInput; the toolkit handles it
+// only when KeyInput passed it on.
+class Window::KeyRouter : public QObject {
+public:
+    explicit KeyRouter(Window& window) : window_(window) {}
+
+    bool passed_on = false;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || object != window_.GetWidget())
+            return false;
+        switch (static_cast<const QKeyEvent&>(*event).key()) {
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Alt:
+        case Qt::Key_Meta:
+        case Qt::Key_AltGr:
+            // A modifier alone is no key of the layer's.
+            return false;
+        default:
+            break;
+        }
+        passed_on = false;
+        window_.KeyInput(ToKeyEvent(static_cast<const QKeyEvent&>(*event)));
+        return !passed_on;
+    }
+
+private:
+    Window& window_;
+};
+
 struct Window::State {
+    explicit State(Window& window) : keys(window) {}
+
     QPointer<QWidget> widget;
+    KeyRouter keys;
     // A whole size asked for before the frame was known (the window not yet
     // shown); Show gives the content what the frame leaves of it.
     std::optional<Size> pending_size;
 };
 
-Window::Window(QWidget* widget, ResId id) : state_(std::make_unique<State>()), res_id_(id) {
+Window::Window(QWidget* widget, ResId id) : state_(std::make_unique<State>(*this)), res_id_(id) {
     state_->widget = widget;
+    widget->installEventFilter(&state_->keys);
     MarkWidget(*widget, id);
     if (const WindowResource* resource = GetResMgr().FindWindow(id)) {
         widget->setWindowTitle(ToQString(resource->title));
@@ -72,7 +113,43 @@ Window::Window(QWidget* widget, ResId id) : state_(std::make_unique<State>()), r
 }
 
 Window::~Window() {
+    if (QWidget* widget = GetWidget())
+        widget->removeEventFilter(&state_->keys);
     delete state_->widget.data();
+}
+
+FontMetric Window::GetFontMetric() const {
+    if (GetWidget() == nullptr)
+        return {};
+    const QFontMetrics metrics(GetWidget()->font());
+    return {metrics.ascent(), metrics.descent(), metrics.leading()};
+}
+
+void Window::KeyInput(const KeyEvent&) {
+    state_->keys.passed_on = true;
+}
+
+void Window::Enable(bool enable) {
+    if (QWidget* widget = GetWidget())
+        widget->setEnabled(enable);
+}
+
+bool Window::IsEnabled() const {
+    return GetWidget() != nullptr && GetWidget()->isEnabled();
+}
+
+void Window::GrabFocus() {
+    if (QWidget* widget = GetWidget())
+        widget->setFocus(Qt::OtherFocusReason);
+}
+
+bool Window::HasFocus() const {
+    return GetWidget() != nullptr && GetWidget()->hasFocus();
+}
+
+void Window::SetPosSizePixel(Point position, Size size) {
+    if (QWidget* widget = GetWidget())
+        widget->setGeometry(position.x, position.y, size.width, size.height);
 }
 
 QWidget* Window::GetWidget() const {
@@ -210,7 +287,44 @@ void WorkWindow::SetPicture(const Bitmap& bitmap) {
     main->setCentralWidget(picture);
 }
 
-MDIWindow::MDIWindow(WorkWindow* frame, ResId id)
-    : Window(DocumentArea(*frame).addSubWindow(new QWidget), id) {}
+namespace {
+
+QWidget* NewDocumentWindow(WorkWindow* frame) {
+    if (frame == nullptr)
+        return new QWidget;
+    return DocumentArea(*frame).addSubWindow(new QWidget);
+}
+
+} // namespace
+
+MDIWindow::MDIWindow(WorkWindow* frame, ResId id) : Window(NewDocumentWindow(frame), id) {
+    auto* sub = qobject_cast<QMdiSubWindow*>(GetWidget());
+    if (sub == nullptr)
+        return;
+    QObject::connect(sub, &QMdiSubWindow::windowStateChanged,
+                     [this, sub](Qt::WindowStates before, Qt::WindowStates now) {
+                         const bool was = (before & Qt::WindowActive) != 0;
+                         const bool is = (now & Qt::WindowActive) != 0;
+                         if (was == is)
+                             return;
+                         // The change reaches the window from the event loop, so
+                         // that a window activated while it is being made is
+                         // activated as the window it is, not as its base.
+                         QMetaObject::invokeMethod(
+                             sub, [this, is] { is ? Activate() : Deactivate(); },
+                             Qt::QueuedConnection);
+                     });
+}
+
+MDIWindow::~MDIWindow() {
+    // Going, the window is no longer one whose Deactivate may run.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(GetWidget()))
+        QObject::disconnect(sub, &QMdiSubWindow::windowStateChanged, nullptr, nullptr);
+}
+
+bool MDIWindow::IsActiveMdiChild() const {
+    const auto* sub = qobject_cast<const QMdiSubWindow*>(GetWidget());
+    return sub != nullptr && sub->mdiArea() != nullptr && sub->mdiArea()->activeSubWindow() == sub;
+}
 
 } // namespace svl

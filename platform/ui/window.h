@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/ui/geometry.h"
+#include "platform/ui/key_event.h"
 #include "platform/ui/link.h"
 #include "platform/ui/resource.h"
 #include "platform/ui/ui_string.h"
@@ -17,6 +18,12 @@ class Bitmap;
 // its parent's window went first). A window made from a resource takes the
 // resource's title and rectangle, and the test driver finds it by its
 // (kind, number).
+//
+// A key goes first to the KeyInput of the window that has the focus; only
+// what the base KeyInput gets goes on to the toolkit's own handling of the
+// window (a field's typing and editing keys), and from there, when that
+// leaves it, to the window's parent. The layer installs no shortcuts of
+// its own.
 class Window {
 public:
     Window(const Window&) = delete;
@@ -29,11 +36,23 @@ public:
     // Paints what is waiting to be painted, now.
     void Update();
 
-    void SetText(const String& text);
-    String GetText() const;
+    // A window's title; a control's label or text.
+    virtual void SetText(const String& text);
+    virtual String GetText() const;
+
+    void Enable(bool enable = true);
+    void Disable() { Enable(false); }
+    bool IsEnabled() const;
+    void GrabFocus();
+    bool HasFocus() const;
+
+    // Passes the key on to the toolkit's own handling; a window that takes
+    // a key does not call it.
+    virtual void KeyInput(const KeyEvent& event);
 
     void SetPosPixel(Point position);
     Point GetPosPixel() const;
+    void SetPosSizePixel(Point position, Size size);
     // The size of the window's content.
     void SetOutputSizePixel(Size size);
     Size GetOutputSizePixel() const;
@@ -45,6 +64,9 @@ public:
     void SetMinOutputSizePixel(Size size);
     Size GetMinOutputSizePixel() const;
 
+    // The metric of the font the window draws its text in.
+    FontMetric GetFontMetric() const;
+
     ResId GetResId() const { return res_id_; }
     // The toolkit's window, for the layer and its test driver.
     QWidget* GetWidget() const;
@@ -54,6 +76,7 @@ protected:
     Window(QWidget* widget, ResId id);
 
 private:
+    class KeyRouter;
     struct State;
     std::unique_ptr<State> state_;
     ResId res_id_;
@@ -75,10 +98,20 @@ public:
     void SetPicture(const Bitmap& bitmap);
 };
 
-// A document window inside the MDI frame (a WorkWindow).
+// A document window inside the MDI frame (a WorkWindow); without a frame,
+// a window of its own. Activate runs when it has become the frame's active
+// document window, Deactivate when it has stopped being it, both from the
+// event loop (a window shown in front while it is made is activated once
+// it is whole).
 class MDIWindow : public Window {
 public:
     MDIWindow(WorkWindow* frame, ResId id);
+    ~MDIWindow() override;
+
+    virtual void Activate() {}
+    virtual void Deactivate() {}
+    // True while it is its frame's active document window.
+    bool IsActiveMdiChild() const;
 };
 
 } // namespace svl

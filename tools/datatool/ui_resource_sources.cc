@@ -36,7 +36,7 @@ void Fault(const Where& where, const std::string& text) {
 std::string KeyName(svl::ResId key) {
     if (key.type == svl::ResType::kString)
         return std::to_string(key.id);
-    return svl::ResTypeName(key.type) + " " + std::to_string(key.id);
+    return svl::ResIdName(key);
 }
 
 // Calls `take` with each line of the UTF-8 source `file` (in Windows-1252,
@@ -94,6 +94,28 @@ bool ParseKey(const std::string& kind, const std::string& number, svl::ResId& ke
     return true;
 }
 
+// A window's key from two words ("ModalDialog 290") or a control's from
+// four, its window first ("ModalDialog 290 PushButton 1").
+bool ParseWindowKey(const std::vector<std::string>& words, svl::ResId& key, std::string& problem) {
+    if (!ParseKey(words[0], words[1], key, problem))
+        return false;
+    if (!svl::IsWindowType(key.type)) {
+        problem = "\"" + words[0] + "\" is no window";
+        return false;
+    }
+    if (words.size() == 2)
+        return true;
+    const svl::ResId parent = key;
+    if (!ParseKey(words[2], words[3], key, problem))
+        return false;
+    if (svl::IsControlType(parent.type) || !svl::IsControlType(key.type)) {
+        problem = "a window holds controls, a control none";
+        return false;
+    }
+    key = key.In(parent);
+    return true;
+}
+
 bool Unescape(const std::string& text, std::string& out) {
     out.clear();
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -141,11 +163,11 @@ bool ReadStringTable(const std::string& file, Table& table) {
         if (words.size() == 1) {
             if (!ParseNumber(words[0], key.id))
                 problem = "\"" + words[0] + "\" is no string number (0 to 65535)";
-        } else if (words.size() == 2) {
-            if (ParseKey(words[0], words[1], key, problem) && !svl::IsWindowType(key.type))
-                problem = "\"" + words[0] + "\" has no text";
+        } else if (words.size() == 2 || words.size() == 4) {
+            ParseWindowKey(words, key, problem);
         } else {
-            problem = "the key is a number or a window's kind and number";
+            problem = "the key is a number, a window's kind and number, or a window's kind "
+                      "and number followed by a control's";
         }
         std::string text;
         if (problem.empty() && !Unescape(line.substr(tab + 1), text))
@@ -168,14 +190,14 @@ bool ReadWindowTable(const std::string& file, std::map<svl::ResId, svl::WindowBo
         svl::ResId key;
         svl::WindowBox box;
         std::string problem;
-        if (words.size() != 6) {
-            problem = "a line is a window's kind, number, x, y, width and height";
-        } else if (ParseKey(words[0], words[1], key, problem)) {
-            if (!svl::IsWindowType(key.type)) {
-                problem = "\"" + words[0] + "\" is no window";
-            } else if (!ParseNumber(words[2], box.x) || !ParseNumber(words[3], box.y) ||
-                       !ParseNumber(words[4], box.width) || !ParseNumber(words[5], box.height) ||
-                       box.width < 0 || box.height < 0) {
+        if (words.size() != 6 && words.size() != 8) {
+            problem = "a line is a window's kind and number (a control's after its window's), "
+                      "x, y, width and height";
+        } else if (const std::vector<std::string> place(words.end() - 4, words.end());
+                   ParseWindowKey({words.begin(), words.end() - 4}, key, problem)) {
+            if (!ParseNumber(place[0], box.x) || !ParseNumber(place[1], box.y) ||
+                !ParseNumber(place[2], box.width) || !ParseNumber(place[3], box.height) ||
+                box.width < 0 || box.height < 0) {
                 problem = "the rectangle is four numbers, its width and height not negative";
             } else if (!windows.emplace(key, box).second) {
                 problem = "a second rectangle of " + KeyName(key);

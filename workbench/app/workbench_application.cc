@@ -8,6 +8,7 @@
 #include "workbench/app/edition_language.h"
 #include "workbench/app/main_window.h"
 #include "workbench/app/splash_window.h"
+#include "workbench/shell/center_window.h"
 #include "workbench/shell/message_box.h"
 #include "workbench/shell/translation_session.h"
 
@@ -104,9 +105,7 @@ void WorkbenchApplication::SizeMainWindow() {
 }
 
 void WorkbenchApplication::CenterWindow(svl::Window& window) {
-    const svl::Size screen = svl::GetFullScreenSize();
-    const svl::Size size = window.GetSizePixel();
-    window.SetPosPixel({(screen.width - size.width) / 2, (screen.height - size.height) / 2});
+    CenterWindowOnScreen(window);
 }
 
 void WorkbenchApplication::Shutdown() {

@@ -2,6 +2,7 @@
 
 #include "core/message_hook.h"
 #include "platform/ui/message_box.h"
+#include "workbench/shell/mdi_child_base.h"
 #include "workbench/shell/message_box.h"
 
 namespace {
@@ -62,4 +63,20 @@ svl::Printer& ApplicationBase::GetPrinter() {
 
 void ApplicationBase::SetLineHeight(std::int32_t fontHeight) {
     line_height_ = static_cast<std::uint16_t>((fontHeight + 3) / 4 * 4);
+}
+
+MdiChildBase* ApplicationBase::GetActiveDocWindow() const {
+    return IsLiveDocWindow(active_doc_window_) ? active_doc_window_ : nullptr;
+}
+
+void ApplicationBase::SetMenuBar(int) {}
+
+void ApplicationBase::SetAccelerators(int) {}
+
+void ApplicationBase::EnableSaveItems(bool) {}
+
+void ApplicationBase::EnablePrint(bool) {}
+
+ApplicationBase* GetApplicationBase() {
+    return dynamic_cast<ApplicationBase*>(svl::GetpApp());
 }

@@ -6,6 +6,8 @@
 #include "platform/ui/application.h"
 #include "platform/ui/printer.h"
 
+class MdiChildBase;
+
 // What every window program of the suite needs beyond the layer's
 // application object: the nested wait pointer, the count of open dialogs,
 // the line height of the workbench's own bars, the shared printer, and the
@@ -38,13 +40,33 @@ public:
     // default printer when it was made (one may have been set up since).
     svl::Printer& GetPrinter();
 
+    // The document window last activated; GetActiveDocWindow answers it
+    // only while it is in the list of live document windows, else null.
+    void SetActiveDocWindow(MdiChildBase* window) { active_doc_window_ = window; }
+    MdiChildBase* GetActiveDocWindow() const;
+
+    // The menu bar and accelerator tables of the window in front, and the
+    // state of the save and print items: the program that has menus
+    // overrides them; here they do nothing. Menu bar kinds: 0 the empty
+    // workspace, 1 a tool window, 2 the project window; accelerator kind 0
+    // removes every table, 1 selects none.
+    virtual void SetMenuBar(int kind);
+    virtual void SetAccelerators(int kind);
+    virtual void EnableSaveItems(bool enable);
+    virtual void EnablePrint(bool enable);
+
 private:
     std::unique_ptr<svl::Printer> printer_;
     bool had_default_printer_ = false;
     std::uint16_t wait_depth_ = 0;
     std::uint16_t dialog_count_ = 0;
     std::uint16_t line_height_ = 0;
+    MdiChildBase* active_doc_window_ = nullptr;
 };
+
+// The application object alive as an ApplicationBase; null when there is
+// none (or it is no ApplicationBase).
+ApplicationBase* GetApplicationBase();
 
 // The message hook of the window programs: `text` in an error box (window
 // bits 528) over the application window.

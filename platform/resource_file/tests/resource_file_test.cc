@@ -39,9 +39,11 @@ std::uint32_t Checksum(const std::string& bytes) {
     return ~crc;
 }
 
-// A file of `count` hand-made records, with a header that matches them.
-std::string Sealed(const std::string& records, std::uint32_t count) {
+// A file of format `version` of `count` hand-made records, with a header
+// that matches them.
+std::string Sealed(const std::string& records, std::uint32_t count, std::uint16_t version = 1) {
     std::string bytes = Encoded({});
+    bytes[8] = static_cast<char>(version);
     PutU32(bytes, 12, count);
     PutU32(bytes, 16, static_cast<std::uint32_t>(records.size()));
     PutU32(bytes, 20, Checksum(records));
@@ -51,7 +53,7 @@ std::string Sealed(const std::string& records, std::uint32_t count) {
 TEST(ResourceFileTest, ABundleComesBackAsItWasWritten) {
     const svl::ResourceBundle bundle = SampleBundle();
     const std::string bytes = Encoded(bundle);
-    EXPECT_EQ(bytes.substr(0, 10), std::string("LVWINRES\1\0", 10));
+    EXPECT_EQ(bytes.substr(0, 10), std::string("LVWINRES\2\0", 10));
     svl::ResourceBundle read;
     std::string error;
     ASSERT_TRUE(svl::DecodeResourceFile(bytes, read, error)) << error;
@@ -99,11 +101,11 @@ TEST(ResourceFileTest, ABadHeaderIsRefusedWithItsReason) {
     const Case kCases[] = {
         {0, "LVWINMNU", "not a resource file"},
         {0, "MZ", "not a resource file"},
-        {8, std::string("\2\0", 2), "format version 2 is newer than this program reads (1)"},
+        {8, std::string("\3\0", 2), "format version 3 is newer than this program reads (2)"},
         {8, std::string("\0\0", 2), "format version 0"},
         {10, std::string("\1\0", 2), "unknown flags 1"},
-        {12, std::string("\11\0\0\0", 4), "record 9 at byte"},
-        {12, std::string("\7\0\0\0", 4), "bytes after the last of the header's 7 records"},
+        {12, std::string("\20\0\0\0", 4), "record 16 at byte"},
+        {12, std::string("\16\0\0\0", 4), "bytes after the last of the header's 14 records"},
         {16, std::string("\0\0\1\0", 4), "cut short: the header gives 65536 bytes"},
     };
     const std::string bytes = Encoded(SampleBundle());
@@ -159,12 +161,40 @@ TEST(ResourceFileTest, ARecordThisVersionDoesNotKnowOrWouldNotWriteIsRefused) {
     EXPECT_EQ((read.texts["es"][{ResType::kWorkWindow, 257}]), "ab");
 }
 
+TEST(ResourceFileTest, VersionTwoKeysCarryTheControlsWindow) {
+    // A version 2 key: kind, number, the parent's kind and number.
+    const std::string button("\1\x09\0\1\0\3\0\x22\1es\2\0OK", 15);
+    svl::ResourceBundle read;
+    std::string error;
+    ASSERT_TRUE(svl::DecodeResourceFile(Sealed(button, 1, 2), read, error)) << error;
+    EXPECT_EQ((read.texts["es"][ResId{ResType::kPushButton, 1}.In({ResType::kModalDialog, 290})]),
+              "OK");
+    struct Case {
+        std::string records;
+        const char* reason;
+    };
+    const Case kCases[] = {
+        {std::string("\1\2\0\1\0\3\0\x22\1es\1\0a", 14), "only a control belongs to a window"},
+        {std::string("\1\x09\0\1\0\x0A\0\x22\1es\1\0a", 14),
+         "belongs to a window that is no control"},
+        {std::string("\1\x09\0\1\0\x63\0\x22\1es\1\0a", 14),
+         "unknown resource kind 99 of a parent"},
+        {std::string("\1\x09\0\1\0\0\0\x22\1es\1\0a", 14), "a parent number without a parent kind"},
+        {std::string("\1\x09\0\1\0\3\0", 7), "cut short"},
+    };
+    for (const Case& test : kCases) {
+        EXPECT_FALSE(svl::DecodeResourceFile(Sealed(test.records, 1, 2), read, error))
+            << test.reason;
+        EXPECT_NE(error.find(test.reason), std::string::npos) << error;
+    }
+}
+
 TEST(ResourceFileTest, TheWriterRefusesWhatTheFormatCannotHold) {
     struct Case {
         svl::ResourceBundle bundle;
         const char* reason;
     };
-    std::vector<Case> cases(6);
+    std::vector<Case> cases(8);
     cases[0] = {{}, "\"spa\" is not two letters"};
     cases[0].bundle.texts["spa"][{ResType::kString, 1}] = "x";
     cases[1].reason = "longer than 65535 bytes";
@@ -177,6 +207,10 @@ TEST(ResourceFileTest, TheWriterRefusesWhatTheFormatCannotHold) {
     cases[4].bundle.images[{ResType::kIcon, 3}] = "GIF89a";
     cases[5].reason = "negative size";
     cases[5].bundle.windows[{ResType::kWorkWindow, 4}] = {0, 0, -1, 10};
+    cases[6].reason = "only a control belongs to a window";
+    cases[6].bundle.texts["es"][ResId{ResType::kString, 5}.In({ResType::kModalDialog, 290})] = "x";
+    cases[7].reason = "a window that is no control";
+    cases[7].bundle.windows[ResId{ResType::kEdit, 6}.In({ResType::kPushButton, 1})] = {};
     for (const Case& test : cases) {
         std::string bytes = "old";
         std::string error;
@@ -193,10 +227,18 @@ TEST(ResTypeTest, NamesAndNumbersOfTheKinds) {
     EXPECT_EQ(svl::ResTypeName(ResType::kIcon), "Icon");
     EXPECT_FALSE(svl::ResTypeFromName("modaldialog", type));
     EXPECT_FALSE(svl::ResTypeFromNumber(0, type));
-    EXPECT_FALSE(svl::ResTypeFromNumber(11, type));
+    EXPECT_FALSE(svl::ResTypeFromNumber(25, type));
+    ASSERT_TRUE(svl::ResTypeFromNumber(24, type));
+    EXPECT_EQ(svl::ResTypeName(type), "SpinButton");
     EXPECT_TRUE(svl::IsWindowType(ResType::kPushButton));
     EXPECT_FALSE(svl::IsWindowType(ResType::kString));
     EXPECT_FALSE(svl::IsWindowType(ResType::kBitmap));
+    EXPECT_TRUE(svl::IsControlType(ResType::kOKButton));
+    EXPECT_FALSE(svl::IsControlType(ResType::kModalDialog));
+    const ResId button = ResId{ResType::kPushButton, 1}.In({ResType::kModalDialog, 290});
+    EXPECT_EQ(svl::ResIdName(button), "ModalDialog 290 PushButton 1");
+    EXPECT_EQ(button.Parent(), (ResId{ResType::kModalDialog, 290}));
+    EXPECT_NE(button, (ResId{ResType::kPushButton, 1}.In({ResType::kModalDialog, 291})));
 }
 
 } // namespace

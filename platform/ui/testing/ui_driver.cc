@@ -2,9 +2,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QEvent>
 #include <QFileDialog>
-#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPointer>
@@ -17,10 +20,12 @@
 
 #include "platform/system_name.h"
 #include "platform/ui/file_dialog_filters.h"
+#include "platform/ui/key_translation.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/print_target.h"
 #include "platform/ui/qt_text.h"
 #include "platform/ui/timer_queue.h"
+#include "platform/ui/widget_text.h"
 #include "platform/ui/window_ids.h"
 
 namespace svl::testing {
@@ -132,7 +137,8 @@ struct UiDriver::State : QObject {
             return false;
         auto* widget = static_cast<QWidget*>(object);
         if (auto* box = qobject_cast<QMessageBox*>(widget)) {
-            boxes.push_back({box->property("svlBits").toInt(), FromQString(box->text())});
+            boxes.push_back({box->property("svlBits").toInt(), FromQString(box->text()),
+                             FromQString(box->windowTitle())});
             AnswerLater(this, box, [this](QMessageBox& shown) { Answer(shown); });
             return false;
         }
@@ -258,11 +264,32 @@ String UiDriver::GetTitle(ResId id) const {
 
 String UiDriver::GetText(ResId id) const {
     const QWidget* widget = FindWidget(id);
-    if (const auto* field = qobject_cast<const QLineEdit*>(widget))
-        return FromQString(field->text());
-    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
-        return FromQString(button->text());
-    return String();
+    return widget == nullptr ? String() : FromQString(WidgetText(*widget));
+}
+
+bool UiDriver::IsChecked(ResId id) const {
+    const auto* button = qobject_cast<const QAbstractButton*>(FindWidget(id));
+    return button != nullptr && button->isChecked();
+}
+
+bool UiDriver::PressKey(ResId id, KeyCode key) {
+    QWidget* widget = FindWidget(id);
+    if (widget == nullptr)
+        return false;
+    QTest::keyClick(widget, ToQtKey(key), ToQtModifiers(key));
+    return true;
+}
+
+bool UiDriver::SelectEntry(ResId id, int position) {
+    auto* list = qobject_cast<QListWidget*>(FindWidget(id));
+    if (list == nullptr || position < 0 || position >= list->count())
+        return false;
+    list->setCurrentRow(position);
+    return true;
+}
+
+void UiDriver::SetClipboardText(const String& text) {
+    QApplication::clipboard()->setText(ToQString(text));
 }
 
 bool UiDriver::Click(ResId id) {
@@ -285,6 +312,20 @@ bool UiDriver::TypeText(ResId id, const String& text) {
                                 Qt::NoModifier);
         }
     }
+    return true;
+}
+
+bool UiDriver::Activate(ResId id) {
+    QWidget* widget = FindWidget(id);
+    if (widget == nullptr)
+        return false;
+    auto* document = qobject_cast<QMdiSubWindow*>(widget);
+    if (document != nullptr && document->mdiArea() != nullptr) {
+        document->mdiArea()->setActiveSubWindow(document);
+    } else {
+        widget->activateWindow();
+    }
+    QCoreApplication::processEvents();
     return true;
 }
 

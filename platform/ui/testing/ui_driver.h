@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/key_event.h"
 #include "platform/ui/resource.h"
 #include "platform/ui/ui_string.h"
 
@@ -15,6 +16,7 @@ namespace svl::testing {
 struct ShownBox {
     std::int32_t bits = 0;
     String text;
+    String title;
 };
 
 // A window of the layer as it was shown: its key and its title then.
@@ -86,14 +88,28 @@ public:
     bool IsEnabled(ResId id) const;
     bool IsMaximized(ResId id) const;
     String GetTitle(ResId id) const;
-    // The text a control shows: a button's label, a field's text.
+    // The text a control shows: a button's or label's caption, a field's
+    // text, a group's title.
     String GetText(ResId id) const;
+    // Whether a check box or radio button is checked.
+    bool IsChecked(ResId id) const;
 
     // False when no such window exists.
     bool Click(ResId id);
     // Types the text key by key; characters beyond ASCII go as key events
     // that carry the character.
     bool TypeText(ResId id, const String& text);
+    // Presses and releases the key (a layer code with its modifier bits) in
+    // the window, as a user does in the window that has the focus.
+    bool PressKey(ResId id, KeyCode key);
+    // Selects the entry at `position` of a list, as a click on it does.
+    bool SelectEntry(ResId id, int position);
+    // Puts the text on the clipboard, as copying it in another program does.
+    void SetClipboardText(const String& text);
+    // Brings the window to the front as a click on its title does: a
+    // document window becomes its frame's active one. The events that
+    // follow are handled before it returns.
+    bool Activate(ResId id);
     // Closes the window as its close box does.
     bool Close(ResId id);
     // While the driver lives the layer's clock stands still: timers and idle

@@ -14,8 +14,9 @@ namespace {
 
 constexpr svl::ResId kFrame{svl::ResType::kWorkWindow, 300};
 constexpr svl::ResId kDialog{svl::ResType::kModalDialog, 301};
-constexpr svl::ResId kButton{svl::ResType::kPushButton, 302};
-constexpr svl::ResId kField{svl::ResType::kEdit, 303};
+// Controls are known under their window.
+constexpr svl::ResId kButton = svl::ResId{svl::ResType::kPushButton, 302}.In(kFrame);
+constexpr svl::ResId kField = svl::ResId{svl::ResType::kEdit, 303}.In(kFrame);
 
 class WindowTest : public ::testing::Test {
 protected:
@@ -82,8 +83,8 @@ TEST_F(WindowTest, MinimumSizeAndMaximisedState) {
 
 TEST_F(WindowTest, ControlsAreClickedAndTypedIntoAsByAUser) {
     svl::WorkWindow frame(nullptr, kFrame);
-    svl::PushButton button(&frame, kButton);
-    svl::Edit field(&frame, kField);
+    svl::PushButton button(&frame, {svl::ResType::kPushButton, 302});
+    svl::Edit field(&frame, {svl::ResType::kEdit, 303});
     int clicks = 0;
     button.SetClickHdl([&](void* caller) {
         EXPECT_EQ(caller, &button);
@@ -138,7 +139,7 @@ TEST_F(WindowTest, IdleHandlersRunInPriorityOrderUntilRemoved) {
 
 TEST_F(WindowTest, InputIsNotedOnce) {
     svl::WorkWindow frame(nullptr, kFrame);
-    svl::Edit field(&frame, kField);
+    svl::Edit field(&frame, {svl::ResType::kEdit, 303});
     frame.Show();
     EXPECT_FALSE(application_.AnyInput());
     driver_.TypeText(kField, "a");

@@ -22,11 +22,13 @@ protected:
                                 "windows windows.txt\npicture Bitmap 257 splash.png\n");
         work_.Write("es.txt", "# Spanish\n\n256\tVarnemont Lumivox Pro\r\n"
                               "15546\tNo hay procesadores de traducci\xC3\xB3n disponibles.\n"
-                              "7\ta\\tb\\nc\\\\d\n8\t\nWorkWindow 256\tCargando...\n");
+                              "7\ta\\tb\\nc\\\\d\n8\t\nWorkWindow 256\tCargando...\n"
+                              "ModalDialog 3 PushButton 1\tAceptar\n");
         work_.Write("en.txt", "256\tVarnemont Lumivox Pro\n15546\tNo translation processors.\n"
-                              "7\tx\n8\ty\nWorkWindow  256\tLoading...\n");
-        work_.Write("windows.txt",
-                    "# windows\nWorkWindow 256 0 0 320 200\nModalDialog 3 5 6 7 8\n");
+                              "7\tx\n8\ty\nWorkWindow  256\tLoading...\n"
+                              "ModalDialog 3 PushButton 1\tOK\n");
+        work_.Write("windows.txt", "# windows\nWorkWindow 256 0 0 320 200\nModalDialog 3 5 6 7 8\n"
+                                   "ModalDialog 3 PushButton 1 6 6 80 26\n");
         work_.Write("splash.png", kPng);
     }
 
@@ -58,7 +60,12 @@ TEST_F(ResourcesCommandTest, BuildsTheTextsOfEveryLanguageWithTheWindowsAndPictu
     EXPECT_EQ((spanish[{ResType::kWorkWindow, 256}]), "Cargando...");
     EXPECT_EQ((bundle.texts["en"][{ResType::kWorkWindow, 256}]), "Loading...");
     EXPECT_EQ(bundle.texts.size(), 2u);
-    EXPECT_EQ(spanish.size(), 5u);
+    EXPECT_EQ(spanish.size(), 6u);
+    const ResId ok = ResId{ResType::kPushButton, 1}.In({ResType::kModalDialog, 3});
+    EXPECT_EQ(spanish[ok], "Aceptar");
+    EXPECT_EQ(bundle.texts["en"][ok], "OK");
+    EXPECT_EQ(bundle.windows[ok], (svl::WindowBox{6, 6, 80, 26}));
+    EXPECT_EQ(bundle.windows.count({ResType::kPushButton, 1}), 0u);
     EXPECT_EQ((bundle.windows[{ResType::kWorkWindow, 256}]), (svl::WindowBox{0, 0, 320, 200}));
     EXPECT_EQ((bundle.windows[{ResType::kModalDialog, 3}]), (svl::WindowBox{5, 6, 7, 8}));
     EXPECT_EQ((bundle.images[{ResType::kBitmap, 257}]), kPng);
@@ -84,13 +91,17 @@ TEST_F(ResourcesCommandTest, RefusesWhatItDoesNotKnowOrWhatDisagreesAndKeepsTheO
         {"en.txt", "70000\tx\n", "en.txt:1: \"70000\" is no string number"},
         {"en.txt", "x12\tx\n", "en.txt:1: \"x12\" is no string number"},
         {"en.txt", "Window 256\tx\n", "en.txt:1: unknown resource kind \"Window\""},
-        {"en.txt", "Bitmap 257\tx\n", "en.txt:1: \"Bitmap\" has no text"},
-        {"en.txt", "WorkWindow 256 1\tx\n", "en.txt:1: the key is a number or a window's kind"},
+        {"en.txt", "Bitmap 257\tx\n", "en.txt:1: \"Bitmap\" is no window"},
+        {"en.txt", "WorkWindow 256 1\tx\n", "en.txt:1: the key is a number, a window's kind"},
         {"en.txt", "5\tbad \\q escape\n", "en.txt:1: an unknown escape"},
         {"en.txt", "5\t\xE4\xB8\xAD\n", "en.txt:1: the line is not UTF-8 of characters that"},
         {"en.txt", "5\t\xC3\n", "en.txt:1: the line is not UTF-8"},
         {"es.txt", "256\tx\nModalDialog 4\tx\n",
          "es.txt:2: ModalDialog 4 is not in the window table"},
+        {"es.txt", "256\tx\nModalDialog 3 Edit 1\tx\n",
+         "es.txt:2: ModalDialog 3 Edit 1 is not in the window table"},
+        {"windows.txt", "PushButton 1 ModalDialog 3 0 0 1 2\n",
+         "windows.txt:1: a window holds controls, a control none"},
         {"windows.txt", "WorkWindow 256 0 0 320\n", "windows.txt:1: a line is a window's kind"},
         {"windows.txt", "WorkWindow 256 0 0 -1 200\n", "windows.txt:1: the rectangle is four"},
         {"windows.txt", "WorkWindow 256 0 0 1 2\nWorkWindow 256 0 0 1 2\n",

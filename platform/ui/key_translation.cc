@@ -1,0 +1,84 @@
+#include "platform/ui/key_translation.h"
+
+#include "platform/ui/qt_text.h"
+
+namespace svl {
+namespace {
+
+struct Named {
+    int qt_key;
+    std::uint16_t code;
+};
+
+constexpr Named kNamedKeys[] = {
+    {Qt::Key_Down, kKeyDown},     {Qt::Key_Up, kKeyUp},
+    {Qt::Key_Left, kKeyLeft},     {Qt::Key_Right, kKeyRight},
+    {Qt::Key_Home, kKeyHome},     {Qt::Key_End, kKeyEnd},
+    {Qt::Key_PageUp, kKeyPageUp}, {Qt::Key_PageDown, kKeyPageDown},
+    {Qt::Key_Return, kKeyReturn}, {Qt::Key_Enter, kKeyReturn},
+    {Qt::Key_Escape, kKeyEscape}, {Qt::Key_Tab, kKeyTab},
+    {Qt::Key_Backtab, kKeyTab},   {Qt::Key_Backspace, kKeyBackspace},
+    {Qt::Key_Space, kKeySpace},   {Qt::Key_Insert, kKeyInsert},
+    {Qt::Key_Delete, kKeyDelete},
+};
+
+std::uint16_t CodeOf(int key) {
+    if (key >= Qt::Key_A && key <= Qt::Key_Z)
+        return static_cast<std::uint16_t>(kKeyA + (key - Qt::Key_A));
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        return static_cast<std::uint16_t>(kKey0 + (key - Qt::Key_0));
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
+        return static_cast<std::uint16_t>(kKeyF1 + (key - Qt::Key_F1));
+    for (const Named& named : kNamedKeys) {
+        if (named.qt_key == key)
+            return named.code;
+    }
+    return 0;
+}
+
+} // namespace
+
+Qt::Key ToQtKey(KeyCode code) {
+    const std::uint16_t key = code.GetCode();
+    if (key >= kKeyA && key < kKeyA + 26)
+        return static_cast<Qt::Key>(Qt::Key_A + (key - kKeyA));
+    if (key >= kKey0 && key < kKey0 + 10)
+        return static_cast<Qt::Key>(Qt::Key_0 + (key - kKey0));
+    if (key >= kKeyF1 && key < kKeyF1 + 24)
+        return static_cast<Qt::Key>(Qt::Key_F1 + (key - kKeyF1));
+    for (const Named& named : kNamedKeys) {
+        if (named.code == key)
+            return static_cast<Qt::Key>(named.qt_key);
+    }
+    return Qt::Key_unknown;
+}
+
+Qt::KeyboardModifiers ToQtModifiers(KeyCode code) {
+    Qt::KeyboardModifiers modifiers;
+    if (code.IsShift())
+        modifiers |= Qt::ShiftModifier;
+    if (code.IsMod1())
+        modifiers |= Qt::ControlModifier;
+    if (code.IsMod2())
+        modifiers |= Qt::AltModifier;
+    return modifiers;
+}
+
+KeyEvent ToKeyEvent(const QKeyEvent& event) {
+    std::uint16_t code = CodeOf(event.key());
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    // Shift+Tab arrives as its own key; it is Tab with Shift.
+    if ((modifiers & Qt::ShiftModifier) != 0 || event.key() == Qt::Key_Backtab)
+        code |= kKeyShift;
+    if ((modifiers & Qt::ControlModifier) != 0)
+        code |= kKeyMod1;
+    if ((modifiers & Qt::AltModifier) != 0)
+        code |= kKeyMod2;
+    const String text = FromQString(event.text());
+    const char character = text.Len() == 1 && static_cast<unsigned char>(text.Bytes()[0]) >= 0x20
+                               ? text.Bytes()[0]
+                               : 0;
+    return KeyEvent(character, KeyCode(code));
+}
+
+} // namespace svl

@@ -1,0 +1,51 @@
+#include "workbench/shell/tool_window.h"
+
+#include "workbench/shell/application_base.h"
+
+namespace {
+
+void SelectAccelerators(int kind) {
+    if (ApplicationBase* application = GetApplicationBase())
+        application->SetAccelerators(kind);
+}
+
+} // namespace
+
+ToolWindow::ToolWindow(svl::WorkWindow* frame, svl::ResId id) : MdiChildBase(frame, id) {
+    SelectAccelerators(kRemoveAccelerators);
+}
+
+ToolWindow::~ToolWindow() {
+    ApplicationBase* application = GetApplicationBase();
+    if (application == nullptr)
+        return;
+    application->SetAccelerators(kRemoveAccelerators);
+    const std::vector<MdiChildBase*> live = LiveDocWindows();
+    if (live.empty() || (live.size() == 1 && live[0] == this)) {
+        application->SetAccelerators(kNoAccelerators);
+        application->SetMenuBar(kEmptyWorkspaceMenuBar);
+    }
+}
+
+void ToolWindow::Activate() {
+    MdiChildBase::Activate();
+    SelectAccelerators(kRemoveAccelerators);
+    ApplicationBase* application = GetApplicationBase();
+    if (application != nullptr && IsActiveMdiChild())
+        application->SetMenuBar(kToolWindowMenuBar);
+}
+
+void ToolWindow::Deactivate() {
+    SelectAccelerators(kRemoveAccelerators);
+}
+
+void ToolWindow::UpdateMenus() {
+    if (ApplicationBase* application = GetApplicationBase()) {
+        application->EnableSaveItems(false);
+        application->EnablePrint(false);
+    }
+}
+
+std::unique_ptr<OptionSet> ToolWindow::GetOptions() const {
+    return std::make_unique<OptionSet>(OptionSet::kApplicationKind);
+}
