@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "platform/child_process.h"
+#include "platform/temp_file.h"
 
 namespace {
 
@@ -42,6 +43,10 @@ struct Direction {
     std::string StartUpSentence() const {
         if (from == "fr") {
             return "Le chat noir dort dans la petite maison.\n";
+        }
+        if (from == "de") {
+            return "Die schwarze Katze schl\xC3\xA4"
+                   "ft im kleinen Haus.\n";
         }
         if (from == "es") {
             return "El gato negro duerme en la casa peque\xC3\xB1"
@@ -100,6 +105,21 @@ bool Translate(const Direction& direction, const std::string& input, const std::
     return true;
 }
 
+// A private directory for the run's files, removed with them at the end.
+struct ScratchDirectory {
+    ScratchDirectory() : path(platform::MakePrivateDirectory("", "bench_translation_")) {}
+    ScratchDirectory(const ScratchDirectory&) = delete;
+    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+    ~ScratchDirectory() {
+        if (!path.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+    }
+
+    const std::string path;
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -124,7 +144,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no words in %s\n", text.c_str());
         return 1;
     }
-    const std::filesystem::path work = std::filesystem::temp_directory_path();
+    // A directory of this run's own: benchmarks that run at the same time
+    // must not write each other's files.
+    const ScratchDirectory scratch;
+    if (scratch.path.empty()) {
+        std::fprintf(stderr, "no scratch directory could be made\n");
+        return 1;
+    }
+    const std::filesystem::path work = scratch.path;
     const std::string sentence = (work / "bench_translation_sentence.txt").string();
     const std::string output = (work / "bench_translation_output.txt").string();
     std::ofstream(sentence) << direction.StartUpSentence();
@@ -195,7 +222,5 @@ int main(int argc, char** argv) {
                 lineSeconds[1] * 1000, linePeaks[1]);
     std::printf("%-52s %12.1f        (goal near 10)\n", "time ratio, 10,000 words to 1,000",
                 lineSeconds[1] / lineSeconds[0]);
-    std::filesystem::remove(sentence);
-    std::filesystem::remove(output);
     return 0;
 }

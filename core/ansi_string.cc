@@ -54,3 +54,16 @@ std::size_t CAnsiString::GetLength() const noexcept {
 void CAnsiString::Append(const CAnsiString& other) noexcept {
     m_text.Append(other.m_text);
 }
+
+bool CAnsiString::IsEqual(const CAnsiString& other) const noexcept {
+    if (m_text.HasBuffer() != other.m_text.HasBuffer()) {
+        return false;
+    }
+    return GetLength() == other.GetLength() &&
+           std::memcmp(GetData(), other.GetData(), GetLength()) == 0;
+}
+
+char CAnsiString::CharFromEnd(std::size_t fromEnd) const noexcept {
+    const std::size_t length = GetLength();
+    return fromEnd < length ? GetData()[length - 1 - fromEnd] : '\0';
+}

@@ -53,6 +53,15 @@ public:
     // Number of characters, without the terminator.
     std::size_t GetLength() const noexcept;
 
+    // Byte-wise equality. Two strings without a buffer are equal; a string
+    // without a buffer never equals one with a buffer, even an empty one, so
+    // a text that was never found differs from one found empty.
+    bool IsEqual(const CAnsiString& other) const noexcept;
+
+    // The character `fromEnd` places before the last one (0: the last); 0
+    // when that is before the start.
+    char CharFromEnd(std::size_t fromEnd) const noexcept;
+
     // Adds other's characters at the end, after Reserve(own length + other's
     // length + 1); other may be this string. Leaves the string empty when
     // memory runs out.

@@ -121,6 +121,9 @@ public:
     // Number of characters, without the terminator.
     std::size_t GetLength() const noexcept { return m_header != nullptr ? m_header->length : 0; }
 
+    // Whether the text has a buffer (a zero-length buffer counts).
+    bool HasBuffer() const noexcept { return m_header != nullptr; }
+
     // Lengthens the text by `count` characters after Reserve(length + count +
     // 1) and returns where the new characters go, already terminated behind
     // them; the caller fills all `count` of them. Returns null, with the text

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "core/ansi_string.h"
+
 CWideString::CWideString(const char* text) noexcept {
     if (text == nullptr) {
         return;
@@ -38,6 +40,21 @@ CWideString::CWideString(const char16_t* text) noexcept {
     }
 }
 
+CWideString::CWideString(const CAnsiString& text) noexcept {
+    const std::size_t length = text.GetLength();
+    if (length == 0) {
+        return;
+    }
+    char16_t* const out = m_text.Extend(length);
+    if (out == nullptr) {
+        return;
+    }
+    const char* const bytes = text.GetData();
+    for (std::size_t i = 0; i < length; ++i) {
+        out[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[i]));
+    }
+}
+
 void CWideString::Release() noexcept {
     m_text.Release();
 }
@@ -56,6 +73,35 @@ std::size_t CWideString::GetLength() const noexcept {
 
 void CWideString::Append(const CWideString& other) noexcept {
     m_text.Append(other.m_text);
+}
+
+char16_t CWideString::GetAt(std::size_t index) const noexcept {
+    return index < GetLength() ? GetData()[index] : char16_t(0);
+}
+
+void CWideString::AppendChar(char16_t c) noexcept {
+    char16_t* const out = m_text.Extend(1);
+    if (out != nullptr) {
+        *out = c;
+    }
+}
+
+CWideString CWideString::Mid(std::size_t start, std::size_t count) const {
+    CWideString part;
+    const std::size_t length = GetLength();
+    if (start >= length || count == 0) {
+        return part;
+    }
+    const std::size_t taken = count < length - start ? count : length - start;
+    char16_t* const out = part.m_text.Extend(taken);
+    if (out != nullptr) {
+        std::memcpy(out, GetData() + start, taken * sizeof(char16_t));
+    }
+    return part;
+}
+
+bool CWideString::EqualsText(const char16_t* text) const noexcept {
+    return CompareWide(GetData(), text) == 0;
 }
 
 CWideString operator+(const CWideString& left, const CWideString& right) {

@@ -13,6 +13,8 @@
 
 #include "core/counted_text_buffer.h"
 
+class CAnsiString;
+
 class CWideString {
 public:
     // The empty string, without a buffer.
@@ -24,6 +26,10 @@ public:
 
     // Copies a zero-terminated 16-bit text. Null gives the empty string.
     explicit CWideString(const char16_t* text) noexcept;
+
+    // Widens an 8-bit text: each byte becomes the character of the same
+    // value 0 to 255.
+    explicit CWideString(const CAnsiString& text) noexcept;
 
     // Copies share the buffer; moves take it and leave the source empty.
     // Self-assignment is safe.
@@ -50,6 +56,21 @@ public:
 
     // Number of characters, without the terminator.
     std::size_t GetLength() const noexcept;
+
+    // The character at `index`; 0 when the index is at or past the end.
+    char16_t GetAt(std::size_t index) const noexcept;
+
+    // Adds one character at the end. Leaves the string empty when memory
+    // runs out.
+    void AppendChar(char16_t c) noexcept;
+
+    // At most `count` characters from `start`; empty when `start` is at or
+    // past the end.
+    CWideString Mid(std::size_t start, std::size_t count) const;
+
+    // Equality with a zero-terminated 16-bit text: the empty string equals
+    // an empty text and a null one.
+    bool EqualsText(const char16_t* text) const noexcept;
 
     // Adds other's characters at the end, after Reserve(own length + other's
     // length + 1); other may be this string. Leaves the string empty when

@@ -46,12 +46,13 @@ constexpr std::int32_t kUndeclinedCase = 7;
 
 // The column of an adjective or quantifier: 1 to 3 by gender, 4 in the
 // plural, then 4 more for the strong declension and for the mixed one in
-// the nominative and accusative.
+// the nominative and accusative singular; after "kein" and the
+// possessives the plural is weak ("meine großen Brüder").
 std::uint8_t AdjectiveColumn(std::uint8_t gender, bool plural, std::int32_t strength,
                              std::int32_t caseIndex) {
     std::uint8_t column = plural ? 4 : gender;
     if (strength == kValueStrong ||
-        (strength == kValueMixed && (caseIndex == 1 || caseIndex == 2))) {
+        (strength == kValueMixed && !plural && (caseIndex == 1 || caseIndex == 2))) {
         column += 4;
     }
     return column;

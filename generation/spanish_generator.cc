@@ -15,11 +15,14 @@ constexpr std::uint8_t kSerClass = 62;
 constexpr std::uint8_t kHaberClass = 53;
 constexpr std::uint8_t kIrClass = 64;
 
-// The written accent that a word needs when pronouns are attached to it:
-// on the second vowel from the end; a word of fewer vowels takes it on a
-// final vowel when two pronouns follow. A word of several (a blank met on
-// the way back) takes none, nor does one that has its accent already
-// ("envía": "envíaselo").
+// The written accent that a word needs when pronouns are attached to it,
+// each pronoun a syllable: the word whose stressed vowel comes to stand
+// three syllables or more from the end takes it there ("compra":
+// "cómpralo", "da": "dalo", "dámelo", "dad": "dádmelo", "den": "dénmelo").
+// The stress is on the second vowel from the end of a word ending in a
+// vowel, "n" or "s", else on its last vowel ("dad", "haz": "hazlo"). A
+// word of several (a blank met on the way back) takes none, nor does one
+// that has its accent already ("envía": "envíaselo").
 void AccentForClitics(CDynString& word, bool twoPronouns) {
     static const CDynString vowels("aeiou");
     static const CDynString accented("áéíóú");
@@ -29,24 +32,34 @@ void AccentForClitics(CDynString& word, bool twoPronouns) {
             return;
         }
     }
+    const std::uint32_t length = word.GetLength();
+    if (length == 0) {
+        return;
+    }
+    const char last = word.CharAt(length - 1);
+    std::uint16_t vowel = 0;
+    const bool stressBeforeLast =
+        vowels.FindChar(last, vowel, CDynString::kExact, 0) || last == 'n' || last == 's';
+    const std::uint32_t pronouns = twoPronouns ? 2 : 1;
     std::uint32_t seen = 0;
-    for (std::uint32_t index = word.GetLength(); index > 0; --index) {
+    std::uint32_t stressed = length;
+    for (std::uint32_t index = length; index > 0; --index) {
         const char character = word.CharAt(index - 1);
         if (character == ' ') {
             return;
         }
-        std::uint16_t vowel = 0;
-        if (vowels.FindChar(character, vowel, CDynString::kExact, 0) && ++seen == 2) {
-            word.SetAt(index - 1, accented.CharAt(vowel));
-            return;
+        if (vowels.FindChar(character, vowel, CDynString::kExact, 0)) {
+            stressed = index - 1;
+            if (++seen == (stressBeforeLast ? 2u : 1u)) {
+                break;
+            }
         }
     }
-    const std::uint32_t length = word.GetLength();
-    std::uint16_t vowel = 0;
-    if (twoPronouns && length != 0 &&
-        vowels.FindChar(word.CharAt(length - 1), vowel, CDynString::kExact, 0)) {
-        word.SetAt(length - 1, accented.CharAt(vowel));
+    if (stressed == length || (seen - 1) + pronouns < 2) {
+        return;
     }
+    vowels.FindChar(word.CharAt(stressed), vowel, CDynString::kExact, 0);
+    word.SetAt(stressed, accented.CharAt(vowel));
 }
 
 // The accent of an infinitive that takes two pronouns: "comprármelo",
@@ -130,7 +143,15 @@ void CSpanishGenerator::InflectVerb(CNodeRef node, CNodeRef base, const CWordAna
         const std::uint8_t tense = verb.GetTenseCode();
         if (mood == kMoodImperative) {
             AccentForClitics(chain.Inner(), indirect.GetLength() != 0 && direct.GetLength() != 0);
-            chain.Inner() = chain.Inner() + indirect + direct;
+            // The first person plural drops its "s" before "se" and "nos"
+            // ("démoselo").
+            const CDynString clitics = indirect + direct;
+            if (chain.Inner().EndsWith("mos", CDynString::kExact) &&
+                (clitics.StartsWith("se", CDynString::kExact) ||
+                 clitics.StartsWith("nos", CDynString::kExact))) {
+                chain.Inner().CutEnd(1);
+            }
+            chain.Inner() = chain.Inner() + clitics;
         } else if ((modal != 0 || tense == kTenseInfinitive) && !perfect) {
             if (indirect.GetLength() != 0 && direct.GetLength() != 0) {
                 AccentInfinitive(chain.Inner());

@@ -195,6 +195,10 @@ private:
     // The node the access path's node path leads to, and the access path
     // without its node path.
     CNodeRef Reach(const CAccessPath& path, CAccessPath& rest) const;
+    // `use`(node, rest) with what Reach gives (null for no node), held for
+    // the call; a path without a node path is its own rest and is not
+    // copied (node_ref_ops.cc).
+    template <typename Use> auto OnReached(const CAccessPath& path, Use use) const;
 
     // Gives up one reference of `node`: destroys it at 0, takes its
     // children off when only their parent links hold it.

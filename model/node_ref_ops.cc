@@ -20,93 +20,95 @@ CNodeRef CNodeRef::Reach(const CAccessPath& path, CAccessPath& rest) const {
     return Resolve(path.GetNodePath());
 }
 
-bool CNodeRef::IsAttr(const CAccessPath& path, const CAttrOperand& operand) const {
+template <typename Use> auto CNodeRef::OnReached(const CAccessPath& path, Use use) const {
     if (path.GetNodePath().IsNull()) {
-        // The node itself: the path is its own rest.
-        return node_ != nullptr && node_->IsAttr(path, operand);
+        // The node itself: the path is its own rest, and nothing is copied.
+        return use(node_, path);
     }
     CAccessPath rest;
     const CNodeRef node = Reach(path, rest);
-    return !node.IsEmpty() && node->IsAttr(rest, operand);
+    return use(node.node_, rest);
+}
+
+bool CNodeRef::IsAttr(const CAccessPath& path, const CAttrOperand& operand) const {
+    return OnReached(path, [&](CParseNode* node, const CAccessPath& rest) {
+        return node != nullptr && node->IsAttr(rest, operand);
+    });
 }
 
 bool CNodeRef::HasAttr(const CAccessPath& path, const CAttrOperand& operand) const {
-    if (path.GetNodePath().IsNull()) {
-        // The node itself: the path is its own rest.
-        return node_ != nullptr && node_->HasAttr(path, operand);
-    }
-    CAccessPath rest;
-    const CNodeRef node = Reach(path, rest);
-    return !node.IsEmpty() && node->HasAttr(rest, operand);
+    return OnReached(path, [&](CParseNode* node, const CAccessPath& rest) {
+        return node != nullptr && node->HasAttr(rest, operand);
+    });
 }
 
 void CNodeRef::SetAttr(const CAccessPath& path, const CAttrOperand& operand) const {
-    CAccessPath rest;
-    const CNodeRef node = Reach(path, rest);
-    if (!node.IsEmpty()) {
-        node->SetAttr(rest, operand);
-    }
+    OnReached(path, [&](CParseNode* node, const CAccessPath& rest) {
+        if (node != nullptr) {
+            node->SetAttr(rest, operand);
+        }
+    });
 }
 
 void CNodeRef::ExcludeAttr(const CAccessPath& path, const CAttrOperand& operand) const {
-    CAccessPath rest;
-    const CNodeRef node = Reach(path, rest);
-    if (!node.IsEmpty()) {
-        node->ExcludeAttr(rest, operand);
-    }
+    OnReached(path, [&](CParseNode* node, const CAccessPath& rest) {
+        if (node != nullptr) {
+            node->ExcludeAttr(rest, operand);
+        }
+    });
 }
 
 void CNodeRef::SubtractAttr(const CAccessPath& path, const CAttrOperand& operand) const {
-    CAccessPath rest;
-    const CNodeRef node = Reach(path, rest);
-    if (!node.IsEmpty()) {
-        node->SubtractAttr(rest, operand);
-    }
+    OnReached(path, [&](CParseNode* node, const CAccessPath& rest) {
+        if (node != nullptr) {
+            node->SubtractAttr(rest, operand);
+        }
+    });
 }
 
 void CNodeRef::GuessAttr(const CAccessPath& path, const CAttrOperand& operand,
                          std::int32_t score) const {
-    CAccessPath rest;
-    const CNodeRef node = Reach(path, rest);
-    if (!node.IsEmpty()) {
-        node->GuessAttr(rest, operand, score);
-    }
+    OnReached(path, [&](CParseNode* node, const CAccessPath& rest) {
+        if (node != nullptr) {
+            node->GuessAttr(rest, operand, score);
+        }
+    });
 }
 
 void CNodeRef::Disambiguate(const CAccessPath& path, const CWordAnalyzer& targetAnalyzer) const {
-    CAccessPath rest;
-    const CNodeRef node = Reach(path, rest);
-    if (!node.IsEmpty()) {
-        node->Disambiguate(rest, targetAnalyzer);
-    }
+    OnReached(path, [&](CParseNode* node, const CAccessPath& rest) {
+        if (node != nullptr) {
+            node->Disambiguate(rest, targetAnalyzer);
+        }
+    });
 }
 
 CAttrValue CNodeRef::GetSynthAttr(const CAccessPath& path, std::int32_t attribute) const {
-    CAccessPath rest;
-    const CNodeRef node = Reach(path, rest);
-    return node.IsEmpty() ? CAttrValue() : node->GetSynthAttr(rest, attribute);
+    return OnReached(path, [&](CParseNode* node, const CAccessPath& rest) {
+        return node == nullptr ? CAttrValue() : node->GetSynthAttr(rest, attribute);
+    });
 }
 
 void CNodeRef::SetSynthAttr(const CAccessPath& path, std::int32_t attribute,
                             const CAttrValue& value) const {
-    CAccessPath rest;
-    const CNodeRef node = Reach(path, rest);
-    if (!node.IsEmpty()) {
-        node->SetSynthAttr(rest, attribute, value);
-    }
+    OnReached(path, [&](CParseNode* node, const CAccessPath& rest) {
+        if (node != nullptr) {
+            node->SetSynthAttr(rest, attribute, value);
+        }
+    });
 }
 
 CAttrValue CNodeRef::GetStringAttr(const CAccessPath& path, std::uint8_t partOfSpeech,
                                    const CDynString& name) const {
-    CAccessPath rest;
-    const CNodeRef node = Reach(path, rest);
-    return node.IsEmpty() ? CAttrValue() : node->GetStringAttr(rest, partOfSpeech, name);
+    return OnReached(path, [&](CParseNode* node, const CAccessPath& rest) {
+        return node == nullptr ? CAttrValue() : node->GetStringAttr(rest, partOfSpeech, name);
+    });
 }
 
 CTransEntryRef CNodeRef::GetEntry(const CAccessPath& path) const {
-    CAccessPath rest;
-    const CNodeRef node = Reach(path, rest);
-    return node.IsEmpty() ? CTransEntryRef() : node->GetEntry(rest);
+    return OnReached(path, [](CParseNode* node, const CAccessPath& rest) {
+        return node == nullptr ? CTransEntryRef() : node->GetEntry(rest);
+    });
 }
 
 std::uint8_t CNodeRef::GetArchiveKind() const {

@@ -351,6 +351,13 @@ bool SplitEnglish(const CDynString& word, CContractionParts& parts) {
         parts.second = "'s";
         return true;
     }
+    // The possessive of a plural in -s ("the students' books") is the
+    // possessive "'s" after the plural.
+    if (word.EndsWith(CDynString("s'"), CDynString::kExact) && length > 3) {
+        parts.first = word.Mid(0, length - 1);
+        parts.second = "'s";
+        return true;
+    }
     return false;
 }
 

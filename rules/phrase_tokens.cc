@@ -1,5 +1,10 @@
 // Phrase merging: the keyed-rule call of type 6.
 
+#include <algorithm>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
 #include "core/char_tables.h"
 #include "model/attr_operand.h"
 #include "model/attr_values.h"
@@ -81,6 +86,72 @@ bool PreventsLexical(const CNodeRef& first, const CNodeRef& last) {
 
 enum class Outcome { kNoMatch, kMatch, kOutOfItems };
 
+// The tokens of a sentence by the written text of their first item, read
+// once per call: a sentence holds a token for every word that keys a
+// phrase, so trying every token at every position would cost the square
+// of the sentence's length. At a position only the tokens whose first
+// item the next word can match are tried (MatchesItem by the written
+// text), with those that match by root, in list order; a token without a
+// first item ends the walk where the list reaches it, as its own walk
+// would.
+class FirstItemIndex {
+public:
+    explicit FirstItemIndex(const CScanTokenListRef& tokens) {
+        for (std::uint32_t t = 0; t < tokens.GetCount(); ++t) {
+            const CScanToken& token = tokens.At(t);
+            if (token.left_count == 0) {
+                continue;
+            }
+            CScanToken scanner = Restarted(token);
+            if (!scanner.NextItem()) {
+                unreadable_ = std::min(unreadable_, t);
+            } else if (token.flag != 0) {
+                by_root_.push_back(t);
+            } else {
+                by_text_[Key(scanner.ItemText())].push_back(t);
+            }
+        }
+    }
+
+    // The tokens to try before the word node `next`, in list order, none
+    // at or after the first token without a first item.
+    std::vector<std::uint32_t> Candidates(const CNodeRef& next) const {
+        std::vector<std::uint32_t> found = by_root_;
+        if (next.GetNodeType() == kNodeWord) {
+            const CDynString written = TextOf(next, kAttrWord);
+            Add(TextOf(next, kAttrLiteralWord), found);
+            if (IsLowerCaseStart(written)) {
+                Add(written, found);
+            }
+            Add(TextOf(next, kAttrFromContraction), found);
+        }
+        std::sort(found.begin(), found.end());
+        found.erase(std::unique(found.begin(), found.end()), found.end());
+        found.erase(std::lower_bound(found.begin(), found.end(), unreadable_), found.end());
+        return found;
+    }
+
+    // The first token without a first item; kNone when every one has it.
+    static constexpr std::uint32_t kNone = 0xFFFFFFFF;
+    std::uint32_t FirstUnreadable() const { return unreadable_; }
+
+private:
+    static std::string Key(const CDynString& text) {
+        return std::string(text.GetStr(), text.GetLength());
+    }
+
+    void Add(const CDynString& text, std::vector<std::uint32_t>& found) const {
+        const auto tokens = by_text_.find(Key(text));
+        if (text.GetLength() != 0 && tokens != by_text_.end()) {
+            found.insert(found.end(), tokens->second.begin(), tokens->second.end());
+        }
+    }
+
+    std::unordered_map<std::string, std::vector<std::uint32_t>> by_text_;
+    std::vector<std::uint32_t> by_root_;
+    std::uint32_t unreadable_ = kNone;
+};
+
 // Tries the token on the nodes after the position's node.
 Outcome TryToken(const CNodeCursor& position, const CScanToken& token) {
     CNodeCursor match = position;
@@ -161,9 +232,11 @@ void CallKeyedTokenRules(CRuleSession& session, const CScanTokenListRef& tokens)
     if (start.IsEmpty() || tokens.GetCount() == 0) {
         return;
     }
+    const FirstItemIndex index(tokens);
     CNodeCursor position(start, CNodeRef());
     while (!position.GetNode().IsEmpty()) {
-        for (std::uint32_t t = 0; t < tokens.GetCount(); ++t) {
+        bool applied = false;
+        for (const std::uint32_t t : index.Candidates(position.GetNode().GetNextSibling())) {
             const CScanToken& token = tokens.At(t);
             const Outcome outcome = TryToken(position, token);
             if (outcome == Outcome::kOutOfItems) {
@@ -173,8 +246,12 @@ void CallKeyedTokenRules(CRuleSession& session, const CScanTokenListRef& tokens)
                 if (!ApplyToken(session, position.GetNode(), token)) {
                     return;
                 }
+                applied = true;
                 break;
             }
+        }
+        if (!applied && index.FirstUnreadable() != FirstItemIndex::kNone) {
+            return;
         }
         position.Next();
     }

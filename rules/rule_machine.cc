@@ -42,6 +42,9 @@ void CRuleMachine::Enter(CRuleActivation* activation) {
     code = program->GetCode();
     code_length = program->GetCodeLength();
     pc = activation->pc;
+    const CRuleIndex& rules = program->Index();
+    index = rules.IsEmpty() || session.run_mode_ == CRuleSession::kRunDebug ? nullptr : &rules;
+    Forget();
 }
 
 std::int32_t CRuleMachine::Loop() {
@@ -112,6 +115,7 @@ void CRuleMachine::LowerStepMode(bool alsoStepOut) {
 void CRuleMachine::Restart() {
     pc = program->LoopStart();
     act->depth = 0;
+    Forget();
 }
 
 void CRuleMachine::SaveCounters() {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 
 #include "model/node_position.h"
 #include "model/node_ref.h"
+#include "rulelang/program/opcode_table.h"
 #include "rulelang/vocabulary/attr_value.h"
 #include "rules/rule_activation.h"
 #include "rules/rule_op_handlers.h"
@@ -69,7 +71,13 @@ public:
 
     // The node at `steps` from the current node; empty when a step finds
     // none or the current cursor stands on no node.
-    CNodeRef NodeAt(PathSteps steps) const { return act->current.NodeAtOrdinals(steps); }
+    CNodeRef NodeAt(PathSteps steps) const {
+        // The current node itself, which most tests ask, needs no walk.
+        if (steps.empty() || (steps.size() == 1 && steps[0] == 1)) {
+            return act->current.GetNode();
+        }
+        return act->current.NodeAtOrdinals(steps);
+    }
     // Node register `index`; an empty node for an index beyond the 32
     // registers (the compiler writes 255 for a node no test names).
     CNodeRef Register(std::uint8_t index) const {
@@ -99,6 +107,26 @@ public:
         truth = act->stack[--act->depth].GetNumberField() != 0;
         return true;
     }
+
+    // BeginRule of rule `number` when the program has a rule index (and the
+    // run is not debugged), pc just after it. A rule is passed over when it
+    // comes before the first rule allowed, or when each of its alternatives
+    // fails its first test, and so is every rule after it that is passed
+    // over, pc going to the end of the last (the next rule's BeginRule is
+    // taken as read; the rule counter follows). Otherwise pc goes to the
+    // first alternative whose first test holds, just after that test's
+    // jump, or to the first alternative that starts with no such test.
+    // First tests are answered once between two starts of the rules
+    // (Restart, Enter): only tests run there, so the tree they ask does not
+    // change. The working node is left as the last test the code would
+    // have run in a rule that may run would have left it. Answers 0, or
+    // what a test's handler answered.
+    std::int32_t ScreenRules(std::int32_t number);
+
+    // Runs the PushConstant and the comparison that follow an attribute's
+    // value in a test of the rule index. Answers 0, or what a handler
+    // answered.
+    std::int32_t Compare();
 
     // Status 5: the run ends. Answers kEnded.
     std::int32_t Fault();
@@ -138,4 +166,131 @@ public:
     std::int32_t current_rule;
     // The node that the instruction at hand addresses or creates.
     CNodeRef working;
+    // The running program's rule index; null when it has none or the run is
+    // debugged, so that every instruction is seen.
+    const CRuleIndex* index = nullptr;
+
+    // A test handler's run of a test that may be remembered (HasAttr,
+    // IsAttr, NodeType, PunctType, ChildCount, NodeExists and their Not
+    // forms): with a rule index, a test inside an alternative that was
+    // answered since the rules last started is not run again: pc goes past
+    // it and the working node becomes the node it looks at. Otherwise
+    // `run`(its number or kNoTest, the answer) runs it, answering 0 or the
+    // run's end, and, inside an alternative, its answer is remembered. The
+    // answer is pushed; but inside an alternative, when a JumpIfFalse comes
+    // next (and screening does not ask), that jump is taken at once as it
+    // would take the answer.
+    template <typename Run> std::int32_t RememberedTest(Run run) {
+        return Answered(TestHere(), run);
+    }
+    // PushSynthAttr and PushStringAttr (`push`): inside an alternative, with
+    // the PushConstant and the comparison after them, one test for
+    // RememberedTest; otherwise the one instruction.
+    std::int32_t ComparedAttribute(std::int32_t (*push)(CRuleMachine&)) {
+        const std::uint16_t test = TestHere();
+        if (test == CRuleIndex::kNoTest) {
+            return push(*this);
+        }
+        return Answered(test, [this, push](std::uint16_t, bool& holds) {
+            std::int32_t result = push(*this);
+            if (result == 0) {
+                result = Compare();
+            }
+            return result != 0 || PopTruth(holds) ? result : Fault();
+        });
+    }
+
+private:
+    // The number of the test whose opcode was just read (pc is past it);
+    // kNoTest without an index.
+    std::uint16_t TestHere() const {
+        return index != nullptr ? index->TestAt(pc - 1) : CRuleIndex::kNoTest;
+    }
+    template <typename Run> std::int32_t Answered(std::uint16_t test, Run run) {
+        const std::uint32_t start = pc - 1;
+        bool holds = false;
+        if (Recall(test, holds)) {
+            pc = start + index->TestLength(test);
+            LookAt(test, start);
+        } else {
+            const std::int32_t result = run(test, holds);
+            if (result != 0) {
+                return result;
+            }
+            if (test < kRememberedTests) {
+                Remember(test, holds);
+            }
+        }
+        return (test != CRuleIndex::kNoTest && JumpOn(holds)) || PushTruth(holds) ? 0 : Fault();
+    }
+
+    // How many tests keep their answers; tests numbered beyond are asked
+    // each time.
+    static constexpr std::uint32_t kRememberedTests = 512;
+    static constexpr std::uint32_t kAnswerWords = kRememberedTests / 64;
+    static_assert(CRuleIndex::kMaskedTests == 64, "the rules' masks are the first answer word");
+
+    // The answer of test `test` since the rules last started; false when it
+    // has none.
+    bool Recall(std::uint16_t test, bool& holds) const {
+        if (test >= kRememberedTests || (answered_[test / 64] >> test % 64 & 1) == 0) {
+            return false;
+        }
+        holds = (holding_[test / 64] >> test % 64 & 1) != 0;
+        return true;
+    }
+    // Keeps `holds` as the answer of test `test` (below kRememberedTests),
+    // which looked at the working node.
+    void Remember(std::uint16_t test, bool holds) {
+        const std::uint64_t bit = std::uint64_t{1} << test % 64;
+        answered_[test / 64] |= bit;
+        holding_[test / 64] = holds ? holding_[test / 64] | bit : holding_[test / 64] & ~bit;
+        tested_nodes_[test] = working.GetNode();
+    }
+    // The working node becomes the node that test `test` at `testPc` looks
+    // at: when the test was answered since the rules last started, the node
+    // it looked at then, which is still in the tree, for the tree has not
+    // changed since; otherwise found again from the test's node path.
+    void LookAt(std::uint16_t test, std::uint32_t testPc) {
+        bool holds = false;
+        if (!Recall(test, holds)) {
+            working = TestedNode(testPc);
+        } else if (tested_nodes_[test] != working.GetNode()) {
+            working = CNodeRef(tested_nodes_[test]);
+        }
+    }
+    // When the instruction at pc is a JumpIfFalse whole in the code, the
+    // answer would have found room on the stack and no screening asks:
+    // takes the jump on `holds` as it would (to its target when false, past
+    // it when true) and answers true.
+    bool JumpOn(bool holds) {
+        if (asking_ || act->depth >= CRuleActivation::kStackSize || pc >= code_length ||
+            code_length - pc < 3 || code[pc] != kOpJumpIfFalse) {
+            return false;
+        }
+        pc = holds ? pc + 3 : static_cast<std::uint32_t>(code[pc + 1] | code[pc + 2] << 8);
+        return true;
+    }
+    // Whether each test of `mask` (bit t: test t below 64) is answered and
+    // fails.
+    bool AllFail(std::uint64_t mask) const { return (mask & ~(answered_[0] & ~holding_[0])) == 0; }
+    // Runs the first test of `alternative` out of line (its handler
+    // remembers the answer). Answers 0, or what the test's handler
+    // answered.
+    std::int32_t Ask(const CRuleIndex::Alternative& alternative, bool& holds);
+    // The node that the test at `testPc` looks at: the working node it
+    // leaves.
+    CNodeRef TestedNode(std::uint32_t testPc);
+    // Forgets every answer.
+    void Forget() { answered_.fill(0); }
+
+    // Bit t % 64 of word t / 64 set: test t is answered since the rules last
+    // started; in `holding_`, it holds.
+    std::array<std::uint64_t, kAnswerWords> answered_{};
+    std::array<std::uint64_t, kAnswerWords> holding_{};
+    // Per answered test, the node it looked at.
+    std::array<CParseNode*, kRememberedTests> tested_nodes_{};
+    // Set while screening asks a test out of line (Ask), which wants the
+    // answer on the stack.
+    bool asking_ = false;
 };

@@ -157,7 +157,7 @@ std::int32_t OpBeginRule(CRuleMachine& m) {
         return m.Fault();
     }
     m.current_rule = rule;
-    return 0;
+    return m.index != nullptr ? m.ScreenRules(rule) : 0;
 }
 
 std::int32_t OpPushRuleAllowed(CRuleMachine& m) {

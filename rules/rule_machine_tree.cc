@@ -32,25 +32,38 @@ bool ReadOperand(CRuleMachine& m, std::optional<CAttrOperand>& operand) {
     return true;
 }
 
-// HasAttr and IsAttr with their Not forms: path, access path, operand.
+// The node tests below answer 0 with their answer in `truth`, for
+// CRuleMachine::RememberedTest to push or act on, or the run's end.
+
+// HasAttr and IsAttr with their Not forms: path, access path, operand. The
+// operand of test `test` of the rule index is made already.
 template <bool (CNodeRef::*Test)(const CAccessPath&, const CAttrOperand&) const>
-std::int32_t AttrTest(CRuleMachine& m, bool negated) {
+std::int32_t AttrTest(CRuleMachine& m, bool negated, std::uint16_t test, bool& truth) {
+    const std::uint32_t start = m.pc - 1;
+    const CAttrOperand* made = test != CRuleIndex::kNoTest ? m.index->OperandOf(test) : nullptr;
     CRuleMachine::PathSteps path;
     std::uint16_t access = 0;
     std::optional<CAttrOperand> operand;
-    if (!m.ReadPath(path) || !m.ReadIndex(access) || !ReadOperand(m, operand)) {
+    if (!m.ReadPath(path) || !m.ReadIndex(access)) {
         return m.Fault();
     }
+    if (made != nullptr) {
+        m.pc = start + m.index->TestLength(test);
+    } else if (!ReadOperand(m, operand)) {
+        return m.Fault();
+    } else {
+        made = &*operand;
+    }
     m.working = m.NodeAt(path);
-    const bool answer = (m.working.*Test)(m.AccessPath(access), *operand);
-    const bool truth = negated ? !m.working.IsEmpty() && !answer : answer;
-    return m.PushTruth(truth) ? 0 : m.Fault();
+    const bool answer = (m.working.*Test)(m.AccessPath(access), *made);
+    truth = negated ? !m.working.IsEmpty() && !answer : answer;
+    return 0;
 }
 
 // GroupNode and PunctNode with their Not forms: path, access path, code;
 // the node at the path is followed further by the access path's node path.
 template <std::int32_t (CNodeRef::*Code)() const>
-std::int32_t CodeTest(CRuleMachine& m, bool negated) {
+std::int32_t CodeTest(CRuleMachine& m, bool negated, bool& truth) {
     CRuleMachine::PathSteps path;
     std::uint16_t access = 0;
     std::int16_t code = 0;
@@ -61,8 +74,8 @@ std::int32_t CodeTest(CRuleMachine& m, bool negated) {
     const CNodePathRef& nodePath = m.AccessPath(access).GetNodePath();
     // Most tests ask the node itself, which needs no walk.
     m.working = nodePath.GetStepCount() == 0 ? std::move(node) : node.Resolve(nodePath);
-    const bool truth = !m.working.IsEmpty() && ((m.working.*Code)() == code) != negated;
-    return m.PushTruth(truth) ? 0 : m.Fault();
+    truth = !m.working.IsEmpty() && ((m.working.*Code)() == code) != negated;
+    return 0;
 }
 
 std::int32_t GlobalTest(CRuleMachine& m, bool negated) {
@@ -75,7 +88,7 @@ std::int32_t GlobalTest(CRuleMachine& m, bool negated) {
     return m.PushTruth(equal != negated) ? 0 : m.Fault();
 }
 
-std::int32_t ChildCountTest(CRuleMachine& m, bool negated) {
+std::int32_t ChildCountTest(CRuleMachine& m, bool negated, bool& truth) {
     CRuleMachine::PathSteps path;
     std::int16_t count = 0;
     if (!m.ReadPath(path) || !m.ReadWord(count)) {
@@ -83,8 +96,8 @@ std::int32_t ChildCountTest(CRuleMachine& m, bool negated) {
     }
     m.working = m.NodeAt(path);
     const bool equal = m.working.GetChildCount() == count;
-    const bool truth = negated ? !m.working.IsEmpty() && !equal : equal;
-    return m.PushTruth(truth) ? 0 : m.Fault();
+    truth = negated ? !m.working.IsEmpty() && !equal : equal;
+    return 0;
 }
 
 std::int32_t AgreesWithTest(CRuleMachine& m, bool negated) {
@@ -173,35 +186,51 @@ bool ReadRegister(CRuleMachine& m, CNodeRef& node) {
 } // namespace
 
 std::int32_t OpHasAttr(CRuleMachine& m) {
-    return AttrTest<&CNodeRef::HasAttr>(m, false);
+    return m.RememberedTest([&m](std::uint16_t test, bool& truth) {
+        return AttrTest<&CNodeRef::HasAttr>(m, false, test, truth);
+    });
 }
 
 std::int32_t OpIsAttr(CRuleMachine& m) {
-    return AttrTest<&CNodeRef::IsAttr>(m, false);
+    return m.RememberedTest([&m](std::uint16_t test, bool& truth) {
+        return AttrTest<&CNodeRef::IsAttr>(m, false, test, truth);
+    });
 }
 
 std::int32_t OpNotHasAttr(CRuleMachine& m) {
-    return AttrTest<&CNodeRef::HasAttr>(m, true);
+    return m.RememberedTest([&m](std::uint16_t test, bool& truth) {
+        return AttrTest<&CNodeRef::HasAttr>(m, true, test, truth);
+    });
 }
 
 std::int32_t OpNotIsAttr(CRuleMachine& m) {
-    return AttrTest<&CNodeRef::IsAttr>(m, true);
+    return m.RememberedTest([&m](std::uint16_t test, bool& truth) {
+        return AttrTest<&CNodeRef::IsAttr>(m, true, test, truth);
+    });
 }
 
 std::int32_t OpGroupNode(CRuleMachine& m) {
-    return CodeTest<&CNodeRef::GetNodeType>(m, false);
+    return m.RememberedTest([&m](std::uint16_t, bool& truth) {
+        return CodeTest<&CNodeRef::GetNodeType>(m, false, truth);
+    });
 }
 
 std::int32_t OpNotGroupNode(CRuleMachine& m) {
-    return CodeTest<&CNodeRef::GetNodeType>(m, true);
+    return m.RememberedTest([&m](std::uint16_t, bool& truth) {
+        return CodeTest<&CNodeRef::GetNodeType>(m, true, truth);
+    });
 }
 
 std::int32_t OpPunctNode(CRuleMachine& m) {
-    return CodeTest<&CNodeRef::GetPunctType>(m, false);
+    return m.RememberedTest([&m](std::uint16_t, bool& truth) {
+        return CodeTest<&CNodeRef::GetPunctType>(m, false, truth);
+    });
 }
 
 std::int32_t OpNotPunctNode(CRuleMachine& m) {
-    return CodeTest<&CNodeRef::GetPunctType>(m, true);
+    return m.RememberedTest([&m](std::uint16_t, bool& truth) {
+        return CodeTest<&CNodeRef::GetPunctType>(m, true, truth);
+    });
 }
 
 std::int32_t OpGlobalEqual(CRuleMachine& m) {
@@ -213,11 +242,13 @@ std::int32_t OpNotGlobalEqual(CRuleMachine& m) {
 }
 
 std::int32_t OpChildCount(CRuleMachine& m) {
-    return ChildCountTest(m, false);
+    return m.RememberedTest(
+        [&m](std::uint16_t, bool& truth) { return ChildCountTest(m, false, truth); });
 }
 
 std::int32_t OpNotChildCount(CRuleMachine& m) {
-    return ChildCountTest(m, true);
+    return m.RememberedTest(
+        [&m](std::uint16_t, bool& truth) { return ChildCountTest(m, true, truth); });
 }
 
 std::int32_t OpAgreesWith(CRuleMachine& m) {
@@ -237,12 +268,15 @@ std::int32_t OpNotIsParticleOf(CRuleMachine& m) {
 }
 
 std::int32_t OpNodeExists(CRuleMachine& m) {
-    CRuleMachine::PathSteps path;
-    if (!m.ReadPath(path)) {
-        return m.Fault();
-    }
-    m.working = m.NodeAt(path);
-    return m.PushTruth(!m.working.IsEmpty()) ? 0 : m.Fault();
+    return m.RememberedTest([&m](std::uint16_t, bool& truth) {
+        CRuleMachine::PathSteps path;
+        if (!m.ReadPath(path)) {
+            return m.Fault();
+        }
+        m.working = m.NodeAt(path);
+        truth = !m.working.IsEmpty();
+        return 0;
+    });
 }
 
 std::int32_t OpSetAttr(CRuleMachine& m) {
@@ -310,7 +344,18 @@ std::int32_t OpSetNodeRefAttr(CRuleMachine& m) {
     return 0;
 }
 
-std::int32_t OpPushSynthAttr(CRuleMachine& m) {
+std::int32_t OpPushProdSynth(CRuleMachine& m) {
+    std::uint16_t access = 0;
+    std::int16_t attribute = 0;
+    if (!ReadRegister(m, m.working) || !m.ReadIndex(access) || !m.ReadWord(attribute)) {
+        return m.Fault();
+    }
+    return m.Push(m.working.GetSynthAttr(m.AccessPath(access), attribute)) ? 0 : m.Fault();
+}
+
+namespace {
+
+std::int32_t PushSynthAttr(CRuleMachine& m) {
     CRuleMachine::PathSteps path;
     std::uint16_t access = 0;
     std::int16_t attribute = 0;
@@ -321,16 +366,7 @@ std::int32_t OpPushSynthAttr(CRuleMachine& m) {
     return m.Push(m.working.GetSynthAttr(m.AccessPath(access), attribute)) ? 0 : m.Fault();
 }
 
-std::int32_t OpPushProdSynth(CRuleMachine& m) {
-    std::uint16_t access = 0;
-    std::int16_t attribute = 0;
-    if (!ReadRegister(m, m.working) || !m.ReadIndex(access) || !m.ReadWord(attribute)) {
-        return m.Fault();
-    }
-    return m.Push(m.working.GetSynthAttr(m.AccessPath(access), attribute)) ? 0 : m.Fault();
-}
-
-std::int32_t OpPushStringAttr(CRuleMachine& m) {
+std::int32_t PushStringAttr(CRuleMachine& m) {
     CRuleMachine::PathSteps path;
     std::uint16_t access = 0;
     std::int16_t selector = 0;
@@ -342,6 +378,16 @@ std::int32_t OpPushStringAttr(CRuleMachine& m) {
     const CAttrValue text = m.working.GetStringAttr(
         m.AccessPath(access), static_cast<std::uint8_t>(selector), m.Value(value).ToText());
     return m.Push(text) ? 0 : m.Fault();
+}
+
+} // namespace
+
+std::int32_t OpPushSynthAttr(CRuleMachine& m) {
+    return m.ComparedAttribute(&PushSynthAttr);
+}
+
+std::int32_t OpPushStringAttr(CRuleMachine& m) {
+    return m.ComparedAttribute(&PushStringAttr);
 }
 
 std::int32_t OpChangeWord(CRuleMachine& m) {

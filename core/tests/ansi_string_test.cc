@@ -114,4 +114,37 @@ TEST(AnsiStringTest, ARefusedBufferLeavesTheStringEmpty) {
     FailNextHeapAllocations(0);
 }
 
+TEST(AnsiStringTest, IsEqualTellsAMissingTextFromAnEmptyOne) {
+    CAnsiString emptyBuffer;
+    emptyBuffer.Reserve(0);
+    CAnsiString otherEmptyBuffer;
+    otherEmptyBuffer.Reserve(4);
+    struct Case {
+        CAnsiString left;
+        CAnsiString right;
+        bool equal;
+    };
+    const std::vector<Case> cases = {
+        {CAnsiString(), CAnsiString(), true},
+        {CAnsiString(), emptyBuffer, false},
+        {emptyBuffer, CAnsiString(), false},
+        {emptyBuffer, otherEmptyBuffer, true},
+        {CAnsiString("a\xE9"), CAnsiString("a\xE9"), true},
+        {CAnsiString("ab"), CAnsiString("aB"), false},
+        {CAnsiString("ab"), CAnsiString("abc"), false},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(cases[i].left.IsEqual(cases[i].right), cases[i].equal) << "case " << i;
+    }
+}
+
+TEST(AnsiStringTest, CharFromEndCountsBackFromTheLastCharacter) {
+    const CAnsiString text("Tessaline.1");
+    EXPECT_EQ(text.CharFromEnd(0), '1');
+    EXPECT_EQ(text.CharFromEnd(1), '.');
+    EXPECT_EQ(text.CharFromEnd(10), 'T');
+    EXPECT_EQ(text.CharFromEnd(11), '\0');
+    EXPECT_EQ(CAnsiString().CharFromEnd(0), '\0');
+}
+
 } // namespace

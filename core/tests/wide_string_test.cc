@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/ansi_string.h"
 #include "core/heap_seam.h"
 
 namespace {
@@ -250,6 +251,51 @@ TEST(WideStringTest, ARefusedBufferLeavesTheStringEmpty) {
     EXPECT_EQ(copy.GetData()[0], 0);
     EXPECT_EQ(Text(original), u"abc") << "the shared buffer is left alone";
     FailNextHeapAllocations(0);
+}
+
+TEST(WideStringTest, WidensAnAnsiStringByteForByte) {
+    EXPECT_EQ(Text(CWideString(CAnsiString("a\xE9\xFF"))), u"a\u00E9\u00FF");
+    EXPECT_TRUE(HasNoBuffer(CWideString(CAnsiString())));
+}
+
+TEST(WideStringTest, GetAtAnswersZeroOutsideTheText) {
+    const CWideString text(u"ab");
+    EXPECT_EQ(text.GetAt(0), u'a');
+    EXPECT_EQ(text.GetAt(1), u'b');
+    EXPECT_EQ(text.GetAt(2), 0);
+    EXPECT_EQ(CWideString().GetAt(0), 0);
+}
+
+TEST(WideStringTest, AppendCharAddsOneCharacterToACopyOnly) {
+    CWideString text;
+    text.AppendChar(u'x');
+    const CWideString copy(text);
+    text.AppendChar(u'\u20AC');
+    EXPECT_EQ(Text(text), u"x\u20AC");
+    EXPECT_EQ(Text(copy), u"x");
+}
+
+TEST(WideStringTest, MidTakesAtMostCountFromStart) {
+    const CWideString text(u"abcdef");
+    struct Case {
+        std::size_t start;
+        std::size_t count;
+        std::u16string expected;
+    };
+    const std::vector<Case> cases = {
+        {0, 3, u"abc"}, {2, 2, u"cd"}, {4, 10, u"ef"}, {6, 1, u""}, {9, 1, u""}, {1, 0, u""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Text(text.Mid(c.start, c.count)), c.expected) << c.start << "," << c.count;
+    }
+}
+
+TEST(WideStringTest, EqualsTextTakesAMissingTextAsEmpty) {
+    EXPECT_TRUE(CWideString().EqualsText(nullptr));
+    EXPECT_TRUE(CWideString().EqualsText(u""));
+    EXPECT_TRUE(CWideString(u"ab").EqualsText(u"ab"));
+    EXPECT_FALSE(CWideString(u"ab").EqualsText(u"abc"));
+    EXPECT_FALSE(CWideString(u"ab").EqualsText(nullptr));
 }
 
 } // namespace

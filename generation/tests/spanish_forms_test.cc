@@ -105,6 +105,15 @@ const Attributes kLe = {{kAttrCase, kValueCaseDative}};
 TEST_F(SpanishFormsTest, CliticsBeforeTheVerbOrAttachedToIt) {
     const Attributes imperative = {{kAttrMood, kValueImperative},
                                    {kAttrPerson, kValueSecondPerson}};
+    const Attributes vosotros = {{kAttrMood, kValueImperative},
+                                 {kAttrPerson, kValueSecondPerson},
+                                 {kAttrNumber, kValueNumPlural}};
+    const Attributes nosotros = {{kAttrMood, kValueImperative},
+                                 {kAttrPerson, kValueFirstPerson},
+                                 {kAttrNumber, kValueNumPlural}};
+    const Attributes ustedes = {{kAttrMood, kValueImperative},
+                                {kAttrPerson, kValueThirdPerson},
+                                {kAttrNumber, kValueNumPlural}};
     const struct {
         const char* root;
         std::uint8_t tag;
@@ -116,6 +125,17 @@ TEST_F(SpanishFormsTest, CliticsBeforeTheVerbOrAttachedToIt) {
         {"comprar", 1, imperative, {}, kLo, " + cómpralo"},
         {"dar", 1, imperative, kMe, {}, " + dame"},
         {"dar", 1, imperative, kMe, kLo, " + dámelo"},
+        // A form stressed on its last vowel takes the accent with two
+        // pronouns only ("dadlo", "dádmelo", "denlo", "dénmelo").
+        {"dar", 1, vosotros, {}, kLo, " + dadlo"},
+        {"dar", 1, vosotros, kMe, kLo, " + dádmelo"},
+        {"dar", 1, ustedes, {}, kLo, " + denlo"},
+        {"dar", 1, ustedes, kMe, kLo, " + dénmelo"},
+        {"comer", 3, ustedes, {}, kLo, " + cómanlo"},
+        {"comer", 3, vosotros, {}, kLo, " + comedlo"},
+        // "Let's": the first person plural, without its "s" before "se".
+        {"comprar", 1, nosotros, {}, kLo, " + comprémoslo"},
+        {"comprar", 1, nosotros, kLe, kLo, " + comprémoselo"},
         // A form that has its accent keeps it alone.
         {"enviar", 20, imperative, kLe, kLo, " + envíaselo"},
         {"comer", 3, {{kAttrTense, kValueTnsGerund}}, {}, kLo, " + comiéndolo"},

@@ -54,6 +54,8 @@ TEST(ContractionSplittingTest, English) {
         {kLangEnglish, "x'd", "! |  | "},
         {kLangEnglish, "ID'S", "ID | 's | "},
         {kLangEnglish, "'s", "! |  | "},
+        {kLangEnglish, "students'", "students | 's | "},
+        {kLangEnglish, "s'", "! |  | "},
         {kLangEnglish, "o'clock", "! |  | "},
         {kLangEnglish, "dog", "! |  | "},
         {kLangEnglish, "", "! |  | "},

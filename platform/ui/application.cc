@@ -4,13 +4,13 @@
 #include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
-#include <QLocale>
 #include <QScreen>
 #include <map>
 #include <utility>
 
 #include "platform/ui/timer.h"
 #include "platform/ui/timer_queue.h"
+#include "platform/user_language.h"
 
 namespace svl {
 namespace {
@@ -146,10 +146,7 @@ Size GetFullScreenSize() {
 }
 
 std::string GetSystemLanguage() {
-    const QLocale locale = QLocale::system();
-    if (locale.language() == QLocale::C)
-        return {};
-    return locale.name().section(QLatin1Char('_'), 0, 0).toLower().toStdString();
+    return platform::UserLanguageCode();
 }
 
 } // namespace svl

@@ -7,6 +7,7 @@
 #include "core/dyn_string.h"
 #include "core/heap_seam.h"
 #include "rulelang/program/rule_const_table.h"
+#include "rulelang/program/rule_index.h"
 #include "rulelang/program/rule_path.h"
 
 // What a compiled ruleset does with the rules it holds; stored in its image.
@@ -84,8 +85,12 @@ public:
     // start and constants read so far, when the image is malformed: its
     // name has no zero byte, the table or the code runs past the image, the
     // table image is malformed, the code length is 0 or more than
-    // kMaxCodeLength, or bytes follow the code. True when sound.
+    // kMaxCodeLength, or bytes follow the code. True when sound; the rule
+    // index is then built from the code (empty for a malformed image).
     bool Load(const CBlockDyn& image);
+    // The rules of a loaded traversal program (rule_index.h); empty for a
+    // program that was not loaded or whose code the index does not follow.
+    const CRuleIndex& Index() const { return index_; }
     // Resolves the labels (ResolveLabels), then makes the image. The empty
     // block when the error word is set, when the table cannot make its
     // image (its error word is set or it does not fit in 16 bits) and when
@@ -141,4 +146,5 @@ private:
     std::unique_ptr<unsigned char, CodeDeleter> code_;
     std::uint16_t code_length_ = 0;
     std::uint32_t code_capacity_ = 0;
+    CRuleIndex index_;
 };

@@ -8,6 +8,7 @@
 
 bool CRuleProgram::Load(const CBlockDyn& image) {
     DropCode();
+    index_.Clear();
     CRecordReader reader(image.GetData(), image.GetLength());
     std::uint16_t table_length = 0;
     const unsigned char* table = nullptr;
@@ -28,6 +29,7 @@ bool CRuleProgram::Load(const CBlockDyn& image) {
     }
     std::memcpy(code_.get(), code, code_length);
     code_length_ = code_length;
+    index_.Build(*this);
     return true;
 }
 

@@ -64,12 +64,21 @@ protected:
     // for a sentence that ends in a question mark.
     static constexpr std::int32_t kIsQuestion = 0;
 
+    // The global "AddressType", which the engine sets from the option
+    // "Address".
+    static constexpr std::int32_t kAddressType = 5;
+
     // The sentence of the words between its boundaries, after "main"; a
-    // question when `question` is true.
-    CNodeRef Run(const std::vector<CNodeRef>& words, bool question = false) {
+    // question when `question` is true, spoken to whom `address` says
+    // (0: no option).
+    CNodeRef Run(const std::vector<CNodeRef>& words, bool question = false,
+                 std::int32_t address = 0) {
         const CNodeRef root = build_.Root({MakeBoundaryNode(true)});
         if (question) {
             root.SetGlobal(kIsQuestion, CAttrValue(kValueTrue));
+        }
+        if (address != 0) {
+            root.SetGlobal(kAddressType, CAttrValue(address));
         }
         for (const CNodeRef& word : words) {
             root.AppendChild(word);
@@ -335,6 +344,72 @@ TEST_F(EsgenClauseTest, AQuestionTakesItsSubjectBackBeforeTheVerb) {
     EXPECT_FALSE(Hidden(did));
 }
 
+// "you" follows the option "Address": the verb agrees with "usted" in
+// the third person and "usted" stays, after the verb in a question.
+TEST_F(EsgenClauseTest, YouIsWhomTheAddressSays) {
+    const struct {
+        std::int32_t address;
+        bool question;
+        std::int32_t person;
+        std::int32_t number;
+        const char* shape;
+    } cases[] = {
+        {kValueSxFamiliar, false, kValueSecondPerson, kValueNumSingular,
+         "Root(Start you Unknown eat NounPhrase(bread) End)"},
+        {kValueSxFormal, false, kValueThirdPerson, kValueNumSingular,
+         "Root(Start you Unknown eat NounPhrase(bread) End)"},
+        {kValueSxFormal, true, kValueThirdPerson, kValueNumSingular,
+         "Root(Start Unknown eat you NounPhrase(bread) End)"},
+        {kValueSxFamiliarPlural, false, kValueSecondPerson, kValueNumPlural,
+         "Root(Start you Unknown eat NounPhrase(bread) End)"},
+        {kValueSxFormalPlural, false, kValueThirdPerson, kValueNumPlural,
+         "Root(Start you Unknown eat NounPhrase(bread) End)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address);
+        const CNodeRef you = build_.Word("you");
+        const CNodeRef eat = Verb("eat", "comer", kPresent);
+        const CNodeRef root = Run({you, eat, build_.Word("bread")}, c.question, c.address);
+        EXPECT_EQ(Shape(root), c.shape);
+        EXPECT_TRUE(SubjectOf(root, eat).IsSame(you));
+        EXPECT_EQ(Target(you, kAttrPerson), c.person);
+        EXPECT_EQ(Target(you, kAttrNumber), c.number);
+        const bool kept = c.address == kValueSxFormal || c.address == kValueSxFormalPlural;
+        EXPECT_EQ(Hidden(you), !kept) << "\"usted\" and \"ustedes\" stay";
+    }
+}
+
+// The possessive "'s" puts the owner after what it owns, with "of", and
+// goes; "'d" before a participle is "had", before another verb "would".
+// (The golden sentences show the Spanish: "el libro del autor", "había
+// comido", "comeríamos".)
+TEST_F(EsgenClauseTest, ApostropheSAndDStandForTheirWords) {
+    build_.Words().AddWord("of", {{"de", kPosPreposition}});
+    const CNodeRef owned = Run({build_.Word("the"), Noun("author", "autor", false, false),
+                                build_.Word("'s"), Noun("book", "libro", false, false)});
+    EXPECT_EQ(Shape(owned), "Root(Start NounPhrase(the book) of NounPhrase(the author) End)");
+
+    // The fake analyzer reads "had" and "would" as roots of their own, so
+    // the words show, not the tense they give.
+    Verb("had", "haber", kPreterite);
+    Verb("would", "querer", kPreterite);
+    const CNodeRef had =
+        Run({build_.Word("we"), build_.Word("'d"), Verb("eaten", "comer", kParticiple)});
+    EXPECT_EQ(Shape(had), "Root(Start we Unknown had Unknown eaten End)");
+    const CNodeRef would =
+        Run({build_.Word("we"), build_.Word("'d"), Verb("eat", "comer", kInfinitive)});
+    EXPECT_EQ(Shape(would), "Root(Start we Unknown would Unknown eat End)");
+}
+
+// A noun before a noun goes after it with "of", and "the" with it when
+// the phrase has "the" ("la mesa de la cocina").
+TEST_F(EsgenClauseTest, ANounBeforeANounGoesAfterItWithOf) {
+    build_.Words().AddWord("of", {{"de", kPosPreposition}});
+    const CNodeRef root = Run({build_.Word("the"), Noun("kitchen", "cocina", false, true),
+                               Noun("table", "mesa", false, true)});
+    EXPECT_EQ(Shape(root), "Root(Start NounPhrase(the table) of NounPhrase(the kitchen) End)");
+}
+
 TEST_F(EsgenClauseTest, ToBeforeAnInfinitiveGoes) {
     const CNodeRef want = Verb("want", "querer", kPresent);
     const CNodeRef to = build_.Word("to");
@@ -387,6 +462,21 @@ TEST_F(EsgenClauseTest, APersonAsTheObjectTakesThePersonalA) {
     const CNodeRef withThing =
         Run({build_.Word("we"), Verb("see", "ver", kPreterite), build_.Word("bread")});
     EXPECT_EQ(Shape(withThing), "Root(Start we Unknown see NounPhrase(bread) End)");
+}
+
+// A person's noun after "be" loses its article and agrees with the
+// subject, whose gender it takes ("She is a doctor.": "Es médica.").
+TEST_F(EsgenClauseTest, APersonsNounAfterBeAgreesWithTheSubject) {
+    // The noun feature "Human".
+    constexpr std::uint32_t kHuman = 1u << 14;
+    build_.Words().AddWord("doctor", {{"médico", kPosNoun, "", kHuman}});
+    build_.Words().AddWord("a", {{"un", kPosArticle}});
+    const CNodeRef she = build_.Word("she");
+    const CNodeRef article = build_.Word("a");
+    const CNodeRef doctor = build_.Word("doctor");
+    const CNodeRef root = Run({she, Verb("be", "ser", kPresent), article, doctor});
+    EXPECT_TRUE(Hidden(article)) << "es médica, not una médica";
+    EXPECT_TRUE(AgreesWith(root, doctor).IsSame(she));
 }
 
 TEST_F(EsgenClauseTest, ASentenceThatBeginsWithItsVerbIsAnImperative) {
@@ -451,6 +541,27 @@ TEST_F(EsgenRuleBaseTest, AnUnknownNounIsSingular) {
     const CNodeRef root = Run({build_.Word("the"), noun});
     EXPECT_EQ(Shape(root), "Root(Start NounPhrase(the zorblax) End)");
     EXPECT_EQ(Target(noun, kAttrNumber), kValueNumSingular);
+}
+
+TEST_F(EsgenRuleBaseTest, EveryTraversalIsLaidOutForScreening) {
+    // A compiler whose layout the rule index no longer followed would leave
+    // every rule to be tried instruction by instruction.
+    int traversals = 0;
+    for (CDynString group = rules_.FirstRuleGroup(); group.GetLength() != 0;
+         group = rules_.NextRuleGroup(group)) {
+        for (CDynString name = rules_.FirstRulesetInGroup(group); name.GetLength() != 0;
+             name = rules_.NextRulesetInGroup(group, name)) {
+            CRuleProgram program;
+            ASSERT_TRUE(program.Load(rules_.GetCompiledImage(name))) << name.GetStr();
+            const std::uint8_t kind = program.Kind();
+            if (kind == kRulesetDepthTraverse || kind == kRulesetTopTraverse ||
+                kind == kRulesetRightReduce) {
+                ++traversals;
+                EXPECT_FALSE(program.Index().IsEmpty()) << name.GetStr();
+            }
+        }
+    }
+    EXPECT_GT(traversals, 10);
 }
 
 } // namespace

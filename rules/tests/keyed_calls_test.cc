@@ -395,4 +395,22 @@ TEST_F(PhraseTokenTest, ATokenThatRunsOutOfItemsStopsTheWalk) {
     }
 }
 
+// A token whose pattern has no first item stops the walk at the first
+// position where no token before it in the list matches; a phrase merged
+// before that stays merged.
+TEST_F(PhraseTokenTest, ATokenWithoutAFirstItemStopsTheWalkWhereItIsReached) {
+    tokens_ = CScanTokenListRef();
+    AddPhrase("ice cream", "helado");
+    AddPhrase("hot dog", "perrito");
+    AddPhrase("ice cream", "helado");
+    CScanToken token = tokens_.At(2);
+    token.pattern = CDynString(":helado;");
+    tokens_.Edit()->SetAt(2, token);
+    std::vector<CNodeRef> words;
+    for (const char* word : {"ice", "cream", "the", "hot", "dog"}) {
+        words.push_back(build_.Word(word));
+    }
+    EXPECT_EQ(Merged(Sentence(words)), "Start [ice cream] the hot dog End");
+}
+
 } // namespace

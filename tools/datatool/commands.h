@@ -68,10 +68,12 @@ int RunFormsCommand(int argc, const char* const* argv);
 // source in Windows-1252, its lines ending in CR LF.
 int RunIdfCommand(int argc, const char* const* argv);
 
-// lvdata dictionary <source> <dictionary path> --tables <directory>: builds
-// the current-format dictionary <dictionary path>".CDS" from its readable
-// source (format in data/dictionaries/README.md) with the inflection tables
-// of the source language found in the directory; a fault names the file
+// lvdata dictionary <source> <dictionary path> --tables <directory>
+// [--phrases]: builds the current-format dictionary <dictionary path>".CDS"
+// from its readable source (format in data/dictionaries/README.md) with the
+// inflection tables of the source language found in the directory; with
+// --phrases every headword of several words is also a phrase reading of
+// its key word, which sentences join into one word; a fault names the file
 // and line, and leaves the dictionary that was there
 // (tools/dictsource/dictionary_loader.h).
 int RunDictionaryCommand(int argc, const char* const* argv);

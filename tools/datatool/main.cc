@@ -40,8 +40,9 @@ constexpr Command kCommands[] = {
     {"idf", "idf <source.idf> <Stem.idf>   build inflection definitions in Windows-1252",
      RunIdfCommand},
     {"dictionary",
-     "dictionary <source> <dictionary path> --tables <directory>   build a dictionary from its "
-     "readable source",
+     "dictionary <source> <dictionary path> --tables <directory> [--phrases]   build a "
+     "dictionary from its readable source (--phrases: sentences join the words of a headword of "
+     "several words)",
      RunDictionaryCommand},
     {"resources",
      "resources <manifest> <LVWIN.RES>   build a window program's resource file from its sources",

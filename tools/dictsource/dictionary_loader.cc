@@ -27,6 +27,7 @@
 #include "rulelang/vocabulary/attr_spec_list.h"
 #include "rulelang/vocabulary/part_of_speech.h"
 #include "tools/dictsource/dictionary_source.h"
+#include "tools/dictsource/phrase_senses.h"
 #include "tools/dictsource/specification_check.h"
 
 namespace {
@@ -320,11 +321,15 @@ bool CheckDictionarySource(const std::string& source, const std::string& tablesD
 }
 
 bool LoadDictionarySource(const std::string& source, const std::string& dictionary,
-                          const std::string& tablesDirectory, DictionaryLoadError& error) {
+                          const std::string& tablesDirectory, DictionaryLoadError& error,
+                          PhraseReadings phrases) {
     DictionarySource parsed;
     std::optional<LanguageTables> tables;
     if (!CheckSource(source, tablesDirectory, parsed, tables, error)) {
         return false;
+    }
+    if (phrases == PhraseReadings::kFromHeadwords) {
+        AddPhraseSenses(parsed);
     }
 
     // The container's members carry the dictionary's file name, so it is

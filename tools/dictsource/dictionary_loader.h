@@ -53,12 +53,23 @@ bool CheckDictionarySource(const std::string& source, const std::string& tablesD
 // sense without a tag the class of the spelling rules and files every
 // inflected form in the form index; a sense tagged 255 keeps the tag, so
 // that look-ups find it without inflection and choose it no class.
-// Headwords that end in "." join the dictionary's abbreviations.
+// Headwords that end in "." join the dictionary's abbreviations. With
+// `phrases` kFromHeadwords a headword of several words also gives its key
+// word a phrase reading, so that sentences join its words
+// (AddPhraseSenses); the rule base of the direction then meets the phrase
+// as one word ("a través de": "through").
 //
 // The files are built under the dictionary's own name in a private
 // directory beside it and moved into place only when every headword was
 // stored, so a failed load leaves the dictionary that was there (or none).
 // Paths are in the system's text; the source is UTF-8. True on success;
 // false with `error` otherwise.
+enum class PhraseReadings {
+    // Only the senses that carry a phrase pattern are phrase readings.
+    kFromPatterns,
+    // So is every headword of several words (AddPhraseSenses).
+    kFromHeadwords,
+};
 bool LoadDictionarySource(const std::string& source, const std::string& dictionary,
-                          const std::string& tablesDirectory, DictionaryLoadError& error);
+                          const std::string& tablesDirectory, DictionaryLoadError& error,
+                          PhraseReadings phrases = PhraseReadings::kFromPatterns);

@@ -50,6 +50,9 @@ constexpr Known kNamedSpecifications[] = {
     // A Spanish adjective of a state, which the English-Spanish rule base
     // joins to its subject with "estar" ("está cansado").
     {"Estar", kPosAdjective, kLangSpanish, Values::kNone},
+    // A Spanish noun of a surface, which the Spanish-English rule base
+    // gives "on" after "en" ("en la mesa": "on the table").
+    {"Surface", kPosNoun, kLangSpanish, Values::kNone},
     // The German inflector's umlaut span, and the German suffix entries.
     {"GerNounPl", kPosNoun, kLangGerman, Values::kCharacters},
     {"Suffix", kPosUnknown, kLangGerman, Values::kNone},

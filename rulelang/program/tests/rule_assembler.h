@@ -73,6 +73,7 @@ public:
                           << " operands, not " << operands.size();
             return *this;
         }
+        last_ = code_.size();
         code_.push_back(opcode);
         for (std::size_t i = 0; i < operands.size(); ++i) {
             EmitOperand(slots[i], operands[i]);
@@ -83,6 +84,45 @@ public:
     // Appends raw bytes, for code that no instruction describes.
     RuleAssembler& Bytes(const std::vector<std::uint8_t>& bytes) {
         code_.insert(code_.end(), bytes.begin(), bytes.end());
+        return *this;
+    }
+
+    // One instruction for Rule: its opcode's name and its operands.
+    struct Instruction {
+        const char* name;
+        std::vector<Operand> operands;
+    };
+    using Alternative = std::vector<Instruction>;
+
+    // Appends rule `n` as the rule compiler lays rules out: BeginRule; for
+    // each alternative its instructions, each test and comparison followed
+    // by JumpIfFalse to the next alternative, then PushRuleAllowed, JumpIfFalse to the rule's end
+    // and Jump to the production; Jump to the rule's end; the production, then RuleSucceed. Labels
+    // "rule<n>.*" are its own.
+    RuleAssembler& Rule(std::int32_t n, const std::vector<Alternative>& alternatives,
+                        const std::vector<Instruction>& production) {
+        const std::string rule = "rule" + std::to_string(n);
+        Emit("BeginRule", {n});
+        for (std::size_t a = 0; a < alternatives.size(); ++a) {
+            const std::string next = rule + ".alternative" + std::to_string(a + 1);
+            for (const Instruction& test : alternatives[a]) {
+                Emit(test.name, test.operands);
+                if (AnswersTest(code_[last_])) {
+                    Emit("JumpIfFalse", {Label{next}});
+                }
+            }
+            Emit("PushRuleAllowed", {n});
+            Emit("JumpIfFalse", {Label{rule + ".end"}});
+            Emit("Jump", {Label{rule + ".production"}});
+            Place(next);
+        }
+        Emit("Jump", {Label{rule + ".end"}});
+        Place(rule + ".production");
+        for (const Instruction& action : production) {
+            Emit(action.name, action.operands);
+        }
+        Emit("RuleSucceed");
+        Place(rule + ".end");
         return *this;
     }
 
@@ -136,6 +176,12 @@ public:
     }
 
 private:
+    // Whether `opcode` leaves an answer for a pattern's JumpIfFalse.
+    static bool AnswersTest(std::uint8_t opcode) {
+        return OpcodeInfoOf(opcode).op_class == kClassTest || opcode == kOpCompareEqual ||
+               opcode == kOpCompareNotEqual;
+    }
+
     void EmitOperand(char slot, const Operand& operand) {
         if (slot == kSlotPath) {
             const Path* path = std::get_if<Path>(&operand);
@@ -169,6 +215,8 @@ private:
 
     CRuleConstTable constants_;
     std::vector<std::uint8_t> code_;
+    // The offset of the last instruction emitted.
+    std::size_t last_ = 0;
     std::map<std::string, std::uint32_t> labels_;
     std::vector<std::pair<std::uint32_t, std::string>> jumps_;
 };

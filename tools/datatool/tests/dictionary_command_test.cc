@@ -32,9 +32,11 @@ std::string Text(const CDynString& text) {
 
 class DictionaryCommandTest : public ::testing::Test {
 protected:
-    int Build(const std::string& source) {
-        return RunProgram({"dictionary", source, dictionary_, "--tables", LV_RUN_DIR},
-                          work_ / "errors.txt", errors_);
+    int Build(const std::string& source, const std::vector<std::string>& options = {}) {
+        std::vector<std::string> arguments = {"dictionary", source, dictionary_, "--tables",
+                                              LV_RUN_DIR};
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        return RunProgram(arguments, work_ / "errors.txt", errors_);
     }
 
     // The built dictionary, opened as the engine opens its general one.
@@ -125,6 +127,23 @@ TEST_F(DictionaryCommandTest, BuildsTheDictionaryThroughTheAnalyzer) {
     for (const auto& file : std::filesystem::directory_iterator(work_.Path())) {
         EXPECT_FALSE(file.is_directory()) << file.path();
     }
+}
+
+// With --phrases a headword of several words is also a phrase reading of
+// its longest word (its pattern the headword), by which sentences join the
+// words; without it only the senses that carry a pattern are.
+TEST_F(DictionaryCommandTest, GivesAHeadwordOfSeveralWordsAPhraseReadingOnRequest) {
+    ASSERT_EQ(Build(DICTIONARY_FIXTURE), 0) << errors_;
+    EXPECT_EQ(Readings(*Open(), "office"), "");
+    ASSERT_EQ(Build(DICTIONARY_FIXTURE, {"--phrases"}), 0) << errors_;
+    const auto dictionary = Open();
+    EXPECT_EQ(Readings(*dictionary, "office"), "office/Noun/oficina* de correos");
+    EXPECT_EQ(Readings(*dictionary, "post office"), "post office/Noun/oficina* de correos");
+    CSimpleWordRef office;
+    ASSERT_TRUE(dictionary->FindEntry(MakeEntryKey("office", kLangEnglish), &office));
+    EXPECT_EQ(Text(office.GetEntryAt(0).GetNoteText()), "post office");
+    EXPECT_EQ(office.GetEntryTag(0), 0xFF);
+    EXPECT_EQ(Build(DICTIONARY_FIXTURE, {"--phrase"}), 2);
 }
 
 TEST_F(DictionaryCommandTest, LookUpLeavesAWordThatDoesNotInflectAndClassesAnEmptyTag) {

@@ -1,7 +1,8 @@
 // The everyday dictionaries as the build made them: the Spanish, French,
 // German and Italian nouns carry their gender, the source analyzers over
-// ESGEN, FEGEN, GEGEN and IEGEN find the words of the benchmark's everyday
-// texts, and the Spanish analyzer over SEGEN gives a verb form its person.
+// ESGEN, SEGEN, FEGEN, GEGEN and IEGEN find the words of the benchmark's
+// everyday texts, and the Spanish analyzer over SEGEN gives a verb form its
+// person.
 
 #include <cctype>
 #include <cstdint>
@@ -104,11 +105,13 @@ template <typename Visit> void ForEachWord(const std::string& line, Visit visit)
     }
 }
 
-// True when the analyzer finds every piece of a word that the engine
-// splits before the look-up, as the analyzer's token analysis does here:
-// one that holds an apostrophe ("don't", "we'll", "author's", "l'homme",
-// "qu'il"), a French article joined to its preposition ("au", "aux") or a
-// German contraction ("im", "zum": "in dem", "zu dem").
+// True when the analyzer splits the word before the look-up, as the engine
+// does, and finds every piece: one that holds an apostrophe ("don't",
+// "we'll", "author's", "l'homme", "qu'il"), a Spanish contraction ("al",
+// "del"), a French article joined to its preposition ("au", "aux") or a
+// German contraction ("im", "zum": "in dem", "zu dem"). Pieces of a
+// compound that the analyzer tried because the word was not found do not
+// count.
 bool FindsEveryPiece(const CWordAnalyzer& analyzer, const std::string& word, bool first) {
     const CTransChoiceArray pieces =
         analyzer.AnalyzeToken(CDynString(word.c_str()), first ? 1 : 0, nullptr);
@@ -116,14 +119,16 @@ bool FindsEveryPiece(const CWordAnalyzer& analyzer, const std::string& word, boo
         return false;
     }
     for (std::uint32_t i = 0; i < pieces.GetCount(); ++i) {
-        if (pieces.GetAt(i).GetSynthAttr(CAccessPath(), kAttrUnknownWord).AsNumber() != 0) {
+        const CTransChoiceRef& piece = pieces.GetAt(i);
+        if (piece.GetSynthAttr(CAccessPath(), kAttrUnknownWord).AsNumber() != 0 ||
+            piece.GetSynthAttr(CAccessPath(), kAttrIsFromCompound).AsNumber() != 0) {
             return false;
         }
     }
     return true;
 }
 
-// The word tokens of some texts that the English analyzer over ESGEN finds,
+// The word tokens of some texts that a direction's source analyzer finds,
 // and those it does not find with their counts.
 struct Coverage {
     long words = 0;
@@ -188,9 +193,16 @@ TEST(EverydayDictionaries, TheFrenchAnalyzerFindsTheEverydayText) {
         DirectionAnalyzer(kRun, "French", kRun + "/FEGEN", kLangFrench, kLangEnglish), "fr");
 }
 
-// The German text read as German to English will read it: the German
-// analyzer over GEGEN.
-TEST(EverydayDictionaries, TheGermanAnalyzerFindsTheEverydayText) {
+// Spanish prose written for the benchmark, not from the dictionary.
+TEST(EverydayDictionaries, TheSpanishAnalyzerFindsTheEverydayText) {
+    ExpectFindsTheEverydayText(
+        DirectionAnalyzer(kRun, "Spanish", kRun + "/SEGEN", kLangSpanish, kLangEnglish), "es");
+}
+
+// Each direction of English and German reads the text of its source
+// language: the English analyzer over EGGEN, the German one over GEGEN.
+TEST(EverydayDictionaries, TheEnglishAndGermanAnalyzersFindTheEverydayTexts) {
+    ExpectFindsTheEverydayText(EnglishAnalyzer(kRun, kRun + "/EGGEN"), "en");
     ExpectFindsTheEverydayText(
         DirectionAnalyzer(kRun, "German", kRun + "/GEGEN", kLangGerman, kLangEnglish), "de");
 }

@@ -28,10 +28,11 @@ const std::string kRun = LV_RUN_DIR;
 
 TEST(RunDirectoryTest, HoldsEveryFileTheEngineReads) {
     for (const char* name :
-         {"LVWIN.MNU",   "ES.bop",      "SE.bop",      "EF.bop",     "FE.bop",
-          "ESGEN.CDS",   "SEGEN.CDS",   "EFGEN.CDS",   "FEGEN.CDS",  "English.VER",
-          "English.MOD", "Spanish.VER", "Spanish.MOD", "French.VER", "French.MOD",
-          "ESGEN.RUL",   "SEGEN.RUL",   "EFGEN.RUL",   "FEGEN.RUL",  "engine.cfg"}) {
+         {"LVWIN.MNU",  "ES.bop",      "SE.bop",      "EF.bop",      "FE.bop",      "EG.bop",
+          "GE.bop",     "ESGEN.CDS",   "SEGEN.CDS",   "EFGEN.CDS",   "FEGEN.CDS",   "EGGEN.CDS",
+          "GEGEN.CDS",  "English.VER", "English.MOD", "Spanish.VER", "Spanish.MOD", "French.VER",
+          "French.MOD", "German.VER",  "German.MOD",  "ESGEN.RUL",   "SEGEN.RUL",   "EFGEN.RUL",
+          "FEGEN.RUL",  "EGGEN.RUL",   "GEGEN.RUL",   "engine.cfg"}) {
         EXPECT_TRUE(std::filesystem::is_regular_file(kRun + "/" + name)) << name;
     }
     std::ifstream config(kRun + "/engine.cfg", std::ios::binary);
@@ -45,11 +46,14 @@ TEST(RunDirectoryTest, OptionFilesDeclareTheOptionsTheEngineActsOn) {
         std::vector<const char*> addresses;
         const char* defaultAddress;
     };
+    // English to Spanish says "tú" unless asked otherwise.
     const std::vector<Case> cases = {
-        {"ES.bop", {"Familiar", "Formal", "Familiar Plural", "Formal Plural"}, "Formal"},
+        {"ES.bop", {"Familiar", "Formal", "Familiar Plural", "Formal Plural"}, "Familiar"},
         {"SE.bop", {"Familiar", "Formal"}, "Formal"},
         {"EF.bop", {"Familiar", "Formal"}, "Familiar"},
         {"FE.bop", {"Familiar", "Formal"}, "Formal"},
+        {"EG.bop", {"Familiar", "Formal", "Familiar Plural"}, "Familiar"},
+        {"GE.bop", {"Familiar", "Formal"}, "Formal"},
     };
     for (const Case& c : cases) {
         const COptionSet options(CDynString((kRun + "/" + c.file).c_str()));
@@ -70,8 +74,8 @@ TEST(RunDirectoryTest, OptionFilesDeclareTheOptionsTheEngineActsOn) {
                       static_cast<std::int32_t>(i))
                 << c.file << " " << c.addresses[i];
         }
-        // Defaults: no marker, masculine author, indirect audience, and the
-        // direction's address ("tu" in French).
+        // Defaults: no marker, masculine author, indirect audience, the
+        // file's address.
         const CDynUIntArray& defaults = options.GetDefaults();
         ASSERT_EQ(defaults.GetCount(), 4u);
         EXPECT_EQ(defaults.GetAt(0), 0u);

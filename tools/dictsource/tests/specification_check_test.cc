@@ -40,6 +40,7 @@ TEST(SpecificationCheckTest, TakesWhatTheSenseCanCarryInEitherLanguage) {
         {"+Separable+AlwaysSeparated", kPosVerb, kLangSpanish, kLangEnglish, ""},
         {"+Separable=auf", kPosVerb, kLangGerman, kLangEnglish, ""},
         {"+Estar", kPosAdjective, kLangEnglish, kLangSpanish, ""},
+        {"+Surface+Feminine", kPosNoun, kLangSpanish, kLangEnglish, ""},
         {"+GerNounPl=2", kPosNoun, kLangGerman, kLangEnglish, ""},
         {"+GerNounPl=0", kPosNoun, kLangEnglish, kLangGerman, ""},
         {"+Suffix", kPosNoun, kLangGerman, kLangFrench, ""},
@@ -77,6 +78,8 @@ TEST(SpecificationCheckTest, NamesTheSpecificationAndItsFault) {
          "+Estar: no Adjective of French or English carries it"},
         {"+Estar", kPosNoun, kLangEnglish, kLangSpanish,
          "+Estar: no Noun of English or Spanish carries it"},
+        {"+Surface", kPosNoun, kLangFrench, kLangEnglish,
+         "+Surface: no Noun of French or English carries it"},
         // Values.
         {"+Feminine=2", kPosNoun, kLangSpanish, kLangEnglish, "+Feminine=2: takes no value"},
         {"+TPofS=Nuon", kPosAdjective, kLangSpanish, kLangEnglish,

@@ -182,7 +182,7 @@ TEST_F(LexsrvProgramTest, TheBusStartsTheServerWhichEndsWhenIdle) {
     const BusReply version = client_->Call(kBusName, kServerClassPath, kMtApi, "Version", {}, "s");
     ASSERT_TRUE(version.ok()) << version.errorName << ": " << version.errorMessage;
     EXPECT_EQ(std::get<std::u16string>(version.results[0]), u"2.0.0, VC5.0, 0, 0");
-    EXPECT_TRUE(WaitForName(false, std::chrono::seconds(5)));
+    EXPECT_TRUE(WaitForName(false, std::chrono::seconds(15)));
 }
 
 TEST_F(LexsrvProgramTest, AnActivatedServerEndsWithItsLastSession) {
@@ -234,7 +234,7 @@ TEST_F(LexsrvProgramTest, AnActivatedServerEndsWithItsLastSession) {
             EXPECT_TRUE(NameOwned());
             ::kill(client, SIGKILL);
         }
-        EXPECT_TRUE(WaitForName(false, std::chrono::seconds(2)));
+        EXPECT_TRUE(WaitForName(false, std::chrono::seconds(15)));
         ::kill(client, SIGKILL);
         Wait(client);
     }

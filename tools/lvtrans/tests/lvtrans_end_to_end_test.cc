@@ -86,10 +86,9 @@ TEST_F(LvtransEndToEnd, TranslatesTheGoldenSentences) {
         const char* to;
         const char* file;
     } directions[] = {
-        {"en", "es", "golden.en-es.tsv"},
-        {"es", "en", "golden.es-en.tsv"},
-        {"en", "fr", "golden.en-fr.tsv"},
-        {"fr", "en", "golden.fr-en.tsv"},
+        {"en", "es", "golden.en-es.tsv"}, {"es", "en", "golden.es-en.tsv"},
+        {"en", "fr", "golden.en-fr.tsv"}, {"fr", "en", "golden.fr-en.tsv"},
+        {"en", "de", "golden.en-de.tsv"}, {"de", "en", "golden.de-en.tsv"},
     };
     for (const auto& direction : directions) {
         SCOPED_TRACE(direction.file);
@@ -118,6 +117,48 @@ TEST_F(LvtransEndToEnd, TranslatesTheGoldenSentences) {
             have.clear();
             std::getline(got, have);
             EXPECT_EQ(have, want) << line;
+        }
+    }
+}
+
+// "you" as the option "Address" says: "tú" by default, "usted", "vosotros"
+// or "ustedes" on request, with the verb's person, the clitics and "your"
+// to match. address.en-es.tsv holds a line of English and its Spanish
+// under each value, its first line naming the values.
+TEST_F(LvtransEndToEnd, SpeaksToWhomTheAddressOptionSays) {
+    std::istringstream lines(
+        ReadAll(std::string(LV_SOURCE_DIR) + "/data/samples/address.en-es.tsv"));
+    std::vector<std::vector<std::string>> rows;
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::vector<std::string> fields;
+        std::istringstream fieldStream(line);
+        std::string field;
+        while (std::getline(fieldStream, field, '\t')) {
+            fields.push_back(field);
+        }
+        ASSERT_EQ(fields.size(), 5u) << line;
+        rows.push_back(fields);
+    }
+    ASSERT_GT(rows.size(), 1u);
+    std::string source;
+    for (std::size_t row = 1; row < rows.size(); ++row) {
+        source += rows[row][0] + "\n";
+    }
+    const std::string input = Input(source);
+    for (std::size_t column = 1; column < rows[0].size(); ++column) {
+        const std::string& address = rows[0][column];
+        SCOPED_TRACE(address);
+        std::string expected;
+        for (std::size_t row = 1; row < rows.size(); ++row) {
+            expected += rows[row][column] + "\n";
+        }
+        EXPECT_EQ(Run({"--from", "en", "--to", "es", "--option", "Address=" + address, input}), 0)
+            << errors_;
+        EXPECT_EQ(output_, expected);
+        if (column == 1) {
+            EXPECT_EQ(Run({"--from", "en", "--to", "es", input}), 0) << errors_;
+            EXPECT_EQ(output_, expected) << "\"" << address << "\" is the default";
         }
     }
 }
@@ -210,7 +251,7 @@ TEST_F(LvtransEndToEnd, PrintsTheUsageAndTheVersion) {
 TEST_F(LvtransEndToEnd, ListsTheDirectionsThatCanTranslate) {
     EXPECT_EQ(Run({"--list"}), 0) << errors_;
     EXPECT_EQ(output_, "0 English -> Spanish\n1 Spanish -> English\n2 English -> French\n"
-                       "3 French -> English\n");
+                       "3 French -> English\n4 English -> German\n5 German -> English\n");
     EXPECT_EQ(errors_, "");
 }
 
@@ -242,6 +283,35 @@ TEST_F(LvtransEndToEnd, AddressesTheReaderAsTheOptionSays) {
                        "ais?\nOuvrez la porte.\nJe vous vois.\n");
 }
 
+// English to German says "du" by default, "Sie" with "Address=Formal" and
+// "ihr" with "Address=Familiar Plural", the verb agreeing with each.
+TEST_F(LvtransEndToEnd, AddressesTheGermanReaderAsTheOptionSays) {
+    const std::string input = Input("You work in the city.\n");
+    const struct {
+        const char* address;
+        const char* german;
+    } cases[] = {
+        {"Address=Familiar", "Du arbeitest in der Stadt.\n"},
+        {"Address=Formal", "Sie arbeiten in der Stadt.\n"},
+        {"Address=Familiar Plural", "Ihr arbeitet in der Stadt.\n"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Run({"--from", "en", "--to", "de", "--option", c.address, input}), 0) << errors_;
+        EXPECT_EQ(output_, c.german) << c.address;
+    }
+}
+
+// A German compound that GEGEN does not hold, whose parts it holds, is
+// translated part by part and not marked as unfound.
+TEST_F(LvtransEndToEnd, TranslatesAGermanCompoundPartByPart) {
+    const std::string input = Input("Die Haust\xC3\xBCr ist offen.\n");
+    EXPECT_EQ(Run({"--from", "de", "--to", "en", "--option", "Unfound Word Marker=[]", input}), 0)
+        << errors_;
+    EXPECT_EQ(output_.find('['), std::string::npos) << output_;
+    EXPECT_NE(output_.find("house"), std::string::npos) << output_;
+    EXPECT_NE(output_.find("door is open."), std::string::npos) << output_;
+}
+
 TEST_F(LvtransEndToEnd, ADirectionWithoutItsRuleBaseNamesTheFileOnce) {
     // The shipped data without the Spanish-English rule base, beside a copy
     // of the program: the engine's home is its program's directory.
@@ -269,9 +339,10 @@ TEST_F(LvtransEndToEnd, ADirectionWithoutItsRuleBaseNamesTheFileOnce) {
 
 TEST_F(LvtransEndToEnd, RefusesWhatIsNotInstalled) {
     const std::string input = Input("The cat sleeps.\n");
-    EXPECT_NE(Run({"--from", "en", "--to", "de", input}), 0);
+    EXPECT_NE(Run({"--from", "en", "--to", "it", input}), 0);
     EXPECT_NE(errors_.find("installed directions:\n0 English -> Spanish\n1 Spanish -> English\n"
-                           "2 English -> French\n3 French -> English\n"),
+                           "2 English -> French\n3 French -> English\n"
+                           "4 English -> German\n5 German -> English\n"),
               std::string::npos)
         << errors_;
     EXPECT_NE(Run({"--from", "en", "--to", "es", "--option", "Colour=red", input}), 0);

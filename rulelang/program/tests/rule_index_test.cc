@@ -1,0 +1,233 @@
+// The rule index of a loaded traversal program: its rules, the first test
+// of each alternative, which alternatives screening asks, the numbers of
+// the tests inside alternatives; and the layouts it refuses.
+
+#include "rulelang/program/rule_index.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "model/attr_operand.h"
+#include "rulelang/program/tests/rule_assembler.h"
+#include "rulelang/vocabulary/grammar_codes.h"
+
+namespace {
+
+using Instruction = RuleAssembler::Instruction;
+using Path = RuleAssembler::Path;
+using Label = RuleAssembler::Label;
+
+constexpr std::int32_t kNoun = 1;
+constexpr std::int32_t kVerb = 3;
+constexpr std::int32_t kAdjective = 4;
+
+// IsAttr of the part of speech at the node of `step` (1 the current node).
+Instruction IsA(std::int32_t partOfSpeech, std::uint8_t step = 1) {
+    return {"IsAttr", {Path{{step}}, 0, kAttrOperandPartOfSpeech, 0, partOfSpeech}};
+}
+Instruction IsNot(std::int32_t partOfSpeech) {
+    return {"NotIsAttr", {Path{{1}}, 0, kAttrOperandPartOfSpeech, 0, partOfSpeech}};
+}
+Instruction NodeType(std::int32_t type, std::uint8_t step = 1) {
+    return {"GroupNode", {Path{{step}}, 0, type}};
+}
+const Instruction kProduction = {"SetNodeRack", {Path{{1}}, 0}};
+
+CRuleIndex Indexed(const RuleAssembler& code, std::uint8_t kind = kRulesetTopTraverse,
+                   std::uint16_t loopStart = 0) {
+    CRuleProgram program;
+    EXPECT_TRUE(program.Load(code.Image(kind, "r", loopStart)));
+    return program.Index();
+}
+
+// Alternatives of rule `n` of `index`: for each, its first test's number
+// ("-" for none).
+std::vector<std::string> FirstTests(const CRuleIndex& index, std::int32_t n) {
+    std::vector<std::string> tests;
+    const CRuleIndex::Rule* rule = index.RuleAt(n);
+    for (std::uint32_t i = 0; rule != nullptr && i < rule->alternative_count; ++i) {
+        const std::uint16_t test = index.AlternativeAt(rule->first_alternative + i).test;
+        tests.push_back(test == CRuleIndex::kNoTest ? "-" : std::to_string(test));
+    }
+    return tests;
+}
+
+// The alternatives of rule `n` that screening asks, by their place in the
+// rule.
+std::vector<std::uint32_t> Screens(const CRuleIndex& index, std::int32_t n) {
+    std::vector<std::uint32_t> screens;
+    const CRuleIndex::Rule* rule = index.RuleAt(n);
+    for (std::uint32_t i = 0; i < rule->screen_count; ++i) {
+        screens.push_back(index.ScreenAt(rule->first_screen + i) - rule->first_alternative);
+    }
+    return screens;
+}
+
+TEST(RuleIndexTest, NumbersFirstTestsAndAsksEachOfARuleOnce) {
+    RuleAssembler code;
+    const std::int32_t hidden = code.Value(CAttrValue(1));
+    // An optional first node: the alternatives with and without it.
+    code.Rule(0, {{IsA(kAdjective), IsA(kNoun, 2)}, {IsA(kNoun)}}, {kProduction});
+    // Alternatives that start alike; an attribute's value among the tests.
+    code.Rule(1,
+              {{IsA(kNoun), NodeType(kNodeNounPhrase, 2)},
+               {IsA(kVerb)},
+               {IsA(kNoun),
+                {"PushSynthAttr", {Path{{1}}, 0, 7}},
+                {"PushConstant", {hidden}},
+                {"CompareEqual", {}},
+                IsA(kVerb, 2)}},
+              {kProduction});
+    // A pattern of optional nodes only: an alternative without tests; and
+    // one starting with a global's test, which is not asked ahead.
+    code.Rule(2, {{IsA(kVerb)}, {}, {{"GlobalEqual", {0, hidden}}}}, {kProduction});
+    // A negated first test.
+    code.Rule(3, {{IsNot(kNoun), IsA(kVerb)}}, {kProduction});
+    code.Emit("Return");
+    const CRuleIndex index = Indexed(code);
+
+    ASSERT_EQ(index.RuleCount(), 4u);
+    EXPECT_EQ(FirstTests(index, 0), (std::vector<std::string>{"0", "1"}));
+    EXPECT_EQ(FirstTests(index, 1), (std::vector<std::string>{"1", "2", "1"}));
+    EXPECT_EQ(FirstTests(index, 2), (std::vector<std::string>{"2", "-", "-"}));
+    EXPECT_EQ(FirstTests(index, 3), (std::vector<std::string>{"3"}));
+    EXPECT_EQ(Screens(index, 1), (std::vector<std::uint32_t>{0, 1}))
+        << "the third starts as the first";
+    EXPECT_EQ(Screens(index, 2), (std::vector<std::uint32_t>{0, 1, 2}));
+    EXPECT_EQ(index.RuleAt(0)->test_mask, 0b11u);
+    EXPECT_EQ(index.RuleAt(1)->test_mask, 0b110u);
+    EXPECT_EQ(index.RuleAt(2)->test_mask, 0u) << "an alternative without a test to ask";
+    EXPECT_EQ(index.RuleAt(3)->test_mask, 0b1000u);
+    EXPECT_EQ(index.RuleAt(4), nullptr);
+    EXPECT_EQ(index.RuleAt(-1), nullptr);
+
+    // The tests after the first ones: "2.IsAttr Noun", "2.NodeType
+    // NounPhrase", the attribute compared with a constant (three
+    // instructions), "2.IsAttr Verb" (twice) and the same "1.IsAttr Verb" as
+    // rule 1 starts with.
+    EXPECT_EQ(index.TestCount(), 8u);
+    const CRuleIndex::Alternative& synth =
+        index.AlternativeAt(index.RuleAt(1)->first_alternative + 2);
+    EXPECT_EQ(index.TestAt(synth.after_test), 6u);
+    EXPECT_EQ(index.TestLength(6), 7u + 3u + 1u) << "PushSynthAttr, PushConstant, CompareEqual";
+    EXPECT_EQ(index.OperandOf(6), nullptr);
+    ASSERT_NE(index.OperandOf(1), nullptr);
+    EXPECT_EQ(index.OperandOf(1)->GetPartOfSpeech(), kNoun);
+    const CRuleIndex::Rule& first = *index.RuleAt(0);
+    const CRuleIndex::Alternative& noun = index.AlternativeAt(first.first_alternative + 1);
+    EXPECT_EQ(index.TestAt(noun.start), 1u);
+    EXPECT_EQ(index.TestLength(1), 11u);
+    EXPECT_EQ(noun.after_test, noun.start + 11u + 3u);
+    EXPECT_EQ(index.TestAt(noun.start + 1), CRuleIndex::kNoTest) << "not an instruction's start";
+    const CRuleIndex::Alternative& adjective = index.AlternativeAt(first.first_alternative);
+    EXPECT_EQ(index.TestAt(adjective.after_test), 4u) << "2.IsAttr Noun";
+    EXPECT_EQ(index.TestAt(index.AlternativeAt(index.RuleAt(3)->first_alternative).after_test), 2u)
+        << "1.IsAttr Verb, numbered as rule 1 starts with it";
+}
+
+// Rule 0 with one alternative and no tests, in the compiler's layout but
+// for the rule number that PushRuleAllowed carries and the RuleSucceed that
+// ends the production, and the Return.
+void RuleWithoutTests(RuleAssembler& code, std::int32_t allowed, bool succeeds) {
+    code.Emit("BeginRule", {0});
+    code.Emit("PushRuleAllowed", {allowed});
+    code.Emit("JumpIfFalse", {Label{"end"}});
+    code.Emit("Jump", {Label{"production"}});
+    code.Emit("Jump", {Label{"end"}});
+    code.Place("production");
+    code.Emit(kProduction.name, kProduction.operands);
+    if (succeeds) {
+        code.Emit("RuleSucceed");
+    }
+    code.Place("end");
+    code.Emit("Return");
+}
+
+TEST(RuleIndexTest, OtherLayoutsLeaveTheIndexEmpty) {
+    RuleAssembler sound;
+    sound.Rule(0, {{IsA(kNoun)}}, {kProduction});
+    sound.Rule(1, {{IsA(kVerb)}, {IsA(kAdjective)}}, {kProduction});
+    sound.Emit("Return");
+    EXPECT_FALSE(Indexed(sound).IsEmpty());
+    EXPECT_FALSE(Indexed(sound, kRulesetDepthTraverse).IsEmpty());
+    EXPECT_FALSE(Indexed(sound, kRulesetRightReduce).IsEmpty());
+    EXPECT_TRUE(Indexed(sound, kRulesetProcedure).IsEmpty());
+    EXPECT_TRUE(Indexed(sound, kRulesetVerbFrame).IsEmpty());
+    EXPECT_TRUE(Indexed(sound, kRulesetTopTraverse, 3).IsEmpty()) << "a loop start inside a rule";
+    EXPECT_TRUE(sound.Program(kRulesetTopTraverse, "r")->Index().IsEmpty()) << "not loaded";
+
+    struct Row {
+        const char* what;
+        void (*write)(RuleAssembler& code);
+    };
+    const Row rows[] = {
+        {"no Return after the rules",
+         [](RuleAssembler& code) { code.Rule(0, {{IsA(kNoun)}}, {kProduction}); }},
+        {"bytes after the Return",
+         [](RuleAssembler& code) {
+             code.Rule(0, {{IsA(kNoun)}}, {kProduction});
+             code.Emit("Return");
+             code.Emit("Return");
+         }},
+        {"rules numbered out of order",
+         [](RuleAssembler& code) {
+             code.Rule(1, {{IsA(kNoun)}}, {kProduction});
+             code.Emit("Return");
+         }},
+        {"an action among the tests",
+         [](RuleAssembler& code) {
+             code.Rule(0, {{IsA(kNoun), kProduction}}, {kProduction});
+             code.Emit("Return");
+         }},
+        {"a production that jumps out of its rule",
+         [](RuleAssembler& code) {
+             code.Rule(0, {{IsA(kNoun)}}, {{"Jump", {Label{"out"}}}});
+             code.Place("out");
+             code.Emit("Return");
+         }},
+        {"a production that does not end in RuleSucceed",
+         [](RuleAssembler& code) { RuleWithoutTests(code, 0, false); }},
+        {"a test that jumps past the next alternative",
+         [](RuleAssembler& code) {
+             code.Emit("BeginRule", {0});
+             code.Emit(IsA(kNoun).name, IsA(kNoun).operands);
+             code.Emit("JumpIfFalse", {Label{"end"}});
+             code.Emit("PushRuleAllowed", {0});
+             code.Emit("JumpIfFalse", {Label{"end"}});
+             code.Emit("Jump", {Label{"production"}});
+             code.Emit("Jump", {Label{"end"}});
+             code.Place("production");
+             code.Emit("RuleSucceed");
+             code.Place("end");
+             code.Emit("Return");
+         }},
+        {"a rule allowed by another's number",
+         [](RuleAssembler& code) { RuleWithoutTests(code, 1, true); }},
+        {"a rule that ends beyond the code",
+         [](RuleAssembler& code) {
+             code.Emit("BeginRule", {0});
+             code.Emit("PushRuleAllowed", {0});
+             code.Emit("JumpIfFalse", {60000});
+             code.Emit("Jump", {Label{"production"}});
+             code.Emit("Jump", {60000});
+             code.Place("production");
+             code.Emit("RuleSucceed");
+             code.Emit("Return");
+         }},
+        {"a value left on the stack",
+         [](RuleAssembler& code) {
+             code.Rule(0, {{{"PushConstant", {0}}, IsA(kNoun)}}, {kProduction});
+             code.Emit("Return");
+         }},
+    };
+    for (const Row& row : rows) {
+        RuleAssembler code;
+        row.write(code);
+        EXPECT_TRUE(Indexed(code).IsEmpty()) << row.what;
+    }
+}
+
+} // namespace

@@ -1,0 +1,129 @@
+// Rules passed over by their first tests (CRuleMachine::ScreenRules). The
+// rule index guarantees the compiler's layout: the alternatives of a rule
+// follow one another, each one's failing tests jump to the next, and the
+// last one's to the Jump to the rule's end; a test pushes its answer, which
+// the JumpIfFalse after it pops. Going straight to where that code would
+// have gone leaves the stack, the rule counters and the tree as the code
+// would have left them.
+
+#include "model/access_path.h"
+#include "rulelang/program/opcode_table.h"
+#include "rules/rule_machine.h"
+
+namespace {
+
+// The tests that follow the access path's node path from the node at their
+// own path (CodeTest in rule_machine_tree.cc).
+bool FollowsAccessPath(std::uint8_t opcode) {
+    return opcode == kOpGroupNode || opcode == kOpNotGroupNode || opcode == kOpPunctNode ||
+           opcode == kOpNotPunctNode;
+}
+
+} // namespace
+
+std::int32_t CRuleMachine::ScreenRules(std::int32_t number) {
+    const CRuleIndex::Rule* rule = index->RuleAt(number);
+    if (rule == nullptr || rule->begin + 3u != pc) {
+        return 0;
+    }
+    // The alternative whose first test is the last one the code would have
+    // run, when it is still to give the working node.
+    const CRuleIndex::Alternative* looked = nullptr;
+    for (;;) {
+        current_rule = number;
+        // Where the code goes on: the end of the rule when it is passed over.
+        std::uint32_t next = rule->end;
+        // Each alternative of a rule before the first allowed would fail a
+        // test or find the rule not allowed.
+        const bool allowed = number >= first_allowed_rule;
+        // A rule whose first tests have all failed needs no look at its
+        // alternatives.
+        const bool failed = rule->test_mask != 0 && AllFail(rule->test_mask);
+        for (std::uint32_t i = 0; allowed && !failed && i < rule->screen_count; ++i) {
+            const std::uint16_t at = index->ScreenAt(rule->first_screen + i);
+            const CRuleIndex::Alternative& alternative = index->AlternativeAt(at);
+            if (alternative.test == CRuleIndex::kNoTest) {
+                next = alternative.start;
+                if (at != rule->first_alternative) {
+                    looked = &index->AlternativeAt(at - 1u);
+                }
+                break;
+            }
+            bool holds = false;
+            if (!Recall(alternative.test, holds)) {
+                const std::int32_t result = Ask(alternative, holds);
+                if (result != 0) {
+                    return result;
+                }
+            }
+            if (holds) {
+                next = alternative.after_test;
+                looked = &alternative;
+                break;
+            }
+        }
+        if (next == rule->end && allowed && rule->alternative_count != 0) {
+            looked = &index->AlternativeAt(rule->first_alternative + rule->alternative_count - 1u);
+        }
+        pc = next;
+        const CRuleIndex::Rule* following = index->RuleAt(number + 1);
+        if (next != rule->end || following == nullptr) {
+            break;
+        }
+        // Passed over: the next rule begins here; its BeginRule is taken as
+        // read.
+        rule = following;
+        pc = rule->begin + 3u;
+        ++number;
+    }
+    if (looked != nullptr) {
+        LookAt(looked->test, looked->start);
+    }
+    return 0;
+}
+
+std::int32_t CRuleMachine::Ask(const CRuleIndex::Alternative& alternative, bool& holds) {
+    const std::uint32_t resume = pc;
+    pc = alternative.start + 1u;
+    asking_ = true;
+    const std::int32_t result = RuleOpHandlers()[code[alternative.start]](*this);
+    asking_ = false;
+    if (result != 0) {
+        return result;
+    }
+    if (!PopTruth(holds)) {
+        return Fault();
+    }
+    pc = resume;
+    return 0;
+}
+
+CNodeRef CRuleMachine::TestedNode(std::uint32_t testPc) {
+    const std::uint32_t resume = pc;
+    pc = testPc + 1;
+    PathSteps path;
+    std::uint16_t access = 0;
+    CNodeRef node;
+    if (ReadPath(path)) {
+        node = NodeAt(path);
+        if (FollowsAccessPath(code[testPc]) && ReadIndex(access)) {
+            const CNodePathRef& nodePath = AccessPath(access).GetNodePath();
+            if (nodePath.GetStepCount() != 0) {
+                node = node.Resolve(nodePath);
+            }
+        }
+    }
+    pc = resume;
+    return node;
+}
+
+std::int32_t CRuleMachine::Compare() {
+    // The index has found both instructions inside the code.
+    for (int i = 0; i < 2; ++i) {
+        const std::int32_t result = RuleOpHandlers()[code[pc++]](*this);
+        if (result != 0) {
+            return result;
+        }
+    }
+    return 0;
+}

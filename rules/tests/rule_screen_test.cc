@@ -1,0 +1,98 @@
+// Rules passed over by their first tests: a program in the compiler's
+// layout gives the same tree and the same reports whether the interpreter
+// screens its rules (a translation) or runs every instruction (a debugging
+// run, which never screens), for the traversals that go left to right; rules
+// that must not be passed over are not.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "model/attr_operand.h"
+#include "rules/tests/rule_test_support.h"
+
+namespace {
+
+using Instruction = RuleAssembler::Instruction;
+using Path = RuleAssembler::Path;
+
+Instruction IsA(std::int32_t partOfSpeech, std::uint8_t step = 1) {
+    return {"IsAttr", {Path{{step}}, 0, kAttrOperandPartOfSpeech, 0, partOfSpeech}};
+}
+Instruction Mark(char mark) {
+    return {"AddPunctuation", {static_cast<std::int32_t>(mark)}};
+}
+
+class RuleScreenTest : public RuleRunTest {
+protected:
+    void SetUp() override {
+        FakeWordAnalyzer& words = build_.Words();
+        words.AddWord("big", {{"grande", kPosAdjective}});
+        words.AddWord("dog", {{"perro", kPosNoun}});
+        words.AddWord("barks", {{"ladrar", kPosVerb}});
+    }
+
+    // big dog barks NounPhrase(dog) big
+    CNodeRef Sentence() {
+        return build_.Root({build_.Word("big"), build_.Word("dog"), build_.Word("barks"),
+                            build_.NounPhrase("dog"), build_.Word("big")});
+    }
+
+    struct Outcome {
+        std::string shape;
+        std::size_t reports;
+    };
+
+    // Runs ruleset "r" over a fresh sentence in `runMode`.
+    Outcome Run(std::uint8_t runMode) {
+        ReportedMessages::Texts().clear();
+        const CNodeRef root = Sentence();
+        CRuleSessionRef session = Started("r", root, false, runMode);
+        EXPECT_EQ(session.GetSession()->Run(CRuleSession::kStepRun), CRuleSession::kEnded);
+        EXPECT_EQ(session.GetSession()->GetStatus(), 0);
+        return {Shape(root), ReportedMessages::Texts().size()};
+    }
+};
+
+TEST_F(RuleScreenTest, ScreenedRulesDoWhatEveryInstructionDoes) {
+    RuleAssembler code;
+    const std::int32_t one = code.Value(CAttrValue(1));
+    // An optional first node: "[IsAttr Adjective] <IsAttr Noun>".
+    code.Rule(0, {{IsA(kPosAdjective), IsA(kPosNoun, 2)}, {IsA(kPosNoun)}}, {Mark(',')});
+    // A negated first test.
+    code.Rule(
+        1, {{{"NotIsAttr", {Path{{1}}, 0, kAttrOperandPartOfSpeech, 0, kPosNoun}}, IsA(kPosVerb)}},
+        {Mark(';')});
+    // Optional nodes only: an alternative without tests matches every
+    // node, punctuation included; it reports once a node.
+    code.Rule(2, {{IsA(kPosVerb)}, {}}, {{"PushConstant", {one}}, {"SetGlobal", {0}}});
+    // A rule that no word matches, and a group that it does.
+    code.Rule(3, {{{"GroupNode", {Path{{1}}, 0, kNodeNounPhrase}}}}, {Mark('!')});
+    // First tests that earlier rules asked already at the node; a second
+    // node's test, asked again by the third alternative.
+    code.Rule(4, {{IsA(kPosVerb), IsA(kPosNoun, 2)}, {IsA(kPosNoun)}, {IsA(kPosVerb)}},
+              {Mark('?')});
+    // A first test of a global, which is never asked ahead.
+    code.Rule(5, {{{"GlobalEqual", {0, one}}}, {IsA(kPosAdjective)}}, {Mark(':')});
+    code.Emit("Return");
+    CRuleProgram program;
+    ASSERT_TRUE(program.Load(code.Image(kRulesetTopTraverse, "r")));
+    ASSERT_FALSE(program.Index().IsEmpty()) << "the program is laid out for screening";
+
+    for (const std::uint8_t kind : {kRulesetTopTraverse, kRulesetDepthTraverse}) {
+        Put("r", code, kind);
+        rules_.RaiseChangeCount();
+        const Outcome screened = Run(CRuleSession::kRunTranslate);
+        const Outcome debugged = Run(CRuleSession::kRunDebug);
+        EXPECT_EQ(screened.shape, debugged.shape) << "kind " << int{kind};
+        EXPECT_EQ(screened.reports, debugged.reports) << "kind " << int{kind};
+        if (kind == kRulesetTopTraverse) {
+            EXPECT_EQ(screened.shape, "Root(big : , dog ? , barks ? ; NounPhrase(dog) ! big :)");
+            EXPECT_EQ(screened.reports, 13u) << "once at each of the 13 nodes it visits";
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "tools/dictsource/dictionary_source.h"
+
+// A headword of several words ("a través de", "ice cream") is never met as
+// one token of text: the engine joins the words of a sentence into a phrase
+// only from a phrase reading, a sense of one of its words that carries the
+// phrase's pattern (the source's phrase field). AddPhraseSenses gives each
+// sense of such a headword that reading: a sense of the headword's key word
+// with the same part of speech, translation and specifications, tag 255 (a
+// phrase has no forms of its own) and the headword's text as its pattern,
+// after the key word's own senses; a key word that is no headword becomes
+// one. The key word is the phrase's longest word, the last of equally long
+// ones, being the word most rarely met outside it: every occurrence of the
+// key word puts the phrase among the sentence's candidates.
+//
+// Left as they are: verbs (the engine makes no phrase reading of a verb),
+// senses with a phrase pattern of their own, and headwords with a mark that
+// a pattern reserves or an abbreviation's full stop ("p. ej.").
+void AddPhraseSenses(DictionarySource& source);
