@@ -48,6 +48,9 @@ struct Direction {
             return "Die schwarze Katze schl\xC3\xA4"
                    "ft im kleinen Haus.\n";
         }
+        if (from == "it") {
+            return "Il gatto nero dorme nella piccola casa.\n";
+        }
         if (from == "es") {
             return "El gato negro duerme en la casa peque\xC3\xB1"
                    "a.\n";

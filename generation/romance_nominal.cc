@@ -1,5 +1,7 @@
 #include "generation/romance_forms.h"
 
+#include <cctype>
+
 #include "generation/generation_steps.h"
 #include "generation/nominal_group.h"
 #include "model/attr_operand.h"
@@ -82,6 +84,42 @@ std::uint8_t NominalForm(const RomanceLanguage& language, const CEntryRef& entry
     }
 }
 
+// The noun whose first letters an agreeing word's form depends on: the
+// primary of the noun phrase it agrees with, or the word agreed with.
+CDynString AgreedNounRoot(const CNodeRef& agreement) {
+    const CNodeRef primary = agreement.GetPrimaryRef();
+    const CTransEntryRef entry = TargetEntry(primary.IsEmpty() ? agreement : primary);
+    return entry.IsEmpty() ? CDynString() : entry.GetRoot();
+}
+
+// Whether a noun begins with the letters that take the full form of a
+// word before it, not its short form: "s" and a consonant, "z", "gn",
+// "ps", "x" and "y" ("un bello zaino", "un buono studente").
+bool TakesTheFullForm(const CDynString& noun) {
+    if (noun.GetLength() < 2) {
+        return false;
+    }
+    const auto lower = [&](std::uint32_t i) {
+        return static_cast<char>(std::tolower(static_cast<unsigned char>(noun.CharAt(i))));
+    };
+    const char first = lower(0);
+    const char second = lower(1);
+    const bool vowel = second == 'a' || second == 'e' || second == 'i' || second == 'o' ||
+                       second == 'u' || static_cast<unsigned char>(noun.CharAt(1)) >= 0x80;
+    return (first == 's' && !vowel) || first == 'z' || first == 'x' || first == 'y' ||
+           (first == 'g' && second == 'n') || (first == 'p' && second == 's');
+}
+
+// The short form (the fifth form: "bel", "buon") that the rules ask of a
+// word before its noun, or the full masculine singular where the noun's
+// first letters want it.
+CDynString ShortForm(const CInflectorRef& inflector, const CDynString& text, const CEntryRef& entry,
+                     const CNodeRef& agreement) {
+    const std::uint8_t form = TakesTheFullForm(AgreedNounRoot(agreement)) ? 1 : kFifthCaseForm;
+    bool ok = false;
+    return GenerateWordForm(inflector, text, entry, kNominalGroup, form, ok);
+}
+
 } // namespace
 
 CDynString InflectNominalWord(const CInflectorRef& inflector, const RomanceLanguage& language,
@@ -98,8 +136,16 @@ CDynString InflectNominalWord(const CInflectorRef& inflector, const RomanceLangu
 void InflectNominalGroup(const CInflectorRef& inflector, const RomanceLanguage& language,
                          const CNodeRef& node, const CNodeRef& base, const CWordAnalyzer* analyzer,
                          const CWordAnalyzer* context, const NominalGroupStyle& style) {
+    // A word of its own in the fifth case agrees in its short form, which
+    // the rules ask for right before a masculine singular noun ("un bel
+    // giardino").
+    const bool shortForm = language.fifth_case_for_agreeing_words &&
+                           TargetNumber(node, kAttrCase) == kValueCaseFifthForm;
     InflectNominalGroupWith(
         [&](const CDynString& text, const CEntryRef& entry, const CNodeRef& agreement) {
+            if (shortForm && entry.GetPartOfSpeech() == kPosAdjective) {
+                return ShortForm(inflector, text, entry, agreement);
+            }
             return InflectNominalWord(inflector, language, text, entry, agreement);
         },
         node, base, analyzer, context, style);

@@ -83,6 +83,30 @@ TEST_F(ItalianFormsTest, TheVerbGroupInRealForms) {
               "sta + parlando");
 }
 
+// "bello" and "buono" in the fifth case before their noun: the short form
+// before a plain consonant or a vowel, the full one before "s" and a
+// consonant or "z".
+TEST_F(ItalianFormsTest, ShortFormsBeforeTheNoun) {
+    const struct {
+        const char* adjective;
+        std::uint8_t tag;
+        const char* noun;
+        const char* result;
+    } cases[] = {
+        {"bello", 8, "giardino", "bel"}, {"buono", 9, "libro", "buon"},
+        {"buono", 9, "amico", "buon"},   {"bello", 8, "studente", "bello"},
+        {"buono", 9, "zio", "buono"},
+    };
+    for (const auto& c : cases) {
+        const CNodeRef noun = Word(c.noun, kPosNoun, 1, {});
+        const CNodeRef adjective =
+            Word(c.adjective, kPosAdjective, c.tag,
+                 {{kAttrCase, kValueCaseFifthForm}, {kAttrAgreeWith, root_.SetNodeRefAttr(noun)}});
+        EXPECT_EQ(Nominal(adjective, nullptr), c.result) << c.adjective << " " << c.noun;
+    }
+    EXPECT_EQ(Nominal(Word("bello", kPosAdjective, 8, {}), nullptr), "bello");
+}
+
 TEST_F(ItalianFormsTest, NominalWordsAndLabels) {
     EXPECT_EQ(Nominal(Word("libro", kPosNoun, 1, {{kAttrNumber, kValueNumPlural}}), nullptr),
               "libri");

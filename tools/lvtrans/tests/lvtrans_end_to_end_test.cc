@@ -89,6 +89,7 @@ TEST_F(LvtransEndToEnd, TranslatesTheGoldenSentences) {
         {"en", "es", "golden.en-es.tsv"}, {"es", "en", "golden.es-en.tsv"},
         {"en", "fr", "golden.en-fr.tsv"}, {"fr", "en", "golden.fr-en.tsv"},
         {"en", "de", "golden.en-de.tsv"}, {"de", "en", "golden.de-en.tsv"},
+        {"en", "it", "golden.en-it.tsv"}, {"it", "en", "golden.it-en.tsv"},
     };
     for (const auto& direction : directions) {
         SCOPED_TRACE(direction.file);
@@ -251,7 +252,8 @@ TEST_F(LvtransEndToEnd, PrintsTheUsageAndTheVersion) {
 TEST_F(LvtransEndToEnd, ListsTheDirectionsThatCanTranslate) {
     EXPECT_EQ(Run({"--list"}), 0) << errors_;
     EXPECT_EQ(output_, "0 English -> Spanish\n1 Spanish -> English\n2 English -> French\n"
-                       "3 French -> English\n4 English -> German\n5 German -> English\n");
+                       "3 French -> English\n4 English -> Italian\n5 Italian -> English\n"
+                       "6 English -> German\n7 German -> English\n");
     EXPECT_EQ(errors_, "");
 }
 
@@ -339,10 +341,11 @@ TEST_F(LvtransEndToEnd, ADirectionWithoutItsRuleBaseNamesTheFileOnce) {
 
 TEST_F(LvtransEndToEnd, RefusesWhatIsNotInstalled) {
     const std::string input = Input("The cat sleeps.\n");
-    EXPECT_NE(Run({"--from", "en", "--to", "it", input}), 0);
+    EXPECT_NE(Run({"--from", "en", "--to", "pt", input}), 0);
     EXPECT_NE(errors_.find("installed directions:\n0 English -> Spanish\n1 Spanish -> English\n"
                            "2 English -> French\n3 French -> English\n"
-                           "4 English -> German\n5 German -> English\n"),
+                           "4 English -> Italian\n5 Italian -> English\n"
+                           "6 English -> German\n7 German -> English\n"),
               std::string::npos)
         << errors_;
     EXPECT_NE(Run({"--from", "en", "--to", "es", "--option", "Colour=red", input}), 0);
