@@ -356,3 +356,26 @@ bool CRuleFile::IsOpen() const {
 bool CRuleFile::IsModifiable() const {
     return group_table_ == nullptr || !(group_table_->GetPropertyValue(kModifiableProperty) == "0");
 }
+
+void CRuleFile::BeginLookUpSession() {
+    if (session_depth_++ != 0) {
+        return;
+    }
+    CIsamTable* table = keyed_table_.get();
+    if (table == nullptr || !table->IsOpen()) {
+        return;
+    }
+    if (table->LockFileForReading()) {
+        session_table_ = table;
+    }
+    table->SetStatus(0);
+}
+
+void CRuleFile::EndLookUpSession() {
+    if (session_depth_ == 0 || --session_depth_ != 0 || session_table_ == nullptr) {
+        return;
+    }
+    session_table_->UnlockFile();
+    session_table_->SetStatus(0);
+    session_table_ = nullptr;
+}
