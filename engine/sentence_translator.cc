@@ -11,6 +11,7 @@
 #include "engine/sentence_preparation.h"
 #include "engine/style_globals.h"
 #include "rules/open_rule_base.h"
+#include "rules/rule_look_up_session.h"
 #include "rules/rule_session.h"
 
 namespace {
@@ -75,9 +76,10 @@ void CSentenceTranslator::TranslateSentence(CEngineSession*, const CStringPairLi
     if (!IsReady()) {
         return;
     }
-    // The dictionaries of both sides read one committed state for the
-    // whole sentence, each in one read transaction rather than one per
-    // look-up.
+    // The dictionaries of both sides and the rule base read one committed
+    // state for the whole sentence, each in one read transaction rather
+    // than one per look-up.
+    const CRuleLookUpSession ruleLookUps(*rule_base_);
     std::optional<CLookUpSession> sourceLookUps;
     std::optional<CLookUpSession> targetLookUps;
     if (CDictionaryList* list = DictionaryListOf(&source_analyzer_)) {

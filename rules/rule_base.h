@@ -112,6 +112,14 @@ public:
     virtual bool IsModifiable() const = 0;
     // Only a layered rule base takes members: -1, nothing changes.
     virtual std::int32_t AddMember(CRuleBase* member);
+    // A look-up session (the engine holds one per sentence): inside it the
+    // reads of the rule base read one committed state of its files, in one
+    // read transaction per file rather than one per read. A write inside it
+    // commits as usual, and the session reads on from after that commit.
+    // Sessions nest: each Begin is ended by one End. A rule base without
+    // files holds nothing.
+    virtual void BeginLookUpSession() {}
+    virtual void EndLookUpSession() {}
 
     // A number given to each rule base when it is made, never given again
     // in the process: unlike its address, which a later rule base may get,

@@ -370,3 +370,15 @@ std::int32_t CRuleBaseList::RemoveRulesetKeys(const CDynString& ruleset) {
 CDynString CRuleBaseList::NewKey() {
     return Routed(LastMember(), CDynString(), [](CRuleBase& member) { return member.NewKey(); });
 }
+
+void CRuleBaseList::BeginLookUpSession() {
+    for (std::uint32_t i = 0; i < members_.GetCount(); ++i) {
+        members_.GetAt(i)->BeginLookUpSession();
+    }
+}
+
+void CRuleBaseList::EndLookUpSession() {
+    for (std::uint32_t i = members_.GetCount(); i-- > 0;) {
+        members_.GetAt(i)->EndLookUpSession();
+    }
+}

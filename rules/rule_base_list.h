@@ -121,6 +121,9 @@ public:
     // Appends `member`, which the list then owns: 0. When the array cannot
     // grow, 3000 (cleared again) and the list does not take the member.
     std::int32_t AddMember(CRuleBase* member) override;
+    // Every member's session.
+    void BeginLookUpSession() override;
+    void EndLookUpSession() override;
 
 private:
     // The member that takes a call routed by ruleset / by group; null for

@@ -27,14 +27,15 @@ void TakeStatus(CRuleBase& file, CIsamTable& table) {
 
 } // namespace
 
-CRuleFile::Frame::Frame(CRuleFile& file, CIsamTable* table) : file_(file), table_(table) {
+CRuleFile::Frame::Frame(CRuleFile& file, CIsamTable* table, Access access)
+    : file_(file), table_(table) {
     if (table_ == nullptr) {
         file_.SetError(TBL_RECNOTFOUND);
         return;
     }
     table_->SetStatus(0);
     if (table_->IsOpen()) {
-        locked_ = table_->LockFile();
+        locked_ = access == Access::kRead ? table_->LockFileForReading() : table_->LockFile();
         if (!locked_) {
             TakeStatus(file_, *table_);
             return;
@@ -285,7 +286,7 @@ CDynString CRuleFile::NextRuleGroup(const CDynString& group) {
 
 CDynString CRuleFile::FirstKeyOf(CIsamTable* table) {
     SetError(0);
-    Frame frame(*this, table);
+    Frame frame(*this, table, Frame::Access::kRead);
     if (!frame.Begun()) {
         return CDynString();
     }
@@ -295,7 +296,7 @@ CDynString CRuleFile::FirstKeyOf(CIsamTable* table) {
 
 CDynString CRuleFile::KeyAfter(CIsamTable* table, const CDynString& name) {
     SetError(0);
-    Frame frame(*this, table);
+    Frame frame(*this, table, Frame::Access::kRead);
     if (!frame.Begun()) {
         return CDynString();
     }
@@ -314,7 +315,7 @@ bool CRuleFile::RuleGroupExists(const CDynString& group) {
 
 bool CRuleFile::KeyExists(CIsamTable* table, const CDynString& name) {
     SetError(0);
-    Frame frame(*this, table);
+    Frame frame(*this, table, Frame::Access::kRead);
     if (!frame.Begun()) {
         return false;
     }
@@ -339,7 +340,7 @@ std::int32_t CRuleFile::DeleteRecordOf(CIsamTable* table, CTableRecord& record,
 
 bool CRuleFile::ReadRecordOf(CIsamTable* table, CTableRecord& record, const CDynString& name) {
     SetError(0);
-    Frame frame(*this, table);
+    Frame frame(*this, table, Frame::Access::kRead);
     return frame.Begun() && frame.Found(RuleFileKey(name)) && frame.Read(record);
 }
 
@@ -354,4 +355,27 @@ bool CRuleFile::IsOpen() const {
 
 bool CRuleFile::IsModifiable() const {
     return group_table_ == nullptr || !(group_table_->GetPropertyValue(kModifiableProperty) == "0");
+}
+
+void CRuleFile::BeginLookUpSession() {
+    if (session_depth_++ != 0) {
+        return;
+    }
+    CIsamTable* table = keyed_table_.get();
+    if (table == nullptr || !table->IsOpen()) {
+        return;
+    }
+    if (table->LockFileForReading()) {
+        session_table_ = table;
+    }
+    table->SetStatus(0);
+}
+
+void CRuleFile::EndLookUpSession() {
+    if (session_depth_ == 0 || --session_depth_ != 0 || session_table_ == nullptr) {
+        return;
+    }
+    session_table_->UnlockFile();
+    session_table_->SetStatus(0);
+    session_table_ = nullptr;
 }

@@ -191,6 +191,11 @@ public:
     bool IsOpen() const override;
     // False when the group table's "modifiable" property is "0".
     bool IsModifiable() const override;
+    // The session holds the file lock of the container for reading, through
+    // the keyed table; a session that cannot take it leaves each read to
+    // take its own and report what keeps it from reading.
+    void BeginLookUpSession() override;
+    void EndLookUpSession() override;
 
 private:
     class Frame;
@@ -268,4 +273,7 @@ private:
     CDynString compile_message_;
     std::int32_t compile_line_ = 0;
     std::int32_t change_count_ = 0;
+    std::int32_t session_depth_ = 0;
+    // The table whose file lock the open session holds, or null.
+    CIsamTable* session_table_ = nullptr;
 };

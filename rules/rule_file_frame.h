@@ -10,16 +10,20 @@
 #include "rules/rule_file.h"
 #include "rules/rule_table_key.h"
 
-// Locks the table's files for the frame's life (an unopened table has none
-// to lock and answers its steps as the table layer does), and hands the
+// Locks the table's files for the frame's life, for writing or, for an
+// operation that only reads, for reading (a read transaction, which keeps
+// no other reader or writer out); an unopened table has none to lock and
+// answers its steps as the table layer does. It hands the
 // table's status to the rule file at the end: it becomes the rule file's
 // status when that has none yet, and the table's is cleared either way.
 class CRuleFile::Frame {
 public:
+    enum class Access { kRead, kWrite };
+
     // The rule file's status is expected to be 0 on entry (each operation
     // clears it first). A missing table (one that could not be made) or a
     // lock that fails makes the frame not begun, with the status set.
-    Frame(CRuleFile& file, CIsamTable* table);
+    Frame(CRuleFile& file, CIsamTable* table, Access access = Access::kWrite);
     Frame(const Frame&) = delete;
     Frame& operator=(const Frame&) = delete;
     ~Frame();

@@ -75,7 +75,7 @@ bool CRuleFile::AllCompiled() {
     SetError(0);
     bool all = true;
     {
-        Frame frame(*this, source_table_.get());
+        Frame frame(*this, source_table_.get(), Frame::Access::kRead);
         if (!frame.Begun()) {
             return false;
         }

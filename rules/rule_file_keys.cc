@@ -30,7 +30,7 @@ CDynString CRuleFile::NextRuleKey(const CDynString& key) {
 
 template <typename Test> CDynString CRuleFile::RuleKeyWhere(const CDynString* after, Test test) {
     SetError(0);
-    Frame frame(*this, keyed_table_.get());
+    Frame frame(*this, keyed_table_.get(), Frame::Access::kRead);
     if (!frame.Begun()) {
         return CDynString();
     }
@@ -121,7 +121,7 @@ void CRuleFile::StoreKeyed(Frame& frame) {
 
 CDynString CRuleFile::FirstRulesetOfKey(const CDynString& key) {
     SetError(0);
-    Frame frame(*this, keyed_table_.get());
+    Frame frame(*this, keyed_table_.get(), Frame::Access::kRead);
     if (!frame.Begun() || !frame.Found(RuleFileKey(key)) || !ReadKeyed(frame)) {
         return CDynString();
     }
@@ -130,7 +130,7 @@ CDynString CRuleFile::FirstRulesetOfKey(const CDynString& key) {
 
 CDynString CRuleFile::NextRulesetOfKey(const CDynString& key, const CDynString& ruleset) {
     SetError(0);
-    Frame frame(*this, keyed_table_.get());
+    Frame frame(*this, keyed_table_.get(), Frame::Access::kRead);
     if (!frame.Begun() || !HoldKey(frame, RuleFileKey(key))) {
         return CDynString();
     }
@@ -140,7 +140,7 @@ CDynString CRuleFile::NextRulesetOfKey(const CDynString& key, const CDynString& 
 
 CRuleRefList CRuleFile::GetKeyedRules(const CDynString& key) {
     SetError(0);
-    Frame frame(*this, keyed_table_.get());
+    Frame frame(*this, keyed_table_.get(), Frame::Access::kRead);
     if (!frame.Begun() || !frame.Found(RuleFileKey(key)) || !ReadKeyed(frame)) {
         return CRuleRefList();
     }
@@ -149,7 +149,7 @@ CRuleRefList CRuleFile::GetKeyedRules(const CDynString& key) {
 
 std::uint16_t CRuleFile::GetKeyedRuleType(const CDynString& ruleset, const CDynString& key) {
     SetError(0);
-    Frame frame(*this, keyed_table_.get());
+    Frame frame(*this, keyed_table_.get(), Frame::Access::kRead);
     if (!frame.Begun() || !HoldKey(frame, RuleFileKey(key))) {
         return kNoAnswer;
     }

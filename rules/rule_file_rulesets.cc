@@ -59,7 +59,7 @@ CDynString CRuleFile::RulesetOfGroup(Frame& frame, const CDynString& group, bool
 
 CDynString CRuleFile::FirstRulesetInGroup(const CDynString& group) {
     SetError(0);
-    Frame frame(*this, source_table_.get());
+    Frame frame(*this, source_table_.get(), Frame::Access::kRead);
     if (!frame.Begun()) {
         return CDynString();
     }
@@ -71,7 +71,7 @@ CDynString CRuleFile::FirstRulesetInGroup(const CDynString& group) {
 
 CDynString CRuleFile::NextRulesetInGroup(const CDynString& group, const CDynString& ruleset) {
     SetError(0);
-    Frame frame(*this, source_table_.get());
+    Frame frame(*this, source_table_.get(), Frame::Access::kRead);
     if (!frame.Begun()) {
         return CDynString();
     }

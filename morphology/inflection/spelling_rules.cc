@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
+#include <new>
 #include <string_view>
 
 #include "core/char_tables.h"
@@ -114,11 +116,117 @@ bool MatchesShapeLetter(char c, char letter) {
     }
 }
 
+// The last characters of the words to which `rule` may apply: a rule
+// beginning with ">" is weighed at every suffix length; any other only at
+// its own, where the last element of its body meets the last character.
+// FindRule and MatchPatternView decide the rest.
+std::bitset<256> FinalCharactersOf(const CSpellingRuleRecord& rule) {
+    std::bitset<256> finals;
+    const std::string_view text = View(rule.text);
+    if (!text.empty() && text[0] == '>') {
+        return finals.set();
+    }
+    std::string_view body = text;
+    if (const std::size_t colon = text.find(':'); colon != std::string_view::npos) {
+        body = text.substr(colon + 1);
+    }
+    const std::size_t length = rule.suffix_length;
+    if (length == 0 || body.empty()) {
+        return finals;
+    }
+    if (body[0] == '!') {
+        if (body.size() - 1 == length) {
+            finals.set(static_cast<unsigned char>(body.back()));
+        }
+        return finals;
+    }
+    if (body[0] != '-' && body[0] != '=') {
+        return finals;
+    }
+    // The elements in the order MatchPatternView reads them; the one at
+    // `length - 1` meets the last character.
+    std::size_t j = 1;
+    for (std::size_t i = 0; j < body.size(); ++i, ++j) {
+        const bool is_class = body[j] == '@';
+        if (is_class) {
+            ++j;
+        }
+        if (i + 1 != length) {
+            continue;
+        }
+        if (!is_class) {
+            finals.set(static_cast<unsigned char>(body[j]));
+            return finals;
+        }
+        const char letter = j < body.size() ? body[j] : '\0';
+        for (std::size_t c = 0; c < finals.size(); ++c) {
+            finals.set(c, MatchesClass(static_cast<char>(c), letter));
+        }
+        return finals;
+    }
+    return finals;
+}
+
 } // namespace
 
 void CSpellingRules::SetInflector(const CInflectorRef& inflector) {
     inflector_ = inflector;
     rules_ = inflector_.Get() != nullptr ? &inflector_.Get()->GetSpellingRules() : nullptr;
+    IndexFinalCharacters();
+}
+
+void CSpellingRules::IndexFinalCharacters() {
+    final_index_of_.fill(kNoIndex);
+    final_starts_.clear();
+    final_rules_.clear();
+    if (rules_ == nullptr) {
+        return;
+    }
+    const CInflector& inflector = *inflector_.Get();
+    std::array<std::uint16_t, 256> index_of{};
+    index_of.fill(kNoIndex);
+    std::uint16_t indexed = 0;
+    for (std::uint32_t p = 0; p < 256; ++p) {
+        const auto part_of_speech = static_cast<std::uint8_t>(p);
+        if (inflector.SpellingRulesEnd(part_of_speech) >
+            inflector.SpellingRulesStart(part_of_speech)) {
+            index_of[p] = indexed++;
+        }
+    }
+    try {
+        std::vector<std::uint32_t> starts(static_cast<std::size_t>(indexed) * 256 + 1, 0);
+        std::vector<std::uint16_t> numbers;
+        std::vector<std::bitset<256>> finals;
+        for (std::uint32_t p = 0; p < 256; ++p) {
+            if (index_of[p] == kNoIndex) {
+                continue;
+            }
+            const auto part_of_speech = static_cast<std::uint8_t>(p);
+            const std::uint32_t first = inflector.SpellingRulesStart(part_of_speech);
+            const std::uint32_t end = inflector.SpellingRulesEnd(part_of_speech);
+            finals.clear();
+            for (std::uint32_t k = first; k < end; ++k) {
+                finals.push_back(FinalCharactersOf(rules_->GetAt(inflector.SpellingRuleAt(k))));
+            }
+            for (std::uint32_t c = 0; c < 256; ++c) {
+                starts[static_cast<std::size_t>(index_of[p]) * 256 + c] =
+                    static_cast<std::uint32_t>(numbers.size());
+                for (std::uint32_t k = first; k < end; ++k) {
+                    if (finals[k - first].test(c)) {
+                        numbers.push_back(inflector.SpellingRuleAt(k));
+                    }
+                }
+            }
+        }
+        starts.back() = static_cast<std::uint32_t>(numbers.size());
+        numbers.shrink_to_fit();
+        final_starts_ = std::move(starts);
+        final_rules_ = std::move(numbers);
+        final_index_of_ = index_of;
+    } catch (const std::bad_alloc&) {
+        final_starts_.clear();
+        final_rules_.clear();
+    }
 }
 
 std::uint8_t CSpellingRules::FindRule(const CDynString& word, std::uint8_t partOfSpeech,
@@ -133,22 +241,22 @@ std::uint8_t CSpellingRules::FindRule(const CDynString& word, std::uint8_t partO
     const std::uint32_t longest = std::min<std::uint32_t>(word.GetLength(), kLongestSuffix);
     std::uint32_t best_length = 0;
     std::uint8_t best = kNoRule;
-    const CInflector& inflector = *inflector_.Get();
-    const std::uint32_t end = inflector.SpellingRulesEnd(partOfSpeech);
-    for (std::uint32_t k = inflector.SpellingRulesStart(partOfSpeech);
-         k < end && best_length < longest; ++k) {
-        const CSpellingRuleRecord& rule = rules_->GetAt(inflector.SpellingRuleAt(k));
+    if (longest == 0) {
+        return best;
+    }
+    const auto weigh = [&](std::uint16_t number) {
+        const CSpellingRuleRecord& rule = rules_->GetAt(number);
         const std::string_view rule_text = View(rule.text);
         const bool any_length = !rule_text.empty() && rule_text[0] == '>';
         if (!any_length && (rule.suffix_length <= best_length || rule.suffix_length > longest)) {
-            continue;
+            return;
         }
         if (rule_text == ">1" || rule_text == ">2S") {
             if (rule_text == ">1" ? MatchesShape(word) : CountVowelGroups(word) >= 2) {
                 best_length = longest;
                 best = rule.result;
             }
-            continue;
+            return;
         }
         bool applicable = true;
         std::string_view body = rule_text;
@@ -161,7 +269,7 @@ std::uint8_t CSpellingRules::FindRule(const CDynString& word, std::uint8_t partO
             applicable = applicable && rule.suffix_length == word.GetLength();
         }
         if (!applicable) {
-            continue;
+            return;
         }
         const std::uint32_t shortest = any_length ? best_length + 1 : rule.suffix_length;
         for (std::uint32_t length = any_length ? longest : rule.suffix_length; length >= shortest;
@@ -172,6 +280,21 @@ std::uint8_t CSpellingRules::FindRule(const CDynString& word, std::uint8_t partO
                 break;
             }
         }
+    };
+    if (const std::uint16_t index = final_index_of_[partOfSpeech]; index != kNoIndex) {
+        const std::size_t at =
+            static_cast<std::size_t>(index) * 256 + static_cast<unsigned char>(text.back());
+        for (std::uint32_t k = final_starts_[at];
+             k < final_starts_[at + 1] && best_length < longest; ++k) {
+            weigh(final_rules_[k]);
+        }
+        return best;
+    }
+    const CInflector& inflector = *inflector_.Get();
+    const std::uint32_t end = inflector.SpellingRulesEnd(partOfSpeech);
+    for (std::uint32_t k = inflector.SpellingRulesStart(partOfSpeech);
+         k < end && best_length < longest; ++k) {
+        weigh(inflector.SpellingRuleAt(k));
     }
     return best;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <vector>
 
 #include "core/dyn_array.h"
 #include "core/dyn_string.h"
@@ -33,7 +35,11 @@
 // match only through a body after a colon.
 //
 // The set points into the rule records of the inflector it holds; without
-// one it has no rules.
+// one it has no rules. When it takes the inflector it sorts the rules of
+// each part of speech by the final characters they can match, so that
+// FindRule weighs only the rules that may apply to a word's last
+// character; the sorting never changes afterwards, so a set shared by
+// several sessions answers each alike.
 class CSpellingRules {
 public:
     // The tag that FindRule gives when no rule applies.
@@ -82,9 +88,24 @@ public:
                                const CDynString& text);
 
 private:
+    // No final-character index for a part of speech.
+    static constexpr std::uint16_t kNoIndex = 0xFFFF;
+
+    // Sorts the rules by final character (final_rules_ and its starts);
+    // without memory for it FindRule weighs every rule of a part of speech.
+    void IndexFinalCharacters();
+
     CInflectorRef inflector_;
     // The inflector's rule records, or null.
     const CDynArray<CSpellingRuleRecord>* rules_ = nullptr;
+    // Per part of speech, its number in the final-character index, or
+    // kNoIndex.
+    std::array<std::uint16_t, 256> final_index_of_{};
+    // For part of speech number n and final character c, the rule numbers
+    // that may apply to a word ending in c, in table order, stand in
+    // final_rules_ from final_starts_[n * 256 + c] up to the next start.
+    std::vector<std::uint32_t> final_starts_;
+    std::vector<std::uint16_t> final_rules_;
 };
 
 // Adds to the features of `entry` (on a body of its own) the feminine bit

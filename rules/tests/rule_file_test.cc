@@ -27,6 +27,15 @@ CTablePropertyList Properties(const std::vector<CTableProperty>& properties) {
     return list;
 }
 
+// The rulesets a keyed-rule list names, in its order.
+std::vector<std::string> Names(const CRuleRefList& list) {
+    std::vector<std::string> names;
+    for (std::uint32_t i = 0; i < list.GetCount(); ++i) {
+        names.emplace_back(list.GetAt(i).name.GetStr());
+    }
+    return names;
+}
+
 // The names the enumeration of the rulesets of `group` gives.
 std::vector<std::string> RulesetsOf(CRuleBase& rules, const char* group) {
     std::vector<std::string> names;
@@ -426,6 +435,56 @@ TEST_F(RuleFileTest, ARulesetLockedByAnotherProcessCannotBeLockedOrWritten) {
     EXPECT_EQ(rules.UnlockRuleset("r"), 0);
     EXPECT_EQ(rules.UnlockRuleset("r"), TBL_DATA_WASNT_LOCKED);
     EXPECT_EQ(rules.GetRulesetSource("r"), "mine");
+}
+
+// Reads take a read transaction: a process holding the file's write lock
+// keeps no reader waiting.
+TEST_F(RuleFileTest, ReadsGoOnWhileAnotherProcessHoldsTheWriteLock) {
+    {
+        const auto made = Made();
+        ASSERT_EQ(made->WriteRuleset("core", "r", "source", 10), 0);
+        ASSERT_EQ(made->AddKeyedRule("r", "key", 1), 0);
+    }
+    TextRecord record;
+    std::unique_ptr<CIsamTable> held;
+    ChildHolding writer([&] {
+        held = std::make_unique<CIsamTable>(-1, Member(home_, "ESGEN", ".RKD"),
+                                            Member(home_, "ESGEN", ".RKI"), &record,
+                                            EmptyTablePropertyList());
+        return held->IsOpen() && held->LockFile();
+    });
+    ASSERT_TRUE(writer.Succeeded());
+
+    CRuleFile rules("ESGEN", 999, 1000);
+    ASSERT_TRUE(rules.IsOpen());
+    rules.BeginLookUpSession();
+    EXPECT_EQ(Names(rules.GetKeyedRules("key")), (std::vector<std::string>{"r"}));
+    EXPECT_EQ(rules.GetRulesetSource("r"), "source");
+    EXPECT_EQ(rules.FirstRulesetInGroup("core"), "r");
+    rules.EndLookUpSession();
+    EXPECT_EQ(Names(rules.GetKeyedRules("key")), (std::vector<std::string>{"r"}));
+    EXPECT_EQ(rules.TakeError(), 0);
+}
+
+// A write inside a look-up session commits at once, and the session reads
+// on from after it; sessions nest.
+TEST_F(RuleFileTest, AWriteInsideALookUpSessionCommitsAndIsRead) {
+    {
+        const auto rules = Made();
+        ASSERT_EQ(rules->WriteRuleset("core", "a", "source", 10), 0);
+        ASSERT_EQ(rules->AddKeyedRule("a", "key", 1), 0);
+        rules->BeginLookUpSession();
+        rules->BeginLookUpSession();
+        EXPECT_EQ(Names(rules->GetKeyedRules("key")), (std::vector<std::string>{"a"}));
+        ASSERT_EQ(rules->AddKeyedRule("b", "key", 1), 0);
+        EXPECT_EQ(Names(rules->GetKeyedRules("key")), (std::vector<std::string>{"a", "b"}));
+        rules->EndLookUpSession();
+        EXPECT_EQ(Names(rules->GetKeyedRules("key")), (std::vector<std::string>{"a", "b"}));
+        rules->EndLookUpSession();
+        EXPECT_EQ(rules->TakeError(), 0);
+    }
+    CRuleFile reopened("ESGEN", 999, 1000);
+    EXPECT_EQ(Names(reopened.GetKeyedRules("key")), (std::vector<std::string>{"a", "b"}));
 }
 
 } // namespace

@@ -94,6 +94,27 @@ TEST_F(SpellingRulesTest, TheLongestSuffixWinsThenTheTableOrder) {
     }
 }
 
+// The rules are sorted by the last characters they can match: a class
+// matches capitals and accented letters by their base letter, a literal
+// matches its own character, a whole-word rule its last one.
+TEST_F(SpellingRulesTest, EveryRuleThatMeetsTheLastCharacterIsWeighed) {
+    Build({"language Spanish", "class Adj. 1 gato", "  rule -@c@v", "class Adj. 2 canci\xF3n",
+           "  rule -\xF3n", "class Adj. 3 m\xE1s", "  rule !m\xE1s", "class Adj. 4 azul",
+           "  rule -@c@"},
+          kLangSpanish);
+    rules_.SetInflector(Make(kLangSpanish));
+    const struct {
+        const char* word;
+        std::uint8_t expected;
+    } cases[] = {
+        {"gato", 1},        {"CASA", 1}, {"caf\xE9", 1}, {"canci\xF3n", 2}, {"m\xE1s", 3},
+        {"tom\xE1s", 0xFF}, {"golf", 4}, {"azul", 0xFF}, {"r\xEDo", 0xFF},  {"a", 0xFF},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(rules_.FindRule(c.word, kPosAdjective, CFeatureBits()), c.expected) << c.word;
+    }
+}
+
 TEST_F(SpellingRulesTest, ShapesDependOnTheLanguage) {
     CSpellingRules without;
     EXPECT_EQ(without.FindRule("stop", kPosVerb, CFeatureBits()), CSpellingRules::kNoRule);
