@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "documents/mdf_status.h"
+#include "platform/shared_library.h"
+#include "platform/tests/temp_directory.h"
+
+namespace {
+
+using FilterEntry = int (*)(const char*, const char*);
+
+std::string FileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The entries, found as the selector finds them, take a text into MDF and
+// back; nothing else of the library is exported.
+TEST(TextFilterExportTest, TheLoadedFilterConvertsBothWays) {
+    platform::SharedLibrary library(LV_TEXT_FILTER_LIBRARY);
+    ASSERT_TRUE(library.IsLoaded());
+    const auto ascin = reinterpret_cast<FilterEntry>(library.FindSymbol("ASCIN"));
+    const auto ascout = reinterpret_cast<FilterEntry>(library.FindSymbol("ASCOUT"));
+    ASSERT_NE(ascin, nullptr);
+    ASSERT_NE(ascout, nullptr);
+    EXPECT_EQ(library.FindSymbol("RunTextReader"), nullptr) << "only the entries are exported";
+    EXPECT_EQ(library.FindSymbol("MapFileError"), nullptr) << "only the entries are exported";
+
+    const TempDirectory directory;
+    directory.Write("in.txt", "The black cat sleeps.\r\n\r\nIt is late.\r\n");
+    const std::string text = directory / "in.txt";
+    const std::string mdf = directory / "in.mdf";
+    const std::string target = directory / "out.txt";
+    ASSERT_EQ(ascin(text.c_str(), mdf.c_str()), MDF_OK);
+    EXPECT_NE(FileText(mdf).find("<da0s\"AS\">"), std::string::npos);
+    ASSERT_EQ(ascout(mdf.c_str(), target.c_str()), MDF_OK);
+    EXPECT_EQ(FileText(target), "The black cat sleeps. \r\n\r\nIt is late. ");
+}
+
+// A failed conversion answers its code and leaves no file in the target's
+// place, nor a partial one beside it.
+TEST(TextFilterExportTest, AFailedConversionLeavesNoTarget) {
+    platform::SharedLibrary library(LV_TEXT_FILTER_LIBRARY);
+    ASSERT_TRUE(library.IsLoaded());
+    const auto ascin = reinterpret_cast<FilterEntry>(library.FindSymbol("ASCIN"));
+    const auto ascout = reinterpret_cast<FilterEntry>(library.FindSymbol("ASCOUT"));
+    ASSERT_NE(ascin, nullptr);
+    ASSERT_NE(ascout, nullptr);
+
+    const TempDirectory directory;
+    const std::string missing = directory / "missing";
+    const std::string target = directory / "out";
+    EXPECT_EQ(ascin(missing.c_str(), target.c_str()), MDF_INPUTFILEOPENERROR);
+    EXPECT_EQ(ascout(missing.c_str(), target.c_str()), MDF_INPUTFILEOPENERROR);
+    directory.Write("in.txt", "text\r\n");
+    const std::string text = directory / "in.txt";
+    const std::string unwritable = directory / "no/such/out.mdf";
+    EXPECT_EQ(ascin(text.c_str(), unwritable.c_str()), MDF_ERRORCREATINGOUTPUTFILE);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory.Path()),
+                            std::filesystem::directory_iterator()),
+              1)
+        << "only the source is left";
+}
+
+} // namespace
