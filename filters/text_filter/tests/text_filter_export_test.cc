@@ -18,15 +18,26 @@ std::string FileText(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// The entries, found as the selector finds them, take a text into MDF and
-// back; nothing else of the library is exported.
-TEST(TextFilterExportTest, TheLoadedFilterConvertsBothWays) {
-    platform::SharedLibrary library(LV_TEXT_FILTER_LIBRARY);
-    ASSERT_TRUE(library.IsLoaded());
-    const auto ascin = reinterpret_cast<FilterEntry>(library.FindSymbol("ASCIN"));
-    const auto ascout = reinterpret_cast<FilterEntry>(library.FindSymbol("ASCOUT"));
-    ASSERT_NE(ascin, nullptr);
-    ASSERT_NE(ascout, nullptr);
+// The library loaded by its full name, as the selector loads it, and its
+// entries.
+class TextFilterExportTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(library.IsLoaded());
+        ascin = reinterpret_cast<FilterEntry>(library.FindSymbol("ASCIN"));
+        ascout = reinterpret_cast<FilterEntry>(library.FindSymbol("ASCOUT"));
+        ASSERT_NE(ascin, nullptr);
+        ASSERT_NE(ascout, nullptr);
+    }
+
+    platform::SharedLibrary library{LV_TEXT_FILTER_LIBRARY};
+    FilterEntry ascin = nullptr;
+    FilterEntry ascout = nullptr;
+};
+
+// The entries take a text into MDF and back; nothing else of the library
+// is exported.
+TEST_F(TextFilterExportTest, TheLoadedFilterConvertsBothWays) {
     EXPECT_EQ(library.FindSymbol("RunTextReader"), nullptr) << "only the entries are exported";
     EXPECT_EQ(library.FindSymbol("MapFileError"), nullptr) << "only the entries are exported";
 
@@ -43,14 +54,7 @@ TEST(TextFilterExportTest, TheLoadedFilterConvertsBothWays) {
 
 // A failed conversion answers its code and leaves no file in the target's
 // place, nor a partial one beside it.
-TEST(TextFilterExportTest, AFailedConversionLeavesNoTarget) {
-    platform::SharedLibrary library(LV_TEXT_FILTER_LIBRARY);
-    ASSERT_TRUE(library.IsLoaded());
-    const auto ascin = reinterpret_cast<FilterEntry>(library.FindSymbol("ASCIN"));
-    const auto ascout = reinterpret_cast<FilterEntry>(library.FindSymbol("ASCOUT"));
-    ASSERT_NE(ascin, nullptr);
-    ASSERT_NE(ascout, nullptr);
-
+TEST_F(TextFilterExportTest, AFailedConversionLeavesNoTarget) {
     const TempDirectory directory;
     const std::string missing = directory / "missing";
     const std::string target = directory / "out";
