@@ -26,7 +26,8 @@
 // Status: 0 or an MDF_ code (documents/mdf_status.h): MDF_INPUTFILEOPENERROR
 // when the source cannot be opened, MDF_ERRORCREATINGOUTPUTFILE when the
 // target cannot be made, MDF_READERROR for a failed read of the text,
-// MDF_WRITEFAILED when the target cannot be put in place, or the document's
+// MDF_SEEKERROR when the text cannot be read a second time, MDF_WRITEFAILED
+// when the target cannot be put in place, or the document's
 // own failure.
 class TextReader {
 public:
