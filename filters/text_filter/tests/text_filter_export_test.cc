@@ -6,7 +6,9 @@
 #include <string>
 
 #include "documents/mdf_status.h"
+#include "platform/registry_store.h"
 #include "platform/shared_library.h"
+#include "platform/tests/environment_guard.h"
 #include "platform/tests/temp_directory.h"
 
 namespace {
@@ -68,6 +70,35 @@ TEST_F(TextFilterExportTest, AFailedConversionLeavesNoTarget) {
                             std::filesystem::directory_iterator()),
               1)
         << "only the source is left";
+}
+
+// The setting "OemCodePage" of the server in the library's directory
+// chooses the OEM code page: byte 155 is '\xF8' in code page 850 and
+// '\xA2' in 437.
+TEST_F(TextFilterExportTest, TheSettingChoosesTheOemCodePage) {
+    const TempDirectory config;
+    const EnvironmentGuard guard({"XDG_CONFIG_HOME", "HOME"});
+    ::setenv("XDG_CONFIG_HOME", config.Path().c_str(), 1);
+    const TempDirectory directory;
+    directory.Write("in.txt", std::string(20, '\x82') + "\x9B\r\n");
+    const std::string text = directory / "in.txt";
+    const std::string mdf = directory / "in.mdf";
+
+    ASSERT_EQ(ascin(text.c_str(), mdf.c_str()), MDF_OK);
+    EXPECT_NE(FileText(mdf).find("\xE9\xF8"), std::string::npos) << "850 without the setting";
+
+    const std::string server =
+        std::filesystem::path(LV_TEXT_FILTER_LIBRARY).parent_path().string() + "/tessaline";
+    platform::RegistryStore store;
+    ASSERT_EQ(store.Load(), platform::RegistryStatus::kOk);
+    store.Write(platform::RegistryRoot::kClassesRoot, "MTAPI\\Servers\\" + server + "\\OemCodePage",
+                "", "437");
+    ASSERT_EQ(store.Save(), platform::RegistryStatus::kOk);
+    ASSERT_EQ(ascin(text.c_str(), mdf.c_str()), MDF_OK);
+    EXPECT_NE(FileText(mdf).find("\xE9\xA2"), std::string::npos) << FileText(mdf);
+    const std::string target = directory / "out.txt";
+    ASSERT_EQ(ascout(mdf.c_str(), target.c_str()), MDF_OK);
+    EXPECT_EQ(FileText(target), std::string(20, '\x82') + "\x9B ");
 }
 
 } // namespace
