@@ -474,6 +474,19 @@ void HtmlPages(SeedWriter& seeds) {
     seeds.Put("html_reader", "protected_to_end", "<code>x < y");
 }
 
+// Plain texts: short lines joined into paragraphs, long lines, OEM and
+// Windows-1252 letters, markup, the end-of-text character and no line end.
+void PlainTexts(SeedWriter& seeds) {
+    seeds.Put("text_reader", "paragraphs", "one\r\ntwo\r\n\r\nthree\r\n");
+    seeds.Put("text_reader", "long_line", std::string(200, 'x') + "\r\nnext\n\nlast\rend");
+    seeds.Put("text_reader", "oem", std::string(20, '\x82') + " caf\x82\r\n");
+    seeds.Put("text_reader", "ansi", "caf\xE9 \xFC\xE8\r\n");
+    seeds.Put("text_reader", "markup",
+              "a<b>c\\d\r\n\x1a"
+              "after");
+    seeds.Put("text_reader", "no_line_end", std::string(300, 'w') + " end");
+}
+
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: fuzz_make_seeds <directory>\n");
@@ -487,6 +500,7 @@ int main(int argc, char** argv) {
     DocumentFormats(seeds);
     RtfDocuments(seeds);
     HtmlPages(seeds);
+    PlainTexts(seeds);
     if (!Files(seeds) || !WriteTranslationPathSeeds(seeds)) {
         std::fprintf(stderr, "fuzz_make_seeds: a file writer failed\n");
         return 1;

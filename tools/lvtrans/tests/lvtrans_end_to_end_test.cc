@@ -389,6 +389,33 @@ TEST_F(LvtransEndToEnd, TranslatesADocument) {
     EXPECT_EQ(ReadAll(target), "El gato negro duerme.\nEl gato duerme. El perro come.\n");
 }
 
+// Through the shipped selector and filters, a plain text and an RTF
+// document come back in their own format with the Spanish text.
+TEST_F(LvtransEndToEnd, TranslatesDocumentsThroughTheShippedFilters) {
+    const std::string text =
+        Input("The black cat sleeps.\r\n\r\nThe dog eats.\r\n\r\nThe house is big.\r\n");
+    const std::string translated_text = (work_ / "translated.txt").string();
+    ASSERT_EQ(Run({"--from", "en", "--to", "es", "--document", text, translated_text}), 0)
+        << errors_;
+    EXPECT_EQ(ReadAll(translated_text),
+              "El gato negro duerme. \r\n\r\nEl perro come. \r\n\r\nLa casa es grande. ");
+
+    const fs::path rtf = work_ / "input.rtf";
+    std::ofstream(rtf, std::ios::binary)
+        << "{\\rtf1\\ansi{\\fonttbl{\\f0 Times;}}\\pard The {\\b black} cat sleeps.\\par\n"
+           "\\trowd\\cellx2000\\cellx4000\\intbl The house is big.\\cell The dog eats.\\cell"
+           "\\row\n\\pard The cat sleeps.\\par}";
+    const std::string translated_rtf = (work_ / "translated.rtf").string();
+    ASSERT_EQ(Run({"--from", "en", "--to", "es", "--document", rtf.string(), translated_rtf}), 0)
+        << errors_;
+    const std::string written = ReadAll(translated_rtf);
+    EXPECT_EQ(written.rfind("{\\rtf1", 0), 0u) << written;
+    for (const char* piece : {"{\\b negro", "\\trowd", "La casa es grande.\\cell",
+                              "El perro come.\\cell", "\\row", "El gato duerme."}) {
+        EXPECT_NE(written.find(piece), std::string::npos) << piece << " in\n" << written;
+    }
+}
+
 TEST_F(LvtransEndToEnd, ADocumentWithoutTheSelectorIsReported) {
     const std::string source = Input("The cat sleeps.\n");
     const std::string target = (work_ / "translated.txt").string();
@@ -400,8 +427,11 @@ TEST_F(LvtransEndToEnd, ADocumentWithoutTheSelectorIsReported) {
               std::string::npos)
         << errors_;
     EXPECT_FALSE(fs::exists(target));
-    // The shipped selector finds no filter library for plain text yet.
-    EXPECT_EQ(Run({"--from", "en", "--to", "es", "--document", source, target}), 1);
+    // The shipped selector finds no filter library for Word for Windows 2.
+    const fs::path word = work_ / "input.doc";
+    std::ofstream(word, std::ios::binary)
+        << std::string("\x9B\xA5\x21\0", 4) << std::string(26, '\0');
+    EXPECT_EQ(Run({"--from", "en", "--to", "es", "--document", word.string(), target}), 1);
     EXPECT_NE(errors_.find("error 562, a code of the filter selector"), std::string::npos)
         << errors_;
     EXPECT_FALSE(fs::exists(target));
