@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tools/datatool/tests/run_program.h"
@@ -41,21 +43,30 @@ protected:
     // program's directory, where the selector is looked for.
     std::string RunDirectoryWithoutSelector() {
         const fs::path run = work_ / "run";
-        fs::create_directories(run);
-        for (const auto& file : fs::directory_iterator(LV_RUN_DIR)) {
-            const std::string name = file.path().filename().string();
-            const bool sharedMemory = name.size() > 4 && name.ends_with("-shm");
-            if (file.is_regular_file() && !sharedMemory && name != "lvtrans" &&
-                name != "libfltsel32.so") {
-                fs::copy_file(file.path(), run / name);
-            }
-        }
+        CopyRunDirectory(LV_RUN_DIR, run, {"lvtrans", "libfltsel32.so"});
         fs::copy_file(TEST_PROGRAM, run / "lvtrans");
         return (run / "lvtrans").string();
     }
 
+    // The files of the run directory `from` copied into `to`, but those
+    // named in `leftOut`, and the log and shared-memory files of a
+    // dictionary or rule file: they exist only while another test's engine
+    // reads it, and may go before the copy is made.
+    static void CopyRunDirectory(const fs::path& from, const fs::path& to,
+                                 std::initializer_list<std::string_view> leftOut) {
+        fs::create_directories(to);
+        for (const fs::directory_entry& file : fs::directory_iterator(from)) {
+            const std::string name = file.path().filename().string();
+            const bool transient = name.ends_with("-shm") || name.ends_with("-wal");
+            if (file.is_regular_file() && !transient &&
+                std::find(leftOut.begin(), leftOut.end(), name) == leftOut.end()) {
+                fs::copy_file(file.path(), to / name);
+            }
+        }
+    }
+
     // The same copy with the test filter selector in place of the shipped
-    // one, whose plain-text filter is not built yet.
+    // one.
     std::string RunDirectoryWithSelector() {
         const std::string program = RunDirectoryWithoutSelector();
         fs::copy_file(std::string(LV_TEST_SELECTOR_DIRECTORY) + "/libfltsel32.so",
@@ -318,15 +329,7 @@ TEST_F(LvtransEndToEnd, ADirectionWithoutItsRuleBaseNamesTheFileOnce) {
     // The shipped data without the Spanish-English rule base, beside a copy
     // of the program: the engine's home is its program's directory.
     const fs::path home = work_ / "home";
-    fs::create_directories(home);
-    for (const fs::directory_entry& file :
-         fs::directory_iterator(fs::path(TEST_PROGRAM).parent_path())) {
-        const std::string name = file.path().filename().string();
-        const bool sqliteSideFile = name.ends_with("-shm") || name.ends_with("-wal");
-        if (file.is_regular_file() && name != "SEGEN.RUL" && !sqliteSideFile) {
-            fs::copy_file(file.path(), home / name);
-        }
-    }
+    CopyRunDirectory(fs::path(TEST_PROGRAM).parent_path(), home, {"SEGEN.RUL"});
     const std::string input = Input("El gato duerme.\n");
     EXPECT_EQ(RunProgramAt((home / "lvtrans").string(), {"--from", "es", "--to", "en", input},
                            work_ / "errors.txt", errors_, work_ / "output.txt", &output_),
