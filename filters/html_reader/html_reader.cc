@@ -39,21 +39,12 @@ HtmlReader::HtmlReader(const CDynString& source, const CDynString& target) {
     page_ = std::move(engine_page.text);
     utf8_page_ = engine_page.utf8;
     runs_ = std::move(engine_page.runs);
-    document_.reset(new (std::nothrow) CFilterMdfDocument(target, true));
-    if (document_ == nullptr || document_->GetStatus() != 0) {
+    output_.reset(new (std::nothrow) MdfTarget(target));
+    if (output_ == nullptr || !output_->IsOpen()) {
         status_ = MDF_ERRORCREATINGOUTPUTFILE;
         return;
     }
-    writer_.reset(new (std::nothrow) CMdfStreamWriter(target));
-    if (writer_ == nullptr || writer_->GetStatus() != 0) {
-        status_ = MDF_ERRORCREATINGOUTPUTFILE;
-    }
-}
-
-HtmlReader::~HtmlReader() {
-    if (writer_ != nullptr && !finished_) {
-        writer_->Abandon();
-    }
+    document_ = &output_->Document();
 }
 
 void HtmlReader::Fail(std::int32_t status) {
@@ -64,7 +55,7 @@ void HtmlReader::Fail(std::int32_t status) {
 
 bool HtmlReader::Check(bool done) {
     if (!done) {
-        Fail(document_->GetStatus() != 0 ? document_->GetStatus() : MDF_MEMORYALLOCERROR);
+        Fail(output_->FailureStatus());
     }
     return done;
 }
@@ -127,12 +118,5 @@ std::string HtmlReader::TextBytes(std::string_view bytes) {
 }
 
 void HtmlReader::Finish() {
-    finished_ = true;
-    if (!Check(document_->WriteStyleTable() && document_->WriteDocument(writer_.get()))) {
-        writer_->Abandon();
-        return;
-    }
-    if (writer_->Close() != 0) {
-        Fail(MDF_WRITEFAILED);
-    }
+    Fail(output_->Finish());
 }

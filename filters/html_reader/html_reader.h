@@ -13,6 +13,7 @@
 #include "documents/mdf_writer.h"
 #include "filters/html/html_tag_table.h"
 #include "filters/mdf/filter_document.h"
+#include "filters/mdf/mdf_target.h"
 
 // The HTML reader: one pass over an HTML page that writes an MDF document
 // (filters/html_reader/README.md). Text becomes MDF text; block tags start
@@ -49,8 +50,6 @@ public:
     HtmlReader(const CDynString& source, const CDynString& target);
     HtmlReader(const HtmlReader&) = delete;
     HtmlReader& operator=(const HtmlReader&) = delete;
-    // Gives up an MDF file that was not finished.
-    ~HtmlReader();
 
     std::int32_t GetStatus() const { return status_; }
 
@@ -125,9 +124,8 @@ private:
     std::vector<std::string> runs_;
     std::size_t next_run_ = 0;
     std::size_t position_ = 0;
-    std::unique_ptr<CFilterMdfDocument> document_;
-    std::unique_ptr<CMdfStreamWriter> writer_;
-    bool finished_ = false;
+    std::unique_ptr<MdfTarget> output_;
+    CFilterMdfDocument* document_ = nullptr;
 
     std::uint16_t blocks_ = 0;
     // Markup waiting to be stored as one block before the next text or code.

@@ -21,21 +21,12 @@ RtfReader::RtfReader(const CDynString& source, const CDynString& target) : sourc
         return;
     }
     inputLength_ = blockSource_->GetLength();
-    document_.reset(new (std::nothrow) CFilterMdfDocument(target, true));
-    if (document_ == nullptr || document_->GetStatus() != 0) {
+    output_.reset(new (std::nothrow) MdfTarget(target));
+    if (output_ == nullptr || !output_->IsOpen()) {
         status_ = MDF_ERRORCREATINGOUTPUTFILE;
         return;
     }
-    writer_.reset(new (std::nothrow) CMdfStreamWriter(target));
-    if (writer_ == nullptr || writer_->GetStatus() != 0) {
-        status_ = MDF_ERRORCREATINGOUTPUTFILE;
-    }
-}
-
-RtfReader::~RtfReader() {
-    if (writer_ != nullptr && !finished_) {
-        writer_->Abandon();
-    }
+    document_ = &output_->Document();
 }
 
 void RtfReader::Init() {
@@ -60,7 +51,7 @@ void RtfReader::Fail(std::int32_t status) {
 
 bool RtfReader::Check(bool done) {
     if (!done) {
-        Fail(document_->GetStatus() != 0 ? document_->GetStatus() : MDF_MEMORYALLOCERROR);
+        Fail(output_->FailureStatus());
     }
     return done;
 }
@@ -173,15 +164,5 @@ void RtfReader::EmitCode(const CMdfCode& code) {
 }
 
 void RtfReader::Finish() {
-    if (finished_) {
-        return;
-    }
-    finished_ = true;
-    if (!Check(document_->WriteStyleTable() && document_->WriteDocument(writer_.get()))) {
-        writer_->Abandon();
-        return;
-    }
-    if (writer_->Close() != 0) {
-        Fail(MDF_WRITEFAILED);
-    }
+    Fail(output_->Finish());
 }

@@ -12,6 +12,7 @@
 #include "documents/mdf_code_list.h"
 #include "documents/mdf_writer.h"
 #include "filters/mdf/filter_document.h"
+#include "filters/mdf/mdf_target.h"
 #include "filters/mdf/tab_list.h"
 #include "filters/rtf/rtf_records.h"
 
@@ -51,8 +52,6 @@ public:
     RtfReader(const CDynString& source, const CDynString& target);
     RtfReader(const RtfReader&) = delete;
     RtfReader& operator=(const RtfReader&) = delete;
-    // Gives up an MDF file that was not finished.
-    ~RtfReader();
 
     std::int32_t GetStatus() const { return status_; }
 
@@ -168,9 +167,8 @@ private:
     // The same file, from which stored groups are copied.
     std::unique_ptr<CStream> blockSource_;
     std::int32_t inputLength_ = 0;
-    std::unique_ptr<CFilterMdfDocument> document_;
-    std::unique_ptr<CMdfStreamWriter> writer_;
-    bool finished_ = false;
+    std::unique_ptr<MdfTarget> output_;
+    CFilterMdfDocument* document_ = nullptr;
 
     CDynString tokenText_;
     std::int32_t parameter_ = 0;

@@ -66,21 +66,12 @@ TextReader::TextReader(const CDynString& source, const CDynString& target, OemCo
         status_ = MDF_INPUTFILEOPENERROR;
         return;
     }
-    document_.reset(new (std::nothrow) CFilterMdfDocument(target, true));
-    if (document_ == nullptr || document_->GetStatus() != 0) {
+    output_.reset(new (std::nothrow) MdfTarget(target));
+    if (output_ == nullptr || !output_->IsOpen()) {
         status_ = MDF_ERRORCREATINGOUTPUTFILE;
         return;
     }
-    writer_.reset(new (std::nothrow) CMdfStreamWriter(target));
-    if (writer_ == nullptr || writer_->GetStatus() != 0) {
-        status_ = MDF_ERRORCREATINGOUTPUTFILE;
-    }
-}
-
-TextReader::~TextReader() {
-    if (writer_ != nullptr && !finished_) {
-        writer_->Abandon();
-    }
+    document_ = &output_->Document();
 }
 
 void TextReader::Fail(std::int32_t status) {
@@ -91,7 +82,7 @@ void TextReader::Fail(std::int32_t status) {
 
 bool TextReader::Check(bool done) {
     if (!done) {
-        Fail(document_->GetStatus() != 0 ? document_->GetStatus() : MDF_MEMORYALLOCERROR);
+        Fail(output_->FailureStatus());
     }
     return done;
 }
@@ -344,14 +335,7 @@ bool TextReader::ReadLine() {
 }
 
 void TextReader::Finish() {
-    if (status_ != 0) {
-        return;
-    }
-    if (!Check(document_->WriteStyleTable() && document_->WriteDocument(writer_.get()))) {
-        return;
-    }
-    finished_ = true;
-    if (writer_->Close() != 0) {
-        Fail(MDF_WRITEFAILED);
+    if (status_ == 0) {
+        Fail(output_->Finish());
     }
 }

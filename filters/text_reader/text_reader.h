@@ -10,6 +10,7 @@
 #include "documents/mdf_code_list.h"
 #include "documents/mdf_writer.h"
 #include "filters/mdf/filter_document.h"
+#include "filters/mdf/mdf_target.h"
 
 // The plain-text reader: a text file into an MDF document
 // (filters/text_reader/README.md). A pre-scan decides whether the text is
@@ -37,7 +38,6 @@ public:
     TextReader(const CDynString& source, const CDynString& target, OemCodePage page);
     TextReader(const TextReader&) = delete;
     TextReader& operator=(const TextReader&) = delete;
-    ~TextReader();
 
     std::int32_t GetStatus() const { return status_; }
     bool HasShortLines() const { return shortLines_; }
@@ -75,9 +75,8 @@ private:
     std::int32_t status_ = 0;
     OemCodePage page_;
     std::unique_ptr<CBufferedFile> input_;
-    std::unique_ptr<CFilterMdfDocument> document_;
-    std::unique_ptr<CMdfStreamWriter> writer_;
-    bool finished_ = false;
+    std::unique_ptr<MdfTarget> output_;
+    CFilterMdfDocument* document_ = nullptr;
     bool shortLines_ = false;
     bool oemText_ = false;
     bool textEnded_ = false;
