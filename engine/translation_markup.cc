@@ -98,11 +98,14 @@ CStringPairList CTranslationMarkup::PrepareSentence(MTApi& engine, std::int32_t 
     }
     takeCodes(extra);
 
+    // The translation is brought back to the format in which the content
+    // ends; the trail then follows with its own codes as they stand, once
+    // and in their order (a footnote's code, a link's end).
+    trail_codes_ = sentenceFormat;
     CMdfCodeList trailCharacterCodes;
     CDynString trailOtherCodes;
     SplitCharacterCodes(trail_text_, trailCharacterCodes, trailOtherCodes);
     sentenceFormat.Override(trailCharacterCodes);
-    trail_codes_ = sentenceFormat;
     format = sentenceFormat;
     trail_text_ = gathered + trail_text_;
     return words;

@@ -89,6 +89,28 @@ TEST_F(TranslationMarkupTest, TheTranslationGetsTheCodesWhereTheFormatChanges) {
               "<pa1n1024><ca1l1>HELLO <ca1l0>WORLD.");
 }
 
+// The codes after the last word go behind the translation once, as they
+// stood: a footnote's code written twice gave the footnote twice, and a
+// link's end put behind a change of its own lost the link's closing.
+TEST_F(TranslationMarkupTest, TheCodesAfterTheLastWordComeOnceAsTheyStood) {
+    const struct {
+        const char* sentence;
+        const char* translation;
+    } cases[] = {
+        {"<pa1n1024>Dogs eat.<cl0n0001>", "<pa1n1024>DOGS EAT.<cl0n0001>"},
+        {"<pa1n1024><cH1n0001>Dogs eat.<cH1n0000><cH0n0001><cH0n0000>",
+         "<pa1n1024><cH1n0001>DOGS EAT.<cH1n0000><cH0n0001><cH0n0000>"},
+        {"<pa1n1024><cb1l1>Dogs eat.<cb1l0> ", "<pa1n1024><cb1l1>DOGS EAT.<cb1l0> "},
+    };
+    for (const auto& c : cases) {
+        const CStringPairList output = WordByWord(Prepare(c.sentence));
+        EXPECT_EQ(Text(markup_.BuildTranslationMarkup(output, RecordOf(output, {}), CDynString(),
+                                                      CDynString())),
+                  c.translation)
+            << c.sentence;
+    }
+}
+
 TEST_F(TranslationMarkupTest, UnfoundWordsAreMarkedLiteral) {
     const struct {
         const char* name;

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -108,7 +109,26 @@ protected:
         fs::create_directories(std::getenv("XDG_DATA_HOME"));
         fs::create_directories(std::getenv("XDG_CONFIG_HOME"));
         ASSERT_EQ(RunProgram(TEST_SERVER, {"/install"}).status, 0);
+        AllowDocumentsIn(Documents());
     }
+
+    // The one directory in which the servers of this bus translate
+    // documents, set before any of them starts.
+    static void AllowDocumentsIn(const fs::path& root) {
+        fs::create_directories(root);
+        RegistryStore store;
+        ASSERT_TRUE(store.LockForUpdate());
+        ASSERT_EQ(store.Load(), RegistryStatus::kOk);
+        const std::string key = "MTAPI\\Servers\\" + fs::path(TEST_SERVER).parent_path().string() +
+                                "/tessaline\\DocumentRoots";
+        store.Write(RegistryRoot::kClassesRoot, key, "", fs::canonical(root).string());
+        ASSERT_EQ(store.Save(), RegistryStatus::kOk);
+    }
+
+    static fs::path Scratch() {
+        return fs::temp_directory_path() / ("mtapi_client_bus_test-" + std::to_string(::getpid()));
+    }
+    static fs::path Documents() { return Scratch() / "documents"; }
 
     // The server that our bus started: the built program with our bus's
     // address in its environment; 0 when there is none.
@@ -237,6 +257,80 @@ TEST_F(MTApiClientBusTest, AStoppedServerFailsWithinTheTimeout) {
     EXPECT_LT(waited, std::chrono::seconds(10));
     ::kill(server, SIGKILL);
     ::kill(server, SIGCONT);
+}
+
+// Translates `source` into `target` through `client`'s session: polls
+// until the server says 100, and gives the last answer.
+std::int32_t TranslateDocument(MTApiClient& client, std::int32_t session, const fs::path& source,
+                               const fs::path& target) {
+    std::int32_t answer =
+        client.TransDocStart(session, CWideString(source.c_str()), CWideString(target.c_str()));
+    for (int polls = 0; answer >= 0 && answer < 100 && polls < 10000; ++polls) {
+        answer = client.TransDocContinue(session);
+    }
+    return answer;
+}
+
+std::string FileText(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+// RTF, HTML and plain text come back through the server in their own
+// format, with their formatting and the Spanish text; a target outside the
+// allowed directories is refused before the engine sees it.
+TEST_F(MTApiClientBusTest, TranslatesDocumentsKeepingTheirFormatting) {
+    const auto client = MTApiClient::Connect(CWideString(kEnglishSpanish));
+    ASSERT_NE(client, nullptr);
+    const std::int32_t session = client->NewSession();
+    ASSERT_EQ(session, 0);
+    const fs::path documents = fs::canonical(Documents());
+    const std::string script = "<SCRIPT>if (a<b && c>d) { s = \"The cat sleeps.\"; }</SCRIPT>";
+    const struct {
+        const char* name;
+        std::string text;
+        std::vector<std::string> pieces;
+    } cases[] = {
+        {"input.rtf",
+         "{\\rtf1\\ansi{\\fonttbl{\\f0 Times;}}\\pard The {\\b black} cat sleeps."
+         "{\\footnote The dog eats.}\\par\n"
+         "\\trowd\\cellx2000\\cellx4000\\intbl The house is big.\\cell The cat sleeps.\\cell"
+         "\\row\n\\pard The dog eats.\\par}",
+         {"{\\rtf1", "{\\b negro", "{\\footnote El perro come.}", "\\trowd",
+          "La casa es grande.\\cell", "El gato duerme.\\cell", "\\row"}},
+        {"input.htm",
+         "<html><head><title>Cats</title>" + script +
+             "</head><body>\n<p>The black cat sleeps.</p>\n"
+             "<p><a href=\"house.htm\">The house is big.</a></p>\n"
+             "<table><tr><td>The dog eats.</td><td>The cat sleeps.</td></tr></table>\n"
+             "</body></html>\n",
+         {script, "El gato negro duerme.", "<a href=\"house.htm\">La casa es grande.</a>",
+          "El perro come.", "El gato duerme.", "<td>", "</table>"}},
+        {"input.txt",
+         "The black cat sleeps.\r\n\r\nThe dog eats.\r\n\r\nThe house is big.\r\n",
+         {"El gato negro duerme. \r\n\r\nEl perro come. \r\n\r\nLa casa es grande. "}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path source = documents / c.name;
+        const fs::path target = documents / (std::string("translated-") + c.name);
+        std::ofstream(source, std::ios::binary) << c.text;
+        ASSERT_EQ(TranslateDocument(*client, session, source, target), 100)
+            << "error " << client->Error(session);
+        const std::string written = FileText(target);
+        for (const std::string& piece : c.pieces) {
+            EXPECT_NE(written.find(piece), std::string::npos) << piece << " in\n" << written;
+        }
+    }
+
+    const fs::path elsewhere = Scratch() / "elsewhere";
+    fs::create_directories(elsewhere);
+    EXPECT_EQ(client->TransDocStart(session, CWideString((documents / "input.rtf").c_str()),
+                                    CWideString((elsewhere / "out.rtf").c_str())),
+              -1);
+    EXPECT_EQ(client->Error(session), 568);
+    EXPECT_FALSE(fs::exists(elsewhere / "out.rtf"));
+    fs::remove_all(Scratch());
 }
 
 } // namespace

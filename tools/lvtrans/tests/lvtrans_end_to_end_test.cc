@@ -419,6 +419,47 @@ TEST_F(LvtransEndToEnd, TranslatesDocumentsThroughTheShippedFilters) {
     }
 }
 
+// The README's document example: the RTF sample comes back as RTF with
+// its bold words, its footnote once, its table and the Spanish text.
+TEST_F(LvtransEndToEnd, TranslatesTheShippedDocumentSample) {
+    const std::string sample = std::string(LV_SOURCE_DIR) + "/data/samples/letter.en.rtf";
+    const std::string translated = (work_ / "letter.es.rtf").string();
+    ASSERT_EQ(Run({"--from", "en", "--to", "es", "--document", sample, translated}), 0) << errors_;
+    const std::string written = ReadAll(translated);
+    EXPECT_EQ(written.rfind("{\\rtf1", 0), 0u) << written;
+    for (const char* piece : {"\\b El gato negro", "duerme en la casa peque\\'F1a.",
+                              "El perro come.", "{\\footnote El gato duerme.}", "\\trowd",
+                              "La casa es grande.\\cell", "El perro come.\\cell", "\\row"}) {
+        EXPECT_NE(written.find(piece), std::string::npos) << piece << " in\n" << written;
+    }
+    const std::size_t footnote = written.find("\\footnote");
+    EXPECT_EQ(written.find("\\footnote", footnote + 1), std::string::npos) << "one footnote in\n"
+                                                                           << written;
+}
+
+// An HTML page comes back with its link, its script as it stood and the
+// Spanish text of its paragraph, its link and its table.
+TEST_F(LvtransEndToEnd, TranslatesAnHtmlPageThroughTheShippedFilter) {
+    const std::string script = "<SCRIPT>if (a<b && c>d) { s = \"The cat sleeps.\"; }</SCRIPT>";
+    const fs::path page = work_ / "input.htm";
+    std::ofstream(page, std::ios::binary)
+        << "<html><head><title>Cats</title>" << script
+        << "</head><body>\n<p>The black cat sleeps.</p>\n"
+           "<p><a href=\"house.htm\">The house is big.</a></p>\n"
+           "<table><tr><td>The dog eats.</td><td>The cat sleeps.</td></tr></table>\n"
+           "</body></html>\n";
+    const std::string translated = (work_ / "translated.htm").string();
+    ASSERT_EQ(Run({"--from", "en", "--to", "es", "--document", page.string(), translated}), 0)
+        << errors_;
+    const std::string written = ReadAll(translated);
+    for (const std::string& piece : {script, std::string("El gato negro duerme."),
+                                     std::string("<a href=\"house.htm\">La casa es grande.</a>"),
+                                     std::string("El perro come."), std::string("El gato duerme."),
+                                     std::string("<td>"), std::string("</table>")}) {
+        EXPECT_NE(written.find(piece), std::string::npos) << piece << " in\n" << written;
+    }
+}
+
 TEST_F(LvtransEndToEnd, ADocumentWithoutTheSelectorIsReported) {
     const std::string source = Input("The cat sleeps.\n");
     const std::string target = (work_ / "translated.txt").string();
