@@ -184,7 +184,7 @@ TEST_F(PhraseTokenTest, AReadingTokenTakesTheReadingsTranslationWhenItJoins) {
     tokens_.Edit()->Append(token);
     const CNodeRef root = Sentence({build_.Word("the"), build_.Word("hot"), build_.Word("dog")});
     ASSERT_EQ(Merged(root), "Start the [hot dog] End");
-    const CNodeRef phrase = root.GetChild(2);
+    const CNodeRef phrase = root.GetChild(3);
     EXPECT_EQ(Text(phrase.GetEntry(CAccessPath()).GetRoot()), "hot dog");
     EXPECT_EQ(Text(phrase.GetEntry(CAccessPath::OnSide(1)).GetRoot()), "perrito");
 }
