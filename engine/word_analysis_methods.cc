@@ -96,7 +96,7 @@ CTransChoiceArray CTranslationEngine::AnalyzeWord(std::int32_t session, const CW
     OrEmpty(source).AnalyzeWord(Narrowed(text), 1, &phrases);
     CTransChoiceArray choices;
     for (std::uint32_t i = 0; i < phrases.GetCount(); ++i) {
-        choices.Add(phrases.At(i).choices);
+        choices.Add(phrases.At(i).TranslationChoices());
     }
     if (TakeAnalyzerStatus(source) != 0) {
         state->last_error = kErrorAnalysis;

@@ -1,7 +1,6 @@
 #include <cstdint>
 
 #include "model/access_path.h"
-#include "model/trans_entry_ref.h"
 #include "morphology/scan_token.h"
 #include "morphology/scan_token_list.h"
 #include "morphology/word_analyzer_body.h"
@@ -56,13 +55,7 @@ std::uint8_t HeadPartOfSpeech(const CWordRef& word, const CDynString& text, std:
 } // namespace
 
 CTransProxy CWordAnalyzerBody::PairCandidate(std::uint8_t index) {
-    const CDictEntryRef reading = prototype_.GetEntryAt(index);
-    const CDynString text = reading.GetSurface();
-    CTransEntryRef source;
-    source.CopyEntry(text, reading, true, GetLanguage());
-    CTransEntryRef target;
-    target.CopyEntry(text, reading, false, GetOtherLanguage());
-    return CTransProxy(source, target);
+    return ReadingPair(prototype_.GetEntryAt(index), GetLanguage(), GetOtherLanguage());
 }
 
 CTransChoiceRef CWordAnalyzerBody::GroupChoice(std::uint32_t group) {
@@ -95,9 +88,7 @@ void CWordAnalyzerBody::AddScanToken(std::uint8_t index, CScanTokenListRef& cont
     head.TrimRight(' ');
     SetReadingRoot(prototype_, index, head.GetLength() != 0 ? head : detail);
 
-    CTransChoiceRef choices;
-    choices.AddCandidate(PairCandidate(index));
-    token.SetChoices(choices);
+    token.SetReading(prototype_.GetEntryAt(index), GetOtherLanguage());
     CScanTokenList* list = context.Edit();
     if (list == nullptr) {
         return;

@@ -1,6 +1,7 @@
 #include "morphology/scan_token.h"
 
 #include "core/char_tables.h"
+#include "morphology/word_readings.h"
 #include "rulelang/vocabulary/part_of_speech.h"
 #include "rulelang/vocabulary/word_features.h"
 
@@ -82,6 +83,22 @@ void CScanToken::CopyFields(const CScanToken& other) {
     quoted_item = other.quoted_item;
     flag = other.flag;
     choices = other.choices;
+    reading_ = other.reading_;
+    target_language_ = other.target_language_;
+}
+
+void CScanToken::SetReading(const CDictEntryRef& entry, std::int32_t targetLanguage) {
+    reading_ = entry;
+    target_language_ = targetLanguage;
+}
+
+CTransChoiceRef CScanToken::TranslationChoices() const {
+    if (!choices.IsEmpty() || reading_.IsEmpty()) {
+        return choices;
+    }
+    CTransChoiceRef built;
+    built.AddCandidate(ReadingPair(reading_, owner_value, target_language_));
+    return built;
 }
 
 bool CScanToken::Start(const CDynString& headWord, std::uint8_t kindCode, std::uint8_t subkindCode,
@@ -249,6 +266,24 @@ bool CScanToken::ReadWord() {
     if (AtEnd()) {
         return false;
     }
+    std::uint32_t end = position + 1;
+    while (end < pattern.GetLength() && !IsDelimiter(At(end)) && At(end) != '(') {
+        ++end;
+    }
+    if (At(position) != '(' && (end >= pattern.GetLength() || At(end) != '(')) {
+        // No part in parentheses: the word is taken in one piece.
+        item_text = pattern.Mid(position, end - position);
+        position = end;
+    } else {
+        ReadWordWithParentheses();
+    }
+    if (item_text.GetLength() == 1 && item_text.CharAt(0) == '~') {
+        item_text = head;
+    }
+    return item_text.GetLength() != 0;
+}
+
+void CScanToken::ReadWordWithParentheses() {
     do {
         if (At(position) == '(') {
             std::uint16_t close = 0;
@@ -263,10 +298,6 @@ bool CScanToken::ReadWord() {
     if (position > pattern.GetLength()) {
         position = pattern.GetLength();
     }
-    if (item_text == "~") {
-        item_text = head;
-    }
-    return item_text.GetLength() != 0;
 }
 
 bool CScanToken::ParseSpecification() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/dyn_string.h"
+#include "model/dict_entry_ref.h"
 #include "model/trans_choice_ref.h"
 
 // One dictionary entry's phrase pattern carried through a sentence's
@@ -68,6 +69,13 @@ public:
     bool NextRightItem();
     CDynString ItemText() const { return item_text; }
     void SetChoices(const CTransChoiceRef& translationChoices) { choices = translationChoices; }
+    // Keeps the dictionary reading the token stands for, whose translation
+    // becomes its choices only when they are asked for: most of a
+    // sentence's phrase tokens never match, and need none.
+    void SetReading(const CDictEntryRef& entry, std::int32_t targetLanguage);
+    // The choices set, or else the candidate of the reading set: its entry
+    // in the owner's language and its translation in the target language.
+    CTransChoiceRef TranslationChoices() const;
 
     std::int32_t status = 0;
     std::int32_t owner_value = 0;
@@ -102,6 +110,10 @@ public:
     CTransChoiceRef choices;
 
 private:
+    // The reading of SetReading, with the language of its translation.
+    CDictEntryRef reading_;
+    std::int32_t target_language_ = 0;
+
     // Copies every field but the status.
     void CopyFields(const CScanToken& other);
     char At(std::uint32_t index) const { return pattern.CharAt(index); }
@@ -111,6 +123,8 @@ private:
     bool ScanItem();
     // Reads a word into the item text; true when it is not empty.
     bool ReadWord();
+    // Reads a word that holds a part in parentheses, dropping that part.
+    void ReadWordWithParentheses();
     // Reads the elements of a specification after its opening bracket and
     // steps over its closing one; false on a malformed specification.
     bool ParseSpecification();

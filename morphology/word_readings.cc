@@ -4,6 +4,7 @@
 #include "model/attr_values.h"
 #include "model/feature_bits.h"
 #include "model/lex_entry.h"
+#include "model/trans_entry_ref.h"
 
 CDictEntryRef LiteralReading(const CDynString& text) {
     return CDictEntryRef(text, 0, CLexEntry::kLiteralTag, CAttrValues(), CFeatureBits(), text,
@@ -36,6 +37,16 @@ void SetLookupForm(CWordRef& word, std::uint8_t index, const CDynString& form) {
 
 void SetReadingRoot(CWordRef& word, std::uint8_t index, const CDynString& root) {
     ChangeReading(word, index, [&](CDictEntryRef& own) { own.RootRef() = root; });
+}
+
+CTransProxy ReadingPair(const CDictEntryRef& reading, std::int32_t language,
+                        std::int32_t otherLanguage) {
+    const CDynString text = reading.GetSurface();
+    CTransEntryRef source;
+    source.CopyEntry(text, reading, true, language);
+    CTransEntryRef target;
+    target.CopyEntry(text, reading, false, otherLanguage);
+    return CTransProxy(source, target);
 }
 
 std::uint32_t GroupByte(const CIntPair& record, std::uint32_t index) {

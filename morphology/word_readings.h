@@ -6,6 +6,7 @@
 #include "model/dict_entry_ref.h"
 #include "model/int_pair_array.h"
 #include "model/tagged_text_list.h"
+#include "model/trans_proxy.h"
 #include "model/word_ref.h"
 
 // Small operations on the readings of a results word that analysis shares.
@@ -28,6 +29,11 @@ void RemoveMarked(CWordRef& word);
 
 // Sets the root of reading `index` on a body of the reading's own.
 void SetReadingRoot(CWordRef& word, std::uint8_t index, const CDynString& root);
+
+// The candidate a reading makes: its entry in `language` on the source side,
+// its translation text in `otherLanguage` on the target side.
+CTransProxy ReadingPair(const CDictEntryRef& reading, std::int32_t language,
+                        std::int32_t otherLanguage);
 
 // Byte `index` (0 to 7) of a reading-group record: bytes 0 to 3 in the first
 // value, 4 to 7 in the second, the lowest first.

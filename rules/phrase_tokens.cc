@@ -178,7 +178,8 @@ Outcome TryToken(const CNodeCursor& position, const CScanToken& token) {
 // when the token yields fewer items than it counts.
 bool ApplyToken(const CRuleSession& session, const CNodeRef& before, const CScanToken& token) {
     CScanToken scanner = Restarted(token);
-    const std::uint8_t partOfSpeech = token.choices.GetEntry(CAccessPath()).GetPartOfSpeech();
+    CTransChoiceRef choice = token.TranslationChoices();
+    const std::uint8_t partOfSpeech = choice.GetEntry(CAccessPath()).GetPartOfSpeech();
     const CAttrOperand phrasePart = CAttrOperand::PartOfSpeech(partOfSpeech);
     CNodeRef head;
     CNodeRef node = before.GetNextSibling();
@@ -205,7 +206,6 @@ bool ApplyToken(const CRuleSession& session, const CNodeRef& before, const CScan
         node.Delete();
         node = next;
     }
-    CTransChoiceRef choice = token.choices;
     if (head.IsEmpty()) {
         CAttrValues cells;
         const auto all = AllFormCells(session.GetSourceAnalyzer().GetLanguage(), partOfSpeech);

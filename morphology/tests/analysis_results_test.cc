@@ -93,8 +93,12 @@ TEST_F(AnalysisResultsTest, PhraseReadingsBecomeScanTokens) {
     EXPECT_EQ(token.kind, kPosPhrase);
     EXPECT_EQ(Text(body.GetPrototypeWord().GetEntryRoot(1)), "kick the bucket")
         << "the root is the pattern's left items";
-    ASSERT_EQ(Candidates(token.choices), 1u);
-    EXPECT_EQ(Text(token.choices.GetEntry(CAccessPath()).GetRoot()), "kick the bucket");
+    EXPECT_TRUE(token.choices.IsEmpty())
+        << "the translation is built when the phrase matches, not before";
+    const CTransChoiceRef translation = token.TranslationChoices();
+    ASSERT_EQ(Candidates(translation), 1u);
+    EXPECT_EQ(Text(translation.GetEntry(CAccessPath()).GetRoot()), "kick the bucket");
+    EXPECT_EQ(Text(translation.GetEntry(CAccessPath::OnSide(1)).GetRoot()), "estirar la pata");
 
     CWordAnalyzerBody& again = Prepare(kLangEnglish, "kick", readings);
     EXPECT_EQ(Candidates(again.BuildChoice(nullptr)), 1u) << "without a context, no token";

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "model/boundary_node.h"
+#include "model/entry_handle.h"
 #include "model/tests/test_text.h"
 #include "morphology/scan_token.h"
 #include "rulelang/vocabulary/part_of_speech.h"
@@ -168,6 +169,24 @@ TEST_F(PhraseTokenTest, TheHeadGivesThePhraseItsSupplement) {
     EXPECT_EQ(phrase.GetSynthAttr(CAccessPath(), kAttrSupplementId).AsNumber(), 3)
         << "cream, the last noun, is the head";
     EXPECT_EQ(Text(phrase.GetEntry(CAccessPath::OnSide(1)).GetRoot()), "helado");
+}
+
+// A token made from a dictionary reading, as analysis makes them, has no
+// translation until its phrase joins: then the reading's translation is the
+// phrase's.
+TEST_F(PhraseTokenTest, AReadingTokenTakesTheReadingsTranslationWhenItJoins) {
+    tokens_ = CScanTokenListRef();
+    CScanToken token(kLangEnglish, "hot dog", kPosNoun, 0, "hot dog:perrito", CTransChoiceRef(), 0);
+    token.SetReading(CEntryHandle(CDynString("hot dog"), kPosNoun, 0, CAttrValues(), CFeatureBits(),
+                                  CDynString("perrito"), CDynString(), CDynString("hot dog")),
+                     kLangSpanish);
+    ASSERT_TRUE(token.choices.IsEmpty());
+    tokens_.Edit()->Append(token);
+    const CNodeRef root = Sentence({build_.Word("the"), build_.Word("hot"), build_.Word("dog")});
+    ASSERT_EQ(Merged(root), "Start the [hot dog] End");
+    const CNodeRef phrase = root.GetChild(3);
+    EXPECT_EQ(Text(phrase.GetEntry(CAccessPath()).GetRoot()), "hot dog");
+    EXPECT_EQ(Text(phrase.GetEntry(CAccessPath::OnSide(1)).GetRoot()), "perrito");
 }
 
 // The words of a contraction carry its text as FromContraction and stand
