@@ -99,6 +99,7 @@ bool RegisterClassObjects(AutomationBusServer& server, CServerDescription& descr
 
 int Serve(MTDocApi& engine, CServerDescription& description, const ServerSwitches& switches,
           const CWideString& settingsName) {
+    BusConnection::HoldStopSignals();
     std::string error;
     const std::unique_ptr<BusConnection> bus = BusConnection::OpenSessionBus(error);
     if (!bus) {

@@ -273,6 +273,14 @@ bool BusConnection::Serve() {
     return true;
 }
 
+void BusConnection::HoldStopSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGTERM);
+    sigaddset(&signals, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+}
+
 BusConnection::ServeEnd BusConnection::ServeUntilSignal(std::chrono::milliseconds interval,
                                                         const std::function<void()>& tick) {
     using Clock = std::chrono::steady_clock;

@@ -89,6 +89,12 @@ public:
 
     // Serves on this thread until StopServing; false when the bus went away.
     bool Serve();
+    // Holds SIGTERM and SIGINT back from their default action on the
+    // calling thread and the threads it starts afterwards, until
+    // ServeUntilSignal takes them: a stop asked for while a server is still
+    // starting then ends it as one asked for while it serves. Called on the
+    // program's main thread before the bus is opened.
+    static void HoldStopSignals();
     // How ServeUntilSignal ended.
     enum class ServeEnd { kStopped, kSignal, kBusGone };
     // Serves on this thread, as Serve does, and also ends when SIGTERM or
