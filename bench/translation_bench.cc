@@ -48,6 +48,9 @@ struct Direction {
             return "Die schwarze Katze schl\xC3\xA4"
                    "ft im kleinen Haus.\n";
         }
+        if (from == "pt") {
+            return "O gato preto dorme na casa pequena.\n";
+        }
         if (from == "it") {
             return "Il gatto nero dorme nella piccola casa.\n";
         }

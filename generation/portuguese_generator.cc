@@ -81,7 +81,6 @@ void CPortugueseGenerator::InflectVerb(CNodeRef node, CNodeRef base, const CWord
     }
     if (modal == kValueModalGoingTo) {
         verb.AddOuterWord("ir", kIrClass);
-        verb.InsertAfterOuter("a");
     } else if (modal == kValueModalMust && !perfect && voice != kValuePassiveVoice &&
                voice != kValueTruePassiveVoice) {
         verb.AddOuterWord("ter", kTerClass);

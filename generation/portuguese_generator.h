@@ -8,10 +8,10 @@
 
 // The generator of Portuguese (1005): the whole verb group ("estar" for the
 // progressive, "ser" for the passive, "ter" or, in formal address, "haver"
-// for the perfect, "ir a" for the near future, "ter que" and the other
-// modal verbs, the clitic pronouns before the verb, "se" and "não"), the
-// nominal words by number, gender and case, and ordinal numbers with their
-// indicator ("1º", "1ª").
+// for the perfect, "ir" and the infinitive for the near future, "ter
+// que" and the other modal verbs, the clitic pronouns before the verb,
+// "se" and "não"), the nominal words by number, gender and case, and
+// ordinal numbers with their indicator ("1º", "1ª").
 class CPortugueseGenerator : public CTargetGenerator {
 public:
     using CTargetGenerator::CTargetGenerator;

@@ -73,7 +73,7 @@ TEST_F(PortugueseFormsTest, TheVerbGroupInRealForms) {
         {"perfect", {{kAttrPerfect, kValueTrue}}, {}, {}, {}, "tem + falado"},
         {"progressive", {{kAttrProgressive, kValueTrue}}, {}, {}, {}, "está + falando"},
         {"must", {{kAttrModal, kValueModalMust}}, {}, {}, {}, "tem + que falar"},
-        {"going to", {{kAttrModal, kValueModalGoingTo}}, kTheySubject, {}, {}, "vão + a falar"},
+        {"going to", {{kAttrModal, kValueModalGoingTo}}, kTheySubject, {}, {}, "vão + falar"},
         {"will", {{kAttrModal, kValueModalWill}}, {}, {}, {}, " + falará"},
         {"pluperfect", {{kAttrTense, kValueTnsPluperfect}}, {}, {}, {}, " + falara"},
         {"feminine plural passive",

@@ -84,7 +84,7 @@ TEST_F(PortugueseVerbsTest, TheChainIsBuiltFromTheInsideOut) {
          "falar:1:1/2 dever:2:6/3",
          "dever|6|3 + ter falar|1|2"},
         {"can", {{kAttrModal, kValueModalCan}}, "poder:42:2/3", "poder|2|3 + falar"},
-        {"going to", {{kAttrModal, kValueModalGoingTo}}, "ir:65:2/3", "ir|2|3 + a falar"},
+        {"going to", {{kAttrModal, kValueModalGoingTo}}, "ir:65:2/3", "ir|2|3 + falar"},
         {"to, without an auxiliary", {{kAttrModal, kValueModalTo}}, "", " + falar"},
         {"impersonal passive is third person",
          {{kAttrPerson, kValueFirstPerson}, {kAttrVoice, kValuePassiveVoice}},

@@ -47,12 +47,14 @@ constexpr Known kNamedSpecifications[] = {
     // Where the verb frame puts a target verb's particle.
     {"AlwaysSeparated", kPosVerb, 0, Values::kNone},
     {"Separable", kPosVerb, 0, Values::kParticle},
-    // A Spanish adjective of a state, which the English-Spanish rule base
-    // joins to its subject with "estar" ("está cansado").
+    // A Spanish or Portuguese adjective of a state, which the rule bases
+    // from English join to its subject with "estar" ("está cansado").
     {"Estar", kPosAdjective, kLangSpanish, Values::kNone},
-    // A Spanish noun of a surface, which the Spanish-English rule base
-    // gives "on" after "en" ("en la mesa": "on the table").
+    {"Estar", kPosAdjective, kLangPortuguese, Values::kNone},
+    // A Spanish or Portuguese noun of a surface, which the rule bases to
+    // English give "on" after "en" or "em" ("en la mesa": "on the table").
     {"Surface", kPosNoun, kLangSpanish, Values::kNone},
+    {"Surface", kPosNoun, kLangPortuguese, Values::kNone},
     // The German inflector's umlaut span, and the German suffix entries.
     {"GerNounPl", kPosNoun, kLangGerman, Values::kCharacters},
     {"Suffix", kPosUnknown, kLangGerman, Values::kNone},

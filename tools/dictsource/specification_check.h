@@ -21,7 +21,7 @@
 //    the translation's part of speech by tag or display name),
 //    "NonHeadwordInTrans", "AlwaysSeparated" (verbs), "Separable" (verbs,
 //    optionally one German separable particle), "Estar" (adjectives, where
-//    Spanish is one of the languages), and in German "GerNounPl"
+//    Spanish or Portuguese is one of the languages), and in German "GerNounPl"
 //    (nouns, one number from 0 to 40) and "Suffix".
 //
 // Empty when every specification holds; otherwise, for the first that does

@@ -28,12 +28,14 @@ const std::string kRun = LV_RUN_DIR;
 
 TEST(RunDirectoryTest, HoldsEveryFileTheEngineReads) {
     for (const char* name :
-         {"LVWIN.MNU",   "ES.bop",      "SE.bop",      "EF.bop",     "FE.bop",     "EG.bop",
-          "GE.bop",      "EI.bop",      "IE.bop",      "ESGEN.CDS",  "SEGEN.CDS",  "EFGEN.CDS",
-          "FEGEN.CDS",   "EGGEN.CDS",   "GEGEN.CDS",   "EIGEN.CDS",  "IEGEN.CDS",  "English.VER",
-          "English.MOD", "Spanish.VER", "Spanish.MOD", "French.VER", "French.MOD", "German.VER",
-          "German.MOD",  "Italian.VER", "Italian.MOD", "ESGEN.RUL",  "SEGEN.RUL",  "EFGEN.RUL",
-          "FEGEN.RUL",   "EGGEN.RUL",   "GEGEN.RUL",   "EIGEN.RUL",  "IEGEN.RUL",  "engine.cfg"}) {
+         {"LVWIN.MNU",   "ES.bop",     "SE.bop",     "EF.bop",      "FE.bop",      "EG.bop",
+          "GE.bop",      "EI.bop",     "IE.bop",     "EP.bop",      "PE.bop",      "ESGEN.CDS",
+          "SEGEN.CDS",   "EFGEN.CDS",  "FEGEN.CDS",  "EGGEN.CDS",   "GEGEN.CDS",   "EIGEN.CDS",
+          "IEGEN.CDS",   "EPGEN.CDS",  "PEGEN.CDS",  "English.VER", "English.MOD", "Spanish.VER",
+          "Spanish.MOD", "French.VER", "French.MOD", "German.VER",  "German.MOD",  "Italian.VER",
+          "Italian.MOD", "Portug.VER", "Portug.MOD", "ESGEN.RUL",   "SEGEN.RUL",   "EFGEN.RUL",
+          "FEGEN.RUL",   "EGGEN.RUL",  "GEGEN.RUL",  "EIGEN.RUL",   "IEGEN.RUL",   "EPGEN.RUL",
+          "PEGEN.RUL",   "engine.cfg"}) {
         EXPECT_TRUE(std::filesystem::is_regular_file(kRun + "/" + name)) << name;
     }
     std::ifstream config(kRun + "/engine.cfg", std::ios::binary);
@@ -57,6 +59,8 @@ TEST(RunDirectoryTest, OptionFilesDeclareTheOptionsTheEngineActsOn) {
         {"GE.bop", {"Familiar", "Formal"}, "Formal"},
         {"EI.bop", {"Familiar", "Formal", "Familiar Plural", "Formal Plural"}, "Familiar"},
         {"IE.bop", {"Familiar", "Formal"}, "Formal"},
+        {"EP.bop", {"Familiar", "Formal"}, "Familiar"},
+        {"PE.bop", {"Familiar", "Formal"}, "Formal"},
     };
     for (const Case& c : cases) {
         const COptionSet options(CDynString((kRun + "/" + c.file).c_str()));

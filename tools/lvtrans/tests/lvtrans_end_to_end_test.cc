@@ -101,6 +101,7 @@ TEST_F(LvtransEndToEnd, TranslatesTheGoldenSentences) {
         {"en", "fr", "golden.en-fr.tsv"}, {"fr", "en", "golden.fr-en.tsv"},
         {"en", "de", "golden.en-de.tsv"}, {"de", "en", "golden.de-en.tsv"},
         {"en", "it", "golden.en-it.tsv"}, {"it", "en", "golden.it-en.tsv"},
+        {"en", "pt", "golden.en-pt.tsv"}, {"pt", "en", "golden.pt-en.tsv"},
     };
     for (const auto& direction : directions) {
         SCOPED_TRACE(direction.file);
@@ -264,7 +265,8 @@ TEST_F(LvtransEndToEnd, ListsTheDirectionsThatCanTranslate) {
     EXPECT_EQ(Run({"--list"}), 0) << errors_;
     EXPECT_EQ(output_, "0 English -> Spanish\n1 Spanish -> English\n2 English -> French\n"
                        "3 French -> English\n4 English -> Italian\n5 Italian -> English\n"
-                       "6 English -> German\n7 German -> English\n");
+                       "6 English -> German\n7 German -> English\n"
+                       "8 English -> Portuguese\n9 Portuguese -> English\n");
     EXPECT_EQ(errors_, "");
 }
 
@@ -344,11 +346,12 @@ TEST_F(LvtransEndToEnd, ADirectionWithoutItsRuleBaseNamesTheFileOnce) {
 
 TEST_F(LvtransEndToEnd, RefusesWhatIsNotInstalled) {
     const std::string input = Input("The cat sleeps.\n");
-    EXPECT_NE(Run({"--from", "en", "--to", "pt", input}), 0);
+    EXPECT_NE(Run({"--from", "es", "--to", "fr", input}), 0);
     EXPECT_NE(errors_.find("installed directions:\n0 English -> Spanish\n1 Spanish -> English\n"
                            "2 English -> French\n3 French -> English\n"
                            "4 English -> Italian\n5 Italian -> English\n"
-                           "6 English -> German\n7 German -> English\n"),
+                           "6 English -> German\n7 German -> English\n"
+                           "8 English -> Portuguese\n9 Portuguese -> English\n"),
               std::string::npos)
         << errors_;
     EXPECT_NE(Run({"--from", "en", "--to", "es", "--option", "Colour=red", input}), 0);
