@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "rulelang/vocabulary/attr_spec_list.h"
 
@@ -50,27 +51,44 @@ bool WriteRaw(CBufferedFile& stream, std::string_view bytes) {
     return true;
 }
 
+LifLineFields FieldsOf(const CDictEntryRef& sense) {
+    LifLineFields fields;
+    fields.phrase = sense.GetNoteText();
+    fields.translation = sense.GetAltText();
+    fields.partOfSpeech = sense.GetPartOfSpeech();
+    fields.attributes = sense.GetAttrSpecs().ToString();
+    fields.comment = sense.GetFormText();
+    fields.root = sense.GetRoot();
+    fields.tag = sense.GetTag();
+    fields.origin = sense.GetExText();
+    fields.time = sense.GetExNumber2();
+    return fields;
+}
+
 } // namespace
 
-CDynString LifExporter::LifLine(const CDictEntryRef& sense) {
-    const CDynString root = sense.GetRoot();
+CDynString LifExporter::LifLine(const LifLineFields& fields) {
     CDynString line;
-    AppendField(line, EntryText(sense.GetNoteText(), root));
-    AppendField(line, sense.GetAltText());
-    AppendNumber(line, sense.GetPartOfSpeech());
+    AppendField(line, EntryText(fields.phrase, fields.root));
+    AppendField(line, fields.translation);
+    AppendNumber(line, fields.partOfSpeech);
     line.AppendChar(kFieldSeparator);
-    AppendField(line, sense.GetAttrSpecs().ToString());
-    AppendField(line, sense.GetFormText());
-    AppendField(line, root);
-    AppendNumber(line, sense.GetTag());
+    AppendField(line, fields.attributes);
+    AppendField(line, fields.comment);
+    AppendField(line, fields.root);
+    AppendNumber(line, fields.tag);
     line.AppendChar(kFieldSeparator);
-    AppendField(line, sense.GetExText());
-    AppendNumber(line, sense.GetExNumber2());
+    AppendField(line, fields.origin);
+    AppendNumber(line, fields.time);
     return line;
 }
 
-bool LifExporter::CanWrite(const CDictEntryRef& sense) {
-    const CDynString line = LifLine(sense);
+CDynString LifExporter::LifLine(const CDictEntryRef& sense) {
+    return LifLine(FieldsOf(sense));
+}
+
+bool LifExporter::CanWrite(const LifLineFields& fields) {
+    const CDynString line = LifLine(fields);
     std::uint32_t separators = 0;
     for (const char character : std::string_view(line.GetStr(), line.GetLength())) {
         if (character == '\0' || character == '\r' || character == '\n') {
@@ -81,16 +99,19 @@ bool LifExporter::CanWrite(const CDictEntryRef& sense) {
     return separators == kSeparatorCount;
 }
 
-bool LifExporter::WriteHeadword(CBufferedFile& stream, const CWordRef& word) {
-    const std::uint8_t count = word.GetEntryCount();
-    for (std::uint8_t i = 0; i < count; ++i) {
-        if (!CanWrite(word.GetEntryAt(i))) {
+bool LifExporter::CanWrite(const CDictEntryRef& sense) {
+    return CanWrite(FieldsOf(sense));
+}
+
+bool LifExporter::WriteLines(CBufferedFile& stream, std::span<const LifLineFields> lines) {
+    for (const LifLineFields& fields : lines) {
+        if (!CanWrite(fields)) {
             return false;
         }
     }
     constexpr char kLineEnd[] = {static_cast<char>(kCarriageReturn), static_cast<char>(kLineFeed)};
-    for (std::uint8_t i = 0; i < count; ++i) {
-        const CDynString line = LifLine(word.GetEntryAt(i));
+    for (const LifLineFields& fields : lines) {
+        const CDynString line = LifLine(fields);
         if (!WriteRaw(stream, std::string_view(line.GetStr(), line.GetLength())) ||
             !WriteRaw(stream, std::string_view(kLineEnd, sizeof kLineEnd)) ||
             stream.GetError() != FILE_OK) {
@@ -98,4 +119,14 @@ bool LifExporter::WriteHeadword(CBufferedFile& stream, const CWordRef& word) {
         }
     }
     return true;
+}
+
+bool LifExporter::WriteHeadword(CBufferedFile& stream, const CWordRef& word) {
+    std::vector<LifLineFields> lines;
+    const std::uint8_t count = word.GetEntryCount();
+    lines.reserve(count);
+    for (std::uint8_t i = 0; i < count; ++i) {
+        lines.push_back(FieldsOf(word.GetEntryAt(i)));
+    }
+    return WriteLines(stream, lines);
 }

@@ -1,9 +1,25 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
+
 #include "core/buffered_file.h"
 #include "core/dyn_string.h"
 #include "model/dict_entry_ref.h"
 #include "model/word_ref.h"
+
+// The fields of one LIF line, for writers that hold no dictionary entry.
+struct LifLineFields {
+    CDynString phrase; // "~" stands for the root; empty: the line's entry text is the root
+    CDynString translation;
+    std::int32_t partOfSpeech = 0;
+    CDynString attributes; // attribute specifications' text
+    CDynString comment;
+    CDynString root;
+    std::int32_t tag = 0;
+    CDynString origin;
+    std::int32_t time = 0;
+};
 
 // The writing side of LIF, the dictionaries' interchange text
 // (dicttools/README.md describes the format).
@@ -31,4 +47,10 @@ public:
 
     // True when no text field of `sense` holds a TAB, CR, LF or zero byte.
     static bool CanWrite(const CDictEntryRef& sense);
+
+    // The same three for lines given by their fields. WriteLines writes
+    // nothing and fails when one of `lines` cannot be written.
+    static CDynString LifLine(const LifLineFields& fields);
+    static bool CanWrite(const LifLineFields& fields);
+    static bool WriteLines(CBufferedFile& stream, std::span<const LifLineFields> lines);
 };
