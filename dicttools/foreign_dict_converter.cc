@@ -11,6 +11,7 @@
 #include "dicttools/foreign_messages.h"
 #include "dicttools/lif_exporter.h"
 #include "platform/file_system.h"
+#include "platform/system_name.h"
 
 namespace {
 
@@ -37,20 +38,6 @@ std::string UpperExtension(std::string_view path) {
     return extension;
 }
 
-// File names that differ only in case may name one file.
-bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::toupper(static_cast<unsigned char>(a[i])) !=
-            std::toupper(static_cast<unsigned char>(b[i]))) {
-            return false;
-        }
-    }
-    return true;
-}
-
 void Report(const char* text, const CDynString& path, const char* end) {
     const CDynString message = CDynString(text) + path + end;
     ReportMessage(message.GetStr());
@@ -60,6 +47,18 @@ std::int32_t SecondsNow() {
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
         std::chrono::system_clock::now().time_since_epoch());
     return static_cast<std::int32_t>(seconds.count());
+}
+
+// The engine's strings cannot hold a zero byte, which would vanish from a
+// field unseen.
+bool HoldsZeroByte(const std::string& headword, const LifSenseSlot& sense) {
+    for (const std::string* text :
+         {&headword, &sense.translation, &sense.attributes, &sense.comment, &sense.phrase}) {
+        if (text->find('\0') != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
 }
 
 CDynString Text(const std::string& text) {
@@ -99,9 +98,9 @@ bool ForeignDictConverter::Run() {
     if (!OpenSource()) {
         return false;
     }
-    // The finished LIF file replaces whatever has its name, which must
-    // not be the source being read.
-    if (SameNameIgnoringCase(View(lif_path_), View(source_path_))) {
+    // The finished LIF file replaces whatever has its name, in any case,
+    // which must not be the source being read.
+    if (platform::SameNameIgnoringCase(lif_path_.GetStr(), source_path_.GetStr())) {
         Report(kForeignCannotCreate, lif_path_, "");
         return false;
     }
@@ -110,7 +109,11 @@ bool ForeignDictConverter::Run() {
         Report(kForeignCannotCreate, lif_path_, "");
         return false;
     }
-    if (report_wanted_ && !report_.Open(report_path_, source_path_, lif_path_)) {
+    // A report in the place of the source or the LIF file would destroy it.
+    if (report_wanted_ &&
+        (platform::SameNameIgnoringCase(report_path_.GetStr(), source_path_.GetStr()) ||
+         platform::SameNameIgnoringCase(report_path_.GetStr(), lif_path_.GetStr()) ||
+         !report_.Open(report_path_, source_path_, lif_path_))) {
         ReportMessage(kForeignReportNotCreated);
     }
     if (!reader_.ReadEntry(entry_)) {
@@ -175,7 +178,7 @@ bool ForeignDictConverter::WriteEntry(CBufferedFile& stream, const LifEntryBuffe
         fields.tag = sense.tag;
         fields.origin = kOrigin;
         fields.time = time;
-        if (LifExporter::CanWrite(fields)) {
+        if (!HoldsZeroByte(buffer.Headword(), sense) && LifExporter::CanWrite(fields)) {
             lines.push_back(std::move(fields));
         } else {
             report_.UnwritableSense(buffer.Headword(), sense.translation);

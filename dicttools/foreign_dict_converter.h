@@ -45,7 +45,9 @@ public:
     // A run the callback stops keeps the entries converted so far. When a
     // later entry cannot be read because the file fails, 819 is reported
     // and the entries before it are kept; the end of the file ends the run
-    // quietly. True when the LIF file was made.
+    // quietly. An exception report that cannot be made, or whose path names
+    // the source or the LIF file, is reported (826) and the run goes on
+    // without it. True when the LIF file was made.
     bool Run();
 
     // Opens the source: its extension, in any case, must be one of

@@ -289,12 +289,16 @@ TEST_F(ForeignDictConverterTest, SenseLinesWithoutAGoodTagAreReportedNotWritten)
 }
 
 TEST_F(ForeignDictConverterTest, SensesThatWouldBreakTheirLineAreReportedNotWritten) {
-    const Outcome outcome = Convert("casa\r\nNoun 1 a\tb; house\r\n");
-    EXPECT_EQ(outcome.lines,
-              (std::vector<Fields>{{"casa", "house", "1", "", "", "casa", "1", "PMCONV"}}));
-    EXPECT_EQ(ReportLines(),
-              (std::vector<std::string>{"casa: acepción con un tabulador o un carácter nulo, no "
-                                        "convertida: a\tb"}));
+    for (const char breaking : {'\t', '\0'}) {
+        SCOPED_TRACE(static_cast<int>(breaking));
+        const std::string translation = std::string("a") + breaking + "b";
+        const Outcome outcome = Convert("casa\r\nNoun 1 " + translation + "; house\r\n");
+        EXPECT_EQ(outcome.lines,
+                  (std::vector<Fields>{{"casa", "house", "1", "", "", "casa", "1", "PMCONV"}}));
+        EXPECT_EQ(outcome.rejected, 1u);
+    }
+    EXPECT_EQ(ReportLines(), (std::vector<std::string>{"casa: acepción con un tabulador o un "
+                                                       "carácter nulo, no convertida: a"}));
 }
 
 TEST_F(ForeignDictConverterTest, TheReportHasItsHeader) {
@@ -311,16 +315,22 @@ TEST_F(ForeignDictConverterTest, TheReportHasItsHeader) {
 }
 
 TEST_F(ForeignDictConverterTest, AReportThatCannotBeMadeIsReportedAndTheRunGoesOn) {
-    dir_.Write("dict.ESA", "casa\r\nNoun 1 house\r\n");
-    ForeignDictConverter converter(CDynString((dir_ / "dict.ESA").c_str()),
-                                   CDynString(Lif().c_str()),
-                                   CDynString((dir_ / "no/such/report.txt").c_str()), true);
-    EXPECT_TRUE(converter.Run());
-    EXPECT_FALSE(converter.HasOpenReport());
-    EXPECT_EQ(g_messages,
-              (std::vector<std::string>{
-                  "No fue posible crear archivo de informe.\nLa exportación continuará."}));
-    EXPECT_EQ(ReadBytes(Lif()).substr(0, 11), "casa\thouse\t");
+    const std::string source = "casa\r\nNoun 1 house\r\n";
+    for (const std::string& report :
+         {dir_ / "no/such/report.txt", dir_ / "DICT.ESA", Lif(), std::string()}) {
+        SCOPED_TRACE(report);
+        g_messages.clear();
+        dir_.Write("dict.ESA", source);
+        ForeignDictConverter converter(CDynString((dir_ / "dict.ESA").c_str()),
+                                       CDynString(Lif().c_str()), CDynString(report.c_str()), true);
+        EXPECT_TRUE(converter.Run());
+        EXPECT_FALSE(converter.HasOpenReport());
+        EXPECT_EQ(g_messages,
+                  (std::vector<std::string>{
+                      "No fue posible crear archivo de informe.\nLa exportación continuará."}));
+        EXPECT_EQ(ReadBytes(dir_ / "dict.ESA"), source);
+        EXPECT_EQ(ReadBytes(Lif()).substr(0, 11), "casa\thouse\t");
+    }
 }
 
 TEST_F(ForeignDictConverterTest, TheCallbackSeesTheCountsAndCanStopTheRun) {
