@@ -158,11 +158,14 @@ void ForeignEntryReader::ReadSenseLine(const std::string& line, ForeignSourceEnt
 bool ForeignEntryReader::ReadEntry(ForeignSourceEntry& entry) {
     entry.Clear();
     std::string line;
-    if (!ReadLine(line)) {
-        entry.status = ForeignEntryStatus::kReadError;
-        return false;
-    }
-    entry.headword = TrimForeignBlanks(line);
+    // Blank lines between entries name no headword.
+    do {
+        if (!ReadLine(line)) {
+            entry.status = ForeignEntryStatus::kReadError;
+            return false;
+        }
+        entry.headword = TrimForeignBlanks(line);
+    } while (entry.headword.empty());
     for (std::uint32_t count = 1;; ++count) {
         if (!ReadLine(line)) {
             entry.status = ForeignEntryStatus::kReadError;

@@ -14,7 +14,8 @@
 // line ends at LF, CR is dropped, and the byte 26 ends the file, as DOS
 // text files have it.
 //
-// An entry is a headword line (the whole line, blanks trimmed) followed by
+// An entry is a headword line (the whole line, blanks trimmed; blank lines
+// before it are skipped) followed by
 // at most 59 sense lines. A sense line is: blanks, a part-of-speech
 // abbreviation (PartOfSpeechOfAbbreviation; an unknown one gives 0), a
 // blank, the inflection tag in one or two hexadecimal digits (either case;

@@ -487,6 +487,20 @@ void PlainTexts(SeedWriter& seeds) {
     seeds.Put("text_reader", "no_line_end", std::string(300, 'w') + " end");
 }
 
+// Parlomate dictionaries: entries with comments, phrases, brackets of
+// attributes, plural classes and quoted specifications, blank lines, bad
+// tags, a line without its tokens and the end-of-text character.
+void ForeignDictionaries(SeedWriter& seeds) {
+    seeds.Put(
+        "foreign_dict", "entries",
+        "give\r\nVerb 3 (comment) ~ up: a; b [ TakesDO+\"+Sep\"]\r\nNoun 1a gift\\\r\n"
+        "\r\nHaus\r\nNoun 1 house [ Neuter+=5=200\\\r\ngeben\r\nVerb 1 give [ Separable+=\r\n");
+    seeds.Put("foreign_dict", "oem",
+              "cami\xA2n\r\nNoun 1 truck; \x9B\\\r\n\x1A"
+              "after");
+    seeds.Put("foreign_dict", "rejected", "casa\nNoun\nNoun zz x\nNoun 1\nNoun 1 house\n");
+}
+
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: fuzz_make_seeds <directory>\n");
@@ -501,6 +515,7 @@ int main(int argc, char** argv) {
     RtfDocuments(seeds);
     HtmlPages(seeds);
     PlainTexts(seeds);
+    ForeignDictionaries(seeds);
     if (!Files(seeds) || !WriteTranslationPathSeeds(seeds)) {
         std::fprintf(stderr, "fuzz_make_seeds: a file writer failed\n");
         return 1;

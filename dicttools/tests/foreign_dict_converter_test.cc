@@ -160,7 +160,8 @@ TEST_F(ForeignDictConverterTest, SenseLinesGiveTheirLifFields) {
 }
 
 TEST_F(ForeignDictConverterTest, EntriesEndAtABackslashAfterFiftyNineLinesAndAtTheEnd) {
-    std::string source = "uno\nNoun 1 one\\\r\ndos\r\nNoun 1 two\r\nVerb 2 deux \\\r\n";
+    // Blank lines between entries are skipped.
+    std::string source = "uno\nNoun 1 one\\\r\n\r\n  \r\ndos\r\nNoun 1 two\r\nVerb 2 deux \\\r\n";
     source += "tres\r\n";
     for (int i = 1; i <= 60; ++i) {
         source += "Noun 1 t" + std::to_string(i) + "\r\n";
