@@ -11,12 +11,15 @@
 #include "workbench/shell/center_window.h"
 #include "workbench/shell/message_box.h"
 #include "workbench/shell/translation_session.h"
+#include "workbench/shell/workbench_command_line.h"
 
 namespace {
 
 // The margin the main window leaves around it when it has no size of its
 // own.
 constexpr std::int32_t kScreenMargin = 16;
+// The interface language whose grammar help needs no "LOG" slot.
+constexpr std::int32_t kEnglishInterface = 9;
 
 void ShowStartupError(std::uint16_t text) {
     svl::ErrorBox(nullptr, kErrorBox, svl::GetResMgr().GetString(text)).Execute();
@@ -32,13 +35,17 @@ WorkbenchApplication::~WorkbenchApplication() {
     Shutdown();
 }
 
-int WorkbenchApplication::Main(int, char**) {
+int WorkbenchApplication::Main(int argc, char** argv) {
     ResetState();
     if (!LoadResources())
         return 1;
     ShowSplash();
     if (!OpenSession()) {
         ShowStartupError(kStartFailedString);
+        Shutdown();
+        return 1;
+    }
+    if (!ParseCommandLine(argc, argv)) {
         Shutdown();
         return 1;
     }
@@ -50,7 +57,9 @@ int WorkbenchApplication::Main(int, char**) {
     main_window_ = std::make_unique<MainWindow>();
     splash_.reset();
     SizeMainWindow();
-    main_window_->Show();
+    if (!command_line_->IsSet(WorkbenchCommandLine::kAdvanced))
+        main_window_->Show();
+    startup_document_ = StartupDocumentOf(*command_line_);
     Execute();
     Shutdown();
     return 0;
@@ -58,6 +67,9 @@ int WorkbenchApplication::Main(int, char**) {
 
 void WorkbenchApplication::ResetState() {
     splash_.reset();
+    SetCommandLine(nullptr);
+    command_line_.reset();
+    startup_document_.reset();
     main_window_.reset();
     session_.reset();
 }
@@ -88,6 +100,22 @@ bool WorkbenchApplication::OpenSession() {
     return true;
 }
 
+bool WorkbenchApplication::ParseCommandLine(int argc, char** argv) {
+    command_line_ = std::make_unique<WorkbenchCommandLine>();
+    SetCommandLine(command_line_.get());
+    // The resources lie in the program's directory, which stands for the
+    // program's path.
+    command_line_->Parse(argc, argv, CDynString((resource_directory_ + "/").c_str()));
+    command_line_->SetArg(WorkbenchCommandLine::kLog,
+                          session_->GetInterfaceLang() != kEnglishInterface ? CDynString("T")
+                                                                            : CDynString());
+    if (command_line_->GetStatus() != 0) {
+        command_line_->ClearError();
+        return false;
+    }
+    return true;
+}
+
 void WorkbenchApplication::SizeMainWindow() {
     const svl::Size stored = stored_size_;
     if (stored.width == -1 && stored.height == -1) {
@@ -110,6 +138,8 @@ void WorkbenchApplication::CenterWindow(svl::Window& window) {
 
 void WorkbenchApplication::Shutdown() {
     splash_.reset();
+    SetCommandLine(nullptr);
+    command_line_.reset();
     main_window_.reset();
     if (session_ != nullptr)
         session_->CloseAll();

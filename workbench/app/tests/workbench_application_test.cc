@@ -7,9 +7,11 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/language_table.h"
 #include "engine/interface/tests/engine_interface_stub.h"
 #include "engine/startup_sources.h"
 #include "platform/ui/testing/ui_driver.h"
@@ -17,6 +19,7 @@
 #include "workbench/app/splash_window.h"
 #include "workbench/shell/language_pair_directory.h"
 #include "workbench/shell/translation_session.h"
+#include "workbench/shell/workbench_command_line.h"
 
 namespace {
 
@@ -240,6 +243,82 @@ TEST_F(WorkbenchApplicationTest, TheMainWindowTakesItsStoredSizeOrTheScreenLessA
             driver.Close(kMainWindowId);
         });
         EXPECT_EQ(application.Main(0, nullptr), 0);
+    }
+}
+
+// A fault on the command line is shown in its box; start-up goes on to
+// the main window.
+TEST_F(WorkbenchApplicationTest, AnUnknownSwitchIsShownAndTheMainWindowFollows) {
+    SetLocale("es_ES.UTF-8");
+    WorkbenchApplication application(LV_RUN_DIR, FakeSessions(1));
+    svl::testing::UiDriver driver;
+    bool main_shown = false;
+    driver.WhenShown(kMainWindowId, [&] {
+        main_shown = true;
+        driver.Close(kMainWindowId);
+    });
+    char program[] = "lvwin";
+    char unknown[] = "-Z";
+    char* argv[] = {program, unknown, nullptr};
+    EXPECT_EQ(application.Main(2, argv), 0);
+    EXPECT_TRUE(main_shown);
+    ASSERT_EQ(driver.Boxes().size(), 1u);
+    EXPECT_EQ(driver.Boxes()[0].text,
+              svl::String("Parámetro irreconocible en la línea de comando: Z"));
+    EXPECT_EQ(driver.Boxes()[0].bits, 528);
+}
+
+// The interface language decides the "LOG" slot, whatever was typed; the
+// document typed after a switch is the one start-up opens.
+TEST_F(WorkbenchApplicationTest, StartupTakesTheDocumentAfterASwitchAndSetsTheLogSlot) {
+    SetLocale("es_ES.UTF-8");
+    WorkbenchApplication application(LV_RUN_DIR, FakeSessions(1));
+    svl::testing::UiDriver driver;
+    std::string log_slot;
+    bool developer = false;
+    driver.WhenShown(kMainWindowId, [&] {
+        const WorkbenchCommandLine& line = *application.GetWorkbenchCommandLine();
+        log_slot = line.GetArg(WorkbenchCommandLine::kLog).GetStr();
+        developer =
+            application.GetCommandLine() == &line && line.IsSet(WorkbenchCommandLine::kDevelop);
+        driver.Close(kMainWindowId);
+    });
+    char program[] = "lvwin";
+    char develop[] = "DEVELOP";
+    char document[] = "Story.mtp";
+    char* argv[] = {program, develop, document, nullptr};
+    EXPECT_EQ(application.Main(3, argv), 0);
+    EXPECT_EQ(log_slot, "T");
+    EXPECT_TRUE(developer);
+    EXPECT_TRUE(driver.Boxes().empty());
+    ASSERT_TRUE(application.GetStartupDocument().has_value());
+    EXPECT_EQ(*application.GetStartupDocument(),
+              (StartupDocument{kLangEnglish, GetDefaultTargetLanguage(),
+                               CDynString("Story.mtp").GetFullPath()}));
+    EXPECT_EQ(application.GetWorkbenchCommandLine(), nullptr);
+    EXPECT_EQ(application.GetCommandLine(), nullptr);
+}
+
+TEST(StartupDocumentTest, TheDocumentArgumentComesBeforeTheImportSwitch) {
+    struct Row {
+        std::vector<const char*> arguments;
+        std::optional<StartupDocument> document;
+    };
+    const CDynString story = CDynString("story.mtp").GetFullPath();
+    const CDynString import = CDynString("f.txt").GetFullPath();
+    const Row kRows[] = {
+        {{}, std::nullopt},
+        {{"story.mtp", "-I", "f.txt", "FS"},
+         StartupDocument{kLangEnglish, GetDefaultTargetLanguage(), story}},
+        {{"-I", "f.txt", "fs"}, StartupDocument{kLangFrench, kLangSpanish, import}},
+        {{"-I", "f.txt", "F"}, StartupDocument{kLangFrench, kLangDefault, import}},
+    };
+    for (const Row& row : kRows) {
+        std::vector<const char*> argv = row.arguments;
+        argv.insert(argv.begin(), "lvwin");
+        WorkbenchCommandLine line;
+        line.Parse(static_cast<int>(argv.size()), argv.data(), "/opt/lv/lvwin");
+        EXPECT_EQ(StartupDocumentOf(line), row.document) << testing::PrintToString(row.arguments);
     }
 }
 
