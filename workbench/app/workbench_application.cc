@@ -2,13 +2,17 @@
 
 #include <utility>
 
+#include "core/file_area.h"
 #include "core/message_hook.h"
+#include "platform/registry_store.h"
+#include "platform/system_name.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/resource.h"
 #include "workbench/app/edition_language.h"
 #include "workbench/app/main_window.h"
 #include "workbench/app/splash_window.h"
 #include "workbench/shell/center_window.h"
+#include "workbench/shell/config_file.h"
 #include "workbench/shell/message_box.h"
 #include "workbench/shell/translation_session.h"
 #include "workbench/shell/workbench_command_line.h"
@@ -55,6 +59,7 @@ int WorkbenchApplication::Main(int argc, char** argv) {
         return 1;
     }
     main_window_ = std::make_unique<MainWindow>();
+    LoadSettings();
     splash_.reset();
     SizeMainWindow();
     if (!command_line_->IsSet(WorkbenchCommandLine::kAdvanced))
@@ -70,6 +75,8 @@ void WorkbenchApplication::ResetState() {
     SetCommandLine(nullptr);
     command_line_.reset();
     startup_document_.reset();
+    SetConfigFile(nullptr);
+    config_.reset();
     main_window_.reset();
     session_.reset();
 }
@@ -97,6 +104,7 @@ bool WorkbenchApplication::OpenSession() {
         return false;
     const svl::String letter = svl::GetResMgr().GetString(kEditionLetterString);
     session_->SetInterfaceLang(InterfaceLanguageOfEdition(letter.Bytes()));
+    LoadUiSettings(ui_settings_);
     return true;
 }
 
@@ -116,8 +124,30 @@ bool WorkbenchApplication::ParseCommandLine(int argc, char** argv) {
     return true;
 }
 
+// The settings are the user's: they live in the user's configuration
+// directory, not beside the program; a file beside the program is read
+// while the user has none.
+void WorkbenchApplication::LoadSettings() {
+    const std::string directory = platform::MakeRegistryStoreDirectory();
+    const CDynString fallback = ResolvedFileName(AREA_HOME, kConfigFileName);
+    const CDynString user =
+        directory.empty()
+            ? fallback
+            : CDynString(platform::EngineName(directory + "/" + kConfigFileName).c_str());
+    config_ = std::make_unique<ConfigFile>(user, fallback, session_.get());
+    SetConfigFile(config_.get());
+    config_->Load();
+    // Sizes taken on another screen are never applied.
+    const svl::Size screen = svl::GetFullScreenSize();
+    if (config_->GetFullScreenSize() != screen) {
+        config_->ResetWindowSizes();
+        config_->SetFullScreenSize(static_cast<std::int16_t>(screen.width),
+                                   static_cast<std::int16_t>(screen.height));
+    }
+}
+
 void WorkbenchApplication::SizeMainWindow() {
-    const svl::Size stored = stored_size_;
+    const svl::Size stored = config_->GetWindowSize(ConfigFile::kApplicationWindow);
     if (stored.width == -1 && stored.height == -1) {
         main_window_->Maximize();
         return;
@@ -141,6 +171,10 @@ void WorkbenchApplication::Shutdown() {
     SetCommandLine(nullptr);
     command_line_.reset();
     main_window_.reset();
+    if (config_ != nullptr)
+        config_->Close();
+    SetConfigFile(nullptr);
+    config_.reset();
     if (session_ != nullptr)
         session_->CloseAll();
     session_.reset();

@@ -9,10 +9,12 @@
 #include "platform/ui/geometry.h"
 #include "workbench/app/startup_document.h"
 #include "workbench/shell/application_base.h"
+#include "workbench/shell/ui_settings.h"
 
 namespace svl {
 class Window;
 }
+class ConfigFile;
 class MainWindow;
 class SplashWindow;
 class TranslationSession;
@@ -38,12 +40,13 @@ public:
     // Answers 0, or 1 when start-up failed.
     int Main(int argc, char** argv);
 
-    // The main window's stored output size: -1 by -1 maximised, 0 by 0 (or
-    // any -1) the screen less 16 by 16; the settings file sets it.
-    void SetStoredMainWindowSize(svl::Size size) { stored_size_ = size; }
-
     MainWindow* GetMainWindow() const { return main_window_.get(); }
     TranslationSession* GetSession() const { return session_.get(); }
+    // The settings read from "LVWIN.CFG" in the user's configuration
+    // directory; null before start-up reads them and after shutdown.
+    ConfigFile* GetSettings() const { return config_.get(); }
+    // The interface settings bundles ("MTUI.CFG").
+    const UiSettings& GetUiSettings() const { return ui_settings_; }
     // The parsed command line; null before start-up parses it and after
     // shutdown.
     const WorkbenchCommandLine* GetWorkbenchCommandLine() const { return command_line_.get(); }
@@ -59,6 +62,7 @@ private:
     void ShowSplash();
     bool OpenSession();
     bool ParseCommandLine(int argc, char** argv);
+    void LoadSettings();
     void SizeMainWindow();
     void Shutdown();
 
@@ -69,5 +73,6 @@ private:
     std::unique_ptr<WorkbenchCommandLine> command_line_;
     std::unique_ptr<MainWindow> main_window_;
     std::optional<StartupDocument> startup_document_;
-    svl::Size stored_size_;
+    std::unique_ptr<ConfigFile> config_;
+    UiSettings ui_settings_;
 };

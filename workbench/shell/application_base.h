@@ -8,6 +8,7 @@
 
 class MdiChildBase;
 class WorkbenchCommandLine;
+class ConfigFile;
 
 // What every window program of the suite needs beyond the layer's
 // application object: the nested wait pointer, the count of open dialogs,
@@ -50,6 +51,10 @@ public:
     // none.
     void SetCommandLine(const WorkbenchCommandLine* commandLine) { command_line_ = commandLine; }
     const WorkbenchCommandLine* GetCommandLine() const { return command_line_; }
+    // The program's settings, which the program owns; null when it has
+    // none.
+    void SetConfigFile(ConfigFile* config) { config_ = config; }
+    ConfigFile* GetConfigFile() const { return config_; }
 
     // The menu bar and accelerator tables of the window in front, and the
     // state of the save and print items: the program that has menus
@@ -69,6 +74,7 @@ private:
     std::uint16_t line_height_ = 0;
     MdiChildBase* active_doc_window_ = nullptr;
     const WorkbenchCommandLine* command_line_ = nullptr;
+    ConfigFile* config_ = nullptr;
 };
 
 // The application object alive as an ApplicationBase; null when there is
