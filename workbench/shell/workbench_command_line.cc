@@ -73,6 +73,8 @@ bool WorkbenchCommandLine::Parse(int argc, const char* const* argv, const CDynSt
     return true;
 }
 
+// An empty argument names no file: made a full path, it would name the
+// current directory.
 bool WorkbenchCommandLine::ProcessArgs(int argc, const char* const* argv, int& index) {
     if (index < 0 || index >= argc || argv[index] == nullptr) {
         return false;
@@ -81,6 +83,9 @@ bool WorkbenchCommandLine::ProcessArgs(int argc, const char* const* argv, int& i
     const bool slash = argument[0] == '/';
     const bool marked = slash || argument[0] == '-';
     CDynString word = WithoutSwitchMark(argument);
+    if (word.GetLength() == 0) {
+        return true;
+    }
     word.MakeUpper();
     // A letter switch needs its mark: a plain "a" is a file name.
     if (marked && word.GetLength() == 1) {

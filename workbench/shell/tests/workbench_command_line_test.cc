@@ -104,6 +104,7 @@ TEST_F(WorkbenchCommandLineTest, ArgumentsFillTheirSlotsAndFaultsAreReportedAsPa
         {{"-Z"}, {}, {std::string(kUnknown) + "Z"}},
         {{"-P", "prog"}, {{L::kProgramDirectory, FullPath("prog")}}, {}},
         {{"LOG", "BACKGROUND"}, {{L::kLog, "T"}, {L::kProgramDirectory, "T"}}, {}},
+        {{"", "-", "/", "doc"}, {{L::kDocument, FullPath("doc")}}, {}},
     };
     for (const Case& row : kCases) {
         const std::string name = testing::PrintToString(row.arguments);
