@@ -46,6 +46,9 @@ public:
     // Counts the engines and sums their pairs; 0 without a directory or an
     // engine.
     std::int32_t CountLanguagePairs();
+    // Clears the directory's language filters, keeps the engines of level 2
+    // or more, and counts their pairs: every installed pair.
+    std::int32_t CountAllLanguagePairs();
     // Resets the directory's filters, recounts the engines and is true at
     // the first engine of level 1.
     bool IsAnyServerReady();
