@@ -164,6 +164,21 @@ TEST_F(ProjectDocumentTextTest, FindWalksTheSentencesOutsideCodes) {
     }
 }
 
+// A whole word may touch a comma, a hyphen or a quotation mark, straight or
+// typographic ("casa," used to be passed over).
+TEST_F(ProjectDocumentTextTest, WholeWordsEndAtCommasHyphensAndQuotes) {
+    Fill({"<pa1n1024>la casa, la casa.", " \"casa\" \x93"
+                                         "casa\x94 \xAB"
+                                         "casa\xBB casa-cuna casas"});
+    std::vector<std::string> found;
+    CTextRange range = Range(1, 0, 0);
+    while (document().Find(kTextSource, range, CDynString("casa"), false, true, true, false)) {
+        found.push_back(Show(range));
+    }
+    EXPECT_EQ(found, (std::vector<std::string>{"1:13-1:17", "1:22-1:26", "2:2-2:6", "2:9-2:13",
+                                               "2:16-2:20", "2:22-2:26"}));
+}
+
 TEST_F(ProjectDocumentTextTest, PlainTextDropsCodesAndDecodesEscapes) {
     Fill({"<pa1n1024>First \\060 <ca1l1>one<ca1l0>.", " Second.", "<pa1n1024>Third."});
     struct Case {
