@@ -7,6 +7,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/dir_entry.h"
 #include "platform/ui/file_dialog.h"
+#include "platform/ui/help.h"
 #include "platform/ui/resource.h"
 
 namespace {
@@ -58,6 +59,10 @@ ToolMainDialog::ToolMainDialog(svl::Window* parent, svl::ResId id, ToolKind kind
         if (svl::Application* application = svl::GetpApp()) {
             application->Quit();
         }
+        return 0L;
+    });
+    help_.SetClickHdl([this](void*) {
+        svl::Help::Start(this, "LEXCONV.HLP", kind_ == ToolKind::kImport ? 1 : 2);
         return 0L;
     });
     dictionary_browse_.SetClickHdl([this](void*) {

@@ -26,7 +26,8 @@ struct BrowseSpec {
 // The main dialog the tools share: three file fields (the dictionary, the
 // converter's source dictionary; the LIF file; the exception report), each
 // with a browse button, the boxes "~Generar informe" and "Mostrar informe
-// en ~Notepad", and the run, close and help buttons. Made, it stands
+// en ~Notepad", and the run, close and help buttons (the help file
+// "LEXCONV.HLP", context 1 for the import, 2 for the others). Made, it stands
 // centred on the screen, shown, the focus in the dictionary field, the
 // report's group, field, browse button and Notepad box disabled until
 // "~Generar informe" is ticked. Choosing a file fills the other empty
@@ -45,8 +46,6 @@ public:
 
     // What the run button does: the tool's run, inside RunToolJob.
     void SetRunHdl(const svl::Link& handler) { run_.SetClickHdl(handler); }
-    // What the help button does (the tool's help, context 1 or 2).
-    void SetHelpHdl(const svl::Link& handler) { help_.SetClickHdl(handler); }
 
 protected:
     ToolMainDialog(svl::Window* parent, svl::ResId id, ToolKind kind);

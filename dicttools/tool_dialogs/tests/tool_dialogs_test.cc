@@ -24,6 +24,7 @@
 #include "platform/tests/environment_guard.h"
 #include "platform/tests/temp_directory.h"
 #include "platform/ui/application.h"
+#include "platform/ui/help.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/testing/ui_driver.h"
 #include "platform/viewer_process.h"
@@ -273,6 +274,17 @@ TEST_F(ToolRunTest, WithoutTheShowBoxTheReportStaysOpenAndUnshown) {
                }));
     EXPECT_FALSE(FakeJob::closed);
     EXPECT_FALSE(std::filesystem::exists(work_ / "args"));
+}
+
+TEST_F(ToolRunTest, HelpShowsTheToolsPage) {
+    work_.Write("doc/lexconv-import.html", "<html></html>");
+    svl::Help::SetDocumentationDirectory(work_ / "doc");
+    ImportDialog dialog(nullptr, kMain);
+    driver_.Click(In(kMain, ResType::kHelpButton, kToolHelpButton));
+    svl::Help::SetDocumentationDirectory("");
+    EXPECT_EQ(ViewerArguments(),
+              (std::vector<std::string>{work_ / "viewer", work_ / "doc/lexconv-import.html"}));
+    EXPECT_TRUE(driver_.Boxes().empty());
 }
 
 } // namespace
