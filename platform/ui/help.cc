@@ -17,7 +17,10 @@ struct HelpPage {
 };
 
 // Every help context of the programs and the page that holds it.
-constexpr std::array<HelpPage, 2> kHelpPages = {{
+constexpr std::array<HelpPage, 5> kHelpPages = {{
+    {"LVWIN.HLP", kHelpIndex, "lvwin-index.html"},
+    {"LVWIN.HLP", 1, "lvwin-language-pair.html"},
+    {"LVWIN.HLP", 2, "lvwin-open-project.html"},
     {"LEXCONV.HLP", 1, "lexconv-import.html"},
     {"LEXCONV.HLP", 2, "lexconv-export.html"},
 }};

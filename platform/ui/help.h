@@ -12,8 +12,8 @@ class Window;
 // The context that stands for a help file's index.
 constexpr std::int32_t kHelpIndex = -1;
 
-// The programs' help: each help file of the programs ("LEXCONV.HLP"; case
-// not compared) and context maps, through one table, to an HTML page in
+// The programs' help: each help file of the programs ("LVWIN.HLP",
+// "LEXCONV.HLP"; case not compared) and context maps, through one table, to an HTML page in
 // the documentation directory, which the viewer of platform/viewer_process.h
 // shows.
 class Help {

@@ -1,5 +1,6 @@
 #include "workbench/shell/directory_dialog.h"
 
+#include "platform/ui/help.h"
 #include "platform/ui/sound.h"
 #include "workbench/shell/application_base.h"
 #include "workbench/shell/control_sizer.h"
@@ -50,6 +51,10 @@ DirectoryDialog::DirectoryDialog(svl::Window* parent, svl::ResId id, const svl::
         if (!filling_) {
             EntrySelected();
         }
+        return 0L;
+    });
+    help_.SetClickHdl([this](void*) {
+        svl::Help::Start(this, "LVWIN.HLP", svl::kHelpIndex);
         return 0L;
     });
     ok_.SetClickHdl([this](void*) {

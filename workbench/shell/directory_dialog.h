@@ -10,7 +10,7 @@
 // "Establecer directorio de destino" (resource 273): the user chooses a
 // directory by typing its path or walking the list of the entries of the
 // directory shown ("..": one up). "~Aceptar" is enabled while the path
-// names an existing directory.
+// names an existing directory; "A~yuda" shows the workbench's help index.
 //
 // The dialog keeps the directory it shows to itself: the process's current
 // directory never changes, so every relative name of the running program
@@ -26,7 +26,6 @@ public:
 
     // The chosen directory's full path (after OK), or the one shown.
     const svl::String& GetDirectory() const { return path_; }
-    svl::HelpButton& GetHelpButton() { return help_; }
 
 private:
     // Shows `directory` (absolute): its entries in the list, and its path

@@ -10,7 +10,7 @@ constexpr PairDialogControls kControls{1, 2, 4, 7, 8, 5, 6, 9};
 
 LanguagePairDialog::LanguagePairDialog(svl::Window* parent, svl::ResId id,
                                        TranslationSession& session, std::int32_t sourceFilter)
-    : PairDialogBase(parent, id, session, kControls) {
+    : PairDialogBase(parent, id, session, kControls, kHelpId) {
     bool details = Session().IsAnyServerReady();
     if (sourceFilter != 0) {
         // Engine details are shown only when some pair of that source

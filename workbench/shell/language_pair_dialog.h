@@ -9,7 +9,7 @@
 // language filter (a Windows language identifier) the list holds only the
 // pairs of that source; without one, two radio buttons when the session
 // counts exactly two pairs of one engine, else the list of every pair.
-// "A~yuda" runs the help handler the caller sets on help_ (help id 1).
+// "A~yuda" shows the workbench's help file at help id 1.
 class LanguagePairDialog : public PairDialogBase {
 public:
     static constexpr std::uint16_t kResource = 290;
@@ -17,6 +17,4 @@ public:
 
     LanguagePairDialog(svl::Window* parent, svl::ResId id, TranslationSession& session,
                        std::int32_t sourceFilter);
-
-    svl::HelpButton& GetHelpButton() { return help_; }
 };

@@ -11,7 +11,7 @@ constexpr std::uint16_t kQuickTranslationButton = 3;
 
 OpenProjectDialog::OpenProjectDialog(svl::Window* parent, svl::ResId id,
                                      TranslationSession& session)
-    : PairDialogBase(parent, id, session, kControls),
+    : PairDialogBase(parent, id, session, kControls, kHelpId),
       quick_(this, {svl::ResType::kPushButton, kQuickTranslationButton}) {
     quick_.SetClickHdl([this](void*) {
         quick_translation_ = true;

@@ -8,8 +8,8 @@
 // document that is no project. "~Traducción rápida" asks for a quick
 // translation: it sets the flag and ends the dialog with OK. Radio buttons
 // when no engine details are shown and the session counts exactly two
-// pairs of one engine, else the list. "A~yuda" runs the help handler the
-// caller sets (help id 2).
+// pairs of one engine, else the list. "A~yuda" shows the workbench's help
+// file at help id 2.
 class OpenProjectDialog : public PairDialogBase {
 public:
     static constexpr std::uint16_t kResource = 291;
@@ -18,7 +18,6 @@ public:
     OpenProjectDialog(svl::Window* parent, svl::ResId id, TranslationSession& session);
 
     bool IsQuickTranslation() const { return quick_translation_; }
-    svl::HelpButton& GetHelpButton() { return help_; }
 
 private:
     svl::PushButton quick_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ui/help.h"
 #include "workbench/shell/application_base.h"
 #include "workbench/shell/control_sizer.h"
 #include "workbench/shell/layout_manager.h"
@@ -21,7 +22,7 @@ constexpr std::int32_t kListExtraWidth = 40;
 } // namespace
 
 PairDialogBase::PairDialogBase(svl::Window* parent, svl::ResId id, TranslationSession& session,
-                               const PairDialogControls& controls)
+                               const PairDialogControls& controls, std::int32_t helpId)
     : DialogBase(parent, id), ok_(this, {svl::ResType::kOKButton, controls.ok}),
       cancel_(this, {svl::ResType::kCancelButton, controls.cancel}),
       help_(this, {svl::ResType::kHelpButton, controls.help}), session_(session),
@@ -30,6 +31,10 @@ PairDialogBase::PairDialogBase(svl::Window* parent, svl::ResId id, TranslationSe
       prompt_(this, {svl::ResType::kFixedText, controls.prompt}),
       list_(this, {svl::ResType::kListBox, controls.list}),
       group_(this, {svl::ResType::kGroupBox, controls.group}) {
+    help_.SetClickHdl([this, helpId](void*) {
+        svl::Help::Start(this, "LVWIN.HLP", helpId);
+        return 0L;
+    });
     first_radio_.SetClickHdl([this](void*) {
         Select(0);
         return 0L;

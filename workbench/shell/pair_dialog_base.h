@@ -39,8 +39,9 @@ public:
     LanguagePairRef GetSelectedPair();
 
 protected:
+    // "A~yuda" shows the workbench's help file at `helpId`.
     PairDialogBase(svl::Window* parent, svl::ResId id, TranslationSession& session,
-                   const PairDialogControls& controls);
+                   const PairDialogControls& controls, std::int32_t helpId);
 
     // Radio mode: pairs 0 and 1 by name, pair 0 selected; list mode: every
     // pair (with its engine when `details`), entry 0 selected. Then lays

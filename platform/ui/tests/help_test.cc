@@ -44,6 +44,7 @@ protected:
 TEST_F(HelpTest, ContextsMapToPagesOfTheDocumentationDirectory) {
     EXPECT_EQ(svl::Help::PagePath("LEXCONV.HLP", 1), work_ / "doc/lexconv-import.html");
     EXPECT_EQ(svl::Help::PagePath("lexconv.hlp", 2), work_ / "doc/lexconv-export.html");
+    EXPECT_EQ(svl::Help::PagePath("LVWIN.HLP", svl::kHelpIndex), work_ / "doc/lvwin-index.html");
     EXPECT_EQ(svl::Help::PagePath("LEXCONV.HLP", 3), "");
     EXPECT_EQ(svl::Help::PagePath("OTHER.HLP", 1), "");
 }

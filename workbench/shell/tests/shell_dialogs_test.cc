@@ -9,6 +9,7 @@
 #include "platform/file_system.h"
 #include "platform/tests/temp_directory.h"
 #include "platform/ui/file_dialog.h"
+#include "platform/ui/help.h"
 #include "platform/ui/resource.h"
 #include "platform/ui/testing/ui_driver.h"
 #include "workbench/shell/application_base.h"
@@ -74,6 +75,7 @@ protected:
     std::deque<FakeEngine> engines_;
     std::vector<std::string> log_;
     std::unique_ptr<TranslationSession> session_;
+    TempDirectory work_;
 };
 
 TEST_F(ShellDialogsTest, TwoPairsOfOneEngineAreTwoRadioButtons) {
@@ -170,6 +172,21 @@ TEST_F(ShellDialogsTest, QuickTranslationEndsWithOkAndTheFlag) {
     EXPECT_EQ(dialog.GetSelectedIndex(), 0);
 }
 
+TEST_F(ShellDialogsTest, HelpOpensTheWorkbenchHelpAtTheDialogsId) {
+    svl::Help::SetDocumentationDirectory(work_.Path());
+    OpenProjectDialog dialog(nullptr, kOpenDialog,
+                             Session({{{kEnglish, kSpanish}, {kSpanish, kEnglish}}}));
+    driver_.WhenShown(kOpenDialog, [&] {
+        driver_.Click(ResId{ResType::kHelpButton, 5}.In(kOpenDialog));
+        driver_.Close(kOpenDialog);
+    });
+    dialog.Execute();
+    svl::Help::SetDocumentationDirectory("");
+    // No page in the directory: the box says so.
+    ASSERT_EQ(driver_.Boxes().size(), 1u);
+    EXPECT_EQ(driver_.Boxes()[0].text, svl::HelpNotShownText(work_ / "lvwin-open-project.html"));
+}
+
 TEST_F(ShellDialogsTest, OpeningWithEngineDetailsListsThePairs) {
     OpenProjectDialog dialog(nullptr, kOpenDialog,
                              Session({{{kEnglish, kSpanish}, {kSpanish, kEnglish}}}, 1));
@@ -229,7 +246,6 @@ class DirectoryDialogTest : public ShellDialogsTest {
 protected:
     DirectoryDialogTest() { work_.Write("sub/inner/file.txt", "x"); }
 
-    TempDirectory work_;
     const ResId edit_ = ResId{ResType::kEdit, 6}.In(kDirectoryDialog);
     const ResId list_ = ResId{ResType::kListBox, 4}.In(kDirectoryDialog);
     const ResId ok_ = ResId{ResType::kPushButton, 1}.In(kDirectoryDialog);
