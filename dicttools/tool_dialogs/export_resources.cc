@@ -4,28 +4,11 @@
 #include "dicttools/tool_dialogs/tool_resources.h"
 
 using svl::ResType;
-using namespace tool_layout;
 
 void RegisterExportResources() {
-    RegisterWindow(
-        {ResType::kModelessDialog, kToolDialogResource},
-        "Exportación del diccionario de Varnemont Lumivox", kDialogSize,
-        {
-            {ResType::kOKButton, kRunButton, "~Exportar", Button(0)},
-            {ResType::kCancelButton, kCloseButton, "~Cerrar", Button(1)},
-            {ResType::kHelpButton, kToolHelpButton, "A~yuda", Button(2)},
-            {ResType::kGroupBox, kDictionaryGroup, "~Diccionario de Varnemont Lumivox", Group(0)},
-            {ResType::kEdit, kDictionaryField, "", Field(0)},
-            {ResType::kPushButton, kDictionaryBrowse, "Examinar...", Browse(0)},
-            {ResType::kGroupBox, kLifGroup, "Archivo ~LIF", Group(1)},
-            {ResType::kEdit, kLifField, "", Field(1)},
-            {ResType::kPushButton, kLifBrowse, "Examinar...", Browse(1)},
-            {ResType::kGroupBox, kReportGroup, "~Archivo informe de excepción", Group(2)},
-            {ResType::kEdit, kReportField, "", Field(2)},
-            {ResType::kPushButton, kReportBrowse, "Examinar...", Browse(2)},
-            {ResType::kCheckBox, kGenerateReportBox, "~Generar informe", Box(0)},
-            {ResType::kCheckBox, kShowReportBox, "Mostrar informe en ~Notepad", Box(1)},
-        });
+    const svl::ResId dialog{ResType::kModelessDialog, kToolDialogResource};
+    RegisterMainDialog(dialog, "Exportación del diccionario de Varnemont Lumivox",
+                       tool_layout::kDialogSize, "~Exportar", "~Diccionario de Varnemont Lumivox");
     RegisterStrings({
         {800, "Abrir diccionario de Varnemont Lumivox"},
         {801, "Todos los archivos"},

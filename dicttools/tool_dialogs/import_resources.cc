@@ -7,24 +7,12 @@ using svl::ResType;
 using namespace tool_layout;
 
 void RegisterImportResources() {
-    RegisterWindow(
-        {ResType::kModelessDialog, kToolDialogResource},
-        "Importación del diccionario de Varnemont Lumivox", kImportDialogSize,
+    const svl::ResId dialog{ResType::kModelessDialog, kToolDialogResource};
+    RegisterMainDialog(dialog, "Importación del diccionario de Varnemont Lumivox",
+                       kImportDialogSize, "~Importar", "~Diccionario de Varnemont Lumivox");
+    RegisterControls(
+        dialog,
         {
-            {ResType::kOKButton, kRunButton, "~Importar", Button(0)},
-            {ResType::kCancelButton, kCloseButton, "~Cerrar", Button(1)},
-            {ResType::kHelpButton, kToolHelpButton, "A~yuda", Button(2)},
-            {ResType::kGroupBox, kDictionaryGroup, "~Diccionario de Varnemont Lumivox", Group(0)},
-            {ResType::kEdit, kDictionaryField, "", Field(0)},
-            {ResType::kPushButton, kDictionaryBrowse, "Examinar...", Browse(0)},
-            {ResType::kGroupBox, kLifGroup, "Archivo ~LIF", Group(1)},
-            {ResType::kEdit, kLifField, "", Field(1)},
-            {ResType::kPushButton, kLifBrowse, "Examinar...", Browse(1)},
-            {ResType::kGroupBox, kReportGroup, "~Archivo informe de excepción", Group(2)},
-            {ResType::kEdit, kReportField, "", Field(2)},
-            {ResType::kPushButton, kReportBrowse, "Examinar...", Browse(2)},
-            {ResType::kCheckBox, kGenerateReportBox, "~Generar informe", Box(0)},
-            {ResType::kCheckBox, kShowReportBox, "Mostrar informe en ~Notepad", Box(1)},
             {ResType::kFixedText, kDescriptionLabel, "De~scripción", kDescriptionLabelPlace},
             {ResType::kEdit, kDescriptionField, "", kDescriptionFieldPlace},
             {ResType::kCheckBox, kFilterHeadwordsBox, "~Filtrar palabras matrices", Box(3)},

@@ -2,8 +2,12 @@
 
 void RegisterWindow(svl::ResId window, const char* title, svl::Size size,
                     std::initializer_list<ControlResource> controls) {
+    svl::GetResMgr().SetWindow(window, {title, {{0, 0}, size}});
+    RegisterControls(window, controls);
+}
+
+void RegisterControls(svl::ResId window, std::initializer_list<ControlResource> controls) {
     svl::ResMgr& resources = svl::GetResMgr();
-    resources.SetWindow(window, {title, {{0, 0}, size}});
     for (const ControlResource& control : controls) {
         resources.SetWindow(svl::ResId{control.type, control.number}.In(window),
                             {control.text, control.rectangle});

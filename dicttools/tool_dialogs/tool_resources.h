@@ -63,9 +63,14 @@ struct StringResource {
 };
 
 // Puts a window with its title, size and controls into the program's
-// resource table.
+// resource table, or more controls of a window.
 void RegisterWindow(svl::ResId window, const char* title, svl::Size size,
                     std::initializer_list<ControlResource> controls);
+void RegisterControls(svl::ResId window, std::initializer_list<ControlResource> controls);
+// A main dialog with the controls every tool has: the run button's text and
+// the dictionary group's title are the tool's.
+void RegisterMainDialog(svl::ResId window, const char* title, svl::Size size, const char* run,
+                        const char* dictionary);
 void RegisterStrings(std::initializer_list<StringResource> strings);
 
 // The resources of each tool's main dialog and strings, and of the

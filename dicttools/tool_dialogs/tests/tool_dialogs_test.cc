@@ -1,14 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
-#include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/message_hook.h"
@@ -20,14 +14,12 @@
 #include "dicttools/tool_dialogs/tool_progress_dialog.h"
 #include "dicttools/tool_dialogs/tool_resources.h"
 #include "dicttools/tool_dialogs/tool_run.h"
-#include "platform/registry_store.h"
-#include "platform/tests/environment_guard.h"
 #include "platform/tests/temp_directory.h"
+#include "platform/tests/viewer_stub.h"
 #include "platform/ui/application.h"
 #include "platform/ui/help.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/testing/ui_driver.h"
-#include "platform/viewer_process.h"
 
 namespace {
 
@@ -176,40 +168,14 @@ private:
 
 class ToolRunTest : public ToolDialogsTest {
 protected:
-    ToolRunTest() {
-        FakeJob::closed = false;
-        ::setenv("XDG_CONFIG_HOME", (work_ / "config").c_str(), 1);
-        work_.Write("viewer", "#!/bin/sh\nprintf '%s\\n' \"$0\" \"$@\" > '" +
-                                  (work_ / "args.part") + "' && mv '" + (work_ / "args.part") +
-                                  "' '" + (work_ / "args") + "'\n");
-        ::chmod((work_ / "viewer").c_str(), 0755);
-        platform::RegistryStore store;
-        store.Write(platform::RegistryRoot::kCurrentUser, platform::kViewerSettingsKey,
-                    platform::kReportViewerSetting, work_ / "viewer");
-        EXPECT_EQ(store.Save(), platform::RegistryStatus::kOk);
-    }
-
-    // The lines the viewer stub recorded, once it has run.
-    std::vector<std::string> ViewerArguments() const {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!std::filesystem::exists(work_ / "args") &&
-               std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        std::ifstream file(work_ / "args");
-        std::vector<std::string> lines;
-        for (std::string line; std::getline(file, line);) {
-            lines.push_back(line);
-        }
-        return lines;
-    }
+    ToolRunTest() { FakeJob::closed = false; }
 
     void TickBothReportBoxes() {
         driver_.Click(In(kMain, ResType::kCheckBox, kGenerateReportBox));
         driver_.Click(In(kMain, ResType::kCheckBox, kShowReportBox));
     }
 
-    EnvironmentGuard environment_{"XDG_CONFIG_HOME"};
+    ViewerStub viewer_{work_};
     const ResId button_ = In(kProgress, ResType::kCancelButton, kProgressButton);
 };
 
@@ -238,7 +204,7 @@ TEST_F(ToolRunTest, AFinishedRunWaitsForAceptarThenShowsTheReport) {
     EXPECT_TRUE(waiting);
     EXPECT_TRUE(FakeJob::closed);
     EXPECT_FALSE(driver_.Exists(kProgress));
-    EXPECT_EQ(ViewerArguments(), (std::vector<std::string>{work_ / "viewer", report}));
+    EXPECT_EQ(viewer_.Arguments(), (std::vector<std::string>{viewer_.Program(), report}));
     // The main dialog takes input again.
     driver_.Click(In(kMain, ResType::kCheckBox, kShowReportBox));
     EXPECT_FALSE(dialog.IsReportShown());
@@ -260,7 +226,7 @@ TEST_F(ToolRunTest, ACancelledRunNeitherWaitsNorShowsTheReport) {
                    });
                }));
     EXPECT_FALSE(FakeJob::closed);
-    EXPECT_FALSE(std::filesystem::exists(work_ / "args"));
+    EXPECT_FALSE(viewer_.HasRun());
     EXPECT_FALSE(driver_.Exists(kProgress));
 }
 
@@ -273,7 +239,7 @@ TEST_F(ToolRunTest, WithoutTheShowBoxTheReportStaysOpenAndUnshown) {
                    driver_.WhenShown(kProgress, [&] { driver_.Click(button_); });
                }));
     EXPECT_FALSE(FakeJob::closed);
-    EXPECT_FALSE(std::filesystem::exists(work_ / "args"));
+    EXPECT_FALSE(viewer_.HasRun());
 }
 
 TEST_F(ToolRunTest, HelpShowsTheToolsPage) {
@@ -282,8 +248,8 @@ TEST_F(ToolRunTest, HelpShowsTheToolsPage) {
     ImportDialog dialog(nullptr, kMain);
     driver_.Click(In(kMain, ResType::kHelpButton, kToolHelpButton));
     svl::Help::SetDocumentationDirectory("");
-    EXPECT_EQ(ViewerArguments(),
-              (std::vector<std::string>{work_ / "viewer", work_ / "doc/lexconv-import.html"}));
+    EXPECT_EQ(viewer_.Arguments(),
+              (std::vector<std::string>{viewer_.Program(), work_ / "doc/lexconv-import.html"}));
     EXPECT_TRUE(driver_.Boxes().empty());
 }
 
