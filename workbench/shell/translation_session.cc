@@ -56,6 +56,15 @@ bool TranslationSession::IsAnyServerReady() {
     return false;
 }
 
+std::int32_t TranslationSession::FilterBySource(std::int32_t langId) {
+    if (directory_ == nullptr) {
+        return 0;
+    }
+    directory_->Reset();
+    directory_->SetSourceFilter(langId);
+    return CountLanguagePairs();
+}
+
 bool TranslationSession::Locate(std::int32_t index, PairPlace& place) {
     if (directory_ == nullptr || engine_count_ < 0 || index < 0) {
         return false;

@@ -52,6 +52,10 @@ public:
     // Resets the directory's filters, recounts the engines and is true at
     // the first engine of level 1.
     bool IsAnyServerReady();
+    // From now on only the pairs of that source language (0: every pair)
+    // are listed: resets the directory's filters, sets its source filter
+    // and answers CountLanguagePairs.
+    std::int32_t FilterBySource(std::int32_t langId);
     // The pair's name in the interface language; with details followed by
     // " - ", the engine's name, " Ver " and its version.
     CWideString GetPairName(std::int32_t index, bool withDetails);
