@@ -2,8 +2,8 @@
 
 #include "core/dyn_string.h"
 #include "core/file_area.h"
+#include "engine/registry/oem_code_page_setting.h"
 #include "filters/mdf/map_file_error.h"
-#include "filters/text_filter/oem_code_page_setting.h"
 #include "filters/text_writer/run_text_writer.h"
 #include "platform/shared_library.h"
 

@@ -1,4 +1,4 @@
-#include "filters/text_filter/oem_code_page_setting.h"
+#include "engine/registry/oem_code_page_setting.h"
 
 #include "core/wide_string.h"
 #include "engine/registry/server_values.h"
