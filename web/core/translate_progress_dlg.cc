@@ -52,10 +52,11 @@ void CTranslateProgressDlg::Step() {
     case kRunning: {
         const std::int32_t progress =
             connection_ == nullptr ? 1 : connection_->TransDocContinue(session_);
-        if (progress < 0) {
+        // Answers beyond 100 are the engine's error codes (7501: no run).
+        if (progress < 0 || progress > kDone) {
             MessageBox(strings.Get(kStrRunFailed).GetStr(), "", mfc::MB_OK);
             Finish(0, Outcome::kFailed);
-        } else if (progress >= kDone) {
+        } else if (progress == kDone) {
             Finish(1, Outcome::kTranslated);
         } else {
             SetDlgItemText(kProgressText, (std::to_string(progress) + "%").c_str());

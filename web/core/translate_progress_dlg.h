@@ -11,9 +11,10 @@
 // shows. Every 200 ms of the layer's clock one step runs: the first starts
 // the run (TransDocStart) and shows "0%", each later one asks how far it
 // is (TransDocContinue) and shows the percentage, until 100 ends the
-// dialog. "Cancelar", Escape and the close box ask for the run to stop: the
-// next step aborts it (TransDocAbort). A refused start or a negative
-// answer shows the server's error in a box over the dialog.
+// dialog; a negative answer, or one beyond 100, is the server's failure.
+// "Cancelar", Escape and the close box ask for the run to stop: the
+// next step aborts it (TransDocAbort). A refused start or a failure shows
+// the server's error in a box over the dialog.
 class CTranslateProgressDlg : public mfc::CDialog {
 public:
     enum RunState : int {

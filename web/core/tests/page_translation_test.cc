@@ -251,6 +251,12 @@ TEST_F(PageTranslationTest, FailedOrCancelledRunLeavesNoEntryAndNoPartialPage) {
          -1,
          102,
          "Error de servidor de traducción.  Imposible iniciar la traducción."},
+        {"error code",
+         {30, 7501},
+         0,
+         -1,
+         102,
+         "El servidor de traducción ha indicado un error durante la traducción"},
         {"cancelled", {10, 20, 30, 40}, 0, 2, 100, nullptr},
     };
     for (const Case& row : cases) {
