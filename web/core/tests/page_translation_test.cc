@@ -17,6 +17,7 @@
 #include "platform/ui/mfc/wait_cursor.h"
 #include "platform/ui/testing/ui_driver.h"
 #include "web/core/pv_exports.h"
+#include "web/core/registry_key.h"
 #include "web/core/tests/fake_translator.h"
 #include "web/core/web_core_app.h"
 #include "web/core/web_core_dialogs.h"
@@ -391,6 +392,27 @@ TEST_F(PageTranslationTest, InitShowsTheWaitBoxAndReportsAMissingServer) {
     EXPECT_TRUE(wait_box_shown);
     EXPECT_FALSE(driver_.IsVisible(ResId{ResType::kModelessDialog, kWaitDialog}));
     EXPECT_FALSE(mfc::IsWaitCursorShown());
+}
+
+TEST_F(PageTranslationTest, SecondInitKeepsTheConnectionAndRereadsTheSettings) {
+    const std::size_t windows = driver_.ShownWindows().size();
+    ASSERT_TRUE(WriteProductSetting(platform::RegistryRoot::kLocalMachine, "CacheCount", "5"));
+    EXPECT_EQ(PVInit(), 0);
+    EXPECT_EQ(driver_.ShownWindows().size(), windows);
+    EXPECT_EQ(CPageCache::GetCacheCount(), 5);
+    CPageCache::SetCacheCount(CPageCache::kDefaultCacheCount);
+}
+
+TEST_F(PageTranslationTest, AboutBoxShowsTheVersionUntilAceptar) {
+    const ResId about{ResType::kModalDialog, kAboutDialog};
+    String title;
+    driver_.WhenShown(about, [&] {
+        title = driver_.GetTitle(about);
+        driver_.Click(ResId{ResType::kPushButton, mfc::IDOK}.In(about));
+    });
+    EXPECT_EQ(PVAbout(), 0);
+    EXPECT_EQ(title, String("Diálogo"));
+    EXPECT_FALSE(driver_.IsVisible(about));
 }
 
 } // namespace
