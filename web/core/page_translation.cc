@@ -76,6 +76,11 @@ CDynString TargetPath(const TranslatePageOptions& options) {
 std::int32_t TranslatePage(CWebCoreApp& application, const char* address_text,
                            const char* title_text, const char* saved_path_text,
                            TranslatePageOptions& options) {
+    // The dialogs' event loops serve the caller's windows: a second page may
+    // be asked for while one is under way.
+    if (application.IsTranslating())
+        return kPageFailed;
+    const CWebCoreApp::TranslatingScope translating(application);
     CDynString& last_page = application.LastTranslatedPage();
     last_page.Empty();
     MTDocApi* connection = application.Connection();
@@ -103,7 +108,7 @@ std::int32_t TranslatePage(CWebCoreApp& application, const char* address_text,
     }
     connection->SetInterfaceLang(choice.session, kSpanish);
 
-    // Only a run keeps the dialog's session: the page's frames use it.
+    // Only a translated page keeps the dialog's session: its frames use it.
     const auto release_session = [&] {
         if (choice.from_dialog && choice.session >= 0)
             connection->CloseSession(choice.session);
@@ -144,7 +149,6 @@ std::int32_t TranslatePage(CWebCoreApp& application, const char* address_text,
         options.session = static_cast<std::int16_t>(choice.session);
         options.sourceLanguage = static_cast<std::int16_t>(choice.source);
         options.targetLanguage = static_cast<std::int16_t>(choice.target);
-        application.KeepDialogSession(choice.session);
     } else {
         output = TargetPath(options);
     }
@@ -155,6 +159,7 @@ std::int32_t TranslatePage(CWebCoreApp& application, const char* address_text,
         if (interactive && output.GetLength() > 0)
             cache.DropReservation(output, FrameFiles(options));
         DeleteAreaFile(AREA_HOME, temporary);
+        release_session();
         return kPageFailed;
     }
 
@@ -177,6 +182,11 @@ std::int32_t TranslatePage(CWebCoreApp& application, const char* address_text,
         DeleteAreaFile(AREA_HOME, output);
     }
     DeleteAreaFile(AREA_HOME, temporary);
+    if (translated && interactive) {
+        application.KeepDialogSession(choice.session);
+    } else {
+        release_session();
+    }
     if (translated)
         return kPageTranslated;
     return progress.GetOutcome() == CTranslateProgressDlg::Outcome::kCancelled ? kPageCancelled

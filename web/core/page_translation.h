@@ -27,7 +27,10 @@ enum PageTranslationResult : std::int32_t {
 // The saved page is deleted once it has been rewritten, when the user
 // cancels the dialog and when a cached translation is shown. A run that is
 // cancelled or fails leaves no output and no reservation behind: 100 and
-// 102. The session a dialog made is kept for the page's frames until the
-// next dialog makes one.
+// 102. The session a dialog made is kept for the page's frames, once the
+// page is translated, until the next dialog makes one; otherwise it is
+// closed when the call ends. A call made while another is under way (from
+// the caller's windows, which the dialogs keep serving) answers 102 and
+// touches nothing.
 std::int32_t TranslatePage(CWebCoreApp& application, const char* address, const char* title,
                            const char* saved_path, TranslatePageOptions& options);

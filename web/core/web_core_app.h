@@ -45,6 +45,21 @@ public:
     // not pile sessions up on the server). -1 closes the one kept.
     void KeepDialogSession(std::int32_t session);
 
+    // Marks a page translation under way while it lives.
+    class TranslatingScope {
+    public:
+        explicit TranslatingScope(CWebCoreApp& application) : application_(application) {
+            application_.translating_ = true;
+        }
+        TranslatingScope(const TranslatingScope&) = delete;
+        TranslatingScope& operator=(const TranslatingScope&) = delete;
+        ~TranslatingScope() { application_.translating_ = false; }
+
+    private:
+        CWebCoreApp& application_;
+    };
+    bool IsTranslating() const { return translating_; }
+
 private:
     CWebCoreApp();
     // The library's start-up: program directory, file areas, cache
@@ -58,6 +73,7 @@ private:
     CDynString program_directory_;
     std::unique_ptr<CWebCoreStrings> strings_;
     std::int32_t dialog_session_ = -1;
+    bool translating_ = false;
 };
 
 // Reads "CacheCount" of the product's settings: a decimal number from 3 to

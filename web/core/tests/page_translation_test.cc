@@ -311,6 +311,21 @@ TEST_F(PageTranslationTest, DialogRunsLeaveAtMostOneSessionOpen) {
     EXPECT_EQ(*log_.open_sessions.begin(), options_.session);
 }
 
+TEST_F(PageTranslationTest, SecondCallWhileOneRunsIsRefusedAndTouchesNothing) {
+    const fs::path other = SavePage();
+    ChooseEnglishSpanishAnd(kTranslateButton);
+    std::int32_t nested = 0;
+    driver_.WhenShown(kProgressDialog, [&] {
+        nested = Translate(other);
+        for (int step = 0; step < 5; ++step)
+            driver_.AdvanceClock(200);
+    });
+    EXPECT_EQ(Translate(SavePage()), 101);
+    EXPECT_EQ(nested, 102);
+    EXPECT_TRUE(fs::exists(other));
+    EXPECT_EQ(log_.CountOf("TransDocStart"), 1u);
+}
+
 TEST_F(PageTranslationTest, NonInteractiveCallWritesTheTargetPathWithoutDialogOrEntry) {
     options_.nonInteractive = 1;
     options_.session = 4;
