@@ -129,11 +129,12 @@ void OutputDevice::DrawRect(const Rectangle& rectangle) {
     QPainter painter;
     if (IsEmpty(rectangle) || !BeginPainting(painter))
         return;
+    if (brush_.style != BrushStyle::kNull)
+        painter.fillRect(ToQRect(rectangle), ToQColor(brush_.color, kColWindowWorkspace));
+    if (pen_.style == PenStyle::kNull)
+        return;
     ApplyPen(painter);
-    if (brush_.style == BrushStyle::kNull)
-        painter.setBrush(Qt::NoBrush);
-    else
-        painter.setBrush(ToQColor(brush_.color, kColWindowWorkspace));
+    painter.setBrush(Qt::NoBrush);
     // The toolkit's outline of a w × h rectangle covers w + 1 × h + 1 pixels.
     painter.drawRect(rectangle.position.x, rectangle.position.y, rectangle.size.width - 1,
                      rectangle.size.height - 1);
