@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 
 #include "platform/ui/color_value.h"
 #include "platform/ui/qt_text.h"
@@ -50,40 +51,45 @@ bool FixedFontMetrics() {
 }
 
 std::vector<String> DeviceFontNames() {
-    std::vector<String> names = {"Arial", "Tms Rmn", "System"};
+    static const std::vector<String> logical = {"Arial", "Tms Rmn", "System"};
     if (FixedFontMetrics())
+        return logical;
+    // The installed families are asked once.
+    static const std::vector<String> all = [] {
+        std::vector<String> names = logical;
+        for (const QString& family : QFontDatabase::families()) {
+            String name = FromQString(family);
+            if (std::find(names.begin(), names.end(), name) == names.end())
+                names.push_back(std::move(name));
+        }
         return names;
-    for (const QString& family : QFontDatabase::families()) {
-        String name = FromQString(family);
-        if (std::find(names.begin(), names.end(), name) == names.end())
-            names.push_back(std::move(name));
-    }
-    return names;
+    }();
+    return all;
 }
 
-FontFace::FontFace(const Font& font) : font_(font) {
-    if (FixedFontMetrics()) {
+FontFace::FontFace(const Font& font) : font_(font), fixed_(FixedFontMetrics()) {
+    if (fixed_) {
         const std::int32_t height = font.GetHeight() > 0 ? font.GetHeight() : kFixedDefaultHeight;
         metric_ = {height - height / 4, height / 4, 0, true};
         fixed_width_ = height / 2 + (font.IsBold() ? height / 8 : 0);
         return;
     }
     qt_font_ = ToQFont(font);
-    const QFontMetrics metrics(qt_font_);
-    metric_ = {metrics.ascent(), metrics.descent(), metrics.leading(),
+    qt_metrics_.emplace(qt_font_);
+    metric_ = {qt_metrics_->ascent(), qt_metrics_->descent(), qt_metrics_->leading(),
                QFontDatabase::isSmoothlyScalable(qt_font_.family())};
 }
 
 std::int32_t FontFace::GetTextWidth(const QString& text) const {
-    if (FixedFontMetrics())
+    if (fixed_)
         return fixed_width_ * static_cast<std::int32_t>(text.size());
-    return QFontMetrics(qt_font_).horizontalAdvance(text);
+    return qt_metrics_->horizontalAdvance(text);
 }
 
 void FontFace::DrawText(QPainter& painter, std::int32_t x, std::int32_t baseline,
                         const QString& text) const {
     const QColor color = ToQColor(font_.GetColor(), kColWindowText);
-    if (!FixedFontMetrics()) {
+    if (!fixed_) {
         painter.setFont(qt_font_);
         painter.setPen(color);
         painter.drawText(x, baseline, text);

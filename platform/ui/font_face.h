@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "platform/ui/font.h"
@@ -32,6 +34,8 @@ class FontFace {
 public:
     explicit FontFace(const Font& font);
 
+    // Whether it is made for this font in the present metrics mode.
+    bool IsFor(const Font& font) const { return fixed_ == FixedFontMetrics() && font_ == font; }
     FontMetric GetMetric() const { return metric_; }
     std::int32_t GetTextWidth(const QString& text) const;
     // Draws `text` with its left end at x and its base line at `baseline`
@@ -42,8 +46,10 @@ public:
 private:
     Font font_;
     QFont qt_font_;
+    std::optional<QFontMetrics> qt_metrics_;
     FontMetric metric_;
     std::int32_t fixed_width_ = 0;
+    bool fixed_ = false;
 };
 
 } // namespace svl

@@ -70,18 +70,24 @@ void OutputDevice::SetFont(const Font& font) {
     font_ = font;
 }
 
+const FontFace& OutputDevice::Face() const {
+    if (face_ == nullptr || !face_->IsFor(font_))
+        face_ = std::make_unique<FontFace>(font_);
+    return *face_;
+}
+
 FontMetric OutputDevice::GetFontMetric() const {
-    return FontFace(font_).GetMetric();
+    return Face().GetMetric();
 }
 
 Size OutputDevice::GetTextSize(const String& text) const {
-    const FontFace face(font_);
+    const FontFace& face = Face();
     const FontMetric metric = face.GetMetric();
     return {face.GetTextWidth(ToQString(text)), metric.ascent + metric.descent};
 }
 
 std::int32_t OutputDevice::GetTextWidth(const String& text) const {
-    return FontFace(font_).GetTextWidth(ToQString(text));
+    return Face().GetTextWidth(ToQString(text));
 }
 
 std::int32_t OutputDevice::GetTextHeight() const {
@@ -93,7 +99,7 @@ void OutputDevice::DrawText(Point position, const String& text) {
     QPainter painter;
     if (text.IsEmpty() || !BeginPainting(painter))
         return;
-    const FontFace face(font_);
+    const FontFace& face = Face();
     const FontMetric metric = face.GetMetric();
     std::int32_t top = position.y;
     if (font_.GetAlign() == FontAlign::kBaseline)

@@ -16,6 +16,7 @@ class QRegion;
 namespace svl {
 
 class Bitmap;
+class FontFace;
 
 // How lines are drawn: solid in a colour, or not at all.
 enum class PenStyle : std::uint8_t { kSolid = 0, kNull = 1 };
@@ -130,6 +131,9 @@ private:
     bool BeginPainting(QPainter& painter) const;
     // The pen's toolkit pen for lines.
     void ApplyPen(QPainter& painter) const;
+    // The current font made ready, kept until the font or the metrics mode
+    // changes.
+    const FontFace& Face() const;
 
     Font font_;
     Pen pen_;
@@ -137,6 +141,7 @@ private:
     RasterOp raster_op_ = RasterOp::kOverpaint;
     MapMode map_mode_;
     std::vector<Saved> saved_;
+    mutable std::unique_ptr<FontFace> face_;
 };
 
 } // namespace svl

@@ -164,3 +164,29 @@ TEST_F(DrawingControlTest, ClicksReachTheControlWithTheirCount) {
 }
 
 } // namespace
+
+namespace {
+
+// Outside the fixed-metrics mode the toolkit's fonts measure: structure
+// only, since metrics differ between machines.
+TEST(DrawingControlFontTest, TheToolkitFontsMeasureText) {
+    svl::Application application;
+    svl::WorkWindow frame(nullptr, kFrame);
+    svl::DrawingControl control(&frame, kCanvas);
+    control.SetFont(svl::Font("Arial", 20));
+    const svl::FontMetric metric = control.GetFontMetric();
+    EXPECT_GT(metric.ascent, 0);
+    EXPECT_GT(metric.descent, 0);
+    EXPECT_EQ(control.GetTextHeight(), metric.ascent + metric.descent);
+    const std::int32_t one = control.GetTextWidth("m");
+    EXPECT_GT(one, 0);
+    EXPECT_GT(control.GetTextWidth("mmmm"), 2 * one);
+    svl::Font bold("Arial", 20);
+    bold.SetWeight(svl::kWeightBold);
+    control.SetFont(bold);
+    EXPECT_GE(control.GetTextWidth("mmmm"), 4 * one - 4);
+    EXPECT_GE(control.GetDevFontCount(), 3);
+    EXPECT_EQ(control.GetDevFontName(2), svl::String("System"));
+}
+
+} // namespace
