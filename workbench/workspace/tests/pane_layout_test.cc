@@ -306,4 +306,65 @@ TEST_F(PaneLayoutTest, ScrollingKeepsNoSpareLinesWhileStringMemoryIsLow) {
     EXPECT_EQ(kept_after, 0u);
 }
 
+TEST_F(PaneLayoutTest, CodesSetTheAttributesAndShowWhenAsked) {
+    ASSERT_TRUE(
+        document().SetSentenceText(kTextSource, 1, CDynString("<ca1l1>negrita<ca1l0> normal")));
+    PaneLayout& layout = Layout(60);
+    EXPECT_EQ(LineTexts(), (std::vector<std::string>{"negrita normal"}));
+    const auto& runs = layout.GetLine(0).runs;
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_TRUE(runs[0]->font.IsBold());
+    EXPECT_FALSE(runs[1]->font.IsBold());
+    // Bold characters are wider: "negrita" ends at 7 × 10 pixels.
+    EXPECT_EQ(runs[1]->x, 70);
+
+    EXPECT_TRUE(layout.AttributesAt({1, 10}).bold);
+    EXPECT_FALSE(layout.AttributesAt({1, 25}).bold);
+    layout.SetSelection({{1, 7}, {1, 30}});
+    EXPECT_EQ(layout.FontOfSelection().weight, kTextWeightNormal);
+
+    layout_->SetShowCodes(true);
+    layout_->PositionAt({0, 0});
+    std::vector<std::string> codes;
+    for (std::size_t k = 0; k < layout_->GetLineCount(); ++k) {
+        for (const auto& run : layout_->GetLine(k).runs) {
+            if (run->kind == LayoutRunKind::kCode && run->text.Bytes().rfind("<c", 0) == 0)
+                codes.push_back(run->text.Bytes());
+        }
+    }
+    EXPECT_EQ(codes, (std::vector<std::string>{"<ca1l1>", "<ca1l0>"}));
+}
+
+TEST_F(PaneLayoutTest, AnUntranslatedSentenceShowsItsSourceInRed) {
+    Fill({"Hola. ", "Adios. "});
+    ASSERT_TRUE(document().SetSentenceText(kTextTranslation, 2, CDynString("Goodbye. ")));
+    layout_ = std::make_unique<CountingLayout>(*pane_, pane_.get(), document(), kTextTranslation);
+    pane_->layout = layout_.get();
+    layout_->PositionAt({0, 0});
+    pane_->Update();
+    std::vector<std::pair<std::string, bool>> runs;
+    for (const auto& run : layout_->GetLine(0).runs) {
+        if (run->kind == LayoutRunKind::kText)
+            runs.emplace_back(run->text.Bytes(),
+                              run->font.GetColor().GetColorName() == svl::kColRed);
+    }
+    EXPECT_EQ(runs,
+              (std::vector<std::pair<std::string, bool>>{{"Hola. ", true}, {"Goodbye. ", false}}));
+}
+
+TEST_F(PaneLayoutTest, RelayoutFromDropsTheSentencesLinesAndPaintsThemAnew) {
+    Fill({"uno dos tres ", "cuatro cinco seis ", "siete ocho"});
+    CountingLayout& layout = Layout(12);
+    ASSERT_EQ(LineTexts().size(), 4u);
+    ASSERT_TRUE(document().SetSentenceText(kTextSource, 2, CDynString("cuatro ")));
+    layout.RelayoutFrom(2);
+    pane_->Update();
+    EXPECT_EQ(LineTexts(), (std::vector<std::string>{"uno dos tres", "cuatro siete", "ocho"}));
+
+    layout.GoToSentence(1);
+    EXPECT_EQ(layout.GetSelection().anchor, (TextPosition{1, 0}));
+    EXPECT_EQ(layout.GetSelection().end.sentence, 1);
+    EXPECT_GE(layout.GetSelection().end.offset, 12);
+}
+
 } // namespace
