@@ -148,6 +148,14 @@ TEST_F(ScrolledCanvasTest, KeysStopAtTheEndsAndTheCurrentItemChangesNothing) {
     EXPECT_EQ(RowInk(*list, 0), before);
 }
 
+TEST_F(ScrolledCanvasTest, WithoutItemsTheKeysSelectNothing) {
+    const auto list = MakeList(0, false);
+    for (const std::uint16_t key : {svl::kKeyEnd, svl::kKeyDown, svl::kKeyPageDown})
+        list->KeyInput(svl::KeyEvent(0, svl::KeyCode(key)));
+    EXPECT_EQ(list->GetCurrentItem(), 0);
+    EXPECT_TRUE(list->log.empty());
+}
+
 TEST_F(ScrolledCanvasTest, SelectingScrollsTheItemIntoViewButNeverForAnEmptyRectangle) {
     const auto list = MakeList(10, false);
     list->SelectItem(5, false);
