@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "documents/services/pane_format.h"
+#include "documents/pane_format.h"
 
 namespace {
 
