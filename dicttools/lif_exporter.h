@@ -61,8 +61,9 @@ public:
     std::int32_t GetReadCount() const { return read_count_; }
     std::int32_t GetExportedCount() const { return exported_count_; }
     const CDynString& GetReportPath() const { return report_.GetPath(); }
-    // True once the report file was made.
-    bool HasReport() const { return report_.WasCreated(); }
+    // True while the report file is open: made at an exception and not yet
+    // closed.
+    bool HasOpenReport() const { return report_.IsOpen(); }
     // Closes the report file, as before showing it.
     void CloseReport() { report_.Close(); }
     // Writes one line per sense of `word`, in order, to `stream`, each ending

@@ -154,6 +154,9 @@ bool LifImporter::ImportLines(bool filter) {
     if (headwords.Finish(finished)) {
         StoreHeadword(finished);
     }
+    if (LooksLikeUtf8()) {
+        report_.Write(CDynString(kLifUtf8Notice) + CDynString("\n"));
+    }
     return true;
 }
 

@@ -99,6 +99,7 @@ public:
     //    comparison) begins a headword, which counts as read and as
     //    imported; the headword before it is stored (StoreHeadword). A sense
     //    past the most a word holds (255) goes to the report.
+    // A file that LooksLikeUtf8 ends the report with kLifUtf8Notice.
     // False, with the message reported through the message hook and the old
     // dictionary file (or none) left as it was, when the run cannot start
     // or cannot finish: no directory can be made beside the dictionary file
@@ -112,8 +113,9 @@ public:
     std::int32_t GetReadCount() const { return read_count_; }
     std::int32_t GetImportedCount() const { return imported_count_; }
     const CDynString& GetReportPath() const { return report_.GetPath(); }
-    // True once the report file was made.
-    bool HasReport() const { return report_.WasCreated(); }
+    // True while the report file is open: made at an exception and not yet
+    // closed.
+    bool HasOpenReport() const { return report_.IsOpen(); }
     // Closes the report file, as before showing it.
     void CloseReport() { report_.Close(); }
 

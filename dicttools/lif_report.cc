@@ -25,7 +25,6 @@ CBufferedFile* LifReport::Stream() {
         enabled_ = false;
         return nullptr;
     }
-    created_ = true;
     const CLocalTime now = clock_();
     std::array<char, 96> date{};
     std::snprintf(date.data(), date.size(), kLifReportDateFormat, now.month, now.day, now.year,

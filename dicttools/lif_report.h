@@ -38,14 +38,13 @@ public:
     void Close();
 
     bool IsEnabled() const { return enabled_; }
-    // True once the file was made.
-    bool WasCreated() const { return created_; }
+    // True while the file is open.
+    bool IsOpen() const { return file_ != nullptr; }
     const CDynString& GetPath() const { return path_; }
 
 private:
     CDynString path_;
     bool enabled_;
-    bool created_ = false;
     const char* cannot_create_;
     const char* title_;
     CDynString path_lines_;

@@ -149,7 +149,7 @@ TEST_F(LifExportTest, AnEmptyDictionaryGivesAnEmptyFile) {
     EXPECT_EQ(exporter->GetExportedCount(), 0);
     EXPECT_TRUE(std::filesystem::exists(Path("out.lif")));
     EXPECT_EQ(ReadBytes(Path("out.lif")), "");
-    EXPECT_FALSE(exporter->HasReport());
+    EXPECT_FALSE(exporter->HasOpenReport());
 }
 
 TEST_F(LifExportTest, NamesOfNoLanguageExportWithoutAMessage) {

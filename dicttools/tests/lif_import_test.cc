@@ -214,11 +214,18 @@ TEST_F(LifImportTest, ReportHoldsTheHeaderAndEachRejectedLineAsRead) {
     EXPECT_EQ(ReadBytes(Path("report.txt")), expected);
 }
 
+TEST_F(LifImportTest, AFileThatLooksLikeUtf8EndsTheReportWithANote) {
+    Import("cami\xC3\xB3n\tlorry\t1\t\t\tcami\xC3\xB3n\t0\t\t0\r\n", "se.cds");
+    const std::string report = ReadBytes(Path("report.txt"));
+    EXPECT_EQ(report.substr(report.size() - sizeof kLifUtf8Notice - 1),
+              std::string(kLifUtf8Notice) + "\r\n");
+}
+
 TEST_F(LifImportTest, NoReportFileWhenTheReportIsOff) {
     const auto importer = Import(kTwentyLines, "es.cds", false);
     EXPECT_EQ(importer->GetReadCount(), 16);
     EXPECT_FALSE(std::filesystem::exists(Path("report.txt")));
-    EXPECT_FALSE(importer->HasReport());
+    EXPECT_FALSE(importer->HasOpenReport());
 }
 
 TEST_F(LifImportTest, ADirectoryThatTakesNoFilesGives807AndLeavesNothing) {
