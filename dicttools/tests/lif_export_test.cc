@@ -20,25 +20,11 @@
 #include "dicttools/lif_exporter.h"
 #include "dicttools/lif_importer.h"
 #include "dicttools/lif_tool_texts.h"
+#include "dicttools/tests/tool_run_fixture.h"
 #include "model/entry_handle.h"
 #include "model/simple_word_ref.h"
-#include "platform/tests/temp_directory.h"
 
 namespace {
-
-std::vector<std::string>& Messages() {
-    static std::vector<std::string> messages;
-    return messages;
-}
-
-void KeepMessage(const char* text) {
-    Messages().emplace_back(text);
-}
-
-std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // The lines of a LIF text, each without its CR LF.
 std::vector<std::string> LinesOf(const std::string& text) {
@@ -65,16 +51,6 @@ std::string Field(const std::string& line, int index) {
     return field;
 }
 
-CLocalTime FixedClock() {
-    CLocalTime time;
-    time.year = 2027;
-    time.month = 11;
-    time.day = 30;
-    time.hour = 23;
-    time.minute = 59;
-    return time;
-}
-
 CEntryHandle Sense(const char* root, const char* translation, const char* phrase = "") {
     CEntryHandle sense(root, 3, 0, CAttrValues(), CFeatureBits(), translation, "", phrase);
     sense.SetExText("PMCONV");
@@ -90,17 +66,8 @@ CSimpleWordRef WordOf(std::initializer_list<CEntryHandle> senses) {
     return word;
 }
 
-class LifExportTest : public ::testing::Test {
+class LifExportTest : public ToolRunFixture {
 protected:
-    void SetUp() override {
-        InitFileAreas(CDynString(LV_RUN_DIR "/"));
-        Messages().clear();
-        MessageHook = KeepMessage;
-    }
-    void TearDown() override { MessageHook = nullptr; }
-
-    std::string Path(const std::string& name) const { return dir_ / name; }
-
     // Creates the dictionary `base` (a path without extension in the
     // directory) holding the words.
     void Create(const std::string& base, std::initializer_list<CSimpleWordRef> words) const {
@@ -136,8 +103,6 @@ protected:
                              kLangSpanish, CDynString());
         ASSERT_TRUE(importer.Run(false)) << (Messages().empty() ? "" : Messages().front());
     }
-
-    TempDirectory dir_;
 };
 
 TEST_F(LifExportTest, AnEmptyDictionaryGivesAnEmptyFile) {
@@ -148,7 +113,7 @@ TEST_F(LifExportTest, AnEmptyDictionaryGivesAnEmptyFile) {
     EXPECT_EQ(exporter->GetReadCount(), 0);
     EXPECT_EQ(exporter->GetExportedCount(), 0);
     EXPECT_TRUE(std::filesystem::exists(Path("out.lif")));
-    EXPECT_EQ(ReadBytes(Path("out.lif")), "");
+    EXPECT_EQ(ReadBytes("out.lif"), "");
     EXPECT_FALSE(exporter->HasOpenReport());
 }
 
@@ -158,7 +123,7 @@ TEST_F(LifExportTest, NamesOfNoLanguageExportWithoutAMessage) {
     const auto exporter = Export("xx.cds", "out.lif", &ran);
     ASSERT_TRUE(ran);
     EXPECT_TRUE(Messages().empty());
-    EXPECT_EQ(ReadBytes(Path("out.lif")), "take\ttomar\t3\t\t\ttake\t0\tPMCONV\t42\r\n");
+    EXPECT_EQ(ReadBytes("out.lif"), "take\ttomar\t3\t\t\ttake\t0\tPMCONV\t42\r\n");
 }
 
 TEST_F(LifExportTest, APhraseGetsItsRootInPlaceOfTheMark) {
@@ -167,7 +132,7 @@ TEST_F(LifExportTest, APhraseGetsItsRootInPlaceOfTheMark) {
     const auto exporter = Export("es.cds", "out.lif");
     EXPECT_EQ(exporter->GetReadCount(), 2);
     EXPECT_EQ(exporter->GetExportedCount(), 2);
-    EXPECT_EQ(LinesOf(ReadBytes(Path("out.lif"))),
+    EXPECT_EQ(LinesOf(ReadBytes("out.lif")),
               (std::vector<std::string>{"dog\tperro\t3\t\t\tdog\t0\tPMCONV\t42",
                                         "take\ttomar\t3\t\t\ttake\t0\tPMCONV\t42",
                                         "take off\tdespegar\t3\t\t\ttake\t0\tPMCONV\t42"}));
@@ -179,16 +144,13 @@ TEST_F(LifExportTest, AnExistingFileIsReplacedButKeptWhenTheDictionaryCannotBeOp
     Export("none.cds", "out.lif", &ran);
     EXPECT_FALSE(ran);
     EXPECT_EQ(Messages(), std::vector<std::string>{kLifTextCannotOpen + Path("none.cds") + "."});
-    EXPECT_EQ(ReadBytes(Path("out.lif")), "old lines\r\n");
+    EXPECT_EQ(ReadBytes("out.lif"), "old lines\r\n");
 
     Create("es", {WordOf({Sense("dog", "perro")})});
     Export("es.cds", "out.lif", &ran);
     EXPECT_TRUE(ran);
-    EXPECT_EQ(ReadBytes(Path("out.lif")), "dog\tperro\t3\t\t\tdog\t0\tPMCONV\t42\r\n");
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir_.Path())) {
-        names.push_back(entry.path().filename().string());
-    }
+    EXPECT_EQ(ReadBytes("out.lif"), "dog\tperro\t3\t\t\tdog\t0\tPMCONV\t42\r\n");
+    std::vector<std::string> names = Entries();
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"es.CDS", "out.lif"}));
 }
@@ -312,7 +274,7 @@ TEST_F(LifExportTest, AKeyGivenTwiceIsExportedOnce) {
     auto lif = OpenBufferedWrite(AREA_AS_GIVEN, CDynString(Path("out.lif").c_str()), 't');
     exporter.ExportHeadwords(table, dictionary, *lif);
     lif.reset();
-    EXPECT_EQ(LinesOf(ReadBytes(Path("out.lif"))),
+    EXPECT_EQ(LinesOf(ReadBytes("out.lif")),
               (std::vector<std::string>{"alpha\tt\t3\t\t\talpha\t0\tPMCONV\t42",
                                         "beta\tt\t3\t\t\tbeta\t0\tPMCONV\t42",
                                         "gamma\tt\t3\t\t\tgamma\t0\tPMCONV\t42"}));
@@ -335,7 +297,7 @@ TEST_F(LifExportTest, AFailedReadIsReportedAloneAndNotCounted) {
     exporter.ExportHeadwords(table, dictionary, *lif);
     lif.reset();
     exporter.CloseReport();
-    EXPECT_EQ(LinesOf(ReadBytes(Path("out.lif"))),
+    EXPECT_EQ(LinesOf(ReadBytes("out.lif")),
               (std::vector<std::string>{"alpha\tt\t3\t\t\talpha\t0\tPMCONV\t42",
                                         "gamma\tt\t3\t\t\tgamma\t0\tPMCONV\t42"}));
     EXPECT_EQ(exporter.GetReadCount(), 3);
@@ -343,8 +305,8 @@ TEST_F(LifExportTest, AFailedReadIsReportedAloneAndNotCounted) {
     EXPECT_EQ(calls, 3);
     EXPECT_EQ(dictionary.GetStatus(), 0);
     const std::string title(kExportTextReportTitle, sizeof kExportTextReportTitle - 2);
-    EXPECT_EQ(ReadBytes(Path("export.txt")),
-              title + "\r\nFecha: 11/30/2027  Hora: 23:59\r\nDiccionario: " + Path("es.cds") +
+    EXPECT_EQ(ReadBytes("export.txt"),
+              title + "\r\nFecha: 3/7/2026  Hora: 9:5\r\nDiccionario: " + Path("es.cds") +
                   "\r\nArchivo LIF: " + Path("out.lif") + "\r\n\r\nBETA : \r\n");
 }
 
@@ -356,9 +318,9 @@ TEST_F(LifExportTest, AHeadwordThatCannotBeWrittenIsReportedWith809) {
     EXPECT_EQ(exporter->GetReadCount(), 2);
     EXPECT_EQ(exporter->GetExportedCount(), 1);
     EXPECT_EQ(Messages(), std::vector<std::string>{kExportTextWriteError + Path("out.lif") + "."});
-    EXPECT_EQ(ReadBytes(Path("out.lif")), "cat\tgato\t3\t\t\tcat\t0\tPMCONV\t42\r\n");
+    EXPECT_EQ(ReadBytes("out.lif"), "cat\tgato\t3\t\t\tcat\t0\tPMCONV\t42\r\n");
     exporter->CloseReport();
-    const std::string report = ReadBytes(Path("export.txt"));
+    const std::string report = ReadBytes("export.txt");
     EXPECT_NE(report.find("\r\n\r\nDOG : \r\n"), std::string::npos) << report;
 }
 
@@ -438,7 +400,7 @@ TEST_F(LifExportTest, ImportThenExportGivesTheAcceptedLinesInKeyOrder) {
         }
     }
     ASSERT_GT(expected.size(), 190u);
-    const std::vector<std::string> written = LinesOf(ReadBytes(Path("out.lif")));
+    const std::vector<std::string> written = LinesOf(ReadBytes("out.lif"));
     for (std::size_t i = 1; i < written.size(); ++i) {
         EXPECT_LE(CompareEntryKeys(MakeEntryKey(Field(written[i - 1], 5).c_str(), kLangEnglish),
                                    MakeEntryKey(Field(written[i], 5).c_str(), kLangEnglish)),
@@ -455,7 +417,7 @@ TEST_F(LifExportTest, ImportThenExportGivesTheAcceptedLinesInKeyOrder) {
     Import("out.lif", "es2.cds");
     Export("es2.cds", "out2.lif", &ran);
     ASSERT_TRUE(ran);
-    EXPECT_EQ(ReadBytes(Path("out2.lif")), ReadBytes(Path("out.lif")));
+    EXPECT_EQ(ReadBytes("out2.lif"), ReadBytes("out.lif"));
 }
 
 } // namespace

@@ -18,43 +18,11 @@
 #include "dicttools/lif_import_request.h"
 #include "dicttools/lif_importer.h"
 #include "dicttools/lif_tool_texts.h"
+#include "dicttools/tests/tool_run_fixture.h"
 #include "model/simple_word_ref.h"
 #include "model/tagged_text_list.h"
-#include "platform/tests/temp_directory.h"
 
 namespace {
-
-std::vector<std::string>& Messages() {
-    static std::vector<std::string> messages;
-    return messages;
-}
-
-void KeepMessage(const char* text) {
-    Messages().emplace_back(text);
-}
-
-std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-std::vector<std::string> Entries(const std::string& directory) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
-        names.push_back(entry.path().filename().string());
-    }
-    return names;
-}
-
-CLocalTime FixedClock() {
-    CLocalTime time;
-    time.year = 2026;
-    time.month = 3;
-    time.day = 7;
-    time.hour = 9;
-    time.minute = 5;
-    return time;
-}
 
 // Twenty lines of English to Spanish: nouns, the irregular verb "be", a
 // phrase of "take", the abbreviation "Dr.", an adjective compared with
@@ -80,17 +48,8 @@ constexpr char kTwentyLines[] = "house\tcasa\t1\t\t\thouse\t0\t\t0\r\n"
                                 "run\tcorrer\t3\t\t\trun\t0\t\t0\r\n"
                                 "sheep\toveja\t1\t\t\tsheep\t0\t\t0\r\n";
 
-class LifImportTest : public ::testing::Test {
+class LifImportTest : public ToolRunFixture {
 protected:
-    void SetUp() override {
-        InitFileAreas(CDynString(LV_RUN_DIR "/"));
-        Messages().clear();
-        MessageHook = KeepMessage;
-    }
-    void TearDown() override { MessageHook = nullptr; }
-
-    std::string Path(const std::string& name) const { return dir_ / name; }
-
     // Imports `lif` (written to "in.lif") into `dictionary` of the
     // directory, with the report "report.txt" when `report` is set.
     std::unique_ptr<LifImporter> Import(const std::string& lif, const std::string& dictionary,
@@ -118,8 +77,6 @@ protected:
                                                  CDynString(Path(base).c_str()),
                                                  CIsamDictionary::kOpenExisting, CDynString());
     }
-
-    TempDirectory dir_;
 };
 
 // The roots whose keys hold `form` in the form index.
@@ -144,7 +101,7 @@ TEST_F(LifImportTest, TwentyLinesGiveTheirHeadwordsFormsAndAbbreviation) {
     EXPECT_EQ(importer->GetReadCount(), 16);
     EXPECT_EQ(importer->GetImportedCount(), 14);
     EXPECT_TRUE(Messages().empty());
-    EXPECT_EQ(Entries(dir_.Path()).size(), 3u) << "in.lif, report.txt and the dictionary only";
+    EXPECT_EQ(Entries().size(), 3u) << "in.lif, report.txt and the dictionary only";
 
     const auto dictionary = Open("es");
     ASSERT_EQ(dictionary->GetStatus(), 0);
@@ -187,7 +144,7 @@ TEST_F(LifImportTest, NamesThatAreNoLanguagePairCreateNothing) {
         Messages().clear();
         EXPECT_EQ(Import(kTwentyLines, name), nullptr) << name;
         EXPECT_EQ(Messages(), std::vector<std::string>{kImportTextNotLanguagePair}) << name;
-        EXPECT_EQ(Entries(dir_.Path()), std::vector<std::string>{"in.lif"}) << name;
+        EXPECT_EQ(Entries(), std::vector<std::string>{"in.lif"}) << name;
     }
 }
 
@@ -211,12 +168,12 @@ TEST_F(LifImportTest, ReportHoldsTheHeaderAndEachRejectedLineAsRead) {
         std::string(kImportTextReportTitle, sizeof kImportTextReportTitle - 2) +
         "\r\nFecha: 3/7/2026  Hora: 9:5\r\n" + "Archivo LIF: " + Path("in.lif") + "\r\n\r\n" +
         "Diccionario: " + Path("es.cds") + "\r\n" + rejected1 + "\r\n" + rejected2 + "\r\n";
-    EXPECT_EQ(ReadBytes(Path("report.txt")), expected);
+    EXPECT_EQ(ReadBytes("report.txt"), expected);
 }
 
 TEST_F(LifImportTest, AFileThatLooksLikeUtf8EndsTheReportWithANote) {
     Import("cami\xC3\xB3n\tlorry\t1\t\t\tcami\xC3\xB3n\t0\t\t0\r\n", "se.cds");
-    const std::string report = ReadBytes(Path("report.txt"));
+    const std::string report = ReadBytes("report.txt");
     EXPECT_EQ(report.substr(report.size() - sizeof kLifUtf8Notice - 1),
               std::string(kLifUtf8Notice) + "\r\n");
 }
@@ -258,8 +215,8 @@ TEST_F(LifImportTest, AMissingLifFileGives807AndLeavesTheOldDictionary) {
                          CDynString());
     EXPECT_FALSE(importer.Run(false));
     EXPECT_EQ(Messages(), std::vector<std::string>{kLifTextCannotOpen + Path("none.lif") + "."});
-    EXPECT_EQ(ReadBytes(Path("es.cds")), "old bytes");
-    EXPECT_EQ(Entries(dir_.Path()), std::vector<std::string>{"es.cds"});
+    EXPECT_EQ(ReadBytes("es.cds"), "old bytes");
+    EXPECT_EQ(Entries(), std::vector<std::string>{"es.cds"});
 }
 
 TEST_F(LifImportTest, AnExistingDictionaryIsReplacedOnlyWhenTheUserSaysYes) {
@@ -276,12 +233,12 @@ TEST_F(LifImportTest, AnExistingDictionaryIsReplacedOnlyWhenTheUserSaysYes) {
                                }),
               nullptr);
     EXPECT_EQ(asked, 1);
-    EXPECT_EQ(ReadBytes(Path("es.cds")), "old bytes");
+    EXPECT_EQ(ReadBytes("es.cds"), "old bytes");
 
     const auto importer = PrepareLifImport(request, [] { return true; });
     ASSERT_NE(importer, nullptr);
     ASSERT_TRUE(importer->Run(false));
-    EXPECT_NE(ReadBytes(Path("es.cds")), "old bytes");
+    EXPECT_NE(ReadBytes("es.cds"), "old bytes");
     EXPECT_EQ(Open("es")->GetStatus(), 0);
 }
 
