@@ -22,6 +22,10 @@ class CBinArchive;
 //     fifth text    the entry's own text
 //     number        second number
 //
+// The entry editor keeps a sense's inflection class in the tag, its
+// inclusion character in the code and its time stamp (seconds since 1970)
+// in the number.
+//
 // A copy-on-write handle: copies share one body, and every setter gives the
 // record a body of its own first (MakeUnique), so a change never shows
 // through another copy. A record without a body (a new one) answers empty

@@ -56,6 +56,11 @@ enum TableStatus : std::int32_t {
     TBL_BAD_DELETE_PARAMETERS = 47,   // a delete request was malformed
 };
 
+// What the dictionary services answer for a name a new dictionary may not
+// take (the standard dictionaries' names, a name that is no plain file
+// name). It has no table code name.
+constexpr std::int32_t kReservedDictionaryName = 48;
+
 // The offset added to a keyed-file manager code that has no table code.
 constexpr std::int32_t kTableManagerCodeBase = 100;
 

@@ -78,6 +78,55 @@ void CProjectDocument::AdjustRangeEnds(int kind, CTextRange& range) {
     }
 }
 
+namespace {
+
+// The code of `text` around `offset`, when the offset lies after its '<'
+// and before or at its '>': [begin, end).
+bool CodeAround(const CDynString& text, std::uint32_t offset, std::uint32_t& begin,
+                std::uint32_t& end) {
+    const std::uint32_t length = text.GetLength();
+    std::uint32_t open = std::min(offset, length);
+    while (open > 0 && text.CharAt(open - 1) != '<' && text.CharAt(open - 1) != '>') {
+        --open;
+    }
+    if (open == 0 || text.CharAt(open - 1) != '<') {
+        return false;
+    }
+    std::uint32_t close = open;
+    while (close < length && text.CharAt(close) != '>') {
+        ++close;
+    }
+    // Only a '<' that opens a code counts; a lone one is text.
+    std::uint32_t behind = open - 1;
+    SkipCodes(text, behind, true);
+    if (close >= length || behind == open - 1) {
+        return false;
+    }
+    begin = open - 1;
+    end = close + 1;
+    return true;
+}
+
+} // namespace
+
+void CProjectDocument::WidenRange(int kind, CTextRange& range) {
+    range.Normalize();
+    CDynString text;
+    std::uint32_t begin = 0;
+    std::uint32_t end = 0;
+    for (CTextPosition* position : {&range.start, &range.end}) {
+        if (position->sentence <= 0) {
+            *position = CTextPosition{1, 0};
+            continue;
+        }
+        if (ReadText(kind, position->sentence, text) &&
+            CodeAround(text, static_cast<std::uint32_t>(std::max(position->offset, 0)), begin,
+                       end)) {
+            position->offset = static_cast<std::int32_t>(position == &range.start ? begin : end);
+        }
+    }
+}
+
 bool CProjectDocument::PrepareRange(int kind, CTextRange& range) {
     if (kind != kTextSource && kind != kTextTranslation) {
         return false;

@@ -52,6 +52,11 @@ public:
     // Moves each end of `range` out of record 0 to (1, 0), and from offset
     // 0 of a sentence that begins a paragraph behind its paragraph code.
     void AdjustRangeEnds(int kind, CTextRange& range);
+    // Puts the smaller end of `range` first, moves an end that lies inside
+    // an inline code to the code's edge (the start before its '<', the end
+    // behind its '>') and an end in record 0 to (1, 0): a selection never
+    // holds part of a code.
+    void WidenRange(int kind, CTextRange& range);
     // Moves the end of `range` out of record 0 to sentence 1 (its offset
     // kept); the start stays.
     static void ClampRangeEnd(CTextRange& range);

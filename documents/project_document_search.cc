@@ -45,13 +45,34 @@ bool SplitsEscape(const CDynString& text, std::uint32_t offset) {
     return false;
 }
 
+// Punctuation that ends a word as a blank does: the comma, the hyphen and
+// the quotation marks, straight and typographic ('‘', '’', '“', '”', '«',
+// '»'), so that "casa," and "«casa»" hold the whole word "casa".
+bool IsWordPunctuation(char c) {
+    switch (c) {
+    case ',':
+    case '-':
+    case '"':
+    case '\'':
+    case '\x91':
+    case '\x92':
+    case '\x93':
+    case '\x94':
+    case '\xAB':
+    case '\xBB':
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Whether `c` may stand next to a whole word: the end of the text (0),
-// a control character or blank, or a sentence mark; `code_side` is the
-// character of a code that may touch the word on that side ('>' before
-// it, '<' behind it). Characters from 128 on count only as the mark '¡'.
+// a control character or blank, a sentence mark or word punctuation;
+// `code_side` is the character of a code that may touch the word on that
+// side ('>' before it, '<' behind it).
 bool IsWordBoundary(char c, char code_side) {
     const auto byte = static_cast<unsigned char>(c);
-    return byte <= ' ' || c == code_side || IsSentenceMark(c);
+    return byte <= ' ' || c == code_side || IsSentenceMark(c) || IsWordPunctuation(c);
 }
 
 bool IsWholeWord(const CDynString& text, Span match) {

@@ -20,9 +20,6 @@
 
 namespace {
 
-// CreateDictionary's answer for a name it does not take: the standard
-// dictionaries' names, and names that are not plain.
-constexpr std::int32_t kRefusedName = 48;
 // Its answer when the dictionary object cannot be made.
 constexpr std::int32_t kNoDictionaryObject = 3;
 // The longest name CreateDictionary takes.
@@ -116,8 +113,8 @@ std::int32_t CTranslationEngine::CreateDictionary(std::int32_t session, const CW
     // taken, never one that leads out of the dictionary directory.
     const CDynString given = Narrowed(name);
     if (!IsTakenName(given)) {
-        state->last_error = kRefusedName;
-        return kRefusedName;
+        state->last_error = kReservedDictionaryName;
+        return kReservedDictionaryName;
     }
     state->last_error = 0;
     const std::int32_t sourceLanguage = source->GetLanguage();

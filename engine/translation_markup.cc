@@ -49,6 +49,28 @@ CMdfCodeList ParsedCodes(const CDynString& text) {
     return codes;
 }
 
+// The character codes of `text` as a format: a link's end, "cH1" without
+// an anchor followed by its two "cH0" marks, leaves the link off. The marks
+// say nothing of the format, and taken over as one they would hide the end
+// behind the last mark, so a link ending inside a sentence ran on to the
+// sentence's end.
+void TakeCharacterCodes(const CDynString& text, CMdfCodeList& format, CDynString& others) {
+    CMdfCodeList character;
+    SplitCharacterCodes(text, character, others);
+    bool link_code = false;
+    for (std::uint32_t k = 0; k < character.GetCount(); ++k) {
+        const CMdfCode code = character.GetItem(k);
+        link_code = link_code || (code.Is('c', 'H') && code.GetFlag() == 1);
+    }
+    for (std::uint32_t k = character.GetCount(); link_code && k-- > 0;) {
+        const CMdfCode code = character.GetItem(k);
+        if (code.Is('c', 'H') && code.GetFlag() != 1) {
+            character.RemoveAt(k);
+        }
+    }
+    format.Override(character);
+}
+
 // The codes by which `codes` differ from `running`, which takes them over.
 CMdfCodeList FormatChange(const CMdfCodeList& codes, CMdfCodeList& running) {
     CMdfCodeList change = codes;
@@ -74,10 +96,8 @@ CStringPairList CTranslationMarkup::PrepareSentence(MTApi& engine, std::int32_t 
         sentenceFormat = styles.GetDefinition(StyleOf(MdfSlice(lead_text_, 0, first)));
         leadCodes = MdfSlice(lead_text_, first, lead_text_.GetLength() - first);
     }
-    CMdfCodeList characterCodes;
     CDynString otherCodes;
-    SplitCharacterCodes(leadCodes, characterCodes, otherCodes);
-    sentenceFormat.Override(characterCodes);
+    TakeCharacterCodes(leadCodes, sentenceFormat, otherCodes);
     lead_codes_ = sentenceFormat;
 
     CStringPairList words;
@@ -87,16 +107,11 @@ CStringPairList CTranslationMarkup::PrepareSentence(MTApi& engine, std::int32_t 
     CDynString extra;
     CDynString token;
     int kind = kTokenEnd;
-    auto takeCodes = [&](const CDynString& codes) {
-        CMdfCodeList character;
-        SplitCharacterCodes(codes, character, gathered);
-        sentenceFormat.Override(character);
-    };
     while (tokens.NextToken(extra, token, kind)) {
-        takeCodes(extra);
+        TakeCharacterCodes(extra, sentenceFormat, gathered);
         AddTokenPairs(words, engine, session, token, kind, sentenceFormat.GetText());
     }
-    takeCodes(extra);
+    TakeCharacterCodes(extra, sentenceFormat, gathered);
 
     // The translation is brought back to the format in which the content
     // ends; the trail then follows with its own codes as they stand, once

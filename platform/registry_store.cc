@@ -225,6 +225,15 @@ std::string RegistryStoreFileName() {
     return directory.empty() ? std::string() : directory + '/' + kStoreFile;
 }
 
+std::string MakeRegistryStoreDirectory() {
+    const std::string base = ConfigurationDirectory();
+    const std::string directory = StoreDirectory();
+    if (base.empty() || !MakeDirectory(base) || !MakeDirectory(directory)) {
+        return {};
+    }
+    return directory;
+}
+
 RegistryStore::~RegistryStore() {
     if (lock_handle_ >= 0) {
         ::close(lock_handle_);

@@ -45,6 +45,12 @@ const char* RegistryStatusText(RegistryStatus status);
 // configuration directory.
 std::string RegistryStoreFileName();
 
+// The system name of the store's directory, "varnemont" in the user's
+// configuration directory, where the suite's programs keep their other
+// settings files too; made (with the configuration directory) when
+// missing. Empty when there is none or it cannot be made.
+std::string MakeRegistryStoreDirectory();
+
 // The keys and values of the store, held in memory between Load and Save.
 class RegistryStore {
 public:

@@ -183,6 +183,9 @@ bool ApplyToken(const CRuleSession& session, const CNodeRef& before, const CScan
     const CAttrOperand phrasePart = CAttrOperand::PartOfSpeech(partOfSpeech);
     CNodeRef head;
     CNodeRef node = before.GetNextSibling();
+    // The phrase is written in the format of its first word, so a format
+    // that ends before the phrase does not run on into it.
+    const CAttrValue format = node.GetSynthAttr(CAccessPath(), kAttrFormatData);
     for (std::uint32_t k = 0; k < token.left_count; ++k) {
         if (!scanner.NextItem()) {
             return false;
@@ -221,7 +224,11 @@ bool ApplyToken(const CRuleSession& session, const CNodeRef& before, const CScan
                             head.GetSynthAttr(CAccessPath(), kAttrSupplementId));
     }
     choice.SetSynthAttr(CAccessPath(), kAttrIsFromPhrase, CAttrValue(kValueTrue));
-    before.InsertAfter(MakeWordNode(choice));
+    const CNodeRef phrase = MakeWordNode(choice);
+    before.InsertAfter(phrase);
+    if (format.GetKind() == CAttrValue::kKindText) {
+        phrase.SetSynthAttr(CAccessPath(), kAttrFormatData, format);
+    }
     return true;
 }
 

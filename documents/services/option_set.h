@@ -5,16 +5,18 @@
 
 #include "core/dyn_array.h"
 #include "core/dyn_string.h"
+#include "documents/services/config_keys.h"
+#include "documents/services/language_pair_ref.h"
+#include "documents/services/option_lines.h"
 
 class CBufferedFile;
-class LanguagePairRef;
 
 // The message that Read reports for an option block it could not read.
 constexpr std::int32_t kOptionReadErrorMessage = 15573;
 
-// Replaces every character of `line` by its bitwise complement: the
-// scrambling of the lines of an option block (the line end stays plain).
-void ComplementChars(CDynString& line);
+// Reports through the message hook that the file `fileName` failed while an
+// option block or the settings after it were read.
+void ReportOptionReadError(const CDynString& fileName);
 
 // One dictionary of a pair's choice.
 struct DictionaryChoice {
@@ -65,7 +67,15 @@ struct PairOptions {
 //   "OPT_VAL:",
 //   "}".
 // Numbers follow their key in decimal. Read also takes a plain block, and
-// the older marker "OPTION_USER100" (always plain).
+// the older marker "OPTION_USER100" (always plain). The keys are those of
+// config_keys.h; the older keywords "FAM", "FOR", "FAM-PL", "FOR-PL"
+// (option "Address"), "MASC", "MAL", "FEM" (option "Author Gender") fill
+// the first entry.
+//
+// A block is input from a file: applied to an engine session it only
+// selects among the options, values and dictionaries the engine offers. A
+// name it holds is never opened, created or made part of a path; a name
+// the engine does not know is dropped.
 //
 // Error: 1 when the entry array could not be had; the set is then empty.
 class OptionSet {
@@ -103,10 +113,64 @@ public:
     CDynString GetEngineVersion(std::int32_t k) const;
     std::int32_t GetSourceLanguage(std::int32_t k) const;
     std::int32_t GetTargetLanguage(std::int32_t k) const;
+    // Option `j` of entry `k`: its name (empty out of range); its value
+    // name set (nothing out of range).
+    CDynString GetOptionName(std::int32_t k, std::int32_t j) const;
+    void SetOptionValue(std::int32_t k, std::int32_t j, const CDynString& value);
+
+    // Dictionary item `j` of entry `k`. Each does nothing (GetDictionary
+    // answers false) unless the set is filled and `k` in range;
+    // GetDictionary and DictionaryCountOf synchronise the entry first.
+    bool GetDictionary(std::int32_t k, std::int32_t j, DictionaryChoice& choice);
+    void SetDictionary(std::int32_t k, std::int32_t j, const DictionaryChoice& choice);
+    void AppendDictionary(std::int32_t k, const DictionaryChoice& choice);
+    void RemoveDictionary(std::int32_t k, std::int32_t j);
+    std::int32_t DictionaryCountOf(std::int32_t k);
+    // Drops items of entry `k` from the end until `n` remain.
+    void TruncateDictionaryList(std::int32_t k, std::int32_t n);
+
+    // Entry `k` takes the engine name (in English), version, level and
+    // languages of `pair`'s session.
+    void InitEntryFromPair(std::int32_t k, const LanguagePairRef& pair);
+    // Kind 0 from a set of another kind: the first entry of `other` of the
+    // same engine name and version and the same languages gives entry 0
+    // its dictionary and option lists; filled.
+    void TakeDefaultsFrom(const OptionSet& other);
+    // Not kind 0, from a set of another kind: without entries, entry 0 of
+    // `other` becomes the only one; else it replaces the first entry that
+    // is the same pair. Filled.
+    void UpdateEntryFrom(const OptionSet& other);
+
+    // The entry that is the same pair as `pair`'s session (engine name in
+    // English, version, level and languages); the entry count when none.
+    std::int32_t EntryIndexFor(const LanguagePairRef& pair) const;
+    // Pushes entry `k` into `pair`'s session, in English: each engine
+    // option stored with a value name the engine offers for it takes that
+    // value; the entry's options then mirror the engine's. The dictionary
+    // selection follows the entry's items, the engine's dictionaries they
+    // do not name appended inactive. Answers the engine's non-zero status
+    // when it refuses the selection (the caller shows it as a table
+    // error), else 0; 0 and no change for an empty pair or `k` out of
+    // range.
+    std::int16_t ApplyEntry(const LanguagePairRef& pair, std::int32_t k);
+    std::int16_t ApplyToSession(const LanguagePairRef& pair) { return ApplyEntry(pair, 0); }
+    // ApplyToSession on the owner pair itself; 0 without one.
+    std::int16_t ApplyToOwner();
+    // ApplyEntry with the entry EntryIndexFor finds; 0 when there is none.
+    std::int16_t ApplyMatchingEntry(const LanguagePairRef& pair);
+    // Reconciles entry `k`'s dictionary items with the engine's dictionaries
+    // of `pair` (null: PairOfEntry): items naming no engine dictionary (name
+    // and shared flag) are dropped, later items naming the same one as an
+    // earlier item too; the engine's dictionaries no item names are appended
+    // in the order of the session's selection, with its active flags.
+    // Nothing when the entry is synchronised already, out of range, or
+    // there is no pair.
+    void SyncDictionaryList(std::int32_t k, const LanguagePairRef* pair = nullptr);
 
     // Takes one line of an option block, stripped of its blanks. Lines that
     // match no key, value lines without a value, and lines that address no
-    // entry change nothing.
+    // entry change nothing. The settings file's keys go to ParseSetting,
+    // unless the set is of kind 0.
     void ParseLine(const CDynString& line);
     // Reads one option block from the file's position: the marker line, a
     // line ending in "{", then lines up to and including one ending in "}".
@@ -122,16 +186,34 @@ public:
     // no error afterwards.
     bool Write(CBufferedFile& file) const;
 
-private:
+protected:
+    // A line of the settings file's own keys (kinds 16 to 27) read into a
+    // set of kind 1; here it is ignored.
+    virtual void ParseSetting(const ConfigKeyMatch& line);
+    // The pair whose session SyncDictionaryList reconciles entry `k` with
+    // when it is given none: the owner pair here.
+    virtual LanguagePairRef PairOfEntry(std::int32_t k) const;
+    // True once an "ENG_NAME:" line addressed an entry.
+    bool HasCurrentEntry() const { return current_entry_ >= 0; }
+
     // Makes `count` empty entries the entry array; error 1 and no entries
     // when they cannot be had.
     bool MakeEntries(std::int32_t count);
+    PairOptions* MutableEntry(std::int32_t k);
+    void SetFilled(bool filled) { filled_ = filled; }
+    // Entry `k`'s options become the engine's options of `pair`'s session
+    // with their current values, in English and in the engine's order.
+    void TakeEngineOptions(std::int32_t k, const LanguagePairRef& pair);
+
+private:
     // The entry the value lines address, or null.
     PairOptions* CurrentEntry();
-    // Handles a keyword line; false when `line` is none.
-    bool ParseKeyword(const CDynString& line);
+    // Handles a keyword line of `kind` and `value`.
+    void ParseKeyword(std::int32_t kind, std::int32_t value);
     // Appends an option to entry 0, making the entry when there is none.
     void AppendOptionToFirst(const char* name, const char* value);
+    // Handles a value line of the option block's keys.
+    void ParseValue(const ConfigKeyMatch& line);
     // Writes the owner pair's live state (kind 0 with an owner).
     void WriteOwnerState(CBufferedFile& file) const;
 

@@ -164,6 +164,47 @@ TEST_F(ProjectDocumentTextTest, FindWalksTheSentencesOutsideCodes) {
     }
 }
 
+// A whole word may touch a comma, a hyphen or a quotation mark, straight or
+// typographic ("casa," used to be passed over).
+TEST_F(ProjectDocumentTextTest, WholeWordsEndAtCommasHyphensAndQuotes) {
+    Fill({"<pa1n1024>la casa, la casa.", " \"casa\" \x93"
+                                         "casa\x94 \xAB"
+                                         "casa\xBB casa-cuna casas"});
+    std::vector<std::string> found;
+    CTextRange range = Range(1, 0, 0);
+    while (document().Find(kTextSource, range, CDynString("casa"), false, true, true, false)) {
+        found.push_back(Show(range));
+    }
+    EXPECT_EQ(found, (std::vector<std::string>{"1:13-1:17", "1:22-1:26", "2:2-2:6", "2:9-2:13",
+                                               "2:16-2:20", "2:22-2:26"}));
+}
+
+TEST_F(ProjectDocumentTextTest, WidenRangeTakesCodesWholeAndLeavesRecordZero) {
+    // Sentence 1: "<pa1n1024>" 0-10, "Un " 10-13, "<ca1l1>" 13-20, "gato"
+    // 20-24, "<ca1l0>" 24-31, " a", the escape of "<" 33-37, "b".
+    Fill({"<pa1n1024>Un <ca1l1>gato<ca1l0> a\\060b"});
+    struct Case {
+        const char* what;
+        CTextRange range;
+        const char* widened;
+    };
+    const Case cases[] = {
+        {"outside codes", Range(1, 11, 22), "1:11-1:22"},
+        {"both ends inside codes", Range(1, 15, 27), "1:13-1:31"},
+        {"ends reversed", CTextRange(At(1, 27), At(1, 15)), "1:13-1:31"},
+        {"at a code's edges", Range(1, 13, 31), "1:13-1:31"},
+        {"at a code's '>'", Range(1, 19, 30), "1:13-1:31"},
+        {"inside the paragraph code", Range(1, 3, 3), "1:0-1:10"},
+        {"an escape is no code", Range(1, 33, 35), "1:33-1:35"},
+        {"record 0", CTextRange(At(0, 4), At(1, 12)), "1:0-1:12"},
+    };
+    for (const Case& c : cases) {
+        CTextRange range = c.range;
+        document().WidenRange(kTextSource, range);
+        EXPECT_EQ(Show(range), c.widened) << c.what;
+    }
+}
+
 TEST_F(ProjectDocumentTextTest, PlainTextDropsCodesAndDecodesEscapes) {
     Fill({"<pa1n1024>First \\060 <ca1l1>one<ca1l0>.", " Second.", "<pa1n1024>Third."});
     struct Case {

@@ -111,6 +111,16 @@ TEST_F(TranslationMarkupTest, TheCodesAfterTheLastWordComeOnceAsTheyStood) {
     }
 }
 
+// A link that ends inside the sentence ends there in the translation: its
+// end is not hidden behind the marks that follow it.
+TEST_F(TranslationMarkupTest, ALinkEndingInsideTheSentenceEndsThere) {
+    const CStringPairList output =
+        WordByWord(Prepare("<pa1n1024>See <cH1n0001>the house<cH1n0000><cH0n0001><cH0n0000> now."));
+    EXPECT_EQ(Text(markup_.BuildTranslationMarkup(output, RecordOf(output, {}), CDynString(),
+                                                  CDynString())),
+              "<pa1n1024>SEE <cH1n0001>THE HOUSE <cH1n0000>NOW.");
+}
+
 TEST_F(TranslationMarkupTest, UnfoundWordsAreMarkedLiteral) {
     const struct {
         const char* name;

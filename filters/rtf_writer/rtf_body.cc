@@ -19,9 +19,7 @@ bool RtfWriter::RunPass() {
 void RtfWriter::WriteItem() {
     const int kind = document_->GetItemKind();
     if (kind == kMdfItemStyle) {
-        CloseGroups();
         WriteSectionCodes(document_->GetItemCodes());
-        rowHasContent_ = false;
         return;
     }
     // The first pass writes only the footnotes' texts; the second skips
@@ -31,6 +29,9 @@ void RtfWriter::WriteItem() {
     }
     switch (kind) {
     case kMdfItemText:
+        // Text written is a paragraph begun: the next paragraph start ends
+        // it, whether or not a start opened it.
+        suppressParagraphMark_ = false;
         cellEmpty_ = false;
         rowHasContent_ = rowHasContent_ || !capturePass_;
         Put(EscapeText(document_->GetItemText()));
@@ -71,10 +72,26 @@ void RtfWriter::WriteParagraphStart(const CMdfCodeList& codes) {
     rowHasContent_ = false;
 }
 
+bool RtfWriter::ContinuesOpenParagraph(const CMdfCode& code) const {
+    return code.GetCodeLetter() == 'v' && code.GetArg(0).GetNumber() == kRtfBodyPart &&
+           code.GetArg(1).GetNumber() == 0 && rowHasContent_ && !inFootnote_ &&
+           openHeaderGroups_ == 0;
+}
+
 void RtfWriter::WriteSectionCodes(const CMdfCodeList& codes) {
-    suppressParagraphMark_ = true;
+    bool ends_paragraph = codes.GetCount() == 0;
     for (std::uint32_t k = 0; k < codes.GetCount(); ++k) {
         const CMdfCode code = codes.GetItem(k);
+        // The body's break after text that began the document without a
+        // paragraph start goes on with that text's paragraph.
+        if (ContinuesOpenParagraph(code)) {
+            continue;
+        }
+        if (!ends_paragraph) {
+            CloseGroups();
+            suppressParagraphMark_ = true;
+            ends_paragraph = true;
+        }
         const char letter = code.GetCodeLetter();
         // Outside the part a pass writes, only the breaks count: they say
         // where footnotes begin and end.
@@ -101,6 +118,9 @@ void RtfWriter::WriteSectionCodes(const CMdfCodeList& codes) {
         default:
             continue;
         }
+        rowHasContent_ = false;
+    }
+    if (ends_paragraph) {
         rowHasContent_ = false;
     }
 }

@@ -53,6 +53,7 @@ public:
     void WriteFontTable();
     // Writes the codes of a section item (class 's').
     void WriteSectionCodes(const CMdfCodeList& codes);
+    bool ContinuesOpenParagraph(const CMdfCode& code) const;
 
     // Writes the RTF of the paragraph, extended and character codes of
     // `codes` (filters/rtf_writer/README.md, "Formatting codes").

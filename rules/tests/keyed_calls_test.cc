@@ -171,6 +171,18 @@ TEST_F(PhraseTokenTest, TheHeadGivesThePhraseItsSupplement) {
     EXPECT_EQ(Text(phrase.GetEntry(CAccessPath::OnSide(1)).GetRoot()), "helado");
 }
 
+// The phrase is written in its first word's format: a format that ended
+// before the phrase (a link around "the") does not run on into it.
+TEST_F(PhraseTokenTest, ThePhraseTakesItsFirstWordsFormat) {
+    const CNodeRef root = build_.Root(
+        {MakeBoundaryNode(true), WithText(build_.Word("the"), kAttrFormatData, "<cH1n0001>"),
+         WithText(build_.Word("ice"), kAttrFormatData, "<cH1n0000>"),
+         WithText(build_.Word("cream"), kAttrFormatData, "<cb1l1>"), MakeBoundaryNode(false)});
+    ASSERT_EQ(Merged(root), "Start the [ice cream] End");
+    EXPECT_EQ(Text(root.GetChild(3).GetSynthAttr(CAccessPath(), kAttrFormatData).ToText()),
+              "<cH1n0000>");
+}
+
 // A token made from a dictionary reading, as analysis makes them, has no
 // translation until its phrase joins: then the reading's translation is the
 // phrase's.

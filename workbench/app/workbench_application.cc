@@ -2,21 +2,28 @@
 
 #include <utility>
 
+#include "core/file_area.h"
 #include "core/message_hook.h"
+#include "platform/registry_store.h"
+#include "platform/system_name.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/resource.h"
 #include "workbench/app/edition_language.h"
 #include "workbench/app/main_window.h"
 #include "workbench/app/splash_window.h"
 #include "workbench/shell/center_window.h"
+#include "workbench/shell/config_file.h"
 #include "workbench/shell/message_box.h"
 #include "workbench/shell/translation_session.h"
+#include "workbench/shell/workbench_command_line.h"
 
 namespace {
 
 // The margin the main window leaves around it when it has no size of its
 // own.
 constexpr std::int32_t kScreenMargin = 16;
+// The interface language whose grammar help needs no "LOG" slot.
+constexpr std::int32_t kEnglishInterface = 9;
 
 void ShowStartupError(std::uint16_t text) {
     svl::ErrorBox(nullptr, kErrorBox, svl::GetResMgr().GetString(text)).Execute();
@@ -32,7 +39,7 @@ WorkbenchApplication::~WorkbenchApplication() {
     Shutdown();
 }
 
-int WorkbenchApplication::Main(int, char**) {
+int WorkbenchApplication::Main(int argc, char** argv) {
     ResetState();
     if (!LoadResources())
         return 1;
@@ -42,15 +49,22 @@ int WorkbenchApplication::Main(int, char**) {
         Shutdown();
         return 1;
     }
+    if (!ParseCommandLine(argc, argv)) {
+        Shutdown();
+        return 1;
+    }
     if (session_->CountLanguagePairs() < 1) {
         ShowStartupError(kNoTranslatorsString);
         Shutdown();
         return 1;
     }
     main_window_ = std::make_unique<MainWindow>();
+    LoadSettings();
     splash_.reset();
     SizeMainWindow();
-    main_window_->Show();
+    if (!command_line_->IsSet(WorkbenchCommandLine::kAdvanced))
+        main_window_->Show();
+    startup_document_ = StartupDocumentOf(*command_line_);
     Execute();
     Shutdown();
     return 0;
@@ -58,6 +72,11 @@ int WorkbenchApplication::Main(int, char**) {
 
 void WorkbenchApplication::ResetState() {
     splash_.reset();
+    SetCommandLine(nullptr);
+    command_line_.reset();
+    startup_document_.reset();
+    SetConfigFile(nullptr);
+    config_.reset();
     main_window_.reset();
     session_.reset();
 }
@@ -85,11 +104,50 @@ bool WorkbenchApplication::OpenSession() {
         return false;
     const svl::String letter = svl::GetResMgr().GetString(kEditionLetterString);
     session_->SetInterfaceLang(InterfaceLanguageOfEdition(letter.Bytes()));
+    LoadUiSettings(ui_settings_);
     return true;
 }
 
+bool WorkbenchApplication::ParseCommandLine(int argc, char** argv) {
+    command_line_ = std::make_unique<WorkbenchCommandLine>();
+    SetCommandLine(command_line_.get());
+    // The resources lie in the program's directory, which stands for the
+    // program's path.
+    command_line_->Parse(argc, argv, CDynString((resource_directory_ + "/").c_str()));
+    command_line_->SetArg(WorkbenchCommandLine::kLog,
+                          session_->GetInterfaceLang() != kEnglishInterface ? CDynString("T")
+                                                                            : CDynString());
+    if (command_line_->GetStatus() != 0) {
+        command_line_->ClearError();
+        return false;
+    }
+    return true;
+}
+
+// The settings are the user's: they live in the user's configuration
+// directory, not beside the program; a file beside the program is read
+// while the user has none.
+void WorkbenchApplication::LoadSettings() {
+    const std::string directory = platform::MakeRegistryStoreDirectory();
+    const CDynString fallback = ResolvedFileName(AREA_HOME, kConfigFileName);
+    const CDynString user =
+        directory.empty()
+            ? fallback
+            : CDynString(platform::EngineName(directory + "/" + kConfigFileName).c_str());
+    config_ = std::make_unique<ConfigFile>(user, fallback, session_.get());
+    SetConfigFile(config_.get());
+    config_->Load();
+    // Sizes taken on another screen are never applied.
+    const svl::Size screen = svl::GetFullScreenSize();
+    if (config_->GetFullScreenSize() != screen) {
+        config_->ResetWindowSizes();
+        config_->SetFullScreenSize(static_cast<std::int16_t>(screen.width),
+                                   static_cast<std::int16_t>(screen.height));
+    }
+}
+
 void WorkbenchApplication::SizeMainWindow() {
-    const svl::Size stored = stored_size_;
+    const svl::Size stored = config_->GetWindowSize(ConfigFile::kApplicationWindow);
     if (stored.width == -1 && stored.height == -1) {
         main_window_->Maximize();
         return;
@@ -110,7 +168,13 @@ void WorkbenchApplication::CenterWindow(svl::Window& window) {
 
 void WorkbenchApplication::Shutdown() {
     splash_.reset();
+    SetCommandLine(nullptr);
+    command_line_.reset();
     main_window_.reset();
+    if (config_ != nullptr)
+        config_->Close();
+    SetConfigFile(nullptr);
+    config_.reset();
     if (session_ != nullptr)
         session_->CloseAll();
     session_.reset();

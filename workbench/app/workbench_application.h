@@ -3,17 +3,22 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/ui/geometry.h"
+#include "workbench/app/startup_document.h"
 #include "workbench/shell/application_base.h"
+#include "workbench/shell/ui_settings.h"
 
 namespace svl {
 class Window;
 }
+class ConfigFile;
 class MainWindow;
 class SplashWindow;
 class TranslationSession;
+class WorkbenchCommandLine;
 
 // Interface texts of start-up.
 constexpr std::uint16_t kStartFailedString = 15545;
@@ -30,16 +35,24 @@ public:
     WorkbenchApplication(std::string resourceDirectory, SessionFactory makeSession);
     ~WorkbenchApplication() override;
 
-    // Starts the workbench, runs it until its main window closes and shuts
-    // it down. Answers 0, or 1 when start-up failed.
+    // Starts the workbench with the program's arguments (argv[0] the
+    // program), runs it until its main window closes and shuts it down.
+    // Answers 0, or 1 when start-up failed.
     int Main(int argc, char** argv);
-
-    // The main window's stored output size: -1 by -1 maximised, 0 by 0 (or
-    // any -1) the screen less 16 by 16; the settings file sets it.
-    void SetStoredMainWindowSize(svl::Size size) { stored_size_ = size; }
 
     MainWindow* GetMainWindow() const { return main_window_.get(); }
     TranslationSession* GetSession() const { return session_.get(); }
+    // The settings read from "LVWIN.CFG" in the user's configuration
+    // directory; null before start-up reads them and after shutdown.
+    ConfigFile* GetSettings() const { return config_.get(); }
+    // The interface settings bundles ("MTUI.CFG").
+    const UiSettings& GetUiSettings() const { return ui_settings_; }
+    // The parsed command line; null before start-up parses it and after
+    // shutdown.
+    const WorkbenchCommandLine* GetWorkbenchCommandLine() const { return command_line_.get(); }
+    // The document the command line named for start-up to open, which the
+    // main window opens as a project.
+    const std::optional<StartupDocument>& GetStartupDocument() const { return startup_document_; }
     // Centres `window` on the screen.
     static void CenterWindow(svl::Window& window);
 
@@ -48,6 +61,8 @@ private:
     bool LoadResources();
     void ShowSplash();
     bool OpenSession();
+    bool ParseCommandLine(int argc, char** argv);
+    void LoadSettings();
     void SizeMainWindow();
     void Shutdown();
 
@@ -55,6 +70,9 @@ private:
     SessionFactory make_session_;
     std::unique_ptr<SplashWindow> splash_;
     std::unique_ptr<TranslationSession> session_;
+    std::unique_ptr<WorkbenchCommandLine> command_line_;
     std::unique_ptr<MainWindow> main_window_;
-    svl::Size stored_size_;
+    std::optional<StartupDocument> startup_document_;
+    std::unique_ptr<ConfigFile> config_;
+    UiSettings ui_settings_;
 };

@@ -7,6 +7,8 @@
 #include "platform/ui/printer.h"
 
 class MdiChildBase;
+class WorkbenchCommandLine;
+class ConfigFile;
 
 // What every window program of the suite needs beyond the layer's
 // application object: the nested wait pointer, the count of open dialogs,
@@ -45,6 +47,15 @@ public:
     void SetActiveDocWindow(MdiChildBase* window) { active_doc_window_ = window; }
     MdiChildBase* GetActiveDocWindow() const;
 
+    // The program's command line, which the program owns; null when it has
+    // none.
+    void SetCommandLine(const WorkbenchCommandLine* commandLine) { command_line_ = commandLine; }
+    const WorkbenchCommandLine* GetCommandLine() const { return command_line_; }
+    // The program's settings, which the program owns; null when it has
+    // none.
+    void SetConfigFile(ConfigFile* config) { config_ = config; }
+    ConfigFile* GetConfigFile() const { return config_; }
+
     // The menu bar and accelerator tables of the window in front, and the
     // state of the save and print items: the program that has menus
     // overrides them; here they do nothing. Menu bar kinds: 0 the empty
@@ -62,6 +73,8 @@ private:
     std::uint16_t dialog_count_ = 0;
     std::uint16_t line_height_ = 0;
     MdiChildBase* active_doc_window_ = nullptr;
+    const WorkbenchCommandLine* command_line_ = nullptr;
+    ConfigFile* config_ = nullptr;
 };
 
 // The application object alive as an ApplicationBase; null when there is

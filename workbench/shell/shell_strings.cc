@@ -9,10 +9,15 @@ struct ShellText {
     const char* text;
 };
 
-constexpr std::array<ShellText, 2> kTexts = {{
+constexpr std::array<ShellText, 7> kTexts = {{
     {kMaxPairsOpenString, "El número máximo de parejas de idiomas está abierto. Intente "
                           "guardar todos los proyectos y reiniciar Lumivox."},
     {kVersionLabelString, " Ver "},
+    {kProjectsFilterString, "Proyectos (*.mtp)"},
+    {kAllFilesFilterString, "Todos los archivos (*.*)"},
+    {kHtmlFilterString, "HTML (*.htm)"},
+    {kRtfFilterString, "Rich Text Format (*.rtf)"},
+    {kTextFilterString, "Texto (*.txt)"},
 }};
 
 } // namespace

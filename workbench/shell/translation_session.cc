@@ -33,6 +33,15 @@ std::int32_t TranslationSession::CountLanguagePairs() {
     return pair_total_;
 }
 
+std::int32_t TranslationSession::CountAllLanguagePairs() {
+    if (directory_ == nullptr) {
+        return 0;
+    }
+    directory_->Reset();
+    directory_->SetMinimumLevel(2);
+    return CountLanguagePairs();
+}
+
 bool TranslationSession::IsAnyServerReady() {
     if (directory_ == nullptr) {
         return false;
@@ -45,6 +54,15 @@ bool TranslationSession::IsAnyServerReady() {
         }
     }
     return false;
+}
+
+std::int32_t TranslationSession::FilterBySource(std::int32_t langId) {
+    if (directory_ == nullptr) {
+        return 0;
+    }
+    directory_->Reset();
+    directory_->SetSourceFilter(langId);
+    return CountLanguagePairs();
 }
 
 bool TranslationSession::Locate(std::int32_t index, PairPlace& place) {

@@ -46,9 +46,16 @@ public:
     // Counts the engines and sums their pairs; 0 without a directory or an
     // engine.
     std::int32_t CountLanguagePairs();
+    // Clears the directory's language filters, keeps the engines of level 2
+    // or more, and counts their pairs: every installed pair.
+    std::int32_t CountAllLanguagePairs();
     // Resets the directory's filters, recounts the engines and is true at
     // the first engine of level 1.
     bool IsAnyServerReady();
+    // From now on only the pairs of that source language (0: every pair)
+    // are listed: resets the directory's filters, sets its source filter
+    // and answers CountLanguagePairs.
+    std::int32_t FilterBySource(std::int32_t langId);
     // The pair's name in the interface language; with details followed by
     // " - ", the engine's name, " Ver " and its version.
     CWideString GetPairName(std::int32_t index, bool withDetails);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <map>
@@ -119,6 +120,42 @@ TEST_F(RtfRoundTripTest, FixturesComeBackTokenForToken) {
 TEST_F(RtfRoundTripTest, AFootnoteKeepsItsOwnFont) {
     RoundTripOf(std::string(LV_RTF_ROUND_TRIP_DIR) + "/footnote_font.rtf");
     EXPECT_NE(GroupOf(rtf_, "{\\footnote").find("{\\f1\\fs20 note"), std::string::npos) << rtf_;
+}
+
+// A paragraph that begins with its text, no paragraph word before it,
+// keeps its paragraph mark before a footnote's paragraph, before a table
+// and inside a footnote: the marks come back in number and the first one
+// still ends the text before it.
+TEST_F(RtfRoundTripTest, PlainFirstParagraphsKeepTheirMarks) {
+    struct Case {
+        const char* name;
+        const char* body;
+        const char* before_mark;
+        const char* after_mark;
+        std::size_t marks;
+    };
+    const Case cases[] = {
+        {"footnote", "\\pard One.{\\footnote \\pard Note.}\\par\n\\pard Two.\\par\n", "One.",
+         "Two.", 2},
+        {"table", "\\pard One.\\par\n\\trowd\\cellx2000\\intbl A.\\cell\\row\n\\pard Two.\\par\n",
+         "One.", "Two.", 2},
+        {"bare text", "One.\\par\nTwo.\\par\n", "One.", "Two.", 2},
+        {"two footnote paragraphs",
+         "\\pard One.{\\footnote \\pard Note.\\par \\pard More.}\\par\n\\pard Two.\\par\n", "Note.",
+         "More.", 3},
+    };
+    for (const Case& c : cases) {
+        const std::string name = std::string(c.name) + ".rtf";
+        temp_.Write(name, std::string("{\\rtf1\\ansi{\\fonttbl{\\f0 Times;}}\n") + c.body + "}");
+        RoundTripOf(temp_ / name);
+        const std::vector<std::string> tokens = Tokens(rtf_);
+        const auto marks =
+            static_cast<std::size_t>(std::count(tokens.begin(), tokens.end(), "\\par"));
+        EXPECT_EQ(marks, c.marks) << c.name << ":\n" << rtf_;
+        const std::size_t text = rtf_.find(c.before_mark);
+        ASSERT_NE(text, std::string::npos) << c.name;
+        EXPECT_LT(rtf_.find("\\par", text), rtf_.find(c.after_mark)) << c.name << ":\n" << rtf_;
+    }
 }
 
 } // namespace

@@ -288,6 +288,18 @@ bool UiDriver::SelectEntry(ResId id, int position) {
     return true;
 }
 
+bool UiDriver::DoubleClickEntry(ResId id, int position) {
+    auto* list = qobject_cast<QListWidget*>(FindWidget(id));
+    if (list == nullptr || position < 0 || position >= list->count())
+        return false;
+    QListWidgetItem* item = list->item(position);
+    list->scrollToItem(item);
+    const QPoint centre = list->visualItemRect(item).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
+    return true;
+}
+
 void UiDriver::SetClipboardText(const String& text) {
     QApplication::clipboard()->setText(ToQString(text));
 }

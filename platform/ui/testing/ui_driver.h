@@ -104,6 +104,9 @@ public:
     bool PressKey(ResId id, KeyCode key);
     // Selects the entry at `position` of a list, as a click on it does.
     bool SelectEntry(ResId id, int position);
+    // Double-clicks the entry at `position` of a list: it is selected,
+    // then the list's double-click handler runs.
+    bool DoubleClickEntry(ResId id, int position);
     // Puts the text on the clipboard, as copying it in another program does.
     void SetClipboardText(const String& text);
     // Brings the window to the front as a click on its title does: a

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QTimer>
 #include <string>
 
 #include "platform/system_name.h"
@@ -94,6 +98,28 @@ TEST_F(FileDialogTest, ASaveDialogAddsTheExtensionAndAsksBeforeReplacing) {
     ASSERT_EQ(dialog.Execute(), 1);
     EXPECT_EQ(dialog.GetPath(), Name("a.mtp"));
     EXPECT_EQ(driver_.Boxes().size(), 2u);
+}
+
+// The dialog's list matches its masks without regard to case: "*.MTP"
+// lists "a.mtp".
+TEST_F(FileDialogTest, MasksMatchAnyLetterCase) {
+    svl::FileDialog dialog(nullptr, svl::kWbOpen);
+    SetUpOpenDialog(dialog);
+    bool looked = false;
+    QTimer::singleShot(0, [&looked] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* shown = qobject_cast<QFileDialog*>(widget);
+            auto* model = shown != nullptr ? shown->findChild<QFileSystemModel*>() : nullptr;
+            if (model != nullptr && shown->isVisible()) {
+                looked = true;
+                EXPECT_FALSE(model->filter().testFlag(QDir::CaseSensitive));
+                EXPECT_EQ(model->nameFilters(), QStringList{QStringLiteral("*.MTP")});
+            }
+        }
+    });
+    driver_.QueueFileCancel();
+    EXPECT_EQ(dialog.Execute(), 0);
+    EXPECT_TRUE(looked);
 }
 
 } // namespace

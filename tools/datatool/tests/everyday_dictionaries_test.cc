@@ -176,8 +176,7 @@ struct Coverage {
 
 // The source analyzer of a direction finds at least 95 per cent of the
 // word tokens of the benchmark's everyday text of its language
-// (bench/text/everyday.<language>.txt, about 20,000 words; the Portuguese
-// one about 13,600 so far).
+// (bench/text/everyday.<language>.txt, about 20,000 words).
 void ExpectFindsTheEverydayText(const DirectionAnalyzer& analyzer, const std::string& language,
                                 long minimumWords = 19000) {
     ASSERT_TRUE(analyzer.IsReady()) << language;
@@ -224,8 +223,7 @@ TEST(EverydayDictionaries, TheItalianAnalyzerFindsTheEverydayText) {
 // Portuguese analyzer over PEGEN.
 TEST(EverydayDictionaries, ThePortugueseAnalyzerFindsTheEverydayText) {
     ExpectFindsTheEverydayText(
-        DirectionAnalyzer(kRun, "Portug", kRun + "/PEGEN", kLangPortuguese, kLangEnglish), "pt",
-        13000);
+        DirectionAnalyzer(kRun, "Portug", kRun + "/PEGEN", kLangPortuguese, kLangEnglish), "pt");
 }
 
 // Varied prose that the dictionaries were not written from: a manual and

@@ -440,8 +440,9 @@ TEST_F(LvtransEndToEnd, TranslatesTheShippedDocumentSample) {
                                                                            << written;
 }
 
-// An HTML page comes back with its link, its script as it stood and the
-// Spanish text of its paragraph, its link and its table.
+// An HTML page comes back with its links, its script as it stood and the
+// Spanish text of its paragraph, its links and its table; a link that ends
+// inside a sentence, before a phrase of the dictionary too, ends there.
 TEST_F(LvtransEndToEnd, TranslatesAnHtmlPageThroughTheShippedFilter) {
     const std::string script = "<SCRIPT>if (a<b && c>d) { s = \"The cat sleeps.\"; }</SCRIPT>";
     const fs::path page = work_ / "input.htm";
@@ -449,16 +450,20 @@ TEST_F(LvtransEndToEnd, TranslatesAnHtmlPageThroughTheShippedFilter) {
         << "<html><head><title>Cats</title>" << script
         << "</head><body>\n<p>The black cat sleeps.</p>\n"
            "<p><a href=\"house.htm\">The house is big.</a></p>\n"
+           "<p>The cat sleeps in <a href=\"small.htm\">the small house</a> every day.</p>\n"
            "<table><tr><td>The dog eats.</td><td>The cat sleeps.</td></tr></table>\n"
            "</body></html>\n";
     const std::string translated = (work_ / "translated.htm").string();
     ASSERT_EQ(Run({"--from", "en", "--to", "es", "--document", page.string(), translated}), 0)
         << errors_;
     const std::string written = ReadAll(translated);
-    for (const std::string& piece : {script, std::string("El gato negro duerme."),
-                                     std::string("<a href=\"house.htm\">La casa es grande.</a>"),
-                                     std::string("El perro come."), std::string("El gato duerme."),
-                                     std::string("<td>"), std::string("</table>")}) {
+    for (const std::string& piece :
+         {script, std::string("El gato negro duerme."),
+          std::string("<a href=\"house.htm\">La casa es grande.</a>"),
+          std::string("<a href=\"small.htm\">la casa peque&#241;a </a>cada "
+                      "d&#237;a."),
+          std::string("El perro come."), std::string("El gato duerme."), std::string("<td>"),
+          std::string("</table>")}) {
         EXPECT_NE(written.find(piece), std::string::npos) << piece << " in\n" << written;
     }
 }

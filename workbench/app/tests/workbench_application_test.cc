@@ -7,16 +7,21 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/language_table.h"
 #include "engine/interface/tests/engine_interface_stub.h"
 #include "engine/startup_sources.h"
+#include "platform/tests/temp_directory.h"
 #include "platform/ui/testing/ui_driver.h"
 #include "workbench/app/main_window.h"
 #include "workbench/app/splash_window.h"
+#include "workbench/shell/config_file.h"
 #include "workbench/shell/language_pair_directory.h"
 #include "workbench/shell/translation_session.h"
+#include "workbench/shell/workbench_command_line.h"
 
 namespace {
 
@@ -65,6 +70,12 @@ class WorkbenchApplicationTest : public testing::Test {
 protected:
     static void SetUpTestSuite() { StartupSources().program_file_name = &RunDirectoryProgram; }
 
+    // The settings go to a configuration directory of the test's own.
+    WorkbenchApplicationTest() { setenv("XDG_CONFIG_HOME", config_home_.Path().c_str(), 1); }
+    ~WorkbenchApplicationTest() override { unsetenv("XDG_CONFIG_HOME"); }
+
+    std::string SettingsFile() const { return config_home_ / "varnemont/LVWIN.CFG"; }
+
     // The locale is read once per process, so each test sets its own first.
     static void SetLocale(const char* lang) {
         unsetenv("LC_ALL");
@@ -95,6 +106,7 @@ protected:
         EXPECT_EQ(languages_, (std::vector<std::int32_t>{language}));
     }
 
+    TempDirectory config_home_;
     FakeEngine engine_;
     std::vector<std::int32_t> languages_;
 };
@@ -126,13 +138,20 @@ TEST_F(WorkbenchApplicationTest, ShutdownClosesEveryTranslatorAndTheSpanishEditi
     SetLocale("es_ES.UTF-8");
     WorkbenchApplication application(LV_RUN_DIR, FakeSessions(2));
     svl::testing::UiDriver driver;
+    std::int32_t open = 0;
     driver.WhenShown(kMainWindowId, [&] {
         EXPECT_NE(application.GetSession()->OpenPair(0), nullptr);
+        open = application.GetSession()->GetOpenTranslatorCount();
         driver.Close(kMainWindowId);
     });
     EXPECT_EQ(application.Main(0, nullptr), 0);
-    EXPECT_EQ(engine_.close_count, 1);
-    EXPECT_EQ(languages_, (std::vector<std::int32_t>{10}));
+    EXPECT_GE(open, 1);
+    EXPECT_EQ(engine_.close_count, open);
+    // The settings compare engine names in English, then the edition's
+    // language comes back.
+    ASSERT_FALSE(languages_.empty());
+    EXPECT_EQ(languages_.front(), 10);
+    EXPECT_EQ(languages_.back(), 10);
 }
 
 struct FailureCase {
@@ -203,26 +222,35 @@ TEST_F(WorkbenchApplicationTest, MissingOrDamagedResourcesAreReportedAndStopTheS
 
 struct SizeCase {
     svl::Size stored;
+    bool same_screen;
     bool maximised;
     svl::Size size;
     bool centred;
 };
 
+// The size comes from the settings, taken on this screen; a size taken on
+// another screen is forgotten.
 TEST_F(WorkbenchApplicationTest, TheMainWindowTakesItsStoredSizeOrTheScreenLessAMargin) {
     SetLocale("es_ES.UTF-8");
     const SizeCase kCases[] = {
-        {{-1, -1}, true, {}, false},
-        {{0, 0}, false, {-16, -16}, true},
-        {{-1, 300}, false, {-16, -16}, false},
-        {{400, 300}, false, {400, 300}, true},
+        {{-1, -1}, true, true, {}, false},
+        {{0, 0}, true, false, {-16, -16}, true},
+        {{-1, 300}, true, false, {-16, -16}, false},
+        {{400, 300}, true, false, {400, 300}, true},
+        {{400, 300}, false, false, {-16, -16}, true},
     };
     for (const SizeCase& expected : kCases) {
         WorkbenchApplication application(LV_RUN_DIR, FakeSessions(1));
-        application.SetStoredMainWindowSize(expected.stored);
+        const svl::Size screen = svl::GetFullScreenSize();
+        const svl::Size taken_on = expected.same_screen ? screen : svl::Size{640, 480};
+        std::filesystem::create_directories(config_home_ / "varnemont");
+        std::ofstream(SettingsFile(), std::ios::binary)
+            << "hand-written\r\nAPPL_WIN_SIZE:" << expected.stored.width << "x"
+            << expected.stored.height << "\r\nXYFULL_SCRN_SIZE" << taken_on.width << "x"
+            << taken_on.height << "\r\n";
         svl::testing::UiDriver driver;
         driver.WhenShown(kMainWindowId, [&] {
             MainWindow& window = *application.GetMainWindow();
-            const svl::Size screen = svl::GetFullScreenSize();
             EXPECT_EQ(window.IsMaximized(), expected.maximised) << expected.stored.width;
             if (!expected.maximised) {
                 const svl::Size size = expected.size.width < 0
@@ -237,9 +265,106 @@ TEST_F(WorkbenchApplicationTest, TheMainWindowTakesItsStoredSizeOrTheScreenLessA
                 EXPECT_EQ(window.GetPosPixel() == centre, expected.centred)
                     << expected.stored.width;
             }
+            EXPECT_EQ(application.GetSettings()->GetFullScreenSize(), screen);
             driver.Close(kMainWindowId);
         });
         EXPECT_EQ(application.Main(0, nullptr), 0);
+        EXPECT_EQ(application.GetSettings(), nullptr);
+    }
+}
+
+// Shutdown saves the settings in the user's configuration directory.
+TEST_F(WorkbenchApplicationTest, ShutdownSavesTheSettingsForTheNextStart) {
+    SetLocale("es_ES.UTF-8");
+    {
+        WorkbenchApplication application(LV_RUN_DIR, FakeSessions(1));
+        svl::testing::UiDriver driver;
+        driver.WhenShown(kMainWindowId, [&] {
+            application.GetSettings()->SetInitials("XYZ");
+            driver.Close(kMainWindowId);
+        });
+        EXPECT_EQ(application.Main(0, nullptr), 0);
+    }
+    ConfigFile read(CDynString(SettingsFile().c_str()), CDynString(), nullptr);
+    read.Load();
+    EXPECT_EQ(std::string(read.GetInitials().GetStr()), "XYZ");
+    EXPECT_EQ(read.GetEntryCount(), 1) << "the fake engine's one pair";
+    EXPECT_EQ(std::string(read.GetEngineName(0).GetStr()), "Fake");
+}
+
+// A fault on the command line is shown in its box; start-up goes on to
+// the main window.
+TEST_F(WorkbenchApplicationTest, AnUnknownSwitchIsShownAndTheMainWindowFollows) {
+    SetLocale("es_ES.UTF-8");
+    WorkbenchApplication application(LV_RUN_DIR, FakeSessions(1));
+    svl::testing::UiDriver driver;
+    bool main_shown = false;
+    driver.WhenShown(kMainWindowId, [&] {
+        main_shown = true;
+        driver.Close(kMainWindowId);
+    });
+    char program[] = "lvwin";
+    char unknown[] = "-Z";
+    char* argv[] = {program, unknown, nullptr};
+    EXPECT_EQ(application.Main(2, argv), 0);
+    EXPECT_TRUE(main_shown);
+    ASSERT_EQ(driver.Boxes().size(), 1u);
+    EXPECT_EQ(driver.Boxes()[0].text,
+              svl::String("Parámetro irreconocible en la línea de comando: Z"));
+    EXPECT_EQ(driver.Boxes()[0].bits, 528);
+}
+
+// The interface language decides the "LOG" slot, whatever was typed; the
+// document typed after a switch is the one start-up opens.
+TEST_F(WorkbenchApplicationTest, StartupTakesTheDocumentAfterASwitchAndSetsTheLogSlot) {
+    SetLocale("es_ES.UTF-8");
+    WorkbenchApplication application(LV_RUN_DIR, FakeSessions(1));
+    svl::testing::UiDriver driver;
+    std::string log_slot;
+    bool developer = false;
+    driver.WhenShown(kMainWindowId, [&] {
+        const WorkbenchCommandLine& line = *application.GetWorkbenchCommandLine();
+        log_slot = line.GetArg(WorkbenchCommandLine::kLog).GetStr();
+        developer =
+            application.GetCommandLine() == &line && line.IsSet(WorkbenchCommandLine::kDevelop);
+        driver.Close(kMainWindowId);
+    });
+    char program[] = "lvwin";
+    char develop[] = "DEVELOP";
+    char document[] = "Story.mtp";
+    char* argv[] = {program, develop, document, nullptr};
+    EXPECT_EQ(application.Main(3, argv), 0);
+    EXPECT_EQ(log_slot, "T");
+    EXPECT_TRUE(developer);
+    EXPECT_TRUE(driver.Boxes().empty());
+    ASSERT_TRUE(application.GetStartupDocument().has_value());
+    EXPECT_EQ(*application.GetStartupDocument(),
+              (StartupDocument{kLangEnglish, GetDefaultTargetLanguage(),
+                               CDynString("Story.mtp").GetFullPath()}));
+    EXPECT_EQ(application.GetWorkbenchCommandLine(), nullptr);
+    EXPECT_EQ(application.GetCommandLine(), nullptr);
+}
+
+TEST(StartupDocumentTest, TheDocumentArgumentComesBeforeTheImportSwitch) {
+    struct Row {
+        std::vector<const char*> arguments;
+        std::optional<StartupDocument> document;
+    };
+    const CDynString story = CDynString("story.mtp").GetFullPath();
+    const CDynString import = CDynString("f.txt").GetFullPath();
+    const Row kRows[] = {
+        {{}, std::nullopt},
+        {{"story.mtp", "-I", "f.txt", "FS"},
+         StartupDocument{kLangEnglish, GetDefaultTargetLanguage(), story}},
+        {{"-I", "f.txt", "fs"}, StartupDocument{kLangFrench, kLangSpanish, import}},
+        {{"-I", "f.txt", "F"}, StartupDocument{kLangFrench, kLangDefault, import}},
+    };
+    for (const Row& row : kRows) {
+        std::vector<const char*> argv = row.arguments;
+        argv.insert(argv.begin(), "lvwin");
+        WorkbenchCommandLine line;
+        line.Parse(static_cast<int>(argv.size()), argv.data(), "/opt/lv/lvwin");
+        EXPECT_EQ(StartupDocumentOf(line), row.document) << testing::PrintToString(row.arguments);
     }
 }
 

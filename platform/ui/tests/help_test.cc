@@ -1,0 +1,51 @@
+#include "platform/ui/help.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/tests/temp_directory.h"
+#include "platform/tests/viewer_stub.h"
+#include "platform/ui/application.h"
+#include "platform/ui/testing/ui_driver.h"
+
+namespace {
+
+class HelpTest : public ::testing::Test {
+protected:
+    HelpTest() { svl::Help::SetDocumentationDirectory(work_ / "doc"); }
+    ~HelpTest() override { svl::Help::SetDocumentationDirectory(""); }
+
+    TempDirectory work_;
+    ViewerStub viewer_{work_};
+    svl::Application application_;
+    svl::testing::UiDriver driver_;
+};
+
+TEST_F(HelpTest, ContextsMapToPagesOfTheDocumentationDirectory) {
+    EXPECT_EQ(svl::Help::PagePath("LEXCONV.HLP", 1), work_ / "doc/lexconv-import.html");
+    EXPECT_EQ(svl::Help::PagePath("lexconv.hlp", 2), work_ / "doc/lexconv-export.html");
+    EXPECT_EQ(svl::Help::PagePath("LVWIN.HLP", svl::kHelpIndex), work_ / "doc/lvwin-index.html");
+    EXPECT_EQ(svl::Help::PagePath("LEXCONV.HLP", 3), "");
+    EXPECT_EQ(svl::Help::PagePath("OTHER.HLP", 1), "");
+}
+
+TEST_F(HelpTest, APageIsShownByTheViewer) {
+    work_.Write("doc/lexconv-export.html", "<html></html>");
+    ASSERT_TRUE(svl::Help::Start(nullptr, "LEXCONV.HLP", 2));
+    EXPECT_EQ(viewer_.Arguments(),
+              (std::vector<std::string>{viewer_.Program(), work_ / "doc/lexconv-export.html"}));
+    EXPECT_TRUE(driver_.Boxes().empty());
+}
+
+TEST_F(HelpTest, AMissingPageOrContextSaysTheHelpWasNotShown) {
+    EXPECT_FALSE(svl::Help::Start(nullptr, "LEXCONV.HLP", 1));
+    EXPECT_FALSE(svl::Help::Start(nullptr, "LEXCONV.HLP", 7));
+    ASSERT_EQ(driver_.Boxes().size(), 2u);
+    EXPECT_EQ(driver_.Boxes()[0].text, svl::HelpNotShownText(work_ / "doc/lexconv-import.html"));
+    EXPECT_EQ(driver_.Boxes()[1].text, svl::HelpNotShownText("LEXCONV.HLP"));
+    EXPECT_FALSE(viewer_.HasRun());
+}
+
+} // namespace

@@ -1,0 +1,119 @@
+#include "platform/viewer_process.h"
+
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <mutex>
+#include <vector>
+
+#include "platform/file_system.h"
+#include "platform/registry_store.h"
+#include "platform/system_name.h"
+
+extern char** environ;
+
+namespace platform {
+namespace {
+
+bool IsExecutableFile(const std::string& path) {
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+           ::access(path.c_str(), X_OK) == 0;
+}
+
+// The first executable file of that name in a directory of PATH; only
+// absolute directories count, so a viewer is never taken from the current
+// directory.
+std::string FindInPath(const std::string& name) {
+    const std::string search = EnvironmentValue("PATH");
+    std::size_t start = 0;
+    while (start <= search.size()) {
+        std::size_t end = search.find(':', start);
+        if (end == std::string::npos) {
+            end = search.size();
+        }
+        const std::string directory = search.substr(start, end - start);
+        if (!directory.empty() && directory.front() == '/') {
+            const std::string candidate = directory + "/" + name;
+            if (IsExecutableFile(candidate)) {
+                return candidate;
+            }
+        }
+        start = end + 1;
+    }
+    return std::string();
+}
+
+// The viewers started and not yet seen to end.
+std::mutex& RunningLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+std::vector<pid_t>& Running() {
+    static std::vector<pid_t> running;
+    return running;
+}
+
+// Collects the viewers that have ended.
+void ReapEnded() {
+    std::vector<pid_t>& running = Running();
+    for (auto it = running.begin(); it != running.end();) {
+        int status = 0;
+        const pid_t answer = ::waitpid(*it, &status, WNOHANG);
+        it = answer == 0 ? it + 1 : running.erase(it);
+    }
+}
+
+} // namespace
+
+const char* ViewerStatusText(ViewerStatus status) {
+    switch (status) {
+    case ViewerStatus::kStarted:
+        return "started";
+    case ViewerStatus::kNoViewer:
+        return "no viewer program found";
+    case ViewerStatus::kSpawnFailed:
+        return "the viewer could not be started";
+    }
+    return "unknown";
+}
+
+std::string ViewerProgram() {
+    std::string setting;
+    if (ReadRegistryValue(RegistryRoot::kCurrentUser, kViewerSettingsKey, kReportViewerSetting,
+                          setting) != RegistryStatus::kOk ||
+        setting.empty()) {
+        setting = kDefaultViewer;
+    }
+    const std::string program = SystemName(setting);
+    if (program.front() == '/') {
+        return IsExecutableFile(program) ? program : std::string();
+    }
+    if (program.find('/') != std::string::npos) {
+        return std::string();
+    }
+    return FindInPath(program);
+}
+
+ViewerStatus SpawnViewer(const std::string& path) {
+    const std::string program = ViewerProgram();
+    if (program.empty()) {
+        return ViewerStatus::kNoViewer;
+    }
+    std::string file = SystemName(path);
+    std::string name = program;
+    std::vector<char*> argv = {name.data(), file.data(), nullptr};
+    const std::lock_guard<std::mutex> guard(RunningLock());
+    ReapEnded();
+    pid_t child = 0;
+    if (::posix_spawn(&child, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
+        return ViewerStatus::kSpawnFailed;
+    }
+    Running().push_back(child);
+    return ViewerStatus::kStarted;
+}
+
+} // namespace platform

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+// Showing a file to the user in a program of the desktop (a report in a
+// text viewer, a help page in the browser).
+
+namespace platform {
+
+// The setting that names the viewer (the registry store,
+// HKEY_CURRENT_USER, key "Software\Varnemont\Lumivox", value
+// "ReportViewer"): an absolute path, or a bare program name looked up in
+// PATH; kDefaultViewer when it is unset or empty.
+constexpr const char* kViewerSettingsKey = "Software\\Varnemont\\Lumivox";
+constexpr const char* kReportViewerSetting = "ReportViewer";
+constexpr const char* kDefaultViewer = "xdg-open";
+
+enum class ViewerStatus {
+    kStarted,     // the viewer runs
+    kNoViewer,    // the setting names no executable file (a relative path counts as none)
+    kSpawnFailed, // the system refused to start it
+};
+
+// A short English text for the status, for a message.
+const char* ViewerStatusText(ViewerStatus status);
+
+// Starts the viewer with the argument list [viewer, path] and returns at
+// once: `path` (engine text) is one argument whatever it holds, and no
+// shell ever reads it. The viewer's own ending is collected later, so no
+// finished viewer lingers.
+ViewerStatus SpawnViewer(const std::string& path);
+
+// The absolute path of the viewer the setting names; empty when it names
+// no executable file.
+std::string ViewerProgram();
+
+} // namespace platform
