@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+// The start-up the import and export programs share: the file areas start
+// with the program's directory `programDirectory` as home, the engine's
+// messages go to the tools' message boxes (ShowEngineMessage) and, with
+// `sharedPath`, a non-empty "SharedPath" of the engine's server (read as
+// the engine reads it) becomes the shared directory. No file is deleted.
+void StartTool(const std::string& programDirectory, bool sharedPath);
