@@ -26,11 +26,6 @@ std::string Text(const CDynString& text) {
     return std::string(text.GetStr(), text.GetLength());
 }
 
-void ReportWithPath(const char* text, const CDynString& path) {
-    const CDynString message = CDynString(text) + path + CDynString(".");
-    ReportMessage(message.GetStr());
-}
-
 // The header lines of the export report after the date: the dictionary,
 // then the LIF file.
 CDynString ExportPathLines(const CDynString& dictionaryPath, const CDynString& lifPath) {
@@ -111,7 +106,7 @@ bool LifExporter::Run() {
         CIsamDictionary::kOpenExisting, CDynString()));
     if (dictionary == nullptr || dictionary->GetStatus() != 0 ||
         dictionary->GetEntryTable() == nullptr) {
-        ReportWithPath(kLifTextCannotOpen, dictionary_path_);
+        ReportLifMessage(kLifTextCannotOpen, dictionary_path_);
         return false;
     }
     LifFileBeside written(lif_path_);
@@ -120,7 +115,7 @@ bool LifExporter::Run() {
         lif = OpenBufferedWrite(AREA_AS_GIVEN, CDynString(written.Name().c_str()), 't');
     }
     if (lif == nullptr) {
-        ReportWithPath(kExportTextCannotCreate, lif_path_);
+        ReportLifMessage(kExportTextCannotCreate, lif_path_);
         return false;
     }
     ExportHeadwords(*dictionary->GetEntryTable(), *dictionary, *lif);
@@ -128,11 +123,11 @@ bool LifExporter::Run() {
     const bool whole = lif->GetError() == FILE_OK;
     lif.reset();
     if (!whole) {
-        ReportWithPath(kExportTextWriteError, lif_path_);
+        ReportLifMessage(kExportTextWriteError, lif_path_);
         return false;
     }
     if (!written.PutInPlace()) {
-        ReportWithPath(kExportTextCannotCreate, lif_path_);
+        ReportLifMessage(kExportTextCannotCreate, lif_path_);
         return false;
     }
     return true;
@@ -156,7 +151,7 @@ void LifExporter::ExportHeadwords(CTable& table, CDictionary& dictionary, CBuffe
             WriteException(key, nullptr);
             --exported_count_;
         } else if (!WriteHeadword(lif, word)) {
-            ReportWithPath(kExportTextWriteError, lif_path_);
+            ReportLifMessage(kExportTextWriteError, lif_path_);
             WriteException(key, &word);
             --exported_count_;
         }

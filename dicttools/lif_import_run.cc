@@ -27,12 +27,6 @@ std::string Text(const CDynString& text) {
     return std::string(text.GetStr(), text.GetLength());
 }
 
-// Reports `text` followed by `path` and ".".
-void ReportWithPath(const char* text, const CDynString& path) {
-    const CDynString message = CDynString(text) + path + CDynString(".");
-    ReportMessage(message.GetStr());
-}
-
 // The header lines of the import report after the date: the LIF file, then
 // the dictionary.
 CDynString ImportPathLines(const CDynString& lifPath, const CDynString& dictionaryPath) {
@@ -90,7 +84,7 @@ bool LifImporter::Run(bool filter) {
     const CDynString base = LifDictionaryBaseName(dictionary_path_);
     const BuildDirectory building(base);
     if (!building.IsMade()) {
-        ReportWithPath(kLifTextCannotOpen, dictionary_path_);
+        ReportLifMessage(kLifTextCannotOpen, dictionary_path_);
         return false;
     }
     const CDynString built(building.Path().c_str());
@@ -98,12 +92,12 @@ bool LifImporter::Run(bool filter) {
                                                          CIsamDictionary::kCreate, description_));
     if (dictionary_ == nullptr || dictionary_->GetStatus() != 0) {
         ReleaseRun();
-        ReportWithPath(kLifTextCannotOpen, dictionary_path_);
+        ReportLifMessage(kLifTextCannotOpen, dictionary_path_);
         return false;
     }
     if (!OpenLif(AREA_AS_GIVEN, lif_path_)) {
         ReleaseRun();
-        ReportWithPath(kLifTextCannotOpen, lif_path_);
+        ReportLifMessage(kLifTextCannotOpen, lif_path_);
         return false;
     }
     if (!CreateAnalyzer()) {
@@ -114,7 +108,7 @@ bool LifImporter::Run(bool filter) {
     const bool read = ImportLines(filter);
     ReleaseRun();
     if (!read) {
-        ReportWithPath(kLifTextCannotOpen, lif_path_);
+        ReportLifMessage(kLifTextCannotOpen, lif_path_);
         return false;
     }
     return PutInPlace(built);
@@ -165,7 +159,7 @@ bool LifImporter::PutInPlace(const CDynString& built) {
     const platform::KeyedStatus placed =
         platform::ReplaceKeyedFile(Text(built) + kContainer, Text(target));
     if (placed != platform::KeyedStatus::kOk) {
-        ReportWithPath(kImportTextCannotDelete, dictionary_path_);
+        ReportLifMessage(kImportTextCannotDelete, dictionary_path_);
         return false;
     }
     return true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/dyn_string.h"
+
 // The texts that the import and export tools report, in Windows-1252, by
 // their numbers in the tools' string tables. Texts that end in a blank are
 // followed by a path and ".".
@@ -37,3 +39,6 @@ inline constexpr char kLifReportDictionaryLabel[] = "Diccionario: ";
 inline constexpr char kLifReportDictionaryEnd[] = "\n";
 inline constexpr char kLifReportLifLabel[] = "Archivo LIF: ";
 inline constexpr char kLifReportLifEnd[] = "\n\n";
+
+// Reports `text` followed by `path` and "." through the message hook.
+void ReportLifMessage(const char* text, const CDynString& path);

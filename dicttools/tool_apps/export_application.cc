@@ -9,14 +9,6 @@
 #include "dicttools/tool_dialogs/tool_resources.h"
 #include "platform/ui/application.h"
 
-namespace {
-
-CDynString Engine(const svl::String& text) {
-    return CDynString(text.Bytes().c_str());
-}
-
-} // namespace
-
 ExportApplication::ExportApplication(std::string programDirectory)
     : program_directory_(std::move(programDirectory)) {}
 
@@ -40,9 +32,9 @@ std::unique_ptr<ExportDialog> ExportApplication::CreateDialog() {
 
 void ExportApplication::RunExport(ExportDialog& dialog) {
     LifExportRequest request;
-    request.dictionaryPath = Engine(dialog.GetDictionaryPath());
-    request.lifPath = Engine(dialog.GetLifPath());
-    request.reportPath = Engine(dialog.GetReportPath());
+    request.dictionaryPath = FieldText(dialog.GetDictionaryPath());
+    request.lifPath = FieldText(dialog.GetLifPath());
+    request.reportPath = FieldText(dialog.GetReportPath());
     request.report = dialog.IsReportWanted();
     std::unique_ptr<LifExporter> exporter = PrepareLifExport(request);
     if (exporter == nullptr) {

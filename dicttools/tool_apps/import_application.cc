@@ -11,14 +11,6 @@
 #include "platform/ui/application.h"
 #include "platform/ui/message_box.h"
 
-namespace {
-
-CDynString Engine(const svl::String& text) {
-    return CDynString(text.Bytes().c_str());
-}
-
-} // namespace
-
 ImportApplication::ImportApplication(std::string programDirectory)
     : program_directory_(std::move(programDirectory)) {}
 
@@ -42,10 +34,10 @@ std::unique_ptr<ImportDialog> ImportApplication::CreateDialog() {
 
 void ImportApplication::RunImport(ImportDialog& dialog) {
     LifImportRequest request;
-    request.dictionaryPath = Engine(dialog.GetDictionaryPath());
-    request.lifPath = Engine(dialog.GetLifPath());
-    request.reportPath = Engine(dialog.GetReportPath());
-    request.description = Engine(dialog.GetDescription());
+    request.dictionaryPath = FieldText(dialog.GetDictionaryPath());
+    request.lifPath = FieldText(dialog.GetLifPath());
+    request.reportPath = FieldText(dialog.GetReportPath());
+    request.description = FieldText(dialog.GetDescription());
     request.report = dialog.IsReportWanted();
     std::unique_ptr<LifImporter> importer = PrepareLifImport(request, [&dialog] {
         svl::QueryBox question(&dialog, svl::kWbYesNo | svl::kWbDefNo, kImportTextReplaceQuestion);

@@ -20,3 +20,7 @@ void StartTool(const std::string& programDirectory, bool sharedPath) {
         SetFileArea7(shared);
     }
 }
+
+CDynString FieldText(const svl::String& text) {
+    return CDynString(text.Bytes().c_str());
+}

@@ -16,9 +16,11 @@
 #include "dicttools/lif_tool_texts.h"
 #include "dicttools/tool_apps/export_application.h"
 #include "dicttools/tool_apps/import_application.h"
+#include "dicttools/tool_apps/tool_start.h"
 #include "dicttools/tool_dialogs/engine_message.h"
 #include "dicttools/tool_dialogs/tool_resources.h"
 #include "model/simple_word_ref.h"
+#include "platform/registry_store.h"
 #include "platform/tests/temp_directory.h"
 #include "platform/tests/viewer_stub.h"
 #include "platform/ui/application.h"
@@ -138,6 +140,24 @@ TEST_F(ToolAppsTest, ADictionaryThatCannotBeOpenedLeavesTheLifFile) {
     EXPECT_EQ(driver_.Boxes()[0].text,
               svl::String(std::string(kLifTextCannotOpen) + Path("none.cds") + "."));
     EXPECT_EQ(ReadBytes("out.lif"), "old lines\r\n");
+}
+
+TEST_F(ToolAppsTest, StartUpTakesTheSharedDirectoryAndDeletesNothing) {
+    work_.Write("prog/stale.lex", "x");
+    work_.Write("shared/old.lex", "y");
+    {
+        platform::RegistryStore store;
+        store.Load();
+        store.Write(platform::RegistryRoot::kClassesRoot,
+                    "MTAPI\\Servers\\" + Path("prog") + "/tessaline\\SharedPath", "",
+                    Path("shared"));
+        store.Save();
+    }
+    StartTool(Path("prog"), true);
+    EXPECT_EQ(std::string(GetFileArea0().GetStr()), Path("prog") + "/");
+    EXPECT_EQ(std::string(GetFileArea7().GetStr()), Path("shared") + "\\");
+    EXPECT_EQ(ReadBytes("prog/stale.lex"), "x");
+    EXPECT_EQ(ReadBytes("shared/old.lex"), "y");
 }
 
 } // namespace
