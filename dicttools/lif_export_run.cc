@@ -119,6 +119,7 @@ bool LifExporter::Run() {
         return false;
     }
     ExportHeadwords(*dictionary->GetEntryTable(), *dictionary, *lif);
+    report_.Flush();
     lif->Flush();
     const bool whole = lif->GetError() == FILE_OK;
     lif.reset();

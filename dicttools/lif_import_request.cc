@@ -15,8 +15,10 @@ std::unique_ptr<LifImporter> PrepareLifImport(const LifImportRequest& request,
         ReportMessage(kImportTextNotLanguagePair);
         return nullptr;
     }
-    const std::string path(request.dictionaryPath.GetStr(), request.dictionaryPath.GetLength());
-    if (platform::PathExists(path) && !confirmReplace()) {
+    // The file the run puts in place, whatever extension the name was given.
+    const CDynString replaced = LifDictionaryBaseName(request.dictionaryPath) + CDynString(".CDS");
+    if (platform::PathExists(std::string(replaced.GetStr(), replaced.GetLength())) &&
+        !confirmReplace()) {
         return nullptr;
     }
     return std::unique_ptr<LifImporter>(new (std::nothrow) LifImporter(

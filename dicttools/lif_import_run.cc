@@ -106,6 +106,7 @@ bool LifImporter::Run(bool filter) {
         return false;
     }
     const bool read = ImportLines(filter);
+    report_.Flush();
     ReleaseRun();
     if (!read) {
         ReportLifMessage(kLifTextCannotOpen, lif_path_);

@@ -40,6 +40,12 @@ bool LifReport::Write(const CDynString& text) {
     return file != nullptr && file->WriteString(text) >= 0;
 }
 
+void LifReport::Flush() {
+    if (file_ != nullptr) {
+        file_->Flush();
+    }
+}
+
 void LifReport::Close() {
     if (file_ != nullptr) {
         file_->Flush();

@@ -33,6 +33,9 @@ public:
     // Writes `text` (line feeds become CR LF) after the header; false when
     // the report is off or the write failed.
     bool Write(const CDynString& text);
+    // Writes what the file holds in memory, so that it is whole on disk
+    // while it stays open.
+    void Flush();
     // Flushes and closes the file, as before showing it; later exceptions
     // are not written.
     void Close();

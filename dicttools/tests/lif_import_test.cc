@@ -219,6 +219,20 @@ TEST_F(LifImportTest, AMissingLifFileGives807AndLeavesTheOldDictionary) {
     EXPECT_EQ(Entries(), std::vector<std::string>{"es.cds"});
 }
 
+TEST_F(LifImportTest, TheQuestionConcernsTheFileTheRunReplaces) {
+    dir_.Write("es.CDS", "old bytes");
+    LifImportRequest request;
+    request.dictionaryPath = CDynString(Path("es.dic").c_str());
+    int asked = 0;
+    EXPECT_EQ(PrepareLifImport(request,
+                               [&asked] {
+                                   ++asked;
+                                   return false;
+                               }),
+              nullptr);
+    EXPECT_EQ(asked, 1);
+}
+
 TEST_F(LifImportTest, AnExistingDictionaryIsReplacedOnlyWhenTheUserSaysYes) {
     dir_.Write("es.cds", "old bytes");
     dir_.Write("in.lif", kTwentyLines);
@@ -260,6 +274,23 @@ TEST_F(LifImportTest, ARootMetAgainJoinsItsEntryWithoutRepeatingEqualSenses) {
     ASSERT_EQ(house.GetEntryCount(), 2);
     EXPECT_EQ(std::string(house.GetEntryAt(1).GetAltText().GetStr()), "hogar");
     EXPECT_EQ(RootsOfForm(*dictionary, "houses"), std::vector<std::string>{"HOUSE"});
+}
+
+TEST_F(LifImportTest, SensesPastTheMostAWordHoldsGoToTheReport) {
+    std::string lif;
+    for (int i = 0; i < 257; ++i) {
+        lif += "dog\tperro" + std::to_string(i) + "\t1\t\t\tdog\t0\t\t0\r\n";
+    }
+    const auto importer = Import(lif, "es.cds");
+    EXPECT_EQ(importer->GetImportedCount(), 1);
+    const auto dictionary = Open("es");
+    CSimpleWordRef word(1, kLangEnglish, kLangSpanish);
+    ASSERT_TRUE(dictionary->FindEntry(CDynString("DOG"), &word));
+    EXPECT_EQ(word.GetEntryCount(), 255);
+    const std::string report = ReadBytes("report.txt");
+    EXPECT_NE(report.find("perro255\t"), std::string::npos);
+    EXPECT_NE(report.find("perro256\t"), std::string::npos);
+    EXPECT_EQ(report.find("perro254\t"), std::string::npos);
 }
 
 TEST_F(LifImportTest, TagNotInflectedBecomesZeroWhereThePartOfSpeechHasNoForms) {
