@@ -256,6 +256,26 @@ TEST_F(LifImportTest, AnExistingDictionaryIsReplacedOnlyWhenTheUserSaysYes) {
     EXPECT_EQ(Open("es")->GetStatus(), 0);
 }
 
+TEST_F(LifImportTest, ADictionaryOpenElsewhereStaysAndGives817) {
+    Import("dog\tperro\t1\t\t\tdog\t0\t\t0\r\n", "es.cds");
+    const auto held = Open("es");
+    ASSERT_EQ(held->GetStatus(), 0);
+    CSimpleWordRef word(1, kLangEnglish, kLangSpanish);
+    ASSERT_TRUE(held->FindEntry(CDynString("DOG"), &word));
+    Messages().clear();
+    bool ran = true;
+    Import("cat\tgato\t1\t\t\tcat\t0\t\t0\r\n", "es.cds", true, &ran);
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(Messages(), std::vector<std::string>{kImportTextCannotDelete + Path("es.cds") + "."});
+    EXPECT_TRUE(held->FindEntry(CDynString("DOG"), &word));
+    EXPECT_FALSE(held->FindEntry(CDynString("CAT"), &word));
+    // Nothing of the run is left beside them (the open dictionary keeps its
+    // log files).
+    for (const std::string& name : Entries()) {
+        EXPECT_TRUE(name == "in.lif" || name.rfind("es.CDS", 0) == 0) << name;
+    }
+}
+
 TEST_F(LifImportTest, ARootMetAgainJoinsItsEntryWithoutRepeatingEqualSenses) {
     // "house" comes back after "dog": counted twice, merged into one entry,
     // its sense equal to a stored one kept once.
