@@ -137,6 +137,7 @@ TEST_F(LifImportTest, TwentyLinesGiveTheirHeadwordsFormsAndAbbreviation) {
         EXPECT_EQ(RootsOfForm(*dictionary, row.form), row.roots) << row.form;
     }
     EXPECT_TRUE(dictionary->GetAbbreviations().Contains(CDynString("DR.")));
+    EXPECT_STREQ(dictionary->GetInfo().description.GetStr(), "prueba");
 }
 
 TEST_F(LifImportTest, NamesThatAreNoLanguagePairCreateNothing) {
