@@ -2,38 +2,11 @@
 
 #include <utility>
 
-#include "documents/mdf_code.h"
 #include "documents/mdf_code_list.h"
 #include "documents/sentence_content.h"
 #include "documents/sentence_document.h"
 #include "engine/output_text.h"
 #include "engine/token_pairs.h"
-
-namespace {
-
-// A character-format code: class 'c' with the state digit 1. Every other
-// code (another class, or a 'c' code of another state, such as a link's
-// marks) belongs to the text's structure.
-bool IsCharacterFormat(const CMdfCode& code) {
-    return code.GetClass() == 'c' && code.GetFlag() == 1;
-}
-
-// Sorts the codes of `text` in their order: character-format codes into
-// `character`, the text of every other code appended to `structural`.
-void SortCodes(const CDynString& text, CMdfCodeList& character, CDynString& structural) {
-    CMdfCodeList codes;
-    codes.Parse(text);
-    for (std::uint32_t k = 0; k < codes.GetCount(); ++k) {
-        const CMdfCode code = codes.GetItem(k);
-        if (IsCharacterFormat(code)) {
-            character.AppendCode(code);
-        } else {
-            structural.Append(code.GetText());
-        }
-    }
-}
-
-} // namespace
 
 SentenceFields::SentenceFields(const PaneFormat& format, const LanguagePairRef& forward,
                                AttributesAt sourceAttributes)
@@ -72,12 +45,20 @@ CStringPairList SentenceFields::SourceToEngineText() {
     CStringPairList pairs;
     pairs.SetLabel(format_.CodesText(running));
     CDynString moved;
-    AddTextPairs(pairs, source_text_, true, Abbreviations(), [&](const CDynString& codes) {
-        CMdfCodeList character;
-        SortCodes(codes, character, moved);
-        format_.ApplyCodes(running, character.GetText());
-        return format_.CodesText(running);
-    });
+    const CDynString last =
+        AddTextPairs(pairs, source_text_, true, Abbreviations(), [&](const CDynString& codes) {
+            // Character formats change the running attributes; every other
+            // code leaves the engine's input and follows the translation.
+            CMdfCodeList character;
+            SplitCharacterCodes(codes, CharacterCodes::kStateOneOnly, character, moved);
+            format_.ApplyCodes(running, character.GetText());
+            return format_.CodesText(running);
+        });
+    // A code inside a word with its full stop ("end<code>.") comes after
+    // the last token; it follows the translation too, so that it is not
+    // lost. Its format needs no pair: the end codes hold it.
+    CMdfCodeList ignored;
+    SplitCharacterCodes(last, CharacterCodes::kStateOneOnly, ignored, moved);
     trailing_text_ = moved + trailing_text_;
     return pairs;
 }

@@ -131,11 +131,24 @@ TEST_F(SentenceFieldsTest, CodesThatStandFirstReachTheEngineOnlyThroughTheLabel)
     EXPECT_EQ(Text(fields().GetTrailingText()), "");
 }
 
-TEST_F(SentenceFieldsTest, AParagraphCodeInsideTheSentenceFollowsTheTranslation) {
-    Current("Hola <pa1n1024>mundo. ");
-    const CStringPairList pairs = Source();
-    EXPECT_EQ(FirstTexts(pairs), (Tokens{"Hola", "mundo", "."}));
-    EXPECT_EQ(Text(fields().GetTrailingText()), "<pa1n1024> ");
+// Codes other than character formats leave the engine's input and follow
+// the translation as they stood, a code that does not read as one too. One
+// inside a word with its full stop comes from the tokenizer only after the
+// last token; it was lost when the conversion stopped at the last token.
+TEST_F(SentenceFieldsTest, StructuralCodesInsideTheSentenceFollowTheTranslation) {
+    const struct {
+        const char* source;
+        const char* trailing;
+    } cases[] = {
+        {"Hola <pa1n1024>mundo. ", "<pa1n1024> "},
+        {"Hola <cH0n0001>mundo<ep0s\"x\"l0>.", "<cH0n0001><ep0s\"x\"l0>"},
+        {"Hola <q!>mundo.", "<q!>"},
+    };
+    for (const auto& c : cases) {
+        Current(c.source);
+        EXPECT_EQ(FirstTexts(Source()), (Tokens{"Hola", "mundo", "."})) << c.source;
+        EXPECT_EQ(Text(fields().GetTrailingText()), c.trailing) << c.source;
+    }
 }
 
 TEST_F(SentenceFieldsTest, ATypedLessThanSignReachesTheEngineAsItselfAndComesBackEscaped) {
