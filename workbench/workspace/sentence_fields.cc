@@ -37,8 +37,8 @@ CStringPairList SentenceFields::PaneTextToEngineText(PaneTextMode mode) {
 CStringPairList SentenceFields::SourceToEngineText() {
     const auto leading = static_cast<std::int32_t>(leading_text_.GetLength());
     const auto core = static_cast<std::int32_t>(source_text_.GetLength());
-    CharAttributes running = source_attributes_(CTextPosition{sentence_number_, leading});
-    CharAttributes end = source_attributes_(CTextPosition{sentence_number_, leading + core});
+    CharAttributes running = SourceAttributesAt(leading);
+    CharAttributes end = SourceAttributesAt(leading + core);
     start_codes_ = format_.CodesText(running);
     end_codes_ = format_.CodesText(end);
 
@@ -72,6 +72,11 @@ CStringPairList SentenceFields::TranslationToEngineText() const {
 
 AbbreviationTest SentenceFields::Abbreviations() const {
     return [this](const CDynString& word) { return forward_.IsAbbr(word); };
+}
+
+CharAttributes SentenceFields::SourceAttributesAt(std::int32_t offset) const {
+    return source_attributes_ ? source_attributes_(CTextPosition{sentence_number_, offset})
+                              : CharAttributes();
 }
 
 CharAttributes SentenceFields::AttributesOf(const CDynString& text) const {

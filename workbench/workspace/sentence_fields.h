@@ -40,7 +40,7 @@ public:
 
     // Over the pane format and the forward language-pair reference of the
     // window, both of which must outlive the fields, and the source pane's
-    // attributes.
+    // attributes (without them, the fresh attributes hold everywhere).
     SentenceFields(const PaneFormat& format, const LanguagePairRef& forward,
                    AttributesAt sourceAttributes);
 
@@ -93,6 +93,8 @@ private:
     CStringPairList TranslationToEngineText() const;
     // The forward reference's IsAbbr.
     AbbreviationTest Abbreviations() const;
+    // The source pane's attributes at `offset` of the current sentence.
+    CharAttributes SourceAttributesAt(std::int32_t offset) const;
     // Fresh attributes with the codes of `text` applied.
     CharAttributes AttributesOf(const CDynString& text) const;
 
