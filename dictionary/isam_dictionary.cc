@@ -335,6 +335,47 @@ bool CIsamDictionary::HasFormIndex() {
     return form_index_ != nullptr && form_index_->IsOpen();
 }
 
+bool CIsamDictionary::AddFormRecord(const CDynString& key, const CTaggedTextList& forms) {
+    SetStatus(0);
+    if (!HasFormIndex() || form_index_->GetTable() == nullptr) {
+        SetStatus(TBL_FILE_NOT_FOUND);
+        return false;
+    }
+    if (BatchRefuses()) {
+        return false;
+    }
+    CDynString stored = key;
+    CTaggedTextList held;
+    form_index_->GetExactForms(stored, held);
+    CTaggedTextList added;
+    for (std::uint32_t i = 0; i < forms.GetCount(); ++i) {
+        const CTaggedText& item = forms.GetAt(i);
+        bool there = false;
+        for (std::uint32_t k = 0; k < held.GetCount() && !there; ++k) {
+            const CTaggedText& old = held.GetAt(k);
+            there = old.number == item.number && old.flag1 == item.flag1 &&
+                    old.flag2 == item.flag2 && old.text == item.text;
+        }
+        if (!there) {
+            added.Append(item);
+        }
+    }
+    if (form_index_->GetStatus() != 0 || held.GetStatus() != 0 || added.GetStatus() != 0) {
+        const std::int32_t failure =
+            form_index_->GetStatus() != 0 ? form_index_->GetStatus() : TBL_MEMORY;
+        form_index_->SetStatus(0);
+        SetStatus(NoteWrite(failure));
+        return false;
+    }
+    const bool merged = form_index_->MergeForms(key, added);
+    const std::int32_t status = form_index_->GetStatus();
+    form_index_->SetStatus(0);
+    // The cached lists of the key no longer hold.
+    ForgetAnswers();
+    SetStatus(NoteWrite(merged ? 0 : (status != 0 ? status : TBL_WRITE_ERROR)));
+    return merged && status == 0;
+}
+
 bool CIsamDictionary::NextFormKey(const CDynString& key, CDynString& next) {
     SetStatus(0);
     if (form_index_ == nullptr) {

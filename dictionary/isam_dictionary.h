@@ -298,6 +298,14 @@ public:
     CDynString NextHeadword(CDynString word, std::uint8_t* isHeadword) override;
     CDynString PreviousHeadword(CDynString word, std::uint8_t* isHeadword) override;
 
+    // Files one record of the form index: the items of `forms` (each {index,
+    // group, position, root key}) join the list of the form key `key`, in
+    // their order (CFormIndexTable::MergeForms), except those equal in all
+    // four to an item the list holds already. True without a change when
+    // no item is left to add. False with TBL_FILE_NOT_FOUND without a form
+    // index, and with the form index's status on a failure; the list of
+    // `key` then stays as it was.
+    bool AddFormRecord(const CDynString& key, const CTaggedTextList& forms);
     // The form index's key after `key` (whether or not `key` is in it);
     // false without a form index, at its end (status 0) and on a failure.
     virtual bool NextFormKey(const CDynString& key, CDynString& next);
@@ -342,6 +350,9 @@ public:
     // The entry table, or null when it could not be allocated; it is
     // replaced when the files are opened again.
     const CIsamTable* GetEntryTable() const { return table_.get(); }
+    // The same, for a caller that walks its keys (FindKey, NextKey); the
+    // look-ups move the same position.
+    CIsamTable* GetEntryTable() { return table_.get(); }
     // True while the journal is on.
     bool HasJournal() const { return journal_ != nullptr; }
 

@@ -38,6 +38,12 @@ std::string UpperExtension(std::string_view path) {
     return extension;
 }
 
+// A report in the place of the source or the LIF file would destroy it.
+bool NamesEither(const CDynString& report, const CDynString& source, const CDynString& lif) {
+    return platform::SameNameIgnoringCase(report.GetStr(), source.GetStr()) ||
+           platform::SameNameIgnoringCase(report.GetStr(), lif.GetStr());
+}
+
 void Report(const char* text, const CDynString& path, const char* end) {
     const CDynString message = CDynString(text) + path + end;
     ReportMessage(message.GetStr());
@@ -49,8 +55,8 @@ std::int32_t SecondsNow() {
     return static_cast<std::int32_t>(seconds.count());
 }
 
-// The engine's strings cannot hold a zero byte, which would vanish from a
-// field unseen.
+// The engine's strings end at a zero byte, which would cut a field short
+// unseen.
 bool HoldsZeroByte(const std::string& headword, const LifSenseSlot& sense) {
     for (const std::string* text :
          {&headword, &sense.translation, &sense.attributes, &sense.comment, &sense.phrase}) {
@@ -61,21 +67,15 @@ bool HoldsZeroByte(const std::string& headword, const LifSenseSlot& sense) {
     return false;
 }
 
-CDynString Text(const std::string& text) {
-    CDynString result;
-    for (const char c : text) {
-        result.AppendChar(c);
-    }
-    return result;
-}
-
 } // namespace
 
 ForeignDictConverter::ForeignDictConverter(const CDynString& sourcePath, const CDynString& lifPath,
                                            const CDynString& reportPath, bool report,
                                            OemCodePage page)
     : source_path_(sourcePath), lif_path_(lifPath), report_path_(reportPath),
-      report_wanted_(report), reader_(page) {}
+      report_wanted_(report),
+      report_in_place_of_input_(NamesEither(reportPath, sourcePath, lifPath)), reader_(page),
+      report_(reportPath, report && !report_in_place_of_input_, sourcePath, lifPath) {}
 
 bool ForeignDictConverter::OpenSource() {
     const std::string extension = UpperExtension(View(source_path_));
@@ -109,11 +109,7 @@ bool ForeignDictConverter::Run() {
         Report(kForeignCannotCreate, lif_path_, "");
         return false;
     }
-    // A report in the place of the source or the LIF file would destroy it.
-    if (report_wanted_ &&
-        (platform::SameNameIgnoringCase(report_path_.GetStr(), source_path_.GetStr()) ||
-         platform::SameNameIgnoringCase(report_path_.GetStr(), lif_path_.GetStr()) ||
-         !report_.Open(report_path_, source_path_, lif_path_))) {
+    if (report_wanted_ && report_in_place_of_input_) {
         ReportMessage(kForeignReportNotCreated);
     }
     if (!reader_.ReadEntry(entry_)) {
@@ -127,7 +123,8 @@ bool ForeignDictConverter::Run() {
             AbandonLif();
             return false;
         }
-        if (progress_ && progress_(read_count_, written_count_)) {
+        if (progress_ && progress_(static_cast<std::int32_t>(read_count_),
+                                   static_cast<std::int32_t>(written_count_))) {
             break;
         }
         if (!reader_.ReadEntry(entry_)) {
@@ -165,15 +162,15 @@ bool ForeignDictConverter::ConvertEntry(const ForeignSourceEntry& entry) {
 
 bool ForeignDictConverter::WriteEntry(CBufferedFile& stream, const LifEntryBuffer& buffer) {
     const std::int32_t time = SecondsNow();
-    const CDynString headword = Text(buffer.Headword());
+    const CDynString headword = CDynString(buffer.Headword().c_str());
     std::vector<LifLineFields> lines;
     for (const LifSenseSlot& sense : buffer.Senses()) {
         LifLineFields fields;
-        fields.phrase = Text(sense.phrase);
-        fields.translation = Text(sense.translation);
+        fields.phrase = CDynString(sense.phrase.c_str());
+        fields.translation = CDynString(sense.translation.c_str());
         fields.partOfSpeech = sense.partOfSpeech;
-        fields.attributes = Text(sense.attributes);
-        fields.comment = Text(sense.comment);
+        fields.attributes = CDynString(sense.attributes.c_str());
+        fields.comment = CDynString(sense.comment.c_str());
         fields.root = headword;
         fields.tag = sense.tag;
         fields.origin = kOrigin;

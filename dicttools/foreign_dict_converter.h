@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 #include "core/buffered_file.h"
@@ -11,10 +10,7 @@
 #include "dicttools/foreign_exception_report.h"
 #include "dicttools/foreign_lif_entry_buffer.h"
 #include "dicttools/foreign_source_entry.h"
-
-// Called after each entry with the entries read and written so far; true
-// asks the run to stop.
-using ForeignProgressCallback = std::function<bool(std::uint32_t read, std::uint32_t written)>;
+#include "dicttools/lif_progress.h"
 
 // Converts one Parlomate text dictionary into LIF (dicttools/README.md):
 // one line per sense, each with the origin "PMCONV" and the time of its
@@ -33,7 +29,9 @@ public:
                          const CDynString& reportPath, bool report,
                          OemCodePage page = kDefaultOemCodePage);
 
-    void SetProgressCallback(ForeignProgressCallback callback) { progress_ = std::move(callback); }
+    // Installs the function that Run calls after each entry with the
+    // entries read and written so far; true asks the run to stop.
+    void SetProgressCallback(LifProgressCallback callback) { progress_ = std::move(callback); }
 
     // Converts the whole source. The LIF file is written beside its place
     // under the name + ".part" and takes its name at the end, so a run that
@@ -45,9 +43,10 @@ public:
     // A run the callback stops keeps the entries converted so far. When a
     // later entry cannot be read because the file fails, 819 is reported
     // and the entries before it are kept; the end of the file ends the run
-    // quietly. An exception report that cannot be made, or whose path names
-    // the source or the LIF file, is reported (826) and the run goes on
-    // without it. True when the LIF file was made.
+    // quietly. The exception report is made at its first line; one that
+    // cannot be made, or whose path names the source or the LIF file, is
+    // reported (826) and the run goes on without it. True when the LIF file
+    // was made.
     bool Run();
 
     // Opens the source: its extension, in any case, must be one of
@@ -68,7 +67,8 @@ public:
     // Source lines and senses left out so far.
     std::uint32_t RejectedCount() const { return rejected_count_; }
 
-    // True while the exception report is open, until CloseReport.
+    // True while the exception report is open: made at a line and not yet
+    // closed.
     bool HasOpenReport() const { return report_.IsOpen(); }
     void CloseReport() { report_.Close(); }
     const CDynString& ReportPath() const { return report_path_; }
@@ -87,11 +87,12 @@ private:
     CDynString lif_path_;
     CDynString report_path_;
     bool report_wanted_;
+    bool report_in_place_of_input_;
     std::uint32_t read_count_ = 0;
     std::uint32_t written_count_ = 0;
     std::uint32_t line_count_ = 0;
     std::uint32_t rejected_count_ = 0;
-    ForeignProgressCallback progress_;
+    LifProgressCallback progress_;
     std::unique_ptr<CBufferedFile> lif_;
     ForeignEntryReader reader_;
     ForeignSourceEntry entry_;

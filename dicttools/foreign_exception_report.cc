@@ -1,11 +1,9 @@
 #include "dicttools/foreign_exception_report.h"
 
-#include <chrono>
 #include <cstdio>
-#include <ctime>
 
-#include "core/file_area.h"
 #include "dicttools/foreign_messages.h"
+#include "dicttools/lif_tool_texts.h"
 
 namespace {
 
@@ -21,17 +19,6 @@ template <typename... Args> std::string Formatted(const char* format, Args... ar
     return text;
 }
 
-std::string DateLine() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    // A time that cannot be converted shows as zeros.
-    std::tm local{};
-    if (localtime_r(&now, &local) == nullptr) {
-        local = std::tm{};
-    }
-    return Formatted(kForeignReportDate, local.tm_mday, local.tm_mon + 1, local.tm_year + 1900,
-                     local.tm_hour, local.tm_min);
-}
-
 const char* FaultText(ForeignLineFault fault) {
     switch (fault) {
     case ForeignLineFault::kNoTag:
@@ -42,32 +29,21 @@ const char* FaultText(ForeignLineFault fault) {
     return "";
 }
 
+CDynString PathLines(const CDynString& sourcePath, const CDynString& lifPath) {
+    return CDynString(kForeignReportSourceLabel) + sourcePath + kForeignReportSourceEnd +
+           kLifReportLifLabel + lifPath + kLifReportLifEnd;
+}
+
 } // namespace
 
-bool ForeignExceptionReport::Open(const CDynString& path, const CDynString& sourcePath,
-                                  const CDynString& lifPath) {
-    file_ = OpenBufferedWrite(AREA_AS_GIVEN, path, 't');
-    if (file_ == nullptr) {
-        return false;
-    }
-    file_->WriteString(kForeignReportTitle);
-    file_->WriteString(DateLine().c_str());
-    file_->WriteString(Formatted(kForeignReportSource, sourcePath.GetStr()).c_str());
-    file_->WriteString(Formatted(kForeignReportLif, lifPath.GetStr()).c_str());
-    return true;
-}
-
-void ForeignExceptionReport::Close() {
-    if (file_ != nullptr) {
-        file_->Flush();
-        file_.reset();
-    }
-}
+ForeignExceptionReport::ForeignExceptionReport(const CDynString& path, bool enabled,
+                                               const CDynString& sourcePath,
+                                               const CDynString& lifPath)
+    : report_(path, enabled, kForeignReportNotCreated, kForeignReportTitle,
+              PathLines(sourcePath, lifPath)) {}
 
 void ForeignExceptionReport::WriteLine(const std::string& text) {
-    if (file_ != nullptr) {
-        file_->WriteLine(text.c_str());
-    }
+    report_.Write(CDynString(text.c_str()) + "\n");
 }
 
 void ForeignExceptionReport::RejectedLine(const std::string& headword,

@@ -15,6 +15,7 @@ LifHeadwords::Step LifHeadwords::Add(const CEntryHandle& sense, CSimpleWordRef& 
     Step step;
     const CDynString root = sense.GetRoot();
     if (!has_word_ || !(root == root_)) {
+        step.began = true;
         step.finished = Finish(finished);
         word_ = CSimpleWordRef(kHeadwordKind, source_language_, target_language_);
         if (word_.IsEmpty()) {

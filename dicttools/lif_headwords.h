@@ -17,6 +17,9 @@ public:
         // True when the sense began a new headword after a complete one,
         // which was moved into Add's `finished`.
         bool finished = false;
+        // True when the sense began a new headword: the first sense, or a
+        // root that differs from the previous sense's.
+        bool began = false;
         // False when the sense was not added: its headword holds the most
         // senses a word takes (255), or there was no memory for a new word.
         bool added = false;

@@ -2,11 +2,21 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "core/buffered_file.h"
 #include "core/dyn_string.h"
+#include "dicttools/lif_progress.h"
 #include "dicttools/lif_rejection.h"
+#include "dicttools/lif_report.h"
 #include "model/entry_handle.h"
+#include "model/word_analyzer.h"
+#include "model/word_ref.h"
+
+class CDictionaryList;
+class CIsamDictionary;
+class CTableFile;
+class CWordAnalyzerBody;
 
 // The reading side of LIF, the dictionaries' interchange text
 // (dicttools/README.md describes the format).
@@ -38,6 +48,17 @@ struct LifRecord {
     CEntryHandle sense;
 };
 
+// One form of a headword for the dictionary's form index: the form's key
+// and the key of the root it is a form of, with its group and its position
+// in the group.
+struct LifFormPair {
+    std::uint16_t index = 0;
+    std::uint8_t group = 0;
+    std::uint8_t position = 0;
+    CDynString rootKey;
+    CDynString formKey;
+};
+
 // The note for the exception report of a file that LooksLikeUtf8.
 constexpr char kLifUtf8Notice[] =
     "The LIF file looks like UTF-8 text; its bytes were read as Windows-1252 characters.";
@@ -47,7 +68,91 @@ public:
     // Lines longer than this many bytes (CR not counted) are rejected whole.
     static constexpr std::uint32_t kMaxLineLength = 65536;
 
-    LifImporter() = default;
+    // A reader alone: OpenLif, ReadRecord and ParseRecord serve; Run has
+    // nothing to import into.
+    LifImporter();
+    // An import of the LIF file `lifPath` into a new dictionary file
+    // `dictionaryPath` of the languages `sourceLanguage` to
+    // `targetLanguage` with the description `description`; rejected lines
+    // go to the exception report `reportPath` when `report` is set. Paths
+    // are engine text, used as given.
+    LifImporter(const CDynString& dictionaryPath, const CDynString& lifPath,
+                const CDynString& reportPath, bool report, std::int32_t sourceLanguage,
+                std::int32_t targetLanguage, const CDynString& description);
+    LifImporter(const LifImporter&) = delete;
+    LifImporter& operator=(const LifImporter&) = delete;
+    ~LifImporter();
+
+    // Installs the function that Run calls after each line.
+    void SetProgressCallback(LifProgressCallback callback) { progress_ = std::move(callback); }
+    // The clock of the report's date line.
+    void SetReportClock(LifReport::Clock clock) { report_.SetClock(std::move(clock)); }
+
+    // Imports the LIF file; `filter` as ReadRecord's. The dictionary is
+    // built under its own file name in a private directory beside the
+    // dictionary file and put in its place (the old file replaced) when the
+    // run ends, at the end of the LIF file or when the progress callback
+    // asked to stop. Each line:
+    //  - a rejected line that is not empty goes to the exception report
+    //    (WriteException) and counts as read;
+    //  - a sense whose root differs from the previous line's root (exact
+    //    comparison) begins a headword, which counts as read and as
+    //    imported; the headword before it is stored (StoreHeadword). A sense
+    //    past the most a word holds (255) goes to the report.
+    // A file that LooksLikeUtf8 ends the report with kLifUtf8Notice.
+    // False, with the message reported through the message hook and the old
+    // dictionary file (or none) left as it was, when the run cannot start
+    // or cannot finish: no directory can be made beside the dictionary file
+    // or the dictionary cannot be created (807 with the dictionary path),
+    // the LIF file cannot be opened or read to its end (807 with the LIF
+    // path), no word analyzer can be made for the source language (808), or
+    // the old dictionary file cannot be replaced, as while another program
+    // has it open (817 with the dictionary path). True otherwise.
+    bool Run(bool filter);
+
+    std::int32_t GetReadCount() const { return read_count_; }
+    std::int32_t GetImportedCount() const { return imported_count_; }
+    const CDynString& GetReportPath() const { return report_.GetPath(); }
+    // True while the report file is open: made at an exception and not yet
+    // closed.
+    bool HasOpenReport() const { return report_.IsOpen(); }
+    // Closes the report file, as before showing it.
+    void CloseReport() { report_.Close(); }
+
+    // Stores one headword of the open run (all senses of one root):
+    //  - a sense that is no phrase and has tag 255 takes tag 0 when the
+    //    analyzer's tables give its part of speech no form group;
+    //  - when the dictionary has an entry of the root's key, the senses join
+    //    its senses, except a sense equal in every LIF field to one it holds,
+    //    which is there already; a word that cannot take them all is not
+    //    stored;
+    //  - the forms of the senses stored go to the form index
+    //    (BuildFormIndex), once the analyzer has given them their classes.
+    // Nothing when the entry cannot be written; the run goes on.
+    void StoreHeadword(const CWordRef& word);
+    // Files the forms of `senses` (classes given) in the form index: for
+    // each sense that is no phrase and whose part of speech has form groups,
+    // skipping a sense equal in part of speech, tag, root and
+    // specifications to the one before, every form of every group (English
+    // nouns: positions 1 and 2) that the analyzer generates, the leading
+    // text in front, that differs from the root and holds neither a '*' nor
+    // a blank. English forms "@be" and "@was" stand for "is", "am", "are"
+    // and for "was", "were"; other forms beginning with "@" are dropped.
+    // The pairs (AddFormPair) are written one record per form key.
+    void BuildFormIndex(const CWordRef& senses);
+    // Adds the pair (form, root, group, position) to the headword's pairs,
+    // kept sorted by form key (byte order); an equal pair is dropped.
+    void AddFormPair(const CDynString& form, const CDynString& root, std::uint8_t group,
+                     std::uint8_t position);
+    // The pairs that AddFormPair collected for the current headword.
+    const std::vector<LifFormPair>& FormPairs() const { return form_pairs_; }
+    // Writes a rejected line to the exception report, exactly as read.
+    void WriteException(const CDynString& line);
+    // Makes the word analyzer of the source language over the new
+    // dictionary, with the inflection tables of the home directory (file
+    // area 0) or the shared directory (7); false when it cannot be made or
+    // reports an error.
+    bool CreateAnalyzer();
 
     // Opens the LIF file `name` of file area `area` (core/file_area.h) for
     // ReadRecord, closing one opened before. False when it cannot be opened.
@@ -102,6 +207,27 @@ private:
     bool ReadLine();
     // Records whether line_ is UTF-8.
     void NoteEncoding();
+
+    // Run's steps.
+    bool ImportLines(bool filter);
+    bool PutInPlace(const CDynString& built);
+    void ReleaseRun();
+
+    CDynString dictionary_path_;
+    CDynString lif_path_;
+    CDynString description_;
+    std::int32_t source_language_ = 0;
+    std::int32_t target_language_ = 0;
+    std::int32_t read_count_ = 0;
+    std::int32_t imported_count_ = 0;
+    LifProgressCallback progress_;
+    LifReport report_;
+    std::unique_ptr<CIsamDictionary> dictionary_;
+    std::unique_ptr<CTableFile> table_file_;
+    std::unique_ptr<CDictionaryList> dictionary_list_;
+    CWordAnalyzer analyzer_;
+    CWordAnalyzerBody* analyzer_body_ = nullptr;
+    std::vector<LifFormPair> form_pairs_;
 
     std::unique_ptr<CBufferedFile> reader_;
     CDynString line_;

@@ -75,13 +75,19 @@ void SplitContent(CDynString& text, CDynString& lead, CDynString& trail, CodesOn
 }
 
 void SplitCharacterCodes(const CDynString& text, CMdfCodeList& character, CDynString& other) {
+    SplitCharacterCodes(text, CharacterCodes::kAny, character, other);
+}
+
+void SplitCharacterCodes(const CDynString& text, CharacterCodes which, CMdfCodeList& character,
+                         CDynString& other) {
     const std::uint32_t length = text.GetLength();
     for (std::uint32_t open = FindFrom(text, '<', 0); open < length;) {
         const std::uint32_t close = FindFrom(text, '>', open);
         const std::uint32_t next = close < length ? close + 1 : length;
         const CDynString piece = MdfSlice(text, open, next - open);
         CMdfCode code;
-        if (code.Parse(piece) && code.GetStatus() == 0 && code.GetClass() == 'c') {
+        if (code.Parse(piece) && code.GetStatus() == 0 && code.GetClass() == 'c' &&
+            (which == CharacterCodes::kAny || code.GetFlag() == 1)) {
             character.AppendCode(code);
         } else {
             other.Append(piece);

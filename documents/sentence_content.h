@@ -29,3 +29,15 @@ void SplitContent(CDynString& text, CDynString& lead, CDynString& trail, CodesOn
 // appended to `character`, the text of every other code, and of any piece
 // that does not read as a code, to `other`.
 void SplitCharacterCodes(const CDynString& text, CMdfCodeList& character, CDynString& other);
+
+// Which character codes count as formats when codes are split.
+enum class CharacterCodes {
+    kAny,          // every code of class 'c'
+    kStateOneOnly, // 'c' codes of state digit 1; others, such as a link's
+                   // marks, belong with the text's structure
+};
+
+// SplitCharacterCodes with the codes that `which` names as the character
+// codes; every other piece's text, as it stands, goes to `other`.
+void SplitCharacterCodes(const CDynString& text, CharacterCodes which, CMdfCodeList& character,
+                         CDynString& other);

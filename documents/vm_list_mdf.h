@@ -5,10 +5,10 @@
 
 #include "core/dyn_string.h"
 #include "documents/mdf_work_document.h"
+#include "documents/pane_format.h"
 #include "documents/sentence_document.h"
 #include "documents/sentence_owner.h"
 #include "documents/services/language_pair_ref.h"
-#include "documents/services/pane_format.h"
 
 // A sentence document backed by an MDF working document, which holds the
 // document codes, fonts and styles that the sentences' codes refer to.

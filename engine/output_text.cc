@@ -3,9 +3,13 @@
 #include <array>
 #include <string_view>
 
+#include "documents/mdf_text.h"
 #include "model/word_record_ref.h"
 
 namespace {
+
+constexpr const char* kLiteralOn = "<cz1l1>";
+constexpr const char* kLiteralOff = "<cz1l0>";
 
 // Pieces before which no blank goes.
 constexpr std::array<std::string_view, 26> kNoBlankBefore = {
@@ -54,6 +58,30 @@ void AppendOutputPiece(CDynString& text, const CDynString& piece) {
     } else {
         text.Append(piece);
     }
+}
+
+void CMarkupWordWriter::AddWord(const CDynString& word, const CDynString& codes, bool literal) {
+    if (previous_literal_ && !literal) {
+        text_.Append(kLiteralOff);
+    }
+    CDynString piece = EscapeMdfText(word);
+    if (blank_due_ && !IsNoBlankBefore(piece)) {
+        text_.AppendChar(' ');
+    }
+    text_.Append(codes);
+    if (literal) {
+        if (!previous_literal_) {
+            text_.Append(kLiteralOn);
+        }
+        piece = marker_.opening + piece + marker_.closing;
+    }
+    AppendOutputPiece(text_, piece);
+    blank_due_ = !IsNoBlankAfter(piece);
+    previous_literal_ = literal;
+}
+
+CDynString CMarkupWordWriter::Finish() const {
+    return previous_literal_ ? text_ + CDynString(kLiteralOff) : text_;
 }
 
 CUnfoundWords::CUnfoundWords(const CSentenceRecordRef& record) : map_(record.GetContractionMap2()) {

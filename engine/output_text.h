@@ -28,6 +28,28 @@ struct CUnfoundWordMarker {
 };
 CUnfoundWordMarker UnfoundWordMarker(const COptionSettings& settings);
 
+// Writes a translation's words one after another as MDF text: each word
+// escaped (EscapeMdfText), a blank before it unless the word before forbids
+// one after it or the word itself one before it, the codes given for it in
+// front of it, and each run of literal words between "<cz1l1>" and
+// "<cz1l0>", each such word between the marker's opening and closing.
+class CMarkupWordWriter {
+public:
+    CMarkupWordWriter() = default;
+    explicit CMarkupWordWriter(const CUnfoundWordMarker& marker) : marker_(marker) {}
+
+    void AddWord(const CDynString& word, const CDynString& codes, bool literal);
+    // The text written. A literal run still open is closed, so that the
+    // marking ends with its sentence and does not run on into what follows.
+    CDynString Finish() const;
+
+private:
+    CUnfoundWordMarker marker_;
+    CDynString text_;
+    bool blank_due_ = false;
+    bool previous_literal_ = false;
+};
+
 // Which output positions came from a word record with the unknown-word
 // flag: the position's entry in the sentence record's second contraction
 // map names the record (the first one whose index B is that entry); a

@@ -7,8 +7,6 @@
 #include "engine/token_pairs.h"
 #include "engine/translation_engine.h"
 #include "morphology/word_analyzer_body.h"
-#include "surface/token_stream.h"
-#include "surface/tokenizer.h"
 
 namespace {
 
@@ -20,14 +18,8 @@ constexpr std::int32_t kErrorTranslation = 11;
 CStringPairList CTranslationEngine::TokenizeText(std::int32_t session, const CDynString& text) {
     CStringPairList list;
     list.SetLabel(CDynString());
-    const CDynString empty;
-    CTokenStream tokens(&text, false);
-    CDynString extra;
-    CDynString token;
-    int kind = kTokenEnd;
-    while (tokens.NextToken(extra, token, kind)) {
-        AddTokenPairs(list, *this, session, token, kind, empty);
-    }
+    AddTextPairs(list, text, false, EngineAbbreviations(*this, session),
+                 [](const CDynString&) { return CDynString(); });
     return list;
 }
 

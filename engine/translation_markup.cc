@@ -5,16 +5,11 @@
 #include "documents/sentence_content.h"
 #include "engine/output_text.h"
 #include "engine/token_pairs.h"
-#include "surface/token_stream.h"
-#include "surface/tokenizer.h"
 
 namespace {
 
 // The style of a paragraph whose code gives none.
 constexpr std::uint16_t kDefaultStyle = 1024;
-
-constexpr const char* kLiteralOn = "<cz1l1>";
-constexpr const char* kLiteralOff = "<cz1l0>";
 
 bool StartsWith(const CDynString& text, const char* prefix) {
     for (std::uint32_t k = 0; prefix[k] != '\0'; ++k) {
@@ -103,15 +98,12 @@ CStringPairList CTranslationMarkup::PrepareSentence(MTApi& engine, std::int32_t 
     CStringPairList words;
     words.SetLabel(sentenceFormat.GetText());
     CDynString gathered;
-    CTokenStream tokens(&content, true);
-    CDynString extra;
-    CDynString token;
-    int kind = kTokenEnd;
-    while (tokens.NextToken(extra, token, kind)) {
-        TakeCharacterCodes(extra, sentenceFormat, gathered);
-        AddTokenPairs(words, engine, session, token, kind, sentenceFormat.GetText());
-    }
-    TakeCharacterCodes(extra, sentenceFormat, gathered);
+    const CDynString last = AddTextPairs(words, content, true, EngineAbbreviations(engine, session),
+                                         [&](const CDynString& codes) {
+                                             TakeCharacterCodes(codes, sentenceFormat, gathered);
+                                             return sentenceFormat.GetText();
+                                         });
+    TakeCharacterCodes(last, sentenceFormat, gathered);
 
     // The translation is brought back to the format in which the content
     // ends; the trail then follows with its own codes as they stand, once
@@ -133,37 +125,13 @@ CDynString CTranslationMarkup::BuildTranslationMarkup(const CStringPairList& wor
     CMdfCodeList running = lead_codes_;
     running.Override(ParsedCodes(words.GetLabel()));
     const CUnfoundWords unfound(record);
-    CDynString result;
-    bool previousUnfound = false;
-    bool blankDue = false;
+    CMarkupWordWriter writer(CUnfoundWordMarker{prefix, suffix});
     for (std::uint32_t i = 0; i < words.GetCount(); ++i) {
         const CMdfCodeList codes = ParsedCodes(words.GetSecond(i));
         const CMdfCodeList change =
             codes.GetCount() == 0 ? CMdfCodeList() : FormatChange(codes, running);
-        const bool isUnfound = unfound.IsUnfound(i);
-        if (previousUnfound && !isUnfound) {
-            result.Append(kLiteralOff);
-        }
-        CDynString word = EscapeMdfText(words.GetFirst(i));
-        if (blankDue && !IsNoBlankBefore(word)) {
-            result.AppendChar(' ');
-        }
-        result.Append(change.GetText());
-        if (isUnfound) {
-            if (!previousUnfound) {
-                result.Append(kLiteralOn);
-            }
-            word = prefix + word + suffix;
-        }
-        AppendOutputPiece(result, word);
-        blankDue = !IsNoBlankAfter(word);
-        previousUnfound = isUnfound;
-    }
-    // The marking of an unfound last word ends with its sentence, so that
-    // it does not run on into the next one.
-    if (previousUnfound) {
-        result.Append(kLiteralOff);
+        writer.AddWord(words.GetFirst(i), change.GetText(), unfound.IsUnfound(i));
     }
     const CMdfCodeList trailChange = FormatChange(trail_codes_, running);
-    return lead_text_ + result + trailChange.GetText() + trail_text_;
+    return lead_text_ + writer.Finish() + trailChange.GetText() + trail_text_;
 }

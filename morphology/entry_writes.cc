@@ -124,8 +124,12 @@ void CWordAnalyzerBody::BuildEntry(CEntryList& entries, CTaggedPairList& forms, 
         }
         word.AddEntry(entry);
     }
-    spelling_rules_.ApplySpellingPatterns(word);
+    PrepareWord(word);
     CollectForms(word, forms);
+}
+
+void CWordAnalyzerBody::PrepareWord(CWordRef& word) const {
+    spelling_rules_.ApplySpellingPatterns(word);
 }
 
 void CWordAnalyzerBody::CollectForms(const CWordRef& word, CTaggedPairList& forms) const {

@@ -306,6 +306,11 @@ public:
     // one whose body cannot be made keeps status 3000 and gives an empty
     // reading with tag 0xFF.
     void BuildEntry(CEntryList& entries, CTaggedPairList& forms, TagFF tagFF = TagFF::kNotSet);
+    // Gives the readings of `word` their inflection classes as a store
+    // does before it inflects them: a reading without a tag takes the class
+    // of the spelling rules (CSpellingRules::ApplySpellingPatterns; 0xFF
+    // when no rule applies), a tagged reading keeps its tag.
+    void PrepareWord(CWordRef& word) const;
     // Appends to `forms` the record {0, group, form, form key, root key}
     // (both keys MakeEntryKey) of every form that the inflector generates
     // of a reading of `word` and that differs from its root, unless an

@@ -84,6 +84,10 @@ public:
     // with its "<" and ">", one after another.
     const CDynString& GetExtra() const { return extra_; }
 
+    // The offset in the text of the next character to read: where the next
+    // token starts (length + 1 once the end was read).
+    std::uint32_t GetOffset() const { return read_; }
+
     // Starts over on `text` at `position`: the other positions become 0 and
     // the token text, raw text, extra and pending tags empty.
     void Reset(const CDynString* text, std::uint32_t position);

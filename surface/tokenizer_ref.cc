@@ -67,3 +67,7 @@ const CDynString& CTokenizerRef::TokenExtra() {
     const CTokenizer* body = OwnBody();
     return body != nullptr ? body->GetExtra() : EmptyText();
 }
+
+std::uint32_t CTokenizerRef::GetOffset() const {
+    return Ask<&CTokenizer::GetOffset>(0);
+}

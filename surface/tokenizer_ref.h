@@ -36,6 +36,8 @@ public:
     // The body's token text and extra; a shared empty string without a body.
     const CDynString& TokenText();
     const CDynString& TokenExtra();
+    // The body's offset (CTokenizer::GetOffset); 0 without a body.
+    std::uint32_t GetOffset() const;
 
 private:
     friend class CCountedHandle<CTokenizerRef, CTokenizer>;

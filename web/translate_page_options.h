@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 // The record that the web-page translator fills for one page and all its
 // frames and passes by pointer to the web core. Its layout is shared with
@@ -42,8 +43,23 @@ struct TranslatePageOptions {
     char frameAddresses[kFrameSlots][kTextSize] = {};
 };
 
+// The layout is the interface: every field at its offset, nothing packed
+// in between.
+static_assert(std::is_standard_layout_v<TranslatePageOptions>);
 static_assert(sizeof(TranslatePageOptions) == 15888);
+static_assert(offsetof(TranslatePageOptions, frameLevel) == 0);
+static_assert(offsetof(TranslatePageOptions, frameIndex) == 2);
+static_assert(offsetof(TranslatePageOptions, framesEnabled) == 4);
+static_assert(offsetof(TranslatePageOptions, maxLevel) == 6);
+static_assert(offsetof(TranslatePageOptions, maxIndex) == 8);
+static_assert(offsetof(TranslatePageOptions, session) == 10);
+static_assert(offsetof(TranslatePageOptions, sourceLanguage) == 12);
+static_assert(offsetof(TranslatePageOptions, targetLanguage) == 14);
+static_assert(offsetof(TranslatePageOptions, browserKind) == 16);
+static_assert(offsetof(TranslatePageOptions, unused) == 18);
 static_assert(offsetof(TranslatePageOptions, mailFolder) == 20);
+static_assert(offsetof(TranslatePageOptions, nonInteractive) == 24);
 static_assert(offsetof(TranslatePageOptions, targetPath) == 28);
 static_assert(offsetof(TranslatePageOptions, frameLocalAddresses) == 288);
 static_assert(offsetof(TranslatePageOptions, frameAddresses) == 8088);
+static_assert(alignof(TranslatePageOptions) == 4);

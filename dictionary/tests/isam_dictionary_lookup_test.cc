@@ -204,6 +204,34 @@ TEST_F(IsamDictionaryFormsTest, GetFormsAndNextFormKeyReadTheFormIndex) {
     EXPECT_EQ(dictionary_->GetStatus(), 0);
 }
 
+TEST_F(IsamDictionaryFormsTest, AddFormRecordJoinsTheListWithoutRepeatingItems) {
+    CTaggedTextList added;
+    added.Append(CTaggedText{1, 2, 3, "casa"});
+    added.Append(CTaggedText{1, 1, 2, "caso"});
+    // A cached answer of the key must not hide the change.
+    CTaggedTextList forms;
+    ASSERT_TRUE(dictionary_->GetForms("CASAS", forms));
+    ASSERT_TRUE(dictionary_->AddFormRecord("CASAS", added));
+    ASSERT_TRUE(dictionary_->AddFormRecord("CASAS", added));
+    ASSERT_TRUE(dictionary_->GetForms("CASAS", forms));
+    ASSERT_EQ(forms.GetCount(), 2u);
+    EXPECT_STREQ(forms.GetAt(0).text.GetStr(), "casa");
+    EXPECT_STREQ(forms.GetAt(1).text.GetStr(), "caso");
+    EXPECT_EQ(forms.GetAt(1).flag2, 2);
+
+    ASSERT_TRUE(dictionary_->AddFormRecord("GATOS", added));
+    ASSERT_TRUE(dictionary_->GetForms("GATOS", forms));
+    EXPECT_EQ(forms.GetCount(), 2u);
+}
+
+TEST_F(IsamDictionaryFixture, AddFormRecordWithoutAFormIndexFails) {
+    const std::unique_ptr<CIsamDictionary> dictionary = Make(CIsamDictionary::kOpenOrCreateLater);
+    CTaggedTextList added;
+    added.Append(CTaggedText{0, 1, 2, "caso"});
+    EXPECT_FALSE(dictionary->AddFormRecord("CASOS", added));
+    EXPECT_EQ(dictionary->GetStatus(), TBL_FILE_NOT_FOUND);
+}
+
 TEST_F(IsamDictionaryFormsTest, IsKnownWordTellsHeadwordsFromForms) {
     struct Case {
         const char* word;

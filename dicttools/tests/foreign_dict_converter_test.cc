@@ -315,8 +315,9 @@ TEST_F(ForeignDictConverterTest, TheReportHasItsHeader) {
     EXPECT_EQ(lines[5], "perro: el archivo termina antes de las acepciones.");
 }
 
+// The report is made at its first line, here the one of "Noun".
 TEST_F(ForeignDictConverterTest, AReportThatCannotBeMadeIsReportedAndTheRunGoesOn) {
-    const std::string source = "casa\r\nNoun 1 house\r\n";
+    const std::string source = "casa\r\nNoun\r\nNoun 1 house\r\n";
     for (const std::string& report :
          {dir_ / "no/such/report.txt", dir_ / "DICT.ESA", Lif(), std::string()}) {
         SCOPED_TRACE(report);

@@ -46,12 +46,22 @@ TEST(SentenceContentTest, TrimmingARangeStaysInsideTheText) {
 }
 
 TEST(SentenceContentTest, CharacterCodesAreSortedFromTheOthers) {
-    CMdfCodeList character;
-    CDynString other;
-    SplitCharacterCodes(CDynString("<ca1l1> <ep0s\"x\"l0>word<cg1n0004><pa1n1024><x"), character,
-                        other);
-    EXPECT_EQ(Text(character.GetText()), "<ca1l1><cg1n0004>");
-    EXPECT_EQ(Text(other), "<ep0s\"x\"l0><pa1n1024><x");
+    const struct {
+        CharacterCodes which;
+        const char* character;
+        const char* other;
+    } cases[] = {
+        {CharacterCodes::kAny, "<ca1l1><cH0n0001><cg1n0004>", "<ep0s\"x\"l0><pa1n1024><x"},
+        {CharacterCodes::kStateOneOnly, "<ca1l1><cg1n0004>", "<ep0s\"x\"l0><cH0n0001><pa1n1024><x"},
+    };
+    for (const auto& c : cases) {
+        CMdfCodeList character;
+        CDynString other;
+        SplitCharacterCodes(CDynString("<ca1l1> <ep0s\"x\"l0>word<cH0n0001><cg1n0004><pa1n1024><x"),
+                            c.which, character, other);
+        EXPECT_EQ(Text(character.GetText()), c.character);
+        EXPECT_EQ(Text(other), c.other);
+    }
 }
 
 } // namespace

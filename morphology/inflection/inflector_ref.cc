@@ -46,27 +46,42 @@ std::uint8_t CInflectorRef::CountVowelEnds(const CDynString& word) const {
     return inflector_ != nullptr ? inflector_->CountVowelEnds(word) : 0;
 }
 
-template <typename Visit>
-void CInflectorRef::ForEachGeneratedForm(const CDynString& root, std::uint8_t partOfSpeech,
-                                         std::uint8_t tag, const CAttrSpecList& specs,
-                                         Visit visit) const {
+std::uint8_t CInflectorRef::FormGroupCount(std::uint8_t partOfSpeech) const {
+    return inflector_ != nullptr ? inflector_->FormGroupCount(partOfSpeech) : 0;
+}
+
+std::uint8_t CInflectorRef::FormCount(std::uint8_t partOfSpeech, std::uint8_t group) const {
+    return inflector_ != nullptr ? inflector_->FormCount(partOfSpeech, group) : 0;
+}
+
+bool CInflectorRef::GenerateForm(const CDynString& root, std::uint8_t partOfSpeech,
+                                 std::uint8_t tag, const CAttrSpecList& specs, std::uint8_t group,
+                                 std::uint8_t form, CDynString& text, CDynString& leading) const {
     if (inflector_ == nullptr) {
-        return;
+        return false;
     }
     CLexEntryRef entry;
     entry.PartOfSpeechRef() = partOfSpeech;
     entry.TagRef() = tag;
     entry.AttrSpecsRef() = specs;
     entry.FeaturesRef() = FeaturesNamedBy(specs, partOfSpeech);
-    const std::uint8_t groups = inflector_->FormGroupCount(partOfSpeech);
+    text = root;
+    bool ok = false;
+    inflector_->GenerateForm(text, entry, group, form, ok, leading);
+    return ok;
+}
+
+template <typename Visit>
+void CInflectorRef::ForEachGeneratedForm(const CDynString& root, std::uint8_t partOfSpeech,
+                                         std::uint8_t tag, const CAttrSpecList& specs,
+                                         Visit visit) const {
+    const std::uint8_t groups = FormGroupCount(partOfSpeech);
     for (std::uint8_t group = 1; group <= groups; ++group) {
-        const std::uint8_t forms = inflector_->FormCount(partOfSpeech, group);
+        const std::uint8_t forms = FormCount(partOfSpeech, group);
         for (std::uint8_t form = 1; form <= forms; ++form) {
-            CDynString text = root;
+            CDynString text;
             CDynString prefix;
-            bool ok = false;
-            inflector_->GenerateForm(text, entry, group, form, ok, prefix);
-            if (ok) {
+            if (GenerateForm(root, partOfSpeech, tag, specs, group, form, text, prefix)) {
                 visit(group, form, prefix, text);
             }
         }

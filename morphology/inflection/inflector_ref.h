@@ -65,6 +65,22 @@ public:
     bool FormItems(const CDynString& root, std::uint8_t partOfSpeech, std::uint8_t tag,
                    const CAttrSpecList& specs, CTaggedTextList& items) const;
 
+    // The number of form groups of a part of speech, and of forms in group
+    // `group` of it (the inflector's FormGroupCount and FormCount); 0
+    // without an inflector.
+    std::uint8_t FormGroupCount(std::uint8_t partOfSpeech) const;
+    std::uint8_t FormCount(std::uint8_t partOfSpeech, std::uint8_t group) const;
+    // Generates form `form` of group `group` of the root `root` of part of
+    // speech `partOfSpeech` and tag `tag`, from a temporary entry that
+    // carries the specifications `specs` and the features they name. True
+    // when the inflector made the form: `text` then holds it and `leading`
+    // the text that goes in front of it (a separated particle; empty when
+    // nothing does). False without an inflector and when the form does not
+    // exist (CInflector::GenerateForm).
+    bool GenerateForm(const CDynString& root, std::uint8_t partOfSpeech, std::uint8_t tag,
+                      const CAttrSpecList& specs, std::uint8_t group, std::uint8_t form,
+                      CDynString& text, CDynString& leading) const;
+
 private:
     // Hands `visit(group, form, prefix, text)` every form of the root that
     // exists.

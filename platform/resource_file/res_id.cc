@@ -6,7 +6,7 @@
 namespace svl {
 namespace {
 
-constexpr std::array<std::pair<ResType, const char*>, 24> kNames = {{
+constexpr std::array<std::pair<ResType, const char*>, 25> kNames = {{
     {ResType::kString, "String"},
     {ResType::kWorkWindow, "WorkWindow"},
     {ResType::kModalDialog, "ModalDialog"},
@@ -31,6 +31,7 @@ constexpr std::array<std::pair<ResType, const char*>, 24> kNames = {{
     {ResType::kComboBox, "ComboBox"},
     {ResType::kScrollBar, "ScrollBar"},
     {ResType::kSpinButton, "SpinButton"},
+    {ResType::kControl, "Control"},
 }};
 
 } // namespace
@@ -72,7 +73,7 @@ bool IsImageType(ResType type) {
 }
 
 bool IsControlType(ResType type) {
-    return type >= ResType::kPushButton && type <= ResType::kSpinButton;
+    return type >= ResType::kPushButton && type <= ResType::kControl;
 }
 
 std::string ResIdName(ResId key) {

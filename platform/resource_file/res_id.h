@@ -31,6 +31,8 @@ enum class ResType : std::uint16_t {
     kComboBox = 22,
     kScrollBar = 23,
     kSpinButton = 24,
+    // A control the program draws itself.
+    kControl = 25,
 };
 
 // A resource's key: its kind and number, and for a control the kind and

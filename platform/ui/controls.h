@@ -209,6 +209,7 @@ public:
     void SetVisibleSize(std::int32_t size);
     // Runs when the user moves the thumb.
     void SetScrollHdl(const Link& handler) { scroll_ = handler; }
+    const Link& GetScrollHdl() const { return scroll_; }
 
 private:
     Link scroll_;

@@ -24,11 +24,13 @@ struct Rectangle {
 };
 
 // The metric of a window's font in pixels: the height above and below the
-// base line and the space between lines.
+// base line and the space between lines; whether the font is scalable (an
+// outline font) rather than drawn from fixed bitmaps.
 struct FontMetric {
     std::int32_t ascent = 0;
     std::int32_t descent = 0;
     std::int32_t leading = 0;
+    bool scalable = false;
     bool operator==(const FontMetric&) const = default;
 };
 

@@ -64,16 +64,22 @@ Qt::KeyboardModifiers ToQtModifiers(KeyCode code) {
     return modifiers;
 }
 
-KeyEvent ToKeyEvent(const QKeyEvent& event) {
-    std::uint16_t code = CodeOf(event.key());
-    const Qt::KeyboardModifiers modifiers = event.modifiers();
-    // Shift+Tab arrives as its own key; it is Tab with Shift.
-    if ((modifiers & Qt::ShiftModifier) != 0 || event.key() == Qt::Key_Backtab)
-        code |= kKeyShift;
+std::uint16_t ModifierBits(Qt::KeyboardModifiers modifiers) {
+    std::uint16_t bits = 0;
+    if ((modifiers & Qt::ShiftModifier) != 0)
+        bits |= kKeyShift;
     if ((modifiers & Qt::ControlModifier) != 0)
-        code |= kKeyMod1;
+        bits |= kKeyMod1;
     if ((modifiers & Qt::AltModifier) != 0)
-        code |= kKeyMod2;
+        bits |= kKeyMod2;
+    return bits;
+}
+
+KeyEvent ToKeyEvent(const QKeyEvent& event) {
+    std::uint16_t code = CodeOf(event.key()) | ModifierBits(event.modifiers());
+    // Shift+Tab arrives as its own key; it is Tab with Shift.
+    if (event.key() == Qt::Key_Backtab)
+        code |= kKeyShift;
     const String text = FromQString(event.text());
     const char character = text.Len() == 1 && static_cast<unsigned char>(text.Bytes()[0]) >= 0x20
                                ? text.Bytes()[0]

@@ -227,9 +227,11 @@ TEST(ResTypeTest, NamesAndNumbersOfTheKinds) {
     EXPECT_EQ(svl::ResTypeName(ResType::kIcon), "Icon");
     EXPECT_FALSE(svl::ResTypeFromName("modaldialog", type));
     EXPECT_FALSE(svl::ResTypeFromNumber(0, type));
-    EXPECT_FALSE(svl::ResTypeFromNumber(25, type));
+    EXPECT_FALSE(svl::ResTypeFromNumber(26, type));
     ASSERT_TRUE(svl::ResTypeFromNumber(24, type));
     EXPECT_EQ(svl::ResTypeName(type), "SpinButton");
+    ASSERT_TRUE(svl::ResTypeFromNumber(25, type));
+    EXPECT_TRUE(svl::IsControlType(type));
     EXPECT_TRUE(svl::IsWindowType(ResType::kPushButton));
     EXPECT_FALSE(svl::IsWindowType(ResType::kString));
     EXPECT_FALSE(svl::IsWindowType(ResType::kBitmap));

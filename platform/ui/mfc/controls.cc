@@ -1,0 +1,144 @@
+#include "platform/ui/mfc/controls.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVariant>
+
+#include "platform/ui/qt_text.h"
+#include "platform/ui/window_ids.h"
+
+namespace mfc {
+namespace {
+
+svl::ResId KeyIn(const CWnd& parent, svl::ResType type, int id) {
+    svl::ResId key{type, static_cast<std::uint16_t>(id)};
+    svl::ResId parent_key;
+    if (parent.GetWidget() != nullptr && svl::WidgetResId(*parent.GetWidget(), parent_key))
+        key = key.In(parent_key);
+    return key;
+}
+
+QListWidget& List(const CWnd& window) {
+    return *static_cast<QListWidget*>(window.GetWidget());
+}
+
+} // namespace
+
+CButton::CButton(CWnd& parent, int id, const String& text) {
+    auto* button = new QPushButton(svl::ToQString(text), parent.GetWidget());
+    // Return presses the dialog's default button only, never the one that
+    // happens to have the focus.
+    button->setAutoDefault(false);
+    Attach(button, KeyIn(parent, svl::ResType::kPushButton, id), &parent, id);
+    QObject::connect(button, &QPushButton::clicked,
+                     [this] { GetParent()->OnCommand(GetDlgCtrlID(), BN_CLICKED); });
+}
+
+CStatic::CStatic(CWnd& parent, int id, const String& text) {
+    auto* label = new QLabel(svl::ToQString(text), parent.GetWidget());
+    label->setTextFormat(Qt::PlainText);
+    Attach(label, KeyIn(parent, svl::ResType::kFixedText, id), &parent, id);
+}
+
+CListBox::CListBox(CWnd& parent, int id, std::uint32_t style) : style_(style) {
+    auto* list = new QListWidget(parent.GetWidget());
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    Attach(list, KeyIn(parent, svl::ResType::kListBox, id), &parent, id);
+    if (style_ & LBS_NOTIFY) {
+        QObject::connect(list, &QListWidget::itemSelectionChanged,
+                         [this] { GetParent()->OnCommand(GetDlgCtrlID(), LBN_SELCHANGE); });
+        QObject::connect(list, &QListWidget::itemDoubleClicked,
+                         [this] { GetParent()->OnCommand(GetDlgCtrlID(), LBN_DBLCLK); });
+    }
+}
+
+int CListBox::AddString(const String& text) {
+    QListWidget& list = List(*this);
+    int row = list.count();
+    if (style_ & LBS_SORT) {
+        const QString wanted = svl::ToQString(text);
+        row = 0;
+        while (row < list.count() &&
+               list.item(row)->text().compare(wanted, Qt::CaseInsensitive) <= 0)
+            ++row;
+    }
+    return InsertString(row, text);
+}
+
+int CListBox::InsertString(int index, const String& text) {
+    QListWidget& list = List(*this);
+    if (index > list.count() || index < -1)
+        return LB_ERR;
+    const int row = index == -1 ? list.count() : index;
+    const QSignalBlocker quiet(&list);
+    auto* item = new QListWidgetItem(svl::ToQString(text));
+    item->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(0));
+    list.insertItem(row, item);
+    return row;
+}
+
+int CListBox::DeleteString(int index) {
+    QListWidget& list = List(*this);
+    if (index < 0 || index >= list.count())
+        return LB_ERR;
+    const QSignalBlocker quiet(&list);
+    delete list.takeItem(index);
+    return list.count();
+}
+
+void CListBox::ResetContent() {
+    QListWidget& list = List(*this);
+    const QSignalBlocker quiet(&list);
+    list.clear();
+}
+
+int CListBox::GetCount() const {
+    return List(*this).count();
+}
+
+String CListBox::GetText(int index) const {
+    const QListWidgetItem* item = index < 0 ? nullptr : List(*this).item(index);
+    return item == nullptr ? String() : svl::FromQString(item->text());
+}
+
+int CListBox::SetItemData(int index, std::intptr_t data) {
+    QListWidgetItem* item = index < 0 ? nullptr : List(*this).item(index);
+    if (item == nullptr)
+        return LB_ERR;
+    item->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(data));
+    return 0;
+}
+
+std::intptr_t CListBox::GetItemData(int index) const {
+    const QListWidgetItem* item = index < 0 ? nullptr : List(*this).item(index);
+    if (item == nullptr)
+        return LB_ERR;
+    return static_cast<std::intptr_t>(item->data(Qt::UserRole).toLongLong());
+}
+
+int CListBox::SetCurSel(int index) {
+    QListWidget& list = List(*this);
+    const QSignalBlocker quiet(&list);
+    if (index == -1) {
+        list.clearSelection();
+        return LB_ERR;
+    }
+    if (index < 0 || index >= list.count())
+        return LB_ERR;
+    list.setCurrentRow(index);
+    list.item(index)->setSelected(true);
+    return index;
+}
+
+int CListBox::GetCurSel() const {
+    const QListWidget& list = List(*this);
+    for (int row = 0; row < list.count(); ++row) {
+        if (list.item(row)->isSelected())
+            return row;
+    }
+    return LB_ERR;
+}
+
+} // namespace mfc

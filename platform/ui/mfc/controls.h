@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/ui/mfc/wnd.h"
+
+namespace mfc {
+
+// A push button: a click reaches its window's OnCommand(id, BN_CLICKED).
+class CButton : public CWnd {
+public:
+    CButton(CWnd& parent, int id, const String& text);
+};
+
+// A static text.
+class CStatic : public CWnd {
+public:
+    CStatic(CWnd& parent, int id, const String& text);
+};
+
+// A list of texts of which the user selects one, each with a 32-bit value
+// of the program's. With LBS_SORT, AddString keeps the list in order of the
+// texts compared without regard to case; with LBS_NOTIFY the user's
+// selection changes and double clicks reach the window's OnCommand
+// (LBN_SELCHANGE, LBN_DBLCLK). The program's own SetCurSel notifies no one.
+class CListBox : public CWnd {
+public:
+    CListBox(CWnd& parent, int id, std::uint32_t style);
+
+    // Answers the new item's position.
+    int AddString(const String& text);
+    // At `index`, or at the end for -1; LB_ERR beyond the end.
+    int InsertString(int index, const String& text);
+    // Answers the number left, or LB_ERR.
+    int DeleteString(int index);
+    void ResetContent();
+    int GetCount() const;
+    // Empty for a position that holds no item.
+    String GetText(int index) const;
+    // LB_ERR for a position that holds no item.
+    int SetItemData(int index, std::intptr_t data);
+    // LB_ERR for a position that holds no item.
+    std::intptr_t GetItemData(int index) const;
+    // Selects the item (-1: none); LB_ERR when the position holds none.
+    int SetCurSel(int index);
+    // The selected position, or LB_ERR.
+    int GetCurSel() const;
+
+private:
+    std::uint32_t style_;
+};
+
+} // namespace mfc

@@ -1,0 +1,186 @@
+#include "platform/ui/mfc/dialog.h"
+
+#include <QDialog>
+#include <QEventLoop>
+#include <QPushButton>
+
+#include "platform/ui/qt_text.h"
+#include "platform/ui/window_ids.h"
+
+namespace mfc {
+
+// Passes the toolkit's ways out of a dialog (Escape, the close box, the
+// default button's Return) to its CDialog.
+class CDialog::Widget : public QDialog {
+public:
+    Widget(QWidget* parent, CDialog& owner) : QDialog(parent), owner_(owner) {}
+
+    void reject() override { owner_.OnCommand(IDCANCEL, BN_CLICKED); }
+    void accept() override { owner_.OnCommand(IDOK, BN_CLICKED); }
+
+private:
+    CDialog& owner_;
+};
+
+struct CDialog::Loop {
+    QEventLoop loop;
+};
+
+CDialog::CDialog(const DialogTemplate& dialog, CWnd* parent) : id_(dialog.id) {
+    auto* widget = new Widget(parent == nullptr ? nullptr : parent->GetWidget(), *this);
+    widget->setWindowTitle(svl::ToQString(dialog.caption));
+    widget->resize(dialog.width, dialog.height);
+    Attach(widget, {svl::ResType::kModalDialog, static_cast<std::uint16_t>(dialog.id)}, parent, 0);
+    for (const ControlTemplate& control : dialog.controls) {
+        std::unique_ptr<CWnd> made;
+        switch (control.kind) {
+        case ControlKind::kButton:
+        case ControlKind::kDefaultButton: {
+            auto button = std::make_unique<CButton>(*this, control.id, control.text);
+            if (control.kind == ControlKind::kDefaultButton)
+                static_cast<QPushButton*>(button->GetWidget())->setDefault(true);
+            made = std::move(button);
+            break;
+        }
+        case ControlKind::kStatic:
+            made = std::make_unique<CStatic>(*this, control.id, control.text);
+            break;
+        case ControlKind::kListBox:
+            made = std::make_unique<CListBox>(*this, control.id, control.style);
+            break;
+        }
+        made->GetWidget()->setGeometry(control.x, control.y, control.width, control.height);
+        if (control.id == -1) {
+            // Labels stay with the dialog, out of reach by identifier.
+            controls_.emplace(-1 - static_cast<int>(controls_.size()), std::move(made));
+        } else {
+            controls_[control.id] = std::move(made);
+        }
+    }
+}
+
+CDialog::~CDialog() = default;
+
+void CDialog::MarkAs(svl::ResType kind) {
+    const svl::ResId key{kind, static_cast<std::uint16_t>(id_)};
+    svl::MarkWidget(*GetWidget(), key);
+    for (const auto& [id, control] : controls_) {
+        svl::ResId control_key;
+        if (QWidget* widget = control->GetWidget();
+            widget != nullptr && svl::WidgetResId(*widget, control_key))
+            svl::MarkWidget(*widget, control_key.In(key));
+    }
+}
+
+int CDialog::DoModal() {
+    QWidget* widget = GetWidget();
+    if (widget == nullptr || loop_ != nullptr || widget->isVisible())
+        return -1;
+    modal_ = true;
+    ended_ = false;
+    result_ = -1;
+    MarkAs(svl::ResType::kModalDialog);
+    widget->setWindowModality(Qt::ApplicationModal);
+    OnInitDialog();
+    if (!ended_) {
+        widget->show();
+        loop_ = std::make_unique<Loop>();
+        loop_->loop.exec(QEventLoop::DialogExec);
+        loop_.reset();
+        if (!ended_)
+            OnQuit();
+    }
+    if (QWidget* still = GetWidget())
+        still->hide();
+    KillAllTimers();
+    modal_ = false;
+    return result_;
+}
+
+void CDialog::EndDialog(int result) {
+    result_ = result;
+    ended_ = true;
+    if (loop_ != nullptr) {
+        // Hidden at once: a close that asked for the end (the application
+        // quitting closes its windows first) sees it accepted.
+        if (QWidget* widget = GetWidget())
+            widget->hide();
+        loop_->loop.exit();
+    } else if (!modal_) {
+        DestroyWindow();
+    }
+}
+
+bool CDialog::Create() {
+    QWidget* widget = GetWidget();
+    if (widget == nullptr || widget->isVisible())
+        return false;
+    modal_ = false;
+    ended_ = false;
+    MarkAs(svl::ResType::kModelessDialog);
+    widget->setWindowModality(Qt::NonModal);
+    OnInitDialog();
+    if (!ended_)
+        widget->show();
+    return true;
+}
+
+void CDialog::DestroyWindow() {
+    if (QWidget* widget = GetWidget())
+        widget->hide();
+    KillAllTimers();
+}
+
+CWnd* CDialog::GetDlgItem(int id) const {
+    const auto found = controls_.find(id);
+    return found == controls_.end() || id < 0 ? nullptr : found->second.get();
+}
+
+CButton* CDialog::GetButton(int id) const {
+    return dynamic_cast<CButton*>(GetDlgItem(id));
+}
+
+CStatic* CDialog::GetStatic(int id) const {
+    return dynamic_cast<CStatic*>(GetDlgItem(id));
+}
+
+CListBox* CDialog::GetListBox(int id) const {
+    return dynamic_cast<CListBox*>(GetDlgItem(id));
+}
+
+void CDialog::SetDlgItemText(int id, const String& text) {
+    if (CWnd* control = GetDlgItem(id))
+        control->SetWindowText(text);
+}
+
+bool CDialog::OnCommand(int id, int code) {
+    if (code != BN_CLICKED)
+        return false;
+    if (id == IDOK) {
+        OnOK();
+        return true;
+    }
+    if (id == IDCANCEL) {
+        OnCancel();
+        return true;
+    }
+    return false;
+}
+
+bool CDialog::OnInitDialog() {
+    return true;
+}
+
+void CDialog::OnOK() {
+    EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() {
+    EndDialog(IDCANCEL);
+}
+
+void CDialog::OnQuit() {
+    EndDialog(IDCANCEL);
+}
+
+} // namespace mfc

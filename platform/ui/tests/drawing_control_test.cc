@@ -1,0 +1,192 @@
+#include "platform/ui/drawing_control.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/ui/application.h"
+#include "platform/ui/testing/drawing_driver.h"
+#include "platform/ui/testing/ui_driver.h"
+#include "platform/ui/window.h"
+
+namespace {
+
+constexpr svl::ResId kFrame{svl::ResType::kWorkWindow, 400};
+constexpr svl::ResId kCanvas = svl::ResId{svl::ResType::kControl, 1}.In(kFrame);
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+constexpr std::uint32_t kBlack = 0x000000;
+
+// Paints a row of text per 16 pixels, "row <n>" in black; notes every area
+// it was asked to paint and every mouse release.
+class RowCanvas : public svl::DrawingControl {
+public:
+    RowCanvas(svl::Window* parent, svl::ResId id) : DrawingControl(parent, id) {}
+
+    void Paint(const svl::Rectangle& area) override {
+        painted.push_back(area);
+        svl::Font font;
+        font.SetColor(svl::Color(svl::kColBlack));
+        SetFont(font);
+        for (int row = 0; row < 10; ++row)
+            DrawText({0, row * 16}, svl::String(row % 2 == 0 ? "xx" : "x"));
+    }
+    void MouseButtonUp(const svl::MouseEvent& event) override { releases.push_back(event); }
+
+    std::vector<svl::Rectangle> painted;
+    std::vector<svl::MouseEvent> releases;
+};
+
+class DrawingControlTest : public ::testing::Test {
+protected:
+    DrawingControlTest() {
+        svl::GetResMgr().SetWindow(kFrame, {"Lienzo", {{0, 0}, {200, 200}}});
+        svl::GetResMgr().SetWindow(kCanvas, {"", {{0, 0}, {64, 48}}});
+    }
+
+    std::uint32_t Pixel(const svl::OutputDevice& device, svl::Point point) {
+        return device.GetPixel(point).GetRgbValue();
+    }
+
+    svl::Application application_;
+    svl::testing::UiDriver driver_;
+    svl::testing::DrawingDriver drawing_;
+    svl::WorkWindow frame_{nullptr, kFrame};
+};
+
+TEST_F(DrawingControlTest, TheFixedMetricsMakeTextSizesExact) {
+    RowCanvas canvas(&frame_, kCanvas);
+    svl::Font font("Arial", 16);
+    canvas.SetFont(font);
+    EXPECT_EQ(canvas.GetTextSize("abc"), (svl::Size{24, 16}));
+    const svl::FontMetric metric = canvas.GetFontMetric();
+    EXPECT_EQ(metric.ascent, 12);
+    EXPECT_EQ(metric.descent, 4);
+    EXPECT_EQ(metric.leading, 0);
+    font.SetWeight(svl::kWeightBold);
+    canvas.SetFont(font);
+    EXPECT_EQ(canvas.GetTextWidth("abc"), 30);
+    EXPECT_EQ(canvas.GetPixelsPerInch(), (svl::Size{96, 96}));
+    EXPECT_EQ(canvas.GetDevFontName(0), svl::String("Arial"));
+    EXPECT_EQ(canvas.GetDevFontName(1), svl::String("Tms Rmn"));
+}
+
+TEST_F(DrawingControlTest, InvalidateQueuesPaintAndUpdateRunsItIntoTheImage) {
+    RowCanvas canvas(&frame_, kCanvas);
+    canvas.Update();
+    ASSERT_EQ(canvas.painted.size(), 1u);
+    EXPECT_EQ(canvas.painted[0], (svl::Rectangle{{0, 0}, {64, 48}}));
+    // A character is a block from one pixel below the line's top to the
+    // base line, one pixel narrower than its cell.
+    EXPECT_EQ(Pixel(canvas, {0, 1}), kBlack);
+    EXPECT_EQ(Pixel(canvas, {0, 0}), kWhite);
+    EXPECT_EQ(Pixel(canvas, {7, 5}), kWhite);
+    EXPECT_EQ(Pixel(canvas, {9, 5}), kBlack);
+    EXPECT_EQ(Pixel(canvas, {9, 21}), kWhite);
+
+    canvas.Invalidate({{0, 16}, {64, 16}});
+    canvas.Update();
+    ASSERT_EQ(canvas.painted.size(), 2u);
+    EXPECT_EQ(canvas.painted[1], (svl::Rectangle{{0, 16}, {64, 16}}));
+    canvas.Update();
+    EXPECT_EQ(canvas.painted.size(), 2u);
+}
+
+TEST_F(DrawingControlTest, XorOutlinesAndHighlightsUndoThemselves) {
+    RowCanvas canvas(&frame_, kCanvas);
+    canvas.Update();
+    const svl::Rectangle box{{2, 3}, {20, 12}};
+    const std::vector<svl::Point> probes = {{2, 3}, {21, 14}, {2, 14}, {10, 3}, {5, 5}, {30, 30}};
+    std::vector<std::uint32_t> before;
+    for (const svl::Point& probe : probes)
+        before.push_back(Pixel(canvas, probe));
+
+    canvas.Push();
+    canvas.SetRasterOp(svl::RasterOp::kXor);
+    canvas.SetPen({svl::Color(svl::kColWhite)});
+    canvas.SetBrush({svl::Color(svl::kColBlack), svl::BrushStyle::kNull});
+    canvas.DrawRect(box);
+    // White by exclusive or flips the border (text or background) and
+    // leaves the inside and outside.
+    EXPECT_EQ(Pixel(canvas, {2, 3}), before[0] ^ kWhite);
+    EXPECT_EQ(Pixel(canvas, {21, 14}), before[1] ^ kWhite);
+    EXPECT_EQ(Pixel(canvas, {10, 3}), before[3] ^ kWhite);
+    EXPECT_EQ(Pixel(canvas, {5, 5}), before[4]);
+    EXPECT_EQ(Pixel(canvas, {22, 15}), kWhite);
+    canvas.DrawRect(box);
+    canvas.Pop();
+    EXPECT_EQ(canvas.GetRasterOp(), svl::RasterOp::kOverpaint);
+    for (std::size_t k = 0; k < probes.size(); ++k)
+        EXPECT_EQ(Pixel(canvas, probes[k]), before[k]) << k;
+
+    canvas.HighlightRect(box);
+    EXPECT_EQ(Pixel(canvas, {5, 5}), before[4] ^ kWhite);
+    EXPECT_EQ(Pixel(canvas, {10, 3}), before[3] ^ kWhite);
+    EXPECT_EQ(Pixel(canvas, {30, 30}), before[5]);
+    canvas.HighlightRect(box);
+    for (std::size_t k = 0; k < probes.size(); ++k)
+        EXPECT_EQ(Pixel(canvas, probes[k]), before[k]) << k;
+}
+
+TEST_F(DrawingControlTest, ScrollMovesThePixelsAndLeavesTheUncoveredStripToPaint) {
+    RowCanvas canvas(&frame_, kCanvas);
+    canvas.Update();
+    // Row 1 holds one character, row 0 two.
+    ASSERT_EQ(Pixel(canvas, {9, 5}), kBlack);
+    ASSERT_EQ(Pixel(canvas, {9, 21}), kWhite);
+    canvas.painted.clear();
+    canvas.Scroll(0, -16);
+    // Row 1 is now at the top, before any Paint.
+    EXPECT_EQ(Pixel(canvas, {9, 5}), kWhite);
+    EXPECT_EQ(Pixel(canvas, {0, 5}), kBlack);
+    EXPECT_TRUE(canvas.painted.empty());
+    canvas.Update();
+    ASSERT_EQ(canvas.painted.size(), 1u);
+    EXPECT_EQ(canvas.painted[0], (svl::Rectangle{{0, 32}, {64, 16}}));
+
+    // Logical coordinates follow the map mode's origin.
+    canvas.SetMapMode({{0, -16}});
+    EXPECT_EQ(canvas.LogicToPixel(svl::Point{3, 20}), (svl::Point{3, 4}));
+    EXPECT_EQ(canvas.PixelToLogic(svl::Point{3, 4}), (svl::Point{3, 20}));
+    EXPECT_EQ(Pixel(canvas, {0, 21}), kBlack);
+}
+
+TEST_F(DrawingControlTest, ClicksReachTheControlWithTheirCount) {
+    RowCanvas canvas(&frame_, kCanvas);
+    frame_.Show();
+    drawing_.Click(canvas, {5, 6});
+    drawing_.DoubleClick(canvas, {7, 8});
+    ASSERT_GE(canvas.releases.size(), 2u);
+    EXPECT_EQ(canvas.releases.front().GetPosPixel(), (svl::Point{5, 6}));
+    EXPECT_EQ(canvas.releases.front().GetClicks(), 1);
+    EXPECT_TRUE(canvas.releases.front().IsLeft());
+    EXPECT_EQ(canvas.releases.back().GetClicks(), 2);
+    EXPECT_EQ(canvas.releases.back().GetPosPixel(), (svl::Point{7, 8}));
+}
+
+} // namespace
+
+namespace {
+
+// Outside the fixed-metrics mode the toolkit's fonts measure: structure
+// only, since metrics differ between machines.
+TEST(DrawingControlFontTest, TheToolkitFontsMeasureText) {
+    svl::Application application;
+    svl::WorkWindow frame(nullptr, kFrame);
+    svl::DrawingControl control(&frame, kCanvas);
+    control.SetFont(svl::Font("Arial", 20));
+    const svl::FontMetric metric = control.GetFontMetric();
+    EXPECT_GT(metric.ascent, 0);
+    EXPECT_GT(metric.descent, 0);
+    EXPECT_EQ(control.GetTextHeight(), metric.ascent + metric.descent);
+    const std::int32_t one = control.GetTextWidth("m");
+    EXPECT_GT(one, 0);
+    EXPECT_GT(control.GetTextWidth("mmmm"), 2 * one);
+    svl::Font bold("Arial", 20);
+    bold.SetWeight(svl::kWeightBold);
+    control.SetFont(bold);
+    EXPECT_GE(control.GetTextWidth("mmmm"), 4 * one - 4);
+    EXPECT_GE(control.GetDevFontCount(), 3);
+    EXPECT_EQ(control.GetDevFontName(2), svl::String("System"));
+}
+
+} // namespace

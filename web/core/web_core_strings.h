@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+#include "core/dyn_string.h"
+
+// The web core's string table: the texts of its messages (1 to 4), the
+// addresses of the product's pages (5 to 24) and the help file's name (25).
+// The addresses are "file://" pages of the installed documentation
+// directory, one per role and language.
+enum WebCoreStringId : int {
+    kStrCacheFileFailed = 1, // "Imposible crear archivo de destino caché."
+    kStrErrorCaption = 2,    // "Error en Pagevox"
+    kStrStartFailed = 3,     // the server refused to start the translation
+    kStrRunFailed = 4,       // the server reported an error during the run
+    kStrHelpFile = 25,       // "PVHELPS.HLP"
+};
+
+// The roles of the page addresses, each a block of strings by language.
+enum class PageRole { kAbout, kResources, kMaker, kHome };
+
+class CWebCoreStrings {
+public:
+    // The table with the page addresses under `documentation_directory`
+    // (an absolute path; the addresses stay empty without one).
+    explicit CWebCoreStrings(const CDynString& documentation_directory = CDynString());
+
+    // The text of `id`; empty for a number the table lacks.
+    CDynString Get(int id) const;
+
+    // The string of the page of `role` for the primary language of
+    // `lang_id` (its low 10 bits): German 7, Spanish 10, French 12, else
+    // English; the product's home page has one string for all.
+    static int PageStringId(PageRole role, std::uint32_t lang_id);
+
+private:
+    std::map<int, CDynString> strings_;
+};
+
+// Copies `text` into the caller's buffer of `length` bytes: at most
+// length - 1 characters and a zero after them. Nothing with a null buffer or
+// a length below 1.
+void CopyToCallerBuffer(const CDynString& text, char* buffer, std::int32_t length);

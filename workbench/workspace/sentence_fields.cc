@@ -1,0 +1,116 @@
+#include "workbench/workspace/sentence_fields.h"
+
+#include <utility>
+
+#include "documents/mdf_code_list.h"
+#include "documents/sentence_content.h"
+#include "documents/sentence_document.h"
+#include "engine/output_text.h"
+#include "engine/token_pairs.h"
+
+SentenceFields::SentenceFields(const PaneFormat& format, const LanguagePairRef& forward,
+                               AttributesAt sourceAttributes)
+    : format_(format), forward_(forward), source_attributes_(std::move(sourceAttributes)) {}
+
+bool SentenceFields::SetCurrentSentence(CSentenceDocument& document, std::int32_t number) {
+    if (!document.Seek(number)) {
+        return false;
+    }
+    const CProjectSentence* sentence = document.Current();
+    if (sentence == nullptr) {
+        return false;
+    }
+    sentence_number_ = number;
+    source_text_ = sentence->source;
+    translation_text_ = sentence->translation;
+    detail_text_ = sentence->extra_text;
+    start_codes_ = CDynString();
+    end_codes_ = CDynString();
+    SplitContent(source_text_, leading_text_, trailing_text_, CodesOnlyText::kTrail);
+    return true;
+}
+
+CStringPairList SentenceFields::PaneTextToEngineText(PaneTextMode mode) {
+    return mode == PaneTextMode::kSource ? SourceToEngineText() : TranslationToEngineText();
+}
+
+CStringPairList SentenceFields::SourceToEngineText() {
+    const auto leading = static_cast<std::int32_t>(leading_text_.GetLength());
+    const auto core = static_cast<std::int32_t>(source_text_.GetLength());
+    CharAttributes running = SourceAttributesAt(leading);
+    CharAttributes end = SourceAttributesAt(leading + core);
+    start_codes_ = format_.CodesText(running);
+    end_codes_ = format_.CodesText(end);
+
+    CStringPairList pairs;
+    pairs.SetLabel(format_.CodesText(running));
+    CDynString moved;
+    const CDynString last =
+        AddTextPairs(pairs, source_text_, true, Abbreviations(), [&](const CDynString& codes) {
+            // Character formats change the running attributes; every other
+            // code leaves the engine's input and follows the translation.
+            CMdfCodeList character;
+            SplitCharacterCodes(codes, CharacterCodes::kStateOneOnly, character, moved);
+            format_.ApplyCodes(running, character.GetText());
+            return format_.CodesText(running);
+        });
+    // A code inside a word with its full stop ("end<code>.") comes after
+    // the last token; it follows the translation too, so that it is not
+    // lost. Its format needs no pair: the end codes hold it.
+    CMdfCodeList ignored;
+    SplitCharacterCodes(last, CharacterCodes::kStateOneOnly, ignored, moved);
+    trailing_text_ = moved + trailing_text_;
+    return pairs;
+}
+
+CStringPairList SentenceFields::TranslationToEngineText() const {
+    CStringPairList pairs;
+    AddTextPairs(pairs, translation_text_, true, Abbreviations(),
+                 [](const CDynString&) { return CDynString(); });
+    return pairs;
+}
+
+AbbreviationTest SentenceFields::Abbreviations() const {
+    return [this](const CDynString& word) { return forward_.IsAbbr(word); };
+}
+
+CharAttributes SentenceFields::SourceAttributesAt(std::int32_t offset) const {
+    return source_attributes_ ? source_attributes_(CTextPosition{sentence_number_, offset})
+                              : CharAttributes();
+}
+
+CharAttributes SentenceFields::AttributesOf(const CDynString& text) const {
+    CharAttributes attributes;
+    if (text.GetLength() > 0) {
+        format_.ApplyCodes(attributes, text);
+    }
+    return attributes;
+}
+
+void SentenceFields::ReduceResultCodes(CStringPairList& result) {
+    CharAttributes running = AttributesOf(result.GetLabel());
+    for (std::uint32_t i = 0; i < result.GetCount(); ++i) {
+        const CDynString second = result.GetSecond(i);
+        const CharAttributes token = second.GetLength() > 0 ? AttributesOf(second) : running;
+        const CDynString changed = format_.ChangedCodesText(running, token);
+        format_.ApplyCodes(running, changed);
+        result.SetPair(i, result.GetFirst(i), changed);
+    }
+    const CharAttributes closing = AttributesOf(end_codes_);
+    trailing_text_ = format_.ChangedCodesText(running, closing) + trailing_text_;
+}
+
+CDynString SentenceFields::EngineTextToPaneText(CStringPairList& result,
+                                                const CSentenceRecordRef& record) {
+    ReduceResultCodes(result);
+    const CUnfoundWords literal(record);
+    CMarkupWordWriter writer;
+    for (std::uint32_t i = 0; i < result.GetCount(); ++i) {
+        writer.AddWord(result.GetFirst(i), result.GetSecond(i), literal.IsUnfound(i));
+    }
+    return writer.Finish();
+}
+
+bool IsLiteralResultWord(std::uint32_t index, const CSentenceRecordRef& record) {
+    return CUnfoundWords(record).IsUnfound(index);
+}
