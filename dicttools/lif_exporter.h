@@ -22,6 +22,7 @@ struct LifLineFields {
     CDynString origin;
     std::int32_t time = 0;
 };
+
 class CDictionary;
 class CTable;
 
@@ -107,6 +108,7 @@ public:
     static CDynString LifLine(const LifLineFields& fields);
     static bool CanWrite(const LifLineFields& fields);
     static bool WriteLines(CBufferedFile& stream, std::span<const LifLineFields> lines);
+
 private:
     CDynString dictionary_path_;
     CDynString lif_path_;
