@@ -14,11 +14,13 @@
 #include "dictionary/entry_key.h"
 #include "dictionary/isam_dictionary.h"
 #include "dicttools/lif_tool_texts.h"
+#include "dicttools/tool_apps/converter_application.h"
 #include "dicttools/tool_apps/export_application.h"
 #include "dicttools/tool_apps/import_application.h"
 #include "dicttools/tool_apps/tool_start.h"
 #include "dicttools/tool_dialogs/engine_message.h"
 #include "dicttools/tool_dialogs/tool_resources.h"
+#include "engine/registry/oem_code_page_setting.h"
 #include "model/simple_word_ref.h"
 #include "platform/registry_store.h"
 #include "platform/tests/temp_directory.h"
@@ -33,6 +35,7 @@ using svl::ResId;
 using svl::ResType;
 
 constexpr ResId kMain{ResType::kModelessDialog, kToolDialogResource};
+constexpr ResId kConverter{ResType::kModelessDialog, kConverterDialogResource};
 constexpr ResId kProgress{ResType::kModelessDialog, kProgressDialogResource};
 
 ResId In(ResId window, ResType type, std::uint16_t number) {
@@ -54,7 +57,7 @@ protected:
     }
 
     void Type(std::uint16_t field, const std::string& text) {
-        driver_.TypeText(In(kMain, ResType::kEdit, field), svl::String(text));
+        driver_.TypeText(In(main_, ResType::kEdit, field), svl::String(text));
     }
     // Presses the run button; the finished run's "Aceptar" is pressed
     // when the progress dialog, shown for the run, is shown again to wait
@@ -66,10 +69,13 @@ protected:
                 driver_.Click(progress_button_);
             });
         });
-        driver_.Click(In(kMain, ResType::kOKButton, kRunButton));
+        driver_.Click(In(main_, ResType::kOKButton, kRunButton));
         EXPECT_FALSE(driver_.Exists(kProgress));
     }
 
+    // The main dialog Type and Run work in: the import's and export's, or
+    // the converter's.
+    ResId main_ = kMain;
     TempDirectory work_;
     svl::Application application_;
     svl::testing::UiDriver driver_;
@@ -158,6 +164,59 @@ TEST_F(ToolAppsTest, StartUpTakesTheSharedDirectoryAndDeletesNothing) {
     EXPECT_EQ(std::string(GetFileArea7().GetStr()), Path("shared") + "\\");
     EXPECT_EQ(ReadBytes("prog/stale.lex"), "x");
     EXPECT_EQ(ReadBytes("shared/old.lex"), "y");
+}
+
+TEST_F(ToolAppsTest, TheConverterDialogConvertsAndShowsTheReport) {
+    work_.Write("base.ESA", "cami\xA2n\r\nNoun 1 truck\\\r\ncasa\r\nNoun\r\nNoun 1 house\r\n");
+    main_ = kConverter;
+    const auto dialog = ConverterApplication::CreateDialog(OemCodePage::Cp850);
+    Type(kDictionaryField, Path("base.ESA"));
+    Type(kLifField, Path("ESbase.LIF"));
+    // Ticked, the report is named after the source: "base.txt".
+    driver_.Click(In(main_, ResType::kCheckBox, kGenerateReportBox));
+    driver_.Click(In(main_, ResType::kCheckBox, kShowReportBox));
+    Run();
+
+    const std::string lif = ReadBytes("ESbase.LIF");
+    EXPECT_EQ(lif.substr(0, lif.find("PMCONV")), "cami\xF3n\ttruck\t1\t\t\tcami\xF3n\t1\t");
+    EXPECT_NE(lif.find("casa\thouse\t1\t\t\tcasa\t1\tPMCONV\t"), std::string::npos) << lif;
+    EXPECT_EQ(viewer_.Arguments(), (std::vector<std::string>{viewer_.Program(), Path("base.txt")}));
+    EXPECT_NE(ReadBytes("base.txt").find("(casa)"), std::string::npos) << ReadBytes("base.txt");
+    EXPECT_TRUE(driver_.Boxes().empty());
+}
+
+TEST_F(ToolAppsTest, TheConverterRefusesASourceOfAnotherExtensionInTwoBoxes) {
+    work_.Write("x.TXT", "casa\r\nNoun 1 house\r\n");
+    main_ = kConverter;
+    const auto dialog = ConverterApplication::CreateDialog(OemCodePage::Cp850);
+    Type(kDictionaryField, Path("x.TXT"));
+    Type(kLifField, Path("x.LIF"));
+    Run();
+    ASSERT_EQ(driver_.Boxes().size(), 2u);
+    EXPECT_EQ(driver_.Boxes()[0].text,
+              svl::String("Sufijo incorrecto para " + Path("x.TXT") + "."));
+    EXPECT_EQ(driver_.Boxes()[1].text, svl::String("Error al abrir diccionario de Parlomate."));
+    EXPECT_FALSE(std::filesystem::exists(Path("x.LIF")));
+}
+
+// The setting "OemCodePage" of the server in the program's directory: byte
+// 155 is "ø" in code page 850 and "¢" in 437.
+TEST_F(ToolAppsTest, TheSettingChoosesTheConvertersCodePage) {
+    work_.Write("base.ESA", "x\r\nNoun 1 \x9B\r\n");
+    const CDynString directory(work_.Path().c_str());
+    EXPECT_EQ(ReadOemCodePageSetting(directory), OemCodePage::Cp850);
+    platform::RegistryStore store;
+    ASSERT_EQ(store.Load(), platform::RegistryStatus::kOk);
+    store.Write(platform::RegistryRoot::kClassesRoot,
+                "MTAPI\\Servers\\" + work_.Path() + "/tessaline\\OemCodePage", "", "437");
+    ASSERT_EQ(store.Save(), platform::RegistryStatus::kOk);
+
+    main_ = kConverter;
+    const auto dialog = ConverterApplication::CreateDialog(ReadOemCodePageSetting(directory));
+    Type(kDictionaryField, Path("base.ESA"));
+    Type(kLifField, Path("base.LIF"));
+    Run();
+    EXPECT_EQ(ReadBytes("base.LIF").substr(0, 5), "x\t\xA2\t1");
 }
 
 } // namespace
