@@ -1,6 +1,7 @@
 // A stand-in web core for the web-page translator's tests: the core's
 // exports, every call logged (StubCoreLog), PVTranslatePage answering 101
-// with a fixed result page.
+// with a fixed result page. A page whose address ends in "frames.htm" gets
+// a frame table of three web frames and one local file.
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -38,7 +39,20 @@ std::int32_t PVAbout() {
 std::int32_t PVTranslatePage(const char* address, const char* title, const char*,
                              const char* saved_path, TranslatePageOptions* options) {
     Log() += std::string("PVTranslatePage ") + address + " " + title + " " + saved_path + " " +
-             std::to_string(options->browserKind) + "\n";
+             std::to_string(options->browserKind) + " " + options->targetPath + " " +
+             std::to_string(options->nonInteractive) + "\n";
+    const std::string page = address;
+    const std::string frames = "frames.htm";
+    if (page.size() >= frames.size() &&
+        page.compare(page.size() - frames.size(), frames.size(), frames) == 0) {
+        for (int frame = 0; frame < 4; ++frame) {
+            const std::string name = "f" + std::to_string(frame + 1) + ".htm";
+            Copy((frame < 3 ? "http://example.org/" + name : "file:///etc/" + name).c_str(),
+                 options->frameAddresses[frame], TranslatePageOptions::kTextSize);
+            Copy(("file:///cache/" + name).c_str(), options->frameLocalAddresses[frame],
+                 TranslatePageOptions::kTextSize);
+        }
+    }
     return 101;
 }
 std::int32_t PVGetPageURL(char* buffer, std::int32_t length) {

@@ -231,6 +231,41 @@ TEST_F(TranslatorWindowTest, SavedPageIsTranslatedAndShown) {
     EXPECT_NE(log.find("PVTranslatePage http://example.org/ Home /"), std::string::npos) << log;
 }
 
+TEST_F(TranslatorWindowTest, FramesAreSavedAndTranslatedInOrderBeforeThePageShows) {
+    AddBridge("libPvNNs.so");
+    const Stub core(Program("libPvSpa.so"));
+    Run([&](CTranslatorWindow& window) {
+        const Stub bridge(Program("libPvNNs.so"));
+        bridge.Entry<void (*)(const char*, const char*)>("StubAddWindow")(
+            "http://example.org/frames.htm", "Frames");
+        auto notify = bridge.Entry<void (*)(std::int32_t)>("StubNotify");
+        driver_.Click(Control(ResType::kPushButton, kTranslateButton));
+        for (int save = 0; save < 4; ++save) {
+            ASSERT_EQ(window.GetSaveState(), CTranslatorWindow::kSaveRequested) << save;
+            notify(kBridgeBegin);
+            notify(kBridgeEnd);
+            driver_.AdvanceClock(500);
+        }
+        EXPECT_EQ(window.GetSaveState(), CTranslatorWindow::kIdle);
+        const std::string log = bridge.Log();
+        const std::size_t f1 = log.find("WBSaveFile http://example.org/f1.htm ");
+        const std::size_t f2 = log.find("WBSaveFile http://example.org/f2.htm ");
+        const std::size_t f3 = log.find("WBSaveFile http://example.org/f3.htm ");
+        const std::size_t shown = log.find("WBShowFile /translated/page.htm");
+        EXPECT_TRUE(f1 < f2 && f2 < f3 && f3 < shown && shown != std::string::npos) << log;
+        EXPECT_EQ(log.find("/etc/f4.htm"), std::string::npos) << log;
+        EXPECT_TRUE(TempFiles().empty());
+    });
+    const std::string log = core.Entry<const char* (*)()>("StubCoreLog")();
+    for (const char* frame : {"f1", "f2", "f3"}) {
+        EXPECT_NE(
+            log.find(std::string("PVTranslatePage http://example.org/") + frame + ".htm Frames "),
+            std::string::npos)
+            << log;
+        EXPECT_NE(log.find(std::string(" /cache/") + frame + ".htm 1\n"), std::string::npos) << log;
+    }
+}
+
 TEST_F(TranslatorWindowTest, SeveralWindowsAreOfferedWithTheCurrentOneSelected) {
     AddBridge("libPvNNs.so");
     Run([&](CTranslatorWindow&) {
