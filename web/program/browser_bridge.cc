@@ -32,6 +32,9 @@ void CBrowserBridge::Reset() {
     WBSetDocHandle = nullptr;
     WBListWindows = nullptr;
     WBGetLastError = nullptr;
+    WBGetEventDescriptor = nullptr;
+    WBProcessEvents = nullptr;
+    watch_.reset();
     library_.reset();
     loaded_ = false;
     initialized_ = false;
@@ -58,6 +61,8 @@ int CBrowserBridge::Load() {
     TakeEntry(*library_, "WBSetDocHandle", WBSetDocHandle);
     TakeEntry(*library_, "WBListWindows", WBListWindows);
     TakeEntry(*library_, "WBGetLastError", WBGetLastError);
+    TakeEntry(*library_, "WBGetEventDescriptor", WBGetEventDescriptor);
+    TakeEntry(*library_, "WBProcessEvents", WBProcessEvents);
     const bool complete = WBInitialize && WBUninitialize && WBCreate && WBIsRunning && WBShowFile &&
                           WBSaveFile && WBGetURL && WBSetDocHandle && WBListWindows &&
                           WBGetLastError;
@@ -76,10 +81,15 @@ int CBrowserBridge::Load() {
     else if (last_error == kBridgeCannotLoad)
         error_ = kBrowserMissingString;
     loaded_ = error_ == 0;
+    const int descriptor =
+        loaded_ && WBGetEventDescriptor && WBProcessEvents ? WBGetEventDescriptor() : -1;
+    if (descriptor >= 0)
+        watch_ = std::make_unique<mfc::CDescriptorWatch>(descriptor, WBProcessEvents);
     return error_;
 }
 
 void CBrowserBridge::Unload() {
+    watch_.reset();
     if (initialized_ && WBUninitialize != nullptr)
         WBUninitialize();
     Reset();

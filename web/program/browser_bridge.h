@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/shared_library.h"
+#include "platform/ui/mfc/descriptor_watch.h"
 #include "web/bridge/browser_bridge.h"
 
 // One browser kind's bridge library as the program binds it: loaded from its
@@ -17,7 +18,8 @@ public:
     CBrowserBridge& operator=(const CBrowserBridge&) = delete;
     ~CBrowserBridge() { Unload(); }
 
-    // Loads and initialises the library. Answers the error string (0 when
+    // Loads and initialises the library; a bridge that the program serves
+    // is then watched from the program's event loop. Answers the error string (0 when
     // it is loaded): 160 for a kind outside 0 to 4, 138 when the library
     // cannot be loaded, 173 when an entry is missing, 162 when it cannot
     // initialise, 176 and 177 for what the bridge reports missing.
@@ -48,6 +50,9 @@ public:
     WBSetDocHandleFn WBSetDocHandle = nullptr;
     WBListWindowsFn WBListWindows = nullptr;
     WBGetLastErrorFn WBGetLastError = nullptr;
+    // Present only in a bridge that the program's event loop serves.
+    WBGetEventDescriptorFn WBGetEventDescriptor = nullptr;
+    WBProcessEventsFn WBProcessEvents = nullptr;
 
 private:
     void Reset();
@@ -55,6 +60,7 @@ private:
     int kind_;
     std::string path_;
     std::unique_ptr<platform::SharedLibrary> library_;
+    std::unique_ptr<mfc::CDescriptorWatch> watch_;
     bool loaded_ = false;
     bool initialized_ = false;
     int error_ = 0;
