@@ -1,5 +1,6 @@
 // A stand-in browser bridge for the web-page translator's tests: the ten
-// exports over a browser the test describes, every call logged, and
+// exports and the two of a bridge the program's loop serves, over a browser
+// the test describes, every call logged, and
 // controls for the test (Stub*), which reaches them by loading the same
 // library file again.
 #include <algorithm>
@@ -7,6 +8,10 @@
 #include <cstring>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
+
+#include <deque>
 
 #include "web/bridge/browser_bridge.h"
 
@@ -22,6 +27,9 @@ struct Stub {
     bool running = true;
     std::string log;
     WBNotifyTarget target{nullptr, nullptr};
+    // Notifications that WBProcessEvents delivers, announced on `pipe`.
+    std::deque<std::int32_t> queued;
+    int pipe[2] = {-1, -1};
 };
 
 Stub& State() {
@@ -93,6 +101,24 @@ int WBGetLastError(std::int32_t* error) {
     return 0;
 }
 
+int WBGetEventDescriptor() {
+    if (State().pipe[0] < 0 && ::pipe(State().pipe) != 0)
+        return -1;
+    return State().pipe[0];
+}
+int WBProcessEvents() {
+    char byte = 0;
+    while (!State().queued.empty() && ::read(State().pipe[0], &byte, 1) == 1) {
+        const std::int32_t notification = State().queued.front();
+        State().queued.pop_front();
+        Log("deliver " + std::to_string(notification));
+        const WBNotifyTarget target = State().target;
+        if (target.function != nullptr)
+            target.function(target.context, notification, 0);
+    }
+    return 0;
+}
+
 // The test's controls.
 void StubAddWindow(const char* address, const char* title) {
     State().windows.push_back({address, title});
@@ -102,6 +128,13 @@ void StubSetRunning(int running) {
 }
 const char* StubLog() {
     return State().log.c_str();
+}
+// Queues a notification for WBProcessEvents and makes the descriptor
+// readable.
+void StubQueueNotification(std::int32_t notification) {
+    State().queued.push_back(notification);
+    const char byte = 1;
+    static_cast<void>(::write(State().pipe[1], &byte, 1));
 }
 void StubNotify(std::int32_t notification) {
     const WBNotifyTarget target = State().target;

@@ -1,6 +1,8 @@
 // The web-page translator's window, driven offscreen with stand-in bridge
 // and core libraries (web/tests/stub_bridge.cc, stub_core.cc) copied under
 // the names the program loads.
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -229,6 +231,24 @@ TEST_F(TranslatorWindowTest, SavedPageIsTranslatedAndShown) {
     });
     const std::string log = core.Entry<const char* (*)()>("StubCoreLog")();
     EXPECT_NE(log.find("PVTranslatePage http://example.org/ Home /"), std::string::npos) << log;
+}
+
+TEST_F(TranslatorWindowTest, NotificationsOfABridgeTheLoopServesArriveFromTheLoop) {
+    AddBridge("libPvNNs.so");
+    Run([&](CTranslatorWindow& window) {
+        const Stub bridge(Program("libPvNNs.so"));
+        bridge.Entry<void (*)(const char*, const char*)>("StubAddWindow")("http://example.org/",
+                                                                          "Home");
+        driver_.Click(Control(ResType::kPushButton, kTranslateButton));
+        auto queue = bridge.Entry<void (*)(std::int32_t)>("StubQueueNotification");
+        queue(kBridgeBegin);
+        queue(kBridgeEnd);
+        EXPECT_EQ(window.GetSaveState(), CTranslatorWindow::kSaveRequested);
+        for (int round = 0; round < 200 && window.GetSaveState() != CTranslatorWindow::kSaved;
+             ++round)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        EXPECT_EQ(window.GetSaveState(), CTranslatorWindow::kSaved) << bridge.Log();
+    });
 }
 
 TEST_F(TranslatorWindowTest, FramesAreSavedAndTranslatedInOrderBeforeThePageShows) {

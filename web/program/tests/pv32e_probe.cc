@@ -1,0 +1,99 @@
+// pv32e_probe PROGRAM-DIRECTORY BROWSER-LOG
+//
+// A test program (built for the tests, never installed) that runs the
+// web-page translator's window with the libraries of PROGRAM-DIRECTORY and
+// uses it as a user would: "&Traducir" once the window shows, the core's
+// dialog "Traducir página" answered English to Spanish, every message box
+// printed as "box <text>" and closed. It closes the window once the
+// browser's log (BROWSER-LOG) shows "WWW_ShowFile"; exit status 0 then, 1
+// when that did not come within two minutes.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/ui/mfc/win_app.h"
+#include "web/program/translator_window.h"
+
+namespace {
+
+bool SelectEnding(QListWidget& list, const QString& name) {
+    for (int row = 0; row < list.count(); ++row) {
+        if (list.item(row)->text().endsWith(name, Qt::CaseInsensitive)) {
+            list.setCurrentRow(row);
+            return true;
+        }
+    }
+    return false;
+}
+
+QPushButton* ButtonOf(QWidget& window, const QString& text) {
+    for (QPushButton* button : window.findChildren<QPushButton*>()) {
+        if (button->text() == text)
+            return button;
+    }
+    return nullptr;
+}
+
+std::string FileText(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: pv32e_probe PROGRAM-DIRECTORY BROWSER-LOG\n");
+        return 2;
+    }
+    QApplication application(argc, argv);
+    mfc::CWinApp program("Pagevox");
+    const std::string directory = std::string(argv[1]) + "/";
+    CTranslatorWindow window(ProgramPaths{directory, directory + "plugins/"});
+    const std::string log = argv[2];
+    bool pressed = false;
+    bool shown = false;
+    QElapsedTimer clock;
+    clock.start();
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (!top->isVisible())
+                continue;
+            if (auto* box = qobject_cast<QMessageBox*>(top)) {
+                std::printf("box %s\n", box->text().toUtf8().constData());
+                box->close();
+                continue;
+            }
+            if (top->windowTitle() == QString::fromUtf16(u"Traducir página")) {
+                const auto lists = top->findChildren<QListWidget*>();
+                if (lists.size() == 2 && SelectEnding(*lists[0], QString::fromUtf16(u"Inglés")) &&
+                    SelectEnding(*lists[1], QString::fromUtf16(u"Español"))) {
+                    if (QPushButton* translate = ButtonOf(*top, QStringLiteral("&Traducir")))
+                        translate->click();
+                }
+                continue;
+            }
+            if (!pressed && top->windowTitle().startsWith(QStringLiteral("Pagevox para"))) {
+                if (QPushButton* translate = ButtonOf(*top, QStringLiteral("&Traducir"))) {
+                    pressed = true;
+                    translate->click();
+                }
+            }
+        }
+        shown = FileText(log).find("WWW_ShowFile") != std::string::npos;
+        if (shown || clock.elapsed() > 120000)
+            window.EndDialog(0);
+    });
+    user.start(50);
+    window.DoModal();
+    std::fflush(stdout);
+    return shown ? 0 : 1;
+}
