@@ -163,11 +163,15 @@ struct BusConnection::State {
     // queue, where the bus's descriptor no longer shows them.
     int events = -1;
     int wake = -1;
+    // The bus's descriptor while `events` watches it; gone once the bus
+    // went away.
+    int busFd = -1;
+    bool busGone = false;
 
     // Watches the bus's descriptor for what the connection waits for now,
     // and raises `wake` when messages are queued already.
     void Rearm() {
-        if (events < 0) {
+        if (events < 0 || busGone) {
             return;
         }
         sdbus::IConnection::PollData data{};
@@ -179,8 +183,12 @@ struct BusConnection::State {
         epoll_event watch{};
         watch.events = static_cast<std::uint32_t>(data.events);
         watch.data.fd = data.fd;
-        if (::epoll_ctl(events, EPOLL_CTL_MOD, data.fd, &watch) != 0) {
-            ::epoll_ctl(events, EPOLL_CTL_ADD, data.fd, &watch);
+        if (busFd < 0) {
+            if (::epoll_ctl(events, EPOLL_CTL_ADD, data.fd, &watch) == 0) {
+                busFd = data.fd;
+            }
+        } else {
+            ::epoll_ctl(events, EPOLL_CTL_MOD, busFd, &watch);
         }
         if (data.getPollTimeout() == 0) {
             const std::uint64_t one = 1;
@@ -415,6 +423,11 @@ bool BusConnection::ProcessEvents() {
         while (state_->connection->processPendingRequest()) {
         }
     } catch (const sdbus::Error&) {
+        // A bus that went away would keep the descriptor readable for ever.
+        if (state_->events >= 0 && state_->busFd >= 0) {
+            ::epoll_ctl(state_->events, EPOLL_CTL_DEL, state_->busFd, nullptr);
+        }
+        state_->busGone = true;
         return false;
     }
     state_->Rearm();
