@@ -9,7 +9,6 @@
 // when that did not come within two minutes.
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -20,18 +19,9 @@
 
 #include "platform/ui/mfc/win_app.h"
 #include "web/program/translator_window.h"
+#include "web/tests/translate_page_answer.h"
 
 namespace {
-
-bool SelectEnding(QListWidget& list, const QString& name) {
-    for (int row = 0; row < list.count(); ++row) {
-        if (list.item(row)->text().endsWith(name, Qt::CaseInsensitive)) {
-            list.setCurrentRow(row);
-            return true;
-        }
-    }
-    return false;
-}
 
 QPushButton* ButtonOf(QWidget& window, const QString& text) {
     for (QPushButton* button : window.findChildren<QPushButton*>()) {
@@ -72,15 +62,8 @@ int main(int argc, char** argv) {
                 box->close();
                 continue;
             }
-            if (top->windowTitle() == QString::fromUtf16(u"Traducir página")) {
-                const auto lists = top->findChildren<QListWidget*>();
-                if (lists.size() == 2 && SelectEnding(*lists[0], QString::fromUtf16(u"Inglés")) &&
-                    SelectEnding(*lists[1], QString::fromUtf16(u"Español"))) {
-                    if (QPushButton* translate = ButtonOf(*top, QStringLiteral("&Traducir")))
-                        translate->click();
-                }
+            if (AnswerTranslatePageDialog(*top))
                 continue;
-            }
             if (!pressed && top->windowTitle().startsWith(QStringLiteral("Pagevox para"))) {
                 if (QPushButton* translate = ButtonOf(*top, QStringLiteral("&Traducir"))) {
                     pressed = true;

@@ -20,6 +20,7 @@
 
 #include "platform/child_process.h"
 #include "platform/registry_store.h"
+#include "web/tests/server_home.h"
 
 namespace {
 
@@ -45,32 +46,19 @@ std::vector<std::string> Lines(const fs::path& path) {
 class Pv32eBusTest : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_NE(std::getenv("XDG_DATA_HOME"), nullptr);
-        ASSERT_NE(std::getenv("XDG_CONFIG_HOME"), nullptr);
-        fs::remove_all(std::getenv("XDG_CONFIG_HOME"));
-        fs::create_directories(std::getenv("XDG_DATA_HOME"));
-        fs::create_directories(std::getenv("XDG_CONFIG_HOME"));
         fs::remove_all(scratch_);
-        fs::create_directories(documents_);
         fs::create_directories(program_);
         fs::create_directories(temporary_);
-        platform::ChildRun run;
-        ASSERT_TRUE(
-            platform::RunMeasured(TEST_SERVER, {"/install"}, scratch_ / "install.out", run));
-        ASSERT_EQ(run.exitStatus, 0);
+        PrepareServerHome(TEST_SERVER, documents_, scratch_);
+        ASSERT_FALSE(HasFatalFailure());
         platform::RegistryStore store;
         ASSERT_TRUE(store.LockForUpdate());
         ASSERT_EQ(store.Load(), RegistryStatus::kOk);
-        const std::string key = "MTAPI\\Servers\\" + fs::path(TEST_SERVER).parent_path().string() +
-                                "/tessaline\\DocumentRoots";
-        store.Write(RegistryRoot::kClassesRoot, key, "", fs::canonical(documents_).string());
         store.Write(RegistryRoot::kCurrentUser, "Software\\Varnemont\\Pagevox\\1.5", "WebBrowser",
                     "NETSCAPE");
         ASSERT_EQ(store.Save(), RegistryStatus::kOk);
         fs::create_symlink(TEST_CORE, program_ / "libPvSpa.so");
         fs::create_symlink(TEST_BRIDGE, program_ / "libPvNNs.so");
-        ::setenv("XDG_CACHE_HOME", (fs::canonical(documents_) / "cache").c_str(), 1);
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
         ::setenv("TMPDIR", temporary_.c_str(), 1);
     }
     void TearDown() override {
