@@ -286,6 +286,43 @@ TEST_F(TranslatorWindowTest, FramesAreSavedAndTranslatedInOrderBeforeThePageShow
     }
 }
 
+TEST_F(TranslatorWindowTest, ABrowserThatDoesNotRunOrRunsTwiceIsNamedByItsKind) {
+    struct Case {
+        const char* library;
+        bool running;
+        const char* box;
+    };
+    const Case cases[] = {
+        {"libPvNNs.so", false,
+         "No hay ninguna versi\xF3n de Netscape Navigator funcionando.  Ejecute Navigator e "
+         "intente de nuevo."},
+        {"libPvIEs.so", false,
+         "No hay ninguna versi\xF3n de Chromium funcionando.  Ejecute Chromium e intente de "
+         "nuevo."},
+        // Chromium's bridge saves the last window's page after the message.
+        {"libPvIEs.so", true,
+         "Instancias multiplas de Internet Explorer est\xE1n ejecut\xE1ndose. Se traducir\xE1 "
+         "la p\xE1gina Web que se muestra en la \xFAltima instancia de Explorer."},
+    };
+    for (const Case& row : cases) {
+        fs::remove(Program("libPvNNs.so"));
+        fs::remove(Program("libPvIEs.so"));
+        AddBridge(row.library);
+        Run([&](CTranslatorWindow&) {
+            const Stub bridge(Program(row.library));
+            bridge.Entry<void (*)(int)>("StubSetRunning")(row.running ? 1 : 0);
+            auto add = bridge.Entry<void (*)(const char*, const char*)>("StubAddWindow");
+            add("http://one.example/", "One");
+            add("http://two.example/", "Two");
+            driver_.Click(Control(ResType::kPushButton, kTranslateButton));
+            ASSERT_FALSE(driver_.Boxes().empty()) << row.library;
+            EXPECT_EQ(driver_.Boxes().back().text.Bytes(), row.box) << row.library;
+            EXPECT_EQ(bridge.Log().find("WBSaveFile") != std::string::npos, row.running)
+                << bridge.Log();
+        });
+    }
+}
+
 TEST_F(TranslatorWindowTest, SeveralWindowsAreOfferedWithTheCurrentOneSelected) {
     AddBridge("libPvNNs.so");
     Run([&](CTranslatorWindow&) {
