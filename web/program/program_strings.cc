@@ -4,7 +4,6 @@
 
 const char* ProgramString(int id) {
     static const std::map<int, const char*> strings = {
-        {kNoOleString, "No se pueden inicializar los servicios del sistema."},
         {kAboutItemString, "&Acerca de Pagevox"},
         {kMissingLibraryString, "No se ha encontrado este DLL:  "},
         {kNoTemporaryFileString, "El enlace de Pagevox no pudo crear un archivo temporal."},

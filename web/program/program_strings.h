@@ -2,7 +2,6 @@
 
 // The web-page translator's string table: its texts by number.
 enum ProgramStringId : int {
-    kNoOleString = 100,
     kAboutItemString = 101,
     kMissingLibraryString = 138,
     kNoTemporaryFileString = 139,

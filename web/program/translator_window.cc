@@ -190,7 +190,7 @@ void CTranslatorWindow::LoadCore() {
 
 void CTranslatorWindow::UpdateTranslateButton() {
     if (CWnd* button = GetDlgItem(kTranslateButton))
-        button->EnableWindow(current_ != nullptr);
+        button->EnableWindow(current_ != nullptr && core_.Complete());
 }
 
 void CTranslatorWindow::ShowString(int id, const std::string& suffix) {
@@ -264,8 +264,7 @@ void CTranslatorWindow::OnOptions() {
 }
 
 void CTranslatorWindow::OnLex() {
-    const std::string program = paths_.DictionaryEditorPath();
-    const int error = platform::SpawnProgram(program, {});
+    const int error = platform::SpawnProgram(paths_.DictionaryEditorPath(), {});
     if (error == 0)
         return;
     const std::string name = ProgramString(kDictionaryEditorString);

@@ -85,6 +85,7 @@ private:
     bool MakeTemporaryFile();
     void DeleteTemporaryFile();
     void ShowString(int id, const std::string& suffix = std::string());
+    // "&Traducir" works only with a current bridge and the whole core.
     void UpdateTranslateButton();
 
     ProgramPaths paths_;

@@ -323,6 +323,16 @@ TEST_F(TranslatorWindowTest, ABrowserThatDoesNotRunOrRunsTwiceIsNamedByItsKind) 
     }
 }
 
+TEST_F(TranslatorWindowTest, WithoutTheCoreTheWindowSaysSoAndCannotTranslate) {
+    AddBridge("libPvIEs.so");
+    fs::remove(Program("libPvSpa.so"));
+    Run([&](CTranslatorWindow&) {
+        EXPECT_FALSE(driver_.IsEnabled(Control(ResType::kPushButton, kTranslateButton)));
+    });
+    ASSERT_EQ(driver_.Boxes().size(), 1u);
+    EXPECT_EQ(driver_.Boxes()[0].text.Bytes(), "No se ha encontrado este DLL:  libPvSpa.so");
+}
+
 TEST_F(TranslatorWindowTest, SeveralWindowsAreOfferedWithTheCurrentOneSelected) {
     AddBridge("libPvNNs.so");
     Run([&](CTranslatorWindow&) {
