@@ -101,12 +101,9 @@ bool CTranslatorWindow::OnInitDialog() {
     available_ = 0;
     for (const auto& bridge : bridges_)
         available_ += bridge->IsAvailable() ? 1 : 0;
-    if (ProgramString(kAboutItemString)[0] != '\0') {
-        system_menu_.AppendMenu(mfc::MF_STRING, kAboutCommand, ProgramString(kAboutItemString));
-        system_menu_.AppendMenu(mfc::MF_STRING, kHomePageCommand,
-                                ProgramString(kHomePageItemString));
-        system_menu_.AppendMenu(mfc::MF_STRING, kOnTopCommand, ProgramString(kOnTopItemString));
-    }
+    system_menu_.AppendMenu(mfc::MF_STRING, kAboutCommand, ProgramString(kAboutItemString));
+    system_menu_.AppendMenu(mfc::MF_STRING, kHomePageCommand, ProgramString(kHomePageItemString));
+    system_menu_.AppendMenu(mfc::MF_STRING, kOnTopCommand, ProgramString(kOnTopItemString));
     std::string on_top;
     const bool top_most =
         ReadProductSetting(platform::RegistryRoot::kCurrentUser, kOnTopSetting, on_top) &&
