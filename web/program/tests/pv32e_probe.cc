@@ -89,7 +89,9 @@ int main(int argc, char** argv) {
                     continue;
                 if (QPushButton* translate = ButtonOf(*top, QStringLiteral("&Traducir"))) {
                     pressed = true;
-                    translate->click();
+                    // Outside this call-back, which does not run again while
+                    // a box that the click shows waits.
+                    QMetaObject::invokeMethod(translate, &QPushButton::click, Qt::QueuedConnection);
                 }
             }
         }
