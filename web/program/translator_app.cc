@@ -1,12 +1,27 @@
 #include "web/program/translator_app.h"
 
+#include "platform/ui/mfc/help_table.h"
 #include "platform/ui/mfc/message_box.h"
 #include "web/program/program_strings.h"
 #include "web/program/translator_window.h"
 
+namespace {
+
+// The help file's contexts: the program's page and its options'.
+constexpr std::uint32_t kProgramHelp = 2;
+constexpr std::uint32_t kOptionsHelp = 4;
+
+} // namespace
+
 CTranslatorApp::CTranslatorApp(ProgramPaths paths)
     : CWinApp(kProgramName), paths_(std::move(paths)) {
-    SetHelpFilePath(paths_.program_directory + ProgramString(kHelpFileString));
+    const std::string help_file = paths_.program_directory + ProgramString(kHelpFileString);
+    SetHelpFilePath(help_file);
+    // The documentation is installed beside the program's directory, in
+    // share/doc/pagevox.
+    const std::string documentation = paths_.program_directory + "../share/doc/pagevox/";
+    mfc::SetHelpPage(help_file, kProgramHelp, documentation + "pagevox.html");
+    mfc::SetHelpPage(help_file, kOptionsHelp, documentation + "options.html");
 }
 
 int CTranslatorApp::InitInstance() {
