@@ -13,8 +13,6 @@ namespace {
 
 using mfc::ControlKind;
 
-constexpr std::uint32_t kOptionsHelp = 4;
-
 const mfc::DialogTemplate& CacheOptionsTemplate() {
     static const mfc::DialogTemplate dialog{
         kCacheOptionsDialog,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 // The web-page translator's string table: its texts by number.
 enum ProgramStringId : int {
     kAboutItemString = 101,
@@ -35,6 +37,12 @@ enum ProgramStringId : int {
 // The text of string `id` (Windows-1252); empty for a number the table
 // does not hold.
 const char* ProgramString(int id);
+
+// The help file's contexts: the program's page and its options'.
+enum ProgramHelpContext : std::uint32_t {
+    kProgramHelp = 2,
+    kOptionsHelp = 4,
+};
 
 // The program's name, the caption of its boxes.
 inline constexpr char kProgramName[] = "Pagevox";

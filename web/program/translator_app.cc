@@ -5,14 +5,6 @@
 #include "web/program/program_strings.h"
 #include "web/program/translator_window.h"
 
-namespace {
-
-// The help file's contexts: the program's page and its options'.
-constexpr std::uint32_t kProgramHelp = 2;
-constexpr std::uint32_t kOptionsHelp = 4;
-
-} // namespace
-
 CTranslatorApp::CTranslatorApp(ProgramPaths paths)
     : CWinApp(kProgramName), paths_(std::move(paths)) {
     const std::string help_file = paths_.program_directory + ProgramString(kHelpFileString);

@@ -15,7 +15,6 @@ namespace {
 
 using mfc::ControlKind;
 
-constexpr std::uint32_t kProgramHelp = 2;
 constexpr std::uint32_t kEnglish = 9;
 constexpr std::int32_t kTextBuffer = 256;
 constexpr const char* kWebBrowserSetting = "WebBrowser";
