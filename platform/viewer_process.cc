@@ -1,6 +1,8 @@
 #include "platform/viewer_process.h"
 
 #include <spawn.h>
+
+#include <cerrno>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -67,6 +69,24 @@ void ReapEnded() {
     }
 }
 
+// Starts texts[0] with the argument list `texts` (system names); 0 or the
+// error number.
+int Spawn(std::vector<std::string>& texts) {
+    std::vector<char*> argv;
+    for (std::string& text : texts) {
+        argv.push_back(text.data());
+    }
+    argv.push_back(nullptr);
+    const std::lock_guard<std::mutex> guard(RunningLock());
+    ReapEnded();
+    pid_t child = 0;
+    const int error = ::posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ);
+    if (error == 0) {
+        Running().push_back(child);
+    }
+    return error;
+}
+
 } // namespace
 
 const char* ViewerStatusText(ViewerStatus status) {
@@ -98,22 +118,24 @@ std::string ViewerProgram() {
     return FindInPath(program);
 }
 
+int SpawnProgram(const std::string& program, const std::vector<std::string>& arguments) {
+    if (program.empty() || program[0] != '/') {
+        return ENOENT;
+    }
+    std::vector<std::string> texts = {SystemName(program)};
+    for (const std::string& argument : arguments) {
+        texts.push_back(SystemName(argument));
+    }
+    return Spawn(texts);
+}
+
 ViewerStatus SpawnViewer(const std::string& path) {
     const std::string program = ViewerProgram();
     if (program.empty()) {
         return ViewerStatus::kNoViewer;
     }
-    std::string file = SystemName(path);
-    std::string name = program;
-    std::vector<char*> argv = {name.data(), file.data(), nullptr};
-    const std::lock_guard<std::mutex> guard(RunningLock());
-    ReapEnded();
-    pid_t child = 0;
-    if (::posix_spawn(&child, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
-        return ViewerStatus::kSpawnFailed;
-    }
-    Running().push_back(child);
-    return ViewerStatus::kStarted;
+    std::vector<std::string> texts = {program, SystemName(path)};
+    return Spawn(texts) == 0 ? ViewerStatus::kStarted : ViewerStatus::kSpawnFailed;
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // Showing a file to the user in a program of the desktop (a report in a
 // text viewer, a help page in the browser).
@@ -29,6 +30,12 @@ const char* ViewerStatusText(ViewerStatus status);
 // shell ever reads it. The viewer's own ending is collected later, so no
 // finished viewer lingers.
 ViewerStatus SpawnViewer(const std::string& path);
+
+// Starts the program at the absolute path `program` with the argument list
+// [program, arguments...] (engine text; no shell reads them) and returns at
+// once: 0 when it runs, else the system's error number (ENOENT for a
+// missing program). Its ending is collected as a viewer's is.
+int SpawnProgram(const std::string& program, const std::vector<std::string>& arguments);
 
 // The absolute path of the viewer the setting names; empty when it names
 // no executable file.

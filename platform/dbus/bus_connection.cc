@@ -2,6 +2,8 @@
 
 #include <poll.h>
 #include <signal.h>
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
 #include <sys/signalfd.h>
 #include <unistd.h>
 
@@ -156,6 +158,43 @@ struct BusConnection::State {
     std::thread servingThread;
     // Asks ServeUntilSignal to end; set from any thread.
     std::atomic<bool> stopRequested{false};
+    // EventDescriptor's epoll descriptor, watching the bus's descriptor and
+    // `wake`, an eventfd raised when messages wait in the connection's
+    // queue, where the bus's descriptor no longer shows them.
+    int events = -1;
+    int wake = -1;
+    // The bus's descriptor while `events` watches it; gone once the bus
+    // went away.
+    int busFd = -1;
+    bool busGone = false;
+
+    // Watches the bus's descriptor for what the connection waits for now,
+    // and raises `wake` when messages are queued already.
+    void Rearm() {
+        if (events < 0 || busGone) {
+            return;
+        }
+        sdbus::IConnection::PollData data{};
+        try {
+            data = connection->getEventLoopPollData();
+        } catch (const sdbus::Error&) {
+            return;
+        }
+        epoll_event watch{};
+        watch.events = static_cast<std::uint32_t>(data.events);
+        watch.data.fd = data.fd;
+        if (busFd < 0) {
+            if (::epoll_ctl(events, EPOLL_CTL_ADD, data.fd, &watch) == 0) {
+                busFd = data.fd;
+            }
+        } else {
+            ::epoll_ctl(events, EPOLL_CTL_MOD, busFd, &watch);
+        }
+        if (data.getPollTimeout() == 0) {
+            const std::uint64_t one = 1;
+            static_cast<void>(::write(wake, &one, sizeof one));
+        }
+    }
 };
 
 BusConnection::BusConnection(std::unique_ptr<State> state) : state_(std::move(state)) {}
@@ -164,6 +203,10 @@ BusConnection::~BusConnection() {
     StopServing();
     state_->objects.clear();
     state_->retired.clear();
+    if (state_->events >= 0) {
+        ::close(state_->events);
+        ::close(state_->wake);
+    }
 }
 
 std::unique_ptr<BusConnection> BusConnection::OpenSessionBus(std::string& error) {
@@ -347,6 +390,50 @@ void BusConnection::StopServing() {
     }
 }
 
+int BusConnection::EventDescriptor() {
+    if (state_->events >= 0) {
+        return state_->events;
+    }
+    const int events = ::epoll_create1(EPOLL_CLOEXEC);
+    const int wake = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    epoll_event watch{};
+    watch.events = EPOLLIN;
+    watch.data.fd = wake;
+    if (events < 0 || wake < 0 || ::epoll_ctl(events, EPOLL_CTL_ADD, wake, &watch) != 0) {
+        if (events >= 0) {
+            ::close(events);
+        }
+        if (wake >= 0) {
+            ::close(wake);
+        }
+        return -1;
+    }
+    state_->events = events;
+    state_->wake = wake;
+    state_->Rearm();
+    return events;
+}
+
+bool BusConnection::ProcessEvents() {
+    if (state_->wake >= 0) {
+        std::uint64_t count = 0;
+        static_cast<void>(::read(state_->wake, &count, sizeof count));
+    }
+    try {
+        while (state_->connection->processPendingRequest()) {
+        }
+    } catch (const sdbus::Error&) {
+        // A bus that went away would keep the descriptor readable for ever.
+        if (state_->events >= 0 && state_->busFd >= 0) {
+            ::epoll_ctl(state_->events, EPOLL_CTL_DEL, state_->busFd, nullptr);
+        }
+        state_->busGone = true;
+        return false;
+    }
+    state_->Rearm();
+    return true;
+}
+
 BusReply BusConnection::Call(const std::string& destination, const std::string& path,
                              const std::string& interfaceName, const std::string& method,
                              const std::vector<BusValue>& arguments,
@@ -362,8 +449,11 @@ BusReply BusConnection::Call(const std::string& destination, const std::string& 
         }
         WriteValues(call, arguments, inSignature);
         auto reply = proxy->callMethod(call, std::chrono::microseconds(timeout).count());
+        // Calls that came in while this one waited are queued now.
+        state_->Rearm();
         return BusReply{ReadValues(reply, outSignature), {}, {}};
     } catch (const sdbus::Error& failure) {
+        state_->Rearm();
         return BusReply::Error(failure.getName(), failure.getMessage());
     }
 }

@@ -109,6 +109,16 @@ public:
     void ServeInBackground();
     void StopServing();
 
+    // Serving from the program's own event loop, instead of Serve: a
+    // descriptor that becomes readable when calls or answers have arrived
+    // (also those the connection took in while it waited in Call), and
+    // ProcessEvents to serve them on the calling thread. -1 when the system
+    // gives no descriptor. Not with ServeInBackground.
+    int EventDescriptor();
+    // Serves every call and signal that has arrived; false when the bus went
+    // away.
+    bool ProcessEvents();
+
     // Calls a method and waits for its answer, reading the results by
     // `outSignature`; a failure of the call or of the bus is an error reply,
     // as is no answer within `timeout` (zero: the bus's default).

@@ -65,6 +65,17 @@ int WBSetDocHandle(const WBNotifyTarget* target);
 // Writes the last error code (BridgeError) to `error`; 0.
 int WBGetLastError(std::int32_t* error);
 
+// Two exports of a bridge whose browser talks to it while the program
+// waits (the Navigator-role bridge), absent from the others: the program's
+// event loop watches the descriptor for reading and, when it is readable,
+// calls WBProcessEvents, which serves what the browser sent and sends the
+// notifications it brings. So they run on the program's thread, after the
+// export that started the save has returned.
+// The descriptor; -1 when there is none to watch.
+int WBGetEventDescriptor();
+// Serves what has arrived; 0.
+int WBProcessEvents();
+
 } // extern "C"
 
 // The exports' types, for a program that takes them by name.
@@ -78,3 +89,5 @@ using WBShowFileFn = int (*)(const char*, std::uint32_t);
 using WBSaveFileFn = int (*)(const char*, const char*);
 using WBSetDocHandleFn = int (*)(const WBNotifyTarget*);
 using WBGetLastErrorFn = int (*)(std::int32_t*);
+using WBGetEventDescriptorFn = int (*)();
+using WBProcessEventsFn = int (*)();

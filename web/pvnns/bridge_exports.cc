@@ -34,3 +34,16 @@ CNavigatorBridge& Bridge() {
 CBrowserLink& BridgeLink() {
     return Link();
 }
+
+// Beyond the ten exports: the program's event loop serves the bridge's bus
+// connection on its own thread (web/bridge/browser_bridge.h).
+extern "C" {
+
+int WBGetEventDescriptor() {
+    return Bridge().EventDescriptor();
+}
+int WBProcessEvents() {
+    return Bridge().ProcessEvents();
+}
+
+} // extern "C"

@@ -76,30 +76,22 @@ int CNavigatorBridge::Initialize() {
         return 0;
     }
     bus->WatchPeersLeaving([this](const std::string& peer) {
-        const std::lock_guard<std::mutex> lock(mutex_);
         if (dde_object_ != nullptr) {
             dde_object_->Disconnect(peer);
         }
     });
-    {
-        const std::lock_guard<std::mutex> lock(mutex_);
-        dde_object_ = std::move(dde_object);
-    }
+    dde_object_ = std::move(dde_object);
     link_.SetDdeObject(dde_object_.get());
     bus_ = std::move(bus);
-    bus_->ServeInBackground();
     return 0;
 }
 
 int CNavigatorBridge::Uninitialize() {
-    if (bus_ != nullptr) {
-        bus_->StopServing();
-        bus_.reset();
-    }
+    bus_.reset();
     link_.SetDdeObject(nullptr);
-    const std::lock_guard<std::mutex> lock(mutex_);
     dde_object_.reset();
     save_under_way_ = false;
+    pending_.clear();
     return 0;
 }
 
@@ -164,12 +156,9 @@ int CNavigatorBridge::SaveFile(const char* address, const char* target) {
     }
     const std::string target_path = target == nullptr ? std::string() : target;
     const DdeValue target_field = target_path.empty() ? DdeValue{} : DdeValue{target_path};
-    {
-        // Set before asking: the browser may report its progress before its
-        // answer reaches this thread.
-        const std::lock_guard<std::mutex> lock(mutex_);
-        save_under_way_ = true;
-    }
+    // Set before asking: the browser may report its progress before its
+    // answer arrives (the reports wait for ProcessEvents).
+    save_under_way_ = true;
     const std::optional<std::vector<DdeValue>> reply =
         ClientRequest(WwwTopicName(kWwwOpenUrl), "QCS,QCS,DW,DW,QCS,QCS,CS",
                       {std::string(address), target_field, kLastActiveWindow, std::uint32_t{0},
@@ -178,14 +167,35 @@ int CNavigatorBridge::SaveFile(const char* address, const char* target) {
     if (reply && Number(*reply, 0) != 0) {
         return 0;
     }
-    const std::lock_guard<std::mutex> lock(mutex_);
     save_under_way_ = false;
     return 1;
 }
 
 int CNavigatorBridge::SetNotifyTarget(const WBNotifyTarget* target) {
-    const std::lock_guard<std::mutex> lock(mutex_);
     link_.SetNotifyTarget(target);
+    return 0;
+}
+
+int CNavigatorBridge::EventDescriptor() {
+    return bus_ == nullptr ? -1 : bus_->EventDescriptor();
+}
+
+int CNavigatorBridge::ProcessEvents() {
+    if (bus_ != nullptr) {
+        bus_->ProcessEvents();
+    }
+    // A target that runs an event loop brings this back here: the outer
+    // call goes on delivering, in order.
+    if (delivering_) {
+        return 0;
+    }
+    delivering_ = true;
+    while (!pending_.empty()) {
+        const auto [notification, parameter] = pending_.front();
+        pending_.pop_front();
+        link_.Notify(notification, parameter);
+    }
+    delivering_ = false;
     return 0;
 }
 
@@ -232,7 +242,6 @@ bool CNavigatorBridge::Admit(const BusCall& call, BusReply& reply) {
         reply = BusReply::Error(kAccessDenied, "only the browser may call the bridge");
         return false;
     }
-    const std::lock_guard<std::mutex> lock(mutex_);
     if (dde_object_ != nullptr) {
         dde_object_->Connect(call.sender);
     }
@@ -285,12 +294,11 @@ BusReply CNavigatorBridge::ServePoke(const BusCall& call) {
 
 void CNavigatorBridge::NotifySave(BridgeNotification notification, std::intptr_t parameter,
                                   bool ends) {
-    const std::lock_guard<std::mutex> lock(mutex_);
     if (!save_under_way_) {
         return;
     }
     if (ends) {
         save_under_way_ = false;
     }
-    link_.Notify(notification, parameter);
+    pending_.emplace_back(notification, parameter);
 }

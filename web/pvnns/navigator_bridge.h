@@ -2,10 +2,11 @@
 
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/dbus/bus_connection.h"
@@ -21,8 +22,10 @@
 //
 // Only the connection that owns the browser name at the time of a call is
 // served; an end is taken only while a save the bridge asked for is under
-// way. The server's calls are served on a thread of the bridge, from which
-// the notifications are sent.
+// way. The server's calls are served on the program's thread, when its
+// event loop finds the bridge's descriptor readable and calls
+// ProcessEvents; the notifications are sent from there, never from inside
+// another export.
 class CNavigatorBridge {
 public:
     static constexpr const char* kBrowserName = "org.varnemont.WwwTopics.NETSCAPE";
@@ -49,6 +52,12 @@ public:
     int ShowFile(const char* path_or_address, std::uint32_t window);
     int SaveFile(const char* address, const char* target);
     int SetNotifyTarget(const WBNotifyTarget* target);
+    // The descriptor the program's event loop watches for reading; -1
+    // without a bus.
+    int EventDescriptor();
+    // Serves what the browser sent: its requests and pokes, and the
+    // notifications they bring. 0.
+    int ProcessEvents();
 
 private:
     // The browser's reply bytes to `item` on `topic`; nullopt when there is
@@ -64,14 +73,16 @@ private:
     // False, with the refusal in `reply`, for a caller that does not own
     // the browser name now or a call above the size bounds.
     bool Admit(const BusCall& call, BusReply& reply);
-    // Sends a notification of the save under way; nothing when none is.
+    // Queues a notification of the save under way; nothing when none is.
     void NotifySave(BridgeNotification notification, std::intptr_t parameter, bool ends);
 
     CBrowserLink& link_;
     std::unique_ptr<BusConnection> bus_;
     std::unique_ptr<CDDEObject> dde_object_;
-    // Guards the notification target, the save flag and the conversations,
-    // shared by the caller's thread and the serving thread.
-    std::mutex mutex_;
     bool save_under_way_ = false;
+    // Notifications wait here until the bus's dispatch has ended, so that
+    // the target never runs inside it (it may show a box, whose event loop
+    // comes back to ProcessEvents, or call the bridge).
+    std::deque<std::pair<BridgeNotification, std::intptr_t>> pending_;
+    bool delivering_ = false;
 };

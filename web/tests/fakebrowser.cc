@@ -2,7 +2,7 @@
 // browser's bus name and answers the "WWW_" topics there.
 //
 //   fakebrowser --ready FILE --log FILE [--page FILE] [--no-end] [--end-twice]
-//               [--window ID ADDRESS TITLE]...
+//               [--window ID ADDRESS TITLE]... [--page-for ADDRESS FILE]...
 //
 // --ready is written once the name is owned; --log receives "TOPIC ITEM",
 // one request a line, and after "WWW_OpenURL" the line "caller NAME" with the
@@ -11,7 +11,8 @@
 // "WWW_GetWindowInfo" a window's address and title (the first window's for
 // an unknown id), "WWW_ShowFile" the first window. "WWW_OpenURL" answers
 // the first window (0 when there is none, and then nothing is saved), then
-// writes the --page file into the item's target in
+// writes the --page file (the --page-for file of the item's address, when
+// one is given) into the item's target in
 // three pieces, calling the bridge named by the item ("WWW_BeginProgress",
 // "WWW_MakingProgress" per piece, then a poke of "WWW_EndProgress": never
 // with --no-end, twice with --end-twice).
@@ -20,6 +21,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <queue>
@@ -46,10 +48,12 @@ struct Options {
     std::string page;
     int ends = 1;
     std::vector<Window> windows;
+    std::map<std::string, std::string> pages;
 };
 
 // A save to carry out after the answer to "WWW_OpenURL" has gone.
 struct Save {
+    std::string address;
     std::string bridge;
     std::string path;
     std::string target;
@@ -88,6 +92,9 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             options.windows.push_back(
                 {static_cast<std::uint32_t>(std::stoul(argv[i + 1])), argv[i + 2], argv[i + 3]});
             i += 3;
+        } else if (option == "--page-for" && left >= 2) {
+            options.pages[argv[i + 1]] = argv[i + 2];
+            i += 2;
         } else {
             return std::nullopt;
         }
@@ -141,7 +148,7 @@ public:
             reply = BuildDdeReply("DW", {first});
             if (values && first != 0) {
                 const std::lock_guard<std::mutex> lock(mutex_);
-                saves_.push({call.sender,
+                saves_.push({std::get<std::string>((*values)[0]), call.sender,
                              "/org/varnemont/WwwTopics/" + std::get<std::string>((*values)[6]),
                              std::get<std::string>((*values)[1])});
                 wake_.notify_one();
@@ -174,7 +181,9 @@ private:
     void Carry(const Save& save) {
         Call(save, "Request", "WWW_BeginProgress",
              BuildDdeArguments("DW,QCS", {1u, std::string("Loading")}));
-        const std::string page = ReadFile(options_.page);
+        const auto own = options_.pages.find(save.address);
+        const std::string page =
+            ReadFile(own != options_.pages.end() ? own->second : options_.page);
         std::ofstream target(save.target, std::ios::binary | std::ios::trunc);
         const std::size_t piece = page.size() / 3 + 1;
         for (std::size_t at = 0; at < page.size(); at += piece) {

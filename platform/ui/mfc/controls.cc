@@ -6,19 +6,11 @@
 #include <QSignalBlocker>
 #include <QVariant>
 
+#include "platform/ui/mfc/control_key.h"
 #include "platform/ui/qt_text.h"
-#include "platform/ui/window_ids.h"
 
 namespace mfc {
 namespace {
-
-svl::ResId KeyIn(const CWnd& parent, svl::ResType type, int id) {
-    svl::ResId key{type, static_cast<std::uint16_t>(id)};
-    svl::ResId parent_key;
-    if (parent.GetWidget() != nullptr && svl::WidgetResId(*parent.GetWidget(), parent_key))
-        key = key.In(parent_key);
-    return key;
-}
 
 QListWidget& List(const CWnd& window) {
     return *static_cast<QListWidget*>(window.GetWidget());
@@ -31,7 +23,7 @@ CButton::CButton(CWnd& parent, int id, const String& text) {
     // Return presses the dialog's default button only, never the one that
     // happens to have the focus.
     button->setAutoDefault(false);
-    Attach(button, KeyIn(parent, svl::ResType::kPushButton, id), &parent, id);
+    Attach(button, ControlKeyIn(parent, svl::ResType::kPushButton, id), &parent, id);
     QObject::connect(button, &QPushButton::clicked,
                      [this] { GetParent()->OnCommand(GetDlgCtrlID(), BN_CLICKED); });
 }
@@ -39,13 +31,13 @@ CButton::CButton(CWnd& parent, int id, const String& text) {
 CStatic::CStatic(CWnd& parent, int id, const String& text) {
     auto* label = new QLabel(svl::ToQString(text), parent.GetWidget());
     label->setTextFormat(Qt::PlainText);
-    Attach(label, KeyIn(parent, svl::ResType::kFixedText, id), &parent, id);
+    Attach(label, ControlKeyIn(parent, svl::ResType::kFixedText, id), &parent, id);
 }
 
 CListBox::CListBox(CWnd& parent, int id, std::uint32_t style) : style_(style) {
     auto* list = new QListWidget(parent.GetWidget());
     list->setSelectionMode(QAbstractItemView::SingleSelection);
-    Attach(list, KeyIn(parent, svl::ResType::kListBox, id), &parent, id);
+    Attach(list, ControlKeyIn(parent, svl::ResType::kListBox, id), &parent, id);
     if (style_ & LBS_NOTIFY) {
         QObject::connect(list, &QListWidget::itemSelectionChanged,
                          [this] { GetParent()->OnCommand(GetDlgCtrlID(), LBN_SELCHANGE); });

@@ -9,15 +9,14 @@
 // any message box as "box <text>" (the box is closed). Exit status 0 when
 // every export was found.
 #include <QApplication>
-#include <QListWidget>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "platform/shared_library.h"
+#include "web/tests/translate_page_answer.h"
 #include "web/translate_page_options.h"
 
 namespace {
@@ -26,18 +25,6 @@ using InitFn = std::int32_t (*)();
 using TranslateFn = std::int32_t (*)(const char*, const char*, const char*, const char*,
                                      TranslatePageOptions*);
 using PageUrlFn = std::int32_t (*)(char*, std::int32_t);
-
-// Selects the row of `list` whose text ends with `name` (the server names
-// languages in lower case); false when none.
-bool SelectEnding(QListWidget& list, const QString& name) {
-    for (int row = 0; row < list.count(); ++row) {
-        if (list.item(row)->text().endsWith(name, Qt::CaseInsensitive)) {
-            list.setCurrentRow(row);
-            return true;
-        }
-    }
-    return false;
-}
 
 // Answers what shows: dialog 130 with English to Spanish and "&Traducir",
 // a message box by closing it.
@@ -50,20 +37,8 @@ void AnswerWindows() {
             box->close();
             continue;
         }
-        if (window->windowTitle() != QString::fromUtf16(u"Traducir página"))
-            continue;
-        // The source list, then the target list, in the dialog's order.
-        const auto lists = window->findChildren<QListWidget*>();
-        if (lists.size() != 2)
-            continue;
-        SelectEnding(*lists[0], QString::fromUtf16(u"Inglés"));
-        SelectEnding(*lists[1], QString::fromUtf16(u"Español"));
-        for (QPushButton* button : window->findChildren<QPushButton*>()) {
-            if (button->text() == QStringLiteral("&Traducir")) {
-                button->click();
-                return;
-            }
-        }
+        if (AnswerTranslatePageDialog(*window))
+            return;
     }
 }
 

@@ -1,16 +1,17 @@
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <iterator>
-#include <mutex>
 #include <thread>
 
 #include "platform/dbus/bus_connection.h"
@@ -27,41 +28,53 @@ std::string ReadFile(const fs::path& name) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The notifications the bridge sent, and the target file as it stood when
-// the end came.
+// Serves the bridge on this thread, as the program's event loop does,
+// until `done` holds or `timeout` has passed; answers whether it held.
+bool Pump(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        WBProcessEvents();
+        if (done()) {
+            return true;
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            end - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            return false;
+        }
+        pollfd watch{WBGetEventDescriptor(), POLLIN, 0};
+        poll(&watch, 1, static_cast<int>(std::min<std::int64_t>(left.count(), 50)));
+    }
+}
+
+// The notifications the bridge sent, the thread they came on, and the
+// target file as it stood when the end came.
 struct Recorder {
-    std::mutex mutex;
-    std::condition_variable changed;
     std::vector<std::int32_t> notifications;
+    std::vector<std::thread::id> threads;
     fs::path target;
     std::string target_at_end;
 
     static void Record(void* context, std::int32_t notification, std::intptr_t) {
         auto* self = static_cast<Recorder*>(context);
-        const std::lock_guard<std::mutex> lock(self->mutex);
         self->notifications.push_back(notification);
+        self->threads.push_back(std::this_thread::get_id());
         if (notification == kBridgeEnd) {
             self->target_at_end = ReadFile(self->target);
         }
-        self->changed.notify_all();
     }
 
     void Reset(const fs::path& file) {
-        const std::lock_guard<std::mutex> lock(mutex);
         notifications.clear();
+        threads.clear();
         target = file;
         target_at_end.clear();
     }
     bool WaitForEnd(std::chrono::milliseconds timeout) {
-        std::unique_lock<std::mutex> lock(mutex);
-        return changed.wait_for(lock, timeout, [&] {
-            return !notifications.empty() && notifications.back() == kBridgeEnd;
-        });
+        return Pump([&] { return !notifications.empty() && notifications.back() == kBridgeEnd; },
+                    timeout);
     }
-    std::vector<std::int32_t> Seen() {
-        const std::lock_guard<std::mutex> lock(mutex);
-        return notifications;
-    }
+    std::vector<std::int32_t> Seen() const { return notifications; }
 };
 
 Recorder recorder;
@@ -140,16 +153,14 @@ protected:
         }
         return lines;
     }
-    // Waits until the fake has logged `line`.
+    // Serves the bridge until the fake has logged `line`.
     bool WaitForLine(const std::string& line) const {
-        for (int tries = 0; tries < 500; ++tries) {
-            const std::vector<std::string> lines = LogLines();
-            if (std::find(lines.begin(), lines.end(), line) != lines.end()) {
-                return true;
-            }
-            std::this_thread::sleep_for(20ms);
-        }
-        return false;
+        return Pump(
+            [&] {
+                const std::vector<std::string> lines = LogLines();
+                return std::find(lines.begin(), lines.end(), line) != lines.end();
+            },
+            10s);
     }
     // Starts the fake with a page and asks for a save; the page's text.
     std::string StartSave(std::vector<std::string> options) {
@@ -223,7 +234,12 @@ TEST_F(NavigatorBridgeTest, ShowsAnExistingFileAsTheFileAndAnythingElseAsTheAddr
 
 TEST_F(NavigatorBridgeTest, SaveAsksTheBrowserAndReportsItsProgressUntilTheEnd) {
     const std::string page = StartSave(ThreeWindows());
+    // Nothing comes before the program's loop serves the bridge.
+    EXPECT_TRUE(recorder.Seen().empty());
     ASSERT_TRUE(recorder.WaitForEnd(20s));
+    for (const std::thread::id thread : recorder.threads) {
+        EXPECT_EQ(thread, std::this_thread::get_id());
+    }
     const std::vector<std::int32_t> seen = recorder.Seen();
     ASSERT_GE(seen.size(), 3u);
     EXPECT_EQ(seen.front(), kBridgeBegin);
@@ -259,10 +275,14 @@ TEST_F(NavigatorBridgeTest, AnEndFromAConnectionThatIsNotTheBrowserIsRefused) {
     std::string error;
     std::unique_ptr<BusConnection> intruder = BusConnection::OpenSessionBus(error);
     ASSERT_NE(intruder, nullptr) << error;
-    const BusReply reply =
-        intruder->Call(bridge, "/org/varnemont/WwwTopics/NSTEST1", "org.varnemont.WwwTopics",
-                       "Poke", {std::u16string(u"WWW_EndProgress"), std::u16string(u"1")}, "");
-    EXPECT_EQ(reply.errorName, "org.freedesktop.DBus.Error.AccessDenied");
+    // The bridge answers only while this thread serves it.
+    std::future<BusReply> poke = std::async(std::launch::async, [&] {
+        return intruder->Call(bridge, "/org/varnemont/WwwTopics/NSTEST1", "org.varnemont.WwwTopics",
+                              "Poke", {std::u16string(u"WWW_EndProgress"), std::u16string(u"1")},
+                              "");
+    });
+    ASSERT_TRUE(Pump([&] { return poke.wait_for(0ms) == std::future_status::ready; }, 10s));
+    EXPECT_EQ(poke.get().errorName, "org.freedesktop.DBus.Error.AccessDenied");
     EXPECT_FALSE(recorder.WaitForEnd(300ms));
 }
 

@@ -22,6 +22,9 @@ TEST(NavigatorBridgeWithoutBusTest, FindsNoBrowserAndSavesNothing) {
     std::int32_t error = -1;
     WBGetLastError(&error);
     EXPECT_EQ(error, kBridgeNoError);
+    // Nothing for the program's loop to watch.
+    EXPECT_EQ(WBGetEventDescriptor(), -1);
+    EXPECT_EQ(WBProcessEvents(), 0);
     EXPECT_EQ(WBUninitialize(), 0);
 }
 

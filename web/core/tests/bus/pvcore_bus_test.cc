@@ -14,13 +14,11 @@
 #include <vector>
 
 #include "platform/child_process.h"
-#include "platform/registry_store.h"
+#include "web/tests/server_home.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using platform::RegistryRoot;
-using platform::RegistryStatus;
 
 constexpr char kAddress[] = "http://example.com/dir/cats.html";
 constexpr char kPage[] = "<html><head><title>Cats</title></head><body>\n"
@@ -36,29 +34,9 @@ std::string FileText(const fs::path& path) {
 class PvCoreBusTest : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_NE(std::getenv("XDG_DATA_HOME"), nullptr);
-        ASSERT_NE(std::getenv("XDG_CONFIG_HOME"), nullptr);
-        fs::remove_all(std::getenv("XDG_CONFIG_HOME"));
-        fs::create_directories(std::getenv("XDG_DATA_HOME"));
-        fs::create_directories(std::getenv("XDG_CONFIG_HOME"));
         fs::remove_all(scratch_);
-        fs::create_directories(documents_);
-        platform::ChildRun run;
-        ASSERT_TRUE(
-            platform::RunMeasured(TEST_SERVER, {"/install"}, scratch_ / "install.out", run));
-        ASSERT_EQ(run.exitStatus, 0);
-
-        // The server translates documents in this directory only; the page
-        // cache lies inside it.
-        platform::RegistryStore store;
-        ASSERT_TRUE(store.LockForUpdate());
-        ASSERT_EQ(store.Load(), RegistryStatus::kOk);
-        const std::string key = "MTAPI\\Servers\\" + fs::path(TEST_SERVER).parent_path().string() +
-                                "/tessaline\\DocumentRoots";
-        store.Write(RegistryRoot::kClassesRoot, key, "", fs::canonical(documents_).string());
-        ASSERT_EQ(store.Save(), RegistryStatus::kOk);
-        ::setenv("XDG_CACHE_HOME", (fs::canonical(documents_) / "cache").c_str(), 1);
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        fs::create_directories(scratch_);
+        PrepareServerHome(TEST_SERVER, documents_, scratch_);
     }
     void TearDown() override { fs::remove_all(scratch_); }
 

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace mfc {
+
+class CWnd;
+
+// Places the window at (x, y) in its parent with the given size, in pixels.
+void MoveWindow(CWnd& window, int x, int y, int width, int height);
+
+} // namespace mfc

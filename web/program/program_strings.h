@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+
+// The web-page translator's string table: its texts by number.
+enum ProgramStringId : int {
+    kAboutItemString = 101,
+    kMissingLibraryString = 138,
+    kNoTemporaryFileString = 139,
+    kHomePageItemString = 143,
+    kOnTopItemString = 144,
+    kCoreLibraryString = 145,
+    kSilentBrowserString = 146,
+    kHelpFileString = 147,
+    kEmptyTitleString = 149,
+    kNoBrowserRunningString = 150,
+    kWebBrowserMenuString = 154,
+    kUnsupportedBrowserString = 160,
+    kCannotInitializeString = 162,
+    kNoBridgeLibraryString = 163,
+    kNoMemoryString = 167,
+    kFileNotFoundString = 168,
+    kPathNotFoundString = 169,
+    kCannotRunString = 170,
+    kDictionaryEditorString = 171,
+    kBadProgramString = 172,
+    kInternalErrorString = 173,
+    kSeveralWindowsString = 174,
+    kTranslateTwiceString = 175,
+    kWrongBrowserVersionString = 176,
+    kBrowserMissingString = 177,
+    kStrayBeginString = 178,
+    kStrayProgressString = 179,
+    kStrayEndString = 180,
+};
+
+// The text of string `id` (Windows-1252); empty for a number the table
+// does not hold.
+const char* ProgramString(int id);
+
+// The help file's contexts: the program's page and its options'.
+enum ProgramHelpContext : std::uint32_t {
+    kProgramHelp = 2,
+    kOptionsHelp = 4,
+};
+
+// The program's name, the caption of its boxes.
+inline constexpr char kProgramName[] = "Pagevox";
