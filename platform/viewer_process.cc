@@ -1,10 +1,12 @@
 #include "platform/viewer_process.h"
 
+#include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <mutex>
 #include <vector>
 
@@ -103,17 +105,52 @@ ViewerStatus SpawnViewer(const std::string& path) {
     if (program.empty()) {
         return ViewerStatus::kNoViewer;
     }
-    std::string file = SystemName(path);
-    std::string name = program;
-    std::vector<char*> argv = {name.data(), file.data(), nullptr};
+    int child = 0;
+    return StartProgram(program, {path}, child);
+}
+
+ViewerStatus StartProgram(const std::string& program, const std::vector<std::string>& arguments,
+                          int& processId) {
+    const std::string file = SystemName(program);
+    if (file.empty() || file.front() != '/' || !IsExecutableFile(file)) {
+        return ViewerStatus::kNoViewer;
+    }
+    std::vector<std::string> texts = {file};
+    for (const std::string& argument : arguments) {
+        texts.push_back(SystemName(argument));
+    }
+    std::vector<char*> argv;
+    for (std::string& text : texts) {
+        argv.push_back(text.data());
+    }
+    argv.push_back(nullptr);
     const std::lock_guard<std::mutex> guard(RunningLock());
     ReapEnded();
     pid_t child = 0;
-    if (::posix_spawn(&child, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
+    if (::posix_spawn(&child, file.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
         return ViewerStatus::kSpawnFailed;
     }
     Running().push_back(child);
+    processId = child;
     return ViewerStatus::kStarted;
+}
+
+bool IsProgramRunning(int processId) {
+    const std::lock_guard<std::mutex> guard(RunningLock());
+    ReapEnded();
+    const std::vector<pid_t>& running = Running();
+    return processId > 0 && std::find(running.begin(), running.end(), processId) != running.end();
+}
+
+void EndProgram(int processId) {
+    const std::lock_guard<std::mutex> guard(RunningLock());
+    ReapEnded();
+    std::vector<pid_t>& running = Running();
+    // Only a child not yet collected is signalled: its id cannot have been
+    // given to another process.
+    if (processId > 0 && std::find(running.begin(), running.end(), processId) != running.end()) {
+        ::kill(processId, SIGTERM);
+    }
 }
 
 } // namespace platform

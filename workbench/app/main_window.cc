@@ -1,6 +1,36 @@
 #include "workbench/app/main_window.h"
 
+#include <array>
+
+#include "core/language_table.h"
+#include "platform/file_system.h"
 #include "platform/ui/application.h"
+#include "platform/ui/help.h"
+#include "platform/ui/mdi.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/printer.h"
+#include "platform/viewer_process.h"
+#include "workbench/app/app_menus.h"
+#include "workbench/app/workbench_application.h"
+#include "workbench/shell/mdi_child_base.h"
+#include "workbench/shell/message_box.h"
+
+namespace {
+
+constexpr std::uint16_t kSaveCommand = 1204;
+
+// The languages of the grammar items 2002 to 2007, in the items' order.
+constexpr std::array<std::int32_t, 6> kGrammarLanguages = {1000, 1001, 1003, 1004, 1002, 1005};
+
+WorkbenchApplication* App() {
+    return dynamic_cast<WorkbenchApplication*>(svl::GetpApp());
+}
+
+void ErrorString(svl::Window* parent, std::uint16_t text) {
+    svl::ErrorBox(parent, kErrorBox, svl::GetResMgr().GetString(text)).Execute();
+}
+
+} // namespace
 
 MainWindow::MainWindow() : svl::WorkWindow(nullptr, kMainWindowId) {
     // Boxes show over it, and closing it ends the program, even while the
@@ -9,4 +39,149 @@ MainWindow::MainWindow() : svl::WorkWindow(nullptr, kMainWindowId) {
         application->SetAppWindow(this);
     SetIcon(kMainIconId);
     SetText(svl::GetResMgr().GetString(kProductNameString));
+    const svl::FontMetric metric = GetFontMetric();
+    if (ApplicationBase* application = GetApplicationBase())
+        application->SetLineHeight(metric.ascent + metric.descent + metric.leading);
+}
+
+MainWindow::~MainWindow() {
+    if (svl::Application* application = svl::GetpApp();
+        application != nullptr && application->GetAppWindow() == this)
+        application->SetAppWindow(nullptr);
+}
+
+bool MainWindow::Command(std::uint16_t id) {
+    ApplicationBase* base = GetApplicationBase();
+    if (MdiChildBase* window = base == nullptr ? nullptr : base->GetActiveDocWindow())
+        if (window->Command(id))
+            return true;
+    switch (id) {
+    case kSaveAllItem:
+        for (MdiChildBase* window : LiveDocWindows())
+            if (window->GetWindowKind() == kProjectWindowKind)
+                window->Command(kSaveCommand);
+        break;
+    case kPrinterSetupItem:
+        SetupPrinter();
+        break;
+    case kExitItem:
+        if (svl::CloseAllMdiWindows(*this)) {
+            EndConversationProgram();
+            if (svl::Application* application = svl::GetpApp())
+                application->Quit();
+        }
+        break;
+    case kConversationItem:
+        StartConversationProgram();
+        break;
+    case 1901:
+    case 1902:
+    case 1903:
+    case 1904:
+    case 1905:
+        ArrangeDocuments(id);
+        break;
+    case 1906:
+        svl::CloseAllMdiWindows(*this);
+        break;
+    case kShowToolbarItem:
+    case kHideToolbarItem:
+        toolbar_hidden_ = id == kHideToolbarItem;
+        if (WorkbenchApplication* application = App())
+            application->SwapToolbarItem(toolbar_hidden_);
+        break;
+    case kHelpIndexItem:
+    case 2002:
+    case 2003:
+    case 2004:
+    case 2005:
+    case 2006:
+    case 2007:
+    case kHowToHelpItem:
+        ShowHelpFile(id);
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+void MainWindow::ArrangeDocuments(std::uint16_t id) {
+    switch (id) {
+    case 1901:
+        svl::CascadeMdiWindows(*this);
+        break;
+    case 1902:
+        svl::TileMdiWindows(*this);
+        break;
+    case 1903:
+        svl::HorizontalMdiWindows(*this);
+        break;
+    case 1904:
+        svl::VerticalMdiWindows(*this);
+        break;
+    default:
+        svl::ArrangeMdiIcons(*this);
+        break;
+    }
+}
+
+void MainWindow::ShowHelpFile(std::uint16_t id) {
+    WorkbenchApplication* application = App();
+    if (application == nullptr)
+        return;
+    if (id == kHowToHelpItem)
+        application->UseHowToHelp();
+    else if (id == kHelpIndexItem)
+        application->UseMainHelp();
+    else
+        application->UseGrammarHelp(kGrammarLanguages[id - kFirstGrammarItem]);
+    application->ShowHelp(svl::kHelpIndex);
+}
+
+void MainWindow::SetupPrinter() {
+    if (svl::Printer::GetDefaultName().IsEmpty()) {
+        ErrorString(this, kNoDefaultPrinterString);
+        return;
+    }
+    if (ApplicationBase* application = GetApplicationBase())
+        application->GetPrinter().Setup(this);
+}
+
+// The program is started by its absolute path in the program's directory
+// with an argument list, never through a shell or a search of the working
+// directory.
+void MainWindow::StartConversationProgram() {
+    std::string directory = program_directory_;
+    if (directory.empty()) {
+        const std::string program = platform::ModuleFileName();
+        directory = program.substr(0, program.find_last_of('/'));
+    }
+    int process = 0;
+    if (platform::StartProgram(directory + "/" + kConverseProgram, {}, process) !=
+        platform::ViewerStatus::kStarted) {
+        ErrorString(this, kNoConverseString);
+        return;
+    }
+    converse_process_ = process;
+}
+
+// Only a program this window started and that still runs is asked to end.
+void MainWindow::EndConversationProgram() {
+    if (converse_process_ != 0 && platform::IsProgramRunning(converse_process_))
+        platform::EndProgram(converse_process_);
+    converse_process_ = 0;
+}
+
+bool MainWindow::Close() {
+    if (!svl::CloseAllMdiWindows(*this))
+        return false;
+    return svl::WorkWindow::Close();
+}
+
+void MainWindow::RequestHelp() {
+    if (WorkbenchApplication* application = App()) {
+        application->UseMainHelp();
+        application->ShowHelp(svl::kHelpIndex);
+    }
 }

@@ -21,6 +21,7 @@
 #include "platform/system_name.h"
 #include "platform/ui/file_dialog_filters.h"
 #include "platform/ui/key_translation.h"
+#include "platform/ui/menu.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/print_target.h"
 #include "platform/ui/qt_text.h"
@@ -353,6 +354,24 @@ bool UiDriver::Grab(ResId id, const std::string& path) const {
     QWidget* widget = FindWidget(id);
     return widget != nullptr &&
            widget->grab().save(QString::fromUtf8(platform::SystemName(path).c_str()), "PNG");
+}
+
+std::string UiDriver::MenuTree() const {
+    const MenuBar* bar = GetAppMenu();
+    return bar == nullptr ? std::string() : bar->Dump();
+}
+
+bool UiDriver::ChooseMenuItem(std::uint16_t barItem, std::uint16_t id) {
+    MenuBar* bar = GetAppMenu();
+    PopupMenu* popup = bar == nullptr ? nullptr : bar->GetPopupMenu(barItem);
+    if (popup == nullptr)
+        return false;
+    popup->Activate();
+    if (id != 0)
+        popup->Select(id);
+    popup->Deactivate();
+    QCoreApplication::processEvents();
+    return true;
 }
 
 } // namespace svl::testing

@@ -122,6 +122,14 @@ public:
     void AdvanceClock(std::uint64_t milliseconds);
     std::uint64_t Now() const;
 
+    // The application window's menu bar as text (Menu::Dump): each item
+    // with its popup's items nested below it; empty without a menu bar.
+    std::string MenuTree() const;
+    // Opens the popup of the menu bar item `barItem`, chooses its item `id`
+    // as a click does (0 chooses nothing) and closes it; false when the bar
+    // has no such popup.
+    bool ChooseMenuItem(std::uint16_t barItem, std::uint16_t id);
+
     // Writes a picture of the window (PNG), for a failing test.
     bool Grab(ResId id, const std::string& path) const;
 

@@ -2,20 +2,26 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
+#include <thread>
 #include <vector>
 
 #include "core/language_table.h"
 #include "engine/interface/tests/engine_interface_stub.h"
 #include "engine/startup_sources.h"
 #include "platform/tests/temp_directory.h"
+#include "platform/ui/help.h"
 #include "platform/ui/testing/ui_driver.h"
+#include "platform/viewer_process.h"
 #include "workbench/app/main_window.h"
 #include "workbench/app/splash_window.h"
 #include "workbench/shell/config_file.h"
@@ -366,6 +372,186 @@ TEST(StartupDocumentTest, TheDocumentArgumentComesBeforeTheImportSwitch) {
         line.Parse(static_cast<int>(argv.size()), argv.data(), "/opt/lv/lvwin");
         EXPECT_EQ(StartupDocumentOf(line), row.document) << testing::PrintToString(row.arguments);
     }
+}
+
+// Runs the workbench on the fake engine in `lang` with the arguments,
+// calls `step` once the main window shows, then closes it.
+class MenuTest : public WorkbenchApplicationTest {
+protected:
+    void Run(const char* lang, std::vector<const char*> arguments,
+             const std::function<void(WorkbenchApplication&)>& step) {
+        SetLocale(lang);
+        WorkbenchApplication application(LV_RUN_DIR, FakeSessions(1));
+        svl::testing::UiDriver driver;
+        driver_ = &driver;
+        driver.WhenShown(kMainWindowId, [&] {
+            step(application);
+            driver.Close(kMainWindowId);
+        });
+        arguments.insert(arguments.begin(), "lvwin");
+        EXPECT_EQ(application.Main(static_cast<int>(arguments.size()),
+                                   const_cast<char**>(arguments.data())),
+                  0);
+        driver_ = nullptr;
+    }
+
+    // The lines of the popup of bar item `barItem` in the menu tree.
+    std::string Popup(std::uint16_t barItem) const {
+        const std::string tree = driver_->MenuTree();
+        const std::string head = std::to_string(barItem) + " ";
+        std::size_t start = tree.find(head);
+        if (start == std::string::npos || (start != 0 && tree[start - 1] != '\n'))
+            return std::string();
+        start = tree.find('\n', start) + 1;
+        std::size_t end = start;
+        while (end < tree.size() && tree[end] == ' ')
+            end = tree.find('\n', end) + 1;
+        return tree.substr(start, end - start);
+    }
+
+    svl::testing::UiDriver* driver_ = nullptr;
+};
+
+TEST_F(MenuTest, TheEmptyWorkspaceShowsBar512WithoutDevelopmentOrGrammarItemsInSpanish) {
+    std::string tree;
+    std::string translate;
+    std::string help;
+    Run("es_ES.UTF-8", {}, [&](WorkbenchApplication&) {
+        tree = driver_->MenuTree();
+        translate = Popup(1105);
+        help = Popup(1109);
+    });
+    EXPECT_NE(tree.find("1101 ~Archivo\n"), std::string::npos);
+    EXPECT_EQ(tree.find("1102 "), std::string::npos);
+    EXPECT_EQ(tree.find("1108 "), std::string::npos);
+    EXPECT_NE(tree.find("1106 ~Herramientas\n"), std::string::npos);
+    EXPECT_LT(tree.find("1106 "), tree.find("1105 "));
+    EXPECT_NE(tree.find("  1201 ~Nuevo proyecto... [Ctrl+N]\n"), std::string::npos);
+    // Always removed, development items, speech.
+    for (const char* absent : {"1603", "1614", "1615", "1616", "1604", "1709", "1607", "1612",
+                               "1221", "1711", "2002", "2003"})
+        EXPECT_EQ(tree.find(std::string(" ") + absent + " "), std::string::npos) << absent;
+    EXPECT_EQ(translate, "  1601 ~Documento [Ctrl+D]\n"
+                         "  1602 ~Oración [Ctrl+K]\n"
+                         "  -\n"
+                         "  1618 ~Interactivo [Ctrl+I]\n"
+                         "  1620 ~Conversación...\n"
+                         "  -\n"
+                         "  1606 ~Buscar palabra... [Ctrl+R]\n"
+                         "  1617 Buscar infle~xión... [Ctrl+T]\n"
+                         "  -\n"
+                         "  1613 ~Restablecer oración original [Ctrl+U]\n"
+                         "  1619 Re~stablecer documento\n");
+    EXPECT_EQ(help, "  2001 ~Indice\n"
+                    "  2009 ~Cómo utilizar Ayuda\n"
+                    "  -\n"
+                    "  2008 ~Acerca de Varnemont Lumivox Pro...\n");
+}
+
+TEST_F(MenuTest, DevelopAddsTheQualityItemsAndEnglishShowsThePairsGrammars) {
+    std::string translate;
+    std::string help;
+    Run("en_GB.UTF-8", {"develop"}, [&](WorkbenchApplication&) {
+        translate = Popup(1105);
+        help = Popup(1109);
+    });
+    EXPECT_NE(translate.find("  1619 Re~stablecer documento\n"
+                             "  -\n"
+                             "  1607 ~Garantía de calidad\n"
+                             "  1608 De~purar\n"
+                             "  1609 Infor~me de GC\n"
+                             "  1611 ~Nuevo es mejor\n"
+                             "  1612 ~Todo es mejor\n"
+                             "  1221 ~Importar con filtro de traducción\n"),
+              std::string::npos)
+        << translate;
+    EXPECT_EQ(help, "  2001 ~Indice\n"
+                    "  2002 ~Gramática inglesa\n"
+                    "  2003 Gramática ~española\n"
+                    "  2009 ~Cómo utilizar Ayuda\n"
+                    "  -\n"
+                    "  2008 ~Acerca de Varnemont Lumivox Pro...\n");
+}
+
+TEST_F(MenuTest, AMenuOpenedUnderADialogKeepsItsStatesAndClosingEnablesEverything) {
+    std::string under_dialog;
+    std::string after;
+    std::string file_after;
+    Run("es_ES.UTF-8", {}, [&](WorkbenchApplication& application) {
+        application.EnableMenuItem(1201, false);
+        application.IncrementDialogCount();
+        driver_->ChooseMenuItem(1101, 0);
+        under_dialog = Popup(1101);
+        application.DecrementDialogCount();
+        driver_->ChooseMenuItem(1101, 0);
+        after = driver_->MenuTree();
+        file_after = Popup(1101);
+    });
+    EXPECT_NE(under_dialog.find("1201 ~Nuevo proyecto... [Ctrl+N] (off)"), std::string::npos);
+    EXPECT_NE(under_dialog.find("1204 ~Guardar [Ctrl+G]\n"), std::string::npos);
+    // Opening without an active document window disabled its items.
+    EXPECT_NE(after.find("1601 ~Documento [Ctrl+D] (off)"), std::string::npos);
+    EXPECT_EQ(file_after.find("(off)"), std::string::npos);
+}
+
+TEST_F(MenuTest, RecentFilesStandBeforeExitAndLeaveNoStraySeparator) {
+    std::string one;
+    std::string none;
+    const CDynString here = CDynString("recent.mtp").GetFullPath();
+    Run("es_ES.UTF-8", {}, [&](WorkbenchApplication& application) {
+        application.AddRecentFile(here);
+        one = Popup(1101);
+        application.RemoveRecentFile(here);
+        none = Popup(1101);
+    });
+    EXPECT_NE(one.find("  1213 Con~figurar impresora...\n"
+                       "  -\n"
+                       "  1222 ~1:  recent.mtp\n"
+                       "  -\n"
+                       "  1220 ~Salir\n"),
+              std::string::npos)
+        << one;
+    EXPECT_NE(none.find("  1213 Con~figurar impresora...\n"
+                        "  -\n"
+                        "  1220 ~Salir\n"),
+              std::string::npos)
+        << none;
+}
+
+TEST_F(MenuTest, HelpIndexGoesToTheLauncherAndConverseIsStartedAndEnded) {
+    TempDirectory work;
+    work.Write("help/lvwin/index.html", "<html></html>");
+    svl::Help::SetDocumentationDirectory(work / "help");
+    std::vector<std::string> shown;
+    svl::Help::SetLauncher([&](const std::string& page) { return shown.push_back(page), true; });
+    std::vector<svl::String> boxes;
+    int converse = 0;
+    bool ran = false;
+    Run("es_ES.UTF-8", {}, [&](WorkbenchApplication& application) {
+        driver_->ChooseMenuItem(1109, 2001);
+        MainWindow& window = *application.GetMainWindow();
+        window.SetProgramDirectory(work.Path());
+        driver_->ChooseMenuItem(1105, 1620);
+        for (const svl::testing::ShownBox& box : driver_->Boxes())
+            boxes.push_back(box.text);
+        work.Write("converse", "#!/bin/sh\nexec sleep 30\n");
+        ::chmod((work / "converse").c_str(), 0755);
+        driver_->ChooseMenuItem(1105, 1620);
+        converse = window.GetConverseProcess();
+        ran = platform::IsProgramRunning(converse);
+        driver_->ChooseMenuItem(1101, 1220);
+    });
+    svl::Help::SetLauncher({});
+    svl::Help::SetDocumentationDirectory("");
+    EXPECT_EQ(shown, std::vector<std::string>{work / "help/lvwin/index.html"});
+    EXPECT_EQ(boxes, std::vector<svl::String>{"Imposible hallar CONVERSE.EXE"});
+    EXPECT_TRUE(ran);
+    bool ended = false;
+    for (int i = 0; i < 100 && !ended; ++i) {
+        ended = !platform::IsProgramRunning(converse);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_TRUE(ended);
 }
 
 } // namespace
