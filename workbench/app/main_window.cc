@@ -5,6 +5,7 @@
 #include "core/language_table.h"
 #include "platform/file_system.h"
 #include "platform/ui/application.h"
+#include "platform/ui/file_dialog.h"
 #include "platform/ui/help.h"
 #include "platform/ui/mdi.h"
 #include "platform/ui/message_box.h"
@@ -12,6 +13,7 @@
 #include "platform/viewer_process.h"
 #include "workbench/app/app_menus.h"
 #include "workbench/app/workbench_application.h"
+#include "workbench/shell/file_filters.h"
 #include "workbench/shell/mdi_child_base.h"
 #include "workbench/shell/message_box.h"
 
@@ -55,7 +57,17 @@ bool MainWindow::Command(std::uint16_t id) {
     if (MdiChildBase* window = base == nullptr ? nullptr : base->GetActiveDocWindow())
         if (window->Command(id))
             return true;
+    if (id >= kFirstRecentItem && id < kFirstRecentItem + kRecentItemCount) {
+        OpenRecentFile(id - kFirstRecentItem);
+        return true;
+    }
     switch (id) {
+    case kNewProjectItem:
+        OpenProject(kLangEnglish, GetDefaultTargetLanguage(), CDynString());
+        break;
+    case kOpenItem:
+        OpenChosenFile();
+        break;
     case kSaveAllItem:
         for (MdiChildBase* window : LiveDocWindows())
             if (window->GetWindowKind() == kProjectWindowKind)
@@ -104,6 +116,42 @@ bool MainWindow::Command(std::uint16_t id) {
         break;
     }
     return true;
+}
+
+void MainWindow::OpenChosenFile() {
+    svl::FileDialog dialog(this, svl::kWbOpen);
+    AddProjectFilters(dialog);
+    if (dialog.Execute() != 1)
+        return;
+    last_path_ = CDynString(dialog.GetPath().GetBuffer());
+    if (MdiChildBase* window = FindProjectWindow(last_path_)) {
+        window->GrabFocus();
+        return;
+    }
+    if (OpenProject(kLangEnglish, GetDefaultTargetLanguage(), last_path_))
+        if (WorkbenchApplication* application = App())
+            application->AddRecentFile(last_path_);
+}
+
+void MainWindow::OpenRecentFile(std::int32_t n) {
+    WorkbenchApplication* application = App();
+    if (application == nullptr)
+        return;
+    const CDynString path = application->GetRecentFile(n);
+    if (path.GetLength() == 0)
+        return;
+    last_path_ = path;
+    application->BeginWait();
+    MdiChildBase* window = FindProjectWindow(path);
+    application->EndWait();
+    if (window != nullptr) {
+        window->GrabFocus();
+        return;
+    }
+    if (OpenProject(kLangEnglish, GetDefaultTargetLanguage(), path))
+        application->AddRecentFile(path);
+    else
+        application->RemoveRecentFile(path);
 }
 
 void MainWindow::ArrangeDocuments(std::uint16_t id) {
@@ -176,7 +224,8 @@ void MainWindow::EndConversationProgram() {
 bool MainWindow::Close() {
     if (!svl::CloseAllMdiWindows(*this))
         return false;
-    return svl::WorkWindow::Close();
+    closed_ = svl::WorkWindow::Close();
+    return closed_;
 }
 
 void MainWindow::RequestHelp() {

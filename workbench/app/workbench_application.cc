@@ -61,6 +61,7 @@ int WorkbenchApplication::Main(int argc, char** argv) {
     }
     main_window_ = std::make_unique<MainWindow>();
     main_window_->SetProgramDirectory(resource_directory_);
+    main_window_->SetProjectWindowMaker(make_project_window_);
     LoadSettings();
     if (!CreateMenus() || !CreateAccelerators()) {
         Shutdown();
@@ -81,7 +82,13 @@ int WorkbenchApplication::Main(int argc, char** argv) {
     if (!command_line_->IsSet(WorkbenchCommandLine::kAdvanced))
         main_window_->Show();
     startup_document_ = StartupDocumentOf(*command_line_);
-    Execute();
+    if (startup_document_.has_value())
+        main_window_->OpenProject(startup_document_->source, startup_document_->target,
+                                  startup_document_->path);
+    // Closed while the start-up document's dialogs were up, the window
+    // has ended the program already.
+    if (!main_window_->IsClosed())
+        Execute();
     Shutdown();
     return 0;
 }

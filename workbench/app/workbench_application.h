@@ -11,6 +11,7 @@
 #include "platform/ui/geometry.h"
 #include "platform/ui/ui_string.h"
 #include "workbench/app/app_menus.h"
+#include "workbench/app/main_window.h"
 #include "workbench/app/startup_document.h"
 #include "workbench/shell/application_base.h"
 #include "workbench/shell/ui_settings.h"
@@ -19,7 +20,6 @@ namespace svl {
 class Window;
 }
 class ConfigFile;
-class MainWindow;
 class SplashWindow;
 class TranslationSession;
 class WorkbenchCommandLine;
@@ -45,6 +45,11 @@ public:
     int Main(int argc, char** argv);
 
     MainWindow* GetMainWindow() const { return main_window_.get(); }
+    // Who makes the project windows, handed to the main window when it is
+    // made.
+    void SetProjectWindowMaker(ProjectWindowMaker maker) {
+        make_project_window_ = std::move(maker);
+    }
     TranslationSession* GetSession() const { return session_.get(); }
     // The settings read from "LVWIN.CFG" in the user's configuration
     // directory; null before start-up reads them and after shutdown.
@@ -126,6 +131,7 @@ private:
 
     std::string resource_directory_;
     SessionFactory make_session_;
+    ProjectWindowMaker make_project_window_;
     std::unique_ptr<SplashWindow> splash_;
     std::unique_ptr<TranslationSession> session_;
     std::unique_ptr<WorkbenchCommandLine> command_line_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "core/language_table.h"
+#include "documents/project_document.h"
 #include "engine/interface/tests/engine_interface_stub.h"
 #include "engine/startup_sources.h"
 #include "platform/tests/temp_directory.h"
@@ -26,6 +28,7 @@
 #include "workbench/app/splash_window.h"
 #include "workbench/shell/config_file.h"
 #include "workbench/shell/language_pair_directory.h"
+#include "workbench/shell/mdi_child_base.h"
 #include "workbench/shell/translation_session.h"
 #include "workbench/shell/workbench_command_line.h"
 
@@ -46,15 +49,16 @@ public:
     FakeDirectory(FakeEngine& engine, std::int32_t pairs, std::vector<std::int32_t>& languages)
         : engine_(engine), pairs_(pairs), languages_(languages) {}
     void SetInterfaceLang(std::int32_t langId) override { languages_.push_back(langId); }
-    void SetSourceFilter(std::int32_t) override {}
+    // Only English is offered as a source.
+    void SetSourceFilter(std::int32_t langId) override { source_filter_ = langId; }
     void SetTargetFilter(std::int32_t) override {}
     void SetMinimumLevel(std::int32_t) override {}
-    void Reset() override {}
-    std::int32_t EngineCount() override { return 1; }
+    void Reset() override { source_filter_ = 0; }
+    std::int32_t EngineCount() override { return OffersSource() ? 1 : 0; }
     CWideString EngineName(std::int32_t) override { return CWideString("Fake"); }
     CWideString EngineVersion(std::int32_t) override { return CWideString("1.0"); }
     std::int32_t EngineLevel(std::int32_t) override { return 2; }
-    std::int32_t PairCount(std::int32_t) override { return pairs_; }
+    std::int32_t PairCount(std::int32_t) override { return OffersSource() ? pairs_ : 0; }
     CEngineInterface* OpenTranslator(std::int32_t) override { return &engine_; }
     std::int32_t PairSource(std::int32_t, std::int32_t) override { return 9; }
     std::int32_t PairTarget(std::int32_t, std::int32_t) override { return 10; }
@@ -63,9 +67,12 @@ public:
     }
 
 private:
+    bool OffersSource() const { return source_filter_ == 0 || source_filter_ == 9; }
+
     FakeEngine& engine_;
     std::int32_t pairs_;
     std::vector<std::int32_t>& languages_;
+    std::int32_t source_filter_ = 0;
 };
 
 CDynString RunDirectoryProgram() {
@@ -335,11 +342,18 @@ TEST_F(WorkbenchApplicationTest, StartupTakesTheDocumentAfterASwitchAndSetsTheLo
             application.GetCommandLine() == &line && line.IsSet(WorkbenchCommandLine::kDevelop);
         driver.Close(kMainWindowId);
     });
+    // The document is no project: it would be imported; the dialog that
+    // asks for its pair is cancelled.
+    constexpr svl::ResId kOpenDialog{svl::ResType::kModalDialog, 291};
+    driver.WhenShown(kOpenDialog, [&] { driver.Close(kOpenDialog); });
     char program[] = "lvwin";
     char develop[] = "DEVELOP";
     char document[] = "Story.mtp";
     char* argv[] = {program, develop, document, nullptr};
     EXPECT_EQ(application.Main(3, argv), 0);
+    ASSERT_GE(driver.ShownWindows().size(), 3u);
+    EXPECT_EQ(driver.ShownWindows()[2].id, kOpenDialog);
+    EXPECT_EQ(driver.ShownWindows()[2].title, svl::String("Abrir: Story.mtp"));
     EXPECT_EQ(log_slot, "T");
     EXPECT_TRUE(developer);
     EXPECT_TRUE(driver.Boxes().empty());
@@ -552,6 +566,126 @@ TEST_F(MenuTest, HelpIndexGoesToTheLauncherAndConverseIsStartedAndEnded) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     EXPECT_TRUE(ended);
+}
+
+// A project window that only notes what it was made with.
+class RecordedProjectWindow : public MdiChildBase {
+public:
+    RecordedProjectWindow(svl::WorkWindow* frame, std::unique_ptr<CProjectDocument> document)
+        : MdiChildBase(frame, {svl::ResType::kMDIWindow, 3000}), document_(std::move(document)) {}
+    std::uint16_t GetWindowKind() const override { return kProjectWindowKind; }
+    CDynString GetDocumentPath() const override { return document_->GetName(); }
+    CProjectDocument& Document() { return *document_; }
+
+private:
+    std::unique_ptr<CProjectDocument> document_;
+};
+
+class OpenProjectTest : public MenuTest {
+protected:
+    OpenProjectTest() { setenv("TEMP", temp_.Path().c_str(), 1); }
+    ~OpenProjectTest() override { unsetenv("TEMP"); }
+
+    // A saved project of two sentences in the languages and of the engine.
+    std::string SaveProject(const char* name, std::int32_t source, std::int32_t target,
+                            const char* engine) {
+        CProjectDocument document;
+        EXPECT_TRUE(document.AppendSentence("<pa1n1024>Hello."));
+        EXPECT_TRUE(document.AppendSentence("World."));
+        document.SetLanguagePair(source, target);
+        document.GetOptions().ParseLine((std::string("ENG_NAME:") + engine).c_str());
+        document.GetOptions().ParseLine("ENG_VER:1.0");
+        const std::string path = work_ / name;
+        EXPECT_TRUE(document.Save(path.c_str()));
+        return path;
+    }
+
+    // Records every window made, with the pair's emptiness and the
+    // document's languages.
+    void RecordWindows(MainWindow& window) {
+        window.SetProjectWindowMaker(
+            [this](MainWindow& frame, const LanguagePairRef& pair,
+                   std::unique_ptr<CProjectDocument> document) -> MdiChildBase* {
+                std::int32_t source = 0;
+                std::int32_t target = 0;
+                document->GetLanguagePair(source, target);
+                made_.push_back({pair.IsEmpty(), source, target});
+                windows_.push_back(
+                    std::make_unique<RecordedProjectWindow>(&frame, std::move(document)));
+                return windows_.back().get();
+            });
+    }
+
+    struct Made {
+        bool empty_pair;
+        std::int32_t source;
+        std::int32_t target;
+        bool operator==(const Made&) const = default;
+    };
+
+    TempDirectory temp_;
+    TempDirectory work_;
+    std::vector<Made> made_;
+    std::vector<std::unique_ptr<RecordedProjectWindow>> windows_;
+};
+
+TEST_F(OpenProjectTest, AProjectFileReachesTheMakerOnceAndIsFoundByItsPathInAnyCase) {
+    bool opened = false;
+    bool found = false;
+    bool refound = false;
+    Run("es_ES.UTF-8", {}, [&](WorkbenchApplication& application) {
+        MainWindow& window = *application.GetMainWindow();
+        RecordWindows(window);
+        const std::string path = SaveProject("story.prj", 1000, 1001, "Fake");
+        opened = window.OpenProject(1000, 1001, path.c_str());
+        std::string upper = path;
+        for (char& c : upper)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        found = window.FindProjectWindow(upper.c_str()) == windows_.front().get();
+        refound = window.GetLastProjectWindow() == windows_.front().get();
+        windows_.clear();
+    });
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(found);
+    EXPECT_TRUE(refound);
+    EXPECT_EQ(made_, (std::vector<Made>{{false, 1000, 1001}}));
+}
+
+TEST_F(OpenProjectTest, AProjectWhoseEngineAndSourceAreGoneShows15327AndOpensNothing) {
+    bool opened = true;
+    std::vector<svl::String> boxes;
+    Run("es_ES.UTF-8", {}, [&](WorkbenchApplication& application) {
+        MainWindow& window = *application.GetMainWindow();
+        RecordWindows(window);
+        const std::string path = SaveProject("french.prj", 1003, 1001, "Gone");
+        opened = window.OpenProject(1000, 1001, path.c_str());
+        for (const svl::testing::ShownBox& box : driver_->Boxes())
+            boxes.push_back(box.text);
+    });
+    EXPECT_FALSE(opened);
+    EXPECT_TRUE(made_.empty());
+    EXPECT_EQ(boxes, std::vector<svl::String>{
+                         "No hay traductores compatibles con el idioma origen de este proyecto."});
+}
+
+TEST_F(OpenProjectTest, ARecentFileThatNoLongerOpensLeavesTheList) {
+    std::string before;
+    std::string after;
+    Run("es_ES.UTF-8", {}, [&](WorkbenchApplication& application) {
+        RecordWindows(*application.GetMainWindow());
+        const std::string gone = work_ / "gone.prj";
+        application.AddRecentFile(gone.c_str());
+        before = Popup(1101);
+        // The open-project dialog of a file that is no project: cancelled.
+        driver_->WhenShown({svl::ResType::kModalDialog, 291}, [&] {
+            driver_->Close({svl::ResType::kModalDialog, 291});
+        });
+        driver_->ChooseMenuItem(1101, 1222);
+        after = Popup(1101);
+    });
+    EXPECT_NE(before.find("1222 ~1:  "), std::string::npos);
+    EXPECT_EQ(after.find("1222 "), std::string::npos);
+    EXPECT_TRUE(made_.empty());
 }
 
 } // namespace
