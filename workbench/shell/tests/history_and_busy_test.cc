@@ -11,6 +11,7 @@
 #include "platform/ui/window.h"
 #include "workbench/shell/application_base.h"
 #include "workbench/shell/busy_pointer.h"
+#include "workbench/shell/font_sizes.h"
 #include "workbench/shell/history_combo_box.h"
 #include "workbench/shell/progress_yield.h"
 
@@ -111,6 +112,22 @@ TEST_F(HistoryAndBusyTest, ProgressYieldHandlesWaitingEventsAndGoesOn) {
     frame.Show();
     EXPECT_EQ(ProgressYield(nullptr), 1);
     EXPECT_TRUE(handled);
+}
+
+TEST(FontSizesTest, RasterSizesAreListedOnceEachAndScalableFacesGetTheFixedList) {
+    EXPECT_EQ(FontSizeEntries(false, {8, 10, 10, 12}), (std::vector<std::int32_t>{8, 10, 12}));
+    const std::vector<std::int32_t> scalable = FontSizeEntries(true, {8});
+    ASSERT_EQ(scalable.size(), 19u);
+    EXPECT_EQ(scalable.front(), 9);
+    EXPECT_EQ(scalable[15], 24);
+    EXPECT_EQ((std::vector<std::int32_t>(scalable.end() - 3, scalable.end())),
+              (std::vector<std::int32_t>{36, 42, 48}));
+    // The last size not above the font's; the first when all are above.
+    EXPECT_EQ(FontSizeSelection({8, 10, 12}, 11), 1u);
+    EXPECT_EQ(FontSizeSelection({8, 10, 12}, 6), 0u);
+    EXPECT_EQ(PointsFromPixels(13, 96), 10);
+    EXPECT_EQ(PixelsFromPoints(10, 96), 13);
+    EXPECT_EQ(PointsFromPixels(PixelsFromPoints(12, 120), 120), 12);
 }
 
 } // namespace
