@@ -12,6 +12,7 @@
 #include "platform/ui/printer.h"
 #include "platform/viewer_process.h"
 #include "workbench/app/app_menus.h"
+#include "workbench/app/tool_bar.h"
 #include "workbench/app/workbench_application.h"
 #include "workbench/shell/file_filters.h"
 #include "workbench/shell/mdi_child_base.h"
@@ -41,6 +42,8 @@ MainWindow::MainWindow() : svl::WorkWindow(nullptr, kMainWindowId) {
         application->SetAppWindow(this);
     SetIcon(kMainIconId);
     SetText(svl::GetResMgr().GetString(kProductNameString));
+    // The speech library is not part of this build.
+    toolbar_ = std::make_unique<ToolBar>(*this, false);
     const svl::FontMetric metric = GetFontMetric();
     if (ApplicationBase* application = GetApplicationBase())
         application->SetLineHeight(metric.ascent + metric.descent + metric.leading);
@@ -99,6 +102,10 @@ bool MainWindow::Command(std::uint16_t id) {
     case kShowToolbarItem:
     case kHideToolbarItem:
         toolbar_hidden_ = id == kHideToolbarItem;
+        if (toolbar_hidden_)
+            toolbar_->Hide();
+        else
+            toolbar_->Show();
         if (WorkbenchApplication* application = App())
             application->SwapToolbarItem(toolbar_hidden_);
         break;

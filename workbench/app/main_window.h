@@ -11,6 +11,7 @@
 #include "platform/ui/window.h"
 
 class CProjectDocument;
+class ToolBar;
 class MainWindow;
 class MdiChildBase;
 
@@ -66,6 +67,7 @@ public:
     // for none.
     int GetConverseProcess() const { return converse_process_; }
     bool IsToolbarHidden() const { return toolbar_hidden_; }
+    ToolBar& GetToolBar() const { return *toolbar_; }
 
     // Opening projects (open_project.cc). Source and target are internal
     // language codes (1000 to 1005), the defaults when the file names no
@@ -111,6 +113,7 @@ private:
     MdiChildBase* last_project_window_ = nullptr;
     CDynString last_path_;
     int converse_process_ = 0;
+    std::unique_ptr<ToolBar> toolbar_;
     bool toolbar_hidden_ = false;
     bool closed_ = false;
 };

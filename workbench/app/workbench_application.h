@@ -119,6 +119,9 @@ private:
     void AttachNestedPopups();
     void PruneMenus();
     void SaveAlternateItemTexts();
+    // Toolbar button 1202 enabled; the project window's buttons enabled
+    // for kind 2 only.
+    void SyncToolbarButtons(int kind);
 
     void ResetState();
     bool LoadResources();

@@ -7,6 +7,7 @@
 #include "platform/ui/dir_entry.h"
 #include "platform/ui/resource.h"
 #include "workbench/app/main_window.h"
+#include "workbench/app/tool_bar.h"
 #include "workbench/app/workbench_application.h"
 #include "workbench/shell/config_file.h"
 #include "workbench/shell/mdi_child_base.h"
@@ -174,11 +175,22 @@ void WorkbenchApplication::SetMenuBar(int kind) {
     svl::MenuBar* bar = menus_.Bar(id);
     if (bar == nullptr)
         return;
+    SyncToolbarButtons(kind);
     current_bar_ = bar;
     svl::SetAppMenu(bar);
     for (std::uint16_t pos = 0; pos < bar->GetItemCount(); ++pos)
         if (svl::PopupMenu* popup = bar->GetPopupMenu(bar->GetItemId(pos)))
             EnableAllItems(*popup);
+}
+
+void WorkbenchApplication::SyncToolbarButtons(int kind) {
+    if (main_window_ == nullptr)
+        return;
+    ToolBar& toolbar = main_window_->GetToolBar();
+    toolbar.SetButtonState(kOpenItem, true);
+    for (std::uint16_t command : {1204, 1601, 1602, 1618, 1606, 1405, 1407, 1406, 1501, 1711})
+        toolbar.SetButtonState(command, kind == 2);
+    toolbar.RepaintButtons();
 }
 
 void WorkbenchApplication::SetAccelerators(int kind) {
@@ -241,6 +253,10 @@ void WorkbenchApplication::SetSentenceItemTexts(bool oneSentence) {
                            saved_texts_[oneSentence ? kSentenceItem : kSentencesItem]);
     translate->SetItemText(kResetSentenceItem,
                            saved_texts_[oneSentence ? kResetSentenceItem : kResetSentencesItem]);
+    if (main_window_ != nullptr)
+        main_window_->GetToolBar().SetButtonHint(
+            kSentenceItem,
+            saved_texts_[oneSentence ? kOneSentenceHintString : kSentencesHintString]);
     one_sentence_texts_ = oneSentence;
 }
 

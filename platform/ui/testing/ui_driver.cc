@@ -3,12 +3,15 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
 #include <QEvent>
 #include <QFileDialog>
+#include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
 #include <QSpinBox>
@@ -372,6 +375,54 @@ bool UiDriver::ChooseMenuItem(std::uint16_t barItem, std::uint16_t id) {
     popup->Deactivate();
     QCoreApplication::processEvents();
     return true;
+}
+
+namespace {
+
+bool SendMouse(QWidget* widget, QEvent::Type type, Point position) {
+    if (widget == nullptr)
+        return false;
+    const QPointF local(position.x, position.y);
+    const QPointF global = widget->mapToGlobal(local);
+    QCursor::setPos(global.toPoint());
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    QMouseEvent event(type, local, global, button, held, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+    QCoreApplication::processEvents();
+    return true;
+}
+
+// The shown tool-tip window that shows a bubble's text; null for none.
+const QLabel* ShownBubble() {
+    for (const QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && (widget->windowFlags() & Qt::ToolTip) == Qt::ToolTip)
+            if (const auto* label = qobject_cast<const QLabel*>(widget))
+                return label;
+    return nullptr;
+}
+
+} // namespace
+
+bool UiDriver::MouseDown(ResId id, Point position) {
+    return SendMouse(FindWidget(id), QEvent::MouseButtonPress, position);
+}
+
+bool UiDriver::MouseUp(ResId id, Point position) {
+    return SendMouse(FindWidget(id), QEvent::MouseButtonRelease, position);
+}
+
+bool UiDriver::MouseMove(ResId id, Point position) {
+    return SendMouse(FindWidget(id), QEvent::MouseMove, position);
+}
+
+bool UiDriver::IsBubbleShown() const {
+    return ShownBubble() != nullptr;
+}
+
+String UiDriver::GetBubbleText() const {
+    const QLabel* bubble = ShownBubble();
+    return bubble == nullptr ? String() : FromQString(bubble->text());
 }
 
 } // namespace svl::testing

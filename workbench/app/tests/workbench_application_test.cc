@@ -26,6 +26,7 @@
 #include "platform/viewer_process.h"
 #include "workbench/app/main_window.h"
 #include "workbench/app/splash_window.h"
+#include "workbench/app/tool_bar.h"
 #include "workbench/shell/config_file.h"
 #include "workbench/shell/language_pair_directory.h"
 #include "workbench/shell/mdi_child_base.h"
@@ -686,6 +687,116 @@ TEST_F(OpenProjectTest, ARecentFileThatNoLongerOpensLeavesTheList) {
     EXPECT_NE(before.find("1222 ~1:  "), std::string::npos);
     EXPECT_EQ(after.find("1222 "), std::string::npos);
     EXPECT_TRUE(made_.empty());
+}
+
+// A document window that notes the commands and formats it gets.
+class RecordingDocument : public MdiChildBase {
+public:
+    explicit RecordingDocument(svl::WorkWindow* frame)
+        : MdiChildBase(frame, {svl::ResType::kMDIWindow, 3001}) {}
+    std::uint16_t GetWindowKind() const override { return kProjectWindowKind; }
+    bool Command(std::uint16_t id) override { return commands.push_back(id), true; }
+    CharacterFormat GetFontAtCaret() const override {
+        CharacterFormat format;
+        format.face_name = "Serif";
+        format.height = 13;
+        format.weight = 2;
+        return format;
+    }
+    bool ApplyCharacterFormat(const CharacterFormat& format) override {
+        return formats.push_back(format), true;
+    }
+    std::vector<std::uint16_t> commands;
+    std::vector<CharacterFormat> formats;
+};
+
+using ToolBarTest = MenuTest;
+
+TEST_F(ToolBarTest, TheControlsStandLeftToRightInTheTablesOrderWithGaps) {
+    std::vector<std::pair<std::int32_t, std::int32_t>> places;
+    bool say_hidden = false;
+    Run("es_ES.UTF-8", {}, [&](WorkbenchApplication& application) {
+        ToolBar& toolbar = application.GetMainWindow()->GetToolBar();
+        const auto note = [&](const svl::Window& control) {
+            places.push_back({control.GetPosPixel().x, control.GetSizePixel().width});
+            EXPECT_EQ(control.GetPosPixel().y, 3);
+        };
+        for (std::uint16_t command : {1201, 1202, 1204, 1405, 1407, 1406, 1601, 1602, 1618, 1606})
+            note(*toolbar.GetButton(command));
+        note(toolbar.GetFontNames());
+        note(toolbar.GetFontSizes());
+        say_hidden = !toolbar.GetButton(1711)->IsVisible();
+        note(*toolbar.GetButton(2001));
+    });
+    EXPECT_TRUE(say_hidden);
+    // Gaps after Guardar, Siguiente, Interactivo, Buscar palabra and the two
+    // lists; bold and italic (not noted) stand between the lists and Ayuda.
+    const std::vector<bool> gap_after = {false, false, true, false, false, true,
+                                         false, false, true, true,  true,  true};
+    ASSERT_EQ(places.size(), 13u);
+    EXPECT_EQ(places[0].first, 4);
+    for (std::size_t i = 1; i < 12; ++i)
+        EXPECT_EQ(places[i].first,
+                  places[i - 1].first + places[i - 1].second + (gap_after[i - 1] ? 8 : 0))
+            << i;
+    EXPECT_EQ(places[12].first, places[11].first + places[11].second + 8 + 2 * 24 + 8);
+}
+
+TEST_F(ToolBarTest, AClickGivesTheCommandToTheActiveDocumentAndAReleaseOutsideNone) {
+    std::vector<std::uint16_t> commands;
+    Run("es_ES.UTF-8", {}, [&](WorkbenchApplication& application) {
+        RecordingDocument document(application.GetMainWindow());
+        application.SetActiveDocWindow(&document);
+        application.SetMenuBar(2);
+        const svl::ResId save = svl::ResId{svl::ResType::kPushButton, 3}.In(kToolBarId);
+        driver_->MouseDown(save, {5, 5});
+        driver_->MouseUp(save, {200, 5});
+        const svl::ResId translate = svl::ResId{svl::ResType::kPushButton, 4}.In(kToolBarId);
+        driver_->MouseDown(translate, {5, 5});
+        driver_->MouseUp(translate, {6, 6});
+        commands = document.commands;
+        application.SetActiveDocWindow(nullptr);
+    });
+    EXPECT_EQ(commands, std::vector<std::uint16_t>{1601});
+}
+
+TEST_F(ToolBarTest, ABubbleShowsOverAbrirWhileTheMainWindowIsActive) {
+    svl::String bubble;
+    bool hidden = false;
+    Run("es_ES.UTF-8", {}, [&](WorkbenchApplication& application) {
+        driver_->Activate(kMainWindowId);
+        const svl::ResId open = svl::ResId{svl::ResType::kPushButton, 2}.In(kToolBarId);
+        driver_->MouseMove(open, {5, 5});
+        driver_->AdvanceClock(500);
+        bubble = driver_->GetBubbleText();
+        application.GetMainWindow()->GetToolBar().DisableHints();
+        hidden = !driver_->IsBubbleShown();
+    });
+    EXPECT_EQ(bubble, svl::String("Abrir"));
+    EXPECT_TRUE(hidden);
+}
+
+TEST_F(ToolBarTest, AFontSizeReachesTheActiveDocumentOnlyWhenThereIsOne) {
+    std::vector<CharacterFormat> formats;
+    Run("es_ES.UTF-8", {}, [&](WorkbenchApplication& application) {
+        ToolBar& toolbar = application.GetMainWindow()->GetToolBar();
+        CharacterFormat shown;
+        shown.face_name = "Serif";
+        shown.height = 13;
+        toolbar.ShowFontSizes(shown);
+        const svl::ResId sizes = svl::ResId{svl::ResType::kListBox, 12}.In(kToolBarId);
+        driver_->SelectEntry(sizes, 1);
+        RecordingDocument document(application.GetMainWindow());
+        application.SetActiveDocWindow(&document);
+        ASSERT_GE(toolbar.GetFontSizes().GetEntryCount(), 3);
+        driver_->SelectEntry(sizes, 2);
+        formats = document.formats;
+        application.SetActiveDocWindow(nullptr);
+    });
+    ASSERT_EQ(formats.size(), 1u);
+    EXPECT_EQ(formats[0].changes, CharacterFormat::kChangeSize);
+    EXPECT_EQ(formats[0].face_name, svl::String("Serif"));
+    EXPECT_GT(formats[0].height, 0);
 }
 
 } // namespace
