@@ -1,5 +1,6 @@
 #include "platform/ui/mouse.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QEvent>
 #include <QMouseEvent>
@@ -31,12 +32,18 @@ public:
         setObjectName(kMouseFilterName);
         widget->setMouseTracking(true);
         widget->installEventFilter(this);
+        // A list's mouse events reach its viewport.
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) {
+            viewport_ = area->viewport();
+            viewport_->setMouseTracking(true);
+            viewport_->installEventFilter(this);
+        }
     }
     MouseHandler* handler = nullptr;
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override {
-        if (object != widget_ || handler == nullptr)
+        if ((object != widget_ && object != viewport_) || handler == nullptr)
             return false;
         switch (event->type()) {
         case QEvent::MouseButtonPress:
@@ -47,7 +54,9 @@ protected:
             return false;
         }
         const auto& mouse = static_cast<const QMouseEvent&>(*event);
-        const QPoint at = mouse.position().toPoint();
+        QPoint at = mouse.position().toPoint();
+        if (object == viewport_)
+            at = viewport_->mapTo(widget_, at);
         MouseEvent ours{{at.x(), at.y()}, 0};
         if (event->type() == QEvent::MouseButtonPress) {
             ours.buttons = ButtonsOf(mouse.button());
@@ -59,11 +68,13 @@ protected:
             ours.buttons = ButtonsOf(mouse.buttons());
             handler->MouseMove(ours);
         }
-        return true;
+        // The window's own handling follows.
+        return false;
     }
 
 private:
     QWidget* widget_;
+    QWidget* viewport_ = nullptr;
 };
 
 } // namespace

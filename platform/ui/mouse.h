@@ -30,8 +30,9 @@ public:
     virtual void MouseMove(const MouseEvent&) {}
 };
 
-// From now on the window's mouse events go to `handler` (null: to none);
-// the handler must outlive its use or be unset first.
+// From now on the window's mouse events go to `handler` (null: to none)
+// before the window's own handling; the handler must outlive its use or be
+// unset first.
 void SetMouseHandler(Window& window, MouseHandler* handler);
 
 // True while the window is the active top-level window, or lies in it.

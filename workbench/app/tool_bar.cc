@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/ui/device_fonts.h"
+#include "platform/ui/resource.h"
 #include "workbench/app/main_window.h"
 #include "workbench/shell/application_base.h"
 #include "workbench/shell/font_sizes.h"
@@ -64,7 +65,10 @@ ToolBar::ToolBar(MainWindow& frame, bool speech)
                                 : svl::ResType::kPushButton,
                             row.id};
         if (row.kind == Kind::kNameList || row.kind == Kind::kSizeList) {
-            auto list = std::make_unique<svl::ListBox>(this, id);
+            auto list = std::make_unique<HintListBox>(
+                this, id,
+                svl::GetResMgr().GetString(row.kind == Kind::kNameList ? kFontNameHintString
+                                                                       : kFontSizeHintString));
             list->Disable();
             Place(*list, row.gap_after);
             if (row.kind == Kind::kNameList) {
@@ -204,11 +208,15 @@ void ToolBar::RepaintButtons() {
 void ToolBar::EnableHints() {
     for (const std::unique_ptr<BitmapButton>& button : buttons_)
         button->EnableHint(true);
+    names_->EnableHint(true);
+    sizes_->EnableHint(true);
 }
 
 void ToolBar::DisableHints() {
     for (const std::unique_ptr<BitmapButton>& button : buttons_)
         button->EnableHint(false);
+    names_->EnableHint(false);
+    sizes_->EnableHint(false);
     BubbleHelp::Hide();
 }
 

@@ -7,12 +7,15 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/frame_bar.h"
 #include "workbench/shell/bitmap_button.h"
+#include "workbench/shell/hint_list_box.h"
 #include "workbench/shell/text_document.h"
 
 class MainWindow;
 
 constexpr svl::ResId kToolBarId{svl::ResType::kWorkWindow, 258};
 constexpr std::int32_t kToolBarHeight = 31;
+constexpr std::uint16_t kFontNameHintString = 15444;
+constexpr std::uint16_t kFontSizeHintString = 15445;
 
 // The commands of the toolbar's buttons that are not menu items: the
 // font name and size lists, bold and italic.
@@ -66,8 +69,8 @@ private:
     MainWindow& frame_;
     std::vector<std::unique_ptr<BitmapButton>> buttons_;
     std::vector<Entry> entries_;
-    std::unique_ptr<svl::ListBox> names_;
-    std::unique_ptr<svl::ListBox> sizes_;
+    std::unique_ptr<HintListBox> names_;
+    std::unique_ptr<HintListBox> sizes_;
     ToolButton* bold_ = nullptr;
     ToolButton* italic_ = nullptr;
     std::vector<std::int32_t> size_points_;

@@ -799,4 +799,31 @@ TEST_F(ToolBarTest, AFontSizeReachesTheActiveDocumentOnlyWhenThereIsOne) {
     EXPECT_GT(formats[0].height, 0);
 }
 
+TEST_F(ToolBarTest, TheFontListShowsItsHintAndTheWindowMenuHidesAndShowsTheBar) {
+    svl::String bubble;
+    std::string hidden_menu;
+    bool hidden = false;
+    bool shown_again = false;
+    Run("es_ES.UTF-8", {}, [&](WorkbenchApplication& application) {
+        driver_->Activate(kMainWindowId);
+        const svl::ResId names = svl::ResId{svl::ResType::kListBox, 11}.In(kToolBarId);
+        driver_->MouseMove(names, {5, 5});
+        driver_->AdvanceClock(500);
+        bubble = driver_->GetBubbleText();
+        driver_->MouseDown(names, {5, 5});
+        EXPECT_FALSE(driver_->IsBubbleShown());
+        application.SetMenuBar(1);
+        driver_->ChooseMenuItem(1108, 1909);
+        hidden = !driver_->IsVisible(kToolBarId);
+        hidden_menu = Popup(1108);
+        driver_->ChooseMenuItem(1108, 1908);
+        shown_again = driver_->IsVisible(kToolBarId);
+    });
+    EXPECT_EQ(bubble, svl::String("Fuente"));
+    EXPECT_TRUE(hidden);
+    EXPECT_NE(hidden_menu.find("1908 Mostrar ~barra de herramientas"), std::string::npos);
+    EXPECT_EQ(hidden_menu.find("1909"), std::string::npos);
+    EXPECT_TRUE(shown_again);
+}
+
 } // namespace
