@@ -95,6 +95,12 @@ bool IsWindowActive(const Window& window) {
     return widget != nullptr && widget->isActiveWindow();
 }
 
+bool IsInsideWindow(const Window& window, Point position) {
+    const Size size = window.GetOutputSizePixel();
+    return position.x >= 0 && position.y >= 0 && position.x < size.width &&
+           position.y < size.height;
+}
+
 Point ScreenToWindow(const Window& window, Point position) {
     const QWidget* widget = window.GetWidget();
     if (widget == nullptr)

@@ -37,6 +37,8 @@ void SetMouseHandler(Window& window, MouseHandler* handler);
 
 // True while the window is the active top-level window, or lies in it.
 bool IsWindowActive(const Window& window);
+// True when the point (the window's pixels) lies in the window.
+bool IsInsideWindow(const Window& window, Point position);
 // A point of the screen in the window's pixels.
 Point ScreenToWindow(const Window& window, Point position);
 

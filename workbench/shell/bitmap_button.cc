@@ -45,12 +45,6 @@ void BitmapButton::SetHint(const svl::String& hint) {
     hint_.EnableHint(enabled);
 }
 
-bool BitmapButton::IsInside(svl::Point position) const {
-    const svl::Size size = GetOutputSizePixel();
-    return position.x >= 0 && position.y >= 0 && position.x < size.width &&
-           position.y < size.height;
-}
-
 void BitmapButton::MouseButtonDown(const svl::MouseEvent& event) {
     hint_.Cancel();
     if (event.buttons != svl::kMouseLeft || state_ == kButtonDisabled)
@@ -62,7 +56,7 @@ void BitmapButton::MouseButtonDown(const svl::MouseEvent& event) {
 
 void BitmapButton::MouseMove(const svl::MouseEvent& event) {
     if (pressed_) {
-        ShowState(IsInside(event.position));
+        ShowState(svl::IsInsideWindow(*this, event.position));
         return;
     }
     hint_.MouseMove(event.position);
@@ -73,7 +67,7 @@ void BitmapButton::MouseButtonUp(const svl::MouseEvent& event) {
         return;
     pressed_ = false;
     ShowState(false);
-    if (!IsInside(event.position)) {
+    if (!svl::IsInsideWindow(*this, event.position)) {
         svl::ReleaseMouse(*this);
         hint_.Cancel();
         return;

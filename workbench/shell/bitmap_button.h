@@ -53,8 +53,6 @@ protected:
     std::uint16_t BitmapOf(std::int32_t state) const;
 
 private:
-    bool IsInside(svl::Point position) const;
-
     std::array<std::uint16_t, 3> bitmaps_;
     std::int32_t state_ = kButtonNormal;
     std::uint16_t shown_ = 0;

@@ -71,17 +71,11 @@ bool HintTracker::IsTracking() const {
     return Tracking() == this;
 }
 
-bool HintTracker::IsInside(svl::Point position) const {
-    const svl::Size size = control_.GetOutputSizePixel();
-    return position.x >= 0 && position.y >= 0 && position.x < size.width &&
-           position.y < size.height;
-}
-
 void HintTracker::MouseMove(svl::Point position) {
     if (!enabled_)
         return;
     if (Tracking() == nullptr && !timer_.IsActive()) {
-        if (!IsInside(position))
+        if (!svl::IsInsideWindow(control_, position))
             return;
         svl::CaptureMouse(control_);
         Tracking() = this;
@@ -91,7 +85,7 @@ void HintTracker::MouseMove(svl::Point position) {
     }
     if (!IsTracking())
         return;
-    if (IsInside(position)) {
+    if (svl::IsInsideWindow(control_, position)) {
         ++moves_;
         return;
     }
@@ -117,7 +111,7 @@ void HintTracker::Timeout() {
     timer_.Stop();
     if (BubbleHelp::IsShown() || !IsApplicationActive())
         return;
-    if (!IsInside(svl::ScreenToWindow(control_, svl::Pointer::GetPosPixel())))
+    if (!svl::IsInsideWindow(control_, svl::ScreenToWindow(control_, svl::Pointer::GetPosPixel())))
         return;
     BubbleHelp::Show(&control_, hint_);
     Tracking() = this;

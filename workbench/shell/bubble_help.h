@@ -53,7 +53,6 @@ public:
 
 private:
     void Timeout();
-    bool IsInside(svl::Point position) const;
 
     svl::Window& control_;
     svl::String hint_;
