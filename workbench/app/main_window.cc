@@ -14,6 +14,7 @@
 #include "workbench/app/app_menus.h"
 #include "workbench/app/tool_bar.h"
 #include "workbench/app/workbench_application.h"
+#include "workbench/shell/config_file.h"
 #include "workbench/shell/file_filters.h"
 #include "workbench/shell/mdi_child_base.h"
 #include "workbench/shell/message_box.h"
@@ -44,12 +45,14 @@ MainWindow::MainWindow() : svl::WorkWindow(nullptr, kMainWindowId) {
     SetText(svl::GetResMgr().GetString(kProductNameString));
     // The speech library is not part of this build.
     toolbar_ = std::make_unique<ToolBar>(*this, false);
+    svl::SetWindowEventHandler(*this, this);
     const svl::FontMetric metric = GetFontMetric();
     if (ApplicationBase* application = GetApplicationBase())
         application->SetLineHeight(metric.ascent + metric.descent + metric.leading);
 }
 
 MainWindow::~MainWindow() {
+    svl::SetWindowEventHandler(*this, nullptr);
     if (svl::Application* application = svl::GetpApp();
         application != nullptr && application->GetAppWindow() == this)
         application->SetAppWindow(nullptr);
@@ -233,6 +236,30 @@ bool MainWindow::Close() {
         return false;
     closed_ = svl::WorkWindow::Close();
     return closed_;
+}
+
+void MainWindow::Resize() {
+    ApplicationBase* application = GetApplicationBase();
+    ConfigFile* settings = application == nullptr ? nullptr : application->GetConfigFile();
+    svl::Size size = remembered_size_;
+    if (IsMaximized()) {
+        size = {-1, -1};
+    } else if (!svl::IsWindowMinimized(*this)) {
+        size = GetOutputSizePixel();
+        remembered_size_ = size;
+    }
+    if (settings != nullptr)
+        settings->SetApplicationWindowSize(
+            static_cast<std::uint16_t>(size.width) |
+            static_cast<std::uint32_t>(static_cast<std::uint16_t>(size.height)) << 16);
+}
+
+void MainWindow::Activate() {
+    toolbar_->EnableHints();
+}
+
+void MainWindow::Deactivate() {
+    toolbar_->DisableHints();
 }
 
 void MainWindow::RequestHelp() {

@@ -9,6 +9,7 @@
 #include "core/dyn_string.h"
 #include "documents/services/language_pair_ref.h"
 #include "platform/ui/window.h"
+#include "platform/ui/window_events.h"
 
 class CProjectDocument;
 class ToolBar;
@@ -42,7 +43,7 @@ constexpr const char* kConverseProgram = "converse";
 // The workbench's main window: the frame of the document windows, titled
 // with the product's name. Every menu item and accelerator key arrives at
 // Command.
-class MainWindow : public svl::WorkWindow {
+class MainWindow : public svl::WorkWindow, public svl::WindowEventHandler {
 public:
     MainWindow();
     ~MainWindow() override;
@@ -59,6 +60,12 @@ public:
     bool IsClosed() const { return closed_; }
     // The help index of the workbench.
     void RequestHelp();
+    // The settings keep the window's size: -1 by -1 while maximised, the
+    // size before while minimised, else the size now.
+    void Resize() override;
+    // The toolbar's bubble help works only while the window is active.
+    void Activate() override;
+    void Deactivate() override;
 
     // The directory the conversation program is started from: the
     // program's own unless set.
@@ -112,6 +119,7 @@ private:
     DocumentErrorReporter report_document_error_;
     MdiChildBase* last_project_window_ = nullptr;
     CDynString last_path_;
+    svl::Size remembered_size_{-1, -1};
     int converse_process_ = 0;
     std::unique_ptr<ToolBar> toolbar_;
     bool toolbar_hidden_ = false;

@@ -826,4 +826,27 @@ TEST_F(ToolBarTest, TheFontListShowsItsHintAndTheWindowMenuHidesAndShowsTheBar) 
     EXPECT_TRUE(shown_again);
 }
 
+TEST_F(ToolBarTest, DeactivatingTheMainWindowHidesTheBubbleAndResizingKeepsTheSize) {
+    bool shown = false;
+    bool hidden = false;
+    svl::Size kept;
+    Run("es_ES.UTF-8", {}, [&](WorkbenchApplication& application) {
+        driver_->Activate(kMainWindowId);
+        const svl::ResId open = svl::ResId{svl::ResType::kPushButton, 2}.In(kToolBarId);
+        driver_->MouseMove(open, {5, 5});
+        driver_->AdvanceClock(500);
+        shown = driver_->IsBubbleShown();
+        svl::WorkWindow other(nullptr, {svl::ResType::kWorkWindow, 730});
+        other.Show();
+        driver_->Activate({svl::ResType::kWorkWindow, 730});
+        hidden = !driver_->IsBubbleShown();
+        application.GetMainWindow()->SetOutputSizePixel({500, 400});
+        driver_->AdvanceClock(1);
+        kept = application.GetSettings()->GetWindowSize(ConfigFile::kApplicationWindow);
+    });
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(hidden);
+    EXPECT_EQ(kept, (svl::Size{500, 400}));
+}
+
 } // namespace
