@@ -71,6 +71,15 @@ MDIWindow* GetActiveMdiWindow(WorkWindow& frame) {
     return area == nullptr ? nullptr : WindowOf(area->activeSubWindow());
 }
 
+void ActivateMdiWindow(MDIWindow& window) {
+    auto* sub = qobject_cast<QMdiSubWindow*>(window.GetWidget());
+    if (sub == nullptr || sub->mdiArea() == nullptr)
+        return;
+    if (sub->isMinimized())
+        sub->showNormal();
+    sub->mdiArea()->setActiveSubWindow(sub);
+}
+
 bool CloseAllMdiWindows(WorkWindow& frame) {
     const std::vector<MDIWindow*> windows = GetMdiWindows(frame);
     for (auto it = windows.rbegin(); it != windows.rend(); ++it) {

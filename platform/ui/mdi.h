@@ -13,6 +13,8 @@ class WorkWindow;
 std::vector<MDIWindow*> GetMdiWindows(WorkWindow& frame);
 // The frame's active document window; null when there is none.
 MDIWindow* GetActiveMdiWindow(WorkWindow& frame);
+// Makes the window its frame's active document window, in front.
+void ActivateMdiWindow(MDIWindow& window);
 // Asks each document window's Close in turn, the newest first, and stops
 // at the first that refuses; true when every window agreed.
 bool CloseAllMdiWindows(WorkWindow& frame);

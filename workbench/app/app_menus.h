@@ -46,6 +46,9 @@ constexpr std::uint16_t kConversationItem = 1620;
 constexpr std::uint16_t kSayItem = 1711;
 constexpr std::uint16_t kShowToolbarItem = 1908;
 constexpr std::uint16_t kHideToolbarItem = 1909;
+// The window list of popup 1900: one item per open document window.
+constexpr std::uint16_t kFirstWindowListItem = 0x7F00;
+constexpr std::uint16_t kWindowListLength = 9;
 constexpr std::uint16_t kHelpIndexItem = 2001;
 constexpr std::uint16_t kFirstGrammarItem = 2002;
 constexpr std::uint16_t kAboutItem = 2008;

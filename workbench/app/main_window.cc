@@ -63,6 +63,10 @@ bool MainWindow::Command(std::uint16_t id) {
     if (MdiChildBase* window = base == nullptr ? nullptr : base->GetActiveDocWindow())
         if (window->Command(id))
             return true;
+    if (id >= kFirstWindowListItem && id < kFirstWindowListItem + kWindowListLength) {
+        ShowListedWindow(id - kFirstWindowListItem);
+        return true;
+    }
     if (id >= kFirstRecentItem && id < kFirstRecentItem + kRecentItemCount) {
         OpenRecentFile(id - kFirstRecentItem);
         return true;
@@ -126,6 +130,18 @@ bool MainWindow::Command(std::uint16_t id) {
         break;
     }
     return true;
+}
+
+// The window list counts the shown document windows in their order.
+void MainWindow::ShowListedWindow(std::int32_t n) {
+    for (svl::MDIWindow* window : svl::GetMdiWindows(*this)) {
+        if (!window->IsVisible())
+            continue;
+        if (n-- == 0) {
+            svl::ActivateMdiWindow(*window);
+            return;
+        }
+    }
 }
 
 void MainWindow::OpenChosenFile() {

@@ -105,6 +105,7 @@ public:
 
 private:
     void OpenChosenFile();
+    void ShowListedWindow(std::int32_t n);
     void OpenRecentFile(std::int32_t n);
     // Shows the document's error, when it holds one; true when it did.
     bool ReportDocumentError(CProjectDocument& document);

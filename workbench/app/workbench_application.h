@@ -91,6 +91,9 @@ public:
     void UpdateMenus();
     // A popup closed: while no dialog is open, its items are enabled again.
     void RestoreMenuItems(svl::Menu& popup);
+    // The window list at the end of popup 1900: after a separator, "~1 " and
+    // the title of each open document window, at most nine.
+    void BuildWindowList();
     svl::MenuBar* GetCurrentMenuBar() const { return current_bar_; }
     svl::PopupMenu* GetPopupMenu(std::uint16_t id) const { return menus_.Popup(id); }
 

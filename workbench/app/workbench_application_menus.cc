@@ -1,10 +1,12 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <string>
 #include <vector>
 
 #include "core/language_table.h"
 #include "platform/ui/dir_entry.h"
+#include "platform/ui/mdi.h"
 #include "platform/ui/resource.h"
 #include "workbench/app/main_window.h"
 #include "workbench/app/tool_bar.h"
@@ -98,8 +100,10 @@ void WorkbenchApplication::SetAcceleratorHandlers() {
 
 void WorkbenchApplication::SetMenuActivateHandlers() {
     for (auto& [id, popup] : menus_.popups) {
-        popup->SetActivateHdl([this](void*) {
+        popup->SetActivateHdl([this, list = id == kWindowPopup](void*) {
             UpdateMenus();
+            if (list)
+                BuildWindowList();
             return 0L;
         });
         if (id == kPrintPopup || id == kSentencePopup)
@@ -285,6 +289,30 @@ void WorkbenchApplication::UpdateMenus() {
         BuildRecentFileMenu();
     for (std::uint16_t id : {1203, 1601, 1602, 1618, 1617, 1606, 1712, 1613, 1619})
         EnableMenuItem(id, false);
+}
+
+void WorkbenchApplication::BuildWindowList() {
+    svl::PopupMenu* window = menus_.Popup(kWindowPopup);
+    if (window == nullptr || main_window_ == nullptr)
+        return;
+    const std::uint16_t first = window->GetItemPos(kFirstWindowListItem);
+    if (first != svl::kMenuItemNotFound) {
+        while (window->GetItemCount() > first)
+            window->RemoveItem(first);
+        window->RemoveItem(static_cast<std::uint16_t>(first - 1));
+    }
+    const std::vector<svl::MDIWindow*> documents = svl::GetMdiWindows(*main_window_);
+    std::uint16_t n = 0;
+    for (svl::MDIWindow* document : documents) {
+        if (n == kWindowListLength || !document->IsVisible())
+            continue;
+        if (n == 0)
+            window->InsertSeparator();
+        std::string text = "~1 " + document->GetText().Bytes();
+        text[1] = static_cast<char>('1' + n);
+        window->InsertItem(static_cast<std::uint16_t>(kFirstWindowListItem + n), svl::String(text));
+        ++n;
+    }
 }
 
 void WorkbenchApplication::RestoreMenuItems(svl::Menu& popup) {

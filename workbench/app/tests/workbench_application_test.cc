@@ -849,4 +849,28 @@ TEST_F(ToolBarTest, DeactivatingTheMainWindowHidesTheBubbleAndResizingKeepsTheSi
     EXPECT_EQ(kept, (svl::Size{500, 400}));
 }
 
+TEST_F(MenuTest, TheWindowMenuListsTheOpenDocumentWindowsAndActivatesTheChosenOne) {
+    std::string listed;
+    bool second_active = false;
+    Run("es_ES.UTF-8", {}, [&](WorkbenchApplication& application) {
+        RecordingDocument first(application.GetMainWindow());
+        first.SetText("uno.prj");
+        RecordingDocument second(application.GetMainWindow());
+        second.SetText("dos.prj");
+        application.SetMenuBar(1);
+        driver_->ChooseMenuItem(1108, 0);
+        driver_->ChooseMenuItem(1108, 0);
+        listed = Popup(1108);
+        driver_->ChooseMenuItem(1108, 0x7F00 + 1);
+        second_active = second.IsActiveMdiChild();
+    });
+    EXPECT_NE(listed.find("  1909 Ocultar ~barra de herramientas\n"
+                          "  -\n"
+                          "  32512 ~1 uno.prj\n"
+                          "  32513 ~2 dos.prj\n"),
+              std::string::npos)
+        << listed;
+    EXPECT_TRUE(second_active);
+}
+
 } // namespace
