@@ -1,5 +1,6 @@
 #include "platform/viewer_process.h"
 
+#include <signal.h>
 #include <spawn.h>
 
 #include <cerrno>
@@ -7,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <mutex>
 #include <vector>
 
@@ -70,8 +72,8 @@ void ReapEnded() {
 }
 
 // Starts texts[0] with the argument list `texts` (system names); 0 or the
-// error number.
-int Spawn(std::vector<std::string>& texts) {
+// error number, `child` receiving the process id.
+int Spawn(std::vector<std::string>& texts, pid_t& child) {
     std::vector<char*> argv;
     for (std::string& text : texts) {
         argv.push_back(text.data());
@@ -79,12 +81,21 @@ int Spawn(std::vector<std::string>& texts) {
     argv.push_back(nullptr);
     const std::lock_guard<std::mutex> guard(RunningLock());
     ReapEnded();
-    pid_t child = 0;
     const int error = ::posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ);
     if (error == 0) {
         Running().push_back(child);
     }
     return error;
+}
+
+// The argument list [program, arguments...] in system names.
+std::vector<std::string> ProgramTexts(const std::string& program,
+                                      const std::vector<std::string>& arguments) {
+    std::vector<std::string> texts = {SystemName(program)};
+    for (const std::string& argument : arguments) {
+        texts.push_back(SystemName(argument));
+    }
+    return texts;
 }
 
 } // namespace
@@ -122,11 +133,9 @@ int SpawnProgram(const std::string& program, const std::vector<std::string>& arg
     if (program.empty() || program[0] != '/') {
         return ENOENT;
     }
-    std::vector<std::string> texts = {SystemName(program)};
-    for (const std::string& argument : arguments) {
-        texts.push_back(SystemName(argument));
-    }
-    return Spawn(texts);
+    std::vector<std::string> texts = ProgramTexts(program, arguments);
+    pid_t child = 0;
+    return Spawn(texts, child);
 }
 
 ViewerStatus SpawnViewer(const std::string& path) {
@@ -135,7 +144,41 @@ ViewerStatus SpawnViewer(const std::string& path) {
         return ViewerStatus::kNoViewer;
     }
     std::vector<std::string> texts = {program, SystemName(path)};
-    return Spawn(texts) == 0 ? ViewerStatus::kStarted : ViewerStatus::kSpawnFailed;
+    pid_t child = 0;
+    return Spawn(texts, child) == 0 ? ViewerStatus::kStarted : ViewerStatus::kSpawnFailed;
+}
+
+ViewerStatus StartProgram(const std::string& program, const std::vector<std::string>& arguments,
+                          int& processId) {
+    const std::string file = SystemName(program);
+    if (file.empty() || file.front() != '/' || !IsExecutableFile(file)) {
+        return ViewerStatus::kNoViewer;
+    }
+    std::vector<std::string> texts = ProgramTexts(program, arguments);
+    pid_t child = 0;
+    if (Spawn(texts, child) != 0) {
+        return ViewerStatus::kSpawnFailed;
+    }
+    processId = child;
+    return ViewerStatus::kStarted;
+}
+
+bool IsProgramRunning(int processId) {
+    const std::lock_guard<std::mutex> guard(RunningLock());
+    ReapEnded();
+    const std::vector<pid_t>& running = Running();
+    return processId > 0 && std::find(running.begin(), running.end(), processId) != running.end();
+}
+
+void EndProgram(int processId) {
+    const std::lock_guard<std::mutex> guard(RunningLock());
+    ReapEnded();
+    std::vector<pid_t>& running = Running();
+    // Only a child not yet collected is signalled: its id cannot have been
+    // given to another process.
+    if (processId > 0 && std::find(running.begin(), running.end(), processId) != running.end()) {
+        ::kill(processId, SIGTERM);
+    }
 }
 
 } // namespace platform

@@ -41,4 +41,17 @@ int SpawnProgram(const std::string& program, const std::vector<std::string>& arg
 // no executable file.
 std::string ViewerProgram();
 
+// Starts `program` (an absolute path, engine text) with the argument list
+// [program, arguments...] and no shell, and returns at once; `processId`
+// receives its process id. kNoViewer when `program` is no executable file
+// with an absolute path. Its ending is collected like a viewer's.
+ViewerStatus StartProgram(const std::string& program, const std::vector<std::string>& arguments,
+                          int& processId);
+// True while the program started by StartProgram with this id still runs.
+bool IsProgramRunning(int processId);
+// Asks the program started by StartProgram with this id to end (SIGTERM)
+// when it still runs; nothing for an id this process did not start or
+// whose program has ended.
+void EndProgram(int processId);
+
 } // namespace platform

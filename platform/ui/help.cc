@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cctype>
+#include <utility>
 
 #include "platform/file_system.h"
 #include "platform/ui/message_box.h"
@@ -11,18 +12,29 @@ namespace svl {
 namespace {
 
 struct HelpPage {
-    const char* file;
+    const char* book;
     std::int32_t context;
+    const char* keyword;
     const char* page;
 };
 
-// Every help context of the programs and the page that holds it.
-constexpr std::array<HelpPage, 5> kHelpPages = {{
-    {"LVWIN.HLP", kHelpIndex, "lvwin-index.html"},
-    {"LVWIN.HLP", 1, "lvwin-language-pair.html"},
-    {"LVWIN.HLP", 2, "lvwin-open-project.html"},
-    {"LEXCONV.HLP", 1, "lexconv-import.html"},
-    {"LEXCONV.HLP", 2, "lexconv-export.html"},
+// The book whose pages lie in the help directory itself.
+constexpr const char* kFlatBook = "lexconv";
+
+// Every help context of the programs, its keyword and the page that holds
+// it, relative to its book.
+constexpr std::array<HelpPage, 11> kHelpPages = {{
+    {"lvwin", kHelpIndex, "", "index.html"},
+    {"lvwin", 1, "pares de idiomas", "language-pair.html"},
+    {"lvwin", 2, "abrir proyecto", "open-project.html"},
+    {"lvwin", 3, "menus", "menus.html"},
+    {"lvwin", 4, "archivos recientes", "recent-files.html"},
+    {"lvwin", 5, "ventanas", "windows.html"},
+    {"lvwin", 6, "conversacion", "conversation.html"},
+    {"lvwin", 7, "impresora", "printer-setup.html"},
+    {"winhelp", kHelpIndex, "", "index.html"},
+    {kFlatBook, 1, "", "lexconv-import.html"},
+    {kFlatBook, 2, "", "lexconv-export.html"},
 }};
 
 std::string& DocumentationDirectory() {
@@ -30,15 +42,74 @@ std::string& DocumentationDirectory() {
     return directory;
 }
 
-bool SameFileName(const std::string& a, const char* b) {
-    std::size_t i = 0;
-    for (; i < a.size() && b[i] != '\0'; ++i) {
-        if (std::toupper(static_cast<unsigned char>(a[i])) !=
-            std::toupper(static_cast<unsigned char>(b[i]))) {
-            return false;
-        }
+std::string& HelpLanguage() {
+    static std::string language;
+    return language;
+}
+
+Help::Launcher& CurrentLauncher() {
+    static Help::Launcher launcher;
+    return launcher;
+}
+
+std::string Upper(std::string text) {
+    for (char& c : text)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+std::string Lower(std::string text) {
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// The help file's book; false when the file has none.
+bool BookOf(const String& file, std::string& book) {
+    const std::string& path = file.Bytes();
+    const std::size_t slash = path.find_last_of("/\\");
+    const std::string name = Upper(slash == std::string::npos ? path : path.substr(slash + 1));
+    if (name == "LVWIN.HLP" || name == "WINHELP.HLP" || name == "LEXCONV.HLP") {
+        book = Lower(name.substr(0, name.size() - 4));
+        return true;
     }
-    return i == a.size() && b[i] == '\0';
+    // A grammar: four letters of the language's abbreviation, "GRAM.HLP".
+    if (name.size() == 12 && name.compare(4, 8, "GRAM.HLP") == 0) {
+        for (std::size_t i = 0; i < 4; ++i)
+            if (!std::isalpha(static_cast<unsigned char>(name[i])))
+                return false;
+        book = Lower(name.substr(0, 4));
+        return true;
+    }
+    return false;
+}
+
+// The page of the book in the help language when it is written, else the
+// Spanish one.
+std::string BookPage(const std::string& book, const std::string& page) {
+    const std::string directory = Help::GetDocumentationDirectory();
+    if (book == kFlatBook)
+        return directory + "/" + page;
+    const std::string& language = HelpLanguage();
+    if (!language.empty() && language != "es") {
+        const std::string translated = directory + "/" + book + "/" + language + "/" + page;
+        if (platform::IsRegularFile(translated))
+            return translated;
+    }
+    return directory + "/" + book + "/" + page;
+}
+
+bool Show(Window* parent, const std::string& page, const std::string& named) {
+    if (!page.empty() && platform::IsRegularFile(page)) {
+        const Help::Launcher& launcher = CurrentLauncher();
+        const bool started = launcher
+                                 ? launcher(page)
+                                 : platform::SpawnViewer(page) == platform::ViewerStatus::kStarted;
+        if (started)
+            return true;
+    }
+    ErrorBox(parent, kWbOk, HelpNotShownText(page.empty() ? named : page)).Execute();
+    return false;
 }
 
 } // namespace
@@ -48,30 +119,51 @@ void Help::SetDocumentationDirectory(const std::string& directory) {
 }
 
 std::string Help::GetDocumentationDirectory() {
-    if (!DocumentationDirectory().empty()) {
+    if (!DocumentationDirectory().empty())
         return DocumentationDirectory();
-    }
     const std::string program = platform::ModuleFileName();
-    return program.substr(0, program.find_last_of('/') + 1) + "doc";
+    return program.substr(0, program.find_last_of('/') + 1) + "help";
+}
+
+void Help::SetLanguage(const std::string& language) {
+    HelpLanguage() = language;
+}
+
+void Help::SetLauncher(Launcher launcher) {
+    CurrentLauncher() = std::move(launcher);
 }
 
 std::string Help::PagePath(const String& file, std::int32_t context) {
-    for (const HelpPage& page : kHelpPages) {
-        if (page.context == context && SameFileName(file.Bytes(), page.file)) {
-            return GetDocumentationDirectory() + "/" + page.page;
-        }
-    }
+    std::string book;
+    if (!BookOf(file, book))
+        return std::string();
+    for (const HelpPage& page : kHelpPages)
+        if (page.page[0] != '\0' && page.context == context && book == page.book)
+            return BookPage(book, page.page);
+    // A grammar book has its index only.
+    if (context == kHelpIndex && book != kFlatBook)
+        return BookPage(book, "index.html");
     return std::string();
 }
 
+std::string Help::KeywordPagePath(const String& file, const String& keyword) {
+    std::string book;
+    if (!BookOf(file, book) || book == kFlatBook)
+        return std::string();
+    const std::string wanted = Lower(keyword.Bytes());
+    for (const HelpPage& page : kHelpPages)
+        if (page.page[0] != '\0' && book == page.book && page.keyword[0] != '\0' &&
+            wanted == page.keyword)
+            return BookPage(book, page.page);
+    return BookPage(book, "index.html");
+}
+
 bool Help::Start(Window* parent, const String& file, std::int32_t context) {
-    const std::string page = PagePath(file, context);
-    if (!page.empty() && platform::IsRegularFile(page) &&
-        platform::SpawnViewer(page) == platform::ViewerStatus::kStarted) {
-        return true;
-    }
-    ErrorBox(parent, kWbOk, HelpNotShownText(page.empty() ? file.Bytes() : page)).Execute();
-    return false;
+    return Show(parent, PagePath(file, context), file.Bytes());
+}
+
+bool Help::StartKeyword(Window* parent, const String& file, const String& keyword) {
+    return Show(parent, KeywordPagePath(file, keyword), file.Bytes());
 }
 
 String HelpNotShownText(const std::string& page) {

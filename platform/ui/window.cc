@@ -11,6 +11,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/ui/accelerator.h"
 #include "platform/ui/application.h"
 #include "platform/ui/bitmap.h"
 #include "platform/ui/key_translation.h"
@@ -125,7 +126,9 @@ FontMetric Window::GetFontMetric() const {
     return {metrics.ascent(), metrics.descent(), metrics.leading()};
 }
 
-void Window::KeyInput(const KeyEvent&) {
+void Window::KeyInput(const KeyEvent& event) {
+    if (DispatchAccelerator(event.GetKeyCode()))
+        return;
     state_->keys.passed_on = true;
 }
 
@@ -301,6 +304,7 @@ MDIWindow::MDIWindow(WorkWindow* frame, ResId id) : Window(NewDocumentWindow(fra
     auto* sub = qobject_cast<QMdiSubWindow*>(GetWidget());
     if (sub == nullptr)
         return;
+    sub->setProperty(kMdiWindowProperty, QVariant::fromValue(static_cast<void*>(this)));
     QObject::connect(sub, &QMdiSubWindow::windowStateChanged,
                      [this, sub](Qt::WindowStates before, Qt::WindowStates now) {
                          const bool was = (before & Qt::WindowActive) != 0;
@@ -318,8 +322,15 @@ MDIWindow::MDIWindow(WorkWindow* frame, ResId id) : Window(NewDocumentWindow(fra
 
 MDIWindow::~MDIWindow() {
     // Going, the window is no longer one whose Deactivate may run.
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(GetWidget()))
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(GetWidget())) {
         QObject::disconnect(sub, &QMdiSubWindow::windowStateChanged, nullptr, nullptr);
+        sub->setProperty(kMdiWindowProperty, QVariant());
+    }
+}
+
+bool MDIWindow::Close() {
+    Hide();
+    return true;
 }
 
 bool MDIWindow::IsActiveMdiChild() const {

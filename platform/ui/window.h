@@ -19,11 +19,12 @@ class Bitmap;
 // resource's title and rectangle, and the test driver finds it by its
 // (kind, number).
 //
-// A key goes first to the KeyInput of the window that has the focus; only
-// what the base KeyInput gets goes on to the toolkit's own handling of the
-// window (a field's typing and editing keys), and from there, when that
-// leaves it, to the window's parent. The layer installs no shortcuts of
-// its own.
+// A key goes first to the KeyInput of the window that has the focus; what
+// the base KeyInput gets goes to the application's accelerator tables
+// (accelerator.h), and a key none of them holds goes on to the toolkit's
+// own handling of the window (a field's typing and editing keys), and from
+// there, when that leaves it, to the window's parent. The layer installs
+// no shortcuts of its own.
 class Window {
 public:
     Window(const Window&) = delete;
@@ -46,8 +47,8 @@ public:
     void GrabFocus();
     bool HasFocus() const;
 
-    // Passes the key on to the toolkit's own handling; a window that takes
-    // a key does not call it.
+    // Passes the key on to the accelerator tables and then the toolkit's
+    // own handling; a window that takes a key does not call it.
     virtual void KeyInput(const KeyEvent& event);
 
     void SetPosPixel(Point position);
@@ -110,6 +111,9 @@ public:
 
     virtual void Activate() {}
     virtual void Deactivate() {}
+    // Asks the window to close (the frame's CloseAllMdiWindows, mdi.h):
+    // answers whether it may; the default hides it and agrees.
+    virtual bool Close();
     // True while it is its frame's active document window.
     bool IsActiveMdiChild() const;
 };

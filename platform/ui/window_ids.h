@@ -12,4 +12,8 @@ void MarkWidget(QWidget& widget, ResId id);
 // False when the widget carries no key.
 bool WidgetResId(const QWidget& widget, ResId& id);
 
+// The property by which a document window's toolkit window names its
+// MDIWindow.
+constexpr const char* kMdiWindowProperty = "svl_mdi_window";
+
 } // namespace svl

@@ -6,6 +6,7 @@
 #include "core/message_hook.h"
 #include "platform/registry_store.h"
 #include "platform/system_name.h"
+#include "platform/ui/help.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/resource.h"
 #include "workbench/app/edition_language.h"
@@ -59,19 +60,46 @@ int WorkbenchApplication::Main(int argc, char** argv) {
         return 1;
     }
     main_window_ = std::make_unique<MainWindow>();
+    main_window_->SetProgramDirectory(resource_directory_);
+    main_window_->SetProjectWindowMaker(make_project_window_);
     LoadSettings();
+    if (!CreateMenus() || !CreateAccelerators()) {
+        Shutdown();
+        return 1;
+    }
+    SetMenuHandlers();
+    SetAcceleratorHandlers();
+    SetMenuActivateHandlers();
+    SetWindowMenu();
+    AttachNestedPopups();
+    PruneMenus();
+    SaveAlternateItemTexts();
+    SetMenuBar(0);
+    svl::Help::SetLanguage(StringTableLanguage(svl::GetSystemLanguage()));
+    UseMainHelp();
     splash_.reset();
     SizeMainWindow();
     if (!command_line_->IsSet(WorkbenchCommandLine::kAdvanced))
         main_window_->Show();
     startup_document_ = StartupDocumentOf(*command_line_);
-    Execute();
+    if (startup_document_.has_value())
+        main_window_->OpenProject(startup_document_->source, startup_document_->target,
+                                  startup_document_->path);
+    // Closed while the start-up document's dialogs were up, the window
+    // has ended the program already.
+    if (!main_window_->IsClosed())
+        Execute();
     Shutdown();
     return 0;
 }
 
 void WorkbenchApplication::ResetState() {
     splash_.reset();
+    SetAccelerators(0);
+    svl::SetAppMenu(nullptr);
+    current_bar_ = nullptr;
+    menus_ = AppMenus();
+    saved_texts_.clear();
     SetCommandLine(nullptr);
     command_line_.reset();
     startup_document_.reset();
@@ -168,6 +196,9 @@ void WorkbenchApplication::CenterWindow(svl::Window& window) {
 
 void WorkbenchApplication::Shutdown() {
     splash_.reset();
+    SetAccelerators(0);
+    svl::SetAppMenu(nullptr);
+    current_bar_ = nullptr;
     SetCommandLine(nullptr);
     command_line_.reset();
     main_window_.reset();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/dyn_string.h"
 #include "platform/ui/window.h"
 
 class CListNode;
@@ -59,6 +60,8 @@ public:
     virtual CharacterFormat GetFontAtCaret() const { return {}; }
     virtual bool ApplyCharacterFormat(const CharacterFormat&) { return false; }
     virtual void FocusText() {}
+    // The full path of the document the window shows; empty for none.
+    virtual CDynString GetDocumentPath() const { return {}; }
 
 private:
     // Its node in the live list; the node unlinks itself when it goes.

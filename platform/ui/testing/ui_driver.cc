@@ -3,12 +3,15 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
 #include <QEvent>
 #include <QFileDialog>
+#include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
 #include <QSpinBox>
@@ -21,6 +24,7 @@
 #include "platform/system_name.h"
 #include "platform/ui/file_dialog_filters.h"
 #include "platform/ui/key_translation.h"
+#include "platform/ui/menu.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/print_target.h"
 #include "platform/ui/qt_text.h"
@@ -353,6 +357,72 @@ bool UiDriver::Grab(ResId id, const std::string& path) const {
     QWidget* widget = FindWidget(id);
     return widget != nullptr &&
            widget->grab().save(QString::fromUtf8(platform::SystemName(path).c_str()), "PNG");
+}
+
+std::string UiDriver::MenuTree() const {
+    const MenuBar* bar = GetAppMenu();
+    return bar == nullptr ? std::string() : bar->Dump();
+}
+
+bool UiDriver::ChooseMenuItem(std::uint16_t barItem, std::uint16_t id) {
+    MenuBar* bar = GetAppMenu();
+    PopupMenu* popup = bar == nullptr ? nullptr : bar->GetPopupMenu(barItem);
+    if (popup == nullptr)
+        return false;
+    popup->Activate();
+    if (id != 0)
+        popup->Select(id);
+    popup->Deactivate();
+    QCoreApplication::processEvents();
+    return true;
+}
+
+namespace {
+
+bool SendMouse(QWidget* widget, QEvent::Type type, Point position) {
+    if (widget == nullptr)
+        return false;
+    const QPointF local(position.x, position.y);
+    const QPointF global = widget->mapToGlobal(local);
+    QCursor::setPos(global.toPoint());
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    QMouseEvent event(type, local, global, button, held, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+    QCoreApplication::processEvents();
+    return true;
+}
+
+// The shown tool-tip window that shows a bubble's text; null for none.
+const QLabel* ShownBubble() {
+    for (const QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && (widget->windowFlags() & Qt::ToolTip) == Qt::ToolTip)
+            if (const auto* label = qobject_cast<const QLabel*>(widget))
+                return label;
+    return nullptr;
+}
+
+} // namespace
+
+bool UiDriver::MouseDown(ResId id, Point position) {
+    return SendMouse(FindWidget(id), QEvent::MouseButtonPress, position);
+}
+
+bool UiDriver::MouseUp(ResId id, Point position) {
+    return SendMouse(FindWidget(id), QEvent::MouseButtonRelease, position);
+}
+
+bool UiDriver::MouseMove(ResId id, Point position) {
+    return SendMouse(FindWidget(id), QEvent::MouseMove, position);
+}
+
+bool UiDriver::IsBubbleShown() const {
+    return ShownBubble() != nullptr;
+}
+
+String UiDriver::GetBubbleText() const {
+    const QLabel* bubble = ShownBubble();
+    return bubble == nullptr ? String() : FromQString(bubble->text());
 }
 
 } // namespace svl::testing

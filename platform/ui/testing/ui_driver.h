@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/geometry.h"
 #include "platform/ui/key_event.h"
 #include "platform/ui/resource.h"
 #include "platform/ui/ui_string.h"
@@ -121,6 +122,26 @@ public:
     // order, and handling the events each call posts.
     void AdvanceClock(std::uint64_t milliseconds);
     std::uint64_t Now() const;
+
+    // Mouse input over the window at `position` (its own pixels, outside
+    // it when it holds the mouse): the left button pressed or released, or
+    // the pointer moved there (the system's pointer moves with it, so
+    // Pointer::GetPosPixel follows). The events are handled before it
+    // returns.
+    bool MouseDown(ResId id, Point position);
+    bool MouseUp(ResId id, Point position);
+    bool MouseMove(ResId id, Point position);
+    // Whether a bubble of help text is shown, and its text.
+    bool IsBubbleShown() const;
+    String GetBubbleText() const;
+
+    // The application window's menu bar as text (Menu::Dump): each item
+    // with its popup's items nested below it; empty without a menu bar.
+    std::string MenuTree() const;
+    // Opens the popup of the menu bar item `barItem`, chooses its item `id`
+    // as a click does (0 chooses nothing) and closes it; false when the bar
+    // has no such popup.
+    bool ChooseMenuItem(std::uint16_t barItem, std::uint16_t id);
 
     // Writes a picture of the window (PNG), for a failing test.
     bool Grab(ResId id, const std::string& path) const;

@@ -26,9 +26,45 @@ protected:
 TEST_F(HelpTest, ContextsMapToPagesOfTheDocumentationDirectory) {
     EXPECT_EQ(svl::Help::PagePath("LEXCONV.HLP", 1), work_ / "doc/lexconv-import.html");
     EXPECT_EQ(svl::Help::PagePath("lexconv.hlp", 2), work_ / "doc/lexconv-export.html");
-    EXPECT_EQ(svl::Help::PagePath("LVWIN.HLP", svl::kHelpIndex), work_ / "doc/lvwin-index.html");
+    EXPECT_EQ(svl::Help::PagePath("LVWIN.HLP", svl::kHelpIndex), work_ / "doc/lvwin/index.html");
+    EXPECT_EQ(svl::Help::PagePath("/run/LVWIN.HLP", 2), work_ / "doc/lvwin/open-project.html");
+    EXPECT_EQ(svl::Help::PagePath("WINHELP.HLP", svl::kHelpIndex),
+              work_ / "doc/winhelp/index.html");
+    EXPECT_EQ(svl::Help::PagePath("/run/spanGRAM.HLP", svl::kHelpIndex),
+              work_ / "doc/span/index.html");
     EXPECT_EQ(svl::Help::PagePath("LEXCONV.HLP", 3), "");
+    EXPECT_EQ(svl::Help::PagePath("LEXCONV.HLP", svl::kHelpIndex), "");
+    EXPECT_EQ(svl::Help::PagePath("spanGRAM.HLP", 1), "");
     EXPECT_EQ(svl::Help::PagePath("OTHER.HLP", 1), "");
+    EXPECT_EQ(svl::Help::PagePath("12ABGRAM.HLP", svl::kHelpIndex), "");
+}
+
+TEST_F(HelpTest, KeywordsFindTheirPageOrTheIndex) {
+    EXPECT_EQ(svl::Help::KeywordPagePath("LVWIN.HLP", "Abrir proyecto"),
+              work_ / "doc/lvwin/open-project.html");
+    EXPECT_EQ(svl::Help::KeywordPagePath("LVWIN.HLP", "nada"), work_ / "doc/lvwin/index.html");
+    EXPECT_EQ(svl::Help::KeywordPagePath("LEXCONV.HLP", "nada"), "");
+}
+
+TEST_F(HelpTest, APageOfTheHelpLanguageIsPreferredAndSpanishStandsIn) {
+    work_.Write("doc/lvwin/en/index.html", "<html></html>");
+    svl::Help::SetLanguage("en");
+    EXPECT_EQ(svl::Help::PagePath("LVWIN.HLP", svl::kHelpIndex), work_ / "doc/lvwin/en/index.html");
+    EXPECT_EQ(svl::Help::PagePath("LVWIN.HLP", 1), work_ / "doc/lvwin/language-pair.html");
+    svl::Help::SetLanguage("");
+}
+
+TEST_F(HelpTest, AnInjectedLauncherGetsThePage) {
+    work_.Write("doc/winhelp/index.html", "<html></html>");
+    std::vector<std::string> shown;
+    svl::Help::SetLauncher([&](const std::string& page) {
+        shown.push_back(page);
+        return true;
+    });
+    EXPECT_TRUE(svl::Help::Start(nullptr, "WINHELP.HLP", svl::kHelpIndex));
+    svl::Help::SetLauncher({});
+    EXPECT_EQ(shown, std::vector<std::string>{work_ / "doc/winhelp/index.html"});
+    EXPECT_FALSE(viewer_.HasRun());
 }
 
 TEST_F(HelpTest, APageIsShownByTheViewer) {

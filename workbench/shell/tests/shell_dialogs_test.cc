@@ -184,7 +184,7 @@ TEST_F(ShellDialogsTest, HelpOpensTheWorkbenchHelpAtTheDialogsId) {
     svl::Help::SetDocumentationDirectory("");
     // No page in the directory: the box says so.
     ASSERT_EQ(driver_.Boxes().size(), 1u);
-    EXPECT_EQ(driver_.Boxes()[0].text, svl::HelpNotShownText(work_ / "lvwin-open-project.html"));
+    EXPECT_EQ(driver_.Boxes()[0].text, svl::HelpNotShownText(work_ / "lvwin/open-project.html"));
 }
 
 TEST_F(ShellDialogsTest, OpeningWithEngineDetailsListsThePairs) {

@@ -1,0 +1,271 @@
+#include "platform/ui/menu.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+
+#include "platform/ui/application.h"
+#include "platform/ui/qt_text.h"
+#include "platform/ui/window.h"
+
+namespace svl {
+namespace {
+
+// The toolkit marks mnemonics with '&' and shows "&&" as one '&'.
+QString MenuText(const String& text) {
+    QString shown;
+    for (QChar c : ToQString(text)) {
+        if (c == '&')
+            shown += "&&";
+        else if (c == '~')
+            shown += '&';
+        else
+            shown += c;
+    }
+    return shown;
+}
+
+MenuBar*& AppMenu() {
+    static MenuBar* menu = nullptr;
+    return menu;
+}
+
+} // namespace
+
+// A popup's QMenu lives as long as the popup; a bar's QMenuBar is made
+// when the bar becomes the window's and belongs to the window from then
+// on, which may delete it when it takes another.
+struct Menu::Native {
+    QPointer<QWidget> widget;
+    bool is_bar = false;
+};
+
+Menu::Menu() : native_(std::make_unique<Native>()) {}
+
+Menu::~Menu() {
+    if (!native_->is_bar) {
+        delete native_->widget.data();
+    } else if (QWidget* bar = native_->widget.data()) {
+        // The window keeps its bar; it must not call back into this menu.
+        for (QAction* action : bar->actions()) {
+            bar->removeAction(action);
+            if (action->parent() == bar)
+                delete action;
+        }
+    }
+    if (AppMenu() == this)
+        AppMenu() = nullptr;
+}
+
+PopupMenu::PopupMenu() {
+    auto* menu = new QMenu();
+    native_->widget = menu;
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [this] { Activate(); });
+    QObject::connect(menu, &QMenu::aboutToHide, menu, [this] { Deactivate(); });
+}
+
+MenuBar::MenuBar() {
+    native_->is_bar = true;
+}
+
+void* Menu::GetNative() const {
+    return native_->widget.data();
+}
+
+void Menu::AttachNative(void* bar) {
+    native_->widget = static_cast<QWidget*>(bar);
+    Sync();
+}
+
+Menu::Item* Menu::FindItem(std::uint16_t id) {
+    for (Item& item : items_)
+        if (item.id == id && id != 0)
+            return &item;
+    return nullptr;
+}
+
+const Menu::Item* Menu::FindItem(std::uint16_t id) const {
+    return const_cast<Menu*>(this)->FindItem(id);
+}
+
+void Menu::InsertItem(std::uint16_t id, const String& text, std::uint16_t pos) {
+    Item item;
+    item.id = id;
+    item.text = text;
+    items_.insert(pos >= items_.size() ? items_.end() : items_.begin() + pos, item);
+    Sync();
+}
+
+void Menu::InsertSeparator(std::uint16_t pos) {
+    items_.insert(pos >= items_.size() ? items_.end() : items_.begin() + pos, Item{});
+    Sync();
+}
+
+void Menu::RemoveItem(std::uint16_t pos) {
+    if (pos >= items_.size())
+        return;
+    items_.erase(items_.begin() + pos);
+    Sync();
+}
+
+std::uint16_t Menu::GetItemId(std::uint16_t pos) const {
+    return pos < items_.size() ? items_[pos].id : 0;
+}
+
+std::uint16_t Menu::GetItemPos(std::uint16_t id) const {
+    for (std::size_t pos = 0; pos < items_.size(); ++pos)
+        if (id != 0 && items_[pos].id == id)
+            return static_cast<std::uint16_t>(pos);
+    return kMenuItemNotFound;
+}
+
+bool Menu::IsSeparator(std::uint16_t pos) const {
+    return pos < items_.size() && items_[pos].id == 0;
+}
+
+void Menu::EnableItem(std::uint16_t id, bool enable) {
+    if (Item* item = FindItem(id); item != nullptr && item->enabled != enable) {
+        item->enabled = enable;
+        Sync();
+    }
+}
+
+bool Menu::IsItemEnabled(std::uint16_t id) const {
+    const Item* item = FindItem(id);
+    return item != nullptr && item->enabled;
+}
+
+void Menu::SetItemText(std::uint16_t id, const String& text) {
+    if (Item* item = FindItem(id)) {
+        item->text = text;
+        Sync();
+    }
+}
+
+String Menu::GetItemText(std::uint16_t id) const {
+    const Item* item = FindItem(id);
+    return item == nullptr ? String() : item->text;
+}
+
+void Menu::SetAccelText(std::uint16_t id, const std::string& keys) {
+    if (Item* item = FindItem(id)) {
+        item->keys = keys;
+        Sync();
+    }
+}
+
+std::string Menu::GetAccelText(std::uint16_t id) const {
+    const Item* item = FindItem(id);
+    return item == nullptr ? std::string() : item->keys;
+}
+
+void Menu::SetPopupMenu(std::uint16_t id, PopupMenu* popup) {
+    if (Item* item = FindItem(id)) {
+        item->popup = popup;
+        Sync();
+    }
+}
+
+PopupMenu* Menu::GetPopupMenu(std::uint16_t id) const {
+    const Item* item = FindItem(id);
+    return item == nullptr ? nullptr : item->popup;
+}
+
+void Menu::Activate() {
+    if (activate_)
+        activate_(this);
+}
+
+void Menu::Deactivate() {
+    if (deactivate_)
+        deactivate_(this);
+}
+
+void Menu::Select(std::uint16_t id) {
+    const Item* item = FindItem(id);
+    if (item == nullptr || !item->enabled || item->popup != nullptr)
+        return;
+    current_ = id;
+    if (select_)
+        select_(this);
+}
+
+std::string Menu::Dump(int depth) const {
+    std::string text;
+    for (const Item& item : items_) {
+        text.append(static_cast<std::size_t>(depth) * 2, ' ');
+        if (item.id == 0) {
+            text += "-\n";
+            continue;
+        }
+        text += std::to_string(item.id) + " " + item.text.Bytes();
+        if (!item.keys.empty())
+            text += " [" + item.keys + "]";
+        if (!item.enabled)
+            text += " (off)";
+        text += "\n";
+        if (item.popup != nullptr)
+            text += item.popup->Dump(depth + 1);
+    }
+    return text;
+}
+
+void Menu::Sync() {
+    QWidget* widget = native_->widget.data();
+    if (widget == nullptr)
+        return;
+    for (QAction* action : widget->actions()) {
+        widget->removeAction(action);
+        if (action->parent() == widget)
+            delete action;
+    }
+    for (const Item& item : items_) {
+        auto* action = new QAction(widget);
+        if (item.id == 0) {
+            action->setSeparator(true);
+        } else {
+            action->setText(MenuText(item.text));
+            action->setEnabled(item.enabled);
+            if (!item.keys.empty())
+                action->setShortcut(QKeySequence(QString::fromLatin1(item.keys)));
+            // The key is only shown: the accelerator tables carry it out.
+            action->setShortcutContext(Qt::WidgetShortcut);
+            if (item.popup != nullptr)
+                action->setMenu(static_cast<QMenu*>(item.popup->GetNative()));
+            const std::uint16_t id = item.id;
+            QObject::connect(action, &QAction::triggered, action, [this, id] { Select(id); });
+        }
+        widget->addAction(action);
+    }
+}
+
+// The window keeps one toolkit menu bar, which shows the items of the
+// menu bar set last.
+void SetAppMenu(MenuBar* menu) {
+    if (MenuBar* old = AppMenu(); old != nullptr && old != menu)
+        old->AttachNative(nullptr);
+    AppMenu() = menu;
+    Application* application = GetpApp();
+    WorkWindow* window = application == nullptr ? nullptr : application->GetAppWindow();
+    auto* main = window == nullptr ? nullptr : qobject_cast<QMainWindow*>(window->GetWidget());
+    if (main == nullptr)
+        return;
+    QMenuBar* bar = main->menuBar();
+    if (menu != nullptr) {
+        menu->AttachNative(bar);
+        return;
+    }
+    for (QAction* action : bar->actions()) {
+        bar->removeAction(action);
+        if (action->parent() == bar)
+            delete action;
+    }
+}
+
+MenuBar* GetAppMenu() {
+    return AppMenu();
+}
+
+} // namespace svl

@@ -1,0 +1,64 @@
+#include "platform/ui/window_events.h"
+
+#include <QEvent>
+#include <QWidget>
+
+#include "platform/ui/window.h"
+
+namespace svl {
+namespace {
+
+constexpr const char* kEventFilterName = "svl_window_events";
+
+class WindowEventFilter : public QObject {
+public:
+    explicit WindowEventFilter(QWidget* widget) : QObject(widget), widget_(widget) {
+        setObjectName(kEventFilterName);
+        widget->installEventFilter(this);
+    }
+    WindowEventHandler* handler = nullptr;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (object != widget_ || handler == nullptr)
+            return false;
+        switch (event->type()) {
+        case QEvent::WindowActivate:
+            handler->Activate();
+            break;
+        case QEvent::WindowDeactivate:
+            handler->Deactivate();
+            break;
+        case QEvent::Resize:
+        case QEvent::WindowStateChange:
+            handler->Resize();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QWidget* widget_;
+};
+
+} // namespace
+
+void SetWindowEventHandler(Window& window, WindowEventHandler* handler) {
+    QWidget* widget = window.GetWidget();
+    if (widget == nullptr)
+        return;
+    auto* filter = static_cast<WindowEventFilter*>(
+        widget->findChild<QObject*>(kEventFilterName, Qt::FindDirectChildrenOnly));
+    if (filter == nullptr)
+        filter = new WindowEventFilter(widget);
+    filter->handler = handler;
+}
+
+bool IsWindowMinimized(const Window& window) {
+    const QWidget* widget = window.GetWidget();
+    return widget != nullptr && widget->isMinimized();
+}
+
+} // namespace svl

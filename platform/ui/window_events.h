@@ -1,0 +1,25 @@
+#pragma once
+
+namespace svl {
+
+class Window;
+
+// Receives a top-level window's activation and size changes
+// (SetWindowEventHandler), from the event loop.
+class WindowEventHandler {
+public:
+    virtual ~WindowEventHandler() = default;
+    // The window became the active window, or stopped being it.
+    virtual void Activate() {}
+    virtual void Deactivate() {}
+    // The window's size or its state (minimised, maximised) changed.
+    virtual void Resize() {}
+};
+
+// From now on the window's activation and size changes go to `handler`
+// (null: to none); the handler must outlive its use or be unset first.
+void SetWindowEventHandler(Window& window, WindowEventHandler* handler);
+// True while the window is minimised.
+bool IsWindowMinimized(const Window& window);
+
+} // namespace svl

@@ -1,0 +1,24 @@
+#include "workbench/shell/hint_list_box.h"
+
+HintListBox::HintListBox(svl::Window* parent, svl::ResId id, const svl::String& hint)
+    : svl::ListBox(parent, id), hint_(*this) {
+    hint_.SetHint(hint);
+    hint_.EnableHint(true);
+    svl::SetMouseHandler(*this, this);
+}
+
+HintListBox::~HintListBox() {
+    svl::SetMouseHandler(*this, nullptr);
+}
+
+void HintListBox::MouseButtonDown(const svl::MouseEvent&) {
+    hint_.Cancel();
+}
+
+void HintListBox::MouseButtonUp(const svl::MouseEvent&) {
+    hint_.Cancel();
+}
+
+void HintListBox::MouseMove(const svl::MouseEvent& event) {
+    hint_.MouseMove(event.position);
+}
