@@ -76,6 +76,16 @@ protected:
         if (owner != nullptr)
             owner->MouseMove(ToMouseEvent(*event, 0, event->buttons()));
     }
+    void focusInEvent(QFocusEvent* event) override {
+        QWidget::focusInEvent(event);
+        if (owner != nullptr)
+            owner->GetFocus();
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        QWidget::focusOutEvent(event);
+        if (owner != nullptr)
+            owner->LoseFocus();
+    }
 
 private:
     bool double_click_ = false;

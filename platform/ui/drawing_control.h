@@ -48,6 +48,9 @@ public:
     virtual void MouseButtonDown(const MouseEvent&) {}
     virtual void MouseButtonUp(const MouseEvent&) {}
     virtual void MouseMove(const MouseEvent&) {}
+    // After the control got or lost the keyboard focus.
+    virtual void GetFocus() {}
+    virtual void LoseFocus() {}
 
 protected:
     QImage* GetDrawingImage() const override;

@@ -82,7 +82,11 @@ public:
     // popups and the popups nested in them.
     void EnableMenuItem(std::uint16_t id, bool enable);
     // Items 1602 and 1613 name one sentence or several.
-    void SetSentenceItemTexts(bool oneSentence);
+    void SetSentenceItemTexts(bool oneSentence) override;
+    // The toolbar shows the font of the active pane's caret.
+    void ShowCaretFont(const CharacterFormat& format) override;
+    // The menu item and the toolbar button of the command.
+    void EnableCommand(std::uint16_t command, bool enable) override;
     // Item 1908 ("Mostrar") stands while the toolbar is hidden, 1909
     // ("Ocultar") while it shows.
     void SwapToolbarItem(bool toolbarHidden);

@@ -249,6 +249,17 @@ void WorkbenchApplication::EnableCutCopyDelete(bool enable) {
         EnableMenuItem(id, enable);
 }
 
+void WorkbenchApplication::ShowCaretFont(const CharacterFormat& format) {
+    if (main_window_ != nullptr)
+        main_window_->GetToolBar().ShowFont(format);
+}
+
+void WorkbenchApplication::EnableCommand(std::uint16_t command, bool enable) {
+    EnableMenuItem(command, enable);
+    if (main_window_ != nullptr)
+        main_window_->GetToolBar().SetButtonState(command, enable);
+}
+
 void WorkbenchApplication::SetSentenceItemTexts(bool oneSentence) {
     if (oneSentence == one_sentence_texts_)
         return;

@@ -77,6 +77,12 @@ void ApplicationBase::EnableSaveItems(bool) {}
 
 void ApplicationBase::EnablePrint(bool) {}
 
+void ApplicationBase::ShowCaretFont(const CharacterFormat&) {}
+
+void ApplicationBase::SetSentenceItemTexts(bool) {}
+
+void ApplicationBase::EnableCommand(std::uint16_t, bool) {}
+
 ApplicationBase* GetApplicationBase() {
     return dynamic_cast<ApplicationBase*>(svl::GetpApp());
 }

@@ -5,6 +5,7 @@
 
 #include "platform/ui/application.h"
 #include "platform/ui/printer.h"
+#include "workbench/shell/text_document.h"
 
 class MdiChildBase;
 class WorkbenchCommandLine;
@@ -65,6 +66,12 @@ public:
     virtual void SetAccelerators(int kind);
     virtual void EnableSaveItems(bool enable);
     virtual void EnablePrint(bool enable);
+    // What the text panes show outside themselves: the font at the caret
+    // on the toolbar, the sentence commands' texts for one sentence or
+    // several, and a command enabled or disabled (menu item and button).
+    virtual void ShowCaretFont(const CharacterFormat& format);
+    virtual void SetSentenceItemTexts(bool oneSentence);
+    virtual void EnableCommand(std::uint16_t command, bool enable);
 
 private:
     std::unique_ptr<svl::Printer> printer_;

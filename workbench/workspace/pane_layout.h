@@ -101,6 +101,9 @@ public:
     const PaneSelection& GetSelection() const { return selection_; }
     // Sets the selection and shows it and the caret.
     void SetSelection(const PaneSelection& selection);
+    // Sets the selection without drawing anything.
+    void SetSelectionQuiet(const PaneSelection& selection) { selection_ = selection; }
+    bool HasFocus() const { return focus_; }
     // The caret at the end cell when the selection is collapsed and on a
     // shown line, else parked out of sight.
     void PlaceCaret();

@@ -1,0 +1,336 @@
+#include "workbench/workspace/text_pane.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "documents/tests/project_document_fixture.h"
+#include "platform/ui/application.h"
+#include "platform/ui/clipboard.h"
+#include "platform/ui/key_event.h"
+#include "platform/ui/pointer.h"
+#include "platform/ui/testing/drawing_driver.h"
+#include "platform/ui/window.h"
+
+namespace {
+
+// Knows the base form "casa" and nothing else.
+class KnowingEngine : public CEngineInterfaceStub {
+public:
+    std::int32_t IsBaseForm(std::int32_t, const CWideString& word) override {
+        return Text(WideToDynString(word)) == "casa" ? 1 : 0;
+    }
+};
+
+constexpr svl::ResId kFrame{svl::ResType::kWorkWindow, 701};
+constexpr svl::ResId kSourceId = svl::ResId{svl::ResType::kControl, 1}.In(kFrame);
+constexpr svl::ResId kTranslationId = svl::ResId{svl::ResType::kControl, 2}.In(kFrame);
+
+// Two partnered panes, source and translation, over the fixture's
+// document, made once the test has filled it.
+class TextPaneTest : public ProjectDocumentTest {
+protected:
+    void SetUp() override {
+        ProjectDocumentTest::SetUp();
+        svl::GetResMgr().SetWindow(kFrame, {"Proyecto", {{0, 0}, {900, 700}}});
+        svl::GetResMgr().SetWindow(kSourceId, {"", {{0, 0}, {440, 600}}});
+        svl::GetResMgr().SetWindow(kTranslationId, {"", {{450, 0}, {440, 600}}});
+        frame_ = std::make_unique<svl::WorkWindow>(nullptr, kFrame);
+    }
+    void TearDown() override {
+        translation_.reset();
+        source_.reset();
+        frame_.reset();
+        ProjectDocumentTest::TearDown();
+    }
+
+    void MakePanes(const LanguagePairRef& pair = LanguagePairRef()) {
+        source_ =
+            std::make_unique<TextPane>(frame_.get(), kSourceId, pair, document(), kTextSource);
+        translation_ = std::make_unique<TextPane>(frame_.get(), kTranslationId, LanguagePairRef(),
+                                                  document(), kTextTranslation);
+        source_->SetPartner(translation_.get());
+        translation_->SetPartner(source_.get());
+        frame_->Show();
+        source_->Update();
+        translation_->Update();
+    }
+
+    // Sentences that each begin a paragraph: one line each.
+    static Texts Paragraphs(const Texts& texts) {
+        Texts paragraphs;
+        for (const std::string& text : texts)
+            paragraphs.push_back("<pa1n1024>" + text);
+        return paragraphs;
+    }
+
+    // Clicks `count` times at the first character of `sentence` in `pane`.
+    void ClickSentence(TextPane& pane, std::int32_t sentence, std::uint16_t clicks) {
+        PaneLayout& layout = pane.GetLayout();
+        for (std::size_t k = layout.GetTopLine(); k <= layout.GetBottomLine(); ++k) {
+            const LayoutLine& line = layout.GetLine(k);
+            for (const auto& run : line.runs) {
+                if (run->position.sentence != sentence || run->kind != LayoutRunKind::kText)
+                    continue;
+                const svl::Point at{run->x - layout.GetContext().GetScrollOffset().x + 2,
+                                    line.y + 2};
+                pane.MouseButtonDown(svl::MouseEvent(at, clicks, svl::kMouseLeft));
+                pane.MouseButtonUp(svl::MouseEvent(at, clicks, svl::kMouseLeft));
+                return;
+            }
+        }
+        FAIL() << "sentence " << sentence << " is not shown";
+    }
+
+    static std::string Selected(TextPane& pane) { return Text(pane.GetSelectedText()); }
+
+    // Selects the first occurrence of `word` in `sentence`'s source.
+    void SelectWord(TextPane& pane, std::int32_t sentence, const std::string& word) {
+        CDynString text;
+        ASSERT_TRUE(document().GetSentenceText(pane.GetKind(), sentence, text));
+        const std::size_t at = Text(text).find(word);
+        ASSERT_NE(at, std::string::npos);
+        const std::int32_t start = static_cast<std::int32_t>(at);
+        pane.SetSelection(CTextRange(At(sentence, start),
+                                     At(sentence, start + static_cast<std::int32_t>(word.size()))),
+                          false, false);
+    }
+
+    svl::Application application_;
+    svl::testing::DrawingDriver drawing_;
+    KnowingEngine knowing_engine_;
+    std::unique_ptr<svl::WorkWindow> frame_;
+    std::unique_ptr<TextPane> source_;
+    std::unique_ptr<TextPane> translation_;
+};
+
+TEST_F(TextPaneTest, APaneShowsTheTextPointer) {
+    Fill({"Hola."});
+    MakePanes();
+    EXPECT_EQ(svl::GetWindowPointer(*source_).GetStyle(), svl::PointerStyle::kText);
+}
+
+TEST_F(TextPaneTest, ChoosingASentenceInOnePaneChoosesItInThePartner) {
+    Texts texts;
+    for (int k = 1; k <= 12; ++k)
+        texts.push_back("Frase " + std::to_string(k) + ".");
+    Fill(Paragraphs(texts));
+    MakePanes();
+    std::vector<std::int32_t> changed;
+    translation_->SetSelectHdl([&](void*) {
+        changed.push_back(translation_->GetSelectionRange().end.sentence);
+        return 0L;
+    });
+
+    ClickSentence(*source_, 5, 3);
+
+    EXPECT_EQ(Selected(*source_), "Frase 5.");
+    EXPECT_EQ(Selected(*translation_), "Frase 5.");
+    EXPECT_EQ(translation_->GetSelectionRange().anchor.sentence, 5);
+
+    // A single click collapses the selection: the partner drops its own.
+    ClickSentence(*source_, 7, 1);
+    EXPECT_FALSE(source_->HasSelection());
+    EXPECT_EQ(source_->GetSelectionRange().end.sentence, 7);
+    EXPECT_FALSE(translation_->HasSelection());
+    EXPECT_EQ(translation_->GetSelectionRange().end.sentence, 0);
+}
+
+TEST_F(TextPaneTest, SelectSentenceRelativePassesOverEmptySentences) {
+    Fill(Paragraphs({"", "", "Uno.", "Dos.", "Tres.", ""}));
+    MakePanes();
+
+    source_->SelectSentenceRelative(-2);
+    EXPECT_EQ(Selected(*source_), "Uno.");
+    source_->SelectSentenceRelative(1);
+    EXPECT_EQ(Selected(*source_), "Dos.");
+    source_->SelectSentenceRelative(2);
+    EXPECT_EQ(Selected(*source_), "Tres.");
+    // The last sentence with text stays chosen: only an empty one follows.
+    source_->SelectSentenceRelative(1);
+    EXPECT_EQ(Selected(*source_), "Tres.");
+    source_->SelectSentenceRelative(-1);
+    EXPECT_EQ(Selected(*source_), "Dos.");
+    source_->SelectSentenceRelative(0);
+    EXPECT_EQ(Selected(*source_), "Dos.");
+    // No sentence with text before the first one: it stays.
+    source_->GoToSentence(3);
+    source_->SelectSentenceRelative(-1);
+    EXPECT_EQ(Selected(*source_), "Uno.");
+}
+
+TEST_F(TextPaneTest, TheThumbFollowsTheTopSentence) {
+    Fill({"Una sola frase."});
+    MakePanes();
+    source_->UpdateThumb();
+    // Fewer than 3 sentences: the thumb shows at 1, never at 0.
+    EXPECT_EQ(source_->GetThumb(), 1);
+
+    Texts texts;
+    for (int k = 1; k <= 80; ++k)
+        texts.push_back("Frase " + std::to_string(k) + ".");
+    Fill(Paragraphs(texts));
+    source_->Reset();
+    source_->GoToSentence(79);
+    const std::int32_t top =
+        source_->GetLayout().GetLine(source_->GetLayout().GetTopLine()).start.sentence;
+    EXPECT_EQ(source_->GetThumb(), std::min(999, top * 1000 / (document().GetCount() - 2)));
+    EXPECT_GT(source_->GetThumb(), 500);
+}
+
+TEST_F(TextPaneTest, SelectAllTakesTheFirstWordWhateverCodeLeadsIt) {
+    struct Case {
+        const char* first;
+        const char* selected;
+    };
+    const std::vector<Case> cases = {
+        // A code of 9 characters, shorter than a paragraph code.
+        {"<ca1l1l1>Hola mundo.", "Hola mundo. Adios."},
+        {"<pa1n1024>Hola mundo.", "Hola mundo. Adios."},
+        // No code at all.
+        {"Hola mundo.", "Hola mundo. Adios."},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(document().SetSentenceText(kTextSource, 1, CDynString(c.first)));
+        if (document().GetCount() < 3) {
+            ASSERT_TRUE(document().AppendSentence(CDynString(" Adios.")));
+        }
+        if (source_ == nullptr)
+            MakePanes();
+        source_->Reset();
+        source_->SelectAll();
+        EXPECT_EQ(Selected(*source_), c.selected) << c.first;
+    }
+}
+
+TEST_F(TextPaneTest, ASelectionEndingAtASentenceStartCoversTheSentencesBefore) {
+    Fill(Paragraphs({"Uno.", "Dos.", "Tres."}));
+    MakePanes();
+    source_->SetSelection(CTextRange(At(1, 11), At(2, 10)), false, false);
+    EXPECT_TRUE(source_->IsSingleSentenceSelection());
+    EXPECT_EQ(source_->GetEffectiveSelection().end, At(1, 14));
+    source_->SetSelection(CTextRange(At(1, 11), At(2, 12)), false, false);
+    EXPECT_FALSE(source_->IsSingleSentenceSelection());
+}
+
+TEST_F(TextPaneTest, CopyAndCutNeedASelection) {
+    Fill({"La casa ni\xF1"
+          "a."});
+    MakePanes();
+    svl::Clipboard::CopyString("antes");
+    source_->Copy();
+    source_->Cut();
+    EXPECT_EQ(svl::Clipboard::PasteString().Bytes(), "antes");
+    EXPECT_EQ(TextsOf(kTextSource), Texts({"La casa ni\xF1"
+                                           "a."}));
+
+    SelectWord(*source_, 1, "casa");
+    source_->Copy();
+    EXPECT_EQ(svl::Clipboard::PasteString().Bytes(), "casa");
+
+    SelectWord(*source_, 1,
+               "ni\xF1"
+               "a");
+    source_->Cut();
+    EXPECT_EQ(svl::Clipboard::PasteString().Bytes(), "ni\xF1"
+                                                     "a");
+    EXPECT_EQ(TextsOf(kTextSource), Texts({"La casa ."}));
+}
+
+TEST_F(TextPaneTest, PasteInsertsTheClipboardAtTheSelection) {
+    Fill({"La casa."});
+    MakePanes();
+    SelectWord(*source_, 1, "casa");
+    svl::Clipboard::CopyString("<perro>");
+    source_->Paste();
+    // The document escapes the markup characters.
+    EXPECT_EQ(TextsOf(kTextSource), Texts({"La \\060perro\\062."}));
+    EXPECT_FALSE(source_->HasSelection());
+    EXPECT_EQ(source_->GetSelectionRange().end, At(1, 3 + 13));
+    EXPECT_EQ(Text(source_->GetRangeText(CTextRange(At(1, 0), At(1, 17)))), "La <perro>.");
+}
+
+TEST_F(TextPaneTest, TheWordCheckStopsAtUnknownWordsByTheOptions) {
+    struct Case {
+        bool ignore_capitals;
+        bool ignore_digits;
+        std::vector<std::string> found;
+    };
+    const std::vector<Case> cases = {
+        {false, false, {"ONU", "A", "iPhone", "Madrid", "r2d2", "gato"}},
+        // Capitals, capitals inside and single capitals are passed over;
+        // an initial capital alone is not.
+        {true, false, {"Madrid", "r2d2", "gato"}},
+        {true, true, {"Madrid", "gato"}},
+    };
+    // The pair knows "casa".
+    Fill({"ONU A iPhone casa Madrid r2d2 gato."});
+    MakePanes(LanguagePairRef(&knowing_engine_, 1));
+    for (const Case& c : cases) {
+        source_->SetSelection(CTextRange(At(1, 0), At(1, 0)), false, false);
+        WordCheckRequest request;
+        request.ignore_capitals = c.ignore_capitals;
+        request.ignore_digits = c.ignore_digits;
+        source_->BeginWordCheck(request);
+        std::vector<std::string> found;
+        for (int k = 0; k < 10; ++k) {
+            source_->NextUnknownWord(request);
+            if (request.status != WordCheckRequest::kFound)
+                break;
+            found.push_back(Text(request.word));
+            EXPECT_EQ(Selected(*source_), found.back());
+        }
+        EXPECT_EQ(found, c.found) << c.ignore_capitals << c.ignore_digits;
+        EXPECT_EQ(request.status, WordCheckRequest::kPassComplete);
+    }
+}
+
+TEST_F(TextPaneTest, ChangeWordAllKeepsEachWordsCase) {
+    Fill({"CASA Casa casa, otra casa."});
+    MakePanes();
+    CStringArray ignored(true);
+    WordCheckRequest request;
+    request.ignore_list = &ignored;
+    source_->SetSelection(CTextRange(At(1, 0), At(1, 0)), false, false);
+    source_->BeginWordCheck(request);
+    source_->NextUnknownWord(request);
+    ASSERT_EQ(Text(request.word), "CASA");
+    request.replacement = "perro";
+    source_->ChangeWordAll(request);
+    EXPECT_EQ(TextsOf(kTextSource), Texts({"PERRO Perro perro, otra perro."}));
+    EXPECT_TRUE(ignored.Contains("perro"));
+}
+
+TEST_F(TextPaneTest, LiteralMarkingCopiesTheSourceAndUnmarkingDropsIt) {
+    Fill(Paragraphs({"Uno.", "Dos.", "Tres."}));
+    MakePanes();
+    source_->SetSelection(CTextRange(At(2, 11), At(3, 12)), false, false);
+    EXPECT_EQ(source_->MarkLiteral(), 2);
+    EXPECT_EQ(TextsOf(kTextTranslation),
+              Texts({"<pa1n1024>Uno.", "<pa1n1024>Dos.", "<pa1n1024>Tres."}));
+    ASSERT_TRUE(document().Seek(3));
+    EXPECT_EQ(document().Current()->kind, kSentenceKeptAsIs);
+    EXPECT_EQ(source_->UnmarkLiteral(), 2);
+    ASSERT_TRUE(document().Seek(3));
+    EXPECT_EQ(document().Current()->kind, kSentenceToTranslate);
+    EXPECT_EQ(Text(document().Current()->translation), "");
+}
+
+TEST_F(TextPaneTest, PendingErrorsGoToTheReporterOnce) {
+    Fill({"Uno."});
+    MakePanes();
+    std::vector<std::pair<PaneErrorKind, std::int32_t>> shown;
+    source_->SetErrorReporter(
+        [&](PaneErrorKind kind, std::int32_t code) { shown.emplace_back(kind, code); });
+    EXPECT_FALSE(source_->ReportPendingErrors());
+    source_->SetMemoryError(1, 2);
+    EXPECT_TRUE(source_->ReportPendingErrors());
+    EXPECT_FALSE(source_->ReportPendingErrors());
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].first, PaneErrorKind::kMemory);
+    EXPECT_EQ(shown[0].second, 2);
+}
+
+} // namespace

@@ -1,0 +1,613 @@
+#include "workbench/workspace/text_pane.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "documents/project_sentence.h"
+#include "documents/sentence_content.h"
+#include "platform/ui/application.h"
+#include "platform/ui/clipboard.h"
+#include "platform/ui/key_event.h"
+#include "platform/ui/pointer.h"
+#include "workbench/shell/application_base.h"
+
+namespace {
+
+// The canvas is 11 inches wide and high.
+constexpr std::int32_t kCanvasInches = 11;
+
+CTextRange Normalized(const PaneSelection& selection) {
+    CTextRange range(selection.anchor, selection.end);
+    range.Normalize();
+    return range;
+}
+
+CharacterFormat FormatOf(const TextFont& font) {
+    CharacterFormat format;
+    format.face_name = svl::String(std::string(font.name.GetStr(), font.name.GetLength()));
+    format.height = static_cast<std::int16_t>(font.height);
+    format.weight = font.weight == kTextWeightBold ? 3 : 2;
+    format.italic = font.italic;
+    return format;
+}
+
+// Runs `action` with the wait pointer shown when `wait` holds.
+template <typename Action> void WithWaitPointer(bool wait, Action action) {
+    svl::Application* application = svl::GetpApp();
+    if (wait && application != nullptr)
+        application->Wait(true);
+    action();
+    if (wait && application != nullptr)
+        application->Wait(false);
+}
+
+} // namespace
+
+TextPane::TextPane(svl::Window* parent, svl::ResId id, const LanguagePairRef& pair,
+                   CProjectDocument& document, int kind)
+    : DrawingControl(parent, id), pair_(pair), document_(&document), kind_(kind) {
+    svl::SetWindowPointer(*this, svl::Pointer(svl::PointerStyle::kText));
+    MakeLayout();
+    repaint_timer_.SetTimeout(kTimerDelay);
+    repaint_timer_.SetTimeoutHdl([this](void*) {
+        OnRepaintTimer();
+        return 0L;
+    });
+    caret_timer_.SetTimeout(kTimerDelay);
+    caret_timer_.SetTimeoutHdl([this](void*) {
+        OnCaretTimer();
+        return 0L;
+    });
+}
+
+TextPane::~TextPane() {
+    repaint_timer_.Stop();
+    caret_timer_.Stop();
+    no_paint_ = true;
+    if (partner_ != nullptr && partner_->partner_ == this)
+        partner_->partner_ = nullptr;
+    layout_.reset();
+}
+
+void TextPane::MakeLayout() {
+    layout_.reset();
+    layout_ = std::make_unique<PaneLayout>(*this, this, *document_, kind_);
+    const svl::Size inch = GetPixelsPerInch();
+    layout_->GetContext().SetExtent({inch.width * kCanvasInches, inch.height * kCanvasInches});
+    layout_->SetFocus(HasFocus());
+    layout_->PositionAt({0, 0, CTextPosition::kSide});
+}
+
+void TextPane::SetDocument(CProjectDocument& document) {
+    document_ = &document;
+    MakeLayout();
+    first_paint_ = true;
+    Invalidate();
+}
+
+void TextPane::SetVerticalScrollBar(svl::ScrollBar* bar) {
+    vertical_ = bar;
+    if (vertical_ == nullptr)
+        return;
+    vertical_->SetRange(0, kThumbRange);
+    vertical_->SetLineSize(1);
+    vertical_->SetPageSize(1);
+    vertical_->SetScrollHdl([this](void*) {
+        std::int32_t thumb = vertical_->GetThumbPos();
+        if (thumb == last_thumb_)
+            return 0L;
+        thumb = std::clamp(thumb, std::int32_t{1}, kThumbRange - 1);
+        const std::int32_t sentence = document_->GetCount() * thumb / kThumbRange;
+        layout_->PositionAt({sentence, 0, CTextPosition::kSide});
+        last_thumb_ = thumb;
+        vertical_->SetThumbPos(thumb);
+        return 0L;
+    });
+    UpdateThumb();
+}
+
+void TextPane::UpdateThumb() {
+    std::int32_t sentence = 0;
+    if (layout_->GetLineCount() > layout_->GetTopLine())
+        sentence = layout_->GetLine(layout_->GetTopLine()).start.sentence;
+    const std::int32_t count = document_->GetCount();
+    std::int32_t thumb = count >= 3 ? sentence * kThumbRange / (count - 2) : 0;
+    thumb = std::clamp(thumb, std::int32_t{1}, kThumbRange - 1);
+    last_thumb_ = thumb;
+    if (vertical_ != nullptr)
+        vertical_->SetThumbPos(thumb);
+}
+
+// Selection.
+
+void TextPane::SetSelectionRange(const PaneSelection& selection) {
+    layout_->SetSelectionQuiet(selection);
+}
+
+bool TextPane::HasText(std::int32_t sentence) {
+    CTextRange range({sentence, 0, CTextPosition::kSide},
+                     {sentence, kSentenceEnd, CTextPosition::kSide});
+    document_->TrimToContent(kind_, range);
+    return range.start.offset < range.end.offset;
+}
+
+CTextRange TextPane::GetEffectiveSelection() {
+    CTextRange range = Normalized(layout_->GetSelection());
+    if (range.end.sentence <= range.start.sentence)
+        return range;
+    CTextRange lead({range.end.sentence, 0, CTextPosition::kSide},
+                    {range.end.sentence, kSentenceEnd, CTextPosition::kSide});
+    document_->TrimToContent(kind_, lead);
+    const bool before_text =
+        lead.start.offset >= lead.end.offset ? true : range.end.offset <= lead.start.offset;
+    if (before_text) {
+        CDynString text;
+        const std::int32_t previous = range.end.sentence - 1;
+        document_->GetSentenceText(kind_, previous, text);
+        range.end = {previous, static_cast<std::int32_t>(text.GetLength()), CTextPosition::kSide};
+    }
+    return range;
+}
+
+bool TextPane::IsSingleSentenceSelection() {
+    const CTextRange range = GetEffectiveSelection();
+    return range.start.sentence == range.end.sentence;
+}
+
+CTextRange TextPane::GetDocumentRange() {
+    // From offset 0 of sentence 1: the trim passes over whatever codes
+    // lead it, however long they are.
+    const std::int32_t last = std::max(1, document_->GetCount() - 1);
+    CTextRange range({1, 0, CTextPosition::kSide}, {last, kSentenceEnd, CTextPosition::kSide});
+    document_->TrimToContent(kind_, range);
+    return range;
+}
+
+void TextPane::SetSelection(const CTextRange& range, bool step_back, bool scroll) {
+    std::int32_t first = std::min(range.start.sentence, range.end.sentence);
+    if (step_back && first > 0)
+        --first;
+    layout_->RelayoutFrom(first);
+    if (kind_ == kTextSource && partner_ != nullptr) {
+        partner_->layout_->RelayoutFrom(first);
+        partner_->Invalidate();
+    }
+    layout_->SetSelectionQuiet({range.start, range.end});
+    layout_->ScrollToShow(range.end, scroll);
+    Invalidate();
+    UpdateThumb();
+}
+
+void TextPane::SelectAll() {
+    SetSelection(GetDocumentRange(), false, false);
+    RestartCaretTimer();
+    SelectionChanged();
+}
+
+void TextPane::GoToSentence(std::int32_t index) {
+    const std::int32_t from = layout_->GetSelection().end.sentence;
+    WithWaitPointer(std::abs(index - from) > kWaitJump, [&] { layout_->GoToSentence(index); });
+    UpdateThumb();
+}
+
+void TextPane::SelectSentenceRelative(int step) {
+    const std::int32_t last = document_->GetCount() - 1;
+    const std::int32_t current = std::max(1, layout_->GetSelection().end.sentence);
+    std::int32_t target = current;
+    int direction = -1;
+    switch (step) {
+    case -2:
+        target = 1;
+        direction = 1;
+        break;
+    case -1:
+        target = current - 1;
+        break;
+    case 1:
+        target = current + 1;
+        direction = 1;
+        break;
+    case 2:
+        target = last;
+        break;
+    default:
+        break;
+    }
+    while (target >= 1 && target <= last && !HasText(target))
+        target += direction;
+    // Nothing with text that way: the selection stays.
+    if (target >= 1 && target <= last) {
+        GoToSentence(target);
+        SelectionChanged();
+    }
+    UpdateSentenceCommands();
+    UpdateThumb();
+    RestartCaretTimer();
+}
+
+void TextPane::CollapseSelection() {
+    const PaneSelection selection = layout_->GetSelection();
+    layout_->SetSelection({selection.anchor, selection.anchor});
+}
+
+void TextPane::ClearSelections() {
+    CollapseSelection();
+    if (partner_ != nullptr)
+        partner_->CollapseSelection();
+}
+
+// Text.
+
+CDynString TextPane::GetSelectedText() {
+    CDynString text;
+    if (HasSelection())
+        document_->GetPlainText(kind_, Normalized(layout_->GetSelection()), text);
+    return text;
+}
+
+CDynString TextPane::GetRangeText(const CTextRange& range) {
+    CDynString text;
+    for (std::int32_t sentence = range.start.sentence; sentence <= range.end.sentence; ++sentence) {
+        CDynString stored;
+        if (!document_->GetSentenceText(kind_, sentence, stored))
+            break;
+        const std::uint32_t from =
+            sentence == range.start.sentence ? static_cast<std::uint32_t>(range.start.offset) : 0;
+        const std::uint32_t to =
+            sentence == range.end.sentence
+                ? std::min(stored.GetLength(), static_cast<std::uint32_t>(range.end.offset))
+                : stored.GetLength();
+        if (from < to)
+            text.Append(stored.Mid(from, to - from));
+    }
+    text.ReplaceAll("\\060", "<", 0, 0);
+    text.ReplaceAll("\\062", ">", 0, 0);
+    text.ReplaceAll("\\092", "\\", 0, 0);
+    return text;
+}
+
+void TextPane::Copy() {
+    if (!HasSelection())
+        return;
+    const CDynString text = GetSelectedText();
+    svl::Clipboard::CopyString(svl::String(std::string(text.GetStr(), text.GetLength())));
+    RestartCaretTimer();
+}
+
+void TextPane::Cut() {
+    if (!HasSelection())
+        return;
+    Copy();
+    DeleteSelection();
+}
+
+void TextPane::Paste() {
+    const svl::String pasted = svl::Clipboard::PasteString();
+    if (pasted.Bytes().empty())
+        return;
+    CTextRange range = Normalized(layout_->GetSelection());
+    const std::int32_t first = range.start.sentence;
+    ClearSelections();
+    const CDynString text(pasted.Bytes().c_str());
+    document_->Paste(kind_, range, text, true);
+    layout_->SetSelectionQuiet({range.start, range.end});
+    AfterEdit(first);
+}
+
+void TextPane::DeleteSelection() {
+    CTextRange range = Normalized(layout_->GetSelection());
+    const bool collapsed = range.IsCollapsed();
+    ClearSelections();
+    if (!document_->DeleteChar(kind_, range, true)) {
+        ReportPendingErrors();
+        return;
+    }
+    if (collapsed) {
+        UpdateAfterEdit(2, CTextRange::At(range.start));
+        ReportPendingErrors();
+        RestartCaretTimer();
+        return;
+    }
+    layout_->SetSelectionQuiet({range.start, range.start});
+    AfterEdit(range.start.sentence);
+}
+
+void TextPane::AfterEdit(std::int32_t sentence) {
+    const std::int32_t first = std::max(0, sentence - 1);
+    layout_->RelayoutFrom(first);
+    if (kind_ == kTextSource && partner_ != nullptr) {
+        partner_->layout_->RelayoutFrom(first);
+        partner_->Invalidate();
+    }
+    layout_->ScrollToShow(layout_->GetSelection().end, true);
+    Invalidate();
+    UpdateThumb();
+    ReportPendingErrors();
+    RestartCaretTimer();
+}
+
+std::int32_t TextPane::MarkLiteral() {
+    const CTextRange range = Normalized(layout_->GetSelection());
+    for (std::int32_t sentence = range.start.sentence; sentence <= range.end.sentence; ++sentence) {
+        if (!document_->Seek(sentence))
+            break;
+        CProjectSentence* current = document_->Current();
+        if (current == nullptr)
+            break;
+        current->kind = kSentenceKeptAsIs;
+        current->translation = current->source;
+        current->extra_text = CDynString();
+        document_->SetModified();
+    }
+    return range.start.sentence;
+}
+
+std::int32_t TextPane::UnmarkLiteral() {
+    const CTextRange range = Normalized(layout_->GetSelection());
+    for (std::int32_t sentence = range.start.sentence; sentence <= range.end.sentence; ++sentence) {
+        if (!document_->Seek(sentence))
+            break;
+        CProjectSentence* current = document_->Current();
+        if (current == nullptr)
+            break;
+        if (current->kind == kSentenceKeptAsIs) {
+            current->kind = kSentenceToTranslate;
+            current->translation = CDynString();
+            current->extra_text = CDynString();
+            document_->SetModified();
+        }
+    }
+    return range.start.sentence;
+}
+
+CharAttributes TextPane::AttributesAt(const TextPosition& position) {
+    return layout_->AttributesAt(position);
+}
+
+ParagraphMetrics TextPane::GetParagraphFormat() {
+    ParagraphMetrics paragraph = AttributesAt(layout_->GetSelection().anchor).paragraph;
+    paragraph.Scale(10, 3600, 0);
+    return paragraph;
+}
+
+CharacterFormat TextPane::GetFontAtCaret() {
+    return FormatOf(AttributesAt(layout_->GetSelection().anchor).font);
+}
+
+// Display.
+
+void TextPane::FlushRepaint() {
+    if (!repaint_timer_.IsActive())
+        return;
+    repaint_timer_.Stop();
+    OnRepaintTimer();
+}
+
+void TextPane::UpdateAfterEdit(int edit_kind, const CTextRange& range) {
+    layout_->UpdateAfterEdit(edit_kind, range);
+    repaint_timer_.Start();
+    if (kind_ == kTextSource && partner_ != nullptr)
+        partner_needs_repaint_ = true;
+}
+
+void TextPane::Reset() {
+    layout_->RelayoutFrom(0);
+    layout_->PositionAt({0, 0, CTextPosition::kSide});
+    CTextRange start = CTextRange::At({0, 0, CTextPosition::kSide});
+    document_->AdjustRangeEnds(kind_, start);
+    layout_->SetSelectionQuiet({start.start, start.start});
+    Invalidate();
+    UpdateThumb();
+}
+
+void TextPane::RelayoutFrom(std::int32_t sentence) {
+    layout_->RelayoutFrom(sentence);
+}
+
+void TextPane::RelayoutSentence(std::int32_t sentence) {
+    layout_->RelayoutSentence(sentence);
+}
+
+void TextPane::FollowPartnerScroll(TextPane& other) {
+    PaneLayout& theirs = other.GetLayout();
+    if (theirs.GetLineCount() <= theirs.GetTopLine())
+        return;
+    const std::int32_t sentence = theirs.GetLine(theirs.GetTopLine()).start.sentence;
+    const svl::Point offset = theirs.GetContext().GetScrollOffset();
+    layout_->GetContext().SetScrollOffset({offset.x, layout_->GetContext().GetScrollOffset().y});
+    const bool same_top = layout_->GetLineCount() > layout_->GetTopLine() &&
+                          layout_->GetLine(layout_->GetTopLine()).start.sentence == sentence &&
+                          layout_->GetLine(layout_->GetTopLine()).start.offset == 0;
+    if (!same_top)
+        layout_->PositionAt({sentence, 0, CTextPosition::kSide});
+    Invalidate();
+    UpdateThumb();
+}
+
+bool TextPane::ReportPendingErrors() {
+    bool shown = false;
+    const bool painting_was_off = no_paint_;
+    const bool partner_mark = partner_needs_repaint_;
+    no_paint_ = true;
+    partner_needs_repaint_ = false;
+    for (std::int16_t& slot : memory_errors_) {
+        if (slot == 0)
+            continue;
+        const std::int16_t code = slot;
+        slot = 0;
+        if (error_reporter_)
+            error_reporter_(PaneErrorKind::kMemory, code);
+        shown = true;
+    }
+    if (document_->HasError()) {
+        const std::int32_t code = document_->ClearError();
+        if (error_reporter_)
+            error_reporter_(PaneErrorKind::kDocument, code);
+        shown = true;
+    }
+    no_paint_ = painting_was_off;
+    partner_needs_repaint_ = partner_mark;
+    return shown;
+}
+
+// Timers and the sentence commands.
+
+void TextPane::RestartCaretTimer() {
+    caret_timer_.Stop();
+    caret_timer_.Start();
+}
+
+void TextPane::OnCaretTimer() {
+    caret_timer_.Stop();
+    // Only a selection whose start is in view: reading the attributes
+    // elsewhere would move the view.
+    std::int32_t cell = 0;
+    const CTextRange range = Normalized(layout_->GetSelection());
+    if (layout_->Locate(range.start, cell) == 2) {
+        if (ApplicationBase* application = GetApplicationBase())
+            application->ShowCaretFont(FormatOf(layout_->FontOfSelection()));
+    }
+    UpdateSentenceCommands();
+}
+
+void TextPane::OnRepaintTimer() {
+    repaint_timer_.Stop();
+    Invalidate();
+    Update();
+}
+
+void TextPane::UpdateSentenceCommands() {
+    ApplicationBase* application = GetApplicationBase();
+    if (application == nullptr)
+        return;
+    const std::int32_t count = document_->GetCount();
+    std::int32_t first = 1;
+    while (first < count && !HasText(first))
+        ++first;
+    std::int32_t last = count - 1;
+    while (last > 0 && !HasText(last))
+        --last;
+    const std::int32_t caret = layout_->GetSelection().end.sentence;
+    application->EnableCommand(kPreviousCommand, first < count && first < caret);
+    application->EnableCommand(kNextCommand, last > 0 && last > caret);
+}
+
+void TextPane::SelectionChanged() {
+    if (select_handler_)
+        select_handler_(this);
+}
+
+void TextPane::RepaintPartner() {
+    if (!partner_needs_repaint_ || partner_ == nullptr)
+        return;
+    partner_needs_repaint_ = false;
+    partner_->layout_->RelayoutFrom(std::max(0, layout_->GetSelection().anchor.sentence - 1));
+    partner_->Invalidate();
+    partner_->Update();
+}
+
+// Window events.
+
+void TextPane::Paint(const svl::Rectangle& rectangle) {
+    if (no_paint_ || document_->HasError())
+        return;
+    layout_->Paint(rectangle);
+    if (first_paint_) {
+        first_paint_ = false;
+        RestartCaretTimer();
+    }
+    RepaintPartner();
+}
+
+void TextPane::GetFocus() {
+    if (no_paint_ || layout_->HasFocus())
+        return;
+    layout_->ShowSelection();
+    layout_->SetFocus(true);
+    layout_->ShowSelection();
+    UpdateSentenceCommands();
+}
+
+void TextPane::LoseFocus() {
+    if (partner_needs_repaint_) {
+        RepaintPartner();
+        SelectionChanged();
+    }
+    if (no_paint_ || !layout_->HasFocus())
+        return;
+    layout_->ShowSelection();
+    layout_->SetFocus(false);
+    layout_->ShowSelection();
+}
+
+void TextPane::MouseButtonDown(const svl::MouseEvent& event) {
+    GrabFocus();
+    if (!event.IsLeft() || layout_->HitTest(event.GetPosPixel().y) != 2)
+        return;
+    svl::CaptureMouse(*this);
+    mouse_captured_ = true;
+    const TextPosition at = layout_->PositionAtPoint(event.GetPosPixel());
+    PaneSelection selection = layout_->GetSelection();
+    selection.end = at;
+    if ((event.GetModifier() & svl::kKeyShift) == 0)
+        selection.anchor = at;
+    layout_->SetSelection(selection);
+}
+
+void TextPane::DragTo(svl::Point point) {
+    const int where = layout_->HitTest(point.y);
+    if (where == 0)
+        return;
+    if (where != 2) {
+        if (!layout_->ScrollLines(where == 1 ? -1 : 1))
+            return;
+        const LayoutLine& edge =
+            layout_->GetLine(where == 1 ? layout_->GetTopLine() : layout_->GetBottomLine());
+        point.y = edge.y;
+        UpdateThumb();
+    }
+    PaneSelection selection = layout_->GetSelection();
+    selection.end = layout_->PositionAtPoint(point);
+    layout_->SetSelection(selection);
+}
+
+void TextPane::MouseMove(const svl::MouseEvent& event) {
+    if (mouse_captured_)
+        DragTo(event.GetPosPixel());
+}
+
+void TextPane::MouseButtonUp(const svl::MouseEvent& event) {
+    if (!mouse_captured_)
+        return;
+    svl::ReleaseMouse(*this);
+    mouse_captured_ = false;
+    const svl::Point point = event.GetPosPixel();
+    if (layout_->HitTest(point.y) != 2)
+        return;
+    if (event.GetClicks() >= 3) {
+        const std::int32_t sentence = layout_->PositionAtPoint(point).sentence;
+        GoToSentence(sentence);
+        if (partner_ != nullptr) {
+            partner_->GoToSentence(sentence);
+            partner_->Invalidate();
+        }
+    } else if (event.GetClicks() == 2 && !HasSelection()) {
+        layout_->SelectWordAt(point);
+    } else {
+        PaneSelection selection = layout_->GetSelection();
+        selection.end = layout_->PositionAtPoint(point);
+        layout_->SetSelection(selection);
+        if (event.GetClicks() == 1 && selection.IsCollapsed() && partner_ != nullptr) {
+            partner_->layout_->SetSelectionQuiet({});
+            partner_->layout_->RelayoutFrom(0);
+            partner_->Invalidate();
+            partner_->UpdateThumb();
+        }
+    }
+    layout_->PlaceCaret();
+    RestartCaretTimer();
+    if (ApplicationBase* application = GetApplicationBase())
+        application->SetSentenceItemTexts(IsSingleSentenceSelection());
+    RepaintPartner();
+    SelectionChanged();
+}
