@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "documents/mdf_code.h"
+#include "documents/mdf_value.h"
 #include "documents/project_sentence.h"
 #include "documents/sentence_content.h"
 #include "platform/ui/application.h"
@@ -13,6 +15,8 @@
 
 namespace {
 
+// Document measures per inch.
+constexpr std::int32_t kInchUnits = 3600;
 // The canvas is 11 inches wide and high.
 constexpr std::int32_t kCanvasInches = 11;
 
@@ -366,8 +370,24 @@ CharAttributes TextPane::AttributesAt(const TextPosition& position) {
 
 ParagraphMetrics TextPane::GetParagraphFormat() {
     ParagraphMetrics paragraph = AttributesAt(layout_->GetSelection().anchor).paragraph;
-    paragraph.Scale(10, 3600, 0);
+    paragraph.Scale(10, kInchUnits, 0);
     return paragraph;
+}
+
+void TextPane::ApplyParagraphFormat(const ParagraphMetrics& tenths) {
+    const PaneSelection before = layout_->GetSelection();
+    ClearSelections();
+    CTextRange range = Normalized(before);
+    document_->ParagraphStart(kind_, range);
+    ParagraphMetrics measures = tenths;
+    measures.Scale(kInchUnits, 10, 0);
+    CMdfCodeList format;
+    format.SetCode(CMdfCode("pk1", CMdfValue(kMdfValueSigned, measures.left_indent),
+                            CMdfValue(kMdfValueSigned, measures.right_indent),
+                            CMdfValue(kMdfValueSigned, measures.first_line_indent)));
+    document_->ApplyParagraphFormat(kind_, range, format);
+    SetSelection(CTextRange(before.anchor, before.end), true, false);
+    ReportPendingErrors();
 }
 
 CharacterFormat TextPane::GetFontAtCaret() {

@@ -123,6 +123,9 @@ public:
     std::int32_t UnmarkLiteral();
     // The paragraph measures at the anchor in tenths of an inch.
     ParagraphMetrics GetParagraphFormat();
+    // Gives every paragraph of the selection the indents of `tenths`
+    // (tenths of an inch); the selection stays.
+    void ApplyParagraphFormat(const ParagraphMetrics& tenths);
     // The font in force at the anchor.
     CharacterFormat GetFontAtCaret();
     CharAttributes AttributesAt(const TextPosition& position);

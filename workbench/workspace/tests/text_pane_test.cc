@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,7 +13,9 @@
 #include "platform/ui/key_event.h"
 #include "platform/ui/pointer.h"
 #include "platform/ui/testing/drawing_driver.h"
+#include "platform/ui/testing/ui_driver.h"
 #include "platform/ui/window.h"
+#include "workbench/shell/application_base.h"
 
 namespace {
 
@@ -23,6 +26,21 @@ public:
         return Text(WideToDynString(word)) == "casa" ? 1 : 0;
     }
 };
+
+// Notes what the panes show outside themselves.
+class RecordingApplication : public ApplicationBase {
+public:
+    void ShowCaretFont(const CharacterFormat& format) override { fonts.push_back(format); }
+    void SetSentenceItemTexts(bool one) override { one_sentence.push_back(one); }
+    void EnableCommand(std::uint16_t command, bool enable) override { commands[command] = enable; }
+
+    std::vector<CharacterFormat> fonts;
+    std::vector<bool> one_sentence;
+    std::map<std::uint16_t, bool> commands;
+};
+
+// With the fixed-metrics fonts, 12-point text is 8 pixels a character.
+constexpr std::int32_t kCharWidth = 8;
 
 constexpr svl::ResId kFrame{svl::ResType::kWorkWindow, 701};
 constexpr svl::ResId kSourceId = svl::ResId{svl::ResType::kControl, 1}.In(kFrame);
@@ -66,22 +84,29 @@ protected:
         return paragraphs;
     }
 
-    // Clicks `count` times at the first character of `sentence` in `pane`.
-    void ClickSentence(TextPane& pane, std::int32_t sentence, std::uint16_t clicks) {
+    // The point `characters` characters into the first shown text of
+    // `sentence` in `pane`.
+    svl::Point PointOf(TextPane& pane, std::int32_t sentence, std::int32_t characters = 0) {
         PaneLayout& layout = pane.GetLayout();
         for (std::size_t k = layout.GetTopLine(); k <= layout.GetBottomLine(); ++k) {
             const LayoutLine& line = layout.GetLine(k);
             for (const auto& run : line.runs) {
-                if (run->position.sentence != sentence || run->kind != LayoutRunKind::kText)
-                    continue;
-                const svl::Point at{run->x - layout.GetContext().GetScrollOffset().x + 2,
-                                    line.y + 2};
-                pane.MouseButtonDown(svl::MouseEvent(at, clicks, svl::kMouseLeft));
-                pane.MouseButtonUp(svl::MouseEvent(at, clicks, svl::kMouseLeft));
-                return;
+                if (run->position.sentence == sentence && run->kind == LayoutRunKind::kText) {
+                    return {run->x - layout.GetContext().GetScrollOffset().x +
+                                characters * kCharWidth,
+                            line.y + 2};
+                }
             }
         }
-        FAIL() << "sentence " << sentence << " is not shown";
+        ADD_FAILURE() << "sentence " << sentence << " is not shown";
+        return {};
+    }
+
+    // Clicks `clicks` times at the first character of `sentence`.
+    void ClickSentence(TextPane& pane, std::int32_t sentence, std::uint16_t clicks) {
+        const svl::Point at = PointOf(pane, sentence);
+        pane.MouseButtonDown(svl::MouseEvent(at, clicks, svl::kMouseLeft));
+        pane.MouseButtonUp(svl::MouseEvent(at, clicks, svl::kMouseLeft));
     }
 
     static std::string Selected(TextPane& pane) { return Text(pane.GetSelectedText()); }
@@ -98,7 +123,8 @@ protected:
                           false, false);
     }
 
-    svl::Application application_;
+    RecordingApplication application_;
+    svl::testing::UiDriver driver_;
     svl::testing::DrawingDriver drawing_;
     KnowingEngine knowing_engine_;
     std::unique_ptr<svl::WorkWindow> frame_;
@@ -136,6 +162,43 @@ TEST_F(TextPaneTest, ChoosingASentenceInOnePaneChoosesItInThePartner) {
     EXPECT_EQ(source_->GetSelectionRange().end.sentence, 7);
     EXPECT_FALSE(translation_->HasSelection());
     EXPECT_EQ(translation_->GetSelectionRange().end.sentence, 0);
+}
+
+TEST_F(TextPaneTest, TheCaretTimerShowsTheFontAndTheSentenceCommands) {
+    Fill(Paragraphs({"Uno.", "Dos.", "Tres."}));
+    MakePanes();
+    // The first paint starts the timer of each pane.
+    driver_.AdvanceClock(TextPane::kTimerDelay);
+    ASSERT_EQ(application_.fonts.size(), 2u);
+    EXPECT_EQ(application_.fonts[0].face_name.Bytes(), "Arial");
+    // The caret stands in the first sentence: only "next" is offered.
+    EXPECT_FALSE(application_.commands[TextPane::kPreviousCommand]);
+    EXPECT_TRUE(application_.commands[TextPane::kNextCommand]);
+
+    // Each move restarts the timer: it fires 600 ms after the last one.
+    source_->GoToSentence(3);
+    source_->SelectSentenceRelative(0);
+    driver_.AdvanceClock(TextPane::kTimerDelay - 1);
+    EXPECT_EQ(application_.fonts.size(), 2u);
+    driver_.AdvanceClock(1);
+    EXPECT_EQ(application_.fonts.size(), 3u);
+    EXPECT_TRUE(application_.commands[TextPane::kPreviousCommand]);
+    EXPECT_FALSE(application_.commands[TextPane::kNextCommand]);
+}
+
+TEST_F(TextPaneTest, AMouseSelectionSetsTheSentenceItemTexts) {
+    Fill(Paragraphs({"Uno.", "Dos.", "Tres."}));
+    MakePanes();
+    ClickSentence(*source_, 2, 3);
+    ClickSentence(*source_, 2, 1);
+    EXPECT_EQ(application_.one_sentence, std::vector<bool>({true, true}));
+    ClickSentence(*source_, 1, 1);
+    const svl::Point end = PointOf(*source_, 3, 2);
+    source_->MouseButtonDown(svl::MouseEvent(end, 1, svl::kMouseLeft, svl::kKeyShift));
+    source_->MouseButtonUp(svl::MouseEvent(end, 1, svl::kMouseLeft));
+    EXPECT_EQ(application_.one_sentence.back(), false);
+    EXPECT_EQ(source_->GetSelectionRange().anchor, At(1, 10));
+    EXPECT_EQ(source_->GetSelectionRange().end.sentence, 3);
 }
 
 TEST_F(TextPaneTest, SelectSentenceRelativePassesOverEmptySentences) {
@@ -316,6 +379,25 @@ TEST_F(TextPaneTest, LiteralMarkingCopiesTheSourceAndUnmarkingDropsIt) {
     ASSERT_TRUE(document().Seek(3));
     EXPECT_EQ(document().Current()->kind, kSentenceToTranslate);
     EXPECT_EQ(Text(document().Current()->translation), "");
+}
+
+TEST_F(TextPaneTest, ParagraphIndentsGoInAndComeBackInTenthsOfAnInch) {
+    Fill(Paragraphs({"Uno.", "Dos."}));
+    MakePanes();
+    source_->SetSelection(CTextRange(At(2, 11), At(2, 12)), false, false);
+    ParagraphMetrics tenths = source_->GetParagraphFormat();
+    EXPECT_EQ(tenths.left_margin, 10);
+    EXPECT_EQ(tenths.left_indent, 0);
+    tenths.left_indent = 5;
+    tenths.first_line_indent = 2;
+    source_->ApplyParagraphFormat(tenths);
+    EXPECT_EQ(source_->GetSelectionRange().anchor, At(2, 11));
+    const ParagraphMetrics applied = source_->GetParagraphFormat();
+    EXPECT_EQ(applied.left_indent, 5);
+    EXPECT_EQ(applied.first_line_indent, 2);
+    // The first paragraph keeps its measures.
+    source_->SetSelection(CTextRange(At(1, 11), At(1, 11)), false, false);
+    EXPECT_EQ(source_->GetParagraphFormat().left_indent, 0);
 }
 
 TEST_F(TextPaneTest, PendingErrorsGoToTheReporterOnce) {
