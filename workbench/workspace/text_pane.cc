@@ -330,38 +330,36 @@ void TextPane::AfterEdit(std::int32_t sentence) {
     RestartCaretTimer();
 }
 
-std::int32_t TextPane::MarkLiteral() {
+template <typename Change> std::int32_t TextPane::ChangeSelectedSentences(Change change) {
     const CTextRange range = Normalized(layout_->GetSelection());
     for (std::int32_t sentence = range.start.sentence; sentence <= range.end.sentence; ++sentence) {
-        if (!document_->Seek(sentence))
-            break;
-        CProjectSentence* current = document_->Current();
+        CProjectSentence* current = document_->Seek(sentence) ? document_->Current() : nullptr;
         if (current == nullptr)
             break;
-        current->kind = kSentenceKeptAsIs;
-        current->translation = current->source;
-        current->extra_text = CDynString();
-        document_->SetModified();
+        if (change(*current))
+            document_->SetModified();
     }
     return range.start.sentence;
 }
 
+std::int32_t TextPane::MarkLiteral() {
+    return ChangeSelectedSentences([](CProjectSentence& sentence) {
+        sentence.kind = kSentenceKeptAsIs;
+        sentence.translation = sentence.source;
+        sentence.extra_text = CDynString();
+        return true;
+    });
+}
+
 std::int32_t TextPane::UnmarkLiteral() {
-    const CTextRange range = Normalized(layout_->GetSelection());
-    for (std::int32_t sentence = range.start.sentence; sentence <= range.end.sentence; ++sentence) {
-        if (!document_->Seek(sentence))
-            break;
-        CProjectSentence* current = document_->Current();
-        if (current == nullptr)
-            break;
-        if (current->kind == kSentenceKeptAsIs) {
-            current->kind = kSentenceToTranslate;
-            current->translation = CDynString();
-            current->extra_text = CDynString();
-            document_->SetModified();
-        }
-    }
-    return range.start.sentence;
+    return ChangeSelectedSentences([](CProjectSentence& sentence) {
+        if (sentence.kind != kSentenceKeptAsIs)
+            return false;
+        sentence.kind = kSentenceToTranslate;
+        sentence.translation = CDynString();
+        sentence.extra_text = CDynString();
+        return true;
+    });
 }
 
 CharAttributes TextPane::AttributesAt(const TextPosition& position) {

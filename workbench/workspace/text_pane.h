@@ -173,6 +173,9 @@ public:
 
 private:
     void MakeLayout();
+    // Calls `change` with each sentence of the selection; the document is
+    // modified when a call answers true. Answers the first sentence.
+    template <typename Change> std::int32_t ChangeSelectedSentences(Change change);
     void RestartCaretTimer();
     void OnCaretTimer();
     void OnRepaintTimer();
