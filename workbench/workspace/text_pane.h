@@ -6,6 +6,7 @@
 
 #include "core/dyn_string.h"
 #include "documents/char_attributes.h"
+#include "documents/pane_format.h"
 #include "documents/paragraph_metrics.h"
 #include "documents/project_document.h"
 #include "documents/services/language_pair_ref.h"
@@ -126,6 +127,12 @@ public:
     // Gives every paragraph of the selection the indents of `tenths`
     // (tenths of an inch); the selection stays.
     void ApplyParagraphFormat(const ParagraphMetrics& tenths);
+    // Formats the selection with the chosen properties of `format` (its
+    // `changes`): the codes that turn them on go before it, those that
+    // restore the text's format behind it, character codes inside it are
+    // dropped; a collapsed selection gets both with the caret between them.
+    // One undo step; false when it cannot be recorded.
+    bool ApplyCharacterFormat(const CharacterFormat& format);
     // The font in force at the anchor.
     CharacterFormat GetFontAtCaret();
     CharAttributes AttributesAt(const TextPosition& position);
@@ -173,6 +180,9 @@ public:
 
 private:
     void MakeLayout();
+    // The toolbar's format as the documents' font choice, the properties
+    // not chosen taken from `current`.
+    FontChoice ChoiceOf(const CharacterFormat& format, const CharAttributes& current) const;
     // Calls `change` with each sentence of the selection; the document is
     // modified when a call answers true. Answers the first sentence.
     template <typename Change> std::int32_t ChangeSelectedSentences(Change change);

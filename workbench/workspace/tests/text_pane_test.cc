@@ -400,6 +400,37 @@ TEST_F(TextPaneTest, ParagraphIndentsGoInAndComeBackInTenthsOfAnInch) {
     EXPECT_EQ(source_->GetParagraphFormat().left_indent, 0);
 }
 
+TEST_F(TextPaneTest, ACharacterFormatCoversTheSelectionOnly) {
+    Fill({"La casa <cb1l1>blanca<cb1l0> y fea."});
+    MakePanes();
+    SelectWord(*source_, 1, "casa <cb1l1>blanca");
+    CharacterFormat bold;
+    bold.weight = 3;
+    bold.changes = CharacterFormat::kChangeWeight;
+    ASSERT_TRUE(source_->ApplyCharacterFormat(bold));
+    EXPECT_TRUE(document().CanUndo());
+    // The text is unchanged, the selection covers it still.
+    EXPECT_EQ(Selected(*source_), "casa blanca");
+    const CTextRange selected(source_->GetSelectionRange().anchor,
+                              source_->GetSelectionRange().end);
+    EXPECT_EQ(source_->GetFontAtCaret().weight, 3);
+    EXPECT_FALSE(source_->GetFontAtCaret().italic);
+    // Behind the selection the text's own format comes back: italic, not
+    // bold, until the text ends it.
+    const std::string text = TextsOf(kTextSource)[0];
+    EXPECT_EQ(text.substr(0, 3), "La ");
+    const std::int32_t italic_end = static_cast<std::int32_t>(text.rfind("<cb1l0>"));
+    source_->SetSelectionRange({At(1, italic_end), At(1, italic_end)});
+    EXPECT_EQ(source_->GetFontAtCaret().weight, 2) << text;
+    EXPECT_TRUE(source_->GetFontAtCaret().italic) << text;
+
+    // A collapsed selection: the caret stands between the two code runs.
+    source_->SetSelection(CTextRange(At(1, 0), At(1, 0)), false, false);
+    ASSERT_TRUE(source_->ApplyCharacterFormat(bold));
+    EXPECT_FALSE(source_->HasSelection());
+    EXPECT_EQ(source_->GetFontAtCaret().weight, 3);
+}
+
 TEST_F(TextPaneTest, PendingErrorsGoToTheReporterOnce) {
     Fill({"Uno."});
     MakePanes();
