@@ -45,6 +45,7 @@ constexpr std::int32_t kCharWidth = 8;
 constexpr svl::ResId kFrame{svl::ResType::kWorkWindow, 701};
 constexpr svl::ResId kSourceId = svl::ResId{svl::ResType::kControl, 1}.In(kFrame);
 constexpr svl::ResId kTranslationId = svl::ResId{svl::ResType::kControl, 2}.In(kFrame);
+constexpr svl::ResId kBarId = svl::ResId{svl::ResType::kScrollBar, 3}.In(kFrame);
 
 // Two partnered panes, source and translation, over the fixture's
 // document, made once the test has filled it.
@@ -429,6 +430,68 @@ TEST_F(TextPaneTest, ACharacterFormatCoversTheSelectionOnly) {
     ASSERT_TRUE(source_->ApplyCharacterFormat(bold));
     EXPECT_FALSE(source_->HasSelection());
     EXPECT_EQ(source_->GetFontAtCaret().weight, 3);
+}
+
+TEST_F(TextPaneTest, DraggingTheThumbPositionsTheText) {
+    Texts texts;
+    for (int k = 1; k <= 80; ++k)
+        texts.push_back("Frase " + std::to_string(k) + ".");
+    Fill(Paragraphs(texts));
+    MakePanes();
+    svl::GetResMgr().SetWindow(kBarId, {"", {{430, 0}, {10, 600}}});
+    svl::ScrollBar bar(frame_.get(), kBarId);
+    source_->SetVerticalScrollBar(&bar);
+    EXPECT_EQ(bar.GetThumbPos(), 1);
+
+    bar.SetThumbPos(500);
+    bar.GetScrollHdl()(&bar);
+    PaneLayout& layout = source_->GetLayout();
+    EXPECT_EQ(layout.GetLine(layout.GetTopLine()).start.sentence,
+              document().GetCount() * 500 / 1000);
+    EXPECT_EQ(source_->GetThumb(), 500);
+
+    // The ends are never shown: 0 becomes 1.
+    bar.SetThumbPos(0);
+    bar.GetScrollHdl()(&bar);
+    EXPECT_EQ(bar.GetThumbPos(), 1);
+    EXPECT_EQ(layout.GetLine(layout.GetTopLine()).start.sentence, 0);
+
+    // The partner follows to the same top sentence.
+    bar.SetThumbPos(250);
+    bar.GetScrollHdl()(&bar);
+    translation_->FollowPartnerScroll(*source_);
+    PaneLayout& partner = translation_->GetLayout();
+    EXPECT_EQ(partner.GetLine(partner.GetTopLine()).start.sentence,
+              layout.GetLine(layout.GetTopLine()).start.sentence);
+}
+
+TEST_F(TextPaneTest, FocusSwitchesTheSelectionMarksUnlessPaintingIsOff) {
+    Fill(Paragraphs({"Uno.", "Dos."}));
+    MakePanes();
+    EXPECT_FALSE(source_->GetLayout().HasFocus());
+    source_->GetFocus();
+    EXPECT_TRUE(source_->GetLayout().HasFocus());
+    EXPECT_TRUE(application_.commands.count(TextPane::kNextCommand) != 0);
+    source_->LoseFocus();
+    EXPECT_FALSE(source_->GetLayout().HasFocus());
+
+    // While painting is off, nothing is drawn and the focus draws nothing.
+    // Pixels are read at logical points: the scroll offset added back.
+    const svl::Point offset = source_->GetLayout().GetContext().GetScrollOffset();
+    auto logical = [&](svl::Point point) { return svl::Point{point.x + offset.x, point.y + 4}; };
+    const svl::Point first = logical(PointOf(*source_, 1, 1));
+    const svl::Color background = source_->GetPixel(logical(PointOf(*source_, 2, 10)));
+    EXPECT_NE(source_->GetPixel(first).GetRgbValue(), background.GetRgbValue());
+    source_->SetNoPaint(true);
+    source_->Invalidate();
+    source_->Update();
+    EXPECT_EQ(source_->GetPixel(first).GetRgbValue(), background.GetRgbValue());
+    source_->GetFocus();
+    EXPECT_FALSE(source_->GetLayout().HasFocus());
+    source_->SetNoPaint(false);
+    source_->Invalidate();
+    source_->Update();
+    EXPECT_NE(source_->GetPixel(first).GetRgbValue(), background.GetRgbValue());
 }
 
 TEST_F(TextPaneTest, PendingErrorsGoToTheReporterOnce) {
