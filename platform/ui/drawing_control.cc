@@ -1,10 +1,12 @@
 #include "platform/ui/drawing_control.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QRegion>
+#include <QStyleHints>
 #include <QWidget>
 
 #include "platform/ui/color_value.h"
@@ -57,18 +59,27 @@ protected:
             owner->SizeChanged();
     }
     void mousePressEvent(QMouseEvent* event) override {
+        // A press soon after a double click is the third click.
+        const bool third = after_double_click_ &&
+                           event->timestamp() - double_click_time_ <=
+                               static_cast<std::uint64_t>(
+                                   QGuiApplication::styleHints()->mouseDoubleClickInterval());
+        after_double_click_ = false;
+        clicks_ = third ? 3 : 1;
         if (owner != nullptr)
-            owner->MouseButtonDown(ToMouseEvent(*event, 1, event->buttons()));
+            owner->MouseButtonDown(ToMouseEvent(*event, clicks_, event->buttons()));
     }
     void mouseDoubleClickEvent(QMouseEvent* event) override {
-        double_click_ = true;
+        clicks_ = 2;
+        double_click_time_ = event->timestamp();
         if (owner != nullptr)
             owner->MouseButtonDown(ToMouseEvent(*event, 2, event->buttons()));
     }
     void mouseReleaseEvent(QMouseEvent* event) override {
         // The released button is no longer among the event's buttons.
-        const std::uint16_t clicks = double_click_ ? 2 : 1;
-        double_click_ = false;
+        const std::uint16_t clicks = clicks_;
+        after_double_click_ = clicks_ == 2;
+        clicks_ = 1;
         if (owner != nullptr)
             owner->MouseButtonUp(ToMouseEvent(*event, clicks, event->buttons() | event->button()));
     }
@@ -88,7 +99,10 @@ protected:
     }
 
 private:
-    bool double_click_ = false;
+    // The clicks of the press being held: 1, 2 (a double click) or 3.
+    std::uint16_t clicks_ = 1;
+    bool after_double_click_ = false;
+    std::uint64_t double_click_time_ = 0;
 };
 
 struct DrawingControl::State {

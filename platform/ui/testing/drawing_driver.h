@@ -27,6 +27,8 @@ public:
     // A double click: press, release, the second press (a double click),
     // release.
     void DoubleClick(DrawingControl& control, Point pixel);
+    // A double click and a third press and release at once after it.
+    void TripleClick(DrawingControl& control, Point pixel);
 };
 
 } // namespace svl::testing

@@ -161,6 +161,12 @@ TEST_F(DrawingControlTest, ClicksReachTheControlWithTheirCount) {
     EXPECT_TRUE(canvas.releases.front().IsLeft());
     EXPECT_EQ(canvas.releases.back().GetClicks(), 2);
     EXPECT_EQ(canvas.releases.back().GetPosPixel(), (svl::Point{7, 8}));
+    // A press at once after a double click is the third click; a later
+    // click counts alone.
+    drawing_.TripleClick(canvas, {7, 8});
+    EXPECT_EQ(canvas.releases.back().GetClicks(), 3);
+    drawing_.Click(canvas, {7, 8});
+    EXPECT_EQ(canvas.releases.back().GetClicks(), 1);
 }
 
 } // namespace

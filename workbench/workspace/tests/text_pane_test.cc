@@ -151,7 +151,7 @@ TEST_F(TextPaneTest, ChoosingASentenceInOnePaneChoosesItInThePartner) {
         return 0L;
     });
 
-    ClickSentence(*source_, 5, 3);
+    drawing_.TripleClick(*source_, PointOf(*source_, 5, 2));
 
     EXPECT_EQ(Selected(*source_), "Frase 5.");
     EXPECT_EQ(Selected(*translation_), "Frase 5.");
