@@ -576,21 +576,39 @@ void TextPane::DragTo(svl::Point point) {
     const int where = layout_->HitTest(point.y);
     if (where == 0)
         return;
-    if (where != 2) {
-        if (!layout_->ScrollLines(where == 1 ? -1 : 1))
-            return;
-        const LayoutLine& edge =
-            layout_->GetLine(where == 1 ? layout_->GetTopLine() : layout_->GetBottomLine());
-        point.y = edge.y;
-        UpdateThumb();
+    if (where == 2) {
+        PaneSelection selection = layout_->GetSelection();
+        selection.end = layout_->PositionAtPoint(point);
+        layout_->SetSelection(selection);
+        return;
     }
-    PaneSelection selection = layout_->GetSelection();
-    selection.end = layout_->PositionAtPoint(point);
-    layout_->SetSelection(selection);
+    // Above or below the lines: a line scrolled in and taken into the
+    // selection at a time, while the pointer stays there (no other input
+    // comes) and a line can still be scrolled.
+    const int direction = where == 1 ? -1 : 1;
+    svl::Application* application = svl::GetpApp();
+    if (application != nullptr)
+        application->AnyInput();
+    drag_scrolling_ = true;
+    while (mouse_captured_ && layout_->ScrollLines(direction)) {
+        const LayoutLine& edge =
+            layout_->GetLine(direction < 0 ? layout_->GetTopLine() : layout_->GetBottomLine());
+        PaneSelection selection = layout_->GetSelection();
+        selection.end = layout_->PositionAtPoint({point.x, edge.y});
+        layout_->SetSelection(selection);
+        UpdateThumb();
+        if (application == nullptr)
+            break;
+        application->Reschedule();
+        if (application->AnyInput())
+            break;
+    }
+    drag_scrolling_ = false;
 }
 
 void TextPane::MouseMove(const svl::MouseEvent& event) {
-    if (mouse_captured_)
+    // A move while lines scroll ends that scrolling, which looks again.
+    if (mouse_captured_ && !drag_scrolling_)
         DragTo(event.GetPosPixel());
 }
 

@@ -202,8 +202,8 @@ private:
     // After an edit: the lines from `sentence` laid out again (the
     // partner's too for the source pane), errors shown, caret timer.
     void AfterEdit(std::int32_t sentence);
-    // Extends the selection's end while the mouse is held: scrolls a line
-    // when the pointer is above or below the lines.
+    // Extends the selection's end while the mouse is held; above or below
+    // the lines, scrolls them in one at a time while no other input comes.
     void DragTo(svl::Point point);
     // Takes over the request's options, strings, list, status and word.
     void TakeRequest(const WordCheckRequest& request);
@@ -226,6 +226,7 @@ private:
     svl::ScrollBar* vertical_ = nullptr;
     std::int32_t last_thumb_ = -1;
     bool mouse_captured_ = false;
+    bool drag_scrolling_ = false;
     bool no_paint_ = false;
     std::int16_t memory_errors_[2] = {0, 0};
     PaneErrorReporter error_reporter_;

@@ -202,6 +202,24 @@ TEST_F(TextPaneTest, AMouseSelectionSetsTheSentenceItemTexts) {
     EXPECT_EQ(source_->GetSelectionRange().end.sentence, 3);
 }
 
+TEST_F(TextPaneTest, DraggingBelowTheLinesScrollsThemIntoTheSelection) {
+    Texts texts;
+    for (int k = 1; k <= 60; ++k)
+        texts.push_back("Frase " + std::to_string(k) + ".");
+    Fill(Paragraphs(texts));
+    MakePanes();
+    const svl::Point start = PointOf(*source_, 1);
+    source_->MouseButtonDown(svl::MouseEvent(start, 1, svl::kMouseLeft));
+    // The pointer stays below the pane: lines scroll in to the text's end.
+    source_->MouseMove(svl::MouseEvent({start.x, 650}, 0, svl::kMouseLeft));
+    EXPECT_EQ(source_->GetSelectionRange().anchor, At(1, 10));
+    EXPECT_EQ(source_->GetSelectionRange().end.sentence, 60);
+    EXPECT_GT(source_->GetThumb(), 500);
+    // Released off the lines, the selection stays as it is.
+    source_->MouseButtonUp(svl::MouseEvent({start.x, 650}, 1, svl::kMouseLeft));
+    EXPECT_EQ(source_->GetSelectionRange().end.sentence, 60);
+}
+
 TEST_F(TextPaneTest, SelectSentenceRelativePassesOverEmptySentences) {
     Fill(Paragraphs({"", "", "Uno.", "Dos.", "Tres.", ""}));
     MakePanes();
