@@ -362,6 +362,34 @@ std::int32_t TextPane::UnmarkLiteral() {
     });
 }
 
+CTextRange TextPane::ParagraphExtent(const TextPosition& position) {
+    CTextRange range = CTextRange::At(position);
+    document_->ParagraphStart(kind_, range);
+    TextPosition next = position;
+    document_->MoveToParagraph(kind_, next, true);
+    const std::int32_t last =
+        next.sentence > position.sentence ? next.sentence - 1 : document_->GetCount() - 1;
+    range.end = {std::max(last, range.start.sentence), kSentenceEnd, CTextPosition::kSide};
+    return range;
+}
+
+void TextPane::RemoveExtraLineBreaks() {
+    CTextRange range = Normalized(layout_->GetSelection());
+    if (range.IsCollapsed())
+        range = ParagraphExtent(range.start);
+    // The earlier selection is not put back: once sentences are joined its
+    // positions no longer name the same text.
+    if (kind_ != kTextSource || !document_->PushUndo(kind_, range)) {
+        ReportPendingErrors();
+        return;
+    }
+    ClearSelections();
+    document_->MergeParagraphs(kind_, range);
+    document_->UpdateUndoRange(range);
+    layout_->SetSelectionQuiet({range.start, range.end});
+    AfterEdit(range.start.sentence);
+}
+
 CharAttributes TextPane::AttributesAt(const TextPosition& position) {
     return layout_->AttributesAt(position);
 }

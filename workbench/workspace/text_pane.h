@@ -122,6 +122,14 @@ public:
     // as translation) or back to be translated; answers the first one.
     std::int32_t MarkLiteral();
     std::int32_t UnmarkLiteral();
+    // Lets the paragraphs of the selection (of the caret's paragraph when
+    // nothing is selected) that stand at their common indent run on into
+    // the first: their paragraph codes go (source pane only; one undo
+    // step). The selection then covers what the paragraphs became.
+    void RemoveExtraLineBreaks();
+    // The paragraph that holds `position`: from its first sentence to the
+    // end of its last.
+    CTextRange ParagraphExtent(const TextPosition& position);
     // The paragraph measures at the anchor in tenths of an inch.
     ParagraphMetrics GetParagraphFormat();
     // Gives every paragraph of the selection the indents of `tenths`

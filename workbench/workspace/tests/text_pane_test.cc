@@ -512,6 +512,26 @@ TEST_F(TextPaneTest, FocusSwitchesTheSelectionMarksUnlessPaintingIsOff) {
     EXPECT_NE(source_->GetPixel(first).GetRgbValue(), background.GetRgbValue());
 }
 
+TEST_F(TextPaneTest, ExtraLineBreaksGoFromTheCaretsParagraphOrTheSelection) {
+    Fill({"<pa1n1024>Uno.", "<pa1n1024>Dos", "<pa1n1024>tres.", "<pa1n1024>Cuatro."});
+    MakePanes();
+    source_->SetSelection(CTextRange(At(2, 12), At(3, 12)), false, false);
+    source_->RemoveExtraLineBreaks();
+    // The paragraphs run on: "Dos" and "tres." joined, no sentence mark
+    // parting them.
+    EXPECT_EQ(TextsOf(kTextSource),
+              Texts({"<pa1n1024>Uno.", "<pa1n1024>Dos tres.", "<pa1n1024>Cuatro."}));
+    EXPECT_TRUE(document().CanUndo());
+
+    // A caret alone: its paragraph, which is one paragraph already.
+    source_->SetSelection(CTextRange(At(3, 12), At(3, 12)), false, false);
+    source_->RemoveExtraLineBreaks();
+    EXPECT_EQ(TextsOf(kTextSource),
+              Texts({"<pa1n1024>Uno.", "<pa1n1024>Dos tres.", "<pa1n1024>Cuatro."}));
+    EXPECT_EQ(source_->ParagraphExtent(At(2, 14)).start.sentence, 2);
+    EXPECT_EQ(source_->ParagraphExtent(At(2, 14)).end.sentence, 2);
+}
+
 TEST_F(TextPaneTest, PendingErrorsGoToTheReporterOnce) {
     Fill({"Uno."});
     MakePanes();
