@@ -1,6 +1,7 @@
 #include "workbench/workspace/text_pane.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include "documents/mdf_code.h"
@@ -101,7 +102,8 @@ void TextPane::SetVerticalScrollBar(svl::ScrollBar* bar) {
         if (thumb == last_thumb_)
             return 0L;
         thumb = std::clamp(thumb, std::int32_t{1}, kThumbRange - 1);
-        const std::int32_t sentence = document_->GetCount() * thumb / kThumbRange;
+        const auto sentence =
+            static_cast<std::int32_t>(std::int64_t{document_->GetCount()} * thumb / kThumbRange);
         layout_->PositionAt({sentence, 0, CTextPosition::kSide});
         last_thumb_ = thumb;
         vertical_->SetThumbPos(thumb);
@@ -115,8 +117,10 @@ void TextPane::UpdateThumb() {
     if (layout_->GetLineCount() > layout_->GetTopLine())
         sentence = layout_->GetLine(layout_->GetTopLine()).start.sentence;
     const std::int32_t count = document_->GetCount();
-    std::int32_t thumb = count >= 3 ? sentence * kThumbRange / (count - 2) : 0;
-    thumb = std::clamp(thumb, std::int32_t{1}, kThumbRange - 1);
+    const std::int64_t position =
+        count >= 3 ? std::int64_t{sentence} * kThumbRange / (count - 2) : 0;
+    const auto thumb =
+        static_cast<std::int32_t>(std::clamp<std::int64_t>(position, 1, kThumbRange - 1));
     last_thumb_ = thumb;
     if (vertical_ != nullptr)
         vertical_->SetThumbPos(thumb);
@@ -142,8 +146,9 @@ CTextRange TextPane::GetEffectiveSelection() {
     CTextRange lead({range.end.sentence, 0, CTextPosition::kSide},
                     {range.end.sentence, kSentenceEnd, CTextPosition::kSide});
     document_->TrimToContent(kind_, lead);
+    // A sentence of codes and blanks only has no visible character at all.
     const bool before_text =
-        lead.start.offset >= lead.end.offset ? true : range.end.offset <= lead.start.offset;
+        lead.start.offset >= lead.end.offset || range.end.offset <= lead.start.offset;
     if (before_text) {
         CDynString text;
         const std::int32_t previous = range.end.sentence - 1;
