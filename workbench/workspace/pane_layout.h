@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <utility>
 #include <vector>
 
 #include "documents/char_attributes.h"
@@ -159,6 +160,8 @@ public:
     std::size_t GetBottomLine() const { return bottom_; }
     // 0, or 1 after a record could not be had.
     int GetStatus() const { return status_; }
+    // The status, which goes back to 0.
+    int TakeStatus() { return std::exchange(status_, 0); }
     DrawContext& GetContext() { return context_; }
 
 protected:

@@ -481,6 +481,9 @@ bool TextPane::ReportPendingErrors() {
     const bool partner_mark = partner_needs_repaint_;
     no_paint_ = true;
     partner_needs_repaint_ = false;
+    // A line record the layout could not have is a memory code 1.
+    if (const int status = layout_->TakeStatus(); status != 0 && memory_errors_[0] == 0)
+        memory_errors_[0] = static_cast<std::int16_t>(status);
     for (std::int16_t& slot : memory_errors_) {
         if (slot == 0)
             continue;

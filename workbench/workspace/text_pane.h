@@ -165,9 +165,12 @@ public:
     // The vertical thumb for the top line's sentence.
     void UpdateThumb();
     std::int32_t GetThumb() const { return last_thumb_; }
-    // Shows the pending memory codes and the document's error word through
-    // the reporter, each slot cleared first; true when any was shown.
+    // Shows the pending memory codes (the layout's status among them) and
+    // the document's error word through the reporter, each cleared first
+    // (also without a reporter, which the project window always sets);
+    // painting stays off meanwhile. True when any was pending.
     bool ReportPendingErrors();
+    // A memory code (1 no memory, 2 project too long) for slot 0 or 1.
     void SetMemoryError(int slot, std::int16_t code) { memory_errors_[slot & 1] = code; }
 
     // The word check.
