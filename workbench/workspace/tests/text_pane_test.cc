@@ -545,6 +545,15 @@ TEST_F(TextPaneTest, PendingErrorsGoToTheReporterOnce) {
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].first, PaneErrorKind::kMemory);
     EXPECT_EQ(shown[0].second, 2);
+
+    // The document's error word is taken from it: it navigates again.
+    EXPECT_FALSE(document().SetSentenceText(kTextSource, 99, CDynString("x")));
+    EXPECT_TRUE(source_->ReportPendingErrors());
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].first, PaneErrorKind::kDocument);
+    EXPECT_EQ(shown[1].second, kDocumentNoSentence);
+    EXPECT_FALSE(document().HasError());
+    EXPECT_FALSE(source_->ReportPendingErrors());
 }
 
 } // namespace
