@@ -77,6 +77,14 @@ protected:
         translation_->Update();
     }
 
+    // "Frase 1." to "Frase `count`.".
+    static Texts Numbered(int count) {
+        Texts texts;
+        for (int k = 1; k <= count; ++k)
+            texts.push_back("Frase " + std::to_string(k) + ".");
+        return texts;
+    }
+
     // Sentences that each begin a paragraph: one line each.
     static Texts Paragraphs(const Texts& texts) {
         Texts paragraphs;
@@ -140,10 +148,7 @@ TEST_F(TextPaneTest, APaneShowsTheTextPointer) {
 }
 
 TEST_F(TextPaneTest, ChoosingASentenceInOnePaneChoosesItInThePartner) {
-    Texts texts;
-    for (int k = 1; k <= 12; ++k)
-        texts.push_back("Frase " + std::to_string(k) + ".");
-    Fill(Paragraphs(texts));
+    Fill(Paragraphs(Numbered(12)));
     MakePanes();
     std::vector<std::int32_t> changed;
     translation_->SetSelectHdl([&](void*) {
@@ -203,10 +208,7 @@ TEST_F(TextPaneTest, AMouseSelectionSetsTheSentenceItemTexts) {
 }
 
 TEST_F(TextPaneTest, DraggingBelowTheLinesScrollsThemIntoTheSelection) {
-    Texts texts;
-    for (int k = 1; k <= 60; ++k)
-        texts.push_back("Frase " + std::to_string(k) + ".");
-    Fill(Paragraphs(texts));
+    Fill(Paragraphs(Numbered(60)));
     MakePanes();
     const svl::Point start = PointOf(*source_, 1);
     source_->MouseButtonDown(svl::MouseEvent(start, 1, svl::kMouseLeft));
@@ -250,10 +252,7 @@ TEST_F(TextPaneTest, TheThumbFollowsTheTopSentence) {
     // Fewer than 3 sentences: the thumb shows at 1, never at 0.
     EXPECT_EQ(source_->GetThumb(), 1);
 
-    Texts texts;
-    for (int k = 1; k <= 80; ++k)
-        texts.push_back("Frase " + std::to_string(k) + ".");
-    Fill(Paragraphs(texts));
+    Fill(Paragraphs(Numbered(80)));
     source_->Reset();
     source_->GoToSentence(79);
     const std::int32_t top =
@@ -451,10 +450,7 @@ TEST_F(TextPaneTest, ACharacterFormatCoversTheSelectionOnly) {
 }
 
 TEST_F(TextPaneTest, DraggingTheThumbPositionsTheText) {
-    Texts texts;
-    for (int k = 1; k <= 80; ++k)
-        texts.push_back("Frase " + std::to_string(k) + ".");
-    Fill(Paragraphs(texts));
+    Fill(Paragraphs(Numbered(80)));
     MakePanes();
     svl::GetResMgr().SetWindow(kBarId, {"", {{430, 0}, {10, 600}}});
     svl::ScrollBar bar(frame_.get(), kBarId);
