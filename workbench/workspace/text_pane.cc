@@ -459,6 +459,29 @@ void TextPane::RelayoutSentence(std::int32_t sentence) {
     layout_->RelayoutSentence(sentence);
 }
 
+void TextPane::FitHorizontalScrollBar(svl::ScrollBar& bar) {
+    const std::int32_t canvas = layout_->GetContext().GetExtent().width;
+    const std::int32_t width = GetOutputSizePixel().width;
+    if (canvas <= width) {
+        bar.Disable();
+        ScrollHorizontallyTo(0);
+        return;
+    }
+    bar.SetRange(0, canvas - width);
+    bar.SetLineSize(GetPixelsPerInch().width / 2);
+    bar.SetPageSize(width);
+    bar.SetThumbPos(layout_->GetContext().GetScrollOffset().x);
+    bar.Enable();
+}
+
+void TextPane::ScrollHorizontallyTo(std::int32_t x) {
+    DrawContext& context = layout_->GetContext();
+    if (x == context.GetScrollOffset().x)
+        return;
+    context.ScrollBy({x, context.GetScrollOffset().y});
+    layout_->PlaceCaret();
+}
+
 void TextPane::FollowPartnerScroll(TextPane& other) {
     PaneLayout& theirs = other.GetLayout();
     if (theirs.GetLineCount() <= theirs.GetTopLine())

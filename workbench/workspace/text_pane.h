@@ -162,6 +162,13 @@ public:
     // The other pane scrolled: this one shows the sentence of its top line
     // at its top and takes over its horizontal offset.
     void FollowPartnerScroll(TextPane& other);
+    // Fits the project window's shared horizontal bar to this pane: with
+    // the 11-inch canvas wider than the pane, range 0 to the difference,
+    // half an inch a line and the pane's width a page, enabled; else
+    // disabled, the canvas back at its left edge.
+    void FitHorizontalScrollBar(svl::ScrollBar& bar);
+    // Shows the canvas from `x` (pixels) on.
+    void ScrollHorizontallyTo(std::int32_t x);
     // The vertical thumb for the top line's sentence.
     void UpdateThumb();
     std::int32_t GetThumb() const { return last_thumb_; }

@@ -479,6 +479,27 @@ TEST_F(TextPaneTest, DraggingTheThumbPositionsTheText) {
               layout.GetLine(layout.GetTopLine()).start.sentence);
 }
 
+TEST_F(TextPaneTest, TheSharedHorizontalBarSpansTheCanvasBeyondThePane) {
+    Fill({"Uno."});
+    MakePanes();
+    svl::GetResMgr().SetWindow(kBarId, {"", {{0, 600}, {440, 10}}});
+    svl::ScrollBar bar(frame_.get(), kBarId);
+    source_->FitHorizontalScrollBar(bar);
+    // 11 inches of 96 pixels, less the pane's 440.
+    EXPECT_TRUE(bar.IsEnabled());
+    EXPECT_EQ(bar.GetRangeMax(), 11 * 96 - 440);
+    source_->ScrollHorizontallyTo(100);
+    EXPECT_EQ(source_->GetLayout().GetContext().GetScrollOffset().x, 100);
+    translation_->FollowPartnerScroll(*source_);
+    EXPECT_EQ(translation_->GetLayout().GetContext().GetScrollOffset().x, 100);
+
+    // A pane wider than the canvas: no bar, the canvas at its left edge.
+    source_->SetOutputSizePixel({1200, 600});
+    source_->FitHorizontalScrollBar(bar);
+    EXPECT_FALSE(bar.IsEnabled());
+    EXPECT_EQ(source_->GetLayout().GetContext().GetScrollOffset().x, 0);
+}
+
 TEST_F(TextPaneTest, FocusSwitchesTheSelectionMarksUnlessPaintingIsOff) {
     Fill(Paragraphs({"Uno.", "Dos."}));
     MakePanes();
