@@ -201,7 +201,7 @@ void TextPane::GoToSentence(std::int32_t index) {
 
 void TextPane::SelectSentenceRelative(int step) {
     const std::int32_t last = document_->GetCount() - 1;
-    const std::int32_t current = std::max(1, layout_->GetSelection().end.sentence);
+    const std::int32_t current = layout_->GetSelection().end.sentence;
     std::int32_t target = current;
     int direction = -1;
     switch (step) {

@@ -225,6 +225,9 @@ TEST_F(TextPaneTest, DraggingBelowTheLinesScrollsThemIntoTheSelection) {
 TEST_F(TextPaneTest, SelectSentenceRelativePassesOverEmptySentences) {
     Fill(Paragraphs({"", "", "Uno.", "Dos.", "Tres.", ""}));
     MakePanes();
+    // From the caret at the text's start, the next sentence with text.
+    source_->SelectSentenceRelative(1);
+    EXPECT_EQ(Selected(*source_), "Uno.");
 
     source_->SelectSentenceRelative(-2);
     EXPECT_EQ(Selected(*source_), "Uno.");
