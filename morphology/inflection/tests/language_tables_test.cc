@@ -1105,6 +1105,7 @@ TEST_P(ItalianTablesTest, WordsWithoutATagInflectThroughTheClassOfTheirSpelling)
         {"scuotere", kPosVerb, 1, 2, "scosso"},
         {"presiedere", kPosVerb, 1, 2, "presieduto"},
         {"distinguere", kPosVerb, 1, 2, "distinto"},
+        {"esigere", kPosVerb, 1, 2, "esatto"},
         {"libro", kPosNoun, 1, 3, "libri"},
         {"casa", kPosNoun, 1, 4, "case"},
         {"amico", kPosNoun, 1, 3, "amici"},
@@ -1114,11 +1115,14 @@ TEST_P(ItalianTablesTest, WordsWithoutATagInflectThroughTheClassOfTheirSpelling)
         {"camicia", kPosNoun, 1, 4, "camicie"},
         {"energia", kPosNoun, 1, 4, "energie"},
         {"uovo", kPosNoun, 1, 4, "uova"},
+        {"tempio", kPosNoun, 1, 3, "templi"},
+        {"mio", kPosPronoun, 1, 3, "miei"},
         {"ricco", kPosAdjective, 2, 1, "ricchissimo"},
         {"largo", kPosAdjective, 2, 1, "larghissimo"},
         {"bello", kPosAdjective, 1, 5, "bel"},
         {"nessuno", kPosQuantifier, 1, 5, "nessun"},
         {"quello", kPosDemonstrative, 1, 5, "quel"},
+        {"quello", kPosDemonstrative, 1, 6, "quei"},
     });
 }
 
