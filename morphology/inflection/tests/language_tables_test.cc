@@ -526,8 +526,6 @@ const std::map<std::string, std::vector<Miss>>& KnownSpellingMisses() {
     // Participles, present participles and second persons of the preterite
     // that the German spelling dictionary lacks.
     static const char* const kMissingGerman = "form missing from the spelling dictionary";
-    // The genitive in -es of a noun that the dictionary gives in -s only.
-    static const char* const kGenitiveEs = "genitive in -es, the dictionary has -s";
     // Plurals of nouns that the dictionary holds in the singular only.
     static const char* const kNoPlural = "plural of a noun used in the singular";
     // Geschehen has third persons only.
@@ -674,8 +672,6 @@ const std::map<std::string, std::vector<Miss>>& KnownSpellingMisses() {
          }},
         {"German",
          {
-             {"Abendes", kGenitiveEs},      {"Problemes", kGenitiveEs},
-             {"Telefones", kGenitiveEs},    {"Papieres", kGenitiveEs},
              {"Gesundheiten", kNoPlural},   {"Musiken", kNoPlural},
              {"Polizeien", kNoPlural},      {"Kapitalismen", kNoPlural},
              {"härteste", kMissingGerman},  {"härtestem", kMissingGerman},
@@ -1304,6 +1300,10 @@ TEST_P(GermanTablesTest, WordsWithoutATagInflectThroughTheClassOfTheirSpelling) 
         {"gehen", kPosVerb, 7, 1, "gegangene"},
         {"denken", kPosVerb, 5, 1, "dachte"},
         {"tun", kPosVerb, 1, 3, "tuend"},
+        {"knien", kPosVerb, 1, 2, "gekniet"},
+        {"knien", kPosVerb, 2, 2, "kniest"},
+        {"trennen", kPosVerb, 5, 1, "trennte"},
+        {"verkleiden", kPosVerb, 1, 2, "verkleidet"},
     });
 }
 
@@ -1332,6 +1332,11 @@ TEST_P(GermanTablesTest, NounsAndAdjectivesInflectThroughTheClassOfTheirSpelling
         {"Mädchen", kPosNoun, 0, "", 5, 4, "Mädchens"},
         {"Ergebnis", kPosNoun, kNeuter, "", 6, 1, "Ergebnisse"},
         {"Bus", kPosNoun, kMasculine, "", 1, 4, "Busses"},
+        {"Abend", kPosNoun, kMasculine, "", 1, 4, "Abends"},
+        {"König", kPosNoun, kMasculine, "", 1, 4, "Königs"},
+        {"Tisch", kPosNoun, kMasculine, "", 1, 4, "Tisches"},
+        {"Problem", kPosNoun, kNeuter, "", 5, 4, "Problems"},
+        {"Dokument", kPosNoun, kNeuter, "", 6, 1, "Dokumente"},
         {"klein", kPosAdjective, 0, "", 1, 1, "kleine"},
         {"klein", kPosAdjective, 0, "", 5, 1, "kleiner"},
         {"klein", kPosAdjective, 0, "", 9, 1, "kleinere"},
@@ -1438,6 +1443,8 @@ TEST_P(GermanTablesTest, InflectedFormsAnalyseToTheirWordWithTheirItems) {
         {"VERSTANDEN", "verstehen", kPosVerb, "1/2:verstanden 5/4:verstanden 5/6:verstanden"},
         {"GETRUNKEN", "trinken", kPosVerb, "1/2:getrunken"},
         {"HAETTE", "haben", kPosVerb, "4/1:hätte 4/3:hätte"},
+        {"ABENDS", "Abend", kPosNoun, "1/4:Abends"},
+        {"PROBLEMS", "Problem", kPosNoun, "5/4:Problems"},
         {"KLEINEN", "klein", kPosAdjective,
          "1/2:kleinen 1/3:kleinen 1/4:kleinen 2/3:kleinen 2/4:kleinen 3/3:kleinen 3/4:kleinen "
          "4/1:kleinen 4/2:kleinen 4/3:kleinen 4/4:kleinen 5/2:kleinen 5/4:kleinen 7/4:kleinen "
