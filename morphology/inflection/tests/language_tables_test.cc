@@ -520,6 +520,9 @@ const std::map<std::string, std::vector<Miss>>& KnownSpellingMisses() {
     // participles, which the participle of a verb without a direct object
     // never takes.
     static const char* const kIntransitive = "agreeing participle of an intransitive verb";
+    // The spelling dictionary holds the future and conditional of the
+    // defective frire in the singular only.
+    static const char* const kFrireFuture = "plural of the future or conditional of frire";
     // Italian adjectives of nationality or relation have no superlative in
     // use, and the spelling dictionary lacks the superlatives of a few more.
     static const char* const kNoSuperlative = "superlative missing from the spelling dictionary";
@@ -600,7 +603,10 @@ const std::map<std::string, std::vector<Miss>>& KnownSpellingMisses() {
              {"mentie", kIntransitive},     {"menties", kIntransitive},
              {"survécue", kIntransitive},   {"survécues", kIntransitive},
              {"voyagée", kIntransitive},    {"voyagées", kIntransitive},
-             {"voyagés", kIntransitive},
+             {"voyagés", kIntransitive},    {"frirons", kFrireFuture},
+             {"frirez", kFrireFuture},      {"friront", kFrireFuture},
+             {"fririons", kFrireFuture},    {"fririez", kFrireFuture},
+             {"friraient", kFrireFuture},
          }},
         {"Italian",
          {
@@ -1027,6 +1033,11 @@ TEST_P(FrenchTablesTest, WordsWithoutATagInflectThroughTheClassOfTheirSpelling) 
         {"contredire", kPosVerb, 2, 5, "contredisez"},
         {"satisfaire", kPosVerb, 2, 5, "satisfaites"},
         {"sécher", kPosVerb, 7, 1, "sèche"},
+        {"nuire", kPosVerb, 1, 2, "nui"},
+        {"nuire", kPosVerb, 4, 3, "nuisait"},
+        {"frire", kPosVerb, 1, 2, "frit"},
+        {"frire", kPosVerb, 2, 2, "fris"},
+        {"promouvoir", kPosVerb, 1, 2, "promu"},
         {"travail", kPosNoun, 1, 3, "travaux"},
         {"bijou", kPosNoun, 1, 3, "bijoux"},
         {"bal", kPosNoun, 1, 3, "bals"},
