@@ -258,6 +258,7 @@ protected:
                     {owner.part_of_speech, owner.tag, CDynString(owner.model.c_str()), 0});
             }
         }
+        mods_ = parser.GetSource().mods;
     }
 
     // Every visible form of the word that exists.
@@ -463,7 +464,38 @@ protected:
     CInflectorRef inflector_;
     CSpellingRules rules_;
     std::vector<Word> models_;
+    std::vector<CSourceMod> mods_;
 };
+
+// Whether some word passes every test of a .MOD condition: its endings
+// ("+" and "=") must end one another, and a whole word ("!") must be one
+// word that ends with each of them.
+bool ConditionCanHold(const std::string& condition) {
+    std::string body = condition.substr(condition.find(':') + 1);
+    std::string longest;
+    std::string word;
+    std::istringstream tests(body);
+    std::string test;
+    while (std::getline(tests, test, ',')) {
+        if (test.empty()) {
+            continue;
+        }
+        const std::string operand = test.substr(1);
+        if (test[0] == '!') {
+            if (!word.empty() && word != operand) {
+                return false;
+            }
+            word = operand;
+        } else if (test[0] == '+' || test[0] == '=') {
+            if (operand.size() > longest.size() ? !operand.ends_with(longest)
+                                                : !longest.ends_with(operand)) {
+                return false;
+            }
+            longest = operand.size() > longest.size() ? operand : longest;
+        }
+    }
+    return word.empty() || word.ends_with(longest);
+}
 
 // The known misses of each language, with their reasons.
 // Keys spell umlauts out, so that no ending strips an umlaut: the forms
@@ -777,6 +809,20 @@ TEST_P(LanguageTablesTest, CompiledDumpedAndCompiledAgainTheTablesKeepTheirBytes
                                               << compiler.GetDiagnostics().back().message;
     EXPECT_TRUE(compiler.GetInflectionTables() == ReadFile(run + "/" + Stem() + ".VER"));
     EXPECT_TRUE(compiler.GetCodedStrings() == ReadFile(run + "/" + Stem() + ".MOD"));
+}
+
+TEST_P(LanguageTablesTest, EveryCodedStringConditionHoldsForSomeWord) {
+    ASSERT_FALSE(mods_.empty());
+    for (const CSourceMod& mod : mods_) {
+        EXPECT_TRUE(ConditionCanHold(mod.condition))
+            << Stem() << " line " << mod.line << ": \"" << mod.condition << "\"";
+    }
+    EXPECT_FALSE(ConditionCanHold("+sen,+ßen"));
+    EXPECT_FALSE(ConditionCanHold("!bueno,!malo"));
+    EXPECT_FALSE(ConditionCanHold("!sit,+spit"));
+    EXPECT_TRUE(ConditionCanHold("M:+er"));
+    EXPECT_TRUE(ConditionCanHold("+en,+chen"));
+    EXPECT_TRUE(ConditionCanHold(""));
 }
 
 TEST_P(LanguageTablesTest, TheModelWordsGiveTheFormsOfTheGoldenList) {
