@@ -1288,6 +1288,7 @@ TEST_P(PortugueseTablesTest, WordsWithoutATagInflectThroughTheClassOfTheirSpelli
         {"mês", kPosNoun, 1, 3, "meses"},
         {"lápis", kPosNoun, 1, 3, "lápis"},
         {"homem", kPosNoun, 1, 3, "homens"},
+        {"túnel", kPosNoun, 1, 3, "túneis"},
         {"fácil", kPosAdjective, 1, 3, "fáceis"},
         {"fácil", kPosAdjective, 2, 1, "facílimo"},
         {"amável", kPosAdjective, 2, 1, "amabilíssimo"},
