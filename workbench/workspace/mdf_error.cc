@@ -138,13 +138,9 @@ bool IsWarning(std::int32_t code) {
     return code >= kFirstWarning && code <= kLastWarning;
 }
 
-bool IsFailure(std::int32_t code) {
-    return code >= kFirstFailure && code <= kLastFailure;
-}
-
 CDynString UserText(std::int32_t code) {
     CDynString text;
-    if (IsWarning(code) || IsFailure(code)) {
+    if (IsWarning(code) || IsMdfFailure(code)) {
         text = ResourceText(IsWarning(code) ? kSlightHeading : kSeriousHeading);
         text.AppendChar('\n');
     }
@@ -162,7 +158,7 @@ CDynString DeveloperText(std::int32_t code) {
 }
 
 MdfErrorOutput OutputOf(std::int32_t code, bool developer) {
-    if (IsFailure(code)) {
+    if (IsMdfFailure(code)) {
         return MdfErrorOutput::kErrorBox;
     }
     if (developer ? IsWarning(code) : code == kFirstWarning) {
@@ -172,6 +168,10 @@ MdfErrorOutput OutputOf(std::int32_t code, bool developer) {
 }
 
 } // namespace
+
+bool IsMdfFailure(std::int32_t code) {
+    return code >= kFirstFailure && code <= kLastFailure;
+}
 
 const char* MdfErrorName(std::int32_t code) {
     const NamedCode* named = FindNamed(code);

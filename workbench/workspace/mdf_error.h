@@ -39,6 +39,9 @@ MdfErrorReport MdfErrorText(std::int32_t code, bool developer);
 // for any other code.
 const char* MdfErrorName(std::int32_t code);
 
+// True for the codes of a failed conversion, 500 to 569.
+bool IsMdfFailure(std::int32_t code);
+
 // Sends MdfErrorText of `code` where it goes: to the message hook, or in
 // an error box over the main window. The developer form when the command
 // line holds "DEVELOP".

@@ -19,6 +19,9 @@ void ShowMemoryError(std::int32_t code);
 
 // A project document's error word after an operation: a failed conversion
 // (documents/sentence_document.h: kDocumentFilterFailed) through
-// ShowMdfError with the code the conversion left, any other word through
-// ShowTextPaneError.
+// ShowMdfError with the code the conversion left, an MDF document that
+// failed to read (its status, 500 to 569) through ShowMdfError too, a word
+// with a message through ShowTextPaneError. Any other failure shows 15300
+// (an error while the project was reached), so that none goes unseen; 0,
+// 9 and 13 (a project of the text form, which reads on) show nothing.
 void ShowDocumentError(std::int32_t status, std::int32_t conversion);

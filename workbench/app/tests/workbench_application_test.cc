@@ -669,6 +669,30 @@ TEST_F(OpenProjectTest, AProjectWhoseEngineAndSourceAreGoneShows15327AndOpensNot
                          "No hay traductores compatibles con el idioma origen de este proyecto."});
 }
 
+TEST_F(OpenProjectTest, AProjectWhoseMdfPieceIsDamagedShowsTheConversionErrorAndOpensNothing) {
+    bool opened = true;
+    std::vector<svl::String> boxes;
+    Run("es_ES.UTF-8", {}, [&](WorkbenchApplication& application) {
+        MainWindow& window = *application.GetMainWindow();
+        RecordWindows(window);
+        const std::string path = SaveProject("damaged.prj", 1000, 1001, "Fake");
+        std::ifstream in(path, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        in.close();
+        const std::size_t piece = bytes.find("\nH<");
+        ASSERT_NE(piece, std::string::npos) << bytes;
+        bytes.replace(piece + 2, bytes.find('\n', piece + 1) - piece - 2, "<dx");
+        std::ofstream(path, std::ios::binary) << bytes;
+        opened = window.OpenProject(1000, 1001, path.c_str());
+        for (const svl::testing::ShownBox& box : driver_->Boxes())
+            boxes.push_back(box.text);
+    });
+    EXPECT_FALSE(opened);
+    EXPECT_TRUE(made_.empty());
+    EXPECT_EQ(boxes, std::vector<svl::String>{
+                         "Hubo un grave error en la conversión del archivo.\nError interno"});
+}
+
 TEST_F(OpenProjectTest, ARecentFileThatNoLongerOpensLeavesTheList) {
     std::string before;
     std::string after;

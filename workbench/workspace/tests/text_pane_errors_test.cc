@@ -31,6 +31,7 @@ constexpr const char kCannotCreate[] =
     "No fue posible crear un nuevo archivo.\n Compruebe permisos y espacio en el disco.";
 constexpr const char kNotProject[] = "Este no es un proyecto reconocido.";
 constexpr const char kTooLong[] = "El proyecto es demasiado largo para continuar.";
+constexpr const char kGeneral[] = "Hubo un error mientras se accedía\nal proyecto.";
 
 std::string Joined(const std::string& first, const std::string& second) {
     return first + "\n" + second;
@@ -52,6 +53,7 @@ protected:
         resources.SetString(19060, kConverter);
         resources.SetString(15296, kNotProject);
         resources.SetString(15307, kTooLong);
+        resources.SetString(15300, kGeneral);
     }
 };
 
@@ -222,8 +224,15 @@ TEST_F(PaneErrorBoxTest, PaneAndMemoryCodesShowTheirMessageAndCode9Nothing) {
 TEST_F(PaneErrorBoxTest, ADocumentErrorGoesToItsReporterByItsStatus) {
     ShowDocumentError(kDocumentFilterFailed, 563);
     ShowDocumentError(kDocumentNotProject, 0);
+    // An MDF piece of a project that did not read.
+    ShowDocumentError(510, 0);
     ShowDocumentError(kDocumentTextForm, 0);
-    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{Joined(kSerious, kConverter), kNotProject}));
+    ShowDocumentError(9, 0);
+    ShowDocumentError(0, 0);
+    // A failure without a message of its own is not passed over.
+    ShowDocumentError(3000, 0);
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{Joined(kSerious, kConverter), kNotProject,
+                                                    Joined(kSerious, kInternal), kGeneral}));
 }
 
 } // namespace
