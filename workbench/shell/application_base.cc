@@ -4,6 +4,7 @@
 #include "platform/ui/message_box.h"
 #include "workbench/shell/mdi_child_base.h"
 #include "workbench/shell/message_box.h"
+#include "workbench/shell/workbench_command_line.h"
 
 namespace {
 
@@ -79,4 +80,11 @@ void ApplicationBase::EnablePrint(bool) {}
 
 ApplicationBase* GetApplicationBase() {
     return dynamic_cast<ApplicationBase*>(svl::GetpApp());
+}
+
+bool IsDeveloperMode() {
+    const ApplicationBase* application = GetApplicationBase();
+    const WorkbenchCommandLine* command_line =
+        application != nullptr ? application->GetCommandLine() : nullptr;
+    return command_line != nullptr && command_line->IsSet(WorkbenchCommandLine::kDevelop);
 }
