@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/file_area.h"
+#include "core/hex_digit.h"
 #include "dicttools/foreign_blanks.h"
 #include "dicttools/foreign_sense_text.h"
 #include "dicttools/foreign_tables.h"
@@ -37,31 +38,18 @@ bool TakeToken(std::string_view& rest, std::string_view& token) {
     return true;
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    return -1;
-}
-
 // The tag of `token`: its first one or two characters as hexadecimal
 // digits. False when they are not.
 bool ParseTag(std::string_view token, std::uint8_t& tag) {
     if (token.empty()) {
         return false;
     }
-    const int high = HexDigit(token[0]);
+    const int high = HexDigitValue(token[0]);
     if (token.size() == 1) {
         tag = static_cast<std::uint8_t>(high);
         return high >= 0;
     }
-    const int low = HexDigit(token[1]);
+    const int low = HexDigitValue(token[1]);
     tag = static_cast<std::uint8_t>(high * 16 + low);
     return high >= 0 && low >= 0;
 }

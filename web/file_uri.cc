@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/hex_digit.h"
 #include "platform/system_name.h"
 #include "web/ascii_text.h"
 
@@ -15,19 +16,6 @@ bool StandsAsItIs(unsigned char byte) {
            byte == '~' || byte == '/';
 }
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
 // The bytes that `text` percent-encodes; false for a bad or zero escape.
 bool PercentDecoded(const std::string& text, std::string& out) {
     out.clear();
@@ -36,8 +24,8 @@ bool PercentDecoded(const std::string& text, std::string& out) {
             out += text[i];
             continue;
         }
-        const int high = i + 2 < text.size() ? HexValue(text[i + 1]) : -1;
-        const int low = high < 0 ? -1 : HexValue(text[i + 2]);
+        const int high = i + 2 < text.size() ? HexDigitValue(text[i + 1]) : -1;
+        const int low = high < 0 ? -1 : HexDigitValue(text[i + 2]);
         if (low < 0 || (high == 0 && low == 0)) {
             return false;
         }

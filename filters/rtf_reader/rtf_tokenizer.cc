@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/hex_digit.h"
 #include "documents/mdf_text.h"
 #include "filters/rtf/rtf_keyword_table.h"
 #include "filters/rtf/rtf_tokens.h"
@@ -20,20 +21,6 @@ bool IsLetter(int byte) {
 
 bool IsDigit(int byte) {
     return byte >= '0' && byte <= '9';
-}
-
-// The value of a hexadecimal digit, -1 for any other byte.
-int HexDigit(int byte) {
-    if (IsDigit(byte)) {
-        return byte - '0';
-    }
-    if (byte >= 'a' && byte <= 'f') {
-        return byte - 'a' + 10;
-    }
-    if (byte >= 'A' && byte <= 'F') {
-        return byte - 'A' + 10;
-    }
-    return -1;
 }
 
 CDynString OneByte(int byte) {
@@ -99,14 +86,14 @@ std::int16_t RtfReader::NextToken() {
 std::int16_t RtfReader::ReadHexEscape() {
     const int high = ReadByte();
     const int low = high < 0 ? -1 : ReadByte();
-    if (HexDigit(high) < 0 || HexDigit(low) < 0) {
+    if (HexDigitValue(high) < 0 || HexDigitValue(low) < 0) {
         // Not two hexadecimal digits: the quote is text, and what followed
         // it is read again.
         GiveBack((high < 0 ? 0 : 1) + (low < 0 ? 0 : 1));
         tokenText_ = "'";
         return RTF_TEXT;
     }
-    parameter_ = HexDigit(high) * 16 + HexDigit(low);
+    parameter_ = HexDigitValue(high) * 16 + HexDigitValue(low);
     tokenText_ = OneByte(parameter_);
     return HEX_VALUE;
 }

@@ -149,17 +149,15 @@ void CGermanInflector::GenerateForm(CDynString& text, const CEntryRef& entry, st
         ending, stem, word, [&](CLangString& w, const CDynString& s, const CDynString& e) {
             CDynString token = e;
             last_ge = token.CharAt(0) == 'G';
+            bool ge = false;
             if (last_ge) {
                 token.Delete(0, 1);
-                bool ge = NeedsGePrefix(text, w.GetText());
+                ge = NeedsGePrefix(text, w.GetText());
                 if ((features & kSupressGe) != 0) {
                     ge = false;
                 }
                 if ((features & kForceGe) != 0) {
                     ge = true;
-                }
-                if (ge) {
-                    w = ApplyChange(w, "%", "G");
                 }
             }
             if (token.CharAt(0) == '"') {
@@ -167,6 +165,12 @@ void CGermanInflector::GenerateForm(CDynString& text, const CEntryRef& entry, st
                 ApplyUmlaut(w, static_cast<std::uint32_t>(plural));
             } else {
                 w = ApplyChange(w, s, token);
+            }
+            // "ge" goes in front after the change, so that a vowel change
+            // finds the stem's vowel and not that of "ge" or of a prefix
+            // before it (unterbrochen, not untorbrechen).
+            if (ge) {
+                w = ApplyChange(w, "%", "G");
             }
         });
     FinishForm(outcome, word, text, ok);

@@ -33,9 +33,6 @@ constexpr std::uint16_t kTranslateDocumentCommand = 1601;
 // then goes with the call).
 using ProjectWindowMaker = std::function<MdiChildBase*(
     MainWindow& frame, const LanguagePairRef& pair, std::unique_ptr<CProjectDocument> document)>;
-// Shows a document's error: its status and, for a failed conversion
-// (19000), the code the conversion left.
-using DocumentErrorReporter = std::function<void(std::int32_t status, std::int32_t conversion)>;
 
 // The conversation program, started from the program's directory.
 constexpr const char* kConverseProgram = "converse";
@@ -94,13 +91,10 @@ public:
     MdiChildBase* FindProjectWindow(const CDynString& path) const;
     // The project window OpenProject made last; null for none.
     MdiChildBase* GetLastProjectWindow() const;
-    // Who makes project windows and shows document errors; without a maker
-    // no project window can be made.
+    // Who makes project windows; without a maker no project window can be
+    // made.
     void SetProjectWindowMaker(ProjectWindowMaker maker) {
         make_project_window_ = std::move(maker);
-    }
-    void SetDocumentErrorReporter(DocumentErrorReporter reporter) {
-        report_document_error_ = std::move(reporter);
     }
 
 private:
@@ -117,7 +111,6 @@ private:
 
     std::string program_directory_;
     ProjectWindowMaker make_project_window_;
-    DocumentErrorReporter report_document_error_;
     MdiChildBase* last_project_window_ = nullptr;
     CDynString last_path_;
     svl::Size remembered_size_{-1, -1};

@@ -16,6 +16,7 @@
 #include "workbench/shell/message_box.h"
 #include "workbench/shell/open_project_dialog.h"
 #include "workbench/shell/translation_session.h"
+#include "workbench/workspace/text_pane_errors.h"
 
 namespace {
 
@@ -94,15 +95,6 @@ ChosenPair ChoosePair(MainWindow& window, std::int32_t sourceFilter) {
     return TakeChoice(dialog);
 }
 
-// The default way of showing a document's error until the panes' own
-// messages are there.
-void ShowDocumentErrorBox(svl::Window* parent, std::int32_t status, std::int32_t conversion) {
-    std::string text = "No se ha podido abrir el documento (error " + std::to_string(status);
-    if (conversion != 0)
-        text += ", " + std::to_string(conversion);
-    svl::ErrorBox(parent, kErrorBox, svl::String(text + ").")).Execute();
-}
-
 } // namespace
 
 bool MainWindow::ReportDocumentError(CProjectDocument& document) {
@@ -111,10 +103,7 @@ bool MainWindow::ReportDocumentError(CProjectDocument& document) {
     const std::int32_t status = document.ClearError();
     const std::int32_t conversion =
         status == kDocumentFilterFailed ? document.TakeConversionError() : 0;
-    if (report_document_error_)
-        report_document_error_(status, conversion);
-    else
-        ShowDocumentErrorBox(this, status, conversion);
+    ShowDocumentError(status, conversion);
     return status != 0;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/ui/message_box.h"
 #include "workbench/shell/mdi_child_base.h"
 #include "workbench/shell/message_box.h"
+#include "workbench/shell/workbench_command_line.h"
 
 namespace {
 
@@ -85,4 +86,11 @@ void ApplicationBase::EnableCommand(std::uint16_t, bool) {}
 
 ApplicationBase* GetApplicationBase() {
     return dynamic_cast<ApplicationBase*>(svl::GetpApp());
+}
+
+bool IsDeveloperMode() {
+    const ApplicationBase* application = GetApplicationBase();
+    const WorkbenchCommandLine* command_line =
+        application != nullptr ? application->GetCommandLine() : nullptr;
+    return command_line != nullptr && command_line->IsSet(WorkbenchCommandLine::kDevelop);
 }

@@ -88,6 +88,10 @@ private:
 // none (or it is no ApplicationBase).
 ApplicationBase* GetApplicationBase();
 
+// True when the application's command line holds "DEVELOP": error
+// messages then take their developer form.
+bool IsDeveloperMode();
+
 // The message hook of the window programs: `text` in an error box (window
 // bits 528) over the application window.
 void ShowHookMessage(const char* text);

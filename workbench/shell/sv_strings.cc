@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/ui/resource.h"
+
 namespace {
 
 std::string Narrowed(const CWideString& text) {
@@ -30,6 +32,10 @@ std::string ReplacedMarker(std::string text, char marker, const std::string& arg
 }
 
 } // namespace
+
+CDynString ResourceText(std::uint16_t id) {
+    return CDynString(svl::GetResMgr().GetString(id).GetBuffer());
+}
 
 svl::String ToSvString(const CWideString& text) {
     return svl::String(Narrowed(text));

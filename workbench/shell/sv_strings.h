@@ -18,6 +18,9 @@ CWideString FromSvString(const svl::String& text);
 CWideString ConvertCharSet(const CWideString& text, int from, int to);
 CDynString ConvertedCopy(const CWideString& text, int from, int to);
 
+// The String resource `id` as a core text; empty when the table lacks it.
+CDynString ResourceText(std::uint16_t id);
+
 // The first `marker` removed and `argument` put in its place; a text
 // without the marker is unchanged.
 CDynString ReplaceMarker(const CDynString& text, char marker, const CDynString& argument);

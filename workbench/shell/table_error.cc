@@ -3,11 +3,9 @@
 #include <array>
 
 #include "dictionary/table_status.h"
-#include "platform/ui/resource.h"
 #include "workbench/shell/application_base.h"
 #include "workbench/shell/message_helpers.h"
 #include "workbench/shell/sv_strings.h"
-#include "workbench/shell/workbench_command_line.h"
 
 namespace {
 
@@ -83,23 +81,19 @@ constexpr std::array<std::uint16_t, 47> kDetails = {
     kReservedName,  // 48 a reserved dictionary name
 };
 
-CDynString Resource(std::uint16_t id) {
-    return CDynString(svl::GetResMgr().GetString(id).GetBuffer());
-}
-
 CDynString SubjectName(std::int32_t subject) {
     if (subject == kDictionarySubject) {
-        return Resource(kDictionaryName);
+        return ResourceText(kDictionaryName);
     }
     if (subject == kRuleSetSubject) {
-        return Resource(kRuleSetSubject);
+        return ResourceText(kRuleSetSubject);
     }
     return CDynString();
 }
 
 // "Error en la base de datos % desconocido: " and code - 100.
 CDynString UnknownHead(const CDynString& subject, std::int16_t code) {
-    CDynString head = ReplaceMarker(Resource(kUnknownHead), '%', subject);
+    CDynString head = ReplaceMarker(ResourceText(kUnknownHead), '%', subject);
     head.Append(CDynString::FromLong(code - kTableManagerCodeBase, 0, 0, ' '));
     return head;
 }
@@ -108,17 +102,17 @@ CDynString UserText(const CDynString& subject, std::int16_t code) {
     if (code < -1 || code > kTableManagerCodeBase) {
         return UnknownHead(subject, code);
     }
-    CDynString text = ReplaceMarker(Resource(kKnownHead), '%', subject);
+    CDynString text = ReplaceMarker(ResourceText(kKnownHead), '%', subject);
     text.AppendChar('\n');
     if (code >= kFirstDetailCode &&
         code < kFirstDetailCode + static_cast<std::int16_t>(kDetails.size())) {
-        text.Append(Resource(kDetails[static_cast<std::size_t>(code - kFirstDetailCode)]));
+        text.Append(ResourceText(kDetails[static_cast<std::size_t>(code - kFirstDetailCode)]));
     }
     return text;
 }
 
 CDynString DeveloperText(const CDynString& subject, std::int16_t code) {
-    CDynString text = ReplaceMarker(Resource(kDeveloperHead), '%', subject);
+    CDynString text = ReplaceMarker(ResourceText(kDeveloperHead), '%', subject);
     const CDynString name(TableStatusName(code));
     text.Append(name.GetLength() != 0 ? name : UnknownHead(subject, code));
     return text;
@@ -135,12 +129,7 @@ CDynString TableErrorText(std::int32_t subject, std::int16_t code, bool develope
 }
 
 void ShowTableError(std::int32_t subject, std::int16_t code) {
-    const ApplicationBase* application = GetApplicationBase();
-    const WorkbenchCommandLine* commandLine =
-        application != nullptr ? application->GetCommandLine() : nullptr;
-    const bool developer =
-        commandLine != nullptr && commandLine->IsSet(WorkbenchCommandLine::kDevelop);
-    const CDynString text = TableErrorText(subject, code, developer);
+    const CDynString text = TableErrorText(subject, code, IsDeveloperMode());
     if (text.GetLength() != 0) {
         ShowErrorText(text);
     }

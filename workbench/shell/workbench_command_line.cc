@@ -4,7 +4,7 @@
 
 #include "core/file_area.h"
 #include "core/message_hook.h"
-#include "platform/ui/resource.h"
+#include "workbench/shell/sv_strings.h"
 
 namespace {
 
@@ -18,12 +18,8 @@ constexpr std::array<const char*, WorkbenchCommandLine::kSlotCount> kKeywords = 
 const CDynString kSet("T");
 const char kDefaultPair[] = "ES";
 
-CDynString Resource(std::uint16_t id) {
-    return CDynString(svl::GetResMgr().GetString(id).GetBuffer());
-}
-
 void Report(std::uint16_t id, const CDynString& detail) {
-    CDynString text = Resource(id);
+    CDynString text = ResourceText(id);
     text.Append(detail);
     ReportMessage(text.GetStr());
 }

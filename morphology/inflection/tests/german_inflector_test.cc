@@ -25,7 +25,8 @@ constexpr std::uint32_t kForceGe = 512;
 // German verbs: the infinitive from the chain's end, the participles and
 // the present; a hidden group of one 'G' form; a noun whose plural takes
 // an umlaut; a comparative adjective ending that only analysis uses; a
-// preterite and a participle whose endings begin with the letters a and g.
+// preterite and a participle whose endings begin with the letters a and g;
+// a participle that changes the stem vowel.
 const std::vector<std::string>& GermanSource() {
     static const std::vector<std::string> lines = {
         "language German",
@@ -46,6 +47,9 @@ const std::vector<std::string>& GermanSource() {
         "paradigm sein.nf stem sein! : - gewesen - - - -",
         "class Verb 3 sein",
         "  g1 sein.nf",
+        "paradigm e.o.nf stem e,en$ : - Go,en - - - -",
+        "class Verb 4 sprechen",
+        "  g1 e.o.nf",
     };
     return lines;
 }
@@ -129,6 +133,11 @@ TEST_F(GermanInflectorTest, GeneratesParticlesGeAndUmlauts) {
         {named, "anfangen", 2, 1, "an|fange"},
         {misnamed, "anfangen", 2, 1, "an|fange"},           // not the word's: searched
         {separable, "zu anfangen", 25, 1, "an|anfangen !"}, // kept without "zu "
+        {LexEntry(kPosVerb, 4), "sprechen", 1, 2, "gesprochen"},
+        {LexEntry(kPosVerb, 4), "gelten", 1, 2, "gegolten"},
+        // The vowel of the stem changes, not that of a prefix before it.
+        {LexEntry(kPosVerb, 4, kSupressGe), "unterbrechen", 1, 2, "unterbrochen"},
+        {LexEntry(kPosVerb, 4, kForceGe), "unterbrechen", 1, 2, "geunterbrochen"},
         {LexEntry(kPosNoun, 1), "Haus", 1, 2, "Häuser"},
         {LexEntry(kPosNoun, 1, 0, "+GerNounPl=3"), "Haus", 1, 2, "Häuser"},
         {LexEntry(kPosNoun, 1, 0, "+GerNounPl=6"), "Hausmutter", 1, 2, "Hausmütterer"},

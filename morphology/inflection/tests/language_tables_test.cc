@@ -258,6 +258,7 @@ protected:
                     {owner.part_of_speech, owner.tag, CDynString(owner.model.c_str()), 0});
             }
         }
+        mods_ = parser.GetSource().mods;
     }
 
     // Every visible form of the word that exists.
@@ -463,7 +464,38 @@ protected:
     CInflectorRef inflector_;
     CSpellingRules rules_;
     std::vector<Word> models_;
+    std::vector<CSourceMod> mods_;
 };
+
+// Whether some word passes every test of a .MOD condition: its endings
+// ("+" and "=") must end one another, and a whole word ("!") must be one
+// word that ends with each of them.
+bool ConditionCanHold(const std::string& condition) {
+    std::string body = condition.substr(condition.find(':') + 1);
+    std::string longest;
+    std::string word;
+    std::istringstream tests(body);
+    std::string test;
+    while (std::getline(tests, test, ',')) {
+        if (test.empty()) {
+            continue;
+        }
+        const std::string operand = test.substr(1);
+        if (test[0] == '!') {
+            if (!word.empty() && word != operand) {
+                return false;
+            }
+            word = operand;
+        } else if (test[0] == '+' || test[0] == '=') {
+            if (operand.size() > longest.size() ? !operand.ends_with(longest)
+                                                : !longest.ends_with(operand)) {
+                return false;
+            }
+            longest = operand.size() > longest.size() ? operand : longest;
+        }
+    }
+    return word.empty() || word.ends_with(longest);
+}
 
 // The known misses of each language, with their reasons.
 // Keys spell umlauts out, so that no ending strips an umlaut: the forms
@@ -520,14 +552,15 @@ const std::map<std::string, std::vector<Miss>>& KnownSpellingMisses() {
     // participles, which the participle of a verb without a direct object
     // never takes.
     static const char* const kIntransitive = "agreeing participle of an intransitive verb";
+    // The spelling dictionary holds the future and conditional of the
+    // defective frire in the singular only.
+    static const char* const kFrireFuture = "plural of the future or conditional of frire";
     // Italian adjectives of nationality or relation have no superlative in
     // use, and the spelling dictionary lacks the superlatives of a few more.
     static const char* const kNoSuperlative = "superlative missing from the spelling dictionary";
     // Participles, present participles and second persons of the preterite
     // that the German spelling dictionary lacks.
     static const char* const kMissingGerman = "form missing from the spelling dictionary";
-    // The genitive in -es of a noun that the dictionary gives in -s only.
-    static const char* const kGenitiveEs = "genitive in -es, the dictionary has -s";
     // Plurals of nouns that the dictionary holds in the singular only.
     static const char* const kNoPlural = "plural of a noun used in the singular";
     // Geschehen has third persons only.
@@ -602,7 +635,10 @@ const std::map<std::string, std::vector<Miss>>& KnownSpellingMisses() {
              {"mentie", kIntransitive},     {"menties", kIntransitive},
              {"survécue", kIntransitive},   {"survécues", kIntransitive},
              {"voyagée", kIntransitive},    {"voyagées", kIntransitive},
-             {"voyagés", kIntransitive},
+             {"voyagés", kIntransitive},    {"frirons", kFrireFuture},
+             {"frirez", kFrireFuture},      {"friront", kFrireFuture},
+             {"fririons", kFrireFuture},    {"fririez", kFrireFuture},
+             {"friraient", kFrireFuture},
          }},
         {"Italian",
          {
@@ -638,6 +674,10 @@ const std::map<std::string, std::vector<Miss>>& KnownSpellingMisses() {
              {"vuotissime", kNoSuperlative},
              {"vuotissimi", kNoSuperlative},
              {"vuotissimo", kNoSuperlative},
+             {"saggissima", kNoSuperlative},
+             {"saggissime", kNoSuperlative},
+             {"saggissimi", kNoSuperlative},
+             {"saggissimo", kNoSuperlative},
              {"sedei", kSedere},
              {"sedemmo", kSedere},
              {"sederono", kSedere},
@@ -674,8 +714,6 @@ const std::map<std::string, std::vector<Miss>>& KnownSpellingMisses() {
          }},
         {"German",
          {
-             {"Abendes", kGenitiveEs},      {"Problemes", kGenitiveEs},
-             {"Telefones", kGenitiveEs},    {"Papieres", kGenitiveEs},
              {"Gesundheiten", kNoPlural},   {"Musiken", kNoPlural},
              {"Polizeien", kNoPlural},      {"Kapitalismen", kNoPlural},
              {"härteste", kMissingGerman},  {"härtestem", kMissingGerman},
@@ -775,6 +813,20 @@ TEST_P(LanguageTablesTest, CompiledDumpedAndCompiledAgainTheTablesKeepTheirBytes
                                               << compiler.GetDiagnostics().back().message;
     EXPECT_TRUE(compiler.GetInflectionTables() == ReadFile(run + "/" + Stem() + ".VER"));
     EXPECT_TRUE(compiler.GetCodedStrings() == ReadFile(run + "/" + Stem() + ".MOD"));
+}
+
+TEST_P(LanguageTablesTest, EveryCodedStringConditionHoldsForSomeWord) {
+    ASSERT_FALSE(mods_.empty());
+    for (const CSourceMod& mod : mods_) {
+        EXPECT_TRUE(ConditionCanHold(mod.condition))
+            << Stem() << " line " << mod.line << ": \"" << mod.condition << "\"";
+    }
+    EXPECT_FALSE(ConditionCanHold("+sen,+ßen"));
+    EXPECT_FALSE(ConditionCanHold("!bueno,!malo"));
+    EXPECT_FALSE(ConditionCanHold("!sit,+spit"));
+    EXPECT_TRUE(ConditionCanHold("M:+er"));
+    EXPECT_TRUE(ConditionCanHold("+en,+chen"));
+    EXPECT_TRUE(ConditionCanHold(""));
 }
 
 TEST_P(LanguageTablesTest, TheModelWordsGiveTheFormsOfTheGoldenList) {
@@ -956,6 +1008,11 @@ TEST_P(SpanishTablesTest, WordsWithoutATagInflectThroughTheClassOfTheirSpelling)
         {"obtener", kPosVerb, 9, 2, "obtén"},
         {"empezar", kPosVerb, 7, 4, "empecemos"},
         {"elegir", kPosVerb, 2, 1, "elijo"},
+        {"reelegir", kPosVerb, 2, 1, "reelijo"},
+        {"reelegir", kPosVerb, 3, 3, "reeligió"},
+        {"roer", kPosVerb, 1, 2, "roído"},
+        {"corroer", kPosVerb, 3, 3, "corroyó"},
+        {"hender", kPosVerb, 2, 1, "hiendo"},
         {"satisfacer", kPosVerb, 1, 2, "satisfecho"},
         {"lápiz", kPosNoun, 1, 3, "lápices"},
         {"joven", kPosNoun, 1, 3, "jóvenes"},
@@ -1031,6 +1088,11 @@ TEST_P(FrenchTablesTest, WordsWithoutATagInflectThroughTheClassOfTheirSpelling) 
         {"contredire", kPosVerb, 2, 5, "contredisez"},
         {"satisfaire", kPosVerb, 2, 5, "satisfaites"},
         {"sécher", kPosVerb, 7, 1, "sèche"},
+        {"nuire", kPosVerb, 1, 2, "nui"},
+        {"nuire", kPosVerb, 4, 3, "nuisait"},
+        {"frire", kPosVerb, 1, 2, "frit"},
+        {"frire", kPosVerb, 2, 2, "fris"},
+        {"promouvoir", kPosVerb, 1, 2, "promu"},
         {"travail", kPosNoun, 1, 3, "travaux"},
         {"bijou", kPosNoun, 1, 3, "bijoux"},
         {"bal", kPosNoun, 1, 3, "bals"},
@@ -1105,6 +1167,7 @@ TEST_P(ItalianTablesTest, WordsWithoutATagInflectThroughTheClassOfTheirSpelling)
         {"scuotere", kPosVerb, 1, 2, "scosso"},
         {"presiedere", kPosVerb, 1, 2, "presieduto"},
         {"distinguere", kPosVerb, 1, 2, "distinto"},
+        {"esigere", kPosVerb, 1, 2, "esatto"},
         {"libro", kPosNoun, 1, 3, "libri"},
         {"casa", kPosNoun, 1, 4, "case"},
         {"amico", kPosNoun, 1, 3, "amici"},
@@ -1114,11 +1177,19 @@ TEST_P(ItalianTablesTest, WordsWithoutATagInflectThroughTheClassOfTheirSpelling)
         {"camicia", kPosNoun, 1, 4, "camicie"},
         {"energia", kPosNoun, 1, 4, "energie"},
         {"uovo", kPosNoun, 1, 4, "uova"},
+        {"tempio", kPosNoun, 1, 3, "templi"},
+        {"video", kPosNoun, 1, 3, "video"},
+        {"routine", kPosNoun, 1, 4, "routine"},
+        {"mio", kPosPronoun, 1, 3, "miei"},
         {"ricco", kPosAdjective, 2, 1, "ricchissimo"},
         {"largo", kPosAdjective, 2, 1, "larghissimo"},
+        {"liscio", kPosAdjective, 1, 4, "lisce"},
+        {"selvaggio", kPosAdjective, 1, 4, "selvagge"},
+        {"fico", kPosAdjective, 1, 3, "fichi"},
         {"bello", kPosAdjective, 1, 5, "bel"},
         {"nessuno", kPosQuantifier, 1, 5, "nessun"},
         {"quello", kPosDemonstrative, 1, 5, "quel"},
+        {"quello", kPosDemonstrative, 1, 6, "quei"},
     });
 }
 
@@ -1174,6 +1245,18 @@ TEST_P(PortugueseTablesTest, WordsWithoutATagInflectThroughTheClassOfTheirSpelli
         {"pedir", kPosVerb, 2, 1, "peço"},
         {"ouvir", kPosVerb, 2, 1, "ouço"},
         {"subir", kPosVerb, 2, 3, "sobe"},
+        {"sacudir", kPosVerb, 2, 3, "sacode"},
+        {"consumir", kPosVerb, 2, 6, "consomem"},
+        {"cuspir", kPosVerb, 2, 3, "cospe"},
+        {"acudir", kPosVerb, 2, 2, "acodes"},
+        {"sumir", kPosVerb, 2, 3, "some"},
+        {"polir", kPosVerb, 2, 3, "pule"},
+        {"engolir", kPosVerb, 2, 1, "engulo"},
+        {"reunir", kPosVerb, 2, 3, "reúne"},
+        {"reunir", kPosVerb, 7, 4, "reunamos"},
+        {"proibir", kPosVerb, 2, 1, "proíbo"},
+        {"refletir", kPosVerb, 2, 1, "reflito"},
+        {"arruinar", kPosVerb, 7, 3, "arruíne"},
         {"produzir", kPosVerb, 2, 3, "produz"},
         {"divertir", kPosVerb, 7, 1, "divirta"},
         {"agredir", kPosVerb, 2, 6, "agridem"},
@@ -1200,9 +1283,12 @@ TEST_P(PortugueseTablesTest, WordsWithoutATagInflectThroughTheClassOfTheirSpelli
         {"pão", kPosNoun, 1, 3, "pães"},
         {"pão", kPosNoun, 2, 3, "pãezinhos"},
         {"animal", kPosNoun, 2, 3, "animaizinhos"},
+        {"abraço", kPosNoun, 2, 1, "abracinho"},
+        {"praça", kPosNoun, 2, 2, "pracinha"},
         {"mês", kPosNoun, 1, 3, "meses"},
         {"lápis", kPosNoun, 1, 3, "lápis"},
         {"homem", kPosNoun, 1, 3, "homens"},
+        {"túnel", kPosNoun, 1, 3, "túneis"},
         {"fácil", kPosAdjective, 1, 3, "fáceis"},
         {"fácil", kPosAdjective, 2, 1, "facílimo"},
         {"amável", kPosAdjective, 2, 1, "amabilíssimo"},
@@ -1217,6 +1303,7 @@ TEST_P(PortugueseTablesTest, WordsWithoutATagInflectThroughTheClassOfTheirSpelli
         {"cortês", kPosAdjective, 1, 4, "corteses"},
         {"gentil", kPosAdjective, 1, 3, "gentis"},
         {"fértil", kPosAdjective, 1, 3, "férteis"},
+        {"júnior", kPosAdjective, 1, 3, "juniores"},
         {"ele", kPosPersonalPronoun, 1, 5, "lo"},
     });
 }
@@ -1285,6 +1372,10 @@ TEST_P(GermanTablesTest, WordsWithoutATagInflectThroughTheClassOfTheirSpelling) 
         {"gehen", kPosVerb, 7, 1, "gegangene"},
         {"denken", kPosVerb, 5, 1, "dachte"},
         {"tun", kPosVerb, 1, 3, "tuend"},
+        {"knien", kPosVerb, 1, 2, "gekniet"},
+        {"knien", kPosVerb, 2, 2, "kniest"},
+        {"trennen", kPosVerb, 5, 1, "trennte"},
+        {"verkleiden", kPosVerb, 1, 2, "verkleidet"},
     });
 }
 
@@ -1313,6 +1404,11 @@ TEST_P(GermanTablesTest, NounsAndAdjectivesInflectThroughTheClassOfTheirSpelling
         {"Mädchen", kPosNoun, 0, "", 5, 4, "Mädchens"},
         {"Ergebnis", kPosNoun, kNeuter, "", 6, 1, "Ergebnisse"},
         {"Bus", kPosNoun, kMasculine, "", 1, 4, "Busses"},
+        {"Abend", kPosNoun, kMasculine, "", 1, 4, "Abends"},
+        {"König", kPosNoun, kMasculine, "", 1, 4, "Königs"},
+        {"Tisch", kPosNoun, kMasculine, "", 1, 4, "Tisches"},
+        {"Problem", kPosNoun, kNeuter, "", 5, 4, "Problems"},
+        {"Dokument", kPosNoun, kNeuter, "", 6, 1, "Dokumente"},
         {"klein", kPosAdjective, 0, "", 1, 1, "kleine"},
         {"klein", kPosAdjective, 0, "", 5, 1, "kleiner"},
         {"klein", kPosAdjective, 0, "", 9, 1, "kleinere"},
@@ -1419,6 +1515,8 @@ TEST_P(GermanTablesTest, InflectedFormsAnalyseToTheirWordWithTheirItems) {
         {"VERSTANDEN", "verstehen", kPosVerb, "1/2:verstanden 5/4:verstanden 5/6:verstanden"},
         {"GETRUNKEN", "trinken", kPosVerb, "1/2:getrunken"},
         {"HAETTE", "haben", kPosVerb, "4/1:hätte 4/3:hätte"},
+        {"ABENDS", "Abend", kPosNoun, "1/4:Abends"},
+        {"PROBLEMS", "Problem", kPosNoun, "5/4:Problems"},
         {"KLEINEN", "klein", kPosAdjective,
          "1/2:kleinen 1/3:kleinen 1/4:kleinen 2/3:kleinen 2/4:kleinen 3/3:kleinen 3/4:kleinen "
          "4/1:kleinen 4/2:kleinen 4/3:kleinen 4/4:kleinen 5/2:kleinen 5/4:kleinen 7/4:kleinen "

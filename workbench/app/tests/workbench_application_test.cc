@@ -617,6 +617,25 @@ protected:
             });
     }
 
+    struct Outcome {
+        bool opened = true;
+        std::vector<svl::String> boxes;
+    };
+    // Opens the project that `save` writes (it answers the path) in the
+    // Spanish workbench: whether a window was made, and the texts of the
+    // boxes shown.
+    Outcome Open(const std::function<std::string()>& save) {
+        Outcome outcome;
+        Run("es_ES.UTF-8", {}, [&](WorkbenchApplication& application) {
+            MainWindow& window = *application.GetMainWindow();
+            RecordWindows(window);
+            outcome.opened = window.OpenProject(1000, 1001, save().c_str());
+            for (const svl::testing::ShownBox& box : driver_->Boxes())
+                outcome.boxes.push_back(box.text);
+        });
+        return outcome;
+    }
+
     struct Made {
         bool empty_pair;
         std::int32_t source;
@@ -653,20 +672,31 @@ TEST_F(OpenProjectTest, AProjectFileReachesTheMakerOnceAndIsFoundByItsPathInAnyC
 }
 
 TEST_F(OpenProjectTest, AProjectWhoseEngineAndSourceAreGoneShows15327AndOpensNothing) {
-    bool opened = true;
-    std::vector<svl::String> boxes;
-    Run("es_ES.UTF-8", {}, [&](WorkbenchApplication& application) {
-        MainWindow& window = *application.GetMainWindow();
-        RecordWindows(window);
-        const std::string path = SaveProject("french.prj", 1003, 1001, "Gone");
-        opened = window.OpenProject(1000, 1001, path.c_str());
-        for (const svl::testing::ShownBox& box : driver_->Boxes())
-            boxes.push_back(box.text);
-    });
-    EXPECT_FALSE(opened);
+    const Outcome outcome = Open([&] { return SaveProject("french.prj", 1003, 1001, "Gone"); });
+    EXPECT_FALSE(outcome.opened);
     EXPECT_TRUE(made_.empty());
-    EXPECT_EQ(boxes, std::vector<svl::String>{
-                         "No hay traductores compatibles con el idioma origen de este proyecto."});
+    EXPECT_EQ(outcome.boxes, std::vector<svl::String>{"No hay traductores compatibles con el "
+                                                      "idioma origen de este proyecto."});
+}
+
+TEST_F(OpenProjectTest, AProjectWhoseMdfPieceIsDamagedShowsTheConversionErrorAndOpensNothing) {
+    // The working document's header line, cut off inside its first code.
+    const Outcome outcome = Open([&] {
+        const std::string path = SaveProject("damaged.prj", 1000, 1001, "Fake");
+        std::ifstream in(path, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        in.close();
+        const std::size_t piece = bytes.find("\nH<");
+        EXPECT_NE(piece, std::string::npos) << bytes;
+        if (piece != std::string::npos)
+            bytes.replace(piece + 2, bytes.find('\n', piece + 1) - piece - 2, "<dx");
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    });
+    EXPECT_FALSE(outcome.opened);
+    EXPECT_TRUE(made_.empty());
+    EXPECT_EQ(outcome.boxes, std::vector<svl::String>{"Hubo un grave error en la conversión del "
+                                                      "archivo.\nError interno"});
 }
 
 TEST_F(OpenProjectTest, ARecentFileThatNoLongerOpensLeavesTheList) {
