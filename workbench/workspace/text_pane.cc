@@ -13,6 +13,7 @@
 #include "platform/ui/key_event.h"
 #include "platform/ui/pointer.h"
 #include "workbench/shell/application_base.h"
+#include "workbench/workspace/text_pane_errors.h"
 
 namespace {
 
@@ -52,6 +53,12 @@ TextPane::TextPane(svl::Window* parent, svl::ResId id, const LanguagePairRef& pa
                    CProjectDocument& document, int kind)
     : DrawingControl(parent, id), pair_(pair), document_(&document), kind_(kind) {
     svl::SetWindowPointer(*this, svl::Pointer(svl::PointerStyle::kText));
+    error_reporter_ = [](PaneErrorKind kind, std::int32_t code) {
+        if (kind == PaneErrorKind::kMemory)
+            ShowMemoryError(code);
+        else
+            ShowTextPaneError(code);
+    };
     MakeLayout();
     repaint_timer_.SetTimeout(kTimerDelay);
     repaint_timer_.SetTimeoutHdl([this](void*) {

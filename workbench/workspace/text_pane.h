@@ -22,7 +22,8 @@
 // memory codes (1 no memory, 2 project too long) and the error word of the
 // document's sentence list.
 enum class PaneErrorKind { kMemory, kDocument };
-// Shows one pending error; the project window supplies the boxes.
+// Shows one pending error; a pane shows its error boxes
+// (ShowMemoryError, ShowTextPaneError) unless given another.
 using PaneErrorReporter = std::function<void(PaneErrorKind, std::int32_t)>;
 
 // The control in which the user reads and edits one text of an open
@@ -173,9 +174,8 @@ public:
     void UpdateThumb();
     std::int32_t GetThumb() const { return last_thumb_; }
     // Shows the pending memory codes (the layout's status among them) and
-    // the document's error word through the reporter, each cleared first
-    // (also without a reporter, which the project window always sets);
-    // painting stays off meanwhile. True when any was pending.
+    // the document's error word through the reporter, each cleared first;
+    // painting stays off meanwhile. True when any was shown.
     bool ReportPendingErrors();
     // A memory code (1 no memory, 2 project too long) for slot 0 or 1.
     void SetMemoryError(int slot, std::int16_t code) { memory_errors_[slot & 1] = code; }

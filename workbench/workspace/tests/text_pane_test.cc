@@ -552,6 +552,19 @@ TEST_F(TextPaneTest, ExtraLineBreaksGoFromTheCaretsParagraphOrTheSelection) {
     EXPECT_EQ(source_->ParagraphExtent(At(2, 14)).end.sentence, 2);
 }
 
+TEST_F(TextPaneTest, PendingErrorsShowTheirBoxes) {
+    svl::GetResMgr().SetString(15306, "Sin memoria");
+    svl::GetResMgr().SetString(15295, "Queda poca memoria.");
+    Fill({"Uno."});
+    MakePanes();
+    source_->SetMemoryError(0, 1);
+    EXPECT_FALSE(document().SetSentenceText(kTextSource, 99, CDynString("x")));
+    EXPECT_TRUE(source_->ReportPendingErrors());
+    ASSERT_EQ(driver_.Boxes().size(), 2u);
+    EXPECT_EQ(driver_.Boxes()[0].text.Bytes(), "Sin memoria");
+    EXPECT_EQ(driver_.Boxes()[1].text.Bytes(), "Queda poca memoria.");
+}
+
 TEST_F(TextPaneTest, PendingErrorsGoToTheReporterOnce) {
     Fill({"Uno."});
     MakePanes();
