@@ -52,6 +52,7 @@ MainWindow::MainWindow() : svl::WorkWindow(nullptr, kMainWindowId) {
 }
 
 MainWindow::~MainWindow() {
+    doc_windows_.clear();
     svl::SetWindowEventHandler(*this, nullptr);
     if (svl::Application* application = svl::GetpApp();
         application != nullptr && application->GetAppWindow() == this)
@@ -245,6 +246,11 @@ void MainWindow::EndConversationProgram() {
     if (converse_process_ != 0 && platform::IsProgramRunning(converse_process_))
         platform::EndProgram(converse_process_);
     converse_process_ = 0;
+}
+
+MdiChildBase* MainWindow::AdoptDocWindow(std::unique_ptr<MdiChildBase> window) {
+    doc_windows_.push_back(std::move(window));
+    return doc_windows_.back().get();
 }
 
 bool MainWindow::Close() {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/dyn_string.h"
 #include "documents/services/language_pair_ref.h"
@@ -96,6 +97,8 @@ public:
     void SetProjectWindowMaker(ProjectWindowMaker maker) {
         make_project_window_ = std::move(maker);
     }
+    // Keeps `window` until the main window goes; answers it.
+    MdiChildBase* AdoptDocWindow(std::unique_ptr<MdiChildBase> window);
 
 private:
     void OpenChosenFile();
@@ -112,6 +115,7 @@ private:
     std::string program_directory_;
     ProjectWindowMaker make_project_window_;
     MdiChildBase* last_project_window_ = nullptr;
+    std::vector<std::unique_ptr<MdiChildBase>> doc_windows_;
     CDynString last_path_;
     svl::Size remembered_size_{-1, -1};
     int converse_process_ = 0;
