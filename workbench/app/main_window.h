@@ -99,6 +99,9 @@ public:
     }
     // Keeps `window` until the main window goes; answers it.
     MdiChildBase* AdoptDocWindow(std::unique_ptr<MdiChildBase> window);
+    // A kept window has closed: it goes once the event loop is idle again
+    // (it may be closing from its own event).
+    void ReleaseDocWindow(MdiChildBase* window);
 
 private:
     void OpenChosenFile();
@@ -116,6 +119,8 @@ private:
     ProjectWindowMaker make_project_window_;
     MdiChildBase* last_project_window_ = nullptr;
     std::vector<std::unique_ptr<MdiChildBase>> doc_windows_;
+    std::vector<std::unique_ptr<MdiChildBase>> released_windows_;
+    int release_idle_ = 0;
     CDynString last_path_;
     svl::Size remembered_size_{-1, -1};
     int converse_process_ = 0;

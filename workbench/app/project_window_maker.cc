@@ -12,5 +12,10 @@ MdiChildBase* MakeProjectWindow(MainWindow& frame, const LanguagePairRef& pair,
                                               ProjectWindow(&frame, pair, std::move(document)));
     if (window == nullptr || window->FailedToJoinList())
         return nullptr;
+    ProjectWindow* made = window.get();
+    made->SetClosedHdl([&frame, made](void*) -> long {
+        frame.ReleaseDocWindow(made);
+        return 0;
+    });
     return frame.AdoptDocWindow(std::move(window));
 }

@@ -5,10 +5,15 @@
 
 #include "core/dyn_string.h"
 #include "documents/project_document.h"
+#include "platform/ui/file_dialog.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/resource.h"
 #include "workbench/shell/application_base.h"
 #include "workbench/shell/config_file.h"
+#include "workbench/shell/file_filters.h"
+#include "workbench/shell/message_box.h"
 #include "workbench/shell/workbench_command_line.h"
+#include "workbench/workspace/text_pane_errors.h"
 
 namespace {
 
@@ -172,6 +177,12 @@ bool ProjectWindow::Command(std::uint16_t command) {
     case kLastSentenceCommand:
         MoveBySentences(2);
         return true;
+    case kSaveCommand:
+        Save();
+        return true;
+    case kSaveAsCommand:
+        SaveAs();
+        return true;
     default:
         return false;
     }
@@ -272,4 +283,59 @@ void ProjectWindow::OnHorizontalScroll() {
     const std::int32_t x = horizontal_bar_->GetThumbPos();
     source_->ScrollHorizontallyTo(x);
     translation_->ScrollHorizontallyTo(x);
+}
+
+bool ProjectWindow::Save() {
+    const CDynString name = document_->GetName();
+    if (name.GetLength() == 0)
+        return SaveAs();
+    ApplicationBase* application = GetApplicationBase();
+    if (application != nullptr)
+        application->BeginWait();
+    const bool saved = document_->Save(name);
+    if (application != nullptr)
+        application->EndWait();
+    if (!saved) {
+        const std::int32_t status = document_->ClearError();
+        ShowDocumentError(status == 0 ? kDocumentWriteFailed : status, 0);
+    }
+    return saved;
+}
+
+bool ProjectWindow::SaveAs() {
+    svl::FileDialog dialog(this, svl::kWbSaveAs);
+    AddSaveFilters(dialog);
+    dialog.SetPath(svl::String(document_->GetName().GetStr()));
+    if (dialog.Execute() != 1)
+        return false;
+    const CDynString old_name = document_->GetName();
+    document_->SetName(CDynString(dialog.GetPath().GetBuffer()));
+    if (!Save()) {
+        document_->SetName(old_name);
+        return false;
+    }
+    UpdateCaption();
+    return true;
+}
+
+bool ProjectWindow::QuerySaveClose(bool ask) {
+    if (!ask || !document_->IsModified())
+        return true;
+    const std::string name = document_->GetName().GetStr();
+    const std::string text = (name.empty() ? GetText().Bytes() : FileNameOf(name)) +
+                             svl::GetResMgr().GetString(kChangedString).Bytes();
+    switch (svl::QueryBox(this, kYesNoCancelBox, svl::String(text)).Execute()) {
+    case kAnswerYes:
+        return Save();
+    case kAnswerNo:
+        return true;
+    default:
+        // Cancelled, or the box could not be shown: the project stays open
+        // rather than going unsaved.
+        return false;
+    }
+}
+
+bool ProjectWindow::Close() {
+    return QuerySaveClose(true) && ToolWindow::Close();
 }

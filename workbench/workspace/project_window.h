@@ -37,6 +37,8 @@ public:
     static constexpr std::uint16_t kFirstSentenceCommand = 1404;
     static constexpr std::uint16_t kCurrentSentenceCommand = 1407;
     static constexpr std::uint16_t kLastSentenceCommand = 1408;
+    static constexpr std::uint16_t kSaveCommand = 1204;
+    static constexpr std::uint16_t kSaveAsCommand = 1205;
     // The status a developer's build appends to the title: five characters.
     static constexpr const char* kQaPassed = "   OK";
     static constexpr const char* kQaFailed = " fail";
@@ -70,9 +72,25 @@ public:
     void UpdateCaption();
     // Both panes lay out and paint again.
     void ResetPanes();
+    // Saves the project under its name; unnamed, as SaveAs. False when it
+    // was not saved (the error shown) or the dialog was cancelled.
+    bool Save();
+    // Saves the project under a name chosen in the save dialog, which it
+    // keeps from then on.
+    bool SaveAs();
+    // With `ask` and the project modified, asks whether to save it first:
+    // Yes saves (false when that fails or is cancelled), No goes on, Cancel
+    // or a box that could not be shown keeps the window. True when the
+    // window may close.
+    bool QuerySaveClose(bool ask);
 
     // MdiChildBase.
     std::uint16_t GetWindowKind() const override { return kProjectWindowKind; }
+    // Closes the window after QuerySaveClose with asking on: it is hidden
+    // and the closed handler called with it. A closed window agrees to
+    // close again without asking.
+    bool Close() override;
+    void SetClosedHdl(const svl::Link& handler) { closed_handler_ = handler; }
     bool Command(std::uint16_t command) override;
     void Activate() override;
     void Deactivate() override;
@@ -115,6 +133,8 @@ private:
     std::unique_ptr<SentenceFields> fields_;
     TextPane* active_pane_ = nullptr;
     std::int32_t current_sentence_ = 0;
+    svl::Link closed_handler_;
+    bool closed_ = false;
     // The splitter's top: the source pane's share of the height.
     std::int32_t split_ = 0;
 };

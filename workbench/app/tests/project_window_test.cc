@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,31 +29,48 @@ CDynString RunDirectoryProgram() {
 // of the test's own, with the real project window maker.
 class ProjectWindowTest : public testing::Test {
 protected:
-    static void SetUpTestSuite() { StartupSources().program_file_name = &RunDirectoryProgram; }
+    // The documents' working files go to one directory for the whole
+    // process, which takes it once.
+    static void SetUpTestSuite() {
+        StartupSources().program_file_name = &RunDirectoryProgram;
+        temp_ = new TempDirectory;
+        setenv("TEMP", temp_->Path().c_str(), 1);
+    }
+    static void TearDownTestSuite() {
+        unsetenv("TEMP");
+        delete temp_;
+        temp_ = nullptr;
+    }
 
     ProjectWindowTest() {
         setenv("XDG_CONFIG_HOME", config_home_.Path().c_str(), 1);
-        setenv("TEMP", temp_.Path().c_str(), 1);
         unsetenv("LC_ALL");
         unsetenv("LC_MESSAGES");
         setenv("LANG", "es_ES.UTF-8", 1);
     }
-    ~ProjectWindowTest() override {
-        unsetenv("TEMP");
-        unsetenv("XDG_CONFIG_HOME");
-    }
+    ~ProjectWindowTest() override { unsetenv("XDG_CONFIG_HOME"); }
 
     void Run(const std::function<void(WorkbenchApplication&, MainWindow&)>& step) {
         WorkbenchApplication application(LV_RUN_DIR,
                                          [] { return std::make_unique<TranslationSession>(); });
         application.SetProjectWindowMaker(MakeProjectWindow);
         svl::testing::UiDriver driver;
+        driver_ = &driver;
         driver.WhenShown(kMainWindowId, [&] {
             step(application, *application.GetMainWindow());
             driver.Close(kMainWindowId);
         });
         const char* arguments[] = {"lvwin"};
         EXPECT_EQ(application.Main(1, const_cast<char**>(arguments)), 0);
+        driver_ = nullptr;
+    }
+
+    // The English-Spanish pair of the run directory.
+    static LanguagePairRef EnglishSpanish(WorkbenchApplication& application) {
+        return application.GetSession()->FindLanguagePair(
+            static_cast<std::int16_t>(LangIdOfLanguage(kLangEnglish)),
+            static_cast<std::int16_t>(LangIdOfLanguage(kLangSpanish)), CWideString(),
+            CWideString());
     }
 
     // A saved English-Spanish project of three sentences, two translated.
@@ -73,10 +91,13 @@ protected:
         return pane.GetSelectedText().GetStr();
     }
 
+    svl::testing::UiDriver* driver_ = nullptr;
     TempDirectory config_home_;
-    TempDirectory temp_;
+    static TempDirectory* temp_;
     TempDirectory work_;
 };
+
+TempDirectory* ProjectWindowTest::temp_ = nullptr;
 
 TEST_F(ProjectWindowTest, AnOpenedProjectShowsItsSentencesInBothPanesUnderThePairsName) {
     bool opened = false;
@@ -113,10 +134,7 @@ TEST_F(ProjectWindowTest, AnOpenedProjectShowsItsSentencesInBothPanesUnderThePai
 TEST_F(ProjectWindowTest, UnnamedProjectsTakeTheNextRunningNumber) {
     std::vector<std::string> titles;
     Run([&](WorkbenchApplication& application, MainWindow& window) {
-        const LanguagePairRef pair = application.GetSession()->FindLanguagePair(
-            static_cast<std::int16_t>(LangIdOfLanguage(kLangEnglish)),
-            static_cast<std::int16_t>(LangIdOfLanguage(kLangSpanish)), CWideString(),
-            CWideString());
+        const LanguagePairRef pair = EnglishSpanish(application);
         ASSERT_FALSE(pair.IsEmpty());
         for (int k = 0; k < 2; ++k) {
             MdiChildBase* made =
@@ -131,6 +149,25 @@ TEST_F(ProjectWindowTest, UnnamedProjectsTakeTheNextRunningNumber) {
     ASSERT_NE(cut, std::string::npos) << titles[0];
     const int first = std::stoi(titles[0].substr(cut + untitled.size()));
     EXPECT_EQ(titles[1], titles[0].substr(0, cut) + untitled + std::to_string(first + 1));
+}
+
+TEST_F(ProjectWindowTest, SaveAsNamesTheProjectAndItsTitle) {
+    std::string title;
+    std::string name;
+    const std::string path = work_ / "named.mtp";
+    Run([&](WorkbenchApplication& application, MainWindow& window) {
+        auto document = std::make_unique<CProjectDocument>();
+        auto* project = static_cast<ProjectWindow*>(
+            MakeProjectWindow(window, EnglishSpanish(application), std::move(document)));
+        ASSERT_NE(project, nullptr);
+        driver_->QueueFile(path.c_str());
+        EXPECT_TRUE(project->Command(ProjectWindow::kSaveAsCommand));
+        title = project->GetText().Bytes();
+        name = project->GetDocumentPath().GetStr();
+    });
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_EQ(name, path);
+    EXPECT_EQ(title.substr(title.size() - 10), " named.mtp");
 }
 
 } // namespace
