@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/file_system.h"
+#include "workbench/app/project_window_maker.h"
 #include "workbench/app/workbench_application.h"
 #include "workbench/shell/translation_session.h"
 
@@ -11,5 +12,6 @@ int main(int argc, char** argv) {
     const std::string program = platform::ModuleFileName();
     WorkbenchApplication application(program.substr(0, program.find_last_of('/')),
                                      [] { return std::make_unique<TranslationSession>(); });
+    application.SetProjectWindowMaker(MakeProjectWindow);
     return application.Main(argc, argv);
 }

@@ -1,5 +1,6 @@
 #include "workbench/app/main_window.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/language_table.h"
@@ -52,6 +53,11 @@ MainWindow::MainWindow() : svl::WorkWindow(nullptr, kMainWindowId) {
 }
 
 MainWindow::~MainWindow() {
+    if (release_idle_ != 0)
+        if (svl::Application* application = svl::GetpApp())
+            application->RemoveIdleHdl(release_idle_);
+    released_windows_.clear();
+    doc_windows_.clear();
     svl::SetWindowEventHandler(*this, nullptr);
     if (svl::Application* application = svl::GetpApp();
         application != nullptr && application->GetAppWindow() == this)
@@ -245,6 +251,30 @@ void MainWindow::EndConversationProgram() {
     if (converse_process_ != 0 && platform::IsProgramRunning(converse_process_))
         platform::EndProgram(converse_process_);
     converse_process_ = 0;
+}
+
+MdiChildBase* MainWindow::AdoptDocWindow(std::unique_ptr<MdiChildBase> window) {
+    doc_windows_.push_back(std::move(window));
+    return doc_windows_.back().get();
+}
+
+void MainWindow::ReleaseDocWindow(MdiChildBase* window) {
+    const auto kept = std::find_if(doc_windows_.begin(), doc_windows_.end(),
+                                   [window](const auto& entry) { return entry.get() == window; });
+    svl::Application* application = svl::GetpApp();
+    if (kept == doc_windows_.end() || application == nullptr)
+        return;
+    released_windows_.push_back(std::move(*kept));
+    doc_windows_.erase(kept);
+    if (release_idle_ == 0)
+        release_idle_ = application->InsertIdleHdl(
+            [this, application](void*) -> long {
+                application->RemoveIdleHdl(release_idle_);
+                release_idle_ = 0;
+                released_windows_.clear();
+                return 0;
+            },
+            0);
 }
 
 bool MainWindow::Close() {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/dyn_string.h"
 #include "documents/services/language_pair_ref.h"
@@ -96,6 +97,11 @@ public:
     void SetProjectWindowMaker(ProjectWindowMaker maker) {
         make_project_window_ = std::move(maker);
     }
+    // Keeps `window` until the main window goes; answers it.
+    MdiChildBase* AdoptDocWindow(std::unique_ptr<MdiChildBase> window);
+    // A kept window has closed: it goes once the event loop is idle again
+    // (it may be closing from its own event).
+    void ReleaseDocWindow(MdiChildBase* window);
 
 private:
     void OpenChosenFile();
@@ -112,6 +118,9 @@ private:
     std::string program_directory_;
     ProjectWindowMaker make_project_window_;
     MdiChildBase* last_project_window_ = nullptr;
+    std::vector<std::unique_ptr<MdiChildBase>> doc_windows_;
+    std::vector<std::unique_ptr<MdiChildBase>> released_windows_;
+    int release_idle_ = 0;
     CDynString last_path_;
     svl::Size remembered_size_{-1, -1};
     int converse_process_ = 0;

@@ -1,0 +1,173 @@
+#include "workbench/workspace/project_window.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/language_table.h"
+#include "documents/project_document.h"
+#include "engine/startup_sources.h"
+#include "platform/tests/temp_directory.h"
+#include "platform/ui/testing/ui_driver.h"
+#include "workbench/app/main_window.h"
+#include "workbench/app/project_window_maker.h"
+#include "workbench/app/workbench_application.h"
+#include "workbench/shell/translation_session.h"
+
+namespace {
+
+CDynString RunDirectoryProgram() {
+    return CDynString((std::string(LV_RUN_DIR) + "/lvwin").c_str());
+}
+
+// The Spanish workbench of the run directory, its settings in a directory
+// of the test's own, with the real project window maker.
+class ProjectWindowTest : public testing::Test {
+protected:
+    // The documents' working files go to one directory for the whole
+    // process, which takes it once.
+    static void SetUpTestSuite() {
+        StartupSources().program_file_name = &RunDirectoryProgram;
+        temp_ = new TempDirectory;
+        setenv("TEMP", temp_->Path().c_str(), 1);
+    }
+    static void TearDownTestSuite() {
+        unsetenv("TEMP");
+        delete temp_;
+        temp_ = nullptr;
+    }
+
+    ProjectWindowTest() {
+        setenv("XDG_CONFIG_HOME", config_home_.Path().c_str(), 1);
+        unsetenv("LC_ALL");
+        unsetenv("LC_MESSAGES");
+        setenv("LANG", "es_ES.UTF-8", 1);
+    }
+    ~ProjectWindowTest() override { unsetenv("XDG_CONFIG_HOME"); }
+
+    void Run(const std::function<void(WorkbenchApplication&, MainWindow&)>& step) {
+        WorkbenchApplication application(LV_RUN_DIR,
+                                         [] { return std::make_unique<TranslationSession>(); });
+        application.SetProjectWindowMaker(MakeProjectWindow);
+        svl::testing::UiDriver driver;
+        driver_ = &driver;
+        driver.WhenShown(kMainWindowId, [&] {
+            step(application, *application.GetMainWindow());
+            driver.Close(kMainWindowId);
+        });
+        const char* arguments[] = {"lvwin"};
+        EXPECT_EQ(application.Main(1, const_cast<char**>(arguments)), 0);
+        driver_ = nullptr;
+    }
+
+    // The English-Spanish pair of the run directory.
+    static LanguagePairRef EnglishSpanish(WorkbenchApplication& application) {
+        return application.GetSession()->FindLanguagePair(
+            static_cast<std::int16_t>(LangIdOfLanguage(kLangEnglish)),
+            static_cast<std::int16_t>(LangIdOfLanguage(kLangSpanish)), CWideString(),
+            CWideString());
+    }
+
+    // A saved English-Spanish project of three sentences, two translated.
+    std::string SaveStory() {
+        CProjectDocument document;
+        for (const char* text : {"<pa1n1024>One dog.", "<pa1n1024>Two cats.", "<pa1n1024>Three."})
+            EXPECT_TRUE(document.AppendSentence(text));
+        EXPECT_TRUE(document.SetSentenceText(kTextTranslation, 1, "Un perro."));
+        EXPECT_TRUE(document.SetSentenceText(kTextTranslation, 2, "Dos gatos."));
+        document.SetLanguagePair(kLangEnglish, kLangSpanish);
+        const std::string path = work_ / "story.mtp";
+        EXPECT_TRUE(document.Save(path.c_str()));
+        return path;
+    }
+
+    static std::string Shown(TextPane& pane) {
+        pane.SelectAll();
+        return pane.GetSelectedText().GetStr();
+    }
+
+    svl::testing::UiDriver* driver_ = nullptr;
+    TempDirectory config_home_;
+    static TempDirectory* temp_;
+    TempDirectory work_;
+};
+
+TempDirectory* ProjectWindowTest::temp_ = nullptr;
+
+TEST_F(ProjectWindowTest, AnOpenedProjectShowsItsSentencesInBothPanesUnderThePairsName) {
+    bool opened = false;
+    std::string title;
+    std::string pair_name;
+    std::string source;
+    std::string translation;
+    int accelerators = 0;
+    std::int32_t moved = 0;
+    Run([&](WorkbenchApplication& application, MainWindow& window) {
+        opened = window.OpenProject(kLangEnglish, kLangSpanish, SaveStory().c_str());
+        auto* project = dynamic_cast<ProjectWindow*>(window.GetLastProjectWindow());
+        ASSERT_NE(project, nullptr);
+        title = project->GetText().Bytes();
+        pair_name = WideToDynString(project->GetLanguagePair().GetName()).GetStr();
+        source = Shown(project->GetSourcePane());
+        translation = Shown(project->GetTranslationPane());
+        accelerators = application.GetAcceleratorKind();
+        project->GetSourcePane().GoToSentence(1);
+        EXPECT_TRUE(project->Command(TextPane::kNextCommand));
+        moved = project->GetCurrentSentence();
+    });
+    EXPECT_TRUE(opened);
+    EXPECT_NE(pair_name.find(" / "), std::string::npos) << pair_name;
+    EXPECT_EQ(title, pair_name + " story.mtp");
+    for (const char* sentence : {"One dog.", "Two cats.", "Three."})
+        EXPECT_NE(source.find(sentence), std::string::npos) << source;
+    for (const char* sentence : {"Un perro.", "Dos gatos."})
+        EXPECT_NE(translation.find(sentence), std::string::npos) << translation;
+    EXPECT_EQ(accelerators, ProjectWindow::kAccelerators);
+    EXPECT_EQ(moved, 2);
+}
+
+TEST_F(ProjectWindowTest, UnnamedProjectsTakeTheNextRunningNumber) {
+    std::vector<std::string> titles;
+    Run([&](WorkbenchApplication& application, MainWindow& window) {
+        const LanguagePairRef pair = EnglishSpanish(application);
+        ASSERT_FALSE(pair.IsEmpty());
+        for (int k = 0; k < 2; ++k) {
+            MdiChildBase* made =
+                MakeProjectWindow(window, pair, std::make_unique<CProjectDocument>());
+            ASSERT_NE(made, nullptr);
+            titles.push_back(made->GetText().Bytes());
+        }
+    });
+    ASSERT_EQ(titles.size(), 2u);
+    const std::string untitled = "Sin título ";
+    const std::size_t cut = titles[0].rfind(untitled);
+    ASSERT_NE(cut, std::string::npos) << titles[0];
+    const int first = std::stoi(titles[0].substr(cut + untitled.size()));
+    EXPECT_EQ(titles[1], titles[0].substr(0, cut) + untitled + std::to_string(first + 1));
+}
+
+TEST_F(ProjectWindowTest, SaveAsNamesTheProjectAndItsTitle) {
+    std::string title;
+    std::string name;
+    const std::string path = work_ / "named.mtp";
+    Run([&](WorkbenchApplication& application, MainWindow& window) {
+        auto document = std::make_unique<CProjectDocument>();
+        auto* project = static_cast<ProjectWindow*>(
+            MakeProjectWindow(window, EnglishSpanish(application), std::move(document)));
+        ASSERT_NE(project, nullptr);
+        driver_->QueueFile(path.c_str());
+        EXPECT_TRUE(project->Command(ProjectWindow::kSaveAsCommand));
+        title = project->GetText().Bytes();
+        name = project->GetDocumentPath().GetStr();
+    });
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_EQ(name, path);
+    EXPECT_EQ(title.substr(title.size() - 10), " named.mtp");
+}
+
+} // namespace

@@ -1,0 +1,140 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "documents/services/language_pair_ref.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/window_events.h"
+#include "workbench/shell/tool_window.h"
+#include "workbench/workspace/sentence_fields.h"
+#include "workbench/workspace/text_pane.h"
+
+class CProjectDocument;
+
+// The document window of one project: the source text in the upper pane,
+// the translation in the lower one, the two partnered; the shared
+// horizontal bar along the bottom and a vertical bar beside each pane. It
+// owns the project document, the forward reference (the project's
+// direction, used by the source pane and every translation) and a reversed
+// copy for the translation pane, and the fields of the current sentence.
+class ProjectWindow : public ToolWindow, public svl::WindowEventHandler {
+public:
+    static constexpr std::uint16_t kResource = 3000;
+    static constexpr std::uint16_t kSourcePaneId = 2;
+    static constexpr std::uint16_t kTranslationPaneId = 3;
+    static constexpr std::uint16_t kHorizontalBarId = 6;
+    static constexpr std::uint16_t kSourceBarId = 3;
+    static constexpr std::uint16_t kTranslationBarId = 5;
+    static constexpr std::uint16_t kUntitledString = 15274;
+    static constexpr std::uint16_t kChangedString = 15275;
+    static constexpr std::uint16_t kKindNameString = 15559;
+    // The menu bar and accelerator kinds of the project window.
+    static constexpr int kMenuBar = 2;
+    static constexpr int kAccelerators = 5;
+    // The navigation commands: previous, next (the toolbar's too), first,
+    // current and last sentence.
+    static constexpr std::uint16_t kFirstSentenceCommand = 1404;
+    static constexpr std::uint16_t kCurrentSentenceCommand = 1407;
+    static constexpr std::uint16_t kLastSentenceCommand = 1408;
+    static constexpr std::uint16_t kSaveCommand = 1204;
+    static constexpr std::uint16_t kSaveAsCommand = 1205;
+    // The status a developer's build appends to the title: five characters.
+    static constexpr const char* kQaPassed = "   OK";
+    static constexpr const char* kQaFailed = " fail";
+
+    ProjectWindow(svl::WorkWindow* frame, const LanguagePairRef& pair,
+                  std::unique_ptr<CProjectDocument> document);
+    ~ProjectWindow() override;
+
+    CProjectDocument& GetDocument() const { return *document_; }
+    TextPane& GetSourcePane() { return *source_; }
+    TextPane& GetTranslationPane() { return *translation_; }
+    TextPane& GetActivePane() { return *active_pane_; }
+    SentenceFields& GetSentenceFields() { return *fields_; }
+    std::int32_t GetCurrentSentence() const { return current_sentence_; }
+
+    // The sentence fields take sentence `number`; false when it cannot be
+    // sought.
+    bool SetCurrentSentence(std::int32_t number);
+    // The translation pane lays out from sentence `number` and selects it;
+    // the document seeks it.
+    void GoToSentence(std::int32_t number);
+    // Both panes select sentence `number`, which becomes current.
+    void SetSentenceBoth(std::int32_t number);
+    // The active pane moves by `step` (-2 first, -1 previous, 0 current, 1
+    // next, 2 last); the other pane follows; with DEVELOP the title shows
+    // whether the sentence's translation matches its QA text.
+    void MoveBySentences(int step);
+    void CheckQaSentence();
+    // The pair's name, a blank and the file name; unnamed, "Sin título", a
+    // blank and the program's next running number.
+    void UpdateCaption();
+    // Both panes lay out and paint again.
+    void ResetPanes();
+    // Saves the project under its name; unnamed, as SaveAs. False when it
+    // was not saved (the error shown) or the dialog was cancelled.
+    bool Save();
+    // Saves the project under a name chosen in the save dialog, which it
+    // keeps from then on.
+    bool SaveAs();
+    // With `ask` and the project modified, asks whether to save it first:
+    // Yes saves (false when that fails or is cancelled), No goes on, Cancel
+    // or a box that could not be shown keeps the window. True when the
+    // window may close.
+    bool QuerySaveClose(bool ask);
+
+    // MdiChildBase.
+    std::uint16_t GetWindowKind() const override { return kProjectWindowKind; }
+    // Closes the window after QuerySaveClose with asking on: it is hidden
+    // and the closed handler called with it. A closed window agrees to
+    // close again without asking.
+    bool Close() override;
+    void SetClosedHdl(const svl::Link& handler) { closed_handler_ = handler; }
+    bool Command(std::uint16_t command) override;
+    void Activate() override;
+    void Deactivate() override;
+    CDynString GetDocumentPath() const override;
+    svl::String GetSelectedText() const override;
+    void FocusText() override;
+    CharacterFormat GetFontAtCaret() const override;
+    bool ApplyCharacterFormat(const CharacterFormat& format) override;
+
+    // ToolWindow.
+    bool HasOptions() const override { return true; }
+    std::unique_ptr<OptionSet> GetOptions() const override;
+    void SetOptions(const OptionSet& options) override;
+    svl::String GetKindName() const override;
+    svl::String GetDocumentName() const override;
+    svl::String GetFileName() const override { return GetDocumentName(); }
+    bool HasLanguagePair() const override { return true; }
+    LanguagePairRef GetLanguagePair() const override { return forward_; }
+    // Both references get their own session of `pair`; the second is
+    // turned to the reverse direction.
+    void SetLanguagePair(const LanguagePairRef& pair) override;
+    const LanguagePairRef& GetReversePair() const { return reverse_; }
+
+    // WindowEventHandler: the panes and bars follow the window's size.
+    void Resize() override;
+
+private:
+    void Arrange();
+    void OnSelect(TextPane& pane);
+    void OnHorizontalScroll();
+
+    std::unique_ptr<CProjectDocument> document_;
+    LanguagePairRef forward_;
+    LanguagePairRef reverse_;
+    std::unique_ptr<svl::ScrollBar> horizontal_bar_;
+    std::unique_ptr<svl::ScrollBar> source_bar_;
+    std::unique_ptr<svl::ScrollBar> translation_bar_;
+    std::unique_ptr<TextPane> source_;
+    std::unique_ptr<TextPane> translation_;
+    std::unique_ptr<SentenceFields> fields_;
+    TextPane* active_pane_ = nullptr;
+    std::int32_t current_sentence_ = 0;
+    svl::Link closed_handler_;
+    bool closed_ = false;
+    // The splitter's top: the source pane's share of the height.
+    std::int32_t split_ = 0;
+};
