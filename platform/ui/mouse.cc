@@ -57,16 +57,13 @@ protected:
         QPoint at = mouse.position().toPoint();
         if (object == viewport_)
             at = viewport_->mapTo(widget_, at);
-        MouseEvent ours{{at.x(), at.y()}, 0};
+        const Point position{at.x(), at.y()};
         if (event->type() == QEvent::MouseButtonPress) {
-            ours.buttons = ButtonsOf(mouse.button());
-            handler->MouseButtonDown(ours);
+            handler->MouseButtonDown(MouseEvent(position, 1, ButtonsOf(mouse.button())));
         } else if (event->type() == QEvent::MouseButtonRelease) {
-            ours.buttons = ButtonsOf(mouse.button());
-            handler->MouseButtonUp(ours);
+            handler->MouseButtonUp(MouseEvent(position, 1, ButtonsOf(mouse.button())));
         } else {
-            ours.buttons = ButtonsOf(mouse.buttons());
-            handler->MouseMove(ours);
+            handler->MouseMove(MouseEvent(position, 0, ButtonsOf(mouse.buttons())));
         }
         // The window's own handling follows.
         return false;

@@ -3,25 +3,15 @@
 #include <cstdint>
 
 #include "platform/ui/geometry.h"
+#include "platform/ui/mouse_event.h"
 
 namespace svl {
 
 class Window;
 
-// The mouse buttons of a MouseEvent.
-constexpr std::uint16_t kMouseLeft = 1;
-constexpr std::uint16_t kMouseMiddle = 2;
-constexpr std::uint16_t kMouseRight = 4;
-
-// A mouse event over a window: the pointer's position in the window's
-// pixels (outside the window while the mouse is captured) and the button
-// that changed (for a move, the buttons held).
-struct MouseEvent {
-    Point position;
-    std::uint16_t buttons = 0;
-};
-
-// Receives a window's mouse events (SetMouseHandler).
+// Receives a window's mouse events (SetMouseHandler): the pointer's
+// position in the window's pixels (outside the window while the mouse is
+// captured) and the button that changed (for a move, the buttons held).
 class MouseHandler {
 public:
     virtual ~MouseHandler() = default;

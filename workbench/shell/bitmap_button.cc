@@ -47,7 +47,7 @@ void BitmapButton::SetHint(const svl::String& hint) {
 
 void BitmapButton::MouseButtonDown(const svl::MouseEvent& event) {
     hint_.Cancel();
-    if (event.buttons != svl::kMouseLeft || state_ == kButtonDisabled)
+    if (event.GetButtons() != svl::kMouseLeft || state_ == kButtonDisabled)
         return;
     pressed_ = true;
     svl::CaptureMouse(*this);
@@ -56,10 +56,10 @@ void BitmapButton::MouseButtonDown(const svl::MouseEvent& event) {
 
 void BitmapButton::MouseMove(const svl::MouseEvent& event) {
     if (pressed_) {
-        ShowState(svl::IsInsideWindow(*this, event.position));
+        ShowState(svl::IsInsideWindow(*this, event.GetPosPixel()));
         return;
     }
-    hint_.MouseMove(event.position);
+    hint_.MouseMove(event.GetPosPixel());
 }
 
 void BitmapButton::MouseButtonUp(const svl::MouseEvent& event) {
@@ -67,7 +67,7 @@ void BitmapButton::MouseButtonUp(const svl::MouseEvent& event) {
         return;
     pressed_ = false;
     ShowState(false);
-    if (!svl::IsInsideWindow(*this, event.position)) {
+    if (!svl::IsInsideWindow(*this, event.GetPosPixel())) {
         svl::ReleaseMouse(*this);
         hint_.Cancel();
         return;

@@ -20,5 +20,5 @@ void HintListBox::MouseButtonUp(const svl::MouseEvent&) {
 }
 
 void HintListBox::MouseMove(const svl::MouseEvent& event) {
-    hint_.MouseMove(event.position);
+    hint_.MouseMove(event.GetPosPixel());
 }
