@@ -337,5 +337,12 @@ bool ProjectWindow::QuerySaveClose(bool ask) {
 }
 
 bool ProjectWindow::Close() {
-    return QuerySaveClose(true) && ToolWindow::Close();
+    if (closed_)
+        return true;
+    if (!QuerySaveClose(true) || !ToolWindow::Close())
+        return false;
+    closed_ = true;
+    if (closed_handler_)
+        closed_handler_(this);
+    return true;
 }

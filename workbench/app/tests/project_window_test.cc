@@ -17,6 +17,7 @@
 #include "workbench/app/main_window.h"
 #include "workbench/app/project_window_maker.h"
 #include "workbench/app/workbench_application.h"
+#include "workbench/shell/message_box.h"
 #include "workbench/shell/translation_session.h"
 
 namespace {
@@ -62,6 +63,7 @@ protected:
         });
         const char* arguments[] = {"lvwin"};
         EXPECT_EQ(application.Main(1, const_cast<char**>(arguments)), 0);
+        boxes_ = driver.Boxes().size();
         driver_ = nullptr;
     }
 
@@ -92,6 +94,7 @@ protected:
     }
 
     svl::testing::UiDriver* driver_ = nullptr;
+    std::size_t boxes_ = 0;
     TempDirectory config_home_;
     static TempDirectory* temp_;
     TempDirectory work_;
@@ -129,6 +132,26 @@ TEST_F(ProjectWindowTest, AnOpenedProjectShowsItsSentencesInBothPanesUnderThePai
         EXPECT_NE(translation.find(sentence), std::string::npos) << translation;
     EXPECT_EQ(accelerators, ProjectWindow::kAccelerators);
     EXPECT_EQ(moved, 2);
+}
+
+// A changed project closed with "No" is asked about once: when the main
+// window closes afterwards it does not ask again, and the workbench ends.
+TEST_F(ProjectWindowTest, AChangedProjectClosedWithNoIsNotAskedAgain) {
+    bool closed = false;
+    Run([&](WorkbenchApplication&, MainWindow& window) {
+        ASSERT_TRUE(window.OpenProject(kLangEnglish, kLangSpanish, SaveStory().c_str()));
+        auto* project = dynamic_cast<ProjectWindow*>(window.GetLastProjectWindow());
+        ASSERT_NE(project, nullptr);
+        project->GetDocument().SetModified();
+        // A second question would take the second answer, so that the
+        // workbench still ends and the count shows it.
+        driver_->QueueAnswer(kAnswerNo);
+        driver_->QueueAnswer(kAnswerNo);
+        closed = project->Close();
+        EXPECT_TRUE(project->Close()) << "a closed window agrees at once";
+    });
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(boxes_, 1u);
 }
 
 TEST_F(ProjectWindowTest, UnnamedProjectsTakeTheNextRunningNumber) {
