@@ -19,6 +19,7 @@
 #include "dicttools/tool_apps/import_application.h"
 #include "dicttools/tool_apps/tool_start.h"
 #include "dicttools/tool_dialogs/engine_message.h"
+#include "dicttools/tool_dialogs/tests/tool_window_ids.h"
 #include "dicttools/tool_dialogs/tool_resources.h"
 #include "engine/registry/oem_code_page_setting.h"
 #include "model/simple_word_ref.h"
@@ -33,14 +34,6 @@ namespace {
 
 using svl::ResId;
 using svl::ResType;
-
-constexpr ResId kMain{ResType::kModelessDialog, kToolDialogResource};
-constexpr ResId kConverter{ResType::kModelessDialog, kConverterDialogResource};
-constexpr ResId kProgress{ResType::kModelessDialog, kProgressDialogResource};
-
-ResId In(ResId window, ResType type, std::uint16_t number) {
-    return ResId{type, number}.In(window);
-}
 
 class ToolAppsTest : public ::testing::Test {
 protected:

@@ -11,6 +11,7 @@
 #include "dicttools/tool_dialogs/engine_message.h"
 #include "dicttools/tool_dialogs/export_dialog.h"
 #include "dicttools/tool_dialogs/import_dialog.h"
+#include "dicttools/tool_dialogs/tests/tool_window_ids.h"
 #include "dicttools/tool_dialogs/tool_progress_dialog.h"
 #include "dicttools/tool_dialogs/tool_resources.h"
 #include "dicttools/tool_dialogs/tool_run.h"
@@ -25,14 +26,6 @@ namespace {
 
 using svl::ResId;
 using svl::ResType;
-
-constexpr ResId kMain{ResType::kModelessDialog, kToolDialogResource};
-constexpr ResId kConverter{ResType::kModelessDialog, kConverterDialogResource};
-constexpr ResId kProgress{ResType::kModelessDialog, kProgressDialogResource};
-
-ResId In(ResId window, ResType type, std::uint16_t number) {
-    return ResId{type, number}.In(window);
-}
 
 TEST(CompanionNamesTest, ExtensionsAndConverterNames) {
     EXPECT_EQ(WithExtension("/d/esfoo.cds", "LIF"), svl::String("/d/esfoo.LIF"));
