@@ -3,8 +3,6 @@
 // switches). Built as its own program and run by ctest under the label
 // "chromium"; without /usr/bin/chromium it reports itself skipped (77).
 
-#include <sys/stat.h>
-
 #include <chrono>
 #include <cstdint>
 #include <fstream>
@@ -23,12 +21,11 @@
 #include "web/bridge/browser_bridge.h"
 #include "web/file_uri.h"
 #include "web/pvies/chromium_bridge.h"
+#include "web/tests/headless_chromium.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-
-constexpr char kChromium[] = "/usr/bin/chromium";
 
 std::string ReadAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -64,12 +61,7 @@ TEST(ChromiumStep, TheBridgeDrivesChromium) {
     InitFileAreas(dir.Path().c_str());
     ::setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
     ::setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
-    const std::string wrapper = dir / "chromium-headless";
-    dir.Write("chromium-headless", std::string("#!/bin/sh\nexec ") + kChromium +
-                                       " --headless --no-sandbox --disable-gpu --disable-quic"
-                                       " --disable-background-networking --disable-component-update"
-                                       " --disable-sync --disable-dev-shm-usage \"$@\"\n");
-    ::chmod(wrapper.c_str(), 0700);
+    const std::string wrapper = WriteHeadlessChromiumWrapper(dir / "chromium-headless");
     platform::RegistryStore store;
     store.Load();
     store.Write(platform::RegistryRoot::kCurrentUser, CChromiumBridge::kSettingsKey,
@@ -111,11 +103,5 @@ TEST(ChromiumStep, TheBridgeDrivesChromium) {
 } // namespace
 
 int main(int argc, char** argv) {
-    struct stat status {};
-    if (::stat(kChromium, &status) != 0) {
-        std::printf("skipped: %s is not installed\n", kChromium);
-        return 77;
-    }
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return RunWithChromium(argc, argv);
 }

@@ -4,7 +4,6 @@
 // session bus: a page of a loopback server is translated and the browser
 // shows the cache file of its translation. Run by ctest under the label
 // "chromium"; without /usr/bin/chromium it reports itself skipped (77).
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -18,13 +17,13 @@
 #include "platform/registry_store.h"
 #include "platform/tests/loopback_http_server.h"
 #include "web/file_uri.h"
+#include "web/tests/headless_chromium.h"
 #include "web/tests/server_home.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char kChromium[] = "/usr/bin/chromium";
 constexpr char kPage[] = "<html><head><title>Cats</title></head><body>\n"
                          "<p>The black cat sleeps.</p>\n</body></html>\n";
 
@@ -42,19 +41,14 @@ TEST(Pv32eChromiumStep, TheTranslatedPageShowsInChromium) {
     PrepareServerHome(TEST_SERVER, scratch / "documents", scratch);
     ASSERT_FALSE(testing::Test::HasFatalFailure());
     ::setenv("TMPDIR", (scratch / "tmp").c_str(), 1);
-    const fs::path wrapper = scratch / "chromium-headless";
-    std::ofstream(wrapper) << "#!/bin/sh\nexec " << kChromium
-                           << " --headless --no-sandbox --disable-gpu --disable-quic"
-                              " --disable-background-networking --disable-component-update"
-                              " --disable-sync --disable-dev-shm-usage \"$@\"\n";
-    ::chmod(wrapper.c_str(), 0700);
+    const std::string wrapper = WriteHeadlessChromiumWrapper(scratch / "chromium-headless");
     {
         // Holds the settings for an update while it lives.
         platform::RegistryStore store;
         ASSERT_TRUE(store.LockForUpdate());
         ASSERT_EQ(store.Load(), platform::RegistryStatus::kOk);
         const std::string key = "Software\\Varnemont\\Pagevox\\1.5";
-        store.Write(platform::RegistryRoot::kCurrentUser, key, "BrowserCommand", wrapper.string());
+        store.Write(platform::RegistryRoot::kCurrentUser, key, "BrowserCommand", wrapper);
         store.Write(platform::RegistryRoot::kCurrentUser, key, "WebBrowser", "IEXPLORE");
         ASSERT_EQ(store.Save(), platform::RegistryStatus::kOk);
     }
@@ -87,11 +81,5 @@ TEST(Pv32eChromiumStep, TheTranslatedPageShowsInChromium) {
 } // namespace
 
 int main(int argc, char** argv) {
-    struct stat status {};
-    if (::stat(kChromium, &status) != 0) {
-        std::printf("skipped: %s is not installed\n", kChromium);
-        return 77;
-    }
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return RunWithChromium(argc, argv);
 }
