@@ -67,6 +67,30 @@ TEST_F(WindowTest, AWindowThatRefusesToCloseStaysOpen) {
     EXPECT_TRUE(frame.IsVisible());
 }
 
+// A document window's close box asks its Close: refused, the window stays.
+TEST_F(WindowTest, ADocumentWindowsCloseBoxAsksItsClose) {
+    constexpr svl::ResId kDocument{svl::ResType::kMDIWindow, 305};
+    struct Asked : svl::MDIWindow {
+        using svl::MDIWindow::MDIWindow;
+        bool Close() override {
+            ++asked;
+            return agree && svl::MDIWindow::Close();
+        }
+        int asked = 0;
+        bool agree = false;
+    };
+    svl::WorkWindow frame(nullptr, kFrame);
+    frame.Show();
+    Asked document(&frame, kDocument);
+    document.Show();
+    driver_.Close(kDocument);
+    EXPECT_TRUE(document.IsVisible());
+    document.agree = true;
+    driver_.Close(kDocument);
+    EXPECT_FALSE(document.IsVisible());
+    EXPECT_EQ(document.asked, 2);
+}
+
 TEST_F(WindowTest, MinimumSizeAndMaximisedState) {
     svl::WorkWindow frame(nullptr, kFrame);
     frame.SetMinOutputSizePixel({400, 300});

@@ -406,6 +406,24 @@ TEST_F(ProjectWindowTest, ReopenReadsTheProjectAgainOrKeepsTheOneItHas) {
     EXPECT_EQ(boxes_, boxes_before_missing + 1);
 }
 
+// The pane that gets the focus becomes the active one, which the text
+// operations and the navigation commands go to.
+TEST_F(ProjectWindowTest, AClickedPaneBecomesTheActivePane) {
+    std::vector<bool> translation_active;
+    Run([&](WorkbenchApplication&, MainWindow& window) {
+        ProjectWindow* project = OpenStory(window);
+        ASSERT_NE(project, nullptr);
+        driver_->Activate(project->GetResId());
+        for (TextPane* pane : {&project->GetTranslationPane(), &project->GetSourcePane()}) {
+            ASSERT_TRUE(driver_->MouseDown(pane->GetResId(), {40, 8}));
+            ASSERT_TRUE(driver_->MouseUp(pane->GetResId(), {40, 8}));
+            translation_active.push_back(&project->GetActivePane() ==
+                                         &project->GetTranslationPane());
+        }
+    });
+    EXPECT_EQ(translation_active, (std::vector<bool>{true, false}));
+}
+
 // An engine that counts the sessions it duplicates and logs the directions
 // it is told; English-Spanish is its direction 0, Spanish-English 1.
 class CountingEngine : public CEngineInterfaceStub {
