@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLayout>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -41,6 +42,17 @@ private:
 
 QWidget* ParentWidget(Window* parent) {
     return parent == nullptr ? nullptr : parent->GetWidget();
+}
+
+// What a document window's frame and title bar take of its size; nothing
+// for other windows, whose content is the whole widget.
+QSize DocumentFrame(QWidget& widget) {
+    auto* sub = qobject_cast<QMdiSubWindow*>(&widget);
+    if (sub == nullptr || sub->widget() == nullptr)
+        return {0, 0};
+    if (QLayout* layout = sub->layout())
+        layout->activate();
+    return sub->size() - sub->widget()->size();
 }
 
 void SetWidgetIcon(QWidget* widget, ResId icon) {
@@ -209,14 +221,19 @@ Point Window::GetPosPixel() const {
 }
 
 void Window::SetOutputSizePixel(Size size) {
-    if (QWidget* widget = GetWidget())
-        widget->resize(size.width, size.height);
+    QWidget* widget = GetWidget();
+    if (widget == nullptr)
+        return;
+    const QSize frame = DocumentFrame(*widget);
+    widget->resize(size.width + frame.width(), size.height + frame.height());
 }
 
 Size Window::GetOutputSizePixel() const {
-    if (GetWidget() == nullptr)
+    QWidget* widget = GetWidget();
+    if (widget == nullptr)
         return {};
-    return {GetWidget()->width(), GetWidget()->height()};
+    const QSize content = widget->size() - DocumentFrame(*widget);
+    return {content.width(), content.height()};
 }
 
 Size Window::GetSizePixel() const {
