@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QPoint>
+#include <QWidget>
+
 #include <string>
 #include <vector>
 
@@ -89,6 +92,25 @@ TEST_F(WindowTest, ADocumentWindowsCloseBoxAsksItsClose) {
     driver_.Close(kDocument);
     EXPECT_FALSE(document.IsVisible());
     EXPECT_EQ(document.asked, 2);
+}
+
+// A document window's output size is its content inside the frame and
+// title bar, where its controls stand.
+TEST_F(WindowTest, ADocumentWindowsContentLiesInsideItsFrame) {
+    constexpr svl::ResId kDocument{svl::ResType::kMDIWindow, 306};
+    svl::WorkWindow frame(nullptr, kFrame);
+    frame.Show();
+    svl::MDIWindow document(&frame, kDocument);
+    document.Show();
+    document.SetOutputSizePixel({300, 200});
+    EXPECT_EQ(document.GetOutputSizePixel(), (svl::Size{300, 200}));
+    const svl::Size whole = document.GetSizePixel();
+    EXPECT_GT(whole.height, 200);
+    const svl::ResId button_id = svl::ResId{svl::ResType::kPushButton, 1}.In(kDocument);
+    svl::PushButton button(&document, button_id);
+    button.SetPosSizePixel({0, 0}, {80, 20});
+    EXPECT_GT(button.GetWidget()->mapTo(document.GetWidget(), QPoint(0, 0)).y(), 0)
+        << "the button stands below the title bar";
 }
 
 TEST_F(WindowTest, MinimumSizeAndMaximisedState) {
