@@ -78,6 +78,21 @@ public:
         }
         return act->current.NodeAtOrdinals(steps);
     }
+    // The working node becomes the node at `steps` from the current node
+    // (NodeAt); its count is touched only when it changes, as the tests of
+    // a node ask it many times over.
+    void WorkAt(PathSteps steps) {
+        if (steps.empty() || (steps.size() == 1 && steps[0] == 1)) {
+            WorkOn(act->current.NodeHere());
+        } else {
+            working = act->current.NodeAtOrdinals(steps);
+        }
+    }
+    void WorkOn(CParseNode* node) {
+        if (working.GetNode() != node) {
+            working.SetNode(node);
+        }
+    }
     // Node register `index`; an empty node for an index beyond the 32
     // registers (the compiler writes 255 for a node no test names).
     CNodeRef Register(std::uint8_t index) const {
@@ -255,8 +270,8 @@ private:
         bool holds = false;
         if (!Recall(test, holds)) {
             working = TestedNode(testPc);
-        } else if (tested_nodes_[test] != working.GetNode()) {
-            working = CNodeRef(tested_nodes_[test]);
+        } else {
+            WorkOn(tested_nodes_[test]);
         }
     }
     // When the instruction at pc is a JumpIfFalse whole in the code, the

@@ -3,7 +3,6 @@
 // by a node register, or the current node itself.
 
 #include <optional>
-#include <utility>
 
 #include "model/attr_operand.h"
 #include "model/aux_node.h"
@@ -54,7 +53,7 @@ std::int32_t AttrTest(CRuleMachine& m, bool negated, std::uint16_t test, bool& t
     } else {
         made = &*operand;
     }
-    m.working = m.NodeAt(path);
+    m.WorkAt(path);
     const bool answer = (m.working.*Test)(m.AccessPath(access), *made);
     truth = negated ? !m.working.IsEmpty() && !answer : answer;
     return 0;
@@ -70,10 +69,13 @@ std::int32_t CodeTest(CRuleMachine& m, bool negated, bool& truth) {
     if (!m.ReadPath(path) || !m.ReadIndex(access) || !m.ReadWord(code)) {
         return m.Fault();
     }
-    CNodeRef node = m.NodeAt(path);
     const CNodePathRef& nodePath = m.AccessPath(access).GetNodePath();
     // Most tests ask the node itself, which needs no walk.
-    m.working = nodePath.GetStepCount() == 0 ? std::move(node) : node.Resolve(nodePath);
+    if (nodePath.GetStepCount() == 0) {
+        m.WorkAt(path);
+    } else {
+        m.working = m.NodeAt(path).Resolve(nodePath);
+    }
     truth = !m.working.IsEmpty() && ((m.working.*Code)() == code) != negated;
     return 0;
 }
@@ -94,7 +96,7 @@ std::int32_t ChildCountTest(CRuleMachine& m, bool negated, bool& truth) {
     if (!m.ReadPath(path) || !m.ReadWord(count)) {
         return m.Fault();
     }
-    m.working = m.NodeAt(path);
+    m.WorkAt(path);
     const bool equal = m.working.GetChildCount() == count;
     truth = negated ? !m.working.IsEmpty() && !equal : equal;
     return 0;
@@ -132,7 +134,7 @@ std::int32_t AttrChange(CRuleMachine& m) {
     if (!m.ReadIndex(access) || !ReadOperand(m, operand)) {
         return m.Fault();
     }
-    m.working = m.act->current.GetNode();
+    m.WorkOn(m.act->current.NodeHere());
     (m.working.*Change)(m.AccessPath(access), *operand);
     return 0;
 }
@@ -147,7 +149,7 @@ std::int32_t WordChange(CRuleMachine& m) {
     if (!m.ReadIndex(access) || !m.Pop(text)) {
         return m.Fault();
     }
-    m.working = m.act->current.GetNode();
+    m.WorkOn(m.act->current.NodeHere());
     (m.working.*Change)(m.AccessPath(access), text.ToText(), m.session.GetSourceAnalyzer(),
                         m.session.GetTargetAnalyzer());
     return 0;
@@ -273,7 +275,7 @@ std::int32_t OpNodeExists(CRuleMachine& m) {
         if (!m.ReadPath(path)) {
             return m.Fault();
         }
-        m.working = m.NodeAt(path);
+        m.WorkAt(path);
         truth = !m.working.IsEmpty();
         return 0;
     });
@@ -298,7 +300,7 @@ std::int32_t OpGuessAttr(CRuleMachine& m) {
     if (!m.ReadIndex(access) || !ReadOperand(m, operand) || !m.ReadWord(extra)) {
         return m.Fault();
     }
-    m.working = m.act->current.GetNode();
+    m.WorkOn(m.act->current.NodeHere());
     m.working.GuessAttr(m.AccessPath(access), *operand, extra);
     return 0;
 }
@@ -308,7 +310,7 @@ std::int32_t OpDisambiguate(CRuleMachine& m) {
     if (!m.ReadIndex(access)) {
         return m.Fault();
     }
-    m.working = m.act->current.GetNode();
+    m.WorkOn(m.act->current.NodeHere());
     m.working.Disambiguate(m.AccessPath(access), m.session.GetTargetAnalyzer());
     return 0;
 }
@@ -320,7 +322,7 @@ std::int32_t OpSetSynthAttr(CRuleMachine& m) {
     if (!m.ReadIndex(access) || !m.ReadWord(attribute) || !m.Pop(value)) {
         return m.Fault();
     }
-    m.working = m.act->current.GetNode();
+    m.WorkOn(m.act->current.NodeHere());
     m.working.SetSynthAttr(m.AccessPath(access), attribute, value);
     return 0;
 }
@@ -339,7 +341,7 @@ std::int32_t OpSetNodeRefAttr(CRuleMachine& m) {
         m.SetStatus(static_cast<const CRootNode*>(base.GetNode())->GetNodeRefs().GetStatus());
         return CRuleSession::kEnded;
     }
-    m.working = m.act->current.GetNode();
+    m.WorkOn(m.act->current.NodeHere());
     m.working.SetSynthAttr(m.AccessPath(access), attribute, CAttrValue(number));
     return 0;
 }
@@ -362,7 +364,7 @@ std::int32_t PushSynthAttr(CRuleMachine& m) {
     if (!m.ReadPath(path) || !m.ReadIndex(access) || !m.ReadWord(attribute)) {
         return m.Fault();
     }
-    m.working = m.NodeAt(path);
+    m.WorkAt(path);
     return m.Push(m.working.GetSynthAttr(m.AccessPath(access), attribute)) ? 0 : m.Fault();
 }
 
@@ -374,7 +376,7 @@ std::int32_t PushStringAttr(CRuleMachine& m) {
     if (!m.ReadPath(path) || !m.ReadIndex(access) || !m.ReadWord(selector) || !m.ReadIndex(value)) {
         return m.Fault();
     }
-    m.working = m.NodeAt(path);
+    m.WorkAt(path);
     const CAttrValue text = m.working.GetStringAttr(
         m.AccessPath(access), static_cast<std::uint8_t>(selector), m.Value(value).ToText());
     return m.Push(text) ? 0 : m.Fault();
@@ -541,7 +543,7 @@ std::int32_t OpMoveAllGroup(CRuleMachine& m) {
 }
 
 std::int32_t OpDelete(CRuleMachine& m) {
-    m.working = m.act->current.GetNode();
+    m.WorkOn(m.act->current.NodeHere());
     m.act->current.Prev();
     m.working.Delete();
     return 0;
@@ -552,7 +554,7 @@ std::int32_t OpAddReference(CRuleMachine& m) {
     if (!ReadRegister(m, node)) {
         return m.Fault();
     }
-    m.working = m.act->current.GetNode();
+    m.WorkOn(m.act->current.NodeHere());
     m.working.AddReference(node);
     return 0;
 }
@@ -562,7 +564,7 @@ std::int32_t OpSetPrimaryRef(CRuleMachine& m) {
     if (!ReadRegister(m, node)) {
         return m.Fault();
     }
-    m.working = m.act->current.GetNode();
+    m.WorkOn(m.act->current.NodeHere());
     m.working.SetPrimaryRef(node);
     return 0;
 }
