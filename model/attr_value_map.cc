@@ -25,6 +25,8 @@ struct CAttrValueTable {
     std::int32_t refs_ = 1;
     std::uint32_t count = 0;
     std::uint32_t capacity = 0;
+    // Bit a % 64 of word a / 64 set: attribute a has a cell.
+    std::uint64_t present[2] = {0, 0};
 
     // A table with room for `capacity` cells and none in use; null when the
     // heap refuses.
@@ -57,8 +59,14 @@ struct CAttrValueTable {
         }
         return i;
     }
-    bool Holds(std::uint32_t position, std::int32_t attribute) const {
-        return position < count && Cells()[position].attribute == attribute;
+    // Whether the attribute has a cell, known without a look at the cells.
+    bool Holds(std::int32_t attribute) const {
+        const auto bit = static_cast<std::uint32_t>(attribute);
+        return (present[bit / 64] >> bit % 64 & 1) != 0;
+    }
+    void Mark(std::int32_t attribute) {
+        const auto bit = static_cast<std::uint32_t>(attribute);
+        present[bit / 64] |= std::uint64_t{1} << bit % 64;
     }
 };
 static_assert(sizeof(CAttrValueTable) % alignof(CAttrValueTable::Cell) == 0);
@@ -75,6 +83,8 @@ CAttrValueTable* NewTable(const CAttrValueTable* source, std::uint32_t room) {
     CAttrValueTable* table = CAttrValueTable::Make(std::max(count + room, kFirstCapacity));
     if (table != nullptr && source != nullptr) {
         table->word = source->word;
+        table->present[0] = source->present[0];
+        table->present[1] = source->present[1];
         for (std::uint32_t i = 0; i < count; ++i) {
             new (&table->Cells()[i]) CAttrValueTable::Cell(source->Cells()[i]);
         }
@@ -136,8 +146,7 @@ CAttrValue CAttrValueMap::Get(std::int32_t attribute) const {
     if (table_ == nullptr || !IsAttribute(attribute)) {
         return CAttrValue();
     }
-    const std::uint32_t at = table_->Find(attribute);
-    return table_->Holds(at, attribute) ? table_->Cells()[at].value : CAttrValue();
+    return table_->Holds(attribute) ? table_->Cells()[table_->Find(attribute)].value : CAttrValue();
 }
 
 void CAttrValueMap::Set(std::int32_t attribute, const CAttrValue& value) {
@@ -147,9 +156,8 @@ void CAttrValueMap::Set(std::int32_t attribute, const CAttrValue& value) {
 }
 
 bool CAttrValueMap::Put(std::int32_t attribute, const CAttrValue& value) {
-    const std::uint32_t at = table_->Find(attribute);
-    if (table_->Holds(at, attribute)) {
-        table_->Cells()[at].value = value;
+    if (table_->Holds(attribute)) {
+        table_->Cells()[table_->Find(attribute)].value = value;
         return true;
     }
     if (IsBlank(value)) {
@@ -160,6 +168,7 @@ bool CAttrValueMap::Put(std::int32_t attribute, const CAttrValue& value) {
     }
     CAttrValueTable::Cell* cells = table_->Cells();
     const std::uint32_t count = table_->count;
+    const std::uint32_t at = table_->Find(attribute);
     if (at == count) {
         new (&cells[count]) CAttrValueTable::Cell{attribute, value};
     } else {
@@ -170,6 +179,7 @@ bool CAttrValueMap::Put(std::int32_t attribute, const CAttrValue& value) {
         cells[at] = CAttrValueTable::Cell{attribute, value};
     }
     ++table_->count;
+    table_->Mark(attribute);
     return true;
 }
 
