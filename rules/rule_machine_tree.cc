@@ -187,52 +187,68 @@ bool ReadRegister(CRuleMachine& m, CNodeRef& node) {
 
 } // namespace
 
+std::int32_t RunHasAttr(CRuleMachine& m, std::uint16_t test, bool& holds) {
+    return AttrTest<&CNodeRef::HasAttr>(m, false, test, holds);
+}
+
 std::int32_t OpHasAttr(CRuleMachine& m) {
-    return m.RememberedTest([&m](std::uint16_t test, bool& truth) {
-        return AttrTest<&CNodeRef::HasAttr>(m, false, test, truth);
-    });
+    return m.RememberedTest(&RunHasAttr);
+}
+
+std::int32_t RunIsAttr(CRuleMachine& m, std::uint16_t test, bool& holds) {
+    return AttrTest<&CNodeRef::IsAttr>(m, false, test, holds);
 }
 
 std::int32_t OpIsAttr(CRuleMachine& m) {
-    return m.RememberedTest([&m](std::uint16_t test, bool& truth) {
-        return AttrTest<&CNodeRef::IsAttr>(m, false, test, truth);
-    });
+    return m.RememberedTest(&RunIsAttr);
+}
+
+std::int32_t RunNotHasAttr(CRuleMachine& m, std::uint16_t test, bool& holds) {
+    return AttrTest<&CNodeRef::HasAttr>(m, true, test, holds);
 }
 
 std::int32_t OpNotHasAttr(CRuleMachine& m) {
-    return m.RememberedTest([&m](std::uint16_t test, bool& truth) {
-        return AttrTest<&CNodeRef::HasAttr>(m, true, test, truth);
-    });
+    return m.RememberedTest(&RunNotHasAttr);
+}
+
+std::int32_t RunNotIsAttr(CRuleMachine& m, std::uint16_t test, bool& holds) {
+    return AttrTest<&CNodeRef::IsAttr>(m, true, test, holds);
 }
 
 std::int32_t OpNotIsAttr(CRuleMachine& m) {
-    return m.RememberedTest([&m](std::uint16_t test, bool& truth) {
-        return AttrTest<&CNodeRef::IsAttr>(m, true, test, truth);
-    });
+    return m.RememberedTest(&RunNotIsAttr);
+}
+
+std::int32_t RunGroupNode(CRuleMachine& m, std::uint16_t, bool& holds) {
+    return CodeTest<&CNodeRef::GetNodeType>(m, false, holds);
 }
 
 std::int32_t OpGroupNode(CRuleMachine& m) {
-    return m.RememberedTest([&m](std::uint16_t, bool& truth) {
-        return CodeTest<&CNodeRef::GetNodeType>(m, false, truth);
-    });
+    return m.RememberedTest(&RunGroupNode);
+}
+
+std::int32_t RunNotGroupNode(CRuleMachine& m, std::uint16_t, bool& holds) {
+    return CodeTest<&CNodeRef::GetNodeType>(m, true, holds);
 }
 
 std::int32_t OpNotGroupNode(CRuleMachine& m) {
-    return m.RememberedTest([&m](std::uint16_t, bool& truth) {
-        return CodeTest<&CNodeRef::GetNodeType>(m, true, truth);
-    });
+    return m.RememberedTest(&RunNotGroupNode);
+}
+
+std::int32_t RunPunctNode(CRuleMachine& m, std::uint16_t, bool& holds) {
+    return CodeTest<&CNodeRef::GetPunctType>(m, false, holds);
 }
 
 std::int32_t OpPunctNode(CRuleMachine& m) {
-    return m.RememberedTest([&m](std::uint16_t, bool& truth) {
-        return CodeTest<&CNodeRef::GetPunctType>(m, false, truth);
-    });
+    return m.RememberedTest(&RunPunctNode);
+}
+
+std::int32_t RunNotPunctNode(CRuleMachine& m, std::uint16_t, bool& holds) {
+    return CodeTest<&CNodeRef::GetPunctType>(m, true, holds);
 }
 
 std::int32_t OpNotPunctNode(CRuleMachine& m) {
-    return m.RememberedTest([&m](std::uint16_t, bool& truth) {
-        return CodeTest<&CNodeRef::GetPunctType>(m, true, truth);
-    });
+    return m.RememberedTest(&RunNotPunctNode);
 }
 
 std::int32_t OpGlobalEqual(CRuleMachine& m) {
@@ -243,14 +259,20 @@ std::int32_t OpNotGlobalEqual(CRuleMachine& m) {
     return GlobalTest(m, true);
 }
 
+std::int32_t RunChildCount(CRuleMachine& m, std::uint16_t, bool& holds) {
+    return ChildCountTest(m, false, holds);
+}
+
 std::int32_t OpChildCount(CRuleMachine& m) {
-    return m.RememberedTest(
-        [&m](std::uint16_t, bool& truth) { return ChildCountTest(m, false, truth); });
+    return m.RememberedTest(&RunChildCount);
+}
+
+std::int32_t RunNotChildCount(CRuleMachine& m, std::uint16_t, bool& holds) {
+    return ChildCountTest(m, true, holds);
 }
 
 std::int32_t OpNotChildCount(CRuleMachine& m) {
-    return m.RememberedTest(
-        [&m](std::uint16_t, bool& truth) { return ChildCountTest(m, true, truth); });
+    return m.RememberedTest(&RunNotChildCount);
 }
 
 std::int32_t OpAgreesWith(CRuleMachine& m) {
@@ -269,16 +291,18 @@ std::int32_t OpNotIsParticleOf(CRuleMachine& m) {
     return ParticleTest(m, true);
 }
 
+std::int32_t RunNodeExists(CRuleMachine& m, std::uint16_t, bool& holds) {
+    CRuleMachine::PathSteps path;
+    if (!m.ReadPath(path)) {
+        return m.Fault();
+    }
+    m.WorkAt(path);
+    holds = !m.working.IsEmpty();
+    return 0;
+}
+
 std::int32_t OpNodeExists(CRuleMachine& m) {
-    return m.RememberedTest([&m](std::uint16_t, bool& truth) {
-        CRuleMachine::PathSteps path;
-        if (!m.ReadPath(path)) {
-            return m.Fault();
-        }
-        m.WorkAt(path);
-        truth = !m.working.IsEmpty();
-        return 0;
-    });
+    return m.RememberedTest(&RunNodeExists);
 }
 
 std::int32_t OpSetAttr(CRuleMachine& m) {
