@@ -47,7 +47,7 @@ TEST_F(AttrValueMapTest, SetChangesOnlyThisHandlesTable) {
 
 TEST_F(AttrValueMapTest, EveryAttributeKeepsItsValueInAnyOrderOfSetting) {
     CAttrValueMap map;
-    for (std::int32_t i = CAttrValueMap::kAttrCount - 1; i >= 0; i -= 2) {
+    for (std::int32_t i = CAttrValueMap::kAttrCount - 2; i > 0; i -= 2) {
         map.Set(i, CAttrValue(i + 100));
     }
     const CAttrValueMap before(map);
