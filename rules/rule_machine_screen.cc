@@ -29,7 +29,16 @@ std::int32_t CRuleMachine::ScreenRules(std::int32_t number) {
     // The alternative whose first test is the last one the code would have
     // run, when it is still to give the working node.
     const CRuleIndex::Alternative* looked = nullptr;
+    const auto lastRule = static_cast<std::int32_t>(index->RuleCount()) - 1;
     for (;;) {
+        // Allowed rules whose first tests have all failed, before the last
+        // rule, are passed over in a row, as the steps below would pass
+        // each over (a rule with a test mask has alternatives).
+        while (number < lastRule && number >= first_allowed_rule && rule->test_mask != 0 &&
+               AllFail(rule->test_mask)) {
+            looked = &index->AlternativeAt(rule->first_alternative + rule->alternative_count - 1u);
+            rule = index->RuleAt(++number);
+        }
         current_rule = number;
         // Where the code goes on: the end of the rule when it is passed over.
         std::uint32_t next = rule->end;
