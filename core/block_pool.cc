@@ -133,10 +133,7 @@ BlockBuffer* BlockAlloc(BlockClient client, std::uint64_t n) {
     return StartBuffer(memory, capacity32);
 }
 
-void BlockRelease(BlockClient client, BlockBuffer* buffer) {
-    if (buffer == nullptr || --buffer->refs > 0) {
-        return;
-    }
+void BlockGiveBack(BlockClient client, BlockBuffer* buffer) {
     CEmergencyPool& pool = EmergencyPool();
     if (pool.Contains(buffer)) {
         pool.Free(buffer);

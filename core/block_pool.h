@@ -53,9 +53,18 @@ CEmergencyPool& EmergencyPool();
 // the process ends through BlockDynError.
 BlockBuffer* BlockAlloc(BlockClient client, std::uint64_t n);
 
-// Drops one reference; the last one gives the buffer back to the pool, a free
-// list or the heap. Null is ignored.
-void BlockRelease(BlockClient client, BlockBuffer* buffer);
+// Gives a buffer whose last reference went back to the pool, a free list or
+// the heap (BlockRelease).
+void BlockGiveBack(BlockClient client, BlockBuffer* buffer);
+
+// Drops one reference; the last one gives the buffer back (BlockGiveBack).
+// Null is ignored. Inline, as every string and byte vector that goes calls
+// it, and most of them hold no buffer or a shared one.
+inline void BlockRelease(BlockClient client, BlockBuffer* buffer) {
+    if (buffer != nullptr && --buffer->refs <= 0) {
+        BlockGiveBack(client, buffer);
+    }
+}
 
 // Before a write through `handle`: makes its buffer private and at least n
 // bytes large, keeping the data and length. A null handle gets a new buffer.

@@ -14,8 +14,8 @@ struct CAttrValueTable;
 // A copy-on-write handle: copies share one table, and a change first gives
 // the handle a table of its own. A handle without a table is the empty map,
 // in which every attribute holds the empty value. When a table cannot be
-// made or copied, the status becomes 3000 and the handle is left without a
-// table; the change that needed it is skipped.
+// made, copied or grown, the status becomes 3000 and the handle is left
+// without a table; the change that needed it is skipped.
 class CAttrValueMap {
 public:
     static constexpr std::int32_t kAttrCount = 67;
@@ -28,7 +28,7 @@ public:
     CAttrValueMap& operator=(const CAttrValueMap& other);
     ~CAttrValueMap() { Release(); }
 
-    // 0, or 3000 after a table could not be made or copied.
+    // 0, or 3000 after a table could not be made, copied or grown.
     std::int32_t GetStatus() const { return status_; }
     // True when the handle has no table.
     bool IsNull() const { return table_ == nullptr; }
@@ -64,6 +64,14 @@ public:
 
 private:
     friend class CBinArchive;
+
+    // Stores `value` in the table, which is the handle's own; false when
+    // the table had to grow and could not (status 3000, no table).
+    bool Put(std::int32_t attribute, const CAttrValue& value);
+    // Puts a copy of the table (none: an empty one) with room for `room`
+    // more cells in its place; false, with status 3000 and no table, when
+    // memory ran out.
+    bool Replace(std::uint32_t room);
 
     std::int32_t status_ = 0;
     CAttrValueTable* table_ = nullptr;

@@ -58,6 +58,11 @@ public:
     CFeatureBits GetFeatures() const { return Ask<&CLexEntryBase::FeaturesRef>({}); }
     CAttrSpecList GetAttrSpecs() const { return Ask<&CLexEntryBase::AttrSpecsRef>({}); }
     CAttrValueMap GetAttrValueMap() const { return Ask<&CLexEntryBase::AttrValueMapRef>({}); }
+    // The body's map itself, for reads that need no handle of their own
+    // (the shared empty map without a body).
+    const CAttrValueMap& AttrValueMap() const {
+        return body_ != nullptr ? body_->AttrValueMapRef() : Defaults().attr_value_map;
+    }
     // The vectors answer 25 zero cells without a body.
     CAttrValues GetAttrValuesA() const {
         return Ask<&CLexEntryBase::AttrValuesARef>(CAttrValues());

@@ -43,6 +43,9 @@ public:
     const CNodeRef& GetContainer() const { return container_; }
     // A handle on the current node when on it; an empty handle elsewhere.
     CNodeRef GetNode() const;
+    // The current node when on it, null elsewhere; the cursor holds it, so
+    // it lives as long as the cursor stands on it.
+    CParseNode* NodeHere() const { return position_ == kOnNode ? current_.GetNode() : nullptr; }
     // Stands on `node`.
     void SetCurrentNode(const CNodeRef& node);
 

@@ -44,6 +44,10 @@ public:
     std::int32_t GetStatus() const { return status_; }
     // The number of proxies sharing the candidate.
     std::int32_t GetRefCount() const { return refs_; }
+    // Whether the candidate is a pair (CTransPair), known without a virtual
+    // call: the tests of a translation choice go straight to a pair's
+    // entries (AsPair, trans_pair.h).
+    bool IsPair() const { return is_pair_; }
 
     // A new candidate of the same kind with equal content, reference count
     // 1; null when memory runs out (and for a proxy, which has no copy of
@@ -141,8 +145,11 @@ public:
 protected:
     // Status 0, reference count 1.
     CTransBase() = default;
-    // For Clone and for proxies: the other's status, reference count 1.
-    CTransBase(const CTransBase& other) : status_(other.status_) {}
+    // For a pair's constructors: `isPair` true.
+    explicit CTransBase(bool isPair) : is_pair_(isPair) {}
+    // For Clone and for proxies: the other's status and kind, reference
+    // count 1.
+    CTransBase(const CTransBase& other) : status_(other.status_), is_pair_(other.is_pair_) {}
 
     void SetStatus(std::int32_t status) { status_ = status; }
 
@@ -151,4 +158,5 @@ private:
 
     std::int32_t status_ = 0;
     std::int32_t refs_ = 1;
+    bool is_pair_ = false;
 };

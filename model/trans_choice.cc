@@ -112,12 +112,6 @@ std::uint32_t CTransChoice::FirstIncluded() const {
     return FindCandidate(false, [](std::uint32_t) { return true; });
 }
 
-bool CTransChoice::ChosenSelected(const CAccessPath& path) const {
-    const std::int32_t index = path.GetTransSelector();
-    return index <= 0 || GetCandidate(0).IsCompound() ||
-           std::int64_t{index} - std::int64_t{chosen_} == 1;
-}
-
 bool CTransChoice::IsOfPartOfSpeech(std::uint32_t index, const CAccessPath& path) const {
     const CAttrOperand test(kAttrOperandPartOfSpeech, path.GetPartOfSpeech(), CAttrValue());
     return GetCandidate(index).HasAttr(CAccessPath(), test);

@@ -209,7 +209,11 @@ private:
     static std::uint32_t Position(std::int32_t n) { return static_cast<std::uint32_t>(n) - 1; }
     bool HasChoice() const { return chosen_ != kNoChoice; }
     // Rule 1: whether the chosen candidate is selected for the path.
-    bool ChosenSelected(const CAccessPath& path) const;
+    bool ChosenSelected(const CAccessPath& path) const {
+        const std::int32_t index = path.GetTransSelector();
+        return index <= 0 || std::int64_t{index} - std::int64_t{chosen_} == 1 ||
+               GetCandidate(0).IsCompound();
+    }
     // Whether candidate i passes the part-of-speech test of the path's
     // part-of-speech byte.
     bool IsOfPartOfSpeech(std::uint32_t index, const CAccessPath& path) const;

@@ -1,8 +1,21 @@
 #include "model/trans_choice.h"
 
+#include "model/trans_pair.h"
+
 namespace {
 
 constexpr std::int32_t kNoIndex = 0;
+
+// The candidate's GetSynthAttr; a pair's value is read from its entry here,
+// without the candidate's virtual calls (as the tests, Holds in
+// trans_choice_narrowing.cc).
+CAttrValue SynthAttrOf(const CTransProxy& candidate, const CAccessPath& path,
+                       std::int32_t attribute) {
+    if (const CTransPair* pair = AsPair(candidate.GetItem())) {
+        return pair->Side(path).AttrValueMap().Get(attribute);
+    }
+    return candidate.GetSynthAttr(path, attribute);
+}
 
 } // namespace
 
@@ -11,7 +24,7 @@ CAttrValue CTransChoice::GetSynthAttr(const CAccessPath& path, std::int32_t attr
         return CAttrValue();
     }
     if (HasChoice()) {
-        return ChosenSelected(path) ? GetCandidate(chosen_).GetSynthAttr(path, attribute)
+        return ChosenSelected(path) ? SynthAttrOf(GetCandidate(chosen_), path, attribute)
                                     : CAttrValue();
     }
     const std::int32_t index = path.GetTransSelector();
@@ -23,7 +36,7 @@ CAttrValue CTransChoice::GetSynthAttr(const CAccessPath& path, std::int32_t attr
     } else if (index > 0 && !IsExcluded(Position(index))) {
         found = Position(index);
     }
-    return GetCandidate(found).GetSynthAttr(path, attribute);
+    return SynthAttrOf(GetCandidate(found), path, attribute);
 }
 
 void CTransChoice::SetSynthAttr(const CAccessPath& path, std::int32_t attribute,

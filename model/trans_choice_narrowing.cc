@@ -1,8 +1,22 @@
 #include "model/trans_choice.h"
 
+#include "model/trans_pair.h"
+
 namespace {
 
 constexpr std::int32_t kNoIndex = 0;
+
+// The candidate's IsAttr, or with `has` its HasAttr. A pair answers both
+// with its entry's TestOperand, which is asked here straight, without the
+// candidate's virtual calls: most candidates are pairs, and the rules test
+// them many times a node.
+bool Holds(const CTransProxy& candidate, const CAccessPath& path, const CAttrOperand& operand,
+           bool has) {
+    if (const CTransPair* pair = AsPair(candidate.GetItem())) {
+        return pair->Side(path).TestOperand(operand);
+    }
+    return has ? candidate.HasAttr(path, operand) : candidate.IsAttr(path, operand);
+}
 
 } // namespace
 
@@ -11,9 +25,11 @@ bool CTransChoice::IsAttr(const CAccessPath& path, const CAttrOperand& operand) 
         return false;
     }
     if (HasChoice()) {
-        return ChosenSelected(path) && GetCandidate(chosen_).IsAttr(path, operand);
+        return ChosenSelected(path) && Holds(GetCandidate(chosen_), path, operand, false);
     }
-    const auto fails = [&](std::uint32_t i) { return !GetCandidate(i).IsAttr(path, operand); };
+    const auto fails = [&](std::uint32_t i) {
+        return !Holds(GetCandidate(i), path, operand, false);
+    };
     const std::int32_t index = path.GetTransSelector();
     switch (index) {
     case kNoIndex:
@@ -22,7 +38,7 @@ bool CTransChoice::IsAttr(const CAccessPath& path, const CAttrOperand& operand) 
     case CAccessPath::kSelectLast: {
         const std::uint32_t found =
             FindCandidate(index == CAccessPath::kSelectLast, [](std::uint32_t) { return true; });
-        return found < GetCount() && GetCandidate(found).IsAttr(path, operand);
+        return found < GetCount() && Holds(GetCandidate(found), path, operand, false);
     }
     case CAccessPath::kSelectByPartOfSpeech: {
         const auto ofPart = [&](std::uint32_t i) { return IsOfPartOfSpeech(i, path); };
@@ -33,16 +49,18 @@ bool CTransChoice::IsAttr(const CAccessPath& path, const CAttrOperand& operand) 
     default: {
         const auto n = Position(index);
         return index > 0 && n < GetCount() && !IsExcluded(n) &&
-               GetCandidate(n).IsAttr(path, operand);
+               Holds(GetCandidate(n), path, operand, false);
     }
     }
 }
 
 bool CTransChoice::HasAttr(const CAccessPath& path, const CAttrOperand& operand) const {
     if (HasChoice()) {
-        return ChosenSelected(path) && GetCandidate(chosen_).HasAttr(path, operand);
+        return ChosenSelected(path) && Holds(GetCandidate(chosen_), path, operand, true);
     }
-    const auto satisfies = [&](std::uint32_t i) { return GetCandidate(i).HasAttr(path, operand); };
+    const auto satisfies = [&](std::uint32_t i) {
+        return Holds(GetCandidate(i), path, operand, true);
+    };
     const std::int32_t index = path.GetTransSelector();
     switch (index) {
     case kNoIndex:
@@ -100,7 +118,7 @@ void CTransChoice::Narrow(const CAccessPath& path, const CAttrOperand& operand, 
         return;
     }
     const auto marks = [&](std::uint32_t i) {
-        return GetCandidate(i).IsAttr(path, operand) == excludeWhen;
+        return Holds(GetCandidate(i), path, operand, false) == excludeWhen;
     };
     // The single candidate that -1 or -2 marks; the count for none.
     std::uint32_t single = GetCount();

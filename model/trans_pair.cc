@@ -8,10 +8,6 @@ CTransBase* CTransPair::Clone() const {
     return new (std::nothrow) CTransPair(*this);
 }
 
-const CTransEntryRef& CTransPair::Side(const CAccessPath& path) const {
-    return path.IsTarget() ? target_ : source_;
-}
-
 CTransEntryRef& CTransPair::Side(const CAccessPath& path) {
     return path.IsTarget() ? target_ : source_;
 }
@@ -41,7 +37,7 @@ CDynString CTransPair::ToText() const {
 }
 
 CAttrValue CTransPair::GetSynthAttr(const CAccessPath& path, std::int32_t attribute) const {
-    return Side(path).GetAttrValueMap().Get(attribute);
+    return Side(path).AttrValueMap().Get(attribute);
 }
 
 void CTransPair::SetSynthAttr(const CAccessPath& path, std::int32_t attribute,

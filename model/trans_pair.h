@@ -18,13 +18,18 @@
 class CTransPair : public CTransBase {
 public:
     // Two empty entry handles.
-    CTransPair() = default;
+    CTransPair() : CTransBase(true) {}
     // Shares the bodies of both entries.
     CTransPair(const CTransEntryRef& source, const CTransEntryRef& target)
-        : source_(source), target_(target) {}
+        : CTransBase(true), source_(source), target_(target) {}
 
     const CTransEntryRef& GetSource() const { return source_; }
     const CTransEntryRef& GetTarget() const { return target_; }
+    // The target entry when the path's side is not 0, else the source: the
+    // entry that the pair's tests and attribute reads ask.
+    const CTransEntryRef& Side(const CAccessPath& path) const {
+        return path.IsTarget() ? target_ : source_;
+    }
 
     // A new pair sharing both entry bodies, with the same status.
     CTransBase* Clone() const override;
@@ -99,8 +104,7 @@ public:
 private:
     CTransPair(const CTransPair& other) = default;
 
-    // The target entry when the path's side is not 0, else the source.
-    const CTransEntryRef& Side(const CAccessPath& path) const;
+    // Side, changeable.
     CTransEntryRef& Side(const CAccessPath& path);
     // The target entry when the path's side is exactly 1, else the source.
     const CTransEntryRef& SideOne(const CAccessPath& path) const;
@@ -108,3 +112,8 @@ private:
     CTransEntryRef source_;
     CTransEntryRef target_;
 };
+
+// `item` as a pair; null when it is none or another kind of candidate.
+inline const CTransPair* AsPair(const CTransBase* item) {
+    return item != nullptr && item->IsPair() ? static_cast<const CTransPair*>(item) : nullptr;
+}

@@ -78,6 +78,21 @@ public:
         }
         return act->current.NodeAtOrdinals(steps);
     }
+    // The working node becomes the node at `steps` from the current node
+    // (NodeAt); its count is touched only when it changes, as the tests of
+    // a node ask it many times over.
+    void WorkAt(PathSteps steps) {
+        if (steps.empty() || (steps.size() == 1 && steps[0] == 1)) {
+            WorkOn(act->current.NodeHere());
+        } else {
+            working = act->current.NodeAtOrdinals(steps);
+        }
+    }
+    void WorkOn(CParseNode* node) {
+        if (working.GetNode() != node) {
+            working.SetNode(node);
+        }
+    }
     // Node register `index`; an empty node for an index beyond the 32
     // registers (the compiler writes 255 for a node no test names).
     CNodeRef Register(std::uint8_t index) const {
@@ -175,13 +190,15 @@ public:
     // forms): with a rule index, a test inside an alternative that was
     // answered since the rules last started is not run again: pc goes past
     // it and the working node becomes the node it looks at. Otherwise
-    // `run`(its number or kNoTest, the answer) runs it, answering 0 or the
-    // run's end, and, inside an alternative, its answer is remembered. The
+    // `run` (rule_op_handlers.h) runs it, answering 0 or the run's end, and,
+    // inside an alternative, its answer is remembered. The
     // answer is pushed; but inside an alternative, when a JumpIfFalse comes
     // next (and screening does not ask), that jump is taken at once as it
     // would take the answer.
-    template <typename Run> std::int32_t RememberedTest(Run run) {
-        return Answered(TestHere(), run);
+    std::int32_t RememberedTest(RuleTestRunner run) {
+        return Answered(TestHere(), [this, run](std::uint16_t test, bool& holds) {
+            return run(*this, test, holds);
+        });
     }
     // PushSynthAttr and PushStringAttr (`push`): inside an alternative, with
     // the PushConstant and the comparison after them, one test for
@@ -255,8 +272,8 @@ private:
         bool holds = false;
         if (!Recall(test, holds)) {
             working = TestedNode(testPc);
-        } else if (tested_nodes_[test] != working.GetNode()) {
-            working = CNodeRef(tested_nodes_[test]);
+        } else {
+            WorkOn(tested_nodes_[test]);
         }
     }
     // When the instruction at pc is a JumpIfFalse whole in the code, the
@@ -274,8 +291,9 @@ private:
     // Whether each test of `mask` (bit t: test t below 64) is answered and
     // fails.
     bool AllFail(std::uint64_t mask) const { return (mask & ~(answered_[0] & ~holding_[0])) == 0; }
-    // Runs the first test of `alternative` out of line (its handler
-    // remembers the answer). Answers 0, or what the test's handler
+    // Runs the first test of `alternative` out of line and remembers its
+    // answer: through its runner (RuleTestRunners), or, for an attribute's
+    // value compared, through its handler. Answers 0, or what the test
     // answered.
     std::int32_t Ask(const CRuleIndex::Alternative& alternative, bool& holds);
     // The node that the test at `testPc` looks at: the working node it
@@ -290,7 +308,7 @@ private:
     std::array<std::uint64_t, kAnswerWords> holding_{};
     // Per answered test, the node it looked at.
     std::array<CParseNode*, kRememberedTests> tested_nodes_{};
-    // Set while screening asks a test out of line (Ask), which wants the
-    // answer on the stack.
+    // Set while screening asks an attribute's comparison out of line (Ask),
+    // which wants the answer on the stack.
     bool asking_ = false;
 };

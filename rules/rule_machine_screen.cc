@@ -29,7 +29,16 @@ std::int32_t CRuleMachine::ScreenRules(std::int32_t number) {
     // The alternative whose first test is the last one the code would have
     // run, when it is still to give the working node.
     const CRuleIndex::Alternative* looked = nullptr;
+    const auto lastRule = static_cast<std::int32_t>(index->RuleCount()) - 1;
     for (;;) {
+        // Allowed rules whose first tests have all failed, before the last
+        // rule, are passed over in a row, as the steps below would pass
+        // each over (a rule with a test mask has alternatives).
+        while (number < lastRule && number >= first_allowed_rule && rule->test_mask != 0 &&
+               AllFail(rule->test_mask)) {
+            looked = &index->AlternativeAt(rule->first_alternative + rule->alternative_count - 1u);
+            rule = index->RuleAt(++number);
+        }
         current_rule = number;
         // Where the code goes on: the end of the rule when it is passed over.
         std::uint32_t next = rule->end;
@@ -84,15 +93,28 @@ std::int32_t CRuleMachine::ScreenRules(std::int32_t number) {
 
 std::int32_t CRuleMachine::Ask(const CRuleIndex::Alternative& alternative, bool& holds) {
     const std::uint32_t resume = pc;
+    const std::uint8_t opcode = code[alternative.start];
     pc = alternative.start + 1u;
-    asking_ = true;
-    const std::int32_t result = RuleOpHandlers()[code[alternative.start]](*this);
-    asking_ = false;
-    if (result != 0) {
-        return result;
-    }
-    if (!PopTruth(holds)) {
-        return Fault();
+    if (const RuleTestRunner run = RuleTestRunners()[opcode]) {
+        // The test by itself, its answer remembered as its handler would.
+        const std::int32_t result = run(*this, alternative.test, holds);
+        if (result != 0) {
+            return result;
+        }
+        if (alternative.test < kRememberedTests) {
+            Remember(alternative.test, holds);
+        }
+    } else {
+        // An attribute's value compared: its handler pushes the answer.
+        asking_ = true;
+        const std::int32_t result = RuleOpHandlers()[opcode](*this);
+        asking_ = false;
+        if (result != 0) {
+            return result;
+        }
+        if (!PopTruth(holds)) {
+            return Fault();
+        }
     }
     pc = resume;
     return 0;

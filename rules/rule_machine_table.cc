@@ -98,3 +98,28 @@ const RuleOpHandler* RuleOpHandlers() {
     static const std::array<RuleOpHandler, 256> handlers = BuildHandlers();
     return handlers.data();
 }
+
+namespace {
+
+std::array<RuleTestRunner, 256> BuildTestRunners() {
+    std::array<RuleTestRunner, 256> runners{};
+    runners[kOpHasAttr] = &RunHasAttr;
+    runners[kOpIsAttr] = &RunIsAttr;
+    runners[kOpNotHasAttr] = &RunNotHasAttr;
+    runners[kOpNotIsAttr] = &RunNotIsAttr;
+    runners[kOpGroupNode] = &RunGroupNode;
+    runners[kOpNotGroupNode] = &RunNotGroupNode;
+    runners[kOpPunctNode] = &RunPunctNode;
+    runners[kOpNotPunctNode] = &RunNotPunctNode;
+    runners[kOpChildCount] = &RunChildCount;
+    runners[kOpNotChildCount] = &RunNotChildCount;
+    runners[kOpNodeExists] = &RunNodeExists;
+    return runners;
+}
+
+} // namespace
+
+const RuleTestRunner* RuleTestRunners() {
+    static const std::array<RuleTestRunner, 256> runners = BuildTestRunners();
+    return runners.data();
+}

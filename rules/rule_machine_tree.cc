@@ -3,7 +3,6 @@
 // by a node register, or the current node itself.
 
 #include <optional>
-#include <utility>
 
 #include "model/attr_operand.h"
 #include "model/aux_node.h"
@@ -54,7 +53,7 @@ std::int32_t AttrTest(CRuleMachine& m, bool negated, std::uint16_t test, bool& t
     } else {
         made = &*operand;
     }
-    m.working = m.NodeAt(path);
+    m.WorkAt(path);
     const bool answer = (m.working.*Test)(m.AccessPath(access), *made);
     truth = negated ? !m.working.IsEmpty() && !answer : answer;
     return 0;
@@ -70,10 +69,13 @@ std::int32_t CodeTest(CRuleMachine& m, bool negated, bool& truth) {
     if (!m.ReadPath(path) || !m.ReadIndex(access) || !m.ReadWord(code)) {
         return m.Fault();
     }
-    CNodeRef node = m.NodeAt(path);
     const CNodePathRef& nodePath = m.AccessPath(access).GetNodePath();
     // Most tests ask the node itself, which needs no walk.
-    m.working = nodePath.GetStepCount() == 0 ? std::move(node) : node.Resolve(nodePath);
+    if (nodePath.GetStepCount() == 0) {
+        m.WorkAt(path);
+    } else {
+        m.working = m.NodeAt(path).Resolve(nodePath);
+    }
     truth = !m.working.IsEmpty() && ((m.working.*Code)() == code) != negated;
     return 0;
 }
@@ -94,7 +96,7 @@ std::int32_t ChildCountTest(CRuleMachine& m, bool negated, bool& truth) {
     if (!m.ReadPath(path) || !m.ReadWord(count)) {
         return m.Fault();
     }
-    m.working = m.NodeAt(path);
+    m.WorkAt(path);
     const bool equal = m.working.GetChildCount() == count;
     truth = negated ? !m.working.IsEmpty() && !equal : equal;
     return 0;
@@ -132,7 +134,7 @@ std::int32_t AttrChange(CRuleMachine& m) {
     if (!m.ReadIndex(access) || !ReadOperand(m, operand)) {
         return m.Fault();
     }
-    m.working = m.act->current.GetNode();
+    m.WorkOn(m.act->current.NodeHere());
     (m.working.*Change)(m.AccessPath(access), *operand);
     return 0;
 }
@@ -147,7 +149,7 @@ std::int32_t WordChange(CRuleMachine& m) {
     if (!m.ReadIndex(access) || !m.Pop(text)) {
         return m.Fault();
     }
-    m.working = m.act->current.GetNode();
+    m.WorkOn(m.act->current.NodeHere());
     (m.working.*Change)(m.AccessPath(access), text.ToText(), m.session.GetSourceAnalyzer(),
                         m.session.GetTargetAnalyzer());
     return 0;
@@ -185,52 +187,68 @@ bool ReadRegister(CRuleMachine& m, CNodeRef& node) {
 
 } // namespace
 
+std::int32_t RunHasAttr(CRuleMachine& m, std::uint16_t test, bool& holds) {
+    return AttrTest<&CNodeRef::HasAttr>(m, false, test, holds);
+}
+
 std::int32_t OpHasAttr(CRuleMachine& m) {
-    return m.RememberedTest([&m](std::uint16_t test, bool& truth) {
-        return AttrTest<&CNodeRef::HasAttr>(m, false, test, truth);
-    });
+    return m.RememberedTest(&RunHasAttr);
+}
+
+std::int32_t RunIsAttr(CRuleMachine& m, std::uint16_t test, bool& holds) {
+    return AttrTest<&CNodeRef::IsAttr>(m, false, test, holds);
 }
 
 std::int32_t OpIsAttr(CRuleMachine& m) {
-    return m.RememberedTest([&m](std::uint16_t test, bool& truth) {
-        return AttrTest<&CNodeRef::IsAttr>(m, false, test, truth);
-    });
+    return m.RememberedTest(&RunIsAttr);
+}
+
+std::int32_t RunNotHasAttr(CRuleMachine& m, std::uint16_t test, bool& holds) {
+    return AttrTest<&CNodeRef::HasAttr>(m, true, test, holds);
 }
 
 std::int32_t OpNotHasAttr(CRuleMachine& m) {
-    return m.RememberedTest([&m](std::uint16_t test, bool& truth) {
-        return AttrTest<&CNodeRef::HasAttr>(m, true, test, truth);
-    });
+    return m.RememberedTest(&RunNotHasAttr);
+}
+
+std::int32_t RunNotIsAttr(CRuleMachine& m, std::uint16_t test, bool& holds) {
+    return AttrTest<&CNodeRef::IsAttr>(m, true, test, holds);
 }
 
 std::int32_t OpNotIsAttr(CRuleMachine& m) {
-    return m.RememberedTest([&m](std::uint16_t test, bool& truth) {
-        return AttrTest<&CNodeRef::IsAttr>(m, true, test, truth);
-    });
+    return m.RememberedTest(&RunNotIsAttr);
+}
+
+std::int32_t RunGroupNode(CRuleMachine& m, std::uint16_t, bool& holds) {
+    return CodeTest<&CNodeRef::GetNodeType>(m, false, holds);
 }
 
 std::int32_t OpGroupNode(CRuleMachine& m) {
-    return m.RememberedTest([&m](std::uint16_t, bool& truth) {
-        return CodeTest<&CNodeRef::GetNodeType>(m, false, truth);
-    });
+    return m.RememberedTest(&RunGroupNode);
+}
+
+std::int32_t RunNotGroupNode(CRuleMachine& m, std::uint16_t, bool& holds) {
+    return CodeTest<&CNodeRef::GetNodeType>(m, true, holds);
 }
 
 std::int32_t OpNotGroupNode(CRuleMachine& m) {
-    return m.RememberedTest([&m](std::uint16_t, bool& truth) {
-        return CodeTest<&CNodeRef::GetNodeType>(m, true, truth);
-    });
+    return m.RememberedTest(&RunNotGroupNode);
+}
+
+std::int32_t RunPunctNode(CRuleMachine& m, std::uint16_t, bool& holds) {
+    return CodeTest<&CNodeRef::GetPunctType>(m, false, holds);
 }
 
 std::int32_t OpPunctNode(CRuleMachine& m) {
-    return m.RememberedTest([&m](std::uint16_t, bool& truth) {
-        return CodeTest<&CNodeRef::GetPunctType>(m, false, truth);
-    });
+    return m.RememberedTest(&RunPunctNode);
+}
+
+std::int32_t RunNotPunctNode(CRuleMachine& m, std::uint16_t, bool& holds) {
+    return CodeTest<&CNodeRef::GetPunctType>(m, true, holds);
 }
 
 std::int32_t OpNotPunctNode(CRuleMachine& m) {
-    return m.RememberedTest([&m](std::uint16_t, bool& truth) {
-        return CodeTest<&CNodeRef::GetPunctType>(m, true, truth);
-    });
+    return m.RememberedTest(&RunNotPunctNode);
 }
 
 std::int32_t OpGlobalEqual(CRuleMachine& m) {
@@ -241,14 +259,20 @@ std::int32_t OpNotGlobalEqual(CRuleMachine& m) {
     return GlobalTest(m, true);
 }
 
+std::int32_t RunChildCount(CRuleMachine& m, std::uint16_t, bool& holds) {
+    return ChildCountTest(m, false, holds);
+}
+
 std::int32_t OpChildCount(CRuleMachine& m) {
-    return m.RememberedTest(
-        [&m](std::uint16_t, bool& truth) { return ChildCountTest(m, false, truth); });
+    return m.RememberedTest(&RunChildCount);
+}
+
+std::int32_t RunNotChildCount(CRuleMachine& m, std::uint16_t, bool& holds) {
+    return ChildCountTest(m, true, holds);
 }
 
 std::int32_t OpNotChildCount(CRuleMachine& m) {
-    return m.RememberedTest(
-        [&m](std::uint16_t, bool& truth) { return ChildCountTest(m, true, truth); });
+    return m.RememberedTest(&RunNotChildCount);
 }
 
 std::int32_t OpAgreesWith(CRuleMachine& m) {
@@ -267,16 +291,18 @@ std::int32_t OpNotIsParticleOf(CRuleMachine& m) {
     return ParticleTest(m, true);
 }
 
+std::int32_t RunNodeExists(CRuleMachine& m, std::uint16_t, bool& holds) {
+    CRuleMachine::PathSteps path;
+    if (!m.ReadPath(path)) {
+        return m.Fault();
+    }
+    m.WorkAt(path);
+    holds = !m.working.IsEmpty();
+    return 0;
+}
+
 std::int32_t OpNodeExists(CRuleMachine& m) {
-    return m.RememberedTest([&m](std::uint16_t, bool& truth) {
-        CRuleMachine::PathSteps path;
-        if (!m.ReadPath(path)) {
-            return m.Fault();
-        }
-        m.working = m.NodeAt(path);
-        truth = !m.working.IsEmpty();
-        return 0;
-    });
+    return m.RememberedTest(&RunNodeExists);
 }
 
 std::int32_t OpSetAttr(CRuleMachine& m) {
@@ -298,7 +324,7 @@ std::int32_t OpGuessAttr(CRuleMachine& m) {
     if (!m.ReadIndex(access) || !ReadOperand(m, operand) || !m.ReadWord(extra)) {
         return m.Fault();
     }
-    m.working = m.act->current.GetNode();
+    m.WorkOn(m.act->current.NodeHere());
     m.working.GuessAttr(m.AccessPath(access), *operand, extra);
     return 0;
 }
@@ -308,7 +334,7 @@ std::int32_t OpDisambiguate(CRuleMachine& m) {
     if (!m.ReadIndex(access)) {
         return m.Fault();
     }
-    m.working = m.act->current.GetNode();
+    m.WorkOn(m.act->current.NodeHere());
     m.working.Disambiguate(m.AccessPath(access), m.session.GetTargetAnalyzer());
     return 0;
 }
@@ -320,7 +346,7 @@ std::int32_t OpSetSynthAttr(CRuleMachine& m) {
     if (!m.ReadIndex(access) || !m.ReadWord(attribute) || !m.Pop(value)) {
         return m.Fault();
     }
-    m.working = m.act->current.GetNode();
+    m.WorkOn(m.act->current.NodeHere());
     m.working.SetSynthAttr(m.AccessPath(access), attribute, value);
     return 0;
 }
@@ -339,7 +365,7 @@ std::int32_t OpSetNodeRefAttr(CRuleMachine& m) {
         m.SetStatus(static_cast<const CRootNode*>(base.GetNode())->GetNodeRefs().GetStatus());
         return CRuleSession::kEnded;
     }
-    m.working = m.act->current.GetNode();
+    m.WorkOn(m.act->current.NodeHere());
     m.working.SetSynthAttr(m.AccessPath(access), attribute, CAttrValue(number));
     return 0;
 }
@@ -362,7 +388,7 @@ std::int32_t PushSynthAttr(CRuleMachine& m) {
     if (!m.ReadPath(path) || !m.ReadIndex(access) || !m.ReadWord(attribute)) {
         return m.Fault();
     }
-    m.working = m.NodeAt(path);
+    m.WorkAt(path);
     return m.Push(m.working.GetSynthAttr(m.AccessPath(access), attribute)) ? 0 : m.Fault();
 }
 
@@ -374,7 +400,7 @@ std::int32_t PushStringAttr(CRuleMachine& m) {
     if (!m.ReadPath(path) || !m.ReadIndex(access) || !m.ReadWord(selector) || !m.ReadIndex(value)) {
         return m.Fault();
     }
-    m.working = m.NodeAt(path);
+    m.WorkAt(path);
     const CAttrValue text = m.working.GetStringAttr(
         m.AccessPath(access), static_cast<std::uint8_t>(selector), m.Value(value).ToText());
     return m.Push(text) ? 0 : m.Fault();
@@ -541,7 +567,7 @@ std::int32_t OpMoveAllGroup(CRuleMachine& m) {
 }
 
 std::int32_t OpDelete(CRuleMachine& m) {
-    m.working = m.act->current.GetNode();
+    m.WorkOn(m.act->current.NodeHere());
     m.act->current.Prev();
     m.working.Delete();
     return 0;
@@ -552,7 +578,7 @@ std::int32_t OpAddReference(CRuleMachine& m) {
     if (!ReadRegister(m, node)) {
         return m.Fault();
     }
-    m.working = m.act->current.GetNode();
+    m.WorkOn(m.act->current.NodeHere());
     m.working.AddReference(node);
     return 0;
 }
@@ -562,7 +588,7 @@ std::int32_t OpSetPrimaryRef(CRuleMachine& m) {
     if (!ReadRegister(m, node)) {
         return m.Fault();
     }
-    m.working = m.act->current.GetNode();
+    m.WorkOn(m.act->current.NodeHere());
     m.working.SetPrimaryRef(node);
     return 0;
 }

@@ -16,6 +16,18 @@ using RuleOpHandler = std::int32_t (*)(CRuleMachine& machine);
 // The handler of every opcode byte; opcodes without an instruction fault.
 const RuleOpHandler* RuleOpHandlers();
 
+// A test that a rule index may answer once a node (CRuleMachine::
+// RememberedTest), run by itself: reads its operands from the machine's pc
+// on, makes the node it looks at the working node, and answers 0 with its
+// answer in `holds`, or the result that ends the call. `test` is its number
+// in the rule index, or kNoTest.
+using RuleTestRunner = std::int32_t (*)(CRuleMachine& machine, std::uint16_t test, bool& holds);
+
+// The runner of every opcode byte whose instruction is such a test; null for
+// the others. Screening asks a rule's first test through it, without the
+// push and pop of its handler.
+const RuleTestRunner* RuleTestRunners();
+
 // Ends the run with status 5: the opcode is no instruction.
 std::int32_t OpUnknown(CRuleMachine& m);
 
@@ -54,6 +66,18 @@ std::int32_t OpNotAgreesWith(CRuleMachine& m);
 std::int32_t OpIsParticleOf(CRuleMachine& m);
 std::int32_t OpNotIsParticleOf(CRuleMachine& m);
 std::int32_t OpNodeExists(CRuleMachine& m);
+// The runners of the tests above that a rule index answers once a node.
+std::int32_t RunHasAttr(CRuleMachine& m, std::uint16_t test, bool& holds);
+std::int32_t RunIsAttr(CRuleMachine& m, std::uint16_t test, bool& holds);
+std::int32_t RunNotHasAttr(CRuleMachine& m, std::uint16_t test, bool& holds);
+std::int32_t RunNotIsAttr(CRuleMachine& m, std::uint16_t test, bool& holds);
+std::int32_t RunGroupNode(CRuleMachine& m, std::uint16_t test, bool& holds);
+std::int32_t RunNotGroupNode(CRuleMachine& m, std::uint16_t test, bool& holds);
+std::int32_t RunPunctNode(CRuleMachine& m, std::uint16_t test, bool& holds);
+std::int32_t RunNotPunctNode(CRuleMachine& m, std::uint16_t test, bool& holds);
+std::int32_t RunChildCount(CRuleMachine& m, std::uint16_t test, bool& holds);
+std::int32_t RunNotChildCount(CRuleMachine& m, std::uint16_t test, bool& holds);
+std::int32_t RunNodeExists(CRuleMachine& m, std::uint16_t test, bool& holds);
 
 // Attribute operations.
 std::int32_t OpSetAttr(CRuleMachine& m);

@@ -45,6 +45,50 @@ TEST_F(AttrValueMapTest, SetChangesOnlyThisHandlesTable) {
     EXPECT_EQ(a.Get(5).AsNumber(), 3);
 }
 
+TEST_F(AttrValueMapTest, EveryAttributeKeepsItsValueInAnyOrderOfSetting) {
+    CAttrValueMap map;
+    for (std::int32_t i = CAttrValueMap::kAttrCount - 2; i > 0; i -= 2) {
+        map.Set(i, CAttrValue(i + 100));
+    }
+    const CAttrValueMap before(map);
+    for (std::int32_t i = 0; i < CAttrValueMap::kAttrCount; i += 2) {
+        map.Set(i, CAttrValue(CDynString(std::to_string(i).c_str())));
+    }
+    map.Set(10, CAttrValue());
+    for (std::int32_t i = 0; i < CAttrValueMap::kAttrCount; ++i) {
+        const CAttrValue value = map.Get(i);
+        if (i == 10) {
+            EXPECT_EQ(value.GetKind(), CAttrValue::kKindEmpty);
+        } else if (i % 2 == 0) {
+            EXPECT_EQ(Text(value.ToText()), std::to_string(i)) << i;
+        } else {
+            EXPECT_EQ(value.AsNumber(), i + 100) << i;
+        }
+        EXPECT_EQ(before.Get(i).GetKind(),
+                  i % 2 == 0 ? CAttrValue::kKindEmpty : CAttrValue::kKindNumber)
+            << i;
+    }
+    CAttrValueMap read;
+    read.FromText(map.ToText());
+    EXPECT_TRUE(SameCells(map, read));
+}
+
+TEST_F(AttrValueMapTest, ATableThatCannotGrowLeavesStatus3000) {
+    CAttrValueMap map;
+    std::int32_t attribute = 0;
+    map.Set(attribute, CAttrValue(1));
+    // A unique table grows, by a new block, once its room is taken.
+    while (map.GetStatus() == 0 && attribute < CAttrValueMap::kAttrCount - 1) {
+        FailNextHeapAllocations(1);
+        map.Set(++attribute, CAttrValue(1));
+    }
+    FailNextHeapAllocations(0);
+    EXPECT_EQ(map.GetStatus(), kStatusOutOfMemory);
+    EXPECT_TRUE(map.IsNull());
+    map.Set(3, CAttrValue(7));
+    EXPECT_EQ(map.Get(3).AsNumber(), 7);
+}
+
 TEST_F(AttrValueMapTest, NumbersOutsideTheAttributesAreIgnored) {
     CAttrValueMap map;
     map.Set(67, CAttrValue(1));
