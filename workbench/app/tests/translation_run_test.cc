@@ -12,14 +12,12 @@
 #include "documents/project_document.h"
 #include "engine/interface/tests/engine_interface_stub.h"
 #include "platform/ui/application.h"
-#include "platform/ui/testing/drawing_driver.h"
 #include "platform/ui/timer.h"
 #include "workbench/app/tests/project_window_fixture.h"
 #include "workbench/app/tool_bar.h"
 #include "workbench/shell/config_file.h"
 #include "workbench/shell/message_box.h"
 #include "workbench/shell/open_project_dialog.h"
-#include "workbench/workspace/layout_line.h"
 #include "workbench/workspace/translate_progress_dialog.h"
 
 namespace {
@@ -118,6 +116,7 @@ protected:
                    const std::vector<std::string>& arguments = {}) {
         Run(
             [&](WorkbenchApplication& application, MainWindow& window) {
+                engine_.translated = 0;
                 auto document = std::make_unique<CProjectDocument>();
                 first_ = document->GetCount();
                 for (const std::string& text : sentences)
@@ -232,6 +231,7 @@ TEST_F(TranslationRunTest, TheToolbarTranslatesAStoryThatIsKeptWhenSavedAndOpene
         },
         arguments);
     std::filesystem::current_path(directory);
+    EXPECT_EQ(boxes_, 0u) << "a project the workbench saved opens with its own pair";
     EXPECT_EQ(statuses, Statuses(3, 3));
     EXPECT_TRUE(dialog_shown);
     EXPECT_FALSE(dialog_left);
@@ -301,7 +301,6 @@ TEST_F(TranslationRunTest, ADocumentWithNothingToTranslateIsLeftAsItWas) {
     for (const auto& c : cases) {
         Texts translations;
         std::vector<svl::testing::ShownBox> boxes;
-        engine_.translated = 0;
         RunOnFake(c.sentences, c.done, [&](ProjectWindow& project, WorkbenchApplication&) {
             EXPECT_TRUE(project.Command(ProjectWindow::kTranslateDocumentCommand));
             translations = Translations(project);
@@ -374,49 +373,36 @@ TEST_F(TranslationRunTest, APausedRunSleepsUntilResumedAndGoesOnFromTheSentence)
               (Texts{Translated(1), Translated(2), Translated(3), Translated(4), Translated(5)}));
 }
 
-// The colour of the first character of `sentence` as the pane shows it
-// (characters are blocks of their colour).
-std::uint32_t FirstCharacterColour(TextPane& pane, std::int32_t sentence) {
-    PaneLayout& layout = pane.GetLayout();
-    for (std::size_t k = layout.GetTopLine(); k <= layout.GetBottomLine(); ++k) {
-        const LayoutLine& line = layout.GetLine(k);
-        for (const auto& run : line.runs)
-            if (run->position.sentence == sentence && run->kind == LayoutRunKind::kText)
-                return pane
-                    .GetPixel(pane.PixelToLogic(svl::Point{
-                        run->x - layout.GetContext().GetScrollOffset().x + 2, line.y + 3}))
-                    .GetRgbValue();
-    }
-    ADD_FAILURE() << "sentence " << sentence << " is not shown";
-    return 0;
-}
-
-// With the update box off the translation pane shows the run's
-// translations only when the run is over; with it on, as they come.
-TEST_F(TranslationRunTest, TheUpdateBoxDecidesWhetherThePaneShowsTheRunAsItGoes) {
+// With the update box off the panes stay as they were while the run goes
+// on, the translation pane frozen, and show the run's sentences only once
+// it is over; with it on, both panes follow the run's sentence.
+TEST_F(TranslationRunTest, TheUpdateBoxDecidesWhetherThePanesFollowTheRun) {
     for (const bool update : {false, true}) {
-        std::uint32_t during = 0;
-        std::uint32_t after = 0;
-        RunOnFake(Numbered(4), {}, [&](ProjectWindow& project, WorkbenchApplication& application) {
-            const svl::testing::DrawingDriver drawing;
-            TextPane& pane = project.GetTranslationPane();
-            pane.Reset();
-            pane.Update();
+        std::int32_t source_during = -1;
+        std::int32_t translation_during = -1;
+        bool frozen_during = false;
+        bool frozen_after = true;
+        std::int32_t before = -1;
+        RunOnFake(Numbered(4), {}, [&](ProjectWindow& project, WorkbenchApplication&) {
+            TextPane& translation = project.GetTranslationPane();
+            before = translation.GetSelectionRange().anchor.sentence;
+            if (!update)
+                driver_->WhenShown(kRunDialog, [&] { driver_->Click(kUpdateView); });
             engine_.during_sentence = [&](int sentence) {
-                if (sentence == 1 && !update)
-                    driver_->Click(kUpdateView);
-                if (sentence == 3)
-                    during = FirstCharacterColour(pane, Sentence(1));
+                if (sentence != 3)
+                    return;
+                source_during = project.GetSourcePane().GetSelectionRange().anchor.sentence;
+                translation_during = translation.GetSelectionRange().anchor.sentence;
+                frozen_during = translation.IsNoPaint();
             };
             EXPECT_TRUE(project.Command(ProjectWindow::kTranslateDocumentCommand));
-            application.Reschedule();
-            pane.Update();
-            after = FirstCharacterColour(pane, Sentence(1));
+            frozen_after = translation.IsNoPaint();
         });
+        EXPECT_TRUE(frozen_during) << update;
+        EXPECT_FALSE(frozen_after) << update;
+        EXPECT_EQ(translation_during, update ? Sentence(3) : before) << update;
         if (update)
-            EXPECT_EQ(during, after);
-        else
-            EXPECT_NE(during, after);
+            EXPECT_EQ(source_during, Sentence(3));
     }
 }
 
