@@ -53,7 +53,7 @@ constexpr svl::ResId kTranslateDocumentButton = ToolbarButton(4);
 // sentence, after the test's hook.
 class SentenceEngine : public CEngineInterfaceStub {
 public:
-    std::int32_t APILevel() override { return 2; }
+    std::int32_t APILevel() override { return level; }
     std::int32_t NewSession() override { return 1; }
     std::int32_t Duplicate(std::int32_t) override { return 1; }
     void SetProgressCallback(TranslationProgressFn function, void* argument) override {
@@ -80,10 +80,17 @@ public:
         for (std::size_t k = 0; k < words_.size(); ++k)
             output.AddPair(k == 0 ? "Oraci\xF3n" : words_[k].c_str(), CDynString());
     }
+    // Below level 2: the plain text with "Texto" for its first word.
+    CWideString Translate(std::int32_t, const CWideString& text) override {
+        ++translated;
+        const std::string plain = WideToDynString(text).GetStr();
+        return DynToWideString(CDynString(("Texto" + plain.substr(plain.find(' '))).c_str()));
+    }
 
     // Called with the count of sentences translated so far, the one in
     // progress included.
     std::function<void(int)> during_sentence;
+    std::int32_t level = 2;
     int translated = 0;
     int callbacks_installed = 0;
 
@@ -459,6 +466,27 @@ TEST_F(TranslationRunTest, OnlyTheDocumentRunRingsTheBell) {
     EXPECT_EQ(range_run, (Texts{"", Translated(2), Translated(3), Translated(4), ""}));
     EXPECT_EQ(range_beeps, 0u);
     EXPECT_EQ(range_title, svl::String("Traducir oraciones"));
+}
+
+// An engine without sentence methods translates the plain source text,
+// in the document run and for the sentence command.
+TEST_F(TranslationRunTest, AnEngineBelowLevelTwoTranslatesThePlainSourceText) {
+    engine_.level = 1;
+    Texts after_run;
+    Texts after_sentence;
+    RunOnFake(Numbered(3), {}, [&](ProjectWindow& project, WorkbenchApplication&) {
+        EXPECT_TRUE(project.Command(ProjectWindow::kTranslateDocumentCommand));
+        after_run = Translations(project);
+        TextPane& source = project.GetSourcePane();
+        source.GoToSentence(Sentence(2));
+        source.CollapseSelection();
+        project.GetDocument().SetSentenceText(kTextTranslation, Sentence(2), "Vieja.");
+        EXPECT_TRUE(project.Command(ProjectWindow::kTranslateSentenceCommand));
+        after_sentence = Translations(project);
+    });
+    EXPECT_EQ(after_run, (Texts{"Texto 1.", "Texto 2.", "Texto 3."}));
+    EXPECT_EQ(after_sentence, after_run);
+    EXPECT_EQ(engine_.translated, 4);
 }
 
 // With NOGLOBE no progress callback is installed, and the run still ends.
