@@ -214,6 +214,9 @@ void ProjectWindow::TranslateDocumentStep(TranslateProgressDialog& dialog) {
             if (dialog.IsStopped())
                 break;
             StoreTranslation(number);
+            // The pane lays out again from the sentence after the one
+            // translated before (0 at the run's start), so that the
+            // sentences passed over between them show too.
             if (dialog.IsUpdateViewOn()) {
                 translation_->SetNoPaint(false);
                 GoToSentence(previous + 1 < number ? previous + 1 : number);
