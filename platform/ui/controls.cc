@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -71,6 +72,10 @@ QWidget* Control::ContentWidget(Window* parent) {
             main->setCentralWidget(new QWidget(main));
         return main->centralWidget();
     }
+    // A document window's controls lie inside its frame and title bar.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(widget);
+        sub != nullptr && sub->widget() != nullptr)
+        return sub->widget();
     return widget;
 }
 

@@ -26,8 +26,8 @@ protected:
     // `widget` is the control's new toolkit window, made over
     // ContentWidget(parent).
     Control(QWidget* widget, Window* parent, ResId id);
-    // Where a control of `parent` sits: a frame window's content area, or
-    // the window itself.
+    // Where a control of `parent` sits: a frame window's or a document
+    // window's content area, or the window itself.
     static QWidget* ContentWidget(Window* parent);
 
 private:

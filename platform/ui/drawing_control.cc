@@ -236,6 +236,28 @@ void DrawingControl::Scroll(std::int32_t dx, std::int32_t dy, const Rectangle& r
         widget->update();
 }
 
+void DrawingControl::InvertAcross(Window& parent, const Rectangle& rectangle) {
+    const QRect area(rectangle.position.x, rectangle.position.y, rectangle.size.width,
+                     rectangle.size.height);
+    for (QWidget* child :
+         ContentWidget(&parent)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        auto* widget = dynamic_cast<Widget*>(child);
+        const QRect crossed = area & child->geometry();
+        if (widget == nullptr || widget->owner == nullptr || crossed.isEmpty())
+            continue;
+        // What waits to be painted is painted first, so that it does not
+        // cover half of the strip later.
+        widget->owner->PaintQueued();
+        QImage& image = widget->owner->state_->image;
+        {
+            QPainter painter(&image);
+            painter.setCompositionMode(QPainter::RasterOp_NotDestination);
+            painter.fillRect(crossed.translated(-child->pos()), Qt::black);
+        }
+        widget->repaint();
+    }
+}
+
 void DrawingControl::SetCursor(Cursor* cursor) {
     if (state_->cursor != nullptr)
         state_->cursor->window_ = nullptr;

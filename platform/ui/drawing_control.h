@@ -37,6 +37,12 @@ public:
     void Scroll(std::int32_t dx, std::int32_t dy);
     void Scroll(std::int32_t dx, std::int32_t dy, const Rectangle& rectangle);
 
+    // Inverts the rectangle (pixels of `parent`) in the images of the
+    // drawing controls of `parent` that it crosses and shows them at once;
+    // inverting it again puts their pixels back. Other windows under it
+    // are left as they are.
+    static void InvertAcross(Window& parent, const Rectangle& rectangle);
+
     // The caret shown in the control, or none; the control does not own it.
     void SetCursor(Cursor* cursor);
     Cursor* GetCursor() const;

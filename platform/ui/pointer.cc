@@ -37,6 +37,8 @@ Qt::CursorShape ShapeOf(PointerStyle style) {
         return Qt::SizeAllCursor;
     case PointerStyle::kHand:
         return Qt::PointingHandCursor;
+    case PointerStyle::kSizeVertical:
+        return Qt::SizeVerCursor;
     case PointerStyle::kArrow:
         break;
     }

@@ -17,6 +17,9 @@ enum class PointerStyle : std::uint8_t {
     kCross,
     kMove,
     kHand,
+    // The double arrow up and down of a bar that sizes what lies above and
+    // below it.
+    kSizeVertical,
 };
 
 // A mouse pointer: a system shape, or a picture of the program's (a Bitmap

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLayout>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -41,6 +42,22 @@ private:
 
 QWidget* ParentWidget(Window* parent) {
     return parent == nullptr ? nullptr : parent->GetWidget();
+}
+
+// What a document window's frame and title bar take of its size; nothing
+// for other windows, whose content is the whole widget.
+QSize DocumentFrame(QWidget& widget) {
+    auto* sub = qobject_cast<QMdiSubWindow*>(&widget);
+    if (sub == nullptr || sub->widget() == nullptr)
+        return {0, 0};
+    if (QLayout* layout = sub->layout())
+        layout->activate();
+    return sub->size() - sub->widget()->size();
+}
+
+void SetWidgetIcon(QWidget* widget, ResId icon) {
+    if (widget != nullptr)
+        widget->setWindowIcon(QIcon(Bitmap(icon).GetPixmap()));
 }
 
 // The frame's area of document windows, made when the first one comes.
@@ -204,14 +221,19 @@ Point Window::GetPosPixel() const {
 }
 
 void Window::SetOutputSizePixel(Size size) {
-    if (QWidget* widget = GetWidget())
-        widget->resize(size.width, size.height);
+    QWidget* widget = GetWidget();
+    if (widget == nullptr)
+        return;
+    const QSize frame = DocumentFrame(*widget);
+    widget->resize(size.width + frame.width(), size.height + frame.height());
 }
 
 Size Window::GetOutputSizePixel() const {
-    if (GetWidget() == nullptr)
+    QWidget* widget = GetWidget();
+    if (widget == nullptr)
         return {};
-    return {GetWidget()->width(), GetWidget()->height()};
+    const QSize content = widget->size() - DocumentFrame(*widget);
+    return {content.width(), content.height()};
 }
 
 Size Window::GetSizePixel() const {
@@ -276,8 +298,7 @@ bool WorkWindow::IsMaximized() const {
 }
 
 void WorkWindow::SetIcon(ResId icon) {
-    if (QWidget* widget = GetWidget())
-        widget->setWindowIcon(QIcon(Bitmap(icon).GetPixmap()));
+    SetWidgetIcon(GetWidget(), icon);
 }
 
 void WorkWindow::SetPicture(const Bitmap& bitmap) {
@@ -292,6 +313,31 @@ void WorkWindow::SetPicture(const Bitmap& bitmap) {
 
 namespace {
 
+constexpr const char* kCloseBoxFilterName = "svl_close_box";
+
+// Hands a document window's close box to its Close, which decides: the
+// toolkit never closes (and so deletes) a document window of its own
+// accord.
+class CloseBoxFilter : public QObject {
+public:
+    CloseBoxFilter(QMdiSubWindow* sub, MDIWindow& owner) : QObject(sub), owner_(owner) {
+        setObjectName(kCloseBoxFilterName);
+        sub->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Close)
+            return false;
+        event->ignore();
+        owner_.Close();
+        return true;
+    }
+
+private:
+    MDIWindow& owner_;
+};
+
 QWidget* NewDocumentWindow(WorkWindow* frame) {
     if (frame == nullptr)
         return new QWidget;
@@ -305,6 +351,7 @@ MDIWindow::MDIWindow(WorkWindow* frame, ResId id) : Window(NewDocumentWindow(fra
     if (sub == nullptr)
         return;
     sub->setProperty(kMdiWindowProperty, QVariant::fromValue(static_cast<void*>(this)));
+    new CloseBoxFilter(sub, *this);
     QObject::connect(sub, &QMdiSubWindow::windowStateChanged,
                      [this, sub](Qt::WindowStates before, Qt::WindowStates now) {
                          const bool was = (before & Qt::WindowActive) != 0;
@@ -324,6 +371,7 @@ MDIWindow::~MDIWindow() {
     // Going, the window is no longer one whose Deactivate may run.
     if (auto* sub = qobject_cast<QMdiSubWindow*>(GetWidget())) {
         QObject::disconnect(sub, &QMdiSubWindow::windowStateChanged, nullptr, nullptr);
+        delete sub->findChild<QObject*>(kCloseBoxFilterName, Qt::FindDirectChildrenOnly);
         sub->setProperty(kMdiWindowProperty, QVariant());
     }
 }
@@ -336,6 +384,10 @@ bool MDIWindow::Close() {
 bool MDIWindow::IsActiveMdiChild() const {
     const auto* sub = qobject_cast<const QMdiSubWindow*>(GetWidget());
     return sub != nullptr && sub->mdiArea() != nullptr && sub->mdiArea()->activeSubWindow() == sub;
+}
+
+void MDIWindow::SetIcon(ResId icon) {
+    SetWidgetIcon(GetWidget(), icon);
 }
 
 } // namespace svl

@@ -111,11 +111,14 @@ public:
 
     virtual void Activate() {}
     virtual void Deactivate() {}
-    // Asks the window to close (the frame's CloseAllMdiWindows, mdi.h):
-    // answers whether it may; the default hides it and agrees.
+    // Asks the window to close (its close box, the frame's
+    // CloseAllMdiWindows, mdi.h): answers whether it may; the default hides
+    // it and agrees. The toolkit never closes it otherwise.
     virtual bool Close();
     // True while it is its frame's active document window.
     bool IsActiveMdiChild() const;
+    // The icon of its title bar.
+    void SetIcon(ResId icon);
 };
 
 } // namespace svl

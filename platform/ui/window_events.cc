@@ -1,7 +1,9 @@
 #include "platform/ui/window_events.h"
 
 #include <QEvent>
+#include <QMdiSubWindow>
 #include <QWidget>
+#include <utility>
 
 #include "platform/ui/window.h"
 
@@ -31,7 +33,11 @@ protected:
             break;
         case QEvent::Resize:
         case QEvent::WindowStateChange:
-            handler->Resize();
+            if (qobject_cast<QMdiSubWindow*>(widget_) != nullptr) {
+                PostResize();
+            } else {
+                handler->Resize();
+            }
             break;
         default:
             break;
@@ -40,7 +46,24 @@ protected:
     }
 
 private:
+    // A document window's handler hears of a new size once the window has
+    // handled it: a maximised document window, resized, is not maximised
+    // until its own handling makes it so again.
+    void PostResize() {
+        if (std::exchange(resize_posted_, true))
+            return;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                resize_posted_ = false;
+                if (handler != nullptr)
+                    handler->Resize();
+            },
+            Qt::QueuedConnection);
+    }
+
     QWidget* widget_;
+    bool resize_posted_ = false;
 };
 
 } // namespace
@@ -59,6 +82,11 @@ void SetWindowEventHandler(Window& window, WindowEventHandler* handler) {
 bool IsWindowMinimized(const Window& window) {
     const QWidget* widget = window.GetWidget();
     return widget != nullptr && widget->isMinimized();
+}
+
+bool IsWindowMaximized(const Window& window) {
+    const QWidget* widget = window.GetWidget();
+    return widget != nullptr && widget->isMaximized();
 }
 
 } // namespace svl

@@ -5,7 +5,9 @@ namespace svl {
 class Window;
 
 // Receives a top-level window's activation and size changes
-// (SetWindowEventHandler), from the event loop.
+// (SetWindowEventHandler), from the event loop. A document window's Resize
+// comes once the window has handled its new size or state (one call for
+// the changes handled together).
 class WindowEventHandler {
 public:
     virtual ~WindowEventHandler() = default;
@@ -19,7 +21,9 @@ public:
 // From now on the window's activation and size changes go to `handler`
 // (null: to none); the handler must outlive its use or be unset first.
 void SetWindowEventHandler(Window& window, WindowEventHandler* handler);
-// True while the window is minimised.
+// True while the window is minimised, or maximised (a document window
+// filling its frame, a top-level window the screen).
 bool IsWindowMinimized(const Window& window);
+bool IsWindowMaximized(const Window& window);
 
 } // namespace svl

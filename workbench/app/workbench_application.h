@@ -80,7 +80,7 @@ public:
     void EnableCutCopyDelete(bool enable);
     // Enables or disables the first item of that id in the current bar's
     // popups and the popups nested in them.
-    void EnableMenuItem(std::uint16_t id, bool enable);
+    void EnableMenuItem(std::uint16_t id, bool enable) override;
     // Items 1602 and 1613 name one sentence or several.
     void SetSentenceItemTexts(bool oneSentence) override;
     // The toolbar shows the font of the active pane's caret.

@@ -84,6 +84,8 @@ void ApplicationBase::SetSentenceItemTexts(bool) {}
 
 void ApplicationBase::EnableCommand(std::uint16_t, bool) {}
 
+void ApplicationBase::EnableMenuItem(std::uint16_t, bool) {}
+
 ApplicationBase* GetApplicationBase() {
     return dynamic_cast<ApplicationBase*>(svl::GetpApp());
 }

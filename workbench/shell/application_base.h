@@ -72,6 +72,9 @@ public:
     virtual void ShowCaretFont(const CharacterFormat& format);
     virtual void SetSentenceItemTexts(bool oneSentence);
     virtual void EnableCommand(std::uint16_t command, bool enable);
+    // The menu item alone, as a document window's UpdateMenus sets it
+    // while a popup is open.
+    virtual void EnableMenuItem(std::uint16_t id, bool enable);
 
 private:
     std::unique_ptr<svl::Printer> printer_;

@@ -1,10 +1,13 @@
 #include "workbench/workspace/project_window.h"
 
+#include <new>
 #include <string>
 #include <utility>
 
 #include "core/dyn_string.h"
+#include "core/message_hook.h"
 #include "documents/project_document.h"
+#include "platform/ui/clipboard.h"
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/resource.h"
@@ -23,8 +26,15 @@ constexpr svl::ResId Child(svl::ResType type, std::uint16_t id) {
     return svl::ResId{type, id}.In(kWindowId);
 }
 
-// The splitter's height between the panes.
-constexpr std::int32_t kSplitterHeight = 6;
+// The menu items a project window enables whenever a popup opens: the
+// new-window, translation, check, print-setting and tool commands on the
+// project.
+constexpr std::uint16_t kProjectItems[] = {1215, 1203, 1601, 1602, 1618, 1617, 1613,
+                                           1619, 1620, 1606, 1712, 1501, 1502};
+constexpr std::uint16_t kUndoItem = 1301;
+constexpr std::uint16_t kSelectionItems[] = {1302, 1303, 1305};
+constexpr std::uint16_t kPasteItem = 1304;
+constexpr std::uint16_t kRevertItem = 1207;
 
 // One running number for every unnamed project of the program.
 std::int32_t untitled_counter = 0;
@@ -57,11 +67,15 @@ ProjectWindow::ProjectWindow(svl::WorkWindow* frame, const LanguagePairRef& pair
     translation_ =
         std::make_unique<TextPane>(this, Child(svl::ResType::kControl, kTranslationPaneId),
                                    reverse_, *document_, kTextTranslation);
+    splitter_ = std::make_unique<Splitter>(this, Child(svl::ResType::kControl, kSplitterId));
+    splitter_->SetPosPixel({0, GetOutputSizePixel().height / 2 - 4});
+    active_pane_ = source_.get();
+    BuildLayout();
+    layout_->ShowAll();
     document_->GetOptions().SetOwnerPair(&forward_);
     document_->SetOwner(forward_);
-    fields_ = std::make_unique<SentenceFields>(
-        document_->GetPaneFormat(), forward_,
-        [this](const CTextPosition& position) { return source_->AttributesAt(position); });
+    MakeFields();
+    SetIcon({svl::ResType::kIcon, kIcon});
     if (ApplicationBase* application = GetApplicationBase()) {
         if (const ConfigFile* settings = application->GetConfigFile()) {
             const svl::Size stored = settings->GetWindowSize(ConfigFile::kProjectWindow);
@@ -71,7 +85,6 @@ ProjectWindow::ProjectWindow(svl::WorkWindow* frame, const LanguagePairRef& pair
         application->SetMenuBar(kMenuBar);
         application->SetAccelerators(kAccelerators);
     }
-    split_ = GetOutputSizePixel().height / 2 - 4;
     source_->SetVerticalScrollBar(source_bar_.get());
     translation_->SetVerticalScrollBar(translation_bar_.get());
     source_->SetPartner(translation_.get());
@@ -84,8 +97,21 @@ ProjectWindow::ProjectWindow(svl::WorkWindow* frame, const LanguagePairRef& pair
         OnSelect(*translation_);
         return 0;
     });
+    source_->SetFocusHdl([this](void*) -> long {
+        OnPaneFocus(*source_);
+        return 0;
+    });
+    translation_->SetFocusHdl([this](void*) -> long {
+        OnPaneFocus(*translation_);
+        return 0;
+    });
     horizontal_bar_->SetScrollHdl([this](void*) -> long {
         OnHorizontalScroll();
+        return 0;
+    });
+    splitter_->SetLimits(kSplitterLimit, kSplitterLimit + horizontal_bar_->GetSizePixel().height);
+    splitter_->SetMovedHdl([this](void*) -> long {
+        OnSplitterMoved();
         return 0;
     });
     Arrange();
@@ -99,6 +125,9 @@ ProjectWindow::~ProjectWindow() {
     svl::SetWindowEventHandler(*this, nullptr);
     Hide();
     fields_.reset();
+    layout_.reset();
+    source_->SetFocusHdl({});
+    translation_->SetFocusHdl({});
     translation_.reset();
     source_.reset();
     document_->GetOptions().SetOwnerPair(nullptr);
@@ -160,6 +189,56 @@ void ProjectWindow::ResetPanes() {
     translation_->Reset();
 }
 
+bool ProjectWindow::Reopen(const CDynString& path) {
+    std::unique_ptr<CProjectDocument> fresh(new (std::nothrow) CProjectDocument);
+    if (fresh == nullptr || fresh->HasError()) {
+        WarnLowMemory();
+        return false;
+    }
+    ApplicationBase* application = GetApplicationBase();
+    if (application != nullptr)
+        application->BeginWait();
+    fresh->GetOptions().SetOwnerPair(&forward_);
+    fresh->SetOwner(forward_);
+    bool read = true;
+    if (path.GetLength() != 0) {
+        std::int32_t source = 0;
+        std::int32_t target = 0;
+        read = fresh->ReadHeader(path, source, target) == 0 && fresh->ReadBody(false);
+        if (read) {
+            if (source != 0 && target != 0)
+                fresh->SetLanguagePair(source, target);
+            fresh->GetOptions().ApplyToSession(forward_);
+            fresh->GetOptions().ApplyToSession(reverse_);
+        }
+    }
+    if (!read) {
+        // The project in the window stays rather than giving way to one
+        // that could not be read.
+        if (application != nullptr)
+            application->EndWait();
+        fresh->GetOptions().SetOwnerPair(nullptr);
+        // A project of the text form reads on only through an import.
+        const std::int32_t status = fresh->ClearError();
+        const std::int32_t conversion =
+            status == kDocumentFilterFailed ? fresh->TakeConversionError() : 0;
+        ShowDocumentError(status == kDocumentTextForm ? kDocumentNotProject : status, conversion);
+        return false;
+    }
+    document_->GetOptions().SetOwnerPair(nullptr);
+    const std::unique_ptr<CProjectDocument> old = std::exchange(document_, std::move(fresh));
+    source_->SetDocument(*document_);
+    translation_->SetDocument(*document_);
+    MakeFields();
+    current_sentence_ = 0;
+    active_pane_ = source_.get();
+    source_->GrabFocus();
+    ResetPanes();
+    if (application != nullptr)
+        application->EndWait();
+    return true;
+}
+
 bool ProjectWindow::Command(std::uint16_t command) {
     switch (command) {
     case kFirstSentenceCommand:
@@ -212,6 +291,30 @@ void ProjectWindow::Deactivate() {
         application->SetAccelerators(kRemoveAccelerators);
 }
 
+void ProjectWindow::UpdateMenus() {
+    ApplicationBase* application = GetApplicationBase();
+    if (application == nullptr)
+        return;
+    application->EnableSaveItems(true);
+    application->EnablePrint(true);
+    for (const std::uint16_t item : kProjectItems)
+        application->EnableMenuItem(item, true);
+    application->EnableMenuItem(kPasteItem, svl::Clipboard::GetDataLen() != 0);
+    application->EnableMenuItem(kUndoItem, document_->CanUndo());
+    const bool selected = active_pane_->HasSelection();
+    for (const std::uint16_t item : kSelectionItems)
+        application->EnableMenuItem(item, selected);
+    application->EnableMenuItem(kRevertItem, document_->GetName().GetLength() != 0);
+}
+
+svl::Size ProjectWindow::GetMinimumSize() const {
+    const svl::Size minimum = layout_->GetMinSize();
+    const svl::Size whole = GetSizePixel();
+    const svl::Size output = GetOutputSizePixel();
+    return {minimum.width + whole.width - output.width,
+            minimum.height + whole.height - output.height};
+}
+
 CDynString ProjectWindow::GetDocumentPath() const {
     return document_->GetName();
 }
@@ -230,6 +333,31 @@ CharacterFormat ProjectWindow::GetFontAtCaret() const {
 
 bool ProjectWindow::ApplyCharacterFormat(const CharacterFormat& format) {
     return active_pane_->ApplyCharacterFormat(format);
+}
+
+bool ProjectWindow::SyncWordCheck(WordCheckRequest& request) {
+    active_pane_->SyncWordCheck(request);
+    return true;
+}
+
+void ProjectWindow::BeginWordCheck(WordCheckRequest& request) {
+    active_pane_->BeginWordCheck(request);
+}
+
+void ProjectWindow::NextUnknownWord(WordCheckRequest& request) {
+    active_pane_->NextUnknownWord(request);
+}
+
+void ProjectWindow::ChangeWord(WordCheckRequest& request) {
+    active_pane_->ChangeWord(request);
+}
+
+void ProjectWindow::ChangeWordAll(WordCheckRequest& request) {
+    active_pane_->ChangeWordAll(request);
+}
+
+void ProjectWindow::RestartWordCheck(WordCheckRequest& request) {
+    active_pane_->BeginWordCheck(request);
 }
 
 std::unique_ptr<OptionSet> ProjectWindow::GetOptions() const {
@@ -260,7 +388,10 @@ void ProjectWindow::SetLanguagePair(const LanguagePairRef& pair) {
 void ProjectWindow::Resize() {
     if (svl::IsWindowMinimized(*this))
         return;
+    layout_->EnsureMinOutputSize();
     Arrange();
+    if (svl::IsWindowMaximized(*this))
+        return;
     const svl::Size size = GetOutputSizePixel();
     if (ApplicationBase* application = GetApplicationBase())
         if (ConfigFile* settings = application->GetConfigFile())
@@ -268,19 +399,43 @@ void ProjectWindow::Resize() {
                                            static_cast<std::uint32_t>(size.height) << 16);
 }
 
+// The splitter across the whole width, its top scaled with the window;
+// the source pane from the top and left borders to the splitter and its
+// bar, which stands at the right border; the translation pane from the
+// splitter to the horizontal bar and its own bar at the right border; the
+// horizontal bar along the bottom up to the translation pane's bar. Edges
+// at a border lie beyond it, edges against another child overlap it.
+void ProjectWindow::BuildLayout() {
+    using Edge = LayoutAttachment;
+    const Edge border = Edge::Init(AttachBeyondOwner);
+    const Edge own = Edge::Init(AttachFree);
+    const auto against = [](svl::Window& other) { return Edge::InitTo(AttachAbut, &other); };
+    layout_ = std::make_unique<LayoutManager>(this, 6);
+    layout_->Add({splitter_.get(), 0, border, border, Edge::Init(AttachScaled), own});
+    layout_->Add({source_bar_.get(), 0, own, border, border, against(*splitter_)});
+    layout_->Add({source_.get(), 0, border, against(*source_bar_), border, against(*splitter_)});
+    layout_->Add(
+        {translation_bar_.get(), 0, own, border, against(*splitter_), against(*horizontal_bar_)});
+    layout_->Add({translation_.get(), 0, border, against(*translation_bar_), against(*splitter_),
+                  against(*horizontal_bar_)});
+    layout_->Add({horizontal_bar_.get(), 0, border, against(*translation_bar_), own, border});
+    layout_->ResolveLinks();
+}
+
+void ProjectWindow::MakeFields() {
+    fields_ = std::make_unique<SentenceFields>(
+        document_->GetPaneFormat(), forward_,
+        [this](const CTextPosition& position) { return source_->AttributesAt(position); });
+}
+
 void ProjectWindow::Arrange() {
-    const svl::Size size = GetOutputSizePixel();
-    const std::int32_t bar = horizontal_bar_->GetSizePixel().height;
-    const std::int32_t bar_width = source_bar_->GetSizePixel().width;
-    const std::int32_t width = size.width - bar_width;
-    const std::int32_t lower = split_ + kSplitterHeight;
-    source_->SetPosSizePixel({0, 0}, {width, split_});
-    source_bar_->SetPosSizePixel({width, 0}, {bar_width, split_});
-    translation_->SetPosSizePixel({0, lower}, {width, size.height - bar - lower});
-    translation_bar_->SetPosSizePixel({width, lower}, {bar_width, size.height - bar - lower});
-    horizontal_bar_->SetPosSizePixel({0, size.height - bar}, {width, bar});
-    active_pane_ = active_pane_ == nullptr ? source_.get() : active_pane_;
+    layout_->Arrange();
     active_pane_->FitHorizontalScrollBar(*horizontal_bar_);
+}
+
+void ProjectWindow::OnPaneFocus(TextPane& pane) {
+    active_pane_ = &pane;
+    horizontal_bar_->SetThumbPos(pane.GetLayout().GetContext().GetScrollOffset().x);
 }
 
 void ProjectWindow::OnSelect(TextPane& pane) {
@@ -292,6 +447,12 @@ void ProjectWindow::OnHorizontalScroll() {
     const std::int32_t x = horizontal_bar_->GetThumbPos();
     source_->ScrollHorizontallyTo(x);
     translation_->ScrollHorizontallyTo(x);
+}
+
+void ProjectWindow::OnSplitterMoved() {
+    splitter_->SetPosPixel({0, splitter_->GetNewTop()});
+    Arrange();
+    active_pane_->GrabFocus();
 }
 
 bool ProjectWindow::Save() {

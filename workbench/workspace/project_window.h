@@ -6,16 +6,19 @@
 #include "documents/services/language_pair_ref.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/window_events.h"
+#include "workbench/shell/layout_manager.h"
 #include "workbench/shell/tool_window.h"
 #include "workbench/workspace/sentence_fields.h"
+#include "workbench/workspace/splitter.h"
 #include "workbench/workspace/text_pane.h"
 
 class CProjectDocument;
 class TranslateProgressDialog;
 
 // The document window of one project: the source text in the upper pane,
-// the translation in the lower one, the two partnered; the shared
-// horizontal bar along the bottom and a vertical bar beside each pane. It
+// the translation in the lower one, the two partnered, the splitter
+// between them; the shared horizontal bar along the bottom and a vertical
+// bar beside each pane, all placed by a layout manager. It
 // owns the project document, the forward reference (the project's
 // direction, used by the source pane and every translation) and a reversed
 // copy for the translation pane, and the fields of the current sentence.
@@ -24,12 +27,17 @@ public:
     static constexpr std::uint16_t kResource = 3000;
     static constexpr std::uint16_t kSourcePaneId = 2;
     static constexpr std::uint16_t kTranslationPaneId = 3;
+    static constexpr std::uint16_t kSplitterId = 4;
     static constexpr std::uint16_t kHorizontalBarId = 6;
     static constexpr std::uint16_t kSourceBarId = 3;
     static constexpr std::uint16_t kTranslationBarId = 5;
     static constexpr std::uint16_t kUntitledString = 15274;
     static constexpr std::uint16_t kChangedString = 15275;
     static constexpr std::uint16_t kKindNameString = 15559;
+    static constexpr std::uint16_t kIcon = 261;
+    // The closest the splitter comes to the top, and (with the horizontal
+    // bar's height added) to the bottom.
+    static constexpr std::int32_t kSplitterLimit = 64;
     // The menu bar and accelerator kinds of the project window.
     static constexpr int kMenuBar = 2;
     static constexpr int kAccelerators = 5;
@@ -52,6 +60,7 @@ public:
     TextPane& GetSourcePane() { return *source_; }
     TextPane& GetTranslationPane() { return *translation_; }
     TextPane& GetActivePane() { return *active_pane_; }
+    Splitter& GetSplitter() { return *splitter_; }
     SentenceFields& GetSentenceFields() { return *fields_; }
     std::int32_t GetCurrentSentence() const { return current_sentence_; }
 
@@ -73,6 +82,13 @@ public:
     void UpdateCaption();
     // Both panes lay out and paint again.
     void ResetPanes();
+    // Reads the project again from `path` (none: an empty project) into a
+    // new document that takes the old one's place in the window and both
+    // panes; its options go to both sessions; sentence 0 becomes current
+    // and the source pane active. When the new document cannot be made
+    // (low memory reported) or the file does not read (its error shown),
+    // the window keeps the document it had: false.
+    bool Reopen(const CDynString& path);
     // Saves the project under its name; unnamed, as SaveAs. False when it
     // was not saved (the error shown) or the dialog was cancelled.
     bool Save();
@@ -130,11 +146,24 @@ public:
     bool Command(std::uint16_t command) override;
     void Activate() override;
     void Deactivate() override;
+    // The project's items: saving, printing, the commands on the project;
+    // paste while the clipboard holds text, undo when the document can,
+    // cut, copy and delete with a selection in the active pane, "Revertir
+    // a guardado" when the project has a name.
+    void UpdateMenus() override;
+    svl::Size GetMinimumSize() const override;
     CDynString GetDocumentPath() const override;
     svl::String GetSelectedText() const override;
     void FocusText() override;
     CharacterFormat GetFontAtCaret() const override;
     bool ApplyCharacterFormat(const CharacterFormat& format) override;
+    // The word check runs in the active pane; restarting it begins it anew.
+    bool SyncWordCheck(WordCheckRequest& request) override;
+    void BeginWordCheck(WordCheckRequest& request) override;
+    void NextUnknownWord(WordCheckRequest& request) override;
+    void ChangeWord(WordCheckRequest& request) override;
+    void ChangeWordAll(WordCheckRequest& request) override;
+    void RestartWordCheck(WordCheckRequest& request) override;
 
     // ToolWindow.
     bool HasOptions() const override { return true; }
@@ -150,13 +179,18 @@ public:
     void SetLanguagePair(const LanguagePairRef& pair) override;
     const LanguagePairRef& GetReversePair() const { return reverse_; }
 
-    // WindowEventHandler: the panes and bars follow the window's size.
+    // WindowEventHandler: the panes and bars follow the window's size,
+    // which is stored unless the window is minimised or maximised.
     void Resize() override;
 
 private:
+    void BuildLayout();
+    void MakeFields();
     void Arrange();
+    void OnPaneFocus(TextPane& pane);
     void OnSelect(TextPane& pane);
     void OnHorizontalScroll();
+    void OnSplitterMoved();
 
     std::unique_ptr<CProjectDocument> document_;
     LanguagePairRef forward_;
@@ -166,13 +200,13 @@ private:
     std::unique_ptr<svl::ScrollBar> translation_bar_;
     std::unique_ptr<TextPane> source_;
     std::unique_ptr<TextPane> translation_;
+    std::unique_ptr<Splitter> splitter_;
+    std::unique_ptr<LayoutManager> layout_;
     std::unique_ptr<SentenceFields> fields_;
     TextPane* active_pane_ = nullptr;
     std::int32_t current_sentence_ = 0;
     svl::Link closed_handler_;
     bool closed_ = false;
-    // The splitter's top: the source pane's share of the height.
-    std::int32_t split_ = 0;
 
     // Translation runs: the run dialog over the document or over the
     // source selection's sentences; 15571 when it could not start.

@@ -604,6 +604,8 @@ void TextPane::Paint(const svl::Rectangle& rectangle) {
 }
 
 void TextPane::GetFocus() {
+    if (focus_handler_)
+        focus_handler_(this);
     if (no_paint_ || layout_->HasFocus())
         return;
     layout_->ShowSelection();

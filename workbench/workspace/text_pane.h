@@ -65,6 +65,8 @@ public:
     TextPane* GetPartner() const { return partner_; }
     // Called with the pane after every selection change.
     void SetSelectHdl(const svl::Link& handler) { select_handler_ = handler; }
+    // Called with the pane when it gets the keyboard focus.
+    void SetFocusHdl(const svl::Link& handler) { focus_handler_ = handler; }
     // The pane's vertical bar (not owned): range 0 to 1000 by sentence.
     void SetVerticalScrollBar(svl::ScrollBar* bar);
     void SetErrorReporter(PaneErrorReporter reporter) { error_reporter_ = std::move(reporter); }
@@ -240,6 +242,7 @@ private:
     TextPane* partner_ = nullptr;
     bool partner_needs_repaint_ = false;
     svl::Link select_handler_;
+    svl::Link focus_handler_;
     bool first_paint_ = true;
     svl::ScrollBar* vertical_ = nullptr;
     std::int32_t last_thumb_ = -1;

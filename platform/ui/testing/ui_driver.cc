@@ -374,6 +374,15 @@ bool UiDriver::Close(ResId id) {
     return true;
 }
 
+bool UiDriver::Maximize(ResId id) {
+    QWidget* widget = FindWidget(id);
+    if (widget == nullptr)
+        return false;
+    widget->showMaximized();
+    QCoreApplication::processEvents();
+    return true;
+}
+
 bool UiDriver::Grab(ResId id, const std::string& path) const {
     QWidget* widget = FindWidget(id);
     return widget != nullptr &&

@@ -116,6 +116,10 @@ public:
     bool Activate(ResId id);
     // Closes the window as its close box does.
     bool Close(ResId id);
+    // Maximises the window as its title bar's button does: a document
+    // window fills its frame. The events that follow are handled before
+    // it returns.
+    bool Maximize(ResId id);
     // While the driver lives the layer's clock stands still: timers and idle
     // handlers run only when the test moves it on. AdvanceClock moves it by
     // `milliseconds`, calling each timer that falls due at its own time, in

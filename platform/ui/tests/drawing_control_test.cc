@@ -127,6 +127,30 @@ TEST_F(DrawingControlTest, XorOutlinesAndHighlightsUndoThemselves) {
         EXPECT_EQ(Pixel(canvas, probes[k]), before[k]) << k;
 }
 
+// A strip across the frame inverts the rows it crosses of each canvas, in
+// their own pixels, and inverted again leaves them as they were.
+TEST_F(DrawingControlTest, InvertAcrossInvertsTheStripInEveryCanvasItCrosses) {
+    const svl::ResId lower_id = svl::ResId{svl::ResType::kControl, 2}.In(kFrame);
+    svl::GetResMgr().SetWindow(lower_id, {"", {{0, 60}, {64, 48}}});
+    RowCanvas upper(&frame_, kCanvas);
+    RowCanvas lower(&frame_, lower_id);
+    upper.Update();
+    lower.Update();
+    // Rows 40 to 69 of the frame: the upper canvas from row 40, the lower
+    // one down to row 9; column 20 is blank in both.
+    const auto probes = [&] {
+        return std::vector<std::uint32_t>{Pixel(upper, {20, 39}), Pixel(upper, {20, 40}),
+                                          Pixel(lower, {20, 9}), Pixel(lower, {20, 10})};
+    };
+    const std::vector<std::uint32_t> before = probes();
+    const svl::Rectangle strip{{0, 40}, {200, 30}};
+    svl::DrawingControl::InvertAcross(frame_, strip);
+    EXPECT_EQ(probes(), (std::vector<std::uint32_t>{before[0], before[1] ^ kWhite,
+                                                    before[2] ^ kWhite, before[3]}));
+    svl::DrawingControl::InvertAcross(frame_, strip);
+    EXPECT_EQ(probes(), before);
+}
+
 TEST_F(DrawingControlTest, ScrollMovesThePixelsAndLeavesTheUncoveredStripToPaint) {
     RowCanvas canvas(&frame_, kCanvas);
     canvas.Update();

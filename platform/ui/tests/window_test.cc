@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QPoint>
+#include <QWidget>
+
 #include <string>
 #include <vector>
 
@@ -67,6 +70,49 @@ TEST_F(WindowTest, AWindowThatRefusesToCloseStaysOpen) {
     frame.Show();
     driver_.Close(kFrame);
     EXPECT_TRUE(frame.IsVisible());
+}
+
+// A document window's close box asks its Close: refused, the window stays.
+TEST_F(WindowTest, ADocumentWindowsCloseBoxAsksItsClose) {
+    constexpr svl::ResId kDocument{svl::ResType::kMDIWindow, 305};
+    struct Asked : svl::MDIWindow {
+        using svl::MDIWindow::MDIWindow;
+        bool Close() override {
+            ++asked;
+            return agree && svl::MDIWindow::Close();
+        }
+        int asked = 0;
+        bool agree = false;
+    };
+    svl::WorkWindow frame(nullptr, kFrame);
+    frame.Show();
+    Asked document(&frame, kDocument);
+    document.Show();
+    driver_.Close(kDocument);
+    EXPECT_TRUE(document.IsVisible());
+    document.agree = true;
+    driver_.Close(kDocument);
+    EXPECT_FALSE(document.IsVisible());
+    EXPECT_EQ(document.asked, 2);
+}
+
+// A document window's output size is its content inside the frame and
+// title bar, where its controls stand.
+TEST_F(WindowTest, ADocumentWindowsContentLiesInsideItsFrame) {
+    constexpr svl::ResId kDocument{svl::ResType::kMDIWindow, 306};
+    svl::WorkWindow frame(nullptr, kFrame);
+    frame.Show();
+    svl::MDIWindow document(&frame, kDocument);
+    document.Show();
+    document.SetOutputSizePixel({300, 200});
+    EXPECT_EQ(document.GetOutputSizePixel(), (svl::Size{300, 200}));
+    const svl::Size whole = document.GetSizePixel();
+    EXPECT_GT(whole.height, 200);
+    const svl::ResId button_id = svl::ResId{svl::ResType::kPushButton, 1}.In(kDocument);
+    svl::PushButton button(&document, button_id);
+    button.SetPosSizePixel({0, 0}, {80, 20});
+    EXPECT_GT(button.GetWidget()->mapTo(document.GetWidget(), QPoint(0, 0)).y(), 0)
+        << "the button stands below the title bar";
 }
 
 TEST_F(WindowTest, MinimumSizeAndMaximisedState) {
