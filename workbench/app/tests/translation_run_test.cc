@@ -39,12 +39,13 @@ constexpr svl::ResId kStop =
 constexpr svl::ResId kProjectWindowId{ResType::kMDIWindow, ProjectWindow::kResource};
 constexpr svl::ResId kOpenDialog{ResType::kModalDialog, OpenProjectDialog::kResource};
 constexpr svl::ResId kQuickTranslation = svl::ResId{ResType::kPushButton, 3}.In(kOpenDialog);
+constexpr std::uint16_t kFileBarItem = 1101;
+constexpr std::uint16_t kSaveItem = 1204;
 
 // The toolbar's button of `number` (its place in the bar's resource).
 constexpr svl::ResId ToolbarButton(std::uint16_t number) {
     return svl::ResId{ResType::kPushButton, number}.In(kToolBarId);
 }
-constexpr svl::ResId kSaveButton = ToolbarButton(3);
 constexpr svl::ResId kTranslateDocumentButton = ToolbarButton(4);
 
 // An engine of interface level 2 that "translates" a sentence by putting
@@ -221,9 +222,8 @@ TEST_F(TranslationRunTest, TheToolbarTranslatesAStoryThatIsKeptWhenSavedAndOpene
                 driver_->Grab(kMainWindowId, picture);
                 RecordProperty("screenshot", picture);
             }
-            // "Guardar", then the window's close box.
-            driver_->MouseDown(kSaveButton, {5, 5});
-            driver_->MouseUp(kSaveButton, {5, 5});
+            // "~Guardar", then the window's close box.
+            EXPECT_TRUE(driver_->ChooseMenuItem(kFileBarItem, kSaveItem));
             EXPECT_FALSE(project->GetDocument().IsModified());
             EXPECT_TRUE(driver_->Close(kProjectWindowId));
         },
