@@ -3,11 +3,14 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <map>
 #include <utility>
 
+#include "platform/ui/driver_records.h"
 #include "platform/ui/timer.h"
 #include "platform/ui/timer_queue.h"
 #include "platform/user_language.h"
@@ -52,9 +55,30 @@ struct Application::State {
     std::unique_ptr<QApplication> toolkit;
     InputWatch input;
     Timer idle_timer;
+    // The zero-time idle calls belong to it, so that none comes after the
+    // application went.
+    QObject idle_context;
     std::multimap<std::uint16_t, std::pair<int, Link>> idle_handlers;
     int next_idle_handle = 1;
+    // A zero-time pass over the handlers is waiting in the event loop.
+    bool idle_pass_queued = false;
     bool quit_on_last_window_closed = true;
+
+    bool HasIdleHandler(int handle) const {
+        for (const auto& [priority, entry] : idle_handlers)
+            if (entry.first == handle)
+                return true;
+        return false;
+    }
+
+    // Each handler in place, in the order of priority; one a handler
+    // removed before its turn is not called.
+    void CallIdleHandlers(Application* application) {
+        const auto handlers = idle_handlers;
+        for (const auto& [priority, entry] : handlers)
+            if (HasIdleHandler(entry.first))
+                entry.second(application);
+    }
 };
 
 Application::Application() : state_(std::make_unique<State>()) {
@@ -69,11 +93,7 @@ Application::Application() : state_(std::make_unique<State>()) {
     qApp->installEventFilter(&state_->input);
     state_->idle_timer.SetTimeout(kIdleIntervalMilliseconds);
     state_->idle_timer.SetTimeoutHdl([this](void*) {
-        // A copy: a handler may remove itself or others.
-        const auto handlers = state_->idle_handlers;
-        for (const auto& [priority, entry] : handlers) {
-            entry.second(this);
-        }
+        state_->CallIdleHandlers(this);
         return 0L;
     });
     TimerQueue::Get().ToolkitStarted();
@@ -101,6 +121,17 @@ void Application::Reschedule() {
     QCoreApplication::processEvents();
 }
 
+void Application::WaitForEvents() {
+    ++GetDriverRecords().event_waits;
+    TimerQueue& queue = TimerQueue::Get();
+    if (queue.IsManualClock()) {
+        QCoreApplication::processEvents();
+        queue.AdvanceToNextTimer();
+        return;
+    }
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 void Application::Wait(bool on) {
     if (on) {
         QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
@@ -118,6 +149,13 @@ int Application::InsertIdleHdl(const Link& handler, std::uint16_t priority) {
     state_->idle_handlers.emplace(priority, std::make_pair(handle, handler));
     if (!state_->idle_timer.IsActive())
         state_->idle_timer.Start();
+    if (!state_->idle_pass_queued) {
+        state_->idle_pass_queued = true;
+        QTimer::singleShot(0, &state_->idle_context, [this] {
+            state_->idle_pass_queued = false;
+            state_->CallIdleHandlers(this);
+        });
+    }
     return handle;
 }
 

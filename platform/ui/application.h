@@ -27,6 +27,11 @@ public:
     void Quit();
     // Handles the events waiting now and returns.
     void Reschedule();
+    // Sleeps until an event comes, then handles the events waiting and
+    // returns: a loop that waits for a button's click over this call uses
+    // no processor meanwhile. Under the test driver's clock, the clock moves
+    // on to the next timer instead (the time the program sleeps passes).
+    void WaitForEvents();
     // Switches the wait pointer on (true) or off (false).
     virtual void Wait(bool on);
     // True when a key or mouse input reached a window since the last call.
@@ -38,7 +43,10 @@ public:
     void SetAppWindow(WorkWindow* window) { app_window_ = window; }
 
     // Calls `handler` while the event loop has nothing else to do, those of
-    // lower priority numbers first; answers a number for RemoveIdleHdl.
+    // lower priority numbers first: once as soon as the loop has handled
+    // what is waiting (a zero-time event, also under the test driver's
+    // clock), then every 50 ms of the layer's clock until it is removed.
+    // Answers a number (never 0) for RemoveIdleHdl.
     int InsertIdleHdl(const Link& handler, std::uint16_t priority);
     void RemoveIdleHdl(int handle);
 

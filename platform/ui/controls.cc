@@ -21,6 +21,7 @@
 
 #include "platform/ui/bitmap.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/driver_records.h"
 #include "platform/ui/qt_text.h"
 #include "platform/ui/widget_text.h"
 
@@ -85,6 +86,9 @@ Control::Control(QWidget* widget, Window* parent, ResId id)
 }
 
 void Control::SetText(const String& text) {
+    auto& watched = GetDriverRecords().texts;
+    if (const auto found = watched.find(GetResId()); found != watched.end())
+        found->second.push_back(text);
     if (QWidget* widget = GetWidget())
         SetWidgetText(*widget, ToQString(text));
 }

@@ -2,9 +2,12 @@
 
 #include <QApplication>
 
+#include "platform/ui/driver_records.h"
+
 namespace svl {
 
 void Sound::Beep() {
+    ++GetDriverRecords().beeps;
     QApplication::beep();
 }
 

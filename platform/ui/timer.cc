@@ -110,6 +110,13 @@ void TimerQueue::AdvanceManualClock(std::uint64_t milliseconds) {
     manual_now_ = target;
 }
 
+void TimerQueue::AdvanceToNextTimer() {
+    if (!manual_ || due_.empty())
+        return;
+    const std::uint64_t first = due_.begin()->first;
+    AdvanceManualClock(first > manual_now_ ? first - manual_now_ : 0);
+}
+
 void TimerQueue::RunDue(std::uint64_t now) {
     // One call at a time: a call may stop, start or delete any timer.
     while (!due_.empty() && due_.begin()->first <= now) {

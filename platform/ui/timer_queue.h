@@ -30,6 +30,11 @@ public:
     // the order it falls due, each at its own time; the toolkit handles
     // what a call posted before the next one.
     void AdvanceManualClock(std::uint64_t milliseconds);
+    bool IsManualClock() const { return manual_; }
+    // Moves the manual clock on to the first timer due and calls the timers
+    // due then, as the time a sleeping program waits passes; nothing
+    // without a running timer.
+    void AdvanceToNextTimer();
 
     // The application object calls these when it made and before it
     // destroys the toolkit.

@@ -204,9 +204,11 @@ bool MainWindow::OpenProject(std::int32_t source, std::int32_t target, const CDy
                 const OptionSet& options = document->GetOptions();
                 engine = options.GetEngineName(0);
                 version = options.GetEngineVersion(0);
+                // The option block keeps the engine's language identifiers
+                // (9 English), the file and the document internal codes.
                 if (options.GetSourceLanguage(0) != 0 && options.GetTargetLanguage(0) != 0) {
-                    project_source = options.GetSourceLanguage(0);
-                    project_target = options.GetTargetLanguage(0);
+                    project_source = LanguageOfLangId(options.GetSourceLanguage(0));
+                    project_target = LanguageOfLangId(options.GetTargetLanguage(0));
                 }
             } else {
                 document->ClearError();

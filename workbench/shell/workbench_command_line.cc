@@ -1,6 +1,7 @@
 #include "workbench/shell/workbench_command_line.h"
 
 #include <array>
+#include <cstring>
 
 #include "core/file_area.h"
 #include "core/message_hook.h"
@@ -76,6 +77,12 @@ bool WorkbenchCommandLine::ProcessArgs(int argc, const char* const* argv, int& i
         return false;
     }
     const char* argument = argv[index++];
+    // An absolute path ("/home/ana/story.mtp") is no switch: no keyword
+    // holds a second '/'.
+    if (argument[0] == '/' && std::strchr(argument + 1, '/') != nullptr) {
+        TakePlainArgument(argument, true);
+        return true;
+    }
     const bool slash = argument[0] == '/';
     const bool marked = slash || argument[0] == '-';
     CDynString word = WithoutSwitchMark(argument);

@@ -31,7 +31,8 @@ constexpr std::uint16_t kUnknownArgumentString = 15584;
 // Arguments are compared in upper case; one leading '-' or '/' is
 // dropped. A letter switch ("-A", "/I", ...) needs its mark; a word switch
 // matches with or without one. Paths keep their case (file names tell
-// cases apart). An empty argument, or a lone '-' or '/', is skipped.
+// cases apart). An empty argument, or a lone '-' or '/', is skipped; an
+// argument that begins with '/' and holds another '/' is an absolute path.
 class WorkbenchCommandLine : public CCommandLine {
 public:
     enum Slot : std::uint8_t {

@@ -262,6 +262,15 @@ bool ProjectWindow::Command(std::uint16_t command) {
     case kSaveAsCommand:
         SaveAs();
         return true;
+    case kTranslateDocumentCommand:
+        RunTranslation(false);
+        return true;
+    case kTranslateSentenceCommand:
+        if (source_->IsSingleSentenceSelection())
+            TranslateSentence();
+        else
+            RunTranslation(true);
+        return true;
     default:
         return false;
     }

@@ -13,6 +13,7 @@
 #include "workbench/workspace/text_pane.h"
 
 class CProjectDocument;
+class TranslateProgressDialog;
 
 // The document window of one project: the source text in the upper pane,
 // the translation in the lower one, the two partnered, the splitter
@@ -100,6 +101,41 @@ public:
     // window may close.
     bool QuerySaveClose(bool ask);
 
+    // Translation runs (project_window_translate.cc).
+    //
+    // 1601 translates the document's untranslated sentences in the run
+    // dialog; 1602 the current sentence, or, when the source selection
+    // spans several sentences, their untranslated ones in the run dialog
+    // titled 15570.
+    static constexpr std::uint16_t kTranslateDocumentCommand = 1601;
+    static constexpr std::uint16_t kTranslateSentenceCommand = 1602;
+    static constexpr std::uint16_t kOfString = 15520;
+    static constexpr std::uint16_t kSentenceString = 15521;
+    static constexpr std::uint16_t kNothingToTranslateString = 15317;
+    static constexpr std::uint16_t kSentencesTitleString = 15570;
+    static constexpr std::uint16_t kRunFailedString = 15571;
+    // Writes leading text + translation text + trailing text of the
+    // sentence fields as the translation of sentence `number` and the
+    // detail text as its fourth text, and clears the document's undo list;
+    // the translation pane's selection collapses first. Nothing is written
+    // when the sentence cannot be sought.
+    void StoreTranslation(std::int32_t number);
+    // Translates the active pane's sentence anew, whatever it holds, and
+    // shows it; the document is marked modified. An engine below interface
+    // level 2 translates the plain source text.
+    void TranslateSentence();
+    // The run of a run dialog, whole in one call: each sentence with an
+    // empty translation and visible source text, of the document or (during
+    // a sentence-range run) of the source selection, is translated and
+    // stored, the dialog showing "Oración n de m" and the share done, until
+    // the last or Stop (the sentence in progress then keeps its empty
+    // translation). 15317 when there is none. The translation pane paints
+    // during the run only with the dialog's update box on. After a
+    // document run, the bell with BELL_ON.
+    void TranslateDocumentStep(TranslateProgressDialog& dialog);
+    // The run dialog while a run goes on; null otherwise.
+    TranslateProgressDialog* GetRunDialog() const { return run_dialog_; }
+
     // MdiChildBase.
     std::uint16_t GetWindowKind() const override { return kProjectWindowKind; }
     // Closes the window after QuerySaveClose with asking on: it is hidden
@@ -171,4 +207,10 @@ private:
     std::int32_t current_sentence_ = 0;
     svl::Link closed_handler_;
     bool closed_ = false;
+
+    // Translation runs: the run dialog over the document or over the
+    // source selection's sentences; 15571 when it could not start.
+    void RunTranslation(bool selectionOnly);
+    bool selection_only_ = false;
+    TranslateProgressDialog* run_dialog_ = nullptr;
 };

@@ -22,6 +22,7 @@
 #include <utility>
 
 #include "platform/system_name.h"
+#include "platform/ui/driver_records.h"
 #include "platform/ui/file_dialog_filters.h"
 #include "platform/ui/key_translation.h"
 #include "platform/ui/menu.h"
@@ -179,6 +180,7 @@ struct UiDriver::State : QObject {
 };
 
 UiDriver::UiDriver() : state_(std::make_unique<State>()) {
+    GetDriverRecords() = DriverRecords();
     qApp->installEventFilter(state_.get());
     TimerQueue::Get().UseManualClock(true);
     PrintTarget& target = GetPrintTarget();
@@ -187,6 +189,7 @@ UiDriver::UiDriver() : state_(std::make_unique<State>()) {
 }
 
 UiDriver::~UiDriver() {
+    GetDriverRecords() = DriverRecords();
     GetPrintTarget() = PrintTarget();
     TimerQueue::Get().UseManualClock(false);
     qApp->removeEventFilter(state_.get());
@@ -224,6 +227,24 @@ void UiDriver::AdvanceClock(std::uint64_t milliseconds) {
 
 std::uint64_t UiDriver::Now() const {
     return TimerQueue::Get().Now();
+}
+
+std::uint32_t UiDriver::BeepCount() const {
+    return GetDriverRecords().beeps;
+}
+
+std::uint32_t UiDriver::EventWaitCount() const {
+    return GetDriverRecords().event_waits;
+}
+
+void UiDriver::WatchText(ResId id) {
+    GetDriverRecords().texts.try_emplace(id);
+}
+
+std::vector<String> UiDriver::WatchedTexts(ResId id) const {
+    const auto& texts = GetDriverRecords().texts;
+    const auto found = texts.find(id);
+    return found == texts.end() ? std::vector<String>() : found->second;
 }
 
 void UiDriver::QueueAnswer(std::int32_t answer) {

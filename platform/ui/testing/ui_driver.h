@@ -147,6 +147,16 @@ public:
     // has no such popup.
     bool ChooseMenuItem(std::uint16_t barItem, std::uint16_t id);
 
+    // The warning beeps (Sound::Beep) and the times the program slept
+    // waiting for events (Application::WaitForEvents) since the driver was
+    // made.
+    std::uint32_t BeepCount() const;
+    std::uint32_t EventWaitCount() const;
+    // From now on every text given to the control of `id` (Control::SetText)
+    // is kept, in order; WatchedTexts answers them.
+    void WatchText(ResId id);
+    std::vector<String> WatchedTexts(ResId id) const;
+
     // Writes a picture of the window (PNG), for a failing test.
     bool Grab(ResId id, const std::string& path) const;
 

@@ -11,7 +11,9 @@
 #include "platform/ui/application.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/sound.h"
 #include "platform/ui/testing/ui_driver.h"
+#include "platform/ui/timer.h"
 
 namespace {
 
@@ -166,10 +168,16 @@ TEST_F(WindowTest, AChildWindowGoneWithItsParentIsNotFreedTwice) {
     EXPECT_EQ(application_.GetAppWindow(), nullptr);
 }
 
+// The first call comes as soon as the loop runs, whatever the clock; then
+// one every 50 ms.
 TEST_F(WindowTest, IdleHandlersRunInPriorityOrderUntilRemoved) {
     std::vector<int> calls;
     const int late = application_.InsertIdleHdl([&](void*) { return calls.push_back(2), 0L; }, 20);
     const int early = application_.InsertIdleHdl([&](void*) { return calls.push_back(1), 0L; }, 10);
+    EXPECT_TRUE(calls.empty());
+    application_.Reschedule();
+    EXPECT_EQ(calls, (std::vector<int>{1, 2}));
+    calls.clear();
     driver_.AdvanceClock(49);
     EXPECT_TRUE(calls.empty());
     driver_.AdvanceClock(1);
@@ -181,6 +189,40 @@ TEST_F(WindowTest, IdleHandlersRunInPriorityOrderUntilRemoved) {
     application_.RemoveIdleHdl(late);
     driver_.AdvanceClock(100);
     EXPECT_EQ(calls.size(), 2u);
+}
+
+// A loop that waits for a flag over WaitForEvents sleeps: under the
+// driver's clock each wait moves the clock to the next timer.
+TEST_F(WindowTest, WaitingForEventsSleepsUntilTheTimerThatEndsTheWait) {
+    bool resumed = false;
+    svl::Timer resume;
+    resume.SetTimeout(200);
+    resume.SetTimeoutHdl([&](void*) {
+        resumed = true;
+        resume.Stop();
+        return 0L;
+    });
+    resume.Start();
+    const std::uint64_t start = driver_.Now();
+    while (!resumed)
+        application_.WaitForEvents();
+    EXPECT_EQ(driver_.Now() - start, 200u);
+    EXPECT_EQ(driver_.EventWaitCount(), 1u);
+}
+
+TEST_F(WindowTest, TheDriverKeepsBeepsAndTheTextsOfWatchedControls) {
+    svl::WorkWindow frame(nullptr, kFrame);
+    svl::PushButton button(&frame, {svl::ResType::kPushButton, 302});
+    button.SetText("before");
+    driver_.WatchText(kButton);
+    button.SetText("one");
+    button.SetText("two");
+    EXPECT_EQ(driver_.WatchedTexts(kButton),
+              (std::vector<svl::String>{svl::String("one"), svl::String("two")}));
+    EXPECT_TRUE(driver_.WatchedTexts(kField).empty());
+    EXPECT_EQ(driver_.BeepCount(), 0u);
+    svl::Sound::Beep();
+    EXPECT_EQ(driver_.BeepCount(), 1u);
 }
 
 TEST_F(WindowTest, InputIsNotedOnce) {

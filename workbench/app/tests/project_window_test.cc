@@ -2,99 +2,26 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "core/language_table.h"
-#include "documents/project_document.h"
 #include "engine/interface/tests/engine_interface_stub.h"
-#include "engine/startup_sources.h"
-#include "platform/tests/temp_directory.h"
-#include "platform/ui/testing/ui_driver.h"
-#include "workbench/app/main_window.h"
-#include "workbench/app/project_window_maker.h"
-#include "workbench/app/workbench_application.h"
+#include "workbench/app/tests/project_window_fixture.h"
 #include "workbench/shell/config_file.h"
 #include "workbench/shell/message_box.h"
-#include "workbench/shell/translation_session.h"
 
 namespace {
 
-CDynString RunDirectoryProgram() {
-    return CDynString((std::string(LV_RUN_DIR) + "/lvwin").c_str());
-}
-
-// The Spanish workbench of the run directory, its settings in a directory
-// of the test's own, with the real project window maker.
-class ProjectWindowTest : public testing::Test {
+// A saved English-Spanish project of three sentences, two translated.
+class ProjectWindowTest : public ProjectWindowFixture {
 protected:
-    // The documents' working files go to one directory for the whole
-    // process, which takes it once.
-    static void SetUpTestSuite() {
-        StartupSources().program_file_name = &RunDirectoryProgram;
-        temp_ = new TempDirectory;
-        setenv("TEMP", temp_->Path().c_str(), 1);
-    }
-    static void TearDownTestSuite() {
-        unsetenv("TEMP");
-        delete temp_;
-        temp_ = nullptr;
-    }
-
-    ProjectWindowTest() {
-        setenv("XDG_CONFIG_HOME", config_home_.Path().c_str(), 1);
-        unsetenv("LC_ALL");
-        unsetenv("LC_MESSAGES");
-        setenv("LANG", "es_ES.UTF-8", 1);
-    }
-    ~ProjectWindowTest() override { unsetenv("XDG_CONFIG_HOME"); }
-
-    // Runs `step` once the main window shows, then closes it; `switches`
-    // follow the program's name on the command line.
-    void Run(const std::function<void(WorkbenchApplication&, MainWindow&)>& step,
-             std::vector<const char*> switches = {}) {
-        WorkbenchApplication application(LV_RUN_DIR,
-                                         [] { return std::make_unique<TranslationSession>(); });
-        application.SetProjectWindowMaker(MakeProjectWindow);
-        svl::testing::UiDriver driver;
-        driver_ = &driver;
-        driver.WhenShown(kMainWindowId, [&] {
-            step(application, *application.GetMainWindow());
-            driver.Close(kMainWindowId);
-        });
-        switches.insert(switches.begin(), "lvwin");
-        EXPECT_EQ(application.Main(static_cast<int>(switches.size()),
-                                   const_cast<char**>(switches.data())),
-                  0);
-        boxes_ = driver.Boxes().size();
-        driver_ = nullptr;
-    }
-
-    // The English-Spanish pair of the run directory.
-    static LanguagePairRef EnglishSpanish(WorkbenchApplication& application) {
-        return application.GetSession()->FindLanguagePair(
-            static_cast<std::int16_t>(LangIdOfLanguage(kLangEnglish)),
-            static_cast<std::int16_t>(LangIdOfLanguage(kLangSpanish)), CWideString(),
-            CWideString());
-    }
-
-    // A saved English-Spanish project of three sentences, two translated.
     std::string SaveStory() {
-        CProjectDocument document;
-        for (const char* text : {"<pa1n1024>One dog.", "<pa1n1024>Two cats.", "<pa1n1024>Three."})
-            EXPECT_TRUE(document.AppendSentence(text));
-        EXPECT_TRUE(document.SetSentenceText(kTextTranslation, 1, "Un perro."));
-        EXPECT_TRUE(document.SetSentenceText(kTextTranslation, 2, "Dos gatos."));
-        document.SetLanguagePair(kLangEnglish, kLangSpanish);
-        const std::string path = work_ / "story.mtp";
-        EXPECT_TRUE(document.Save(path.c_str()));
-        return path;
+        return SaveProject("story.mtp", {"One dog.", "Two cats.", "Three."},
+                           {{1, "Un perro."}, {2, "Dos gatos."}});
     }
 
     // The saved story opened as a user opens it.
@@ -103,20 +30,7 @@ protected:
             return nullptr;
         return dynamic_cast<ProjectWindow*>(window.GetLastProjectWindow());
     }
-
-    static std::string Shown(TextPane& pane) {
-        pane.SelectAll();
-        return pane.GetSelectedText().GetStr();
-    }
-
-    svl::testing::UiDriver* driver_ = nullptr;
-    std::size_t boxes_ = 0;
-    TempDirectory config_home_;
-    static TempDirectory* temp_;
-    TempDirectory work_;
 };
-
-TempDirectory* ProjectWindowTest::temp_ = nullptr;
 
 TEST_F(ProjectWindowTest, AnOpenedProjectShowsItsSentencesInBothPanesUnderThePairsName) {
     bool opened = false;

@@ -105,6 +105,10 @@ TEST_F(WorkbenchCommandLineTest, ArgumentsFillTheirSlotsAndFaultsAreReportedAsPa
         {{"-P", "prog"}, {{L::kProgramDirectory, FullPath("prog")}}, {}},
         {{"LOG", "BACKGROUND"}, {{L::kLog, "T"}, {L::kProgramDirectory, "T"}}, {}},
         {{"", "-", "/", "doc"}, {{L::kDocument, FullPath("doc")}}, {}},
+        // An absolute path is the document, not a switch.
+        {{"/home/ana/Story.mtp", "/XYZ"},
+         {{L::kDocument, "/home/ana/Story.mtp"}},
+         {std::string(kUnknown) + "XYZ !\n" + kKeywords}},
     };
     for (const Case& row : kCases) {
         const std::string name = testing::PrintToString(row.arguments);

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/language_table.h"
+#include "documents/project_document.h"
+#include "engine/startup_sources.h"
+#include "platform/tests/temp_directory.h"
+#include "platform/ui/testing/ui_driver.h"
+#include "workbench/app/main_window.h"
+#include "workbench/app/project_window_maker.h"
+#include "workbench/app/workbench_application.h"
+#include "workbench/shell/translation_session.h"
+#include "workbench/workspace/project_window.h"
+
+// The Spanish workbench of the run directory, its settings in a directory
+// of the test's own, with the real project window maker.
+class ProjectWindowFixture : public testing::Test {
+protected:
+    // The documents' working files go to one directory for the whole
+    // process, which takes it once.
+    static void SetUpTestSuite() {
+        StartupSources().program_file_name = &RunDirectoryProgram;
+        temp_ = new TempDirectory;
+        setenv("TEMP", temp_->Path().c_str(), 1);
+    }
+    static void TearDownTestSuite() {
+        unsetenv("TEMP");
+        delete temp_;
+        temp_ = nullptr;
+    }
+
+    ProjectWindowFixture() {
+        setenv("XDG_CONFIG_HOME", config_home_.Path().c_str(), 1);
+        unsetenv("LC_ALL");
+        unsetenv("LC_MESSAGES");
+        setenv("LANG", "es_ES.UTF-8", 1);
+    }
+    ~ProjectWindowFixture() override { unsetenv("XDG_CONFIG_HOME"); }
+
+    // Runs the workbench with the program arguments after "lvwin"; `step`
+    // runs once the main window shows, then the main window is closed.
+    void Run(const std::function<void(WorkbenchApplication&, MainWindow&)>& step,
+             const std::vector<std::string>& arguments = {}) {
+        WorkbenchApplication application(LV_RUN_DIR,
+                                         [] { return std::make_unique<TranslationSession>(); });
+        application.SetProjectWindowMaker(MakeProjectWindow);
+        svl::testing::UiDriver driver;
+        driver_ = &driver;
+        driver.WhenShown(kMainWindowId, [&] {
+            step(application, *application.GetMainWindow());
+            driver.Close(kMainWindowId);
+        });
+        std::vector<const char*> argv = {"lvwin"};
+        for (const std::string& argument : arguments)
+            argv.push_back(argument.c_str());
+        EXPECT_EQ(application.Main(static_cast<int>(argv.size()), const_cast<char**>(argv.data())),
+                  0);
+        boxes_ = driver.Boxes().size();
+        driver_ = nullptr;
+    }
+
+    // The English-Spanish pair of the run directory.
+    static LanguagePairRef EnglishSpanish(WorkbenchApplication& application) {
+        return application.GetSession()->FindLanguagePair(
+            static_cast<std::int16_t>(LangIdOfLanguage(kLangEnglish)),
+            static_cast<std::int16_t>(LangIdOfLanguage(kLangSpanish)), CWideString(),
+            CWideString());
+    }
+
+    // Saves an English-Spanish project of one paragraph per sentence as
+    // `name` in the test's directory; translations (by sentence number)
+    // where given. Answers its path.
+    std::string SaveProject(const std::string& name, const std::vector<std::string>& sentences,
+                            const std::vector<std::pair<int, std::string>>& translations = {}) {
+        CProjectDocument document;
+        for (const std::string& text : sentences)
+            EXPECT_TRUE(document.AppendSentence(("<pa1n1024>" + text).c_str()));
+        for (const auto& [number, text] : translations)
+            EXPECT_TRUE(document.SetSentenceText(kTextTranslation, number, text.c_str()));
+        document.SetLanguagePair(kLangEnglish, kLangSpanish);
+        const std::string path = work_ / name;
+        EXPECT_TRUE(document.Save(path.c_str()));
+        return path;
+    }
+
+    static std::string Shown(TextPane& pane) {
+        pane.SelectAll();
+        return pane.GetSelectedText().GetStr();
+    }
+
+    svl::testing::UiDriver* driver_ = nullptr;
+    std::size_t boxes_ = 0;
+    TempDirectory config_home_;
+    inline static TempDirectory* temp_ = nullptr;
+    TempDirectory work_;
+
+private:
+    static CDynString RunDirectoryProgram() {
+        return CDynString((std::string(LV_RUN_DIR) + "/lvwin").c_str());
+    }
+};
