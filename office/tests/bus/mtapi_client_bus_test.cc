@@ -236,11 +236,14 @@ TEST_F(MTApiClientBusTest, AStoppedServerFailsWithinTheTimeout) {
     // short timeout, made a session before the server stopped.
     const auto holder = MTApiClient::Connect(CWideString(kEnglishSpanish));
     ASSERT_NE(holder, nullptr);
+    // The holder's session opens the direction, so that the short-wait
+    // client's own session is quick even on a loaded machine.
+    ASSERT_GE(holder->NewSession(), 0);
     const MTApiClientSettings shortWait{std::chrono::milliseconds(500)};
     const auto client = MTApiClient::Connect(CWideString(kEnglishSpanish), shortWait);
     ASSERT_NE(client, nullptr);
     const std::int32_t session = client->NewSession();
-    ASSERT_EQ(session, 0);
+    ASSERT_GE(session, 0);
     // Running, the server answers that no document is being translated.
     const std::int32_t noRun = client->TransDocContinue(session);
     ASSERT_GT(noRun, 0);
