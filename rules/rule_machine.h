@@ -195,8 +195,8 @@ public:
     // answer is pushed; but inside an alternative, when a JumpIfFalse comes
     // next (and screening does not ask), that jump is taken at once as it
     // would take the answer.
-    std::int32_t RememberedTest(RuleTestRunner run) {
-        return Answered(TestHere(), [this, run](std::uint16_t test, bool& holds) {
+    template <RuleTestRunner run> std::int32_t RememberedTest() {
+        return Answered(TestHere(), [this](std::uint16_t test, bool& holds) {
             return run(*this, test, holds);
         });
     }

@@ -34,27 +34,41 @@ bool ReadOperand(CRuleMachine& m, std::optional<CAttrOperand>& operand) {
 // The node tests below answer 0 with their answer in `truth`, for
 // CRuleMachine::RememberedTest to push or act on, or the run's end.
 
-// HasAttr and IsAttr with their Not forms: path, access path, operand. The
-// operand of test `test` of the rule index is made already.
+// HasAttr and IsAttr with their Not forms: path, access path, operand, read
+// from the code. Kept out of line, so that the tests with the operands of
+// the rule index keep a small frame.
 template <bool (CNodeRef::*Test)(const CAccessPath&, const CAttrOperand&) const>
-std::int32_t AttrTest(CRuleMachine& m, bool negated, std::uint16_t test, bool& truth) {
-    const std::uint32_t start = m.pc - 1;
-    const CAttrOperand* made = test != CRuleIndex::kNoTest ? m.index->OperandOf(test) : nullptr;
+[[gnu::noinline]] std::int32_t ReadAttrTest(CRuleMachine& m, bool negated, bool& truth) {
     CRuleMachine::PathSteps path;
     std::uint16_t access = 0;
     std::optional<CAttrOperand> operand;
-    if (!m.ReadPath(path) || !m.ReadIndex(access)) {
+    if (!m.ReadPath(path) || !m.ReadIndex(access) || !ReadOperand(m, operand)) {
         return m.Fault();
-    }
-    if (made != nullptr) {
-        m.pc = start + m.index->TestLength(test);
-    } else if (!ReadOperand(m, operand)) {
-        return m.Fault();
-    } else {
-        made = &*operand;
     }
     m.WorkAt(path);
-    const bool answer = (m.working.*Test)(m.AccessPath(access), *made);
+    const bool answer = (m.working.*Test)(m.AccessPath(access), *operand);
+    truth = negated ? !m.working.IsEmpty() && !answer : answer;
+    return 0;
+}
+
+// The same test with the operands that the rule index read for test `test`
+// when it has them.
+template <bool (CNodeRef::*Test)(const CAccessPath&, const CAttrOperand&) const>
+std::int32_t AttrTest(CRuleMachine& m, bool negated, std::uint16_t test, bool& truth) {
+    const CRuleIndex::AttrOperands* read =
+        test != CRuleIndex::kNoTest ? m.index->AttrOperandsOf(test) : nullptr;
+    if (read == nullptr) {
+        return ReadAttrTest<Test>(m, negated, truth);
+    }
+    const std::uint32_t start = m.pc - 1;
+    m.pc = start + read->length;
+    if (read->at_current) {
+        m.WorkOn(m.act->current.NodeHere());
+    } else {
+        m.working = m.act->current.NodeAtOrdinals(
+            CRuleMachine::PathSteps(m.code + start + 2, read->path_length));
+    }
+    const bool answer = (m.working.*Test)(*read->access, read->operand);
     truth = negated ? !m.working.IsEmpty() && !answer : answer;
     return 0;
 }
@@ -192,7 +206,7 @@ std::int32_t RunHasAttr(CRuleMachine& m, std::uint16_t test, bool& holds) {
 }
 
 std::int32_t OpHasAttr(CRuleMachine& m) {
-    return m.RememberedTest(&RunHasAttr);
+    return m.RememberedTest<&RunHasAttr>();
 }
 
 std::int32_t RunIsAttr(CRuleMachine& m, std::uint16_t test, bool& holds) {
@@ -200,7 +214,7 @@ std::int32_t RunIsAttr(CRuleMachine& m, std::uint16_t test, bool& holds) {
 }
 
 std::int32_t OpIsAttr(CRuleMachine& m) {
-    return m.RememberedTest(&RunIsAttr);
+    return m.RememberedTest<&RunIsAttr>();
 }
 
 std::int32_t RunNotHasAttr(CRuleMachine& m, std::uint16_t test, bool& holds) {
@@ -208,7 +222,7 @@ std::int32_t RunNotHasAttr(CRuleMachine& m, std::uint16_t test, bool& holds) {
 }
 
 std::int32_t OpNotHasAttr(CRuleMachine& m) {
-    return m.RememberedTest(&RunNotHasAttr);
+    return m.RememberedTest<&RunNotHasAttr>();
 }
 
 std::int32_t RunNotIsAttr(CRuleMachine& m, std::uint16_t test, bool& holds) {
@@ -216,7 +230,7 @@ std::int32_t RunNotIsAttr(CRuleMachine& m, std::uint16_t test, bool& holds) {
 }
 
 std::int32_t OpNotIsAttr(CRuleMachine& m) {
-    return m.RememberedTest(&RunNotIsAttr);
+    return m.RememberedTest<&RunNotIsAttr>();
 }
 
 std::int32_t RunGroupNode(CRuleMachine& m, std::uint16_t, bool& holds) {
@@ -224,7 +238,7 @@ std::int32_t RunGroupNode(CRuleMachine& m, std::uint16_t, bool& holds) {
 }
 
 std::int32_t OpGroupNode(CRuleMachine& m) {
-    return m.RememberedTest(&RunGroupNode);
+    return m.RememberedTest<&RunGroupNode>();
 }
 
 std::int32_t RunNotGroupNode(CRuleMachine& m, std::uint16_t, bool& holds) {
@@ -232,7 +246,7 @@ std::int32_t RunNotGroupNode(CRuleMachine& m, std::uint16_t, bool& holds) {
 }
 
 std::int32_t OpNotGroupNode(CRuleMachine& m) {
-    return m.RememberedTest(&RunNotGroupNode);
+    return m.RememberedTest<&RunNotGroupNode>();
 }
 
 std::int32_t RunPunctNode(CRuleMachine& m, std::uint16_t, bool& holds) {
@@ -240,7 +254,7 @@ std::int32_t RunPunctNode(CRuleMachine& m, std::uint16_t, bool& holds) {
 }
 
 std::int32_t OpPunctNode(CRuleMachine& m) {
-    return m.RememberedTest(&RunPunctNode);
+    return m.RememberedTest<&RunPunctNode>();
 }
 
 std::int32_t RunNotPunctNode(CRuleMachine& m, std::uint16_t, bool& holds) {
@@ -248,7 +262,7 @@ std::int32_t RunNotPunctNode(CRuleMachine& m, std::uint16_t, bool& holds) {
 }
 
 std::int32_t OpNotPunctNode(CRuleMachine& m) {
-    return m.RememberedTest(&RunNotPunctNode);
+    return m.RememberedTest<&RunNotPunctNode>();
 }
 
 std::int32_t OpGlobalEqual(CRuleMachine& m) {
@@ -264,7 +278,7 @@ std::int32_t RunChildCount(CRuleMachine& m, std::uint16_t, bool& holds) {
 }
 
 std::int32_t OpChildCount(CRuleMachine& m) {
-    return m.RememberedTest(&RunChildCount);
+    return m.RememberedTest<&RunChildCount>();
 }
 
 std::int32_t RunNotChildCount(CRuleMachine& m, std::uint16_t, bool& holds) {
@@ -272,7 +286,7 @@ std::int32_t RunNotChildCount(CRuleMachine& m, std::uint16_t, bool& holds) {
 }
 
 std::int32_t OpNotChildCount(CRuleMachine& m) {
-    return m.RememberedTest(&RunNotChildCount);
+    return m.RememberedTest<&RunNotChildCount>();
 }
 
 std::int32_t OpAgreesWith(CRuleMachine& m) {
@@ -302,7 +316,7 @@ std::int32_t RunNodeExists(CRuleMachine& m, std::uint16_t, bool& holds) {
 }
 
 std::int32_t OpNodeExists(CRuleMachine& m) {
-    return m.RememberedTest(&RunNodeExists);
+    return m.RememberedTest<&RunNodeExists>();
 }
 
 std::int32_t OpSetAttr(CRuleMachine& m) {

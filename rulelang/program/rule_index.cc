@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "model/node_position.h"
 #include "rulelang/program/opcode_table.h"
 #include "rulelang/program/rule_program.h"
 
@@ -92,9 +93,9 @@ public:
     }
 
     // Fills the numbers of the tests by their offsets, their lengths and
-    // their operands.
+    // the operands of their attribute tests.
     bool Place(CDynArray<std::uint16_t>& testsAt, CDynArray<std::uint8_t>& lengths,
-               CDynArray<std::optional<CAttrOperand>>& operands) const {
+               CDynArray<std::optional<CRuleIndex::AttrOperands>>& operands) const {
         if (!testsAt.SetAtGrow(length_ - 1, 0)) {
             return false;
         }
@@ -107,34 +108,45 @@ public:
         for (std::uint32_t i = 0; i < tests_.GetCount(); ++i) {
             const std::uint32_t length = test_ends_.GetAt(i) - tests_.GetAt(i);
             if (length > 0xFF || !lengths.Add(static_cast<std::uint8_t>(length)) ||
-                !operands.Add(Operand(tests_.GetAt(i)))) {
+                !operands.Add(Operands(tests_.GetAt(i), test_ends_.GetAt(i)))) {
                 return false;
             }
         }
         return true;
     }
 
-    // The operand of the attribute test at `pc`, as its handler reads it
-    // after the node path and the access path: kind, value index, part of
-    // speech. None for another test, and for a value index out of the
-    // table (which the handler reports as the table's error).
-    std::optional<CAttrOperand> Operand(std::uint32_t pc) const {
+    // The operands of the attribute test from `pc` to `end`, as its handler
+    // reads them: node path, access path, kind, value index, part of speech.
+    // None for another test, and for an index out of its table or a path
+    // longer than a node position (which the handler reports).
+    std::optional<CRuleIndex::AttrOperands> Operands(std::uint32_t pc, std::uint32_t end) const {
         const std::uint8_t opcode = code_[pc];
         if (opcode != kOpHasAttr && opcode != kOpIsAttr && opcode != kOpNotHasAttr &&
             opcode != kOpNotIsAttr) {
             return std::nullopt;
         }
-        const std::uint32_t at = pc + 2 + code_[pc + 1] + 2;
+        const std::uint8_t pathLength = code_[pc + 1];
+        const std::uint32_t at = pc + 2 + pathLength;
+        std::uint32_t access = 0;
         std::uint32_t kind = 0;
         std::uint32_t value = 0;
         std::uint32_t partOfSpeech = 0;
         const CRuleConstTable& constants = program_.Constants();
-        if (!Word(at, kind) || !Word(at + 2, value) || !Word(at + 4, partOfSpeech) ||
+        if (pathLength > CNodePosition::kMaxLevels || !Word(at, access) || !Word(at + 2, kind) ||
+            !Word(at + 4, value) || !Word(at + 6, partOfSpeech) ||
+            (access != 0 && access >= constants.GetAccessPathCount()) ||
             value >= constants.GetValueCount()) {
             return std::nullopt;
         }
-        return CAttrOperand(static_cast<std::int16_t>(kind),
-                            static_cast<std::uint8_t>(partOfSpeech), constants.Value(value));
+        const bool atCurrent = pathLength == 0 || (pathLength == 1 && code_[pc + 2] == 1);
+        return CRuleIndex::AttrOperands{
+            end - pc,
+            pathLength,
+            atCurrent,
+            &constants.AccessPath(access),
+            CAttrOperand(static_cast<std::int16_t>(kind), static_cast<std::uint8_t>(partOfSpeech),
+                         constants.Value(value)),
+        };
     }
 
     std::uint16_t TestCount() const { return static_cast<std::uint16_t>(tests_.GetCount()); }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/dyn_array.h"
+#include "model/access_path.h"
 #include "model/attr_operand.h"
 
 class CRuleProgram;
@@ -111,11 +112,25 @@ public:
     }
     // The length in bytes of test `test`.
     std::uint32_t TestLength(std::uint16_t test) const { return test_lengths_.GetAt(test); }
-    // The operand of test `test` when it is HasAttr or IsAttr (or a Not
-    // form) with a value in the constant table, made once; null otherwise.
-    const CAttrOperand* OperandOf(std::uint16_t test) const {
-        const std::optional<CAttrOperand>& operand = operands_.GetAt(test);
-        return operand.has_value() ? &*operand : nullptr;
+    // An attribute test (HasAttr, IsAttr or a Not form) read once from the
+    // code, the same wherever the test stands: its length in bytes, the
+    // length of its node path (whose steps follow the opcode and the length
+    // byte), its access path in the program's constant table and its
+    // operand.
+    struct AttrOperands {
+        std::uint32_t length = 0;
+        std::uint8_t path_length = 0;
+        // The path names the current node: it is empty or the single step 1.
+        bool at_current = false;
+        const CAccessPath* access = nullptr;
+        CAttrOperand operand;
+    };
+
+    // The operands of test `test` when it is an attribute test whose access
+    // path and value are in the constant table; null otherwise.
+    const AttrOperands* AttrOperandsOf(std::uint16_t test) const {
+        const std::optional<AttrOperands>& operands = operands_.GetAt(test);
+        return operands.has_value() ? &*operands : nullptr;
     }
 
 private:
@@ -125,6 +140,6 @@ private:
     // Per code offset, the test's number plus one; 0 where no test is.
     CDynArray<std::uint16_t> tests_at_;
     CDynArray<std::uint8_t> test_lengths_;
-    CDynArray<std::optional<CAttrOperand>> operands_;
+    CDynArray<std::optional<AttrOperands>> operands_;
     std::uint16_t test_count_ = 0;
 };
