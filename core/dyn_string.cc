@@ -66,18 +66,6 @@ std::uint32_t CDynString::AssignCounted(const char* counted) {
     return length;
 }
 
-std::uint32_t CDynString::GetLength() const {
-    return buffer_ && buffer_->length > 1 ? buffer_->length - 1 : 0;
-}
-
-const char* CDynString::GetStr() const {
-    return buffer_ && buffer_->length > 0 ? buffer_->Data() : "";
-}
-
-char CDynString::CharAt(std::uint32_t position) const {
-    return position < GetLength() ? buffer_->Data()[position] : '\0';
-}
-
 char* CDynString::GetBuffer(std::uint32_t n) {
     MakeUnique(n);
     Chars()[n] = '\0';
@@ -272,11 +260,6 @@ CDynString CDynString::Converted(int from, int to) const {
     CDynString result(*this);
     result.ConvertCharset(from, to);
     return result;
-}
-
-bool operator==(const CDynString& a, const CDynString& b) {
-    const std::uint32_t length = a.GetLength();
-    return length == b.GetLength() && std::memcmp(a.GetStr(), b.GetStr(), length) == 0;
 }
 
 void CDynString::MakeUnique(std::uint64_t characters) {

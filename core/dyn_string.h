@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include "core/block_pool.h"
 
@@ -68,11 +69,15 @@ public:
     // bytes that follow. Returns L.
     std::uint32_t AssignCounted(const char* counted);
 
-    std::uint32_t GetLength() const;
+    std::uint32_t GetLength() const {
+        return buffer_ && buffer_->length > 1 ? buffer_->length - 1 : 0;
+    }
     // The characters, or a static empty text when there is no buffer.
-    const char* GetStr() const;
+    const char* GetStr() const { return buffer_ && buffer_->length > 0 ? buffer_->Data() : ""; }
     // The character at `position`; 0 at or beyond the end.
-    char CharAt(std::uint32_t position) const;
+    char CharAt(std::uint32_t position) const {
+        return position < GetLength() ? buffer_->Data()[position] : '\0';
+    }
 
     // Makes the buffer private with room for n characters and a terminator,
     // and writes a zero byte at position n. An empty string gets length 0.
@@ -177,7 +182,11 @@ public:
     CDynString Converted(int from, int to) const;
 
     // Byte-for-byte equality (the same as Compare in mode 0 giving kEqual).
-    friend bool operator==(const CDynString& a, const CDynString& b);
+    friend bool operator==(const CDynString& a, const CDynString& b) {
+        const std::uint32_t length = a.GetLength();
+        return length == b.GetLength() && (a.buffer_.Get() == b.buffer_.Get() ||
+                                           std::memcmp(a.GetStr(), b.GetStr(), length) == 0);
+    }
 
 private:
     void MakeUnique(std::uint64_t characters);

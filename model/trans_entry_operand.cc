@@ -44,6 +44,15 @@ CDynString FeatureName(std::uint8_t partOfSpeech, std::int32_t bit) {
     return text.Mid(1, CDynString::kRestOfString);
 }
 
+// Calls `use` with the value's text (CAttrValue::ToText), without copying
+// the text of the text kinds, which the rule operands mostly are.
+template <typename Use> bool WithText(const CAttrValue& value, Use use) {
+    if (value.GetKind() == CAttrValue::kKindText || value.GetKind() == CAttrValue::kKindOtherText) {
+        return use(value.GetTextField());
+    }
+    return use(value.ToText());
+}
+
 } // namespace
 
 bool CTransEntry::TestOperand(const CAttrOperand& operand) const {
@@ -65,9 +74,11 @@ bool CTransEntry::TestOperand(const CAttrOperand& operand) const {
         return name.GetLength() != 0 && AttrSpecs().HasName(name);
     }
     case kAttrOperandAttrSpec:
-        return wanted == own && AttrSpecs().HasName(value.ToText());
+        return wanted == own &&
+               WithText(value, [&](const CDynString& name) { return AttrSpecs().HasName(name); });
     case kAttrOperandRoot:
-        return wanted == own && value.ToText() == Root();
+        return wanted == own &&
+               WithText(value, [&](const CDynString& text) { return text == Root(); });
     case kAttrOperandGroupForm:
         if (operand.GetPartOfSpeech() == 1) {
             return attr_values_a_.MatchesLanguageTable(value.AsNumber(), GetLanguage());

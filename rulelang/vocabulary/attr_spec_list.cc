@@ -1,5 +1,95 @@
 #include "rulelang/vocabulary/attr_spec_list.h"
 
+#include "core/heap_seam.h"
+
+CAttrSpecList::CAttrSpecList(const CAttrSpecList& other)
+    : body_(other.body_), status_(other.status_), status_cell_(other.status_cell_) {}
+
+CAttrSpecList::CAttrSpecList(CAttrSpecList&& other) noexcept
+    : body_(other.body_), status_(std::exchange(other.status_, 0)),
+      status_cell_(std::exchange(other.status_cell_, nullptr)) {
+    other.body_.Release();
+}
+
+CAttrSpecList& CAttrSpecList::operator=(const CAttrSpecList& other) {
+    if (this == &other) {
+        return *this;
+    }
+    if (status_ != 0) {
+        body_.Release();
+        return *this;
+    }
+    body_ = other.body_;
+    status_ = other.status_;
+    return *this;
+}
+
+CAttrSpecList& CAttrSpecList::operator=(CAttrSpecList&& other) noexcept {
+    if (this != &other) {
+        body_ = other.body_;
+        other.body_.Release();
+        status_ = std::exchange(other.status_, 0);
+    }
+    return *this;
+}
+
+CAttrSpecList::Elements* CAttrSpecList::Own() {
+    bool made = true;
+    if (body_.IsShared()) {
+        // A copy that got no block could not grow to the shared count.
+        made =
+            body_.Create(std::as_const(*body_.Get())) && body_.Get()->elements.GetCapacity() != 0;
+    } else if (body_.Get() == nullptr) {
+        made = body_.Create();
+    }
+    if (!made) {
+        body_.Release();
+        status_ = kStatusOutOfMemory;
+        if (status_cell_ != nullptr) {
+            *status_cell_ = kStatusOutOfMemory;
+        }
+        return nullptr;
+    }
+    Elements& elements = body_.Get()->elements;
+    elements.SetStatus(status_);
+    elements.SetStatusCell(status_cell_);
+    return &elements;
+}
+
+void CAttrSpecList::Clear() {
+    if (body_.IsShared()) {
+        body_.Release();
+    } else if (body_.Get() != nullptr) {
+        body_.Get()->elements.Clear();
+    }
+}
+
+bool CAttrSpecList::Reserve(std::uint32_t n) {
+    bool reserved = false;
+    Edit([&](Elements& elements) { reserved = elements.Reserve(n); });
+    return reserved;
+}
+
+bool CAttrSpecList::Allocate(std::uint32_t n) {
+    bool allocated = false;
+    Edit([&](Elements& elements) { allocated = elements.Allocate(n); });
+    return allocated;
+}
+
+void CAttrSpecList::Append(CAttrSpec element) {
+    Edit([&](Elements& elements) { elements.Append(std::move(element)); });
+}
+
+void CAttrSpecList::SetAt(std::uint32_t index, CAttrSpec element) {
+    Edit([&](Elements& elements) { elements.SetAt(index, std::move(element)); });
+}
+
+void CAttrSpecList::RemoveAt(std::uint32_t index) {
+    if (index < GetCount()) {
+        Edit([&](Elements& elements) { elements.RemoveAt(index); });
+    }
+}
+
 void CAttrSpecList::Parse(const CDynString& text) {
     Clear();
     const std::uint32_t length = text.GetLength();
@@ -47,7 +137,7 @@ bool CAttrSpecList::SetValues(const CAttrSpec& spec) {
     if (index >= GetCount()) {
         return false;
     }
-    ItemAt(index).values_ = spec.values_;
+    Edit([&](Elements& elements) { elements.ItemAt(index).values_ = spec.values_; });
     return GetStatus() == 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -219,6 +220,84 @@ TEST(AttrSpecListTest, CopiesKeepTheStatus) {
     const CAttrSpecList copy(failed);
     EXPECT_EQ(copy.GetStatus(), kStatusOutOfMemory);
     EXPECT_EQ(Text(copy.ToString()), "+B");
+}
+
+// Every kind of change made to a copy, and to the original, stays with the
+// list it was made to.
+TEST(AttrSpecListTest, CopiesShareUntilOneChanges) {
+    using Change = void (*)(CAttrSpecList&);
+    const struct {
+        const char* name;
+        Change change;
+        const char* changed;
+    } cases[] = {
+        {"Append", [](CAttrSpecList& l) { l.Append(CAttrSpec(CDynString("D"))); }, "+A=1+B+C+D"},
+        {"SetAt", [](CAttrSpecList& l) { l.SetAt(1, CAttrSpec(CDynString("X"))); }, "+A=1+X+C"},
+        {"RemoveAt", [](CAttrSpecList& l) { l.RemoveAt(0); }, "+B+C"},
+        {"Clear", [](CAttrSpecList& l) { l.Clear(); }, ""},
+        {"Parse", [](CAttrSpecList& l) { l.Parse("+Z"); }, "+Z"},
+        {"SetValues", [](CAttrSpecList& l) { l.SetValues(CAttrSpec(CDynString("+A=2"))); },
+         "+A=2+B+C"},
+        {"Subtract", [](CAttrSpecList& l) { l.Subtract(Parsed("+B")); }, "+A=1+C"},
+        {"IntersectWith", [](CAttrSpecList& l) { l.IntersectWith(Parsed("+C")); }, "+C"},
+        {"UnionWith", [](CAttrSpecList& l) { l.UnionWith(Parsed("+E")); }, "+A=1+B+C+E"},
+        {"Allocate", [](CAttrSpecList& l) { l.Allocate(1); }, "+A=1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CAttrSpecList original = Parsed("+A=1+B+C");
+        CAttrSpecList copy(original);
+        c.change(copy);
+        EXPECT_EQ(Text(copy.ToString()), c.changed);
+        EXPECT_EQ(Text(original.ToString()), "+A=1+B+C");
+
+        CAttrSpecList changed = Parsed("+A=1+B+C");
+        CAttrSpecList assigned;
+        assigned = changed;
+        c.change(changed);
+        EXPECT_EQ(Text(changed.ToString()), c.changed);
+        EXPECT_EQ(Text(assigned.ToString()), "+A=1+B+C");
+    }
+}
+
+TEST(AttrSpecListTest, ListsStayApartAfterTheSharedOneGoes) {
+    CAttrSpecList kept;
+    {
+        const CAttrSpecList first = Parsed("+A+B");
+        kept = first;
+        CAttrSpecList third = first;
+        third.RemoveAt(0);
+        EXPECT_EQ(Text(third.ToString()), "+B");
+    }
+    kept.Append(CAttrSpec(CDynString("C")));
+    EXPECT_EQ(Text(kept.ToString()), "+A+B+C");
+
+    CAttrSpecList moved(std::move(kept));
+    EXPECT_EQ(kept.GetCount(), 0u);
+    EXPECT_EQ(Text(moved.ToString()), "+A+B+C");
+    kept.Append(CAttrSpec(CDynString("D")));
+    EXPECT_EQ(Text(kept.ToString()), "+D");
+    EXPECT_EQ(Text(moved.ToString()), "+A+B+C");
+}
+
+TEST(AttrSpecListTest, ChangingACopyWithoutMemoryEmptiesOnlyTheCopy) {
+    const CAttrSpecList original = Parsed("+A+B");
+    std::int32_t cell = 0;
+    CAttrSpecList copy;
+    copy.SetStatusCell(&cell);
+    copy = original;
+
+    FailNextHeapAllocations(1);
+    copy.Append(CAttrSpec(CDynString("C")));
+    EXPECT_EQ(copy.GetCount(), 0u);
+    EXPECT_EQ(copy.GetStatus(), kStatusOutOfMemory);
+    EXPECT_EQ(cell, kStatusOutOfMemory);
+    EXPECT_EQ(Text(original.ToString()), "+A+B");
+    EXPECT_EQ(original.GetStatus(), 0);
+
+    // A list with status 3000 takes no copy, as a copy into it cannot grow.
+    copy = original;
+    EXPECT_EQ(copy.GetCount(), 0u);
 }
 
 } // namespace
