@@ -85,13 +85,15 @@ private:
 };
 
 void CTokenAnalysis::AddFound(const CDynString& text, std::uint8_t initialPosition, bool first) {
-    const CTransChoiceArray built = Build(text, initialPosition);
+    CTransChoiceArray built = Build(text, initialPosition);
     // The case of the dictionary's form is read once for all the choices.
     if (first && initial_position_ != 0 && capitalized_ && built.GetCount() != 0) {
         body_.ApplyDictionaryCase(capitalized_, all_caps_);
     }
+    // The marks go on the built handles themselves, which are the only
+    // holders of a newly built choice: no choice is copied to be marked.
     for (std::uint32_t i = 0; i < built.GetCount(); ++i) {
-        CTransChoiceRef choice = built.GetAt(i);
+        CTransChoiceRef& choice = *built.GetChangeable(i);
         choice.SetSynthAttr(CAccessPath(), kAttrLiteralWord, CAttrValue(text));
         if (first && capitalized_) {
             MarkTrue(choice, kAttrCapitalized);
