@@ -76,6 +76,9 @@ public:
         return index < count_ ? items_[index] : DynArrayDefault<T>::Get();
     }
     const T& GetAt(std::uint32_t index) const { return ElementAt(index); }
+    // The cells, for readers that have checked their indexes against the
+    // count once; null when the array has no block.
+    const T* GetData() const { return items_; }
 
     // Makes `index` a valid cell. Nothing happens when the block already has
     // it; otherwise the block is replaced by one of GrownCapacity(index,

@@ -63,7 +63,13 @@ CLangString operator+(const CLangString& a, const CLangString& b) {
 CDynString MakeEntryKey(const CDynString& text, std::int32_t language) {
     // Accents go first: German spells ß out as "ss" before upper-casing,
     // which leaves ß itself unchanged.
-    CLangString folded(text, language);
-    folded.RemoveAccents();
-    return folded.GetText().Upper();
+    CDynString key;
+    {
+        CLangString folded(text, language);
+        folded.RemoveAccents();
+        key = folded.GetText();
+    }
+    // The folded text is the key's alone now: upper-cased in place.
+    key.MakeUpper();
+    return key;
 }

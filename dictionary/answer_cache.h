@@ -15,8 +15,9 @@
 // again). The owner empties it whenever what it read from may have changed.
 //
 // Asking costs one hash look-up (CStringHashTable) and no allocation; the
-// index and the places are allocated at the first answer kept and freed by
-// Clear. An answer that finds no memory is not kept.
+// index is allocated at the first answer kept, the places grow with the
+// answers, and Clear frees both. An answer that finds no memory is not
+// kept, and the answers kept before it are forgotten.
 template <typename Value> class CAnswerCache {
 public:
     struct Answer {
@@ -71,15 +72,9 @@ public:
 
     // Forgets every answer and frees the places.
     void Clear() {
-        if (used_ == 0) {
-            return;
+        if (used_ != 0) {
+            Empty();
         }
-        index_ = CStringHashTable();
-        keys_.RemoveAll();
-        answers_.RemoveAll();
-        asked_.RemoveAll();
-        used_ = 0;
-        hand_ = 0;
     }
 
 private:
@@ -89,10 +84,9 @@ private:
         if (capacity_ == 0) {
             return false;
         }
-        if (used_ == 0) {
+        if (used_ == 0 && !index_.HasBody()) {
             index_ = CStringHashTable(CStringHashTable::kDefaultBucketCount);
-            if (!index_.HasBody() || !keys_.Grow(capacity_ - 1) || !answers_.Grow(capacity_ - 1) ||
-                !asked_.Grow(capacity_ - 1)) {
+            if (!index_.HasBody()) {
                 return false;
             }
         }
@@ -101,6 +95,12 @@ private:
         }
         std::uint32_t free = used_;
         if (free < capacity_) {
+            // A place beyond the ones in use: the three lists grow to it
+            // together; a list that finds no memory has emptied itself.
+            if (!keys_.Grow(free) || !answers_.Grow(free) || !asked_.Grow(free)) {
+                Empty();
+                return false;
+            }
             ++used_;
         } else {
             while (asked_.ElementAt(hand_) != 0) {
@@ -117,6 +117,19 @@ private:
         asked_.SetAtGrow(place, 0);
         keys_.SetAtGrow(place, key);
         return index_.AddKey(key, place);
+    }
+
+    // Frees the index and the places, clearing the lists' memory failures.
+    void Empty() {
+        index_ = CStringHashTable();
+        keys_.RemoveAll();
+        keys_.SetStatus(0);
+        answers_.RemoveAll();
+        answers_.SetStatus(0);
+        asked_.RemoveAll();
+        asked_.SetStatus(0);
+        used_ = 0;
+        hand_ = 0;
     }
 
     std::uint32_t capacity_;

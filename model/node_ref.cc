@@ -92,8 +92,9 @@ void CNodeRef::Drop(CParseNode* node) {
 
 // Only children whose parent link names the node are taken off: a link
 // that names a node of another tree (a damaged archive) leaves that tree
-// alone.
-void CNodeRef::TakeOffChildren(CParseNode* node) {
+// alone. Out of line, so that the handles it holds give no frame to every
+// Drop.
+[[gnu::noinline]] void CNodeRef::TakeOffChildren(CParseNode* node) {
     CNodeRef child = node->first_child_;
     node->first_child_.Release();
     // From here on `node` is gone once its last child lets go of it.

@@ -53,6 +53,20 @@ template <typename Use> bool WithText(const CAttrValue& value, Use use) {
     return use(value.ToText());
 }
 
+// Whether `specs` name the feature of `partOfSpeech` numbered `bit`. Out
+// of line, as is MapValueEquals: the texts and values they hold would give
+// every test of the cheap kinds their frame.
+[[gnu::noinline]] bool HasFeatureSpec(const CAttrSpecList& specs, std::uint8_t partOfSpeech,
+                                      std::int32_t bit) {
+    const CDynString name = FeatureName(partOfSpeech, bit);
+    return name.GetLength() != 0 && specs.HasName(name);
+}
+
+[[gnu::noinline]] bool MapValueEquals(const CAttrValueMap& map, std::int32_t attribute,
+                                      const CAttrValue& value) {
+    return map.Get(attribute).Equals(value);
+}
+
 } // namespace
 
 bool CTransEntry::TestOperand(const CAttrOperand& operand) const {
@@ -67,11 +81,8 @@ bool CTransEntry::TestOperand(const CAttrOperand& operand) const {
             return false;
         }
         const std::int32_t bit = value.AsNumber();
-        if (bit >= 0 && Features().TestBit(static_cast<std::uint32_t>(bit)) != 0) {
-            return true;
-        }
-        const CDynString name = FeatureName(own, bit);
-        return name.GetLength() != 0 && AttrSpecs().HasName(name);
+        return (bit >= 0 && Features().TestBit(static_cast<std::uint32_t>(bit)) != 0) ||
+               HasFeatureSpec(AttrSpecs(), own, bit);
     }
     case kAttrOperandAttrSpec:
         return wanted == own &&
@@ -85,7 +96,7 @@ bool CTransEntry::TestOperand(const CAttrOperand& operand) const {
         }
         return attr_values_b_.MatchesSharedTable(value.AsNumber(), GetLanguage());
     case kAttrOperandAttrValue:
-        return attr_value_map_.Get(own).Equals(value);
+        return MapValueEquals(attr_value_map_, own, value);
     case kAttrOperandForm:
         return wanted == own && Attributes().Matches(own, value.AsNumber(), GetLanguage());
     default:

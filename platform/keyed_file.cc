@@ -164,12 +164,17 @@ std::string StatementText(std::size_t statement) {
 // the statement when it goes, so that no read lock outlives the call.
 class Query {
 public:
-    explicit Query(sqlite3_stmt* statement) : statement_(statement) {}
+    // A statement and SQLITE_OK, or null and why it could not be prepared:
+    // then every step answers that.
+    explicit Query(std::pair<sqlite3_stmt*, int> prepared)
+        : statement_(prepared.first), bind_result_(prepared.second) {}
     Query(const Query&) = delete;
     Query& operator=(const Query&) = delete;
     ~Query() {
-        sqlite3_reset(statement_);
-        sqlite3_clear_bindings(statement_);
+        if (statement_ != nullptr) {
+            sqlite3_reset(statement_);
+            sqlite3_clear_bindings(statement_);
+        }
     }
 
     Query& Integer(int parameter, std::int64_t value) {
@@ -249,7 +254,7 @@ private:
     }
 
     sqlite3_stmt* statement_;
-    int bind_result_ = SQLITE_OK;
+    int bind_result_;
 };
 
 bool LibraryStarted() {
@@ -455,7 +460,7 @@ KeyedStatus KeyedFile::Open(const std::string& name, bool read_only,
         opened->UseWriteAheadLog();
     }
     if (status == KeyedStatus::kOk) {
-        status = opened->PrepareStatements();
+        opened->ClearStatements();
     }
     if (status != KeyedStatus::kOk) {
         return status;
@@ -506,7 +511,7 @@ KeyedStatus KeyedFile::CreateAside(const std::string& name, std::shared_ptr<Keye
         status = made->Failure(result);
     }
     if (status == KeyedStatus::kOk) {
-        status = made->PrepareStatements();
+        made->ClearStatements();
     }
     if (status != KeyedStatus::kOk) {
         return status;
@@ -531,17 +536,13 @@ KeyedStatus KeyedFile::Publish() {
     RemoveFileAside(aside_path_);
     aside_path_.clear();
     FilesAside().erase(path_);
-    for (sqlite3_stmt*& statement : statements_) {
-        sqlite3_finalize(statement);
-        statement = nullptr;
-    }
+    ClearStatements();
     KeyedStatus status = ShareFile();
     if (status == KeyedStatus::kOk) {
         status = Connect(SQLITE_OPEN_READWRITE);
     }
     if (status == KeyedStatus::kOk) {
         UseWriteAheadLog();
-        status = PrepareStatements();
     }
     FileIdentity identity;
     if (status == KeyedStatus::kOk) {
@@ -607,19 +608,26 @@ void KeyedFile::UseWriteAheadLog() {
     sqlite3_finalize(statement);
 }
 
-KeyedStatus KeyedFile::PrepareStatements() {
-    statements_.assign(kStatementCount, nullptr);
-    for (std::size_t i = 0; i < kStatementCount; ++i) {
-        const int result = sqlite3_prepare_v3(db_, StatementText(i).c_str(), -1,
-                                              SQLITE_PREPARE_PERSISTENT, &statements_[i], nullptr);
-        if (result != SQLITE_OK) {
-            // A file of our format without the tables the statements name
-            // has been damaged.
-            const KeyedStatus status = Failure(result);
-            return status == KeyedStatus::kFailed ? KeyedStatus::kCorrupt : status;
-        }
+void KeyedFile::ClearStatements() {
+    for (sqlite3_stmt* statement : statements_) {
+        sqlite3_finalize(statement);
     }
-    return KeyedStatus::kOk;
+    statements_.assign(kStatementCount, nullptr);
+}
+
+std::pair<sqlite3_stmt*, int> KeyedFile::Statement(std::size_t id) {
+    sqlite3_stmt*& statement = statements_[id];
+    if (statement != nullptr) {
+        return {statement, SQLITE_OK};
+    }
+    const int result = sqlite3_prepare_v3(db_, StatementText(id).c_str(), -1,
+                                          SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+    if (result == SQLITE_OK) {
+        return {statement, SQLITE_OK};
+    }
+    // A file of our format without the tables the statements name has been
+    // damaged.
+    return {nullptr, (result & 0xFF) == SQLITE_ERROR ? SQLITE_CORRUPT : result};
 }
 
 KeyedStatus KeyedFile::Failure(int result) const {
@@ -627,7 +635,7 @@ KeyedStatus KeyedFile::Failure(int result) const {
 }
 
 KeyedStatus KeyedFile::Run(std::size_t statement) {
-    Query query(statements_[statement]);
+    Query query(Statement(statement));
     const int result = query.Step();
     return result == SQLITE_DONE || result == SQLITE_ROW ? KeyedStatus::kOk : Failure(result);
 }
@@ -676,7 +684,7 @@ KeyedStatus KeyedFile::CreateMember(const std::string& name, MemberKind kind, in
     if (kind == MemberKind::kIndex ? key_length <= 0 : key_length != 0) {
         return KeyedStatus::kBadArgument;
     }
-    Query query(statements_[kInsertMember]);
+    Query query(Statement(kInsertMember));
     query.Text(1, name)
         .Text(2, FoldedName(name))
         .Integer(3, static_cast<int>(kind))
@@ -692,7 +700,7 @@ KeyedStatus KeyedFile::CreateMember(const std::string& name, MemberKind kind, in
 
 KeyedStatus KeyedFile::OpenMember(const std::string& name, MemberKind kind, std::int64_t& member) {
     member = 0;
-    Query query(statements_[kFindMember]);
+    Query query(Statement(kFindMember));
     query.Text(1, FoldedName(name));
     if (const KeyedStatus status = query.Fetch(KeyedStatus::kMemberNotFound);
         status != KeyedStatus::kOk) {
@@ -809,7 +817,7 @@ KeyedStatus KeyedFile::Versions(DataVersions& versions) {
     {
         // Reading the version also starts the transaction's reading, so
         // that the counters below are those of what it reads.
-        Query query(statements_[kDataVersion]);
+        Query query(Statement(kDataVersion));
         if (const KeyedStatus status = query.Fetch(KeyedStatus::kCorrupt);
             status != KeyedStatus::kOk) {
             return status;
@@ -834,7 +842,7 @@ KeyedStatus KeyedFile::PutProperty(std::int64_t data, std::int32_t number, const
     if (!IsMember(data, MemberKind::kData)) {
         return KeyedStatus::kBadArgument;
     }
-    Query query(statements_[kPutProperty]);
+    Query query(Statement(kPutProperty));
     query.Integer(1, data).Integer(2, number).Text(3, name).Text(4, value);
     return query.Execute();
 }
@@ -845,7 +853,7 @@ KeyedStatus KeyedFile::GetProperty(std::int64_t data, std::int32_t number, const
     if (!IsMember(data, MemberKind::kData)) {
         return KeyedStatus::kBadArgument;
     }
-    Query query(statements_[kGetProperty]);
+    Query query(Statement(kGetProperty));
     query.Integer(1, data).Integer(2, number).Text(3, name);
     if (const KeyedStatus status = query.Fetch(KeyedStatus::kNoKey); status != KeyedStatus::kOk) {
         return status;
@@ -885,7 +893,7 @@ KeyedStatus KeyedFile::ReadRecord(std::int64_t data, std::int64_t position, Reco
     if (!IsMember(data, MemberKind::kData) || position <= 0) {
         return KeyedStatus::kBadArgument;
     }
-    Query query(statements_[kSelectRecord]);
+    Query query(Statement(kSelectRecord));
     query.Integer(1, position).Integer(2, data);
     if (const KeyedStatus status = query.Fetch(KeyedStatus::kNoRecord);
         status != KeyedStatus::kOk) {
@@ -905,7 +913,7 @@ KeyedStatus KeyedFile::AddRecord(std::int64_t data, std::int64_t index, std::str
     std::int64_t added = 0;
     const KeyedStatus status = Atomically([&] {
         {
-            Query query(statements_[kInsertRecord]);
+            Query query(Statement(kInsertRecord));
             query.Integer(1, data).Bytes(2, bytes, length);
             if (const KeyedStatus status = query.Execute(); status != KeyedStatus::kOk) {
                 return status;
@@ -913,7 +921,7 @@ KeyedStatus KeyedFile::AddRecord(std::int64_t data, std::int64_t index, std::str
             added = sqlite3_last_insert_rowid(db_);
         }
         {
-            Query query(statements_[kInsertKey]);
+            Query query(Statement(kInsertKey));
             query.Integer(1, index).Key(2, key).Integer(3, added);
             if (const KeyedStatus status = query.Execute(); status != KeyedStatus::kOk) {
                 return status;
@@ -932,7 +940,7 @@ KeyedStatus KeyedFile::RewriteRecord(std::int64_t data, std::int64_t position,
     if (!IsMember(data, MemberKind::kData) || position <= 0 || (bytes == nullptr && length != 0)) {
         return KeyedStatus::kBadArgument;
     }
-    Query query(statements_[kUpdateRecord]);
+    Query query(Statement(kUpdateRecord));
     query.Integer(1, position).Integer(2, data).Bytes(3, bytes, length);
     if (const KeyedStatus status = query.Execute(); status != KeyedStatus::kOk) {
         return status;
@@ -947,7 +955,7 @@ KeyedStatus KeyedFile::DeleteRecord(std::int64_t data, std::int64_t index, std::
     }
     const KeyedStatus status = Atomically([&] {
         {
-            Query query(statements_[kDeleteKey]);
+            Query query(Statement(kDeleteKey));
             query.Integer(1, index).Key(2, key).Integer(3, position);
             if (const KeyedStatus status = query.Execute(); status != KeyedStatus::kOk) {
                 return status;
@@ -957,7 +965,7 @@ KeyedStatus KeyedFile::DeleteRecord(std::int64_t data, std::int64_t index, std::
             }
         }
         {
-            Query query(statements_[kDeleteRecord]);
+            Query query(Statement(kDeleteRecord));
             query.Integer(1, position).Integer(2, data);
             if (const KeyedStatus status = query.Execute(); status != KeyedStatus::kOk) {
                 return status;
@@ -989,7 +997,7 @@ KeyedStatus KeyedFile::ChangeCount(std::int64_t index, std::int64_t delta) {
             // Written at once instead.
         }
     }
-    Query query(statements_[kChangeKeyCount]);
+    Query query(Statement(kChangeKeyCount));
     query.Integer(1, index).Integer(2, delta);
     return query.Execute();
 }
@@ -997,7 +1005,7 @@ KeyedStatus KeyedFile::ChangeCount(std::int64_t index, std::int64_t delta) {
 KeyedStatus KeyedFile::WriteCounts() {
     for (auto& [member, change] : count_changes_) {
         if (change != 0) {
-            Query query(statements_[kChangeKeyCount]);
+            Query query(Statement(kChangeKeyCount));
             query.Integer(1, member).Integer(2, change);
             if (const KeyedStatus status = query.Execute(); status != KeyedStatus::kOk) {
                 return status;
@@ -1013,7 +1021,7 @@ KeyedStatus KeyedFile::CountKeys(std::int64_t index, std::int64_t& count) {
     if (!IsMember(index, MemberKind::kIndex)) {
         return KeyedStatus::kBadArgument;
     }
-    Query query(statements_[kKeyCount]);
+    Query query(Statement(kKeyCount));
     query.Integer(1, index);
     if (const KeyedStatus status = query.Fetch(KeyedStatus::kCorrupt); status != KeyedStatus::kOk) {
         return status;
@@ -1038,7 +1046,7 @@ KeyedStatus KeyedFile::Search(std::size_t statements, std::int64_t data, std::in
         (uses_key ? !IsKey(index, key) : !IsMember(index, MemberKind::kIndex))) {
         return KeyedStatus::kBadArgument;
     }
-    Query query(statements_[statements + SearchOffset(how)]);
+    Query query(Statement(statements + SearchOffset(how)));
     query.Integer(1, index);
     if (data != 0) {
         query.Integer(3, data);
@@ -1081,7 +1089,7 @@ KeyedStatus KeyedFile::KeyAtOrdinal(std::int64_t index, std::int64_t ordinal, st
     if (!IsMember(index, MemberKind::kIndex) || ordinal < 0) {
         return KeyedStatus::kBadArgument;
     }
-    Query query(statements_[kKeyAtOrdinal]);
+    Query query(Statement(kKeyAtOrdinal));
     query.Integer(1, index).Integer(2, ordinal);
     if (const KeyedStatus status = query.Fetch(KeyedStatus::kNoKey); status != KeyedStatus::kOk) {
         return status;

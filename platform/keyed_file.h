@@ -264,7 +264,12 @@ private:
     // Switches the file to the write-ahead log; a file that cannot switch
     // now (another process holds it) keeps its journal.
     void UseWriteAheadLog();
-    KeyedStatus PrepareStatements();
+    // Makes room for the statements, each prepared when first used.
+    void ClearStatements();
+    // Statement `id`, prepared now when this is its first use, and
+    // SQLITE_OK; when it cannot be, null and SQLite's answer (a file of our
+    // format without the tables a statement names is damaged: corrupt).
+    std::pair<sqlite3_stmt*, int> Statement(std::size_t id);
     bool IsMember(std::int64_t member, MemberKind kind) const;
     bool IsKey(std::int64_t index, std::string_view key) const;
     // The status for a failed SQLite call on this connection.

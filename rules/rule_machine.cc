@@ -1,5 +1,6 @@
 #include "rules/rule_machine.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/message_hook.h"
@@ -9,6 +10,9 @@ namespace {
 // The progress callback runs when the step count has none of these bits:
 // at 512 and 2048 modulo 2048.
 constexpr std::uint32_t kProgressMask = 0x5FF;
+// So the count is looked at only when it is a multiple of this.
+constexpr std::uint32_t kProgressStride = 0x200;
+static_assert((kProgressMask & (kProgressStride - 1)) == kProgressStride - 1);
 
 } // namespace
 
@@ -48,23 +52,30 @@ void CRuleMachine::Enter(CRuleActivation* activation) {
 }
 
 std::int32_t CRuleMachine::Loop() {
+    return session.run_mode_ == CRuleSession::kRunDebug ? Run<true>() : Run<false>();
+}
+
+template <bool kDebugging> std::int32_t CRuleMachine::Run() {
     const RuleOpHandler* handlers = RuleOpHandlers();
-    // Kept here rather than in the machine, where every handler call would
-    // make the loop read them back.
-    const bool debugging = session.run_mode_ == CRuleSession::kRunDebug;
     std::uint32_t steps = 0;
+    // The step count at which the limit or the progress callback is next
+    // looked at: the limit, or the step before the next stride.
+    std::uint32_t due = 0;
     bool executed = false;
     for (;;) {
-        if (steps >= CRuleSession::kStepLimit) {
-            session.status_ = CRuleSession::kStatusStepLimit;
-            ReportMessage("Engine could not finish translation of sentence");
-            return CRuleSession::kEnded;
+        if (steps == due) {
+            if (steps >= CRuleSession::kStepLimit) {
+                session.status_ = CRuleSession::kStatusStepLimit;
+                ReportMessage("Engine could not finish translation of sentence");
+                return CRuleSession::kEnded;
+            }
+            if (((steps + 1) & kProgressMask) == 0 && session.progress_ != nullptr) {
+                session.progress_(session.progress_argument_);
+            }
+            due = std::min(CRuleSession::kStepLimit, (steps + 1) | (kProgressStride - 1));
         }
         ++steps;
-        if ((steps & kProgressMask) == 0 && session.progress_ != nullptr) {
-            session.progress_(session.progress_argument_);
-        }
-        if (debugging && executed && session.step_mode_ == CRuleSession::kStepOne) {
+        if (kDebugging && executed && session.step_mode_ == CRuleSession::kStepOne) {
             SaveCounters();
             return CRuleSession::kPaused;
         }

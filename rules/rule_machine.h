@@ -29,6 +29,8 @@ public:
 
     // The loop: step limit, progress callback, pause, fetch and dispatch.
     std::int32_t Loop();
+    // The loop of a run that is debugged (pausing after a step) or not.
+    template <bool kDebugging> std::int32_t Run();
 
     // Operand readers; false when the operand runs past the code (or a path
     // is longer than a node position can be). They sit here, inline, as
@@ -271,7 +273,7 @@ private:
     void LookAt(std::uint16_t test, std::uint32_t testPc) {
         bool holds = false;
         if (!Recall(test, holds)) {
-            working = TestedNode(testPc);
+            WorkOnTestedNode(testPc);
         } else {
             WorkOn(tested_nodes_[test]);
         }
@@ -296,9 +298,9 @@ private:
     // value compared, through its handler. Answers 0, or what the test
     // answered.
     std::int32_t Ask(const CRuleIndex::Alternative& alternative, bool& holds);
-    // The node that the test at `testPc` looks at: the working node it
-    // leaves.
-    CNodeRef TestedNode(std::uint32_t testPc);
+    // The working node becomes the node that the test at `testPc` looks
+    // at, as the test would leave it.
+    void WorkOnTestedNode(std::uint32_t testPc);
     // Forgets every answer.
     void Forget() { answered_.fill(0); }
 

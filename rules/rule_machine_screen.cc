@@ -6,6 +6,8 @@
 // have gone leaves the stack, the rule counters and the tree as the code
 // would have left them.
 
+#include <utility>
+
 #include "model/access_path.h"
 #include "rulelang/program/opcode_table.h"
 #include "rules/rule_machine.h"
@@ -120,7 +122,8 @@ std::int32_t CRuleMachine::Ask(const CRuleIndex::Alternative& alternative, bool&
     return 0;
 }
 
-CNodeRef CRuleMachine::TestedNode(std::uint32_t testPc) {
+// Out of line: the handles it holds would give LookAt a frame.
+[[gnu::noinline]] void CRuleMachine::WorkOnTestedNode(std::uint32_t testPc) {
     const std::uint32_t resume = pc;
     pc = testPc + 1;
     PathSteps path;
@@ -136,7 +139,7 @@ CNodeRef CRuleMachine::TestedNode(std::uint32_t testPc) {
         }
     }
     pc = resume;
-    return node;
+    working = std::move(node);
 }
 
 std::int32_t CRuleMachine::Compare() {

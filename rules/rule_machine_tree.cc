@@ -51,6 +51,13 @@ template <bool (CNodeRef::*Test)(const CAccessPath&, const CAttrOperand&) const>
     return 0;
 }
 
+// The working node becomes the one at the path of `length` steps that
+// follows the opcode at `start` and the length byte. Out of line, so that
+// the handle it makes gives the tests at the current node no frame.
+[[gnu::noinline]] void WorkAtOrdinals(CRuleMachine& m, std::uint32_t start, std::uint8_t length) {
+    m.working = m.act->current.NodeAtOrdinals(CRuleMachine::PathSteps(m.code + start + 2, length));
+}
+
 // The same test with the operands that the rule index read for test `test`
 // when it has them.
 template <bool (CNodeRef::*Test)(const CAccessPath&, const CAttrOperand&) const>
@@ -65,8 +72,7 @@ std::int32_t AttrTest(CRuleMachine& m, bool negated, std::uint16_t test, bool& t
     if (read->at_current) {
         m.WorkOn(m.act->current.NodeHere());
     } else {
-        m.working = m.act->current.NodeAtOrdinals(
-            CRuleMachine::PathSteps(m.code + start + 2, read->path_length));
+        WorkAtOrdinals(m, start, read->path_length);
     }
     const bool answer = (m.working.*Test)(*read->access, read->operand);
     truth = negated ? !m.working.IsEmpty() && !answer : answer;

@@ -96,6 +96,30 @@ TEST(AnswerCacheTest, NoCapacityOrNoMemoryKeepsNothing) {
     starved.Add("CASA", nullptr);
     FailNextHeapAllocations(0);
     EXPECT_EQ(starved.Find("CASA"), nullptr);
+
+    // The places grow with the answers: when a growth is refused, the
+    // answers kept so far are forgotten together with their places, and the
+    // cache keeps answers again afterwards.
+    CAnswerCache<CTaggedTextList> growing(100);
+    const CTaggedTextList forms = FormsOf("casa");
+    for (int i = 0; i < 5; ++i) {
+        growing.Add(KeyOf(i), &forms);
+    }
+    ASSERT_NE(growing.Find(KeyOf(4)), nullptr);
+    FailNextHeapAllocations(1000);
+    growing.Add(KeyOf(5), &forms);
+    FailNextHeapAllocations(0);
+    EXPECT_EQ(growing.Find(KeyOf(0)), nullptr);
+    EXPECT_EQ(growing.Find(KeyOf(5)), nullptr);
+    for (int i = 6; i < 40; ++i) {
+        growing.Add(KeyOf(i), &forms);
+    }
+    for (int i = 6; i < 40; ++i) {
+        const auto* answer = growing.Find(KeyOf(i));
+        ASSERT_NE(answer, nullptr) << i;
+        EXPECT_TRUE(answer->found);
+        EXPECT_EQ(answer->value.GetCount(), 1u);
+    }
 }
 
 } // namespace

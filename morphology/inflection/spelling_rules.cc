@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <bitset>
+#include <bit>
 #include <new>
 #include <string_view>
+#include <utility>
 
 #include "core/char_tables.h"
 #include "core/language_table.h"
@@ -116,15 +117,32 @@ bool MatchesShapeLetter(char c, char letter) {
     }
 }
 
+// A set of final characters: bit c % 64 of word c / 64 for character c.
+using FinalSet = std::array<std::uint64_t, 4>;
+
+void Add(FinalSet& set, unsigned char c) {
+    set[c / 64] |= std::uint64_t{1} << c % 64;
+}
+
+// Calls `visit` with each character of `set`, in ascending order.
+template <typename Visit> void ForEachCharacter(const FinalSet& set, Visit visit) {
+    for (std::uint32_t word = 0; word < set.size(); ++word) {
+        for (std::uint64_t bits = set[word]; bits != 0; bits &= bits - 1) {
+            visit(word * 64 + static_cast<std::uint32_t>(std::countr_zero(bits)));
+        }
+    }
+}
+
 // The last characters of the words to which `rule` may apply: a rule
 // beginning with ">" is weighed at every suffix length; any other only at
 // its own, where the last element of its body meets the last character.
 // FindRule and MatchPatternView decide the rest.
-std::bitset<256> FinalCharactersOf(const CSpellingRuleRecord& rule) {
-    std::bitset<256> finals;
+FinalSet FinalCharactersOf(const CSpellingRuleRecord& rule) {
+    FinalSet finals{};
     const std::string_view text = View(rule.text);
     if (!text.empty() && text[0] == '>') {
-        return finals.set();
+        finals.fill(~std::uint64_t{0});
+        return finals;
     }
     std::string_view body = text;
     if (const std::size_t colon = text.find(':'); colon != std::string_view::npos) {
@@ -136,7 +154,7 @@ std::bitset<256> FinalCharactersOf(const CSpellingRuleRecord& rule) {
     }
     if (body[0] == '!') {
         if (body.size() - 1 == length) {
-            finals.set(static_cast<unsigned char>(body.back()));
+            Add(finals, static_cast<unsigned char>(body.back()));
         }
         return finals;
     }
@@ -155,12 +173,14 @@ std::bitset<256> FinalCharactersOf(const CSpellingRuleRecord& rule) {
             continue;
         }
         if (!is_class) {
-            finals.set(static_cast<unsigned char>(body[j]));
+            Add(finals, static_cast<unsigned char>(body[j]));
             return finals;
         }
         const char letter = j < body.size() ? body[j] : '\0';
-        for (std::size_t c = 0; c < finals.size(); ++c) {
-            finals.set(c, MatchesClass(static_cast<char>(c), letter));
+        for (std::uint32_t c = 0; c < 256; ++c) {
+            if (MatchesClass(static_cast<char>(c), letter)) {
+                Add(finals, static_cast<unsigned char>(c));
+            }
         }
         return finals;
     }
@@ -196,7 +216,7 @@ void CSpellingRules::IndexFinalCharacters() {
     try {
         std::vector<std::uint32_t> starts(static_cast<std::size_t>(indexed) * 256 + 1, 0);
         std::vector<std::uint16_t> numbers;
-        std::vector<std::bitset<256>> finals;
+        std::vector<FinalSet> finals;
         for (std::uint32_t p = 0; p < 256; ++p) {
             if (index_of[p] == kNoIndex) {
                 continue;
@@ -205,17 +225,23 @@ void CSpellingRules::IndexFinalCharacters() {
             const std::uint32_t first = inflector.SpellingRulesStart(part_of_speech);
             const std::uint32_t end = inflector.SpellingRulesEnd(part_of_speech);
             finals.clear();
+            // Each character's rules are counted, then laid down in table
+            // order from the character's start.
+            std::array<std::uint32_t, 256> fill{};
             for (std::uint32_t k = first; k < end; ++k) {
                 finals.push_back(FinalCharactersOf(rules_->GetAt(inflector.SpellingRuleAt(k))));
+                ForEachCharacter(finals.back(), [&fill](std::uint32_t c) { ++fill[c]; });
             }
+            auto start = static_cast<std::uint32_t>(numbers.size());
             for (std::uint32_t c = 0; c < 256; ++c) {
-                starts[static_cast<std::size_t>(index_of[p]) * 256 + c] =
-                    static_cast<std::uint32_t>(numbers.size());
-                for (std::uint32_t k = first; k < end; ++k) {
-                    if (finals[k - first].test(c)) {
-                        numbers.push_back(inflector.SpellingRuleAt(k));
-                    }
-                }
+                starts[static_cast<std::size_t>(index_of[p]) * 256 + c] = start;
+                start += std::exchange(fill[c], start);
+            }
+            numbers.resize(start);
+            for (std::uint32_t k = first; k < end; ++k) {
+                const std::uint16_t number = inflector.SpellingRuleAt(k);
+                ForEachCharacter(finals[k - first],
+                                 [&](std::uint32_t c) { numbers[fill[c]++] = number; });
             }
         }
         starts.back() = static_cast<std::uint32_t>(numbers.size());

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "platform/tests/temp_directory.h"
 
@@ -246,6 +247,29 @@ TEST_F(KeyedFileTest, ClosingWithTheLockHeldKeepsWhatWasWritten) {
     ASSERT_EQ(KeyedFile::Open(dir_ / "table.kf", false, file_), KeyedStatus::kOk);
     ASSERT_EQ(file_->OpenMember("T.IDX", MemberKind::kIndex, index_), KeyedStatus::kOk);
     EXPECT_EQ(Count(), 1);
+}
+
+TEST_F(KeyedFileTest, AFileThatLostATableAnswersCorruptWhereItIsNeeded) {
+    std::int64_t position = 0;
+    ASSERT_EQ(Add("HOT", "hot", &position), KeyedStatus::kOk);
+    file_.reset();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dir_ / "table.kf").c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "DROP TABLE lv_key", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+
+    ASSERT_EQ(KeyedFile::Open(dir_ / "table.kf", false, file_), KeyedStatus::kOk);
+    ASSERT_EQ(file_->OpenMember("T.DAT", MemberKind::kData, data_), KeyedStatus::kOk);
+    ASSERT_EQ(file_->OpenMember("T.IDX", MemberKind::kIndex, index_), KeyedStatus::kOk);
+    EXPECT_EQ(Read(position), "hot");
+    std::string found;
+    std::int64_t at = 0;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_EQ(file_->SearchKey(index_, KeySearch::kEqual, Key("HOT"), found, at),
+                  KeyedStatus::kCorrupt);
+    }
+    EXPECT_EQ(Add("HOUSE", "house"), KeyedStatus::kCorrupt);
+    EXPECT_EQ(Read(position), "hot");
 }
 
 TEST(KeyedFileOpenTest, RefusesFilesThatAreNotKeyedFiles) {

@@ -88,14 +88,16 @@ public:
     // Rule `number`; null for a number that is not a rule's.
     const Rule* RuleAt(std::int32_t number) const {
         return number >= 0 && static_cast<std::uint32_t>(number) < rules_.GetCount()
-                   ? &rules_.GetAt(static_cast<std::uint32_t>(number))
+                   ? rules_.GetData() + number
                    : nullptr;
     }
+    // The indexes that a rule gives, of its alternatives and screens, were
+    // checked when the index was built.
     const Alternative& AlternativeAt(std::uint32_t index) const {
-        return alternatives_.GetAt(index);
+        return alternatives_.GetData()[index];
     }
     // The index of an alternative (for AlternativeAt) that screening asks.
-    std::uint16_t ScreenAt(std::uint32_t index) const { return screens_.GetAt(index); }
+    std::uint16_t ScreenAt(std::uint32_t index) const { return screens_.GetData()[index]; }
     // How many distinct tests the alternatives hold.
     std::uint16_t TestCount() const { return test_count_; }
     // The number of the test at code offset `pc` when it is inside an
