@@ -99,6 +99,9 @@ protected:
 // and when a file that may be written is opened. A file opened for reading
 // only is never changed by opening it; when its directory does not let the
 // log's side files be made, it is read as a file that nobody changes.
+//
+// The files of a process and their connections are used by one thread at a
+// time: the connections take no lock of their own.
 class KeyedFile : public std::enable_shared_from_this<KeyedFile> {
 public:
     // Opens the existing keyed file `name` for update or, with `read_only`,
