@@ -258,11 +258,13 @@ private:
 };
 
 bool LibraryStarted() {
-    // Nothing here asks SQLite for its memory statistics, whose upkeep
-    // takes a lock at every allocation; a connection is used by one
-    // thread at a time, so it needs no lock of its own either (Connect).
-    static const bool started = (sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0),
-                                 sqlite3_initialize() == SQLITE_OK);
+    static const bool started = [] {
+        // Nothing here asks SQLite for its memory statistics, whose upkeep
+        // takes a lock at every allocation; a connection is used by one
+        // thread at a time, so it needs no lock of its own either (Connect).
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return sqlite3_initialize() == SQLITE_OK;
+    }();
     return started;
 }
 
@@ -566,11 +568,10 @@ KeyedStatus KeyedFile::Connect(int flags, bool immutable) {
     }
     const std::string& path = aside_path_.empty() ? path_ : aside_path_;
     const std::string name = immutable ? ImmutableUri(path) : path;
-    const int result =
-        sqlite3_open_v2(name.c_str(), &db_,
-                        flags | SQLITE_OPEN_EXRESCODE | SQLITE_OPEN_NOMUTEX |
-                            (immutable ? SQLITE_OPEN_URI : 0),
-                        nullptr);
+    const int result = sqlite3_open_v2(name.c_str(), &db_,
+                                       flags | SQLITE_OPEN_EXRESCODE | SQLITE_OPEN_NOMUTEX |
+                                           (immutable ? SQLITE_OPEN_URI : 0),
+                                       nullptr);
     if (result != SQLITE_OK) {
         return db_ == nullptr ? KeyedStatus::kNoMemory : Failure(result);
     }
