@@ -23,10 +23,19 @@ public:
             ++body_->refs;
         }
     }
+    // Takes the other's body over; the other is left without one.
+    SharedBody(SharedBody&& other) noexcept : body_(std::exchange(other.body_, nullptr)) {}
     SharedBody& operator=(const SharedBody& other) {
         if (body_ != other.body_) {
             SharedBody copy(other);
             std::swap(body_, copy.body_);
+        }
+        return *this;
+    }
+    SharedBody& operator=(SharedBody&& other) noexcept {
+        if (this != &other) {
+            SharedBody taken(std::move(other));
+            std::swap(body_, taken.body_);
         }
         return *this;
     }

@@ -221,9 +221,8 @@ CStringHashTable::CStringHashTable(std::uint32_t bucketCount) {
 // the body.
 CStringHashTable::CStringHashTable(const CStringHashTable& other) : body_(other.body_) {}
 
-CStringHashTable::CStringHashTable(CStringHashTable&& other) noexcept : body_(other.body_) {
-    other.body_.Release();
-}
+CStringHashTable::CStringHashTable(CStringHashTable&& other) noexcept
+    : body_(std::move(other.body_)) {}
 
 CStringHashTable& CStringHashTable::operator=(const CStringHashTable& other) {
     body_ = other.body_;
@@ -231,10 +230,7 @@ CStringHashTable& CStringHashTable::operator=(const CStringHashTable& other) {
 }
 
 CStringHashTable& CStringHashTable::operator=(CStringHashTable&& other) noexcept {
-    if (this != &other) {
-        body_ = other.body_;
-        other.body_.Release();
-    }
+    body_ = std::move(other.body_);
     return *this;
 }
 

@@ -84,7 +84,7 @@ private:
         if (capacity_ == 0) {
             return false;
         }
-        if (used_ == 0 && !index_.HasBody()) {
+        if (used_ == 0) {
             index_ = CStringHashTable(CStringHashTable::kDefaultBucketCount);
             if (!index_.HasBody()) {
                 return false;

@@ -5,7 +5,7 @@
 
 #include "core/dyn_array.h"
 #include "core/heap_seam.h"
-#include "model/own_body.h"
+#include "core/own_body.h"
 
 namespace {
 

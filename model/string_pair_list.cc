@@ -1,6 +1,6 @@
 #include "model/string_pair_list.h"
 
-#include "model/own_body.h"
+#include "core/own_body.h"
 
 std::uint32_t CStringPairList::GetCount() const {
     const Body* body = body_.Get();

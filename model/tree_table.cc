@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "model/own_body.h"
+#include "core/own_body.h"
 #include "model/tree_text.h"
 #include "rulelang/vocabulary/grammar_codes.h"
 

@@ -1,6 +1,6 @@
 #include "model/word_record_ref.h"
 
-#include "model/own_body.h"
+#include "core/own_body.h"
 
 namespace {
 

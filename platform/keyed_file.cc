@@ -178,14 +178,16 @@ public:
     }
 
     Query& Integer(int parameter, std::int64_t value) {
-        Note(sqlite3_bind_int64(statement_, parameter, value));
+        Bind([&] { return sqlite3_bind_int64(statement_, parameter, value); });
         return *this;
     }
     // Binds bytes as a blob (an empty run is a blob of length 0, not NULL).
     // The bytes are not copied: they must stay until the query goes.
     Query& Bytes(int parameter, const void* bytes, std::size_t length) {
-        Note(sqlite3_bind_blob64(statement_, parameter, length == 0 ? "" : bytes, length,
-                                 SQLITE_STATIC));
+        Bind([&] {
+            return sqlite3_bind_blob64(statement_, parameter, length == 0 ? "" : bytes, length,
+                                       SQLITE_STATIC);
+        });
         return *this;
     }
     // Binds a key's bytes as a blob, without a copy: the key must stay until
@@ -195,8 +197,10 @@ public:
     }
     // Binds a copy of the text's bytes as a blob.
     Query& Text(int parameter, const std::string& text) {
-        Note(
-            sqlite3_bind_blob64(statement_, parameter, text.data(), text.size(), SQLITE_TRANSIENT));
+        Bind([&] {
+            return sqlite3_bind_blob64(statement_, parameter, text.data(), text.size(),
+                                       SQLITE_TRANSIENT);
+        });
         return *this;
     }
 
@@ -247,9 +251,11 @@ private:
     KeyedStatus Failure(int result) const {
         return KeyedStatusFromSqlite(result, sqlite3_system_errno(sqlite3_db_handle(statement_)));
     }
-    void Note(int result) {
+    // Runs `bind` unless a binding failed already or there is no statement,
+    // and keeps its failure.
+    template <typename Binding> void Bind(Binding bind) {
         if (bind_result_ == SQLITE_OK) {
-            bind_result_ = result;
+            bind_result_ = bind();
         }
     }
 

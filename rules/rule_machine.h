@@ -29,8 +29,6 @@ public:
 
     // The loop: step limit, progress callback, pause, fetch and dispatch.
     std::int32_t Loop();
-    // The loop of a run that is debugged (pausing after a step) or not.
-    template <bool kDebugging> std::int32_t Run();
 
     // Operand readers; false when the operand runs past the code (or a path
     // is longer than a node position can be). They sit here, inline, as
@@ -220,6 +218,8 @@ public:
     }
 
 private:
+    // The loop of a run that is debugged (pausing after a step) or not.
+    template <bool kDebugging> std::int32_t Run();
     // The number of the test whose opcode was just read (pc is past it);
     // kNoTest without an index.
     std::uint16_t TestHere() const {

@@ -1,15 +1,13 @@
 #include "rulelang/vocabulary/attr_spec_list.h"
 
-#include "core/heap_seam.h"
+#include "core/own_body.h"
 
 CAttrSpecList::CAttrSpecList(const CAttrSpecList& other)
     : body_(other.body_), status_(other.status_), status_cell_(other.status_cell_) {}
 
 CAttrSpecList::CAttrSpecList(CAttrSpecList&& other) noexcept
-    : body_(other.body_), status_(std::exchange(other.status_, 0)),
-      status_cell_(std::exchange(other.status_cell_, nullptr)) {
-    other.body_.Release();
-}
+    : body_(std::move(other.body_)), status_(std::exchange(other.status_, 0)),
+      status_cell_(std::exchange(other.status_cell_, nullptr)) {}
 
 CAttrSpecList& CAttrSpecList::operator=(const CAttrSpecList& other) {
     if (this == &other) {
@@ -26,31 +24,25 @@ CAttrSpecList& CAttrSpecList::operator=(const CAttrSpecList& other) {
 
 CAttrSpecList& CAttrSpecList::operator=(CAttrSpecList&& other) noexcept {
     if (this != &other) {
-        body_ = other.body_;
-        other.body_.Release();
+        body_ = std::move(other.body_);
         status_ = std::exchange(other.status_, 0);
     }
     return *this;
 }
 
 CAttrSpecList::Elements* CAttrSpecList::Own() {
-    bool made = true;
-    if (body_.IsShared()) {
-        // A copy that got no block could not grow to the shared count.
-        made =
-            body_.Create(std::as_const(*body_.Get())) && body_.Get()->elements.GetCapacity() != 0;
-    } else if (body_.Get() == nullptr) {
-        made = body_.Create();
-    }
-    if (!made) {
-        body_.Release();
-        status_ = kStatusOutOfMemory;
+    // A copy that got no block could not grow to the shared count.
+    const bool copies = body_.IsShared();
+    Body* body = OwnBody(body_, status_, [copies](const Body& own) {
+        return !copies || own.elements.GetCapacity() != 0;
+    });
+    if (body == nullptr) {
         if (status_cell_ != nullptr) {
             *status_cell_ = kStatusOutOfMemory;
         }
         return nullptr;
     }
-    Elements& elements = body_.Get()->elements;
+    Elements& elements = body->elements;
     elements.SetStatus(status_);
     elements.SetStatusCell(status_cell_);
     return &elements;
