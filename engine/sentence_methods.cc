@@ -68,6 +68,7 @@ std::int32_t CTranslationEngine::TranslateSentence(std::int32_t session) {
         return 0;
     }
     ApplyDictionarySelection(state->direction, state->dictionary_selection);
+    ApplyLookUpHold(*translator);
     translator->TranslateSentence(state, state->input, state->translation, state->sentence_record,
                                   state->parse_node, state->option_settings, progress_,
                                   progress_argument_);

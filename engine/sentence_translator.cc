@@ -1,17 +1,12 @@
 #include "engine/sentence_translator.h"
 
-#include <optional>
 #include <utility>
 
-#include "dictionary/dictionary_list.h"
-#include "dictionary/look_up_session.h"
-#include "engine/directions.h"
 #include "engine/output_assembly.h"
 #include "engine/sentence_context.h"
 #include "engine/sentence_preparation.h"
 #include "engine/style_globals.h"
 #include "rules/open_rule_base.h"
-#include "rules/rule_look_up_session.h"
 #include "rules/rule_session.h"
 
 namespace {
@@ -59,6 +54,23 @@ CSentenceTranslator::CSentenceTranslator(const CDynString& name, std::int32_t so
     SetStatus(rule_base_ != nullptr ? rule_base_->TakeError() : kStatusNoRuleBase);
 }
 
+void CSentenceTranslator::SetSourceAnalyzer(const CWordAnalyzer& analyzer) {
+    kept_look_ups_.reset();
+    source_analyzer_ = analyzer;
+}
+
+void CSentenceTranslator::SetTargetAnalyzer(const CWordAnalyzer& analyzer) {
+    kept_look_ups_.reset();
+    target_analyzer_ = analyzer;
+}
+
+void CSentenceTranslator::KeepLookUps(bool keep) {
+    keep_look_ups_ = keep;
+    if (!keep) {
+        kept_look_ups_.reset();
+    }
+}
+
 CSentenceContextRef CSentenceTranslator::Prepared(const CStringPairList& input,
                                                   CSentenceRecordRef& record) const {
     CSentenceContextRef context(source_language_, target_language_, source_analyzer_, &record);
@@ -78,17 +90,18 @@ void CSentenceTranslator::TranslateSentence(CEngineSession*, const CStringPairLi
     }
     // The dictionaries of both sides and the rule base read one committed
     // state for the whole sentence, each in one read transaction rather
-    // than one per look-up.
-    const CRuleLookUpSession ruleLookUps(*rule_base_);
-    std::optional<CLookUpSession> sourceLookUps;
-    std::optional<CLookUpSession> targetLookUps;
-    if (CDictionaryList* list = DictionaryListOf(&source_analyzer_)) {
-        sourceLookUps.emplace(*list);
+    // than one per look-up; inside kept sessions, in theirs.
+    if (keep_look_ups_) {
+        const auto now = std::chrono::steady_clock::now();
+        if (kept_look_ups_ && now - kept_since_ > kKeptLookUpsSpan) {
+            kept_look_ups_.reset();
+        }
+        if (!kept_look_ups_) {
+            kept_look_ups_.emplace(*rule_base_, source_analyzer_, target_analyzer_);
+            kept_since_ = now;
+        }
     }
-    if (CDictionaryList* list = DictionaryListOf(&target_analyzer_);
-        list != nullptr && list != DictionaryListOf(&source_analyzer_)) {
-        targetLookUps.emplace(*list);
-    }
+    const CDirectionLookUps lookUps(*rule_base_, source_analyzer_, target_analyzer_);
     const CSentenceContextRef context = Prepared(input, record);
     CRuleSessionRef run(CRuleSession::kRunTranslate, source_analyzer_, target_analyzer_, &record,
                         ruleset_cache_, EngineWord(keyed_rule_cache_), progress, progressArgument);

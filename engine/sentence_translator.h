@@ -1,9 +1,12 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "core/dyn_string.h"
+#include "engine/direction_look_ups.h"
 #include "engine/keyed_rule_cache.h"
 #include "engine/pairs/sentence_translator_base.h"
 #include "engine/sentence_context.h"
@@ -39,9 +42,16 @@ public:
     // Deletes the rule base.
     ~CSentenceTranslator() override = default;
 
-    // Share the analyzer, dropping the previous one.
-    void SetSourceAnalyzer(const CWordAnalyzer& analyzer) { source_analyzer_ = analyzer; }
-    void SetTargetAnalyzer(const CWordAnalyzer& analyzer) { target_analyzer_ = analyzer; }
+    // The longest a kept look-up session serves (KeepLookUps): a sentence
+    // that starts later ends it and begins a new one, so that the
+    // translation sees what other processes committed meanwhile and their
+    // log's checkpoints are not held back for long.
+    static constexpr std::chrono::milliseconds kKeptLookUpsSpan{50};
+
+    // Share the analyzer, dropping the previous one (and the look-up
+    // sessions kept on its dictionaries).
+    void SetSourceAnalyzer(const CWordAnalyzer& analyzer);
+    void SetTargetAnalyzer(const CWordAnalyzer& analyzer);
 
     // Prepares `input` into `record`, runs "main" over it with the progress
     // function and, when the run ended without a status, gives `output` the
@@ -60,6 +70,10 @@ public:
                                CStringPairList& output, CSentenceRecordRef& record,
                                const CNodeRef& parseData, CRuleSessionRef& debugRun,
                                const COptionSettings& options) override;
+    // While on, each sentence's look-ups run inside sessions that last
+    // from one sentence to the next for up to kKeptLookUpsSpan; off ends
+    // them.
+    void KeepLookUps(bool keep) override;
 
     CRuleBase* GetRuleBase() const override { return rule_base_.get(); }
     const CDynString& GetName() const { return name_; }
@@ -83,4 +97,9 @@ private:
     std::int32_t target_language_;
     CRulesetTable* ruleset_cache_;
     CKeyedRuleCache* keyed_rule_cache_;
+    bool keep_look_ups_ = false;
+    // The sessions kept from one sentence to the next, and when they began;
+    // last, so that they end before the rule base and the analyzers go.
+    std::optional<CDirectionLookUps> kept_look_ups_;
+    std::chrono::steady_clock::time_point kept_since_;
 };

@@ -53,6 +53,7 @@ bool CTranslationEngine::RunSentenceTranslator(CEngineSession& state, const CStr
         return false;
     }
     ApplyDictionarySelection(state.direction, state.dictionary_selection);
+    ApplyLookUpHold(*translator);
     translator->TranslateSentence(&state, input, output, record, CNodeRef(), state.option_settings,
                                   nullptr, nullptr);
     if (translator->TakeStatus() != 0) {

@@ -1,6 +1,8 @@
 #include "engine/translation_engine.h"
 
+#include <algorithm>
 #include <memory>
+#include <new>
 #include <utility>
 
 #include "core/heap_seam.h"
@@ -14,6 +16,7 @@ CTranslationEngine::CTranslationEngine(CTableFile* tableFile, CEngineConfig* con
 }
 
 CTranslationEngine::~CTranslationEngine() {
+    EndKeptLookUps();
     FreeSessions();
     DropTables();
 }
@@ -67,6 +70,7 @@ SourceAnalyzerOf CTranslationEngine::SourceAnalyzers() {
 }
 
 void CTranslationEngine::DropDirections() {
+    EndKeptLookUps();
     directions_.RemoveAll();
     unlisted_directions_.RemoveAll();
     for (std::int32_t i = 0; i < session_count_; ++i) {
@@ -130,6 +134,38 @@ std::int32_t CTranslationEngine::Error(std::int32_t session) {
 void CTranslationEngine::SetProgressCallback(TranslationProgressFn function, void* argument) {
     progress_ = function;
     progress_argument_ = argument;
+}
+
+void CTranslationEngine::HoldLookUps() {
+    ++look_up_holds_;
+}
+
+void CTranslationEngine::ReleaseLookUps() {
+    if (look_up_holds_ > 0 && --look_up_holds_ == 0) {
+        EndKeptLookUps();
+    }
+}
+
+void CTranslationEngine::ApplyLookUpHold(CSentenceTranslatorBase& translator) {
+    if (look_up_holds_ == 0 || std::find(keeping_look_ups_.begin(), keeping_look_ups_.end(),
+                                         &translator) != keeping_look_ups_.end()) {
+        return;
+    }
+    // Without room to note it, the translator begins and ends its sessions
+    // at every sentence, as it does when nothing is held.
+    try {
+        keeping_look_ups_.push_back(&translator);
+    } catch (const std::bad_alloc&) {
+        return;
+    }
+    translator.KeepLookUps(true);
+}
+
+void CTranslationEngine::EndKeptLookUps() {
+    for (CSentenceTranslatorBase* translator : keeping_look_ups_) {
+        translator->KeepLookUps(false);
+    }
+    keeping_look_ups_.clear();
 }
 
 bool CTranslationEngine::GrowSessions(std::int32_t n) {

@@ -3,12 +3,14 @@
 #include <cstdint>
 #include <memory>
 #include <new>
+#include <vector>
 
 #include "core/dyn_array.h"
 #include "core/query_cache.h"
 #include "engine/directions.h"
 #include "engine/engine_config.h"
 #include "engine/engine_session.h"
+#include "engine/interface/look_up_holder.h"
 #include "engine/interface/mt_api.h"
 #include "engine/language_guess.h"
 #include "engine/pairs/language_pair_record.h"
@@ -50,7 +52,7 @@ struct CWordQueryKey {
 // count of numbers handed out); a bad number gets the method's bad-session
 // answer and nothing is recorded, so another session's last error is never
 // touched. A closed number still passes the test.
-class CTranslationEngine : public CEngineInterface {
+class CTranslationEngine : public CEngineInterface, public CLookUpHolder {
 public:
     // The limit of each word-service result cache.
     static constexpr std::int32_t kQueryCacheLimit = 20;
@@ -81,6 +83,11 @@ public:
     // The last error, which becomes 0; -1 for a bad session.
     std::int32_t Error(std::int32_t session) override;
     void SetProgressCallback(TranslationProgressFn function, void* argument) override;
+    // While held, the sentence translators of the directions that translate
+    // keep their look-up sessions from one sentence to the next
+    // (CSentenceTranslatorBase::KeepLookUps); the last release ends them.
+    void HoldLookUps() override;
+    void ReleaseLookUps() override;
     // Starts the engine from the program's own directory: the home of the
     // file layer, "engine.cfg", the "*.lex" packages of the directory (in
     // sorted order), then LoadPhysical. Reports "Engine initialization
@@ -399,6 +406,10 @@ private:
     // Deletes the configuration and the table file where the engine owns
     // them, and forgets both.
     void DropTables();
+    // Has `translator` keep its look-up sessions while they are held.
+    void ApplyLookUpHold(CSentenceTranslatorBase& translator);
+    // Tells every translator that keeps look-up sessions to end them.
+    void EndKeptLookUps();
 
     CEngineSession* sessions_ = nullptr;
     std::int32_t session_capacity_ = 0;
@@ -412,6 +423,9 @@ private:
     std::uint8_t config_owned_ = 0;
     TranslationProgressFn progress_ = nullptr;
     void* progress_argument_ = nullptr;
+    std::int32_t look_up_holds_ = 0;
+    // The translators told to keep their look-up sessions.
+    std::vector<CSentenceTranslatorBase*> keeping_look_ups_;
     CDynArray<InflectionDefinitionsEntry> inflection_definitions_;
     CQueryCache<CWordQueryKey, CStringCodeFlagArray> attribute_cache_{kQueryCacheLimit};
     CQueryCache<CWordQueryKey, CStringFlagArray> look_up_cache_{kQueryCacheLimit};

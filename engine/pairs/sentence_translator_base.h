@@ -43,6 +43,12 @@ public:
                                        const CNodeRef& parseData, CRuleSessionRef& debugRun,
                                        const COptionSettings& options);
 
+    // While `keep` is on, the translator may keep the look-up sessions of
+    // its dictionaries and rule base open from one sentence to the next,
+    // for a host that translates many sentences in a row; turning it off
+    // ends them. Nothing here.
+    virtual void KeepLookUps(bool /*keep*/) {}
+
     // The rule base the translator runs, which the engine's rule-base
     // operations work on; null for none, as here.
     virtual CRuleBase* GetRuleBase() const { return nullptr; }

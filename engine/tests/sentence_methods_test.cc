@@ -36,9 +36,13 @@ public:
         given_progress_argument = progressArgument;
         output = input;
         SetStatus(status);
+        kept_at_calls.push_back(keeps_look_ups);
     }
+    void KeepLookUps(bool keep) override { keeps_look_ups = keep; }
 
     int calls = 0;
+    bool keeps_look_ups = false;
+    std::vector<bool> kept_at_calls;
     CEngineSession* given_session = nullptr;
     CStringPairList given_input;
     CNodeRef given_node;
@@ -91,6 +95,23 @@ TEST_F(SentenceMethodsTest, TheStoredSentenceIsTranslatedWithTheProgressFunction
     engine_.GetTranslatedSentence(session_, output);
     ASSERT_EQ(output.GetCount(), 1u);
     EXPECT_EQ(std::string(output.GetFirst(0).GetStr()), "Hello");
+}
+
+TEST_F(SentenceMethodsTest, HeldLookUpsAreKeptByTheTranslatorsThatTranslateUntilTheLastRelease) {
+    engine_.SetSentence(session_, input_, CSentenceRecordRef(), CNodeRef());
+    engine_.TranslateSentence(session_);
+    engine_.HoldLookUps();
+    engine_.HoldLookUps();
+    engine_.TranslateSentence(session_);
+    engine_.Translate(session_, CWideString("Hello"));
+    engine_.ReleaseLookUps();
+    EXPECT_TRUE(translator_.keeps_look_ups) << "one hold is left";
+    engine_.ReleaseLookUps();
+    EXPECT_FALSE(translator_.keeps_look_ups);
+    engine_.ReleaseLookUps();
+    engine_.TranslateSentence(session_);
+    EXPECT_EQ(translator_.kept_at_calls, (std::vector<bool>{false, true, true, false}));
+    EXPECT_FALSE(translator_.keeps_look_ups) << "a release beyond the holds changes nothing";
 }
 
 TEST_F(SentenceMethodsTest, AnErrorLeftFromAnEarlierCallAnswersZeroUntilItIsRead) {

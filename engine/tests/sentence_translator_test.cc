@@ -1,8 +1,10 @@
 #include "engine/sentence_translator.h"
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +34,20 @@ std::string Pairs(const CStringPairList& list) {
     return dump;
 }
 
+// A rule base in memory that counts the look-up sessions begun and ended
+// on it and knows how many are open.
+class SessionCountingRuleBase : public MemoryRuleBase {
+public:
+    using MemoryRuleBase::MemoryRuleBase;
+
+    void BeginLookUpSession() override { ++begun, ++open; }
+    void EndLookUpSession() override { ++ended, --open; }
+
+    int begun = 0;
+    int ended = 0;
+    int open = 0;
+};
+
 // An English-Spanish translator over a rule base in memory holding rulesets
 // compiled from source, with the fake analyzers.
 class SentenceTranslatorTest : public ::testing::Test, public SentenceSession {
@@ -40,7 +56,7 @@ protected:
 
     void SetUp() override {
         InitFileAreas((home_.Path() + "/").c_str());
-        auto rules = std::make_unique<MemoryRuleBase>(kLangEnglish, kLangSpanish);
+        auto rules = std::make_unique<SessionCountingRuleBase>(kLangEnglish, kLangSpanish);
         rules_ = rules.get();
         translator_ = std::make_unique<CSentenceTranslator>(
             "englspan.GPR", kLangEnglish, kLangSpanish, &cache_, &keyed_, std::move(rules));
@@ -74,7 +90,7 @@ protected:
     TempDirectory home_;
     CRulesetTable cache_;
     CKeyedRuleCache keyed_;
-    MemoryRuleBase* rules_ = nullptr;
+    SessionCountingRuleBase* rules_ = nullptr;
     std::unique_ptr<CSentenceTranslator> translator_;
     COptionSet options_;
     CStringPairList input_ = [] {
@@ -95,6 +111,37 @@ TEST_F(SentenceTranslatorTest, MainRunsOverThePreparedTreeAndTheOutputIsAssemble
     EXPECT_EQ(record_.GetWordRecord(0).GetIndexB(), 0);
     EXPECT_EQ(record_.GetWordRecord(1).GetIndexB(), 1);
     EXPECT_EQ(Str(record_.GetWordRecord(1).GetText4()), "mundo");
+}
+
+TEST_F(SentenceTranslatorTest, KeptLookUpsLastFromOneSentenceToTheNextAndAreRenewed) {
+    PutMain(kTargetRoots);
+    EXPECT_EQ(Translate(), "[L] Hola mundo .");
+    EXPECT_EQ(rules_->begun, 1);
+    EXPECT_EQ(rules_->open, 0) << "a sentence's own session ends with it";
+
+    translator_->KeepLookUps(true);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(Translate(), "[L] Hola mundo .");
+        EXPECT_EQ(rules_->open, 1) << "kept after sentence " << i;
+    }
+    const int ended = rules_->ended;
+    std::this_thread::sleep_for(CSentenceTranslator::kKeptLookUpsSpan +
+                                std::chrono::milliseconds(10));
+    EXPECT_EQ(Translate(), "[L] Hola mundo .");
+    EXPECT_EQ(rules_->ended, ended + 2) << "the old kept session and the sentence's own";
+    EXPECT_EQ(rules_->open, 1) << "a new one is kept";
+
+    translator_->KeepLookUps(false);
+    EXPECT_EQ(rules_->open, 0);
+    EXPECT_EQ(Translate(), "[L] Hola mundo .");
+    EXPECT_EQ(rules_->open, 0);
+
+    translator_->KeepLookUps(true);
+    EXPECT_EQ(Translate(), "[L] Hola mundo .");
+    translator_->SetTargetAnalyzer(
+        CWordAnalyzer(new (std::nothrow) FakeWordAnalyzer(kLangSpanish, kLangEnglish)));
+    EXPECT_EQ(rules_->open, 0) << "a new analyzer ends the kept sessions";
+    EXPECT_EQ(rules_->begun, rules_->ended);
 }
 
 TEST_F(SentenceTranslatorTest, ARecompiledRulesetIsRunAtTheNextTranslation) {

@@ -25,6 +25,10 @@ void WriteReport(const char* text) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Standard input gets a buffer of its own, which tells the driver when
+    // lines are waiting; reports still reach standard error in order, as
+    // both error streams write at once.
+    std::ios::sync_with_stdio(false);
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     CommandLine command;
     std::string error;
@@ -51,5 +55,6 @@ int main(int argc, char** argv) {
         return kExitFailure;
     }
     std::istream& input = command.file.empty() ? std::cin : file;
-    return RunTranslationDriver(*engine, command, input, std::cout, std::cerr);
+    return RunTranslationDriver(*engine, command, input, std::cout, std::cerr,
+                                static_cast<CTranslationEngine*>(engine));
 }

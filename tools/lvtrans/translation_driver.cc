@@ -13,6 +13,7 @@
 #include "platform/system_name.h"
 #include "tools/lvtrans/document_translation.h"
 #include "tools/lvtrans/kept_text.h"
+#include "tools/lvtrans/look_up_hold.h"
 #include "tools/lvtrans/sentence_split.h"
 #include "tools/lvtrans/token_blank.h"
 
@@ -182,15 +183,31 @@ bool TranslateLine(MTApi& engine, std::int32_t session, const UnfoundMarker& mar
     return succeeded;
 }
 
+// The next line of `input`. When nothing is waiting there, so that the
+// read may wait, the look-ups are released and `output` is flushed first;
+// they are held again once a line came.
+bool NextLine(std::istream& input, std::string& line, std::ostream& output, LookUpHold& hold) {
+    if (input.rdbuf()->in_avail() <= 0) {
+        hold.Release();
+        output.flush();
+    }
+    if (!std::getline(input, line)) {
+        return false;
+    }
+    hold.Hold();
+    return true;
+}
+
 // Translates every line of `input`, each ending as it ended there; false
 // when any line failed.
 bool TranslateLines(MTApi& engine, std::int32_t session, std::istream& input, std::ostream& output,
-                    std::ostream& errors) {
+                    std::ostream& errors, CLookUpHolder* lookUps) {
     const UnfoundMarker marker = SessionMarker(engine, session);
+    LookUpHold hold(lookUps);
     bool succeeded = true;
     std::string line;
     std::string out;
-    for (long number = 1; std::getline(input, line); ++number) {
+    for (long number = 1; NextLine(input, line, output, hold); ++number) {
         const bool carriageReturn = !line.empty() && line.back() == '\r';
         if (carriageReturn) {
             line.pop_back();
@@ -209,7 +226,7 @@ bool TranslateLines(MTApi& engine, std::int32_t session, std::istream& input, st
 } // namespace
 
 int RunTranslationDriver(MTDocApi& engine, const CommandLine& command, std::istream& input,
-                         std::ostream& output, std::ostream& errors) {
+                         std::ostream& output, std::ostream& errors, CLookUpHolder* lookUps) {
     if (command.list) {
         ListDirections(engine, output);
         return kExitSuccess;
@@ -234,10 +251,12 @@ int RunTranslationDriver(MTDocApi& engine, const CommandLine& command, std::istr
     if (!ApplyOptions(engine, session, command, errors)) {
         status = kExitFailure;
     } else if (!command.documentSource.empty()) {
+        LookUpHold hold(lookUps);
+        hold.Hold();
         if (!TranslateDocument(engine, session, command, errors)) {
             status = kExitFailure;
         }
-    } else if (!TranslateLines(engine, session, input, output, errors)) {
+    } else if (!TranslateLines(engine, session, input, output, errors, lookUps)) {
         status = kExitFailure;
     }
     engine.CloseSession(session);

@@ -3,6 +3,7 @@
 #include <istream>
 #include <ostream>
 
+#include "engine/interface/look_up_holder.h"
 #include "engine/interface/mt_api.h"
 #include "tools/lvtrans/command_line.h"
 
@@ -25,5 +26,10 @@ constexpr int kExitUsage = 2;
 // their places, a NUL is read as a blank, and a line that is not UTF-8 is
 // read as Windows-1252. Problems and warnings go to `errors`, each naming
 // its line; the result is one of the exit statuses above.
+//
+// With `lookUps`, the engine's look-ups are held while a document is
+// translated and while lines are waiting in `input`; before a read that
+// may wait, they are released and `output` is flushed.
 int RunTranslationDriver(MTDocApi& engine, const CommandLine& command, std::istream& input,
-                         std::ostream& output, std::ostream& errors);
+                         std::ostream& output, std::ostream& errors,
+                         CLookUpHolder* lookUps = nullptr);

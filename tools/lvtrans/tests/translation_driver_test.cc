@@ -20,7 +20,10 @@ std::string Narrow(const CWideString& text) {
 // error 11, and one holding "~" answers nothing with error 11. "Mr." is an
 // abbreviation. A document translation answers the steps it is given,
 // each with its error.
-class FakeEngine : public MTDocApi {
+//
+// As the look-up holder it counts the holds, and notes at each Translate
+// and TransDocContinue whether look-ups were held.
+class FakeEngine : public MTDocApi, public CLookUpHolder {
 public:
     struct Step {
         std::int32_t answer;
@@ -73,6 +76,7 @@ public:
     }
     void SetOptionValue(std::int32_t, std::int32_t, std::int32_t) override {}
     CWideString Translate(std::int32_t, const CWideString& text) override {
+        heldAtCalls.push_back(holds > 0);
         std::string narrow = Narrow(text);
         translated.push_back(narrow);
         error_ = narrow.find_first_of("!~") == std::string::npos ? 0 : 11;
@@ -96,6 +100,7 @@ public:
         return 0;
     }
     std::int32_t TransDocContinue(std::int32_t) override {
+        heldAtCalls.push_back(holds > 0);
         ++continued;
         if (steps.empty()) {
             error_ = 7501;
@@ -107,7 +112,11 @@ public:
         return step.answer;
     }
     std::int32_t TransDocAbort(std::int32_t) override { return 7501; }
+    void HoldLookUps() override { ++holds; }
+    void ReleaseLookUps() override { --holds; }
 
+    int holds = 0;
+    std::vector<bool> heldAtCalls;
     std::vector<Step> steps;
     std::pair<std::string, std::string> documentNames;
     int continued = 0;
@@ -130,9 +139,66 @@ DriverRun RunDriver(FakeEngine& engine, const std::vector<std::string>& argument
     std::istringstream in(input);
     std::ostringstream out;
     std::ostringstream err;
-    const int status = RunTranslationDriver(engine, command, in, out, err);
+    const int status = RunTranslationDriver(engine, command, in, out, err, &engine);
     return {status, out.str(), err.str()};
 }
+
+// Output that reaches its destination, `flushed`, only when the stream
+// is flushed.
+class FlushedOutput : public std::streambuf {
+public:
+    std::string flushed;
+
+protected:
+    int_type overflow(int_type c) override {
+        if (!traits_type::eq_int_type(c, traits_type::eof())) {
+            pending_ += traits_type::to_char_type(c);
+        }
+        return traits_type::not_eof(c);
+    }
+    int sync() override {
+        flushed += pending_;
+        pending_.clear();
+        return 0;
+    }
+
+private:
+    std::string pending_;
+};
+
+// Input that comes a line at a time, as from a terminal: nothing is
+// waiting beyond the line at hand. At each read it notes whether the
+// engine's look-ups were held and what the output had received.
+class LineByLineInput : public std::streambuf {
+public:
+    LineByLineInput(std::vector<std::string> lines, const FakeEngine& engine,
+                    const FlushedOutput& output)
+        : lines_(std::move(lines)), engine_(engine), output_(output) {}
+
+    std::vector<bool> heldAtReads;
+    std::vector<std::string> outputAtReads;
+
+protected:
+    int_type underflow() override {
+        if (gptr() < egptr()) {
+            return traits_type::to_int_type(*gptr());
+        }
+        heldAtReads.push_back(engine_.holds > 0);
+        outputAtReads.push_back(output_.flushed);
+        if (next_ == lines_.size()) {
+            return traits_type::eof();
+        }
+        std::string& line = lines_[next_++];
+        setg(line.data(), line.data(), line.data() + line.size());
+        return traits_type::to_int_type(*gptr());
+    }
+
+private:
+    std::vector<std::string> lines_;
+    std::size_t next_ = 0;
+    const FakeEngine& engine_;
+    const FlushedOutput& output_;
+};
 
 TEST(TranslationDriver, ListsTheDirections) {
     FakeEngine engine;
@@ -251,6 +317,34 @@ TEST(TranslationDriver, RefusesWhatTheEngineLacks) {
     EXPECT_NE(run.errors.find("0 English -> Spanish\n1 Spanish -> English\n"), std::string::npos);
 }
 
+TEST(TranslationDriver, HoldsTheLookUpsWhileLinesAreWaiting) {
+    FakeEngine engine;
+    const DriverRun run = RunDriver(engine, {"--from", "en", "--to", "es"}, "one. two.\n\nthree\n");
+    EXPECT_EQ(run.status, kExitSuccess) << run.errors;
+    EXPECT_EQ(engine.heldAtCalls, (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(engine.holds, 0);
+}
+
+TEST(TranslationDriver, ReleasesTheLookUpsAndFlushesBeforeAReadThatMayWait) {
+    FakeEngine engine;
+    CommandLine command;
+    std::string error;
+    ASSERT_TRUE(ParseCommandLine({"--from", "en", "--to", "es"}, command, error)) << error;
+    FlushedOutput output;
+    std::ostream out(&output);
+    std::ostringstream err;
+    LineByLineInput lines({"one. two.\n", "three\n"}, engine, output);
+    std::istream in(&lines);
+    EXPECT_EQ(RunTranslationDriver(engine, command, in, out, err, &engine), kExitSuccess);
+    EXPECT_EQ(engine.heldAtCalls, (std::vector<bool>{true, true, true}));
+    // Every read finds the look-ups released and the lines before it
+    // written out.
+    EXPECT_EQ(lines.heldAtReads, (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(lines.outputAtReads,
+              (std::vector<std::string>{"", "ONE. TWO.\n", "ONE. TWO.\nTHREE\n"}));
+    EXPECT_EQ(engine.holds, 0);
+}
+
 TEST(TranslationDriver, TranslatesADocumentStepByStep) {
     FakeEngine engine;
     engine.steps = {{10, 0}, {10, 0}, {90, 0}, {100, 0}};
@@ -264,6 +358,9 @@ TEST(TranslationDriver, TranslatesADocumentStepByStep) {
     EXPECT_TRUE(engine.translated.empty());
     EXPECT_EQ(engine.sessionDirection, 0);
     EXPECT_TRUE(engine.sessionClosed);
+    // The look-ups are held through the whole run.
+    EXPECT_EQ(engine.heldAtCalls, std::vector<bool>(4, true));
+    EXPECT_EQ(engine.holds, 0);
 }
 
 TEST(TranslationDriver, ReportsADocumentThatFailed) {
