@@ -1,5 +1,9 @@
 #include "core/heap_seam.h"
 
+#include <malloc.h>
+#include <sanitizer/asan_interface.h>
+
+#include <array>
 #include <atomic>
 #include <cstdlib>
 
@@ -24,17 +28,115 @@ bool TakeFailure() {
     return false;
 }
 
+// Small blocks given back are kept by the thread that gave them back, for
+// the next request of their size: a sentence makes and drops thousands of
+// nodes, entries and lists of the same few sizes, and the C library's own
+// per-thread cache keeps only seven blocks a size before it sorts the rest
+// into its bins, at a cost on every call. The C library rounds a request
+// to a chunk of a multiple of 16 bytes (32 at least) with 8 bytes of
+// header, which is how the blocks are sized here.
+constexpr std::size_t kGranule = 16;
+constexpr std::size_t kHeader = 8;
+constexpr std::size_t kSmallestChunk = 32;
+constexpr std::size_t kSizeCount = 64;
+constexpr std::size_t kLargestChunk = kSmallestChunk + (kSizeCount - 1) * kGranule;
+constexpr std::uint16_t kKeptPerSize = 64;
+
+struct KeptBlock {
+    KeptBlock* next;
+};
+
+// Trivially destructible, so that a thread reaches it without a guard.
+struct KeptBlocks {
+    std::array<KeptBlock*, kSizeCount> heads;
+    std::array<std::uint16_t, kSizeCount> counts;
+    bool closing;
+    bool registered;
+};
+
+thread_local KeptBlocks kept;
+
+// The size index of a chunk of `chunk` bytes, or kSizeCount when no block
+// of that chunk is kept.
+constexpr std::size_t SizeIndex(std::size_t chunk) {
+    return chunk % kGranule == 0 && chunk >= kSmallestChunk && chunk <= kLargestChunk
+               ? (chunk - kSmallestChunk) / kGranule
+               : kSizeCount;
+}
+
+constexpr std::size_t ChunkOfIndex(std::size_t size) {
+    return kSmallestChunk + size * kGranule;
+}
+
+constexpr std::size_t ChunkOfRequest(std::size_t bytes) {
+    const std::size_t chunk = (bytes + kHeader + kGranule - 1) & ~(kGranule - 1);
+    return chunk < kSmallestChunk ? kSmallestChunk : chunk;
+}
+
+void FreeKeptBlocks() {
+    for (std::size_t size = 0; size < kSizeCount; ++size) {
+        while (KeptBlock* block = kept.heads[size]) {
+            ASAN_UNPOISON_MEMORY_REGION(block, ChunkOfIndex(size) - kHeader);
+            kept.heads[size] = block->next;
+            std::free(block);
+        }
+        kept.counts[size] = 0;
+    }
+}
+
+// Gives the thread's kept blocks back to the C library when the thread
+// ends; blocks given back after that go straight to the library.
+struct KeptBlocksCloser {
+    KeptBlocksCloser() = default;
+    KeptBlocksCloser(const KeptBlocksCloser&) = delete;
+    KeptBlocksCloser& operator=(const KeptBlocksCloser&) = delete;
+    ~KeptBlocksCloser() {
+        kept.closing = true;
+        FreeKeptBlocks();
+    }
+};
+
+thread_local KeptBlocksCloser closer;
+
 } // namespace
 
 void* HeapAllocate(std::size_t bytes) noexcept {
     if (TakeFailure()) {
         return nullptr;
     }
+    if (bytes <= kLargestChunk - kHeader) {
+        const std::size_t size = SizeIndex(ChunkOfRequest(bytes));
+        if (KeptBlock* block = kept.heads[size]) {
+            ASAN_UNPOISON_MEMORY_REGION(block, ChunkOfIndex(size) - kHeader);
+            kept.heads[size] = block->next;
+            --kept.counts[size];
+            return block;
+        }
+    }
     // malloc(0) may answer null, which callers would take for a refusal.
     return std::malloc(bytes != 0 ? bytes : 1);
 }
 
 void HeapFree(void* memory) noexcept {
+    if (memory != nullptr && !kept.closing) {
+        // A chunk in use has its size less the header to give (under the
+        // address sanitizer, the size asked for, which keeps fewer blocks).
+        const std::size_t size = SizeIndex(malloc_usable_size(memory) + kHeader);
+        if (size < kSizeCount && kept.counts[size] < kKeptPerSize) {
+            if (!kept.registered) {
+                kept.registered = true;
+                static_cast<void>(&closer);
+            }
+            auto* block = static_cast<KeptBlock*>(memory);
+            block->next = kept.heads[size];
+            kept.heads[size] = block;
+            ++kept.counts[size];
+            // A use of the block before it is handed out again is still
+            // reported as the sanitizer reports a use after free.
+            ASAN_POISON_MEMORY_REGION(block, ChunkOfIndex(size) - kHeader);
+            return;
+        }
+    }
     std::free(memory);
 }
 

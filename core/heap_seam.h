@@ -17,7 +17,10 @@ constexpr std::int32_t kStatusOutOfMemory = 3000;
 // (or a test made it refuse). A request of 0 bytes still gets its own pointer.
 void* HeapAllocate(std::size_t bytes) noexcept;
 
-// Gives back memory from HeapAllocate; null is ignored.
+// Gives back memory from HeapAllocate (or from malloc); null is ignored. A
+// small block is kept by the calling thread, up to a few dozen of each
+// size, and hands out the next request of its size from that thread; the
+// rest go back to the C library, as the kept ones do when the thread ends.
 void HeapFree(void* memory) noexcept;
 
 // For tests: the next `count` calls of HeapAllocate return null. A later call

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace {
 
 TEST(HeapSeamTest, RefusesExactlyTheRequestedNumberOfAllocations) {
@@ -30,5 +32,46 @@ TEST(HeapSeamTest, ZeroBytesStillGiveAPointerThatCanBeFreed) {
     HeapFree(second);
     HeapFree(nullptr);
 }
+
+TEST(HeapSeamTest, ASmallBlockGivenBackServesTheNextRequestOfItsSize) {
+    void* block = HeapAllocate(40);
+    ASSERT_NE(block, nullptr);
+    HeapFree(block);
+    void* other = HeapAllocate(200);
+    EXPECT_NE(other, block) << "another size";
+    FailNextHeapAllocations(1);
+    EXPECT_EQ(HeapAllocate(40), nullptr) << "a refusal comes first";
+    void* again = HeapAllocate(33);
+    EXPECT_EQ(again, block);
+    HeapFree(again);
+    HeapFree(other);
+}
+
+// A thread's kept blocks go back to the C library when it ends; the leak
+// checker of the sanitizer build reports them otherwise.
+TEST(HeapSeamTest, AThreadGivesItsKeptBlocksBackWhenItEnds) {
+    std::thread worker([] {
+        void* blocks[100];
+        for (void*& block : blocks) {
+            block = HeapAllocate(24);
+        }
+        for (void* block : blocks) {
+            HeapFree(block);
+        }
+    });
+    worker.join();
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+TEST(HeapSeamDeathTest, AKeptBlockIsStillReportedWhenUsedAfterItWasGivenBack) {
+    EXPECT_DEATH(
+        {
+            auto* block = static_cast<char*>(HeapAllocate(40));
+            HeapFree(block);
+            block[8] = 1;
+        },
+        "use-after-poison");
+}
+#endif
 
 } // namespace
