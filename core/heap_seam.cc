@@ -7,6 +7,8 @@
 #include <atomic>
 #include <cstdlib>
 
+#include "core/fixed_pool.h"
+
 namespace {
 
 // Refusals still owed to a test. Atomic because containers of different
@@ -42,13 +44,11 @@ constexpr std::size_t kSizeCount = 64;
 constexpr std::size_t kLargestChunk = kSmallestChunk + (kSizeCount - 1) * kGranule;
 constexpr std::uint16_t kKeptPerSize = 64;
 
-struct KeptBlock {
-    KeptBlock* next;
-};
-
-// Trivially destructible, so that a thread reaches it without a guard.
+// Each size's kept blocks are chained as a pool's free elements are
+// (CFixedPool::NextFree). Trivially destructible, so that a thread reaches
+// it without a guard.
 struct KeptBlocks {
-    std::array<KeptBlock*, kSizeCount> heads;
+    std::array<void*, kSizeCount> heads;
     std::array<std::uint16_t, kSizeCount> counts;
     bool closing;
     bool registered;
@@ -64,8 +64,9 @@ constexpr std::size_t SizeIndex(std::size_t chunk) {
                : kSizeCount;
 }
 
-constexpr std::size_t ChunkOfIndex(std::size_t size) {
-    return kSmallestChunk + size * kGranule;
+// The bytes a kept block of size index `size` offers.
+constexpr std::size_t UsableBytes(std::size_t size) {
+    return kSmallestChunk + size * kGranule - kHeader;
 }
 
 constexpr std::size_t ChunkOfRequest(std::size_t bytes) {
@@ -75,9 +76,9 @@ constexpr std::size_t ChunkOfRequest(std::size_t bytes) {
 
 void FreeKeptBlocks() {
     for (std::size_t size = 0; size < kSizeCount; ++size) {
-        while (KeptBlock* block = kept.heads[size]) {
-            ASAN_UNPOISON_MEMORY_REGION(block, ChunkOfIndex(size) - kHeader);
-            kept.heads[size] = block->next;
+        while (void* block = kept.heads[size]) {
+            ASAN_UNPOISON_MEMORY_REGION(block, UsableBytes(size));
+            kept.heads[size] = CFixedPool::NextFree(block);
             std::free(block);
         }
         kept.counts[size] = 0;
@@ -106,9 +107,9 @@ void* HeapAllocate(std::size_t bytes) noexcept {
     }
     if (bytes <= kLargestChunk - kHeader) {
         const std::size_t size = SizeIndex(ChunkOfRequest(bytes));
-        if (KeptBlock* block = kept.heads[size]) {
-            ASAN_UNPOISON_MEMORY_REGION(block, ChunkOfIndex(size) - kHeader);
-            kept.heads[size] = block->next;
+        if (void* block = kept.heads[size]) {
+            ASAN_UNPOISON_MEMORY_REGION(block, UsableBytes(size));
+            kept.heads[size] = CFixedPool::NextFree(block);
             --kept.counts[size];
             return block;
         }
@@ -127,13 +128,12 @@ void HeapFree(void* memory) noexcept {
                 kept.registered = true;
                 static_cast<void>(&closer);
             }
-            auto* block = static_cast<KeptBlock*>(memory);
-            block->next = kept.heads[size];
-            kept.heads[size] = block;
+            CFixedPool::SetNextFree(memory, kept.heads[size]);
+            kept.heads[size] = memory;
             ++kept.counts[size];
             // A use of the block before it is handed out again is still
             // reported as the sanitizer reports a use after free.
-            ASAN_POISON_MEMORY_REGION(block, ChunkOfIndex(size) - kHeader);
+            ASAN_POISON_MEMORY_REGION(memory, UsableBytes(size));
             return;
         }
     }

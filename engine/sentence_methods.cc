@@ -67,8 +67,7 @@ std::int32_t CTranslationEngine::TranslateSentence(std::int32_t session) {
         state->last_error = kErrorTranslation;
         return 0;
     }
-    ApplyDictionarySelection(state->direction, state->dictionary_selection);
-    ApplyLookUpHold(*translator);
+    ReadyTranslator(*state, *translator);
     translator->TranslateSentence(state, state->input, state->translation, state->sentence_record,
                                   state->parse_node, state->option_settings, progress_,
                                   progress_argument_);

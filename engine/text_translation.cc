@@ -52,8 +52,7 @@ bool CTranslationEngine::RunSentenceTranslator(CEngineSession& state, const CStr
         state.last_error = kErrorTranslation;
         return false;
     }
-    ApplyDictionarySelection(state.direction, state.dictionary_selection);
-    ApplyLookUpHold(*translator);
+    ReadyTranslator(state, *translator);
     translator->TranslateSentence(&state, input, output, record, CNodeRef(), state.option_settings,
                                   nullptr, nullptr);
     if (translator->TakeStatus() != 0) {

@@ -146,7 +146,9 @@ void CTranslationEngine::ReleaseLookUps() {
     }
 }
 
-void CTranslationEngine::ApplyLookUpHold(CSentenceTranslatorBase& translator) {
+void CTranslationEngine::ReadyTranslator(const CEngineSession& state,
+                                         CSentenceTranslatorBase& translator) {
+    ApplyDictionarySelection(state.direction, state.dictionary_selection);
     if (look_up_holds_ == 0 || std::find(keeping_look_ups_.begin(), keeping_look_ups_.end(),
                                          &translator) != keeping_look_ups_.end()) {
         return;

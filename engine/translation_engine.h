@@ -406,8 +406,10 @@ private:
     // Deletes the configuration and the table file where the engine owns
     // them, and forgets both.
     void DropTables();
-    // Has `translator` keep its look-up sessions while they are held.
-    void ApplyLookUpHold(CSentenceTranslatorBase& translator);
+    // Before `translator` translates for `state`: applies the session's
+    // dictionary selection and, while the look-ups are held, has the
+    // translator keep its look-up sessions.
+    void ReadyTranslator(const CEngineSession& state, CSentenceTranslatorBase& translator);
     // Tells every translator that keeps look-up sessions to end them.
     void EndKeptLookUps();
 

@@ -114,6 +114,19 @@ TEST_F(SentenceMethodsTest, HeldLookUpsAreKeptByTheTranslatorsThatTranslateUntil
     EXPECT_FALSE(translator_.keeps_look_ups) << "a release beyond the holds changes nothing";
 }
 
+TEST(SentenceMethodsHoldTest, AnEngineThatGoesWhileLookUpsAreHeldEndsTheKeptSessions) {
+    RecordingTranslator translator;
+    {
+        CTranslationEngine engine;
+        const std::int32_t session = engine.NewSession();
+        engine.GetSession(session)->direction.translator = &translator;
+        engine.HoldLookUps();
+        engine.Translate(session, CWideString("Hello"));
+        EXPECT_TRUE(translator.keeps_look_ups);
+    }
+    EXPECT_FALSE(translator.keeps_look_ups);
+}
+
 TEST_F(SentenceMethodsTest, AnErrorLeftFromAnEarlierCallAnswersZeroUntilItIsRead) {
     engine_.SetSentence(session_, input_, CSentenceRecordRef(), CNodeRef());
     engine_.GetSession(session_)->last_error = 12;
