@@ -51,12 +51,12 @@ std::int32_t CRuleMachine::ScreenRules(std::int32_t number) {
         // alternatives.
         const bool failed = rule->test_mask != 0 && AllFail(rule->test_mask);
         for (std::uint32_t i = 0; allowed && !failed && i < rule->screen_count; ++i) {
-            const std::uint16_t at = index->ScreenAt(rule->first_screen + i);
-            const CRuleIndex::Alternative& alternative = index->AlternativeAt(at);
+            const CRuleIndex::Screen& screen = index->ScreenAt(rule->first_screen + i);
+            const CRuleIndex::Alternative& alternative = screen.alternative;
             if (alternative.test == CRuleIndex::kNoTest) {
                 next = alternative.start;
-                if (at != rule->first_alternative) {
-                    looked = &index->AlternativeAt(at - 1u);
+                if (screen.number != rule->first_alternative) {
+                    looked = &index->AlternativeAt(screen.number - 1u);
                 }
                 break;
             }

@@ -101,7 +101,7 @@ const RuleOpHandler* RuleOpHandlers() {
 
 namespace {
 
-std::array<RuleTestRunner, 256> BuildTestRunners() {
+constexpr std::array<RuleTestRunner, 256> BuildTestRunners() {
     std::array<RuleTestRunner, 256> runners{};
     runners[kOpHasAttr] = &RunHasAttr;
     runners[kOpIsAttr] = &RunIsAttr;
@@ -117,9 +117,11 @@ std::array<RuleTestRunner, 256> BuildTestRunners() {
     return runners;
 }
 
+// Made by the compiler: screening reads it for every test it asks.
+constexpr std::array<RuleTestRunner, 256> kTestRunners = BuildTestRunners();
+
 } // namespace
 
 const RuleTestRunner* RuleTestRunners() {
-    static const std::array<RuleTestRunner, 256> runners = BuildTestRunners();
-    return runners.data();
+    return kTestRunners.data();
 }

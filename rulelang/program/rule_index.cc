@@ -70,7 +70,8 @@ bool PatternStackEffect(std::uint8_t opcode, std::uint32_t& pops, std::uint32_t&
 class IndexWalk {
 public:
     IndexWalk(const CRuleProgram& program, CDynArray<CRuleIndex::Rule>& rules,
-              CDynArray<CRuleIndex::Alternative>& alternatives, CDynArray<std::uint16_t>& screens)
+              CDynArray<CRuleIndex::Alternative>& alternatives,
+              CDynArray<CRuleIndex::Screen>& screens)
         : code_(program.GetCode()), length_(program.GetCodeLength()), program_(program),
           rules_(rules), alternatives_(alternatives), screens_(screens) {}
 
@@ -204,7 +205,8 @@ private:
             static_cast<std::uint16_t>(alternatives_.GetCount() - rule.first_alternative);
         rule.first_screen = static_cast<std::uint16_t>(screens_.GetCount());
         for (std::uint32_t i = rule.first_alternative; i < alternatives_.GetCount(); ++i) {
-            if (!AskedBefore(rule, i) && !screens_.Add(static_cast<std::uint16_t>(i))) {
+            if (!AskedBefore(rule, i) &&
+                !screens_.Add({alternatives_.GetAt(i), static_cast<std::uint16_t>(i)})) {
                 return false;
             }
         }
@@ -407,7 +409,7 @@ private:
     const CRuleProgram& program_;
     CDynArray<CRuleIndex::Rule>& rules_;
     CDynArray<CRuleIndex::Alternative>& alternatives_;
-    CDynArray<std::uint16_t>& screens_;
+    CDynArray<CRuleIndex::Screen>& screens_;
     // The offset of each numbered test's first occurrence, and the offset
     // after it.
     CDynArray<std::uint32_t> tests_;

@@ -96,8 +96,14 @@ public:
     const Alternative& AlternativeAt(std::uint32_t index) const {
         return alternatives_.GetData()[index];
     }
-    // The index of an alternative (for AlternativeAt) that screening asks.
-    std::uint16_t ScreenAt(std::uint32_t index) const { return screens_.GetData()[index]; }
+    // An alternative that screening asks, copied beside the others of its
+    // rule so that screening reads a rule's in one run of memory, and its
+    // index (for AlternativeAt).
+    struct Screen {
+        Alternative alternative;
+        std::uint16_t number = 0;
+    };
+    const Screen& ScreenAt(std::uint32_t index) const { return screens_.GetData()[index]; }
     // How many distinct tests the alternatives hold.
     std::uint16_t TestCount() const { return test_count_; }
     // The number of the test at code offset `pc` when it is inside an
@@ -138,7 +144,7 @@ public:
 private:
     CDynArray<Rule> rules_;
     CDynArray<Alternative> alternatives_;
-    CDynArray<std::uint16_t> screens_;
+    CDynArray<Screen> screens_;
     // Per code offset, the test's number plus one; 0 where no test is.
     CDynArray<std::uint16_t> tests_at_;
     CDynArray<std::uint8_t> test_lengths_;

@@ -61,7 +61,7 @@ std::vector<std::uint32_t> Screens(const CRuleIndex& index, std::int32_t n) {
     std::vector<std::uint32_t> screens;
     const CRuleIndex::Rule* rule = index.RuleAt(n);
     for (std::uint32_t i = 0; i < rule->screen_count; ++i) {
-        screens.push_back(index.ScreenAt(rule->first_screen + i) - rule->first_alternative);
+        screens.push_back(index.ScreenAt(rule->first_screen + i).number - rule->first_alternative);
     }
     return screens;
 }
