@@ -5,7 +5,9 @@
 
 #include "core/block_dyn.h"
 #include "core/dyn_string.h"
+#include "dictionary/answer_cache.h"
 #include "dictionary/isam_table.h"
+#include "dictionary/table_watch.h"
 #include "rules/rule_base.h"
 #include "rules/rule_records.h"
 #include "rules/rule_ref.h"
@@ -169,7 +171,9 @@ public:
     // last or absent. The key's record is read once for a walk.
     CDynString NextRulesetOfKey(const CDynString& key, const CDynString& ruleset) override;
     // A copy of the key's list; empty on any status (TBL_RECNOTFOUND, kept,
-    // for an unknown key).
+    // for an unknown key). The lists asked for, and the keys found to have
+    // none (most words), are kept until a commit changes the file: a
+    // sentence asks for the rules of each of its words.
     CRuleRefList GetKeyedRules(const CDynString& key) override;
     // The type of the first reference named `ruleset`, or kNoAnswer.
     std::uint16_t GetKeyedRuleType(const CDynString& ruleset, const CDynString& key) override;
@@ -259,6 +263,12 @@ private:
     // Removes every reference named `ruleset` from the keyed-rule record;
     // true when one was.
     bool RemoveReferences(const CDynString& ruleset);
+    // In a frame of the keyed table: whether the kept keyed-rule answers
+    // may be used and added to. Not while the file is being written (a
+    // write not yet committed may be rolled back); they are forgotten when
+    // a commit, of this process or another, changed the file since the
+    // last look.
+    bool KeyedAnswersStand(Frame& frame);
 
     CRuleGroupRecord group_record_;
     CRuleSourceRecord source_record_;
@@ -269,6 +279,11 @@ private:
     std::unique_ptr<CIsamTable> source_table_;
     std::unique_ptr<CIsamTable> image_table_;
     std::unique_ptr<CIsamTable> keyed_table_;
+    // The answers of GetKeyedRules under their table keys, and what the
+    // file's commits were when they were looked at last.
+    static constexpr std::uint32_t kKeptKeyedAnswers = 4096;
+    CAnswerCache<CRuleRefList> keyed_answers_{kKeptKeyedAnswers};
+    CTableWatch keyed_watch_;
     CDynString path_;
     CDynString compile_message_;
     std::int32_t compile_line_ = 0;

@@ -141,10 +141,43 @@ CDynString CRuleFile::NextRulesetOfKey(const CDynString& key, const CDynString& 
 CRuleRefList CRuleFile::GetKeyedRules(const CDynString& key) {
     SetError(0);
     Frame frame(*this, keyed_table_.get(), Frame::Access::kRead);
-    if (!frame.Begun() || !frame.Found(RuleFileKey(key)) || !ReadKeyed(frame)) {
+    if (!frame.Begun()) {
         return CRuleRefList();
     }
+    const CDynString name = RuleFileKey(key);
+    const bool keeps = KeyedAnswersStand(frame);
+    if (const auto* answer = keeps ? keyed_answers_.Find(name) : nullptr) {
+        if (!answer->found) {
+            frame.Table().SetStatus(TBL_RECNOTFOUND);
+        }
+        return answer->value;
+    }
+    if (!frame.Found(name) || !ReadKeyed(frame)) {
+        if (keeps && frame.Status() == TBL_RECNOTFOUND) {
+            keyed_answers_.Add(name, nullptr);
+        }
+        return CRuleRefList();
+    }
+    if (keeps) {
+        keyed_answers_.Add(name, &keyed_record_.GetReferences());
+    }
     return keyed_record_.GetReferences();
+}
+
+bool CRuleFile::KeyedAnswersStand(Frame& frame) {
+    CIsamTable& table = frame.Table();
+    CTableWatch::Changes changes;
+    if (table.IsWriting() || !keyed_watch_.Look(table, changes)) {
+        // Without the file's versions nothing kept can be trusted; the
+        // look-up itself reports what is wrong with the table.
+        table.SetStatus(0);
+        keyed_answers_.Clear();
+        return false;
+    }
+    if (changes.any) {
+        keyed_answers_.Clear();
+    }
+    return true;
 }
 
 std::uint16_t CRuleFile::GetKeyedRuleType(const CDynString& ruleset, const CDynString& key) {

@@ -149,6 +149,25 @@ TEST_F(RuleFileKeysTest, NewKeysCountUpFromTheClockPastKeysInUse) {
     EXPECT_EQ(rules_->NewKey(), "_key#1700000005");
 }
 
+TEST_F(RuleFileKeysTest, KeptAnswersGiveWayToEveryCommit) {
+    for (int ask = 0; ask < 2; ++ask) {
+        EXPECT_EQ(rules_->GetKeyedRules("house").GetCount(), 0u);
+        EXPECT_EQ(rules_->TakeError(), TBL_RECNOTFOUND) << "asked " << ask + 1 << " times";
+    }
+    {
+        // Another connection to the file, as another process has.
+        CRuleFile other("ESGEN", 999, 1000);
+        ASSERT_EQ(other.AddKeyedRule("n1", "house", 3), 0);
+    }
+    EXPECT_EQ(Listed(rules_->GetKeyedRules("house")), std::vector<std::string>{"n1:3"});
+    EXPECT_EQ(Listed(rules_->GetKeyedRules("house")), std::vector<std::string>{"n1:3"});
+    EXPECT_EQ(rules_->GetError(), 0);
+    ASSERT_EQ(rules_->AddKeyedRule("v1", "house", 5), 0);
+    EXPECT_EQ(Listed(rules_->GetKeyedRules("house")), (std::vector<std::string>{"n1:3", "v1:5"}));
+    ASSERT_EQ(rules_->RemoveRulesetKeys("n1"), 0);
+    EXPECT_EQ(Listed(rules_->GetKeyedRules("house")), std::vector<std::string>{"v1:5"});
+}
+
 TEST_F(RuleFileKeysTest, DeletedRulesetsLeaveTheirKeys) {
     ASSERT_EQ(rules_->AddKeyedRule("n1", "k", 1), 0);
     ASSERT_EQ(rules_->AddKeyedRule("v1", "k", 2), 0);
