@@ -35,6 +35,11 @@ std::uint32_t ElfHash(const CDynString& key) {
 // otherwise the next node. A removed key's node is filled from its successor,
 // so a bucket head always stays the first node of its chain. Free slots are
 // chained through their values, free overflow nodes through their links.
+//
+// A look-up touches little memory: a node is its slot and its link side by
+// side, and a slot keeps its key's full ELF hash next to the key and the
+// value, so that a key's characters are read only when its hash is the one
+// looked for. The other keys of a chain and absent keys cost no string access.
 class CStringHashTable::Body {
 public:
     // The bucket heads are made with the first key: many tables stay empty.
@@ -43,51 +48,47 @@ public:
     std::uint32_t refs = 0;
 
     std::int32_t Status() const {
-        const bool failed = keys_.GetStatus() != 0 || values_.GetStatus() != 0 ||
-                            node_slots_.GetStatus() != 0 || node_links_.GetStatus() != 0;
-        return failed ? kStatusOutOfMemory : 0;
+        return slots_.GetStatus() != 0 || nodes_.GetStatus() != 0 ? kStatusOutOfMemory : 0;
     }
 
     std::uint32_t Hash(const CDynString& key) const { return ElfHash(key) % bucket_count_; }
 
     void Clear() {
-        keys_.RemoveAll();
-        values_.RemoveAll();
-        node_slots_.RemoveAll();
-        node_links_.RemoveAll();
+        slots_.RemoveAll();
+        nodes_.RemoveAll();
         free_node_head_ = kNone;
         free_slot_head_ = kNone;
         // A fresh block holds 0 in every cell: all buckets empty.
-        node_slots_.SetAtGrow(bucket_count_ - 1, 0);
-        node_links_.SetAtGrow(bucket_count_ - 1, 0);
+        nodes_.SetAtGrow(bucket_count_ - 1, Node());
     }
 
     std::uint16_t Find(const CDynString& key) const {
         std::uint32_t previous;
-        const std::uint32_t node = Locate(key, previous);
-        return node == kNone ? kNone : static_cast<std::uint16_t>(values_.ElementAt(SlotOf(node)));
+        const std::uint32_t node = Locate(key, ElfHash(key), previous);
+        return node == kNone ? kNone : slots_.ElementAt(NodeAt(node).slot).value;
     }
 
     bool Insert(const CDynString& key, std::uint16_t value) {
+        const std::uint32_t hash = ElfHash(key);
         std::uint32_t last;
-        if (Locate(key, last) != kNone) {
+        if (Locate(key, hash, last) != kNone) {
             return true;
         }
-        if (node_links_.GetCount() == 0) {
+        if (nodes_.GetCount() == 0) {
             Clear();
         }
 
         const bool reuseSlot = free_slot_head_ != kNone;
-        const std::uint32_t slot = reuseSlot ? free_slot_head_ : keys_.GetCount();
+        const std::uint32_t slot = reuseSlot ? free_slot_head_ : slots_.GetCount();
         if (slot >= kMaxKeys) {
             return false;
         }
-        std::uint32_t node = Hash(key);
+        std::uint32_t node = hash % bucket_count_;
         const bool reuseNode = last != kNone && free_node_head_ != kNone;
         if (last != kNone) {
             // Overflow nodes never take a bucket head's number, even when
-            // the node arrays lost their cells to a failed allocation.
-            node = reuseNode ? free_node_head_ : std::max(node_links_.GetCount(), bucket_count_);
+            // the node array lost its cells to a failed allocation.
+            node = reuseNode ? free_node_head_ : std::max(nodes_.GetCount(), bucket_count_);
             if (node >= kNone) {
                 return false;
             }
@@ -97,63 +98,73 @@ public:
         }
 
         if (reuseSlot) {
-            free_slot_head_ = values_.ElementAt(slot);
+            free_slot_head_ = slots_.ElementAt(slot).value;
         }
         if (reuseNode) {
-            free_node_head_ = Link(node);
+            free_node_head_ = NodeAt(node).link;
         }
-        keys_.SetAtGrow(slot, key);
-        values_.SetAtGrow(slot, value);
-        node_slots_.SetAtGrow(node, slot);
-        node_links_.SetAtGrow(node, kNone);
+        slots_.SetAtGrow(slot, Slot{key, hash, value});
+        nodes_.SetAtGrow(node, Node{static_cast<std::uint16_t>(slot), kNone});
         if (last != kNone) {
-            node_links_.SetAtGrow(last, node);
+            SetLink(last, node);
         }
         return true;
     }
 
     bool Remove(const CDynString& key) {
         std::uint32_t previous;
-        const std::uint32_t x = Locate(key, previous);
+        const std::uint32_t x = Locate(key, ElfHash(key), previous);
         if (x == kNone) {
             return false;
         }
 
-        const std::uint32_t slot = SlotOf(x);
-        keys_.SetAtGrow(slot, CDynString());
-        values_.SetAtGrow(slot, free_slot_head_);
+        const std::uint32_t slot = NodeAt(x).slot;
+        slots_.SetAtGrow(slot, Slot{CDynString(), 0, static_cast<std::uint16_t>(free_slot_head_)});
         free_slot_head_ = slot;
 
-        const std::uint32_t y = Link(x);
+        const std::uint32_t y = NodeAt(x).link;
         if (y == kNone) {
-            node_links_.SetAtGrow(x, 0);
-            node_slots_.SetAtGrow(x, 0);
+            nodes_.SetAtGrow(x, Node());
             if (previous != kNone) {
-                node_links_.SetAtGrow(previous, kNone);
+                SetLink(previous, kNone);
             }
             FreeNode(x);
         } else {
-            node_links_.SetAtGrow(x, Link(y));
-            node_slots_.SetAtGrow(x, SlotOf(y));
-            node_links_.SetAtGrow(y, 0);
-            node_slots_.SetAtGrow(y, 0);
+            nodes_.SetAtGrow(x, NodeAt(y));
+            nodes_.SetAtGrow(y, Node());
             FreeNode(y);
         }
         return true;
     }
 
 private:
-    // The node holding `key`, or kNone. `previous` is set to the node before
-    // the one found (kNone for a bucket head) or, when the key is absent, to
-    // the last node of its chain (kNone for an empty bucket).
-    std::uint32_t Locate(const CDynString& key, std::uint32_t& previous) const {
+    // A used slot's key, the key's full ELF hash and its value; a free
+    // slot's value is the next free slot.
+    struct Slot {
+        CDynString key;
+        std::uint32_t hash = 0;
+        std::uint16_t value = 0;
+    };
+
+    // A link of 0 in a bucket head marks an empty bucket.
+    struct Node {
+        std::uint16_t slot = 0;
+        std::uint16_t link = 0;
+    };
+
+    // The node holding `key`, whose ELF hash is `hash`, or kNone. `previous`
+    // is set to the node before the one found (kNone for a bucket head) or,
+    // when the key is absent, to the last node of its chain (kNone for an
+    // empty bucket).
+    std::uint32_t Locate(const CDynString& key, std::uint32_t hash, std::uint32_t& previous) const {
         previous = kNone;
-        const std::uint32_t b = Hash(key);
-        if (Link(b) == 0) {
+        const std::uint32_t b = hash % bucket_count_;
+        if (NodeAt(b).link == 0) {
             return kNone;
         }
-        for (std::uint32_t node = b; node != kNone; node = Link(node)) {
-            if (KeyOf(node) == key) {
+        for (std::uint32_t node = b; node != kNone; node = NodeAt(node).link) {
+            const Slot& slot = slots_.ElementAt(NodeAt(node).slot);
+            if (slot.hash == hash && slot.key == key) {
                 return node;
             }
             previous = node;
@@ -161,14 +172,18 @@ private:
         return kNone;
     }
 
-    std::uint32_t Link(std::uint32_t node) const { return node_links_.ElementAt(node); }
-    std::uint32_t SlotOf(std::uint32_t node) const { return node_slots_.ElementAt(node); }
-    const CDynString& KeyOf(std::uint32_t node) const { return keys_.ElementAt(SlotOf(node)); }
+    const Node& NodeAt(std::uint32_t node) const { return nodes_.ElementAt(node); }
+
+    void SetLink(std::uint32_t node, std::uint32_t link) {
+        Node cell = NodeAt(node);
+        cell.link = static_cast<std::uint16_t>(link);
+        nodes_.SetAtGrow(node, cell);
+    }
 
     // Puts an overflow node on the free list; bucket heads stay where they are.
     void FreeNode(std::uint32_t node) {
         if (node >= bucket_count_) {
-            node_links_.SetAtGrow(node, free_node_head_);
+            SetLink(node, free_node_head_);
             free_node_head_ = node;
         }
     }
@@ -178,14 +193,12 @@ private:
     // an array its cells, the other arrays would point into nothing: the
     // table is emptied instead.
     bool Reserve(std::uint32_t slot, std::uint32_t node) {
-        const std::uint32_t counts[] = {keys_.GetCount(), values_.GetCount(),
-                                        node_slots_.GetCount(), node_links_.GetCount()};
-        if (GrowFor(keys_, slot) && GrowFor(values_, slot) && GrowFor(node_slots_, node) &&
-            GrowFor(node_links_, node)) {
+        const std::uint32_t slotCount = slots_.GetCount();
+        const std::uint32_t nodeCount = nodes_.GetCount();
+        if (GrowFor(slots_, slot) && GrowFor(nodes_, node)) {
             return true;
         }
-        if (keys_.GetCount() < counts[0] || values_.GetCount() < counts[1] ||
-            node_slots_.GetCount() < counts[2] || node_links_.GetCount() < counts[3]) {
+        if (slots_.GetCount() < slotCount || nodes_.GetCount() < nodeCount) {
             Clear();
         }
         return false;
@@ -200,11 +213,8 @@ private:
     }
 
     std::uint32_t bucket_count_;
-    CDynStringArray keys_;
-    // A used slot's value; a free slot's next free slot.
-    CDynUIntArray values_;
-    CDynUIntArray node_slots_;
-    CDynUIntArray node_links_;
+    CDynArray<Slot> slots_;
+    CDynArray<Node> nodes_;
     std::uint32_t free_node_head_ = kNone;
     std::uint32_t free_slot_head_ = kNone;
 };

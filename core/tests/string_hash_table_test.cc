@@ -96,6 +96,33 @@ TEST_F(StringHashTableTest, RemovingFromAChainKeepsTheOthers) {
     EXPECT_EQ(table.Find(Key(13)), 13);
 }
 
+TEST_F(StringHashTableTest, KeysOfOneHashAreToldApartByTheirCharacters) {
+    // Each two-character key hashes to first * 16 + second = 1650: one
+    // chain of equal hashes, whose characters alone tell the keys apart.
+    const char* const keys[] = {"ab", "bR", "cB", "d2"};
+    const char* const absent = "`r";
+    for (std::uint16_t removed = 0; removed < 4; ++removed) {
+        CStringHashTable table(4001);
+        for (std::uint16_t i = 0; i < 4; ++i) {
+            ASSERT_EQ(table.Hash(keys[i]), 1650u) << keys[i];
+            ASSERT_TRUE(table.AddKey(keys[i], i));
+        }
+        ASSERT_EQ(table.Hash(absent), 1650u);
+        EXPECT_EQ(table.Find(absent), kNone);
+        EXPECT_FALSE(table.RemoveKey(absent));
+
+        // The bucket head, two middle nodes and the last node in turn.
+        ASSERT_TRUE(table.RemoveKey(keys[removed])) << keys[removed];
+        for (std::uint16_t i = 0; i < 4; ++i) {
+            EXPECT_EQ(table.Find(keys[i]), i == removed ? kNone : i)
+                << keys[i] << " after removing " << keys[removed];
+        }
+        EXPECT_TRUE(table.AddKey(absent, 7));
+        EXPECT_EQ(table.Find(absent), 7) << "after removing " << keys[removed];
+        EXPECT_EQ(table.Find(keys[removed]), kNone);
+    }
+}
+
 TEST_F(StringHashTableTest, AgreesWithAMapUnderRandomChanges) {
     // Few buckets and few keys: long chains, constant recycling.
     CStringHashTable table(7);
@@ -163,13 +190,13 @@ TEST_F(StringHashTableTest, MemoryExhaustionIsReportedNotHidden) {
     CStringHashTable table(4001);
     ASSERT_EQ(table.GetStatus(), 0);
     FailNextHeapAllocations(1);
-    EXPECT_FALSE(table.AddKey("first", 1)) << "the key array could not be made";
+    EXPECT_FALSE(table.AddKey("first", 1)) << "the bucket heads could not be made";
     EXPECT_EQ(table.GetStatus(), kStatusOutOfMemory);
     EXPECT_EQ(table.Find("first"), kNone);
 }
 
 TEST_F(StringHashTableTest, AGrowthRefusedMidInsertEmptiesTheTable) {
-    // One bucket: the sixth key outgrows the key array made for the first
+    // One bucket: the sixth key outgrows the slot array made for the first
     // five, and its refusal costs that array its cells.
     CStringHashTable table(1);
     for (std::uint16_t i = 0; i < 5; ++i) {
@@ -182,12 +209,12 @@ TEST_F(StringHashTableTest, AGrowthRefusedMidInsertEmptiesTheTable) {
         EXPECT_EQ(table.Find(Key(i)), kNone) << i;
         EXPECT_FALSE(table.RemoveKey(Key(i))) << i;
     }
-    EXPECT_FALSE(table.AddKey(Key(0), 0)) << "the key array keeps its failure";
+    EXPECT_FALSE(table.AddKey(Key(0), 0)) << "the slot array keeps its failure";
     EXPECT_EQ(table.Find(Key(0)), kNone);
 }
 
 TEST_F(StringHashTableTest, ANodeGrowthRefusedMidInsertEmptiesTheTable) {
-    // Two buckets: node arrays of 6 cells. Fill bucket 0 up to node 5, free
+    // Two buckets: a node array of 6 cells. Fill bucket 0 up to node 5, free
     // the slot of bucket 1's only key, and the next key of bucket 0 reuses
     // that slot but needs node 6.
     CStringHashTable table(2);
