@@ -15,7 +15,42 @@
 #include "rulelang/vocabulary/part_of_speech.h"
 #include "surface/services/noun_ending.h"
 
+// A spelling rule as FindRule weighs it, its text read once: what its body
+// asks, where the body's elements stand in the record's text (which the held
+// inflector keeps unchanged) and whether a condition comes first. Sixteen
+// bytes, so that the rules met by one word share few cache lines.
+struct CWeighedSpellingRule {
+    // What the body asks of a word.
+    enum class Kind : std::uint8_t {
+        kShape,       // ">1": the whole word has one of the syllable shapes
+        kVowelGroups, // ">2S": the word has at least two vowel groups
+        kExact,       // "!": the ending is `elements`
+        kPattern,     // "-" or "=": the ending matches the pattern `elements`
+        kNothing,     // any other body: no ending matches
+    };
+
+    // The body after its first character.
+    std::string_view Elements() const { return {elements, elements_length}; }
+
+    // Where the elements begin in the record's text, and how many characters
+    // they take (a rule text has at most kLongestRuleText).
+    const char* elements = "";
+    // The rule's record number, for the text of its condition.
+    std::uint16_t number = 0;
+    std::uint8_t elements_length = 0;
+    Kind kind = Kind::kNothing;
+    // The text begins with ">": the rule is weighed at every suffix length.
+    bool any_length = false;
+    // The text holds a colon: the rule applies only when ConditionHolds.
+    bool has_condition = false;
+    std::uint8_t suffix_length = 0;
+    std::uint8_t result = 0;
+};
+static_assert(sizeof(CWeighedSpellingRule) <= 16);
+
 namespace {
+
+using Kind = CWeighedSpellingRule::Kind;
 
 // Only this many final characters of a word meet the suffix rules.
 constexpr std::uint32_t kLongestSuffix = 13;
@@ -73,25 +108,18 @@ bool MatchesClass(char c, char letter) {
     return true;
 }
 
-bool MatchPatternView(std::string_view ending, std::string_view body) {
-    if (body.empty()) {
-        return false;
-    }
-    if (body[0] == '!') {
-        return ending == body.substr(1);
-    }
-    if (body[0] != '-' && body[0] != '=') {
-        return false;
-    }
+// True when `ending` matches the pattern elements `elements` as far as both
+// go and no character of the ending is left over.
+bool MatchesElements(std::string_view ending, std::string_view elements) {
     std::size_t i = 0;
-    std::size_t j = 1;
-    while (i < ending.size() && j < body.size()) {
+    std::size_t j = 0;
+    while (i < ending.size() && j < elements.size()) {
         bool matches = true;
-        if (body[j] == '@') {
+        if (elements[j] == '@') {
             ++j;
-            matches = MatchesClass(ending[i], j < body.size() ? body[j] : '\0');
+            matches = MatchesClass(ending[i], j < elements.size() ? elements[j] : '\0');
         } else {
-            matches = ending[i] == body[j];
+            matches = ending[i] == elements[j];
         }
         if (!matches) {
             return false;
@@ -100,6 +128,50 @@ bool MatchPatternView(std::string_view ending, std::string_view body) {
         ++j;
     }
     return i >= ending.size();
+}
+
+// The kind of a rule body other than ">1" and ">2S", by its first character.
+Kind KindOfBody(std::string_view body) {
+    if (body.empty()) {
+        return Kind::kNothing;
+    }
+    if (body[0] == '!') {
+        return Kind::kExact;
+    }
+    return body[0] == '-' || body[0] == '=' ? Kind::kPattern : Kind::kNothing;
+}
+
+// True when `ending` matches a body of kind `kind` (kExact, kPattern or
+// kNothing) whose elements are `elements`.
+bool BodyMatches(std::string_view ending, Kind kind, std::string_view elements) {
+    if (kind == Kind::kExact) {
+        return ending == elements;
+    }
+    return kind == Kind::kPattern && MatchesElements(ending, elements);
+}
+
+CWeighedSpellingRule WeighedRuleOf(const CSpellingRuleRecord& rule, std::uint16_t number) {
+    CWeighedSpellingRule weighed;
+    weighed.number = number;
+    weighed.suffix_length = rule.suffix_length;
+    weighed.result = rule.result;
+    const std::string_view text = View(rule.text);
+    weighed.any_length = !text.empty() && text[0] == '>';
+    if (text == ">1" || text == ">2S") {
+        weighed.kind = text == ">1" ? Kind::kShape : Kind::kVowelGroups;
+        return weighed;
+    }
+    std::string_view body = text;
+    if (const std::size_t colon = text.find(':'); colon != std::string_view::npos) {
+        weighed.has_condition = true;
+        body = text.substr(colon + 1);
+    }
+    weighed.kind = KindOfBody(body);
+    if (weighed.kind != Kind::kNothing) {
+        weighed.elements = body.data() + 1;
+        weighed.elements_length = static_cast<std::uint8_t>(body.size() - 1);
+    }
+    return weighed;
 }
 
 bool MatchesShapeLetter(char c, char letter) {
@@ -135,37 +207,34 @@ template <typename Visit> void ForEachCharacter(const FinalSet& set, Visit visit
 
 // The last characters of the words to which `rule` may apply: a rule
 // beginning with ">" is weighed at every suffix length; any other only at
-// its own, where the last element of its body meets the last character.
-// FindRule and MatchPatternView decide the rest.
-FinalSet FinalCharactersOf(const CSpellingRuleRecord& rule) {
+// its own, where the last element of its body meets the last character. A
+// body that matches nothing is weighed nowhere. FindRule and BodyMatches
+// decide the rest.
+FinalSet FinalCharactersOf(const CWeighedSpellingRule& rule) {
     FinalSet finals{};
-    const std::string_view text = View(rule.text);
-    if (!text.empty() && text[0] == '>') {
+    if (rule.kind == Kind::kNothing) {
+        return finals;
+    }
+    if (rule.any_length) {
         finals.fill(~std::uint64_t{0});
         return finals;
     }
-    std::string_view body = text;
-    if (const std::size_t colon = text.find(':'); colon != std::string_view::npos) {
-        body = text.substr(colon + 1);
-    }
+    const std::string_view elements = rule.Elements();
     const std::size_t length = rule.suffix_length;
-    if (length == 0 || body.empty()) {
+    if (length == 0) {
         return finals;
     }
-    if (body[0] == '!') {
-        if (body.size() - 1 == length) {
-            Add(finals, static_cast<unsigned char>(body.back()));
+    if (rule.kind == Kind::kExact) {
+        if (elements.size() == length) {
+            Add(finals, static_cast<unsigned char>(elements.back()));
         }
         return finals;
     }
-    if (body[0] != '-' && body[0] != '=') {
-        return finals;
-    }
-    // The elements in the order MatchPatternView reads them; the one at
+    // The elements in the order MatchesElements reads them; the one at
     // `length - 1` meets the last character.
-    std::size_t j = 1;
-    for (std::size_t i = 0; j < body.size(); ++i, ++j) {
-        const bool is_class = body[j] == '@';
+    std::size_t j = 0;
+    for (std::size_t i = 0; j < elements.size(); ++i, ++j) {
+        const bool is_class = elements[j] == '@';
         if (is_class) {
             ++j;
         }
@@ -173,10 +242,10 @@ FinalSet FinalCharactersOf(const CSpellingRuleRecord& rule) {
             continue;
         }
         if (!is_class) {
-            Add(finals, static_cast<unsigned char>(body[j]));
+            Add(finals, static_cast<unsigned char>(elements[j]));
             return finals;
         }
-        const char letter = j < body.size() ? body[j] : '\0';
+        const char letter = j < elements.size() ? elements[j] : '\0';
         for (std::uint32_t c = 0; c < 256; ++c) {
             if (MatchesClass(static_cast<char>(c), letter)) {
                 Add(finals, static_cast<unsigned char>(c));
@@ -188,6 +257,10 @@ FinalSet FinalCharactersOf(const CSpellingRuleRecord& rule) {
 }
 
 } // namespace
+
+CSpellingRules::CSpellingRules() = default;
+
+CSpellingRules::~CSpellingRules() = default;
 
 void CSpellingRules::SetInflector(const CInflectorRef& inflector) {
     inflector_ = inflector;
@@ -215,7 +288,8 @@ void CSpellingRules::IndexFinalCharacters() {
     }
     try {
         std::vector<std::uint32_t> starts(static_cast<std::size_t>(indexed) * 256 + 1, 0);
-        std::vector<std::uint16_t> numbers;
+        std::vector<CWeighedSpellingRule> sorted;
+        std::vector<CWeighedSpellingRule> weighed;
         std::vector<FinalSet> finals;
         for (std::uint32_t p = 0; p < 256; ++p) {
             if (index_of[p] == kNoIndex) {
@@ -224,30 +298,32 @@ void CSpellingRules::IndexFinalCharacters() {
             const auto part_of_speech = static_cast<std::uint8_t>(p);
             const std::uint32_t first = inflector.SpellingRulesStart(part_of_speech);
             const std::uint32_t end = inflector.SpellingRulesEnd(part_of_speech);
+            weighed.clear();
             finals.clear();
             // Each character's rules are counted, then laid down in table
             // order from the character's start.
             std::array<std::uint32_t, 256> fill{};
             for (std::uint32_t k = first; k < end; ++k) {
-                finals.push_back(FinalCharactersOf(rules_->GetAt(inflector.SpellingRuleAt(k))));
+                const std::uint16_t number = inflector.SpellingRuleAt(k);
+                weighed.push_back(WeighedRuleOf(rules_->GetAt(number), number));
+                finals.push_back(FinalCharactersOf(weighed.back()));
                 ForEachCharacter(finals.back(), [&fill](std::uint32_t c) { ++fill[c]; });
             }
-            auto start = static_cast<std::uint32_t>(numbers.size());
+            auto start = static_cast<std::uint32_t>(sorted.size());
             for (std::uint32_t c = 0; c < 256; ++c) {
                 starts[static_cast<std::size_t>(index_of[p]) * 256 + c] = start;
                 start += std::exchange(fill[c], start);
             }
-            numbers.resize(start);
-            for (std::uint32_t k = first; k < end; ++k) {
-                const std::uint16_t number = inflector.SpellingRuleAt(k);
-                ForEachCharacter(finals[k - first],
-                                 [&](std::uint32_t c) { numbers[fill[c]++] = number; });
+            sorted.resize(start);
+            for (std::size_t r = 0; r < weighed.size(); ++r) {
+                ForEachCharacter(finals[r],
+                                 [&](std::uint32_t c) { sorted[fill[c]++] = weighed[r]; });
             }
         }
-        starts.back() = static_cast<std::uint32_t>(numbers.size());
-        numbers.shrink_to_fit();
+        starts.back() = static_cast<std::uint32_t>(sorted.size());
+        sorted.shrink_to_fit();
         final_starts_ = std::move(starts);
-        final_rules_ = std::move(numbers);
+        final_rules_ = std::move(sorted);
         final_index_of_ = index_of;
     } catch (const std::bad_alloc&) {
         final_starts_.clear();
@@ -270,37 +346,29 @@ std::uint8_t CSpellingRules::FindRule(const CDynString& word, std::uint8_t partO
     if (longest == 0) {
         return best;
     }
-    const auto weigh = [&](std::uint16_t number) {
-        const CSpellingRuleRecord& rule = rules_->GetAt(number);
-        const std::string_view rule_text = View(rule.text);
-        const bool any_length = !rule_text.empty() && rule_text[0] == '>';
-        if (!any_length && (rule.suffix_length <= best_length || rule.suffix_length > longest)) {
+    // The cheap tests come first: most rules met are "!" rules of another
+    // length than the word's.
+    const auto weigh = [&](const CWeighedSpellingRule& rule) {
+        if ((rule.kind == Kind::kExact && rule.suffix_length != text.size()) ||
+            (!rule.any_length &&
+             (rule.suffix_length <= best_length || rule.suffix_length > longest))) {
             return;
         }
-        if (rule_text == ">1" || rule_text == ">2S") {
-            if (rule_text == ">1" ? MatchesShape(word) : CountVowelGroups(word) >= 2) {
+        if (rule.kind == Kind::kShape || rule.kind == Kind::kVowelGroups) {
+            if (rule.kind == Kind::kShape ? MatchesShape(word) : CountVowelGroups(word) >= 2) {
                 best_length = longest;
                 best = rule.result;
             }
             return;
         }
-        bool applicable = true;
-        std::string_view body = rule_text;
-        const std::size_t colon = rule_text.find(':');
-        if (colon != std::string_view::npos) {
-            applicable = ConditionHolds(partOfSpeech, features, rule.text);
-            body = rule_text.substr(colon + 1);
-        }
-        if (!body.empty() && body[0] == '!') {
-            applicable = applicable && rule.suffix_length == word.GetLength();
-        }
-        if (!applicable) {
+        if (rule.has_condition &&
+            !ConditionHolds(partOfSpeech, features, rules_->GetAt(rule.number).text)) {
             return;
         }
-        const std::uint32_t shortest = any_length ? best_length + 1 : rule.suffix_length;
-        for (std::uint32_t length = any_length ? longest : rule.suffix_length; length >= shortest;
-             --length) {
-            if (MatchPatternView(text.substr(text.size() - length), body)) {
+        const std::uint32_t shortest = rule.any_length ? best_length + 1 : rule.suffix_length;
+        for (std::uint32_t length = rule.any_length ? longest : rule.suffix_length;
+             length >= shortest; --length) {
+            if (BodyMatches(text.substr(text.size() - length), rule.kind, rule.Elements())) {
                 best_length = length;
                 best = rule.result;
                 break;
@@ -310,9 +378,10 @@ std::uint8_t CSpellingRules::FindRule(const CDynString& word, std::uint8_t partO
     if (const std::uint16_t index = final_index_of_[partOfSpeech]; index != kNoIndex) {
         const std::size_t at =
             static_cast<std::size_t>(index) * 256 + static_cast<unsigned char>(text.back());
-        for (std::uint32_t k = final_starts_[at];
-             k < final_starts_[at + 1] && best_length < longest; ++k) {
-            weigh(final_rules_[k]);
+        const CWeighedSpellingRule* const end = final_rules_.data() + final_starts_[at + 1];
+        for (const CWeighedSpellingRule* rule = final_rules_.data() + final_starts_[at];
+             rule != end && best_length < longest; ++rule) {
+            weigh(*rule);
         }
         return best;
     }
@@ -320,7 +389,8 @@ std::uint8_t CSpellingRules::FindRule(const CDynString& word, std::uint8_t partO
     const std::uint32_t end = inflector.SpellingRulesEnd(partOfSpeech);
     for (std::uint32_t k = inflector.SpellingRulesStart(partOfSpeech);
          k < end && best_length < longest; ++k) {
-        weigh(inflector.SpellingRuleAt(k));
+        const std::uint16_t number = inflector.SpellingRuleAt(k);
+        weigh(WeighedRuleOf(rules_->GetAt(number), number));
     }
     return best;
 }
@@ -332,16 +402,18 @@ bool CSpellingRules::ApplySpellingPatterns(CWordRef& word) const {
             continue;
         }
         const std::uint8_t part_of_speech = word.GetEntryPartOfSpeech(i, false);
-        const std::uint32_t features = word.GetEntryFeatures(i).GetMask();
+        CFeatureBits features = word.GetEntryFeatures(i);
+        const std::uint32_t mask = features.GetMask();
         if (part_of_speech == kPosNoun && !word.IsEnglish() &&
-            (features & (kMasculine | kFeminine | kNeuter | kBothGenders)) == 0) {
-            if ((features & kMasculineByDefault) != 0) {
-                word.SetEntryFeatures(i, CFeatureBits::CFeatureBitsOf(features | kMasculine));
+            (mask & (kMasculine | kFeminine | kNeuter | kBothGenders)) == 0) {
+            if ((mask & kMasculineByDefault) != 0) {
+                word.SetEntryFeatures(i, CFeatureBits::CFeatureBitsOf(mask | kMasculine));
             } else {
                 CDictEntryRef entry = word.GetEntryAt(i);
                 SetDefaultNounGender(entry, word.GetLanguage());
                 word.SetEntryAt(i, entry);
             }
+            features = word.GetEntryFeatures(i);
         }
         if (word.GetEntryTag(i) != 0) {
             continue;
@@ -351,7 +423,7 @@ bool CSpellingRules::ApplySpellingPatterns(CWordRef& word) const {
             tag = word.GetEntryTag(i - 1);
         }
         if (tag == 0) {
-            tag = FindRule(word.GetEntryRoot(i), part_of_speech, word.GetEntryFeatures(i));
+            tag = FindRule(word.GetEntryRoot(i), part_of_speech, features);
         }
         word.SetEntryTag(i, tag);
     }
@@ -359,7 +431,9 @@ bool CSpellingRules::ApplySpellingPatterns(CWordRef& word) const {
 }
 
 bool CSpellingRules::MatchPattern(const CDynString& ending, const CDynString& body) {
-    return MatchPatternView(View(ending), View(body));
+    const std::string_view text = View(body);
+    const Kind kind = KindOfBody(text);
+    return kind != Kind::kNothing && BodyMatches(View(ending), kind, text.substr(1));
 }
 
 bool CSpellingRules::MatchesShape(const CDynString& word) const {

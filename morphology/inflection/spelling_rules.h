@@ -12,6 +12,9 @@
 #include "morphology/inflection/inflection_tables.h"
 #include "morphology/inflection/inflector_ref.h"
 
+// A rule as FindRule weighs it (spelling_rules.cc).
+struct CWeighedSpellingRule;
+
 // The spelling patterns of one language: the spelling rules of its
 // inflection tables, which give a reading without a tag the inflection
 // class that its root, part of speech and features call for, and the
@@ -35,8 +38,9 @@
 // match only through a body after a colon.
 //
 // The set points into the rule records of the inflector it holds; without
-// one it has no rules. When it takes the inflector it sorts the rules of
-// each part of speech by the final characters they can match, so that
+// one it has no rules. When it takes the inflector it reads each rule's
+// text once (CWeighedSpellingRule, spelling_rules.cc) and sorts the rules
+// of each part of speech by the final characters they can match, so that
 // FindRule weighs only the rules that may apply to a word's last
 // character; the sorting never changes afterwards, so a set shared by
 // several sessions answers each alike.
@@ -46,7 +50,8 @@ public:
     static constexpr std::uint8_t kNoRule = 0xFF;
 
     // No inflector, no rules.
-    CSpellingRules() = default;
+    CSpellingRules();
+    ~CSpellingRules();
     CSpellingRules(const CSpellingRules&) = delete;
     CSpellingRules& operator=(const CSpellingRules&) = delete;
 
@@ -91,8 +96,9 @@ private:
     // No final-character index for a part of speech.
     static constexpr std::uint16_t kNoIndex = 0xFFFF;
 
-    // Sorts the rules by final character (final_rules_ and its starts);
-    // without memory for it FindRule weighs every rule of a part of speech.
+    // Reads the rules and sorts them by final character (final_rules_ and
+    // its starts); without memory for it FindRule reads and weighs every
+    // rule of a part of speech at each call.
     void IndexFinalCharacters();
 
     CInflectorRef inflector_;
@@ -101,11 +107,11 @@ private:
     // Per part of speech, its number in the final-character index, or
     // kNoIndex.
     std::array<std::uint16_t, 256> final_index_of_{};
-    // For part of speech number n and final character c, the rule numbers
-    // that may apply to a word ending in c, in table order, stand in
-    // final_rules_ from final_starts_[n * 256 + c] up to the next start.
+    // For part of speech number n and final character c, the rules that
+    // may apply to a word ending in c, in table order, stand in final_rules_
+    // from final_starts_[n * 256 + c] up to the next start.
     std::vector<std::uint32_t> final_starts_;
-    std::vector<std::uint16_t> final_rules_;
+    std::vector<CWeighedSpellingRule> final_rules_;
 };
 
 // Adds to the features of `entry` (on a body of its own) the feminine bit

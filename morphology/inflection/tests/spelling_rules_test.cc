@@ -39,8 +39,12 @@ std::vector<std::string> RuleSource(const char* language) {
         "  rule >2S",
         "class Noun 1 casa",
         "  rule F:-a",
+        "class Noun 4 cosa",
+        "  rule >-o",
         "class Noun 2 casco",
         "  rule >M:-o",
+        "class Noun 5 disco",
+        "  rule >M:!isco len 5",
         "class Noun 3 far",
         "  rule -a len 14",
     };
@@ -82,8 +86,11 @@ TEST_F(SpellingRulesTest, TheLongestSuffixWinsThenTheTableOrder) {
         {"casa", kPosNoun, feminine, 1},
         {"casa", kPosNoun, none, 0xFF}, // no gender given: the condition fails
         {"casa", kPosNoun, masculine, 0xFF},
-        {"casco", kPosNoun, masculine, 2}, // ">" with a condition: every length
-        {"casco", kPosNoun, none, 0xFF},
+        {"casco", kPosNoun, masculine, 2},  // ">" with a condition: every length
+        {"casco", kPosNoun, none, 0xFF},    // ">-o": no colon, so no body
+        {"disco", kPosNoun, masculine, 5},  // ">M:!isco len 5": "isco" ends a 5-letter word
+        {"arisco", kPosNoun, masculine, 2}, // 6 letters
+        {"disco", kPosNoun, none, 0xFF},
         {"aaaaaaaaaaaaaaaaaaaa", kPosNoun, none, 0xFF}, // length 14 never compared
         {"", kPosVerb, none, 0xFF},
         {"want", kPosPronoun, none, 0xFF},
