@@ -1,5 +1,7 @@
 #include "model/node_cursor.h"
 
+#include <utility>
+
 CNodeCursor::CNodeCursor(const CNodeRef& container, const CNodeRef& start) : container_(container) {
     if (container_.IsEmpty()) {
         status_ = kStatusBadMove;
@@ -22,9 +24,9 @@ void CNodeCursor::SetCurrentNode(const CNodeRef& node) {
 }
 
 void CNodeCursor::Reset() {
-    const CNodeRef first = container_.GetFirstChild();
+    CNodeRef first = container_.GetFirstChild();
     if (!first.IsEmpty()) {
-        current_ = first;
+        current_ = std::move(first);
         position_ = kOnNode;
     } else {
         current_ = container_;
@@ -37,9 +39,9 @@ void CNodeCursor::DescendInto() {
         status_ = kStatusBadMove;
         return;
     }
-    const CNodeRef first = current_.GetFirstChild();
+    CNodeRef first = current_.GetFirstChild();
     if (!first.IsEmpty()) {
-        current_ = first;
+        current_ = std::move(first);
         position_ = kOnNode;
     } else {
         position_ = kInsideNode;
@@ -56,15 +58,15 @@ void CNodeCursor::AscendToParent() {
 
 void CNodeCursor::Next() {
     if (position_ == kInsideNode) {
-        const CNodeRef first = current_.GetFirstChild();
+        CNodeRef first = current_.GetFirstChild();
         if (!first.IsEmpty()) {
-            current_ = first;
+            current_ = std::move(first);
             position_ = kOnNode;
         }
     } else if (position_ == kOnNode) {
-        const CNodeRef next = current_.GetNextSibling();
+        CNodeRef next = current_.GetNextSibling();
         if (!next.IsEmpty()) {
-            current_ = next;
+            current_ = std::move(next);
         } else {
             position_ = kAfterLast;
         }
@@ -80,9 +82,9 @@ void CNodeCursor::Prev() {
 }
 
 void CNodeCursor::StepBack() {
-    const CNodeRef previous = current_.GetPrevSibling();
+    CNodeRef previous = current_.GetPrevSibling();
     if (!previous.IsEmpty()) {
-        current_ = previous;
+        current_ = std::move(previous);
         position_ = kOnNode;
     } else {
         current_ = current_.GetParent();
@@ -149,30 +151,30 @@ bool CNodeCursor::Advance() {
     }
     switch (position_) {
     case kOnNode: {
-        const CNodeRef first = current_.GetFirstChild();
+        CNodeRef first = current_.GetFirstChild();
         if (!first.IsEmpty()) {
-            current_ = first;
+            current_ = std::move(first);
             return true;
         }
-        const CNodeRef next = current_.GetNextSibling();
+        CNodeRef next = current_.GetNextSibling();
         if (!next.IsEmpty()) {
-            current_ = next;
+            current_ = std::move(next);
             return true;
         }
         while (!current_.IsEmpty() && !current_.GetParent().IsSame(container_)) {
             current_ = current_.GetParent();
-            const CNodeRef uncle = current_.GetNextSibling();
+            CNodeRef uncle = current_.GetNextSibling();
             if (!uncle.IsEmpty()) {
-                current_ = uncle;
+                current_ = std::move(uncle);
                 return true;
             }
         }
         return false;
     }
     case kInsideNode: {
-        const CNodeRef first = current_.GetFirstChild();
+        CNodeRef first = current_.GetFirstChild();
         if (!first.IsEmpty()) {
-            current_ = first;
+            current_ = std::move(first);
         }
         position_ = kOnNode;
         return true;
