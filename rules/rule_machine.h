@@ -283,8 +283,10 @@ private:
     // takes the jump on `holds` as it would (to its target when false, past
     // it when true) and answers true.
     bool JumpOn(bool holds) {
-        if (asking_ || act->depth >= CRuleActivation::kStackSize || pc >= code_length ||
-            code_length - pc < 3 || code[pc] != kOpJumpIfFalse) {
+        // A program holds at most CRuleProgram::kMaxCodeLength bytes and a
+        // jump's target is 16-bit: pc + 3 cannot overflow.
+        if (asking_ || act->depth >= CRuleActivation::kStackSize || pc + 3 > code_length ||
+            code[pc] != kOpJumpIfFalse) {
             return false;
         }
         pc = holds ? pc + 3 : static_cast<std::uint32_t>(code[pc + 1] | code[pc + 2] << 8);
