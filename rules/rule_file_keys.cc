@@ -168,10 +168,9 @@ bool CRuleFile::KeyedAnswersStand(Frame& frame) {
     CIsamTable& table = frame.Table();
     CTableWatch::Changes changes;
     if (table.IsWriting() || !keyed_watch_.Look(table, changes)) {
-        // Without the file's versions nothing kept can be trusted; the
+        // The next look that succeeds forgets what a commit made stale; the
         // look-up itself reports what is wrong with the table.
         table.SetStatus(0);
-        keyed_answers_.Clear();
         return false;
     }
     if (changes.any) {

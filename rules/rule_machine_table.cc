@@ -7,8 +7,8 @@
 
 namespace {
 
-std::array<RuleOpHandler, 256> BuildHandlers() {
-    std::array<RuleOpHandler, 256> handlers;
+constexpr std::array<RuleOpHandler, 256> BuildHandlers() {
+    std::array<RuleOpHandler, 256> handlers{};
     handlers.fill(&OpUnknown);
     handlers[kOpJump] = &OpJump;
     handlers[kOpJumpIfTrue] = &OpJumpIfTrue;
@@ -92,15 +92,6 @@ std::array<RuleOpHandler, 256> BuildHandlers() {
     return handlers;
 }
 
-} // namespace
-
-const RuleOpHandler* RuleOpHandlers() {
-    static const std::array<RuleOpHandler, 256> handlers = BuildHandlers();
-    return handlers.data();
-}
-
-namespace {
-
 constexpr std::array<RuleTestRunner, 256> BuildTestRunners() {
     std::array<RuleTestRunner, 256> runners{};
     runners[kOpHasAttr] = &RunHasAttr;
@@ -117,10 +108,16 @@ constexpr std::array<RuleTestRunner, 256> BuildTestRunners() {
     return runners;
 }
 
-// Made by the compiler: screening reads it for every test it asks.
+// Both tables are made by the compiler: the interpreter reads them at every
+// step and screening at every test it asks, without a guard.
+constexpr std::array<RuleOpHandler, 256> kHandlers = BuildHandlers();
 constexpr std::array<RuleTestRunner, 256> kTestRunners = BuildTestRunners();
 
 } // namespace
+
+const RuleOpHandler* RuleOpHandlers() {
+    return kHandlers.data();
+}
 
 const RuleTestRunner* RuleTestRunners() {
     return kTestRunners.data();
