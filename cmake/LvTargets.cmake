@@ -17,6 +17,7 @@ if(LV_SANITIZE)
     -fno-omit-frame-pointer)
   target_link_options(lv_compile_options INTERFACE -fsanitize=address,undefined)
 endif()
+include(${CMAKE_CURRENT_LIST_DIR}/LvProfile.cmake)
 
 # lv_add_library(<name> SOURCES <files...> [DEPS <libs...>])
 # One static library per subsystem folder; headers are included as
