@@ -3,8 +3,10 @@
 #include <malloc.h>
 #include <sanitizer/asan_interface.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
+#include <climits>
 #include <cstdlib>
 
 #include "core/fixed_pool.h"
@@ -138,6 +140,10 @@ void HeapFree(void* memory) noexcept {
         }
     }
     std::free(memory);
+}
+
+void SetHeapGrowthStep(std::size_t bytes) noexcept {
+    mallopt(M_TOP_PAD, static_cast<int>(std::min<std::size_t>(bytes, INT_MAX)));
 }
 
 void FailNextHeapAllocations(std::uint32_t count) noexcept {

@@ -23,6 +23,13 @@ void* HeapAllocate(std::size_t bytes) noexcept;
 // rest go back to the C library, as the kept ones do when the thread ends.
 void HeapFree(void* memory) noexcept;
 
+// Makes the C library grow the process's heap by at least `bytes` beyond a
+// request that finds it full, rather than by 128 KB: a process whose caches
+// fill over thousands of sentences then asks the system for memory a few
+// times instead of at every step. Room taken but not yet touched is not
+// resident, so the process's memory does not grow by it.
+void SetHeapGrowthStep(std::size_t bytes) noexcept;
+
 // For tests: the next `count` calls of HeapAllocate return null. A later call
 // replaces the pending count; 0 ends a pending refusal.
 void FailNextHeapAllocations(std::uint32_t count) noexcept;

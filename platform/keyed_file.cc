@@ -28,6 +28,13 @@ constexpr int kFormatVersion = 1;
 // table operation.
 constexpr int kBusyTimeoutMilliseconds = 5000;
 
+// The room of a connection's page cache in KiB. With SQLite's 2,000 a
+// translation of a 20,000-word text read 1,470 of the English dictionary's
+// pages again after the cache had let them go, and the Spanish one's 110;
+// with 2,250, 1,222 and 45, for up to a quarter of a megabyte more memory a
+// dictionary.
+constexpr const char* kCacheSizePragma = "PRAGMA cache_size = -2250";
+
 // The format of a keyed file.
 //
 // lv_member: one row per member. `folded_name` is the name folded to upper
@@ -587,6 +594,7 @@ KeyedStatus KeyedFile::Connect(int flags, bool immutable) {
     // through this connection.
     sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_exec(db_, kCacheSizePragma, nullptr, nullptr, nullptr);
     return KeyedStatus::kOk;
 }
 

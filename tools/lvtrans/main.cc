@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/heap_seam.h"
 #include "core/message_hook.h"
 #include "engine/translation_engine.h"
 #include "platform/system_name.h"
@@ -29,6 +30,9 @@ int main(int argc, char** argv) {
     // lines are waiting; reports still reach standard error in order, as
     // both error streams write at once.
     std::ios::sync_with_stdio(false);
+    // The engine's caches fill as the text goes: the heap grows a megabyte
+    // at a time.
+    SetHeapGrowthStep(std::size_t{1} << 20);
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     CommandLine command;
     std::string error;
