@@ -51,7 +51,7 @@ public:
         return slots_.GetStatus() != 0 || nodes_.GetStatus() != 0 ? kStatusOutOfMemory : 0;
     }
 
-    std::uint32_t Hash(const CDynString& key) const { return ElfHash(key) % bucket_count_; }
+    std::uint32_t Hash(const CDynString& key) const { return BucketOf(ElfHash(key)); }
 
     void Clear() {
         slots_.RemoveAll();
@@ -83,7 +83,7 @@ public:
         if (slot >= kMaxKeys) {
             return false;
         }
-        std::uint32_t node = hash % bucket_count_;
+        std::uint32_t node = BucketOf(hash);
         const bool reuseNode = last != kNone && free_node_head_ != kNone;
         if (last != kNone) {
             // Overflow nodes never take a bucket head's number, even when
@@ -158,7 +158,7 @@ private:
     // empty bucket).
     std::uint32_t Locate(const CDynString& key, std::uint32_t hash, std::uint32_t& previous) const {
         previous = kNone;
-        const std::uint32_t b = hash % bucket_count_;
+        const std::uint32_t b = BucketOf(hash);
         if (NodeAt(b).link == 0) {
             return kNone;
         }
@@ -171,6 +171,8 @@ private:
         }
         return kNone;
     }
+
+    std::uint32_t BucketOf(std::uint32_t hash) const { return hash % bucket_count_; }
 
     const Node& NodeAt(std::uint32_t node) const { return nodes_.ElementAt(node); }
 

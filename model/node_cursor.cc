@@ -23,10 +23,16 @@ void CNodeCursor::SetCurrentNode(const CNodeRef& node) {
     position_ = kOnNode;
 }
 
+bool CNodeCursor::MoveTo(CNodeRef node) {
+    if (node.IsEmpty()) {
+        return false;
+    }
+    current_ = std::move(node);
+    return true;
+}
+
 void CNodeCursor::Reset() {
-    CNodeRef first = container_.GetFirstChild();
-    if (!first.IsEmpty()) {
-        current_ = std::move(first);
+    if (MoveTo(container_.GetFirstChild())) {
         position_ = kOnNode;
     } else {
         current_ = container_;
@@ -39,13 +45,7 @@ void CNodeCursor::DescendInto() {
         status_ = kStatusBadMove;
         return;
     }
-    CNodeRef first = current_.GetFirstChild();
-    if (!first.IsEmpty()) {
-        current_ = std::move(first);
-        position_ = kOnNode;
-    } else {
-        position_ = kInsideNode;
-    }
+    position_ = MoveTo(current_.GetFirstChild()) ? kOnNode : kInsideNode;
 }
 
 void CNodeCursor::AscendToParent() {
@@ -58,18 +58,11 @@ void CNodeCursor::AscendToParent() {
 
 void CNodeCursor::Next() {
     if (position_ == kInsideNode) {
-        CNodeRef first = current_.GetFirstChild();
-        if (!first.IsEmpty()) {
-            current_ = std::move(first);
+        if (MoveTo(current_.GetFirstChild())) {
             position_ = kOnNode;
         }
-    } else if (position_ == kOnNode) {
-        CNodeRef next = current_.GetNextSibling();
-        if (!next.IsEmpty()) {
-            current_ = std::move(next);
-        } else {
-            position_ = kAfterLast;
-        }
+    } else if (position_ == kOnNode && !MoveTo(current_.GetNextSibling())) {
+        position_ = kAfterLast;
     }
 }
 
@@ -82,9 +75,7 @@ void CNodeCursor::Prev() {
 }
 
 void CNodeCursor::StepBack() {
-    CNodeRef previous = current_.GetPrevSibling();
-    if (!previous.IsEmpty()) {
-        current_ = std::move(previous);
+    if (MoveTo(current_.GetPrevSibling())) {
         position_ = kOnNode;
     } else {
         current_ = current_.GetParent();
@@ -150,35 +141,21 @@ bool CNodeCursor::Advance() {
         return false;
     }
     switch (position_) {
-    case kOnNode: {
-        CNodeRef first = current_.GetFirstChild();
-        if (!first.IsEmpty()) {
-            current_ = std::move(first);
-            return true;
-        }
-        CNodeRef next = current_.GetNextSibling();
-        if (!next.IsEmpty()) {
-            current_ = std::move(next);
+    case kOnNode:
+        if (MoveTo(current_.GetFirstChild()) || MoveTo(current_.GetNextSibling())) {
             return true;
         }
         while (!current_.IsEmpty() && !current_.GetParent().IsSame(container_)) {
             current_ = current_.GetParent();
-            CNodeRef uncle = current_.GetNextSibling();
-            if (!uncle.IsEmpty()) {
-                current_ = std::move(uncle);
+            if (MoveTo(current_.GetNextSibling())) {
                 return true;
             }
         }
         return false;
-    }
-    case kInsideNode: {
-        CNodeRef first = current_.GetFirstChild();
-        if (!first.IsEmpty()) {
-            current_ = std::move(first);
-        }
+    case kInsideNode:
+        MoveTo(current_.GetFirstChild());
         position_ = kOnNode;
         return true;
-    }
     case kAfterLast:
         if (current_.GetParent().IsSame(container_)) {
             return false;

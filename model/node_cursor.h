@@ -105,6 +105,9 @@ private:
     // From the current node: onto its previous sibling or, for a first
     // child, inside its parent.
     void StepBack();
+    // Makes `node` the current node, its handle moved in, when it is one;
+    // false, the cursor unchanged, for an empty handle.
+    bool MoveTo(CNodeRef node);
 
     std::int32_t status_ = 0;
     CNodeRef current_;
