@@ -16,6 +16,12 @@ if(LV_SANITIZE)
     -fsanitize=address,undefined -fno-sanitize-recover=undefined
     -fno-omit-frame-pointer)
   target_link_options(lv_compile_options INTERFACE -fsanitize=address,undefined)
+  # clang keeps the sanitizers' runtime in the executable, where a module
+  # finds it once loaded: a module linked on its own cannot resolve those
+  # symbols, so the fuzz build leaves them open.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    target_link_options(lv_compile_options INTERFACE -Wl,-z,undefs)
+  endif()
 endif()
 include(${CMAKE_CURRENT_LIST_DIR}/LvProfile.cmake)
 

@@ -516,7 +516,7 @@ int main(int argc, char** argv) {
     HtmlPages(seeds);
     PlainTexts(seeds);
     ForeignDictionaries(seeds);
-    if (!Files(seeds) || !WriteTranslationPathSeeds(seeds)) {
+    if (!Files(seeds) || !WriteTranslationPathSeeds(seeds) || !WriteDocumentRoadSeeds(seeds)) {
         std::fprintf(stderr, "fuzz_make_seeds: a file writer failed\n");
         return 1;
     }

@@ -35,3 +35,8 @@ inline std::string FileBytes(const std::filesystem::path& path) {
 // source tree, compiled here by the system's own compilers, and what the
 // build made in the run directory. False when a writer failed.
 bool WriteTranslationPathSeeds(SeedWriter& seeds);
+
+// The seeds of the whole document road: the shipped samples and small
+// documents of each format, each after its selector byte. False when a
+// sample cannot be read.
+bool WriteDocumentRoadSeeds(SeedWriter& seeds);
