@@ -10,21 +10,13 @@
 #include <filesystem>
 #include <string>
 
+#include "filters/rtf/tests/count_of.h"
 #include "filters/rtf_writer/tests/rtf_braces.h"
 #include "tools/datatool/tests/run_program.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::size_t CountOf(const std::string& text, const std::string& piece) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(piece); at != std::string::npos;
-         at = text.find(piece, at + piece.size())) {
-        ++count;
-    }
-    return count;
-}
 
 // The paragraph marks of `rtf`: "\par" as a word of its own.
 std::size_t ParagraphMarks(const std::string& rtf) {

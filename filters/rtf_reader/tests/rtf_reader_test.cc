@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "documents/mdf_status.h"
+#include "filters/rtf/tests/count_of.h"
 #include "filters/rtf_reader/tests/rtf_conversion.h"
 
 namespace {
@@ -20,15 +21,6 @@ struct Case {
     // How many paragraph starts the document holds; -1: not counted.
     int paragraphs = -1;
 };
-
-std::size_t CountOf(const std::string& text, const std::string& piece) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(piece); at != std::string::npos;
-         at = text.find(piece, at + piece.size())) {
-        ++count;
-    }
-    return count;
-}
 
 class RtfReaderTest : public RtfConversionTest {
 protected:

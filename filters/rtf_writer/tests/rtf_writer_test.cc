@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "documents/mdf_status.h"
+#include "filters/rtf/tests/count_of.h"
 #include "filters/rtf_writer/rtf_writer.h"
 #include "filters/rtf_writer/tests/rtf_braces.h"
 #include "filters/rtf_writer/tests/rtf_writer_conversion.h"
@@ -16,15 +17,6 @@ constexpr char kBodyBreak[] = "<sv0n0001n0000n0000n0000n0000n0000>";
 std::string StyledDocument(const std::string& codes, const std::string& body) {
     return kMdfStart + "<de0n1024n1024n0000s\"\"l0>" + codes + "<df0>" + kBodyBreak + "<pa1n1024>" +
            body;
-}
-
-std::size_t CountOf(const std::string& text, const std::string& piece) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(piece); at != std::string::npos;
-         at = text.find(piece, at + piece.size())) {
-        ++count;
-    }
-    return count;
 }
 
 TEST_F(RtfWriterTest, DocumentsWithoutHeaderCodesOrBodyKeepTheirShape) {
