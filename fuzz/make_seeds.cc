@@ -433,8 +433,9 @@ void DocumentFormats(SeedWriter& seeds) {
 }
 
 // The RTF documents of the RTF reader's golden tests, and a few words and
-// groups that its tables treat apart; their MDF files for the RTF writer,
-// and a document of headers, footnotes, hidden text and table rows.
+// groups that its tables treat apart, Unicode characters, links and list
+// items; their MDF files for the RTF writer, and documents of headers,
+// footnotes, hidden text, table rows, links and Unicode characters.
 void RtfDocuments(SeedWriter& seeds) {
     const fs::path data = fs::path(LV_SOURCE_DIR) / "filters/tests/data";
     for (const auto& entry : fs::directory_iterator(data)) {
@@ -446,6 +447,11 @@ void RtfDocuments(SeedWriter& seeds) {
     seeds.Put("rtf_reader", "binary", "{\\rtf1 {\\pict\\bin6 }}{{}}x}y}");
     seeds.Put("rtf_reader", "table",
               "{\\rtf1 \\trowd\\cellx1000\\intbl a\\cell\\row{\\footnote f}\\sect}");
+    seeds.Put("rtf_reader", "unicode",
+              "{\\rtf1 a\\u8594?b{\\uc2\\u-10179\\'3f?\\u-8704??}\\u-10179?c\\uc0\\u233 d}");
+    seeds.Put("rtf_reader", "link_and_list",
+              "{\\rtf1 {\\listtext\\'95\\tab}\\ls1\\li720 a{\\field{\\*\\fldinst HYPERLINK "
+              "\"u\"}{\\fldrslt {\\ul b}}}c\\par{\\pntext x}\\pard d}");
     for (const auto& entry : fs::directory_iterator(data)) {
         if (entry.path().extension() == ".mdf") {
             seeds.Put("rtf_writer", entry.path().stem().string(), FileBytes(entry.path()));
@@ -455,6 +461,12 @@ void RtfDocuments(SeedWriter& seeds) {
               "<dx0s\"MDF file\"><da0s\"RT\"><sv0n0002n0000n0000n0000n0000n0000>"
               "<pa1n1024>h<sv0n0008n0001n0000n0000n0000n0000>f<cl0n0001><ec0s\"v\"l0v+00000000l0>"
               "<sv0n0001n0055n0000n0000n0000n0000><sr0n0002><pa1n1024>c");
+    seeds.Put(
+        "rtf_writer", "link_and_unicode",
+        "<dx0s\"MDF file\"><da0s\"RT\"><eq0l1n0000n0000b00000040{\\092field{\\092*\\092fldinst "
+        "HYPERLINK x}>"
+        "<sv0n0001n0000n0000n0000n0000n0000><pa1n1024>a<cH1n0001>b<ca1l1>c<eu0v+00008594>"
+        "<cH1n0000><cH0n0001><cH0n0000>\\123d\\");
     seeds.Put("rtf_reader", "styles",
               "{\\rtf1{\\stylesheet{\\s1\\sbasedon2\\snext1\\b\\tqr\\tx720 One;}"
               "{\\*\\cs2\\additive Two;}}\\s1 x\\cs2 y}");

@@ -34,6 +34,10 @@ constexpr std::array kKeywords = std::to_array<RtfKeyword>({
     {"blue", 22, "COLOR_BLUE"},
     {"stylesheet", 23, "STYLE_TBL"},
     {"filetbl", 24, "FILE_TBL"},
+    // The list tables are groups of their own, whether or not "\*" marks
+    // them: read word by word they would lose their braces.
+    {"listtable", 24, "FILE_TBL"},
+    {"listoverridetable", 24, "FILE_TBL"},
     {"revtbl", 25, "REV_TBL"},
     {"info", 26, "IN_FORM"},
     {"sect", 27, "SECTION"},
@@ -105,6 +109,7 @@ constexpr std::array kKeywords = std::to_array<RtfKeyword>({
     {"pn", 37, "PAR_NUMBER"},
     {"pnseclvl", 38, "PN_SECLVL"},
     {"pntext", 39, "PNTEXT"},
+    {"listtext", 39, "PNTEXT"},
     {"brdrt", 40, "BORDER"},
     {"brdrb", 40, "BORDER"},
     {"brdrl", 40, "BORDER"},
@@ -242,6 +247,8 @@ constexpr std::array kKeywords = std::to_array<RtfKeyword>({
     {"margbsxn", 112, "MARGIN_SXN_BOTTOM"},
     {"cf", 113, "COLOR_FRGND"},
     {"cb", 114, "COLOR_BKGND"},
+    {"u", 116, "UNICODE_CHAR"},
+    {"uc", 117, "UNICODE_SKIP"},
 });
 
 } // namespace

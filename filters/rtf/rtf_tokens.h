@@ -121,5 +121,7 @@ enum RtfToken : std::int16_t {
     MARGIN_SXN_BOTTOM = 112,
     COLOR_FRGND = 113,
     COLOR_BKGND = 114,
-    RTF_TEXT = 115, // a text character
+    RTF_TEXT = 115,     // a text character
+    UNICODE_CHAR = 116, // "u": a character by its UTF-16 code unit
+    UNICODE_SKIP = 117, // "uc": how many characters stand in for one "u"
 };

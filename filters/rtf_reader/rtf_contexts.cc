@@ -25,9 +25,40 @@ void RtfReader::EnterSection() {
 }
 
 void RtfReader::EnterParagraph() {
+    if (ParagraphHasBegun()) {
+        // RTF ends a paragraph only at "\par": a paragraph word after the
+        // paragraph's text begins no new one.
+        return;
+    }
+    BeginParagraph();
+}
+
+void RtfReader::BeginParagraph() {
     WriteDefaultBreak();
     context_ = kParagraph;
     paragraphPending_ = true;
+}
+
+bool RtfReader::ParagraphHasBegun() const {
+    return context_ == kCharacter && !paragraphPending_;
+}
+
+void RtfReader::HandleListText() {
+    if (ParagraphHasBegun()) {
+        EnterCharacter();
+        token_ = StoreGroup(false);
+        return;
+    }
+    // A list item's number comes before the paragraph's own words, which
+    // its group must not cut from the paragraph: it is written just after
+    // the paragraph's start.
+    WriteDefaultBreak();
+    if (context_ != kParagraph) {
+        BeginParagraph();
+    }
+    holdForParagraph_ = true;
+    token_ = StoreGroup(false);
+    holdForParagraph_ = false;
 }
 
 void RtfReader::EnterCharacter() {
@@ -49,13 +80,15 @@ void RtfReader::StartParagraph() {
     CMdfCodeList format = paraFormat_;
     format.Override(charFormat_);
     Check(document_->WriteParagraphStart(CDynString(), format, paragraphStyle_));
-    // Extended codes without their persistent flag belong to one paragraph.
-    for (std::uint32_t k = paraFormat_.GetCount(); k-- > 0;) {
-        const CMdfCode code = paraFormat_.GetItem(k);
-        if (code.GetClass() == 'e' && code.GetArg(3).GetNumber() == 0) {
-            paraFormat_.RemoveAt(k);
+    // The paragraph's own control words follow its start, each kept (a
+    // format holds one extended code only): those that last to "\pard",
+    // then those of this paragraph alone.
+    for (const CMdfCodeList& codes : {paragraphWords_, paragraphLead_}) {
+        for (std::uint32_t k = 0; k < codes.GetCount(); ++k) {
+            Check(document_->WriteCodeText(codes.GetItem(k)));
         }
     }
+    paragraphLead_ = CMdfCodeList();
 }
 
 void RtfReader::WritePendingParagraph() {

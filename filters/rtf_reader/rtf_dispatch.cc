@@ -74,8 +74,9 @@ void RtfReader::Dispatch() {
         HandleFontTable();
         return;
     case COLOR_TBL:
-        token_ = StoreGroup(true);
-        inColorTable_ = true;
+        // Its words say nothing to the document: it is kept whole, once,
+        // however deep colour tables nest in it.
+        token_ = StoreGroup(false);
         return;
     case STYLE_TBL:
         HandleStyleSheet();
@@ -95,12 +96,22 @@ void RtfReader::Dispatch() {
         token_ = StoreGroup(false);
         return;
     case PNTEXT:
+        HandleListText();
+        return;
+    case FIELD:
+        HandleField();
+        return;
+    case UNICODE_CHAR:
+        HandleUnicodeChar();
+        return;
+    case UNICODE_SKIP:
+        HandleUnicodeSkip();
+        return;
     case OBJECT:
     case RTF_BINARY:
     case BOOKMARK:
     case PICTURE:
     case ANNOTATION:
-    case FIELD:
     case INDEX:
     case CONTENTS:
         EnterCharacter();

@@ -24,6 +24,9 @@ bool RtfReader::RaiseDepth() {
         Fail(MDF_MEMORYALLOCERROR);
         return false;
     }
+    // A group reads "\u" with the fallback length of the group around it.
+    fallbackLengths_[static_cast<std::size_t>(depth_)] =
+        fallbackLengths_[static_cast<std::size_t>(depth_ - 1)];
     return true;
 }
 
@@ -47,7 +50,9 @@ void RtfReader::CloseGroup() {
     if (depth_ < 1) {
         token_ = RTF_END;
     }
-    inColorTable_ = false;
+    if (linkDepth_ > 0 && depth_ < linkDepth_) {
+        EndLink();
+    }
     if (inHeader_ && depth_ < headerDepth_) {
         EndHeader();
     }
@@ -96,6 +101,9 @@ std::int16_t RtfReader::ReadToGroupEnd() {
         if (token == RTF_END) {
             return TakeInputError() ? RTF_STOP : RTF_END;
         }
+        if (token == RTF_STOP) {
+            return RTF_STOP;
+        }
         if (token == OPEN_BRACE && !RaiseDepth()) {
             return RTF_STOP;
         }
@@ -126,27 +134,33 @@ std::int16_t RtfReader::StoreGroup(bool read_again) {
         WriteExtendedCode(tokenText_, hasParameter_, parameter_, persistFlag_);
         return CLOSE_BRACE;
     }
-    if (nextBlock_ > kLastBlockNumber) {
-        Fail(MDF_TOOMANYGRAPHICS);
-        return RTF_STOP;
-    }
     const std::int32_t remembered = depth_;
     const std::int16_t end_token = ReadToGroupEnd();
     if (end_token == RTF_STOP) {
         return RTF_STOP;
     }
-    const std::int32_t end = input_->Tell();
-    blockSource_->Seek(start);
-    if (!document_->WriteBlock(*blockSource_, static_cast<std::uint32_t>(end - start),
-                               static_cast<std::uint16_t>(nextBlock_))) {
-        Fail(document_->GetStatus() != 0 ? document_->GetStatus() : MDF_READERROR);
+    const std::int32_t block = StoreBytes(start, input_->Tell());
+    if (block < 0) {
         return RTF_STOP;
     }
     if (read_again) {
         input_->Seek(after_word);
         depth_ = remembered;
     }
-    WriteExtendedCode(CDynString(), true, nextBlock_, persistFlag_);
-    ++nextBlock_;
+    WriteExtendedCode(CDynString(), true, block, persistFlag_);
     return end_token == RTF_END && !read_again ? RTF_END : CLOSE_BRACE;
+}
+
+std::int32_t RtfReader::StoreBytes(std::int32_t start, std::int32_t end) {
+    if (nextBlock_ > kLastBlockNumber) {
+        Fail(MDF_TOOMANYGRAPHICS);
+        return -1;
+    }
+    blockSource_->Seek(start);
+    if (!document_->WriteBlock(*blockSource_, static_cast<std::uint32_t>(end - start),
+                               static_cast<std::uint16_t>(nextBlock_))) {
+        Fail(document_->GetStatus() != 0 ? document_->GetStatus() : MDF_READERROR);
+        return -1;
+    }
+    return nextBlock_++;
 }

@@ -124,11 +124,10 @@ void RtfReader::HandleParagraphWord(std::int16_t token) {
 
 void RtfReader::ResetParagraphFormat() {
     paragraphStyle_ = 0;
-    for (std::uint32_t k = paraFormat_.GetCount(); k-- > 0;) {
-        if (paraFormat_.GetItem(k).GetClass() == 'e') {
-            paraFormat_.RemoveAt(k);
-        }
-    }
+    // The paragraph's control words go; a list item's number met before
+    // stays with the paragraph.
+    paragraphWords_ = CMdfCodeList();
+    paragraphLead_.RemoveCode('e', 'p');
     const CMdfValue zero = SignedValue(0);
     const CMdfCode defaults[] = {
         CMdfCode("pb1", NumberValue(0)),

@@ -35,12 +35,17 @@ void RtfReader::Init() {
     defaultFont_ = 0;
     nextBlock_ = 0;
     context_ = kDocument;
-    inColorTable_ = false;
     inFontTable_ = false;
     inStyleSheet_ = false;
     inHeader_ = false;
     inFootnotes_ = false;
     breakWritten_ = false;
+    // One fallback character per "\u" until "\uc" says otherwise.
+    fallbackLengths_.assign(kMostDepth + 1, 1);
+    fallbackLeft_ = 0;
+    pendingHighSurrogate_ = 0;
+    linkDepth_ = 0;
+    linkNumber_ = 0;
 }
 
 void RtfReader::Fail(std::int32_t status) {
@@ -79,13 +84,23 @@ int RtfReader::Parse() {
             return 0;
         }
         previousToken_ = token_;
-        if (token_ != RTF_STOP && token_ != RTF_END && !takeNoNewToken_) {
+        const bool read = token_ != RTF_STOP && token_ != RTF_END && !takeNoNewToken_;
+        if (read) {
             token_ = NextToken();
             persistFlag_ = false;
         }
         takeNoNewToken_ = false;
         if (TakeInputError()) {
             return 0;
+        }
+        // A character that stands in for a Unicode character is dropped,
+        // and the token before it stays the previous one.
+        if (read && SkipsFallback()) {
+            token_ = previousToken_;
+            continue;
+        }
+        if (token_ != UNICODE_CHAR) {
+            EndLoneSurrogate();
         }
         if (token_ == RTF_END) {
             if (inFootnotes_) {
@@ -129,10 +144,15 @@ void RtfReader::WriteHeaderCode(const CMdfCode& code) {
 void RtfReader::WriteExtendedCode(const CDynString& word, bool has_parameter,
                                   std::int32_t parameter, bool persistent) {
     static constexpr const char* kNames[] = {"ed0", "es0", "ep0", "ec0"};
+    const Context context = holdForParagraph_ ? kCharacter : context_;
     const CMdfCode code(
-        kNames[context_], CMdfValue(word), CMdfValue(kMdfValueFlag, has_parameter ? 1 : 0),
+        kNames[context], CMdfValue(word), CMdfValue(kMdfValueFlag, has_parameter ? 1 : 0),
         CMdfValue(kMdfValueSigned, parameter), CMdfValue(kMdfValueFlag, persistent ? 1 : 0));
-    switch (context_) {
+    if (holdForParagraph_) {
+        paragraphLead_.AppendCode(code);
+        return;
+    }
+    switch (context) {
     case kDocument:
         WriteHeaderCode(code);
         break;
@@ -140,12 +160,26 @@ void RtfReader::WriteExtendedCode(const CDynString& word, bool has_parameter,
         Check(document_->WriteCodeText(code));
         break;
     case kParagraph:
-        paraFormat_.SetCode(code);
+        KeepParagraphWord(code);
         break;
     case kCharacter:
         EmitCode(code);
         break;
     }
+}
+
+void RtfReader::KeepParagraphWord(const CMdfCode& code) {
+    if (code.GetArg(3).GetNumber() == 0) {
+        paragraphLead_.AppendCode(code);
+        return;
+    }
+    // A persistent word said again replaces itself, not the others.
+    for (std::uint32_t k = paragraphWords_.GetCount(); k-- > 0;) {
+        if (paragraphWords_.GetItem(k).GetArg(0).Equals(code.GetArg(0))) {
+            paragraphWords_.RemoveAt(k);
+        }
+    }
+    paragraphWords_.AppendCode(code);
 }
 
 void RtfReader::EmitCode(const CMdfCode& code) {
@@ -164,5 +198,9 @@ void RtfReader::EmitCode(const CMdfCode& code) {
 }
 
 void RtfReader::Finish() {
+    // A list item's number that no paragraph followed still has its own.
+    if (!paragraphLead_.FindCode('e', 'c').IsEmpty()) {
+        StartParagraph();
+    }
     Fail(output_->Finish());
 }

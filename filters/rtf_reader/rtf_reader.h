@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "core/buffered_file.h"
 #include "core/dyn_array.h"
@@ -45,6 +46,14 @@ public:
     // The deepest group nesting read; a deeper group stops the reader with
     // MDF_INVALIDFILEFORMAT.
     static constexpr std::int32_t kMostDepth = 1024;
+    // The most letters of a control word (RTF's own limit); a longer word
+    // stops the reader with MDF_INVALIDFILEFORMAT, as does binary data
+    // ("\binN") that runs past the end of the file.
+    static constexpr std::int32_t kLongestWord = 32;
+    // Links are numbered from 1 by the block that keeps their field
+    // instruction, as 'n' numbers: a field whose block is numbered beyond
+    // this one is kept whole, as any other field.
+    static constexpr std::int32_t kMostLinks = 9999;
 
     // Opens the RTF file `source` (a bare name in the user file area) and
     // makes the MDF document for `target`; GetStatus tells whether both
@@ -66,7 +75,9 @@ public:
     // writes the extended code that refers to it; with `read_again` the
     // input goes back after the word, so that the group is also read.
     // Answers CLOSE_BRACE, RTF_END when the input ended inside the group,
-    // or RTF_STOP on a failure.
+    // or RTF_STOP on a failure. A group that holds no text of its own (its
+    // words go with the paragraph: a list item's number) waits, when the
+    // paragraph has no text yet, for the paragraph's start.
     std::int16_t StoreGroup(bool read_again);
     // Reads and drops the rest of the group that is open; CLOSE_BRACE,
     // RTF_END or RTF_STOP as StoreGroup.
@@ -87,7 +98,9 @@ private:
     void GiveBack(std::int32_t count);
     std::int16_t ReadHexEscape();
     std::int16_t ReadControlWord(int first);
-    void SkipBinaryData();
+    // Skips the data of "\\binN"; false, with the status set, when it
+    // would run past the end of the file.
+    bool SkipBinaryData();
 
     // The main loop's parts.
     void Dispatch();
@@ -98,6 +111,9 @@ private:
     void OpenGroup();
     void CloseGroup();
     bool RaiseDepth();
+    // Copies the input from `start` to `end` into the document as the next
+    // byte block; its number, or -1 after a failure (the status is set).
+    std::int32_t StoreBytes(std::int32_t start, std::int32_t end);
     bool TakeInputError();
     // Keeps the first failure.
     void Fail(std::int32_t status);
@@ -105,13 +121,20 @@ private:
     // becomes the reader's.
     bool Check(bool done);
     void WriteHeaderCode(const CMdfCode& code);
+    // Keeps a paragraph's extended code for its start.
+    void KeepParagraphWord(const CMdfCode& code);
 
-    // Contexts and paragraph starts.
+    // Contexts and paragraph starts. EnterParagraph leaves a paragraph
+    // whose text has begun as it is (a paragraph word there counts from the
+    // next paragraph on); BeginParagraph, at "\par", always begins one.
     void WriteDefaultBreak();
     void WriteBreak(std::int32_t part, std::int32_t event);
     void EnterSection();
     void EnterParagraph();
+    void BeginParagraph();
+    bool ParagraphHasBegun() const;
     void EnterCharacter();
+    void HandleListText();
     void StartParagraph();
     void WritePendingParagraph();
     void ApplyCharCode(const CMdfCode& code);
@@ -144,6 +167,26 @@ private:
     std::int16_t ReadFootnotes();
     void HandleStyleWord();
     void HandleVersion();
+
+    // Unicode characters ("\uN" and its fallback, "\ucN").
+    void HandleUnicodeChar();
+    void HandleUnicodeSkip();
+    // True when the token just read is a fallback character to drop.
+    bool SkipsFallback();
+    std::int32_t FallbackLength() const;
+    // Writes a character: its Windows-1252 byte, or a Unicode character code.
+    void WriteCodePoint(std::uint32_t code_point);
+    // A high surrogate that no low one followed stands for U+FFFD.
+    void EndLoneSurrogate();
+
+    // Fields: a "HYPERLINK" field becomes a link around its result's text.
+    void HandleField();
+    // Reads the field that is open from the current input position up to
+    // the "{" of its result; true, with the positions of that "{" and of
+    // the result's text, when its instruction names a hyperlink.
+    bool ScanHyperlink(std::int32_t& result_brace, std::int32_t& result_text);
+    bool StartLink(std::int32_t result_brace, std::int32_t result_text);
+    void EndLink();
 
     // The tables at the start of a document. NextTableToken: the next
     // token, which becomes the previous one; RTF_STOP on an input error.
@@ -180,7 +223,6 @@ private:
     bool takeNoNewToken_ = false;
     std::int32_t depth_ = 0;
     Context context_ = kDocument;
-    bool inColorTable_ = false;
     bool inFontTable_ = false;
     bool inStyleSheet_ = false;
     bool inHeader_ = false;
@@ -194,6 +236,22 @@ private:
     std::int32_t nextBlock_ = 0;
     CMdfCodeList charFormat_;
     CMdfCodeList paraFormat_;
+    // Codes written just after the next paragraph start: the control words
+    // of the paragraph outside the table, those that last to "\pard" and
+    // those of one paragraph (and a list item's number, met before them).
+    CMdfCodeList paragraphWords_;
+    CMdfCodeList paragraphLead_;
+    bool holdForParagraph_ = false;
+    // The fallback length ("\uc") of each open group, by depth; how many
+    // fallback characters are still to drop; a high surrogate waiting for
+    // its low one.
+    std::vector<std::int32_t> fallbackLengths_;
+    std::int32_t fallbackLeft_ = 0;
+    std::uint32_t pendingHighSurrogate_ = 0;
+    // The depth of the field group of the open link and the link's number;
+    // 0 while no link is open.
+    std::int32_t linkDepth_ = 0;
+    std::int32_t linkNumber_ = 0;
     RtfCodeListList groupFormats_;
     RtfFontList fonts_;
     RtfStyleList styles_;

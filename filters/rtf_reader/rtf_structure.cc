@@ -14,7 +14,7 @@ void RtfReader::HandleStructureWord(std::int16_t token) {
     switch (token) {
     case PAR:
         WritePendingParagraph();
-        EnterParagraph();
+        BeginParagraph();
         ClearTabs();
         return;
     case PARD:
@@ -165,6 +165,12 @@ std::int16_t RtfReader::ReadFootnotes() {
     const CMdfCodeList para_format = paraFormat_;
     const RtfCodeListList group_formats = groupFormats_;
     const CDynArray<std::int32_t> group_starts = groupStarts_;
+    const CMdfCodeList paragraph_lead = paragraphLead_;
+    const CMdfCodeList paragraph_words = paragraphWords_;
+    const std::int32_t link_depth = linkDepth_;
+    const std::int32_t link_number = linkNumber_;
+    paragraphLead_ = CMdfCodeList();
+    linkDepth_ = 0;
     inFootnotes_ = true;
     std::int16_t answer = CLOSE_BRACE;
     for (std::uint32_t i = 0; i < footnotes_.GetCount() && answer == CLOSE_BRACE; ++i) {
@@ -192,6 +198,10 @@ std::int16_t RtfReader::ReadFootnotes() {
     paraFormat_ = para_format;
     groupFormats_ = group_formats;
     groupStarts_ = group_starts;
+    paragraphLead_ = paragraph_lead;
+    paragraphWords_ = paragraph_words;
+    linkDepth_ = link_depth;
+    linkNumber_ = link_number;
     input_->Seek(position);
     if (TakeInputError()) {
         answer = RTF_STOP;

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "core/hex_digit.h"
+#include "documents/mdf_status.h"
 #include "documents/mdf_text.h"
 #include "filters/rtf/rtf_keyword_table.h"
 #include "filters/rtf/rtf_tokens.h"
@@ -52,7 +53,7 @@ std::int16_t RtfReader::NextToken() {
     tokenText_ = OneByte(byte);
     switch (byte) {
     case ';':
-        return inColorTable_ || inFontTable_ || inStyleSheet_ ? RTF_SEPARATOR : RTF_TEXT;
+        return inFontTable_ || inStyleSheet_ ? RTF_SEPARATOR : RTF_TEXT;
     case '{':
         return OPEN_BRACE;
     case '}':
@@ -99,13 +100,21 @@ std::int16_t RtfReader::ReadHexEscape() {
 }
 
 std::int16_t RtfReader::ReadControlWord(int first) {
-    CDynString word = OneByte(first);
+    // Letters only, so the word ends at the first zero of the buffer.
+    char word[kLongestWord + 1] = {static_cast<char>(first)};
+    std::int32_t length = 1;
     int byte = ReadByte();
     while (IsLetter(byte)) {
-        word.AppendChar(static_cast<char>(byte));
+        if (length == kLongestWord) {
+            // No RTF word is this long: the input is no RTF, and reading
+            // on would hold the whole run of letters.
+            Fail(MDF_INVALIDFILEFORMAT);
+            return RTF_STOP;
+        }
+        word[length++] = static_cast<char>(byte);
         byte = ReadByte();
     }
-    tokenText_ = word;
+    tokenText_ = CDynString(word);
     const bool negative = byte == '-';
     if (negative) {
         byte = ReadByte();
@@ -129,16 +138,22 @@ std::int16_t RtfReader::ReadControlWord(int first) {
     if (byte >= 0 && byte != ' ') {
         GiveBack(1);
     }
-    if (tokenText_ == CDynString("bin") && hasParameter_) {
-        SkipBinaryData();
+    if (tokenText_ == CDynString("bin") && hasParameter_ && !SkipBinaryData()) {
+        return RTF_STOP;
     }
     return LookupRtfKeyword(RtfKeywordTable(), tokenText_);
 }
 
-void RtfReader::SkipBinaryData() {
+bool RtfReader::SkipBinaryData() {
     // The data belongs to the group as it stands: a brace in it is no
-    // group brace. It cannot reach past the end of the file.
+    // group brace. Data that would run past the end of the file is not
+    // there: the file is cut short.
     const std::int32_t position = input_->Tell();
     const std::int32_t left = std::max(inputLength_ - position, 0);
-    input_->Seek(position + std::clamp(parameter_, 0, left));
+    if (parameter_ > left) {
+        Fail(MDF_INVALIDFILEFORMAT);
+        return false;
+    }
+    input_->Seek(position + std::max(parameter_, 0));
+    return true;
 }

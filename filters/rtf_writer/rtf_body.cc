@@ -3,7 +3,9 @@
 #include "filters/rtf_writer/rtf_writer.h"
 
 #include "documents/mdf_reader.h"
+#include "documents/mdf_unicode_char.h"
 #include "filters/rtf/rtf_code_map.h"
+#include "filters/rtf/rtf_unicode.h"
 #include "filters/rtf/rtf_units.h"
 
 bool RtfWriter::RunPass() {
@@ -29,19 +31,21 @@ void RtfWriter::WriteItem() {
     }
     switch (kind) {
     case kMdfItemText:
-        // Text written is a paragraph begun: the next paragraph start ends
-        // it, whether or not a start opened it.
-        suppressParagraphMark_ = false;
-        cellEmpty_ = false;
-        rowHasContent_ = rowHasContent_ || !capturePass_;
-        Put(EscapeText(document_->GetItemText()));
+        WriteBodyText(EscapeText(document_->GetItemText()));
         return;
     case kMdfItemParagraph:
         WriteParagraphStart(document_->GetItemCodes());
         return;
-    case kMdfItemExtended:
-        WriteExtendedCode(document_->GetItemCodes().GetItem(0));
+    case kMdfItemExtended: {
+        const CMdfCode code = document_->GetItemCodes().GetItem(0);
+        const std::uint32_t character = UnicodeCharOf(code);
+        if (character != 0) {
+            WriteBodyText(RtfUnicodeWord(character));
+        } else {
+            WriteExtendedCode(code);
+        }
         return;
+    }
     case kMdfItemCharacter:
         cellEmpty_ = false;
         rowHasContent_ = rowHasContent_ || !capturePass_;
@@ -52,8 +56,21 @@ void RtfWriter::WriteItem() {
     }
 }
 
+void RtfWriter::WriteBodyText(const std::string& rtf) {
+    // Text written is a paragraph begun: the next paragraph start ends it,
+    // whether or not a start opened it.
+    suppressParagraphMark_ = false;
+    cellEmpty_ = false;
+    rowHasContent_ = rowHasContent_ || !capturePass_;
+    Put(rtf);
+}
+
 void RtfWriter::WriteParagraphStart(const CMdfCodeList& codes) {
     cellEmpty_ = false;
+    // A link ends with its paragraph, before the paragraph's mark.
+    if (linkOpen_) {
+        CloseLink(false);
+    }
     DropHeldGroup();
     if (suppressParagraphMark_) {
         suppressParagraphMark_ = false;
@@ -80,6 +97,7 @@ bool RtfWriter::ContinuesOpenParagraph(const CMdfCode& code) const {
 
 void RtfWriter::WriteSectionCodes(const CMdfCodeList& codes) {
     bool ends_paragraph = codes.GetCount() == 0;
+    bool paragraph_ended = ends_paragraph;
     for (std::uint32_t k = 0; k < codes.GetCount(); ++k) {
         const CMdfCode code = codes.GetItem(k);
         // The body's break after text that began the document without a
@@ -114,13 +132,19 @@ void RtfWriter::WriteSectionCodes(const CMdfCodeList& codes) {
             break;
         case 'v':
             WriteStructureBreak(code);
+            // A footnote's text stands apart from the body, whose
+            // paragraph goes on after it.
+            if (code.GetArg(0).GetNumber() == kRtfFootnotePart) {
+                continue;
+            }
             break;
         default:
             continue;
         }
         rowHasContent_ = false;
+        paragraph_ended = true;
     }
-    if (ends_paragraph) {
+    if (paragraph_ended) {
         rowHasContent_ = false;
     }
 }

@@ -218,6 +218,16 @@ void RtfWriter::ApplyStyle(const CMdfCode& code) {
 }
 
 void RtfWriter::WriteCharacterGroup(const CMdfCodeList& codes) {
+    WriteLinkCodes(codes);
+    if (linkOpen_) {
+        // What is set inside the link goes on after it.
+        for (std::uint32_t k = 0; k < codes.GetCount(); ++k) {
+            const CMdfCode code = codes.GetItem(k);
+            if (!code.Is('c', 'H') && !code.Is('c', 'l')) {
+                linkFormat_.SetCode(code);
+            }
+        }
+    }
     // The group is held back until something follows it: a group without
     // formatting is taken back at once, and one that closes before any
     // text (CloseGroups) is never written.
@@ -265,6 +275,9 @@ bool RtfWriter::WriteExtendedCode(const CMdfCode& code) {
 }
 
 void RtfWriter::CloseGroups() {
+    if (linkOpen_) {
+        CloseLink(false);
+    }
     DropHeldGroup();
     for (; openGroups_ > 0; --openGroups_) {
         Put("}");

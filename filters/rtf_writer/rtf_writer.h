@@ -70,13 +70,15 @@ public:
     // Writes a raw control word, or copies a stored byte block back for an
     // empty word. False when the output reports a write failure.
     bool WriteExtendedCode(const CMdfCode& code);
-    // Writes one "}" per open character or hidden-text group.
+    // Writes one "}" per open character or hidden-text group, closing an
+    // open link first.
     void CloseGroups();
 
-    // An MDF text run as RTF text: a tab as "\tab ", an MDF escape ("\" and
-    // three digits) as its character (a backslash doubled), "{" and "}"
-    // behind a backslash, a byte of 128 or more as "\'" and two upper-case
-    // hexadecimal digits.
+    // An MDF text run as RTF text, each character (an MDF escape, "\" and
+    // three digits, stands for its character) written alike: a tab as
+    // "\tab ", "{", "}" and "\" behind a backslash, a control byte or a byte
+    // of 128 or more as "\'" and two upper-case hexadecimal digits. The
+    // braces of the text therefore never open or close a group.
     static std::string EscapeText(const CDynString& text);
 
 private:
@@ -92,6 +94,18 @@ private:
     void Put(const char* text);
     void Put(const CDynString& text);
     void Put(const std::string& text);
+    // Writes text that the document holds (a text run, a Unicode
+    // character): a paragraph goes on or begins with it.
+    void WriteBodyText(const std::string& rtf);
+    // Links: "cH" codes with the flag 1 open the link of their number (the
+    // field instruction kept in block number - 1) or, with 0, end the one
+    // that is open. OpenLink writes the field's start and "{\fldrslt ";
+    // CloseLink closes what was opened inside the link and the link, and
+    // with `go_on` opens a group with the formats set inside it, which go
+    // on after it.
+    void WriteLinkCodes(const CMdfCodeList& codes);
+    void OpenLink(std::int32_t number);
+    void CloseLink(bool go_on);
     // Writes the character group held back by WriteCharacterGroup.
     void FlushHeldGroup();
     // Forgets a held character group that no text followed.
@@ -147,4 +161,8 @@ private:
     // The groups the held one opens: itself and any hidden-text group.
     std::size_t heldGroups_ = 0;
     bool committed_ = false;
+    // The open link: the groups open before it, and the formats set in it.
+    bool linkOpen_ = false;
+    std::size_t groupsBeforeLink_ = 0;
+    CMdfCodeList linkFormat_;
 };

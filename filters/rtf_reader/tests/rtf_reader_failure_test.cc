@@ -36,6 +36,17 @@ TEST_F(RtfReaderFailureTest, DeepNestingStopsAtTheLimitAndFinishesTheDocument) {
     EXPECT_EQ(MissingInOrder({"x"}), "");
 }
 
+// A control word longer than RTF allows and binary data past the file's
+// end stop the reader where they stand, as too deep a nesting does.
+TEST_F(RtfReaderFailureTest, AnOverlongWordOrCutBinaryDataStopsAndFinishesTheDocument) {
+    for (const std::string& rest :
+         {"\\" + std::string(200000, 'a') + " y", std::string("{\\pict\\bin2000000000 y}")}) {
+        EXPECT_EQ(Convert("{\\rtf1 x" + rest + "}"), MDF_INVALIDFILEFORMAT) << rest.substr(0, 20);
+        EXPECT_EQ(MissingInOrder({kHeader, "x"}), "") << rest.substr(0, 20);
+        EXPECT_EQ(mdf_.find('y'), std::string::npos) << rest.substr(0, 20);
+    }
+}
+
 TEST_F(RtfReaderFailureTest, AMissingSourceWritesNoTarget) {
     temp_.Write("out.mdf", "the file that was there");
     const std::string missing = temp_ / "missing.rtf";

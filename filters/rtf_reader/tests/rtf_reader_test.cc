@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "documents/mdf_status.h"
+#include "filters/rtf/tests/count_of.h"
 #include "filters/rtf_reader/tests/rtf_conversion.h"
 
 namespace {
@@ -17,6 +18,8 @@ struct Case {
     const char* rtf; // inside "{\rtf1 ...}"
     std::vector<std::string> in_order;
     std::vector<std::string> absent;
+    // How many paragraph starts the document holds; -1: not counted.
+    int paragraphs = -1;
 };
 
 class RtfReaderTest : public RtfConversionTest {
@@ -27,6 +30,11 @@ protected:
         EXPECT_EQ(MissingInOrder(row.in_order), "") << rtf;
         for (const std::string& piece : row.absent) {
             EXPECT_EQ(mdf_.find(piece), std::string::npos) << piece << " in " << rtf;
+        }
+        if (row.paragraphs >= 0) {
+            EXPECT_EQ(CountOf(mdf_, "<pa1"), static_cast<std::size_t>(row.paragraphs))
+                << rtf << "\n"
+                << mdf_;
         }
     }
 };
@@ -64,10 +72,18 @@ TEST_F(RtfReaderTest, ParagraphWordsBuildTheParagraphsStyle) {
         {"\\sl360\\slmult1 x", {"<pH0v+00000900>", "<pS0v+00000256>"}},
         {"\\li720\\fi-360\\ri10 x", {"<pk1v+00001800v+00000025v-00000900>"}},
         {"\\qc\\sb240\\sa120 x", {"<pb1n0002>", "<pl0v+00000600>", "<pm0v+00000300>"}},
-        // Paragraph properties of one paragraph, and those that persist.
-        {"\\keep\\keepn x\\par y\\pard z",
-         {"<ep0s\"keepn\"l0v+00000001l1>", "<df0>", "x", "y", "z"},
-         {"\"keep\""}},
+        // Control words of the paragraph follow its start, each of them;
+        // those that persist go on to "\pard".
+        {"\\keep\\keepn x\\par y\\par\\pard z",
+         {"<pa1n", "<ep0s\"keep\"l0v+00000001l1><ep0s\"keepn\"l0v+00000001l1>x", "<pa1n",
+          "<ep0s\"keep\"l0v+00000001l1><ep0s\"keepn\"l0v+00000001l1>y", "<pa1n", ">z"},
+         {"l1>z"},
+         3},
+        {"\\par\\ls1\\ilvl0\\ls2 x\\par y",
+         {"<pa1n",
+          "<ep0s\"ls\"l1v+00000001l0><ep0s\"ilvl\"l1v+00000000l0><ep0s\"ls\"l1v+00000002l0>x",
+          "<pa1n", ">y"},
+         {"l0>y"}},
         {"\\hyphpar0 x", {"<ep0s\"hyphpar\"l1v+00000000l1>"}},
     };
     for (const Case& row : cases) {
@@ -82,8 +98,7 @@ TEST_F(RtfReaderTest, TextAndWordsOutsideTheTable) {
         {"x\\'e9\\'0d\\'3c", {"x\xe9\\013\\060"}},
         {"a\\{b\\}\\\\c", {"a{b}\\092c"}},
         {"x\\tab\\emdash\\~\\_", {"x\t\x97 -"}},
-        {"x\\u233 y", {"x<ec0s\"u\"l1v+00000233l0>y"}},
-        {"\\lang1033 x", {"<ep0s\"lang\"l1v+00001033l0>", kDefaultBreak, "<pa1n", "x"}},
+        {"\\lang1033 x", {kDefaultBreak, "<pa1n", "<ep0s\"lang\"l1v+00001033l0>x"}},
         {"x\\line y", {"x", "<ec0s\"line\"l0v+00000001l0>y"}},
         {"\\ansicpg1252 x", {"<ed0s\"ansicpg\"l1v+00001252l0>"}},
     };
@@ -166,6 +181,116 @@ TEST_F(RtfReaderTest, FootnotesFollowAtTheNextSectionBreak) {
            {"a", "<cl0n0001>b", "<cl0n0002>c", "<sv0n0008n0001n0000n0000n0000n0000>", "one",
             "<sv0n0008n0002n0000n0000n0000n0000>", "two", "<sv0n0001n0027", "d"},
            {"aone", "btwo"}});
+}
+
+// A Unicode character is one character: its fallback is dropped, a
+// character that Windows-1252 has becomes its byte, any other its code.
+TEST_F(RtfReaderTest, AUnicodeCharacterStandsForItselfWithoutItsFallback) {
+    const Case cases[] = {
+        {"x\\u233?y", {"x\xe9y"}, {"?", "<eu0"}},
+        {"x\\u8364?y", {"x\x80y"}},
+        {"The arrow\\u8594? shows", {"The arrow<eu0v+00008594> shows"}, {"?"}},
+        // A negative number stands for a code unit above 32767.
+        {"x\\u-1280?y", {"x<eu0v+00064256>y"}, {"?"}},
+        // A surrogate pair is one character; half a pair is none.
+        {"x\\u-10179?\\u-8704?y", {"x<eu0v+00128512>y"}, {"?", "65533"}},
+        {"x\\u-10179?y", {"x<eu0v+00065533>y"}, {"?"}},
+        {"x\\u-8704?y", {"x?y"}, {"<eu0"}},
+        // The fallback's length, kept per group; a hex escape or a control
+        // word counts as one character, a group's brace ends it.
+        {"\\uc2 x\\u8594\\'3f\\'3fy", {"x<eu0v+00008594>y"}, {"?"}},
+        {"x{\\uc0\\u8594 a}\\u8594?b", {"x<eu0v+00008594>a<eu0v+00008594>b"}, {"?"}},
+        {"\\uc3 x\\u8594 a{b}", {"x<eu0v+00008594>b"}},
+        {"x\\u8594\\tab y", {"x<eu0v+00008594>y"}, {"\t"}},
+        // A number that is no 16-bit code unit keeps its word and fallback.
+        {"x\\u70000?y", {"x<ec0s\"u\"l1v+00070000l0>?y"}},
+    };
+    for (const Case& row : cases) {
+        Check(row);
+    }
+}
+
+// A list item's number ("\pntext", "\listtext") goes with its paragraph,
+// and a paragraph word met after the paragraph's text begins no paragraph:
+// only "\par" ends one.
+TEST_F(RtfReaderTest, ListItemsAndLateParagraphWordsAddNoParagraph) {
+    const Case cases[] = {
+        {"\\par{\\pntext\\'B7\\tab}{\\*\\pn\\pnlvlblt}\\fi-360\\li720 one\\par"
+         "{\\pntext\\'B7\\tab}two\\par",
+         {"<pk1v+00001800v+00000000v-00000900>", "<pa1n", "<ec0s\"\"l1v+00000000l0>one", "<pa1n",
+          "<ec0s\"\"l1v+00000002l0>two"},
+         {"\t"},
+         2},
+        // The Word 97 order: the number's group before "\pard".
+        {"{\\pntext\\'B7\\tab}\\pard\\plain\\li720{\\*\\pn\\pnlvlblt}one\\par",
+         {"<pk1v+00001800", "<pa1n", "<ec0s\"\"l1v+00000000l0>one"},
+         {},
+         1},
+        {"\\pard\\plain{\\listtext\\pard\\plain \\u8226\\'95\\tab}\\ls1\\li709\\fi-283 one\\par"
+         "\\pard\\plain{\\listtext\\pard\\plain \\u8226\\'95\\tab}\\ls1\\li709\\fi-283 two\\par",
+         {"{\\092listtext", "<pa1n", "<ec0s\"\"l1v+00000000l0><ep0s\"ls\"l1v+00000001l0>one",
+          "<pa1n", "<ec0s\"\"l1v+00000001l0><ep0s\"ls\"l1v+00000001l0>two"},
+         {"\x95"},
+         2},
+        {"\\par\\pard one \\qc two\\par\\pard three{\\*\\pn\\pnlvlblt} four\\keepn\\par",
+         {"one two", "three", "four"},
+         {},
+         2},
+        {"{\\b\\qc Title}\\par", {"Title"}, {}, 1},
+    };
+    for (const Case& row : cases) {
+        Check(row);
+    }
+}
+
+// A hyperlink field becomes a link around its result's text, read as the
+// body's text; its instruction is kept as a byte block that numbers it.
+TEST_F(RtfReaderTest, AHyperlinkBecomesALinkAroundItsText) {
+    const std::string link_end = "<cH1n0000><cH0n0001><cH0n0000>";
+    const Case cases[] = {
+        {"\\par\\pard Visit {\\field{\\*\\fldinst HYPERLINK \"https://x.org/\"}"
+         "{\\fldrslt our school}}.",
+         {"<eq0l1n0000n0000b00000055{\\092field{\\092*\\092fldinst HYPERLINK "
+          "\"https://x.org/\"}>",
+          "Visit <cH1n0001>our school" + link_end + "."},
+         {"fldrslt", "<ec0"}},
+        // Word's form: the instruction in groups of its own, the result
+        // with a format of its own.
+        {"\\par\\pard x{\\field\\fldedit{\\*\\fldinst {\\rtlch\\fcs1 hyperlink \"a\" "
+         "}{\\*\\datafield 00}}"
+         "{\\fldrslt {\\ul link}}}y",
+         {"x<cH1n0001>", "<ck1n0001n0000>link<ck1n0000n0000>" + link_end + "y"}},
+        // Any other field is kept whole; so is a link inside a link.
+        {"\\par\\pard x{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}y",
+         {"{\\092fldrslt 1}}>", "x<ec0s\"\"l1v+00000000l0>y"},
+         {"<cH", ">1"}},
+        {"{\\field{\\*\\fldinst HYPERLINK a}{\\fldrslt a{\\field{\\*\\fldinst HYPERLINK b}"
+         "{\\fldrslt b}}}}",
+         {"<cH1n0001>a<ec0s\"\"l1v+00000001l0>" + link_end},
+         {"<cH1n0002>"}},
+        // Without a result there is no text to link.
+        {"\\par\\pard x{\\field{\\*\\fldinst HYPERLINK \"a\"}}y",
+         {"x<ec0s\"\"l1v+00000000l0>y"},
+         {"<cH"}},
+    };
+    for (const Case& row : cases) {
+        Check(row);
+    }
+}
+
+// The colour table's words say nothing to the document: the table is kept
+// once, whole, however deep tables nest in it, and nothing of it is text.
+TEST_F(RtfReaderTest, TheColourTableIsKeptOnceWhole) {
+    std::string nested;
+    for (int level = 0; level < 1000; ++level) {
+        nested += "{\\colortbl ;\\red0\\green0\\blue255; ";
+    }
+    nested += std::string(1000, '}') + "x";
+    ASSERT_EQ(Convert("{\\rtf1 " + nested + "}"), MDF_OK);
+    EXPECT_EQ(CountOf(mdf_, "<ed0s\"\""), 1u);
+    EXPECT_EQ(CountOf(mdf_, "<eq0l1n0001"), 0u) << "a second block";
+    EXPECT_EQ(MissingInOrder({"<ed0s\"\"l1v+00000000l0>x"}), "");
+    EXPECT_EQ(mdf_.find("> "), std::string::npos) << "a blank of the table as text";
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "documents/mdf_status.h"
 #include "filters/rtf/rtf_tokens.h"
 #include "filters/rtf_reader/rtf_reader.h"
 #include "filters/rtf_reader/tests/rtf_conversion.h"
@@ -44,6 +46,15 @@ protected:
         }
         return tokens;
     }
+
+    // The first token of `rtf` and the reader's status after it.
+    std::pair<std::int16_t, std::int32_t> FirstToken(const std::string& rtf) {
+        temp_.Write("in.rtf", rtf);
+        RtfReader reader(Source().c_str(), Target().c_str());
+        reader.Init();
+        const std::int16_t token = reader.NextToken();
+        return {token, reader.GetStatus()};
+    }
 };
 
 TEST_F(RtfTokenizerTest, ControlWordsTextAndEscapes) {
@@ -54,7 +65,10 @@ TEST_F(RtfTokenizerTest, ControlWordsTextAndEscapes) {
         {"\\b x", {{BOLD, "b", 1, false}, {RTF_TEXT, "x", 0, false}}},
         {"\\b0\\li-360 ", {{BOLD, "b", 0, true}, {LEFT_INDENT, "li", -360, true}}},
         {"\\b-x", {{BOLD, "b", -1, false}, {RTF_TEXT, "x", 0, false}}},
-        {"\\u233 x", {{RTF_UNKNOWN, "u", 233, true}, {RTF_TEXT, "x", 0, false}}},
+        {"\\u233 x\\uc2",
+         {{UNICODE_CHAR, "u", 233, true},
+          {RTF_TEXT, "x", 0, false},
+          {UNICODE_SKIP, "uc", 2, true}}},
         {"\\'e9\\'0D", {{HEX_VALUE, "\xe9", 233, false}, {HEX_VALUE, "\r", 13, false}}},
         {"a\r\nb", {{RTF_TEXT, "a", 0, false}, {RTF_TEXT, "b", 0, false}}},
         {"\\~\\_\\*",
@@ -124,10 +138,31 @@ TEST_F(RtfTokenizerTest, AParameterTakesTenDigitsAndIsClamped) {
 TEST_F(RtfTokenizerTest, BinaryDataIsSkippedWithinTheFile) {
     EXPECT_EQ(Tokens("\\bin3 }}}x"),
               (std::vector<Token>{{RTF_BINARY, "bin", 3, true}, {RTF_TEXT, "x", 0, false}}));
-    EXPECT_EQ(Tokens("\\bin2000000000 ab"),
-              (std::vector<Token>{{RTF_BINARY, "bin", 2000000000, true}}));
+    EXPECT_EQ(Tokens("\\bin2 ab"), (std::vector<Token>{{RTF_BINARY, "bin", 2, true}}));
     EXPECT_EQ(Tokens("\\bin-5 x"),
               (std::vector<Token>{{RTF_BINARY, "bin", -5, true}, {RTF_TEXT, "x", 0, false}}));
+}
+
+// What no RTF holds stops the reader at once, before it is read whole: a
+// control word longer than RTF allows, binary data past the file's end.
+TEST_F(RtfTokenizerTest, AnOverlongWordOrBinaryDataPastTheEndStops) {
+    const std::string longest(RtfReader::kLongestWord, 'a');
+    const struct {
+        std::string rtf;
+        std::int16_t token;
+        std::int32_t status;
+    } cases[] = {
+        {"\\" + longest + " x", RTF_UNKNOWN, MDF_OK},
+        {"\\" + longest + "a x", RTF_STOP, MDF_INVALIDFILEFORMAT},
+        {"\\" + std::string(200000, 'a'), RTF_STOP, MDF_INVALIDFILEFORMAT},
+        {"\\bin3 abc", RTF_BINARY, MDF_OK},
+        {"\\bin4 abc", RTF_STOP, MDF_INVALIDFILEFORMAT},
+        {"\\bin2000000000 ab", RTF_STOP, MDF_INVALIDFILEFORMAT},
+    };
+    for (const auto& row : cases) {
+        EXPECT_EQ(FirstToken(row.rtf), std::make_pair(row.token, row.status))
+            << row.rtf.substr(0, 40);
+    }
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "documents/mdf_status.h"
+#include "filters/rtf/tests/count_of.h"
 #include "filters/rtf_writer/rtf_writer.h"
 #include "filters/rtf_writer/tests/rtf_braces.h"
 #include "filters/rtf_writer/tests/rtf_writer_conversion.h"
@@ -15,15 +17,6 @@ constexpr char kBodyBreak[] = "<sv0n0001n0000n0000n0000n0000n0000>";
 std::string StyledDocument(const std::string& codes, const std::string& body) {
     return kMdfStart + "<de0n1024n1024n0000s\"\"l0>" + codes + "<df0>" + kBodyBreak + "<pa1n1024>" +
            body;
-}
-
-std::size_t CountOf(const std::string& text, const std::string& piece) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(piece); at != std::string::npos;
-         at = text.find(piece, at + piece.size())) {
-        ++count;
-    }
-    return count;
 }
 
 TEST_F(RtfWriterTest, DocumentsWithoutHeaderCodesOrBodyKeepTheirShape) {
@@ -73,7 +66,9 @@ TEST_F(RtfWriterTest, FormatCodesBecomeControlWords) {
          "\\pard a\r\n\\par \\pard b"},
         {"group without formatting", StyledDocument("", "<cd1l1>x"), "\\pard x\r\n\\par }"},
         {"escaped text", StyledDocument("", "a{b}\\092c"), "\\pard a\\{b\\}\\\\c"},
-        {"escaped markup", StyledDocument("", "\\060\\062\\233"), "\\pard <>\xE9"},
+        {"escaped markup", StyledDocument("", "\\060\\062\\233\\013"), "\\pard <>\\'E9\\'0D"},
+        // A brace or backslash stays text, escaped in MDF or not.
+        {"escaped braces", StyledDocument("", "\\123a\\125\\{b"), "\\pard \\{a\\}\\\\\\{b"},
         {"byte above 127", StyledDocument("", "\xE9\tz"), "\\pard \\'E9\\tab z"},
         {"raw control word", StyledDocument("", "a<ec0s\"chftn\"l0v+00000001l0>b"),
          "\\pard a\\chftn b"},
@@ -97,12 +92,75 @@ TEST_F(RtfWriterTest, FormatCodesBecomeControlWords) {
     }
 }
 
-TEST_F(RtfWriterTest, EscapeTextFollowsTheMdfEscapes) {
-    EXPECT_EQ(RtfWriter::EscapeText("a{b}\\092c"), "a\\{b\\}\\\\c");
-    EXPECT_EQ(RtfWriter::EscapeText("\xE9"), "\\'E9");
-    EXPECT_EQ(RtfWriter::EscapeText("\\233"), "\xE9");
-    EXPECT_EQ(RtfWriter::EscapeText("\\013\\12"), "\r\\12");
-    EXPECT_EQ(RtfWriter::EscapeText("\\123"), "{");
+// A character is written alike whether MDF escapes it or not: the text's
+// braces and backslashes never open, close or start anything.
+TEST_F(RtfWriterTest, EscapeTextWritesEveryCharacterAsText) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"a{b}\\092c", "a\\{b\\}\\\\c"},
+        {"\xE9", "\\'E9"},
+        {"\\233", "\\'E9"},
+        {"\\013\\12", "\\'0D\\\\12"},
+        {"\\123x\\125", "\\{x\\}"},
+        {"\\{", "\\\\\\{"},
+        {"a\\", "a\\\\"},
+        {"\\009", "\\tab "},
+    };
+    for (const auto& [mdf, rtf] : cases) {
+        const std::string escaped = RtfWriter::EscapeText(mdf);
+        EXPECT_EQ(escaped, rtf) << mdf;
+        EXPECT_TRUE(RtfBracesBalance("{" + escaped + "}")) << mdf;
+    }
+}
+
+// A character that Windows-1252 lacks comes back as "\uN" with a fallback,
+// a negative N past 32767, a surrogate pair past U+FFFF.
+TEST_F(RtfWriterTest, UnicodeCharactersBecomeUnicodeWords) {
+    ASSERT_EQ(Convert(StyledDocument("", "x<eu0v+00008594>y<eu0v+00040000><eu0v+00128512>z")),
+              MDF_OK);
+    EXPECT_NE(rtf_.find("\\pard x\\u8594?y\\u-25536?\\u-10179?\\u-8704?z"), std::string::npos)
+        << rtf_;
+}
+
+// The paragraph before a table keeps its mark, a footnote at its end
+// notwithstanding.
+TEST_F(RtfWriterTest, AFootnoteAtAParagraphsEndKeepsItsMarkBeforeATable) {
+    const std::string body = std::string(kBodyBreak) + "<pa1n1024>Before<cl0n0001>" +
+                             "<sv0n0008n0001n0000n0000n0000n0000><pa1n1024>Note" +
+                             "<sv0n0001n0055n0000n0000n0000n0000><sr0n0001><sr0n0002>" +
+                             "<pa1n1024>A<sv0n0001n0033n0000n0000n0000n0000><sr0n0001>" +
+                             "<so0n0001><pa1n1024>After";
+    ASSERT_EQ(Convert(kMdfStart + body), MDF_OK);
+    EXPECT_NE(rtf_.find("{\\footnote \\pard Note}}\\par \r\n\\trowd "), std::string::npos) << rtf_;
+    EXPECT_EQ(CountOf(rtf_, "\\par "), 2u) << rtf_;
+}
+
+// A link's codes put a hyperlink field, its instruction from the block its
+// number names, around the text between them; what is opened in the link
+// closes with it, and its formats go on after it.
+TEST_F(RtfWriterTest, LinksBecomeHyperlinkFields) {
+    const std::string field = "<eq0l1n0000n0000b00000042{\\092field{\\092*\\092fldinst "
+                              "HYPERLINK \"u\"}><eq0l1n0001n0000b00000010{\\092pict}>";
+    const std::string link_end = "<cH1n0000><cH0n0001><cH0n0000>";
+    const struct {
+        const char* name;
+        std::string body;
+        std::string rtf;
+    } cases[] = {
+        {"plain", "Visit <cH1n0001>our school" + link_end + ".",
+         "\\pard Visit {\\field{\\*\\fldinst HYPERLINK \"u\"}{\\fldrslt our school}}."},
+        {"formats inside", "<cH1n0001>our <ca1l1>school" + link_end + " on",
+         "{\\fldrslt our \r\n{\\b school}}}\r\n{\\b  on"},
+        {"ended by the paragraph", "<cH1n0001>our<pa1n1024>next",
+         "{\\fldrslt our}}\r\n\\par \\pard next"},
+        {"a block that is no field", "a<cH1n0002>b" + link_end + "c", "\\pard abc"},
+        {"a missing block", "a<cH1n0009>b" + link_end + "c", "\\pard abc"},
+    };
+    for (const auto& row : cases) {
+        ASSERT_EQ(Convert(kMdfStart + field + kBodyBreak + "<pa1n1024>" + row.body), MDF_OK)
+            << row.name;
+        EXPECT_NE(rtf_.find(row.rtf), std::string::npos) << row.name << "\n" << rtf_;
+        EXPECT_TRUE(RtfBracesBalance(rtf_)) << row.name << "\n" << rtf_;
+    }
 }
 
 TEST_F(RtfWriterTest, StylesWriteTheirOwnAndTheirBaseCodes) {
