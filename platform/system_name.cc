@@ -35,19 +35,6 @@ int ByteOf(std::uint32_t code_point) {
     return -1;
 }
 
-void AppendUtf8(std::string& out, std::uint32_t code_point) {
-    if (code_point < 0x80) {
-        out += static_cast<char>(code_point);
-    } else if (code_point < 0x800) {
-        out += static_cast<char>(0xC0 | (code_point >> 6));
-        out += static_cast<char>(0x80 | (code_point & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (code_point >> 12));
-        out += static_cast<char>(0x80 | ((code_point >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code_point & 0x3F));
-    }
-}
-
 // Decodes one UTF-8 sequence at `pos`, advancing it; -1 for a malformed or
 // overlong sequence, a surrogate, or a code point beyond Unicode.
 std::int64_t DecodeUtf8(const std::string& text, std::size_t& pos) {
@@ -154,7 +141,7 @@ std::string SystemText(const std::string& text) {
     std::string out;
     out.reserve(text.size());
     for (const char c : text) {
-        AppendUtf8(out, CodePointOf(static_cast<unsigned char>(c)));
+        AppendUtf8(CodePointOf(static_cast<unsigned char>(c)), out);
     }
     return out;
 }
@@ -230,7 +217,7 @@ bool Utf8OrWindows1252(const std::string& text, std::string& utf8) {
         }
         valid = false;
         pos = start + 1;
-        AppendUtf8(out, CodePointOf(static_cast<unsigned char>(text[start])));
+        AppendUtf8(CodePointOf(static_cast<unsigned char>(text[start])), out);
     }
     utf8 = std::move(out);
     return valid;
@@ -255,6 +242,24 @@ bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
         }
     }
     return true;
+}
+
+void AppendUtf8(std::uint32_t code_point, std::string& out) {
+    if (code_point < 0x80) {
+        out += static_cast<char>(code_point);
+    } else if (code_point < 0x800) {
+        out += static_cast<char>(0xC0 | (code_point >> 6));
+        out += static_cast<char>(0x80 | (code_point & 0x3F));
+    } else if (code_point < 0x10000) {
+        out += static_cast<char>(0xE0 | (code_point >> 12));
+        out += static_cast<char>(0x80 | ((code_point >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code_point & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (code_point >> 18));
+        out += static_cast<char>(0x80 | ((code_point >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code_point >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code_point & 0x3F));
+    }
 }
 
 } // namespace platform

@@ -51,6 +51,10 @@ bool Windows1252TextReplacing(const std::string& utf8,
 // code page leaves undefined gives the control character of its own value.
 std::uint32_t CodePointOfWindows1252(unsigned char byte);
 
+// The UTF-8 sequence of the Unicode scalar value `code_point`, appended to
+// `out`.
+void AppendUtf8(std::uint32_t code_point, std::string& out);
+
 // `text` in UTF-8: its valid UTF-8 sequences as they stand, and every other
 // byte read as the Windows-1252 character it stands for. False when there
 // was such a byte.

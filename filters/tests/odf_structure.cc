@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/system_name.h"
+
 namespace {
 
 constexpr std::array<std::string_view, 10> kStructural = {
@@ -24,24 +26,6 @@ bool IsOneOf(std::string_view name, const std::array<std::string_view, N>& names
         }
     }
     return false;
-}
-
-void AppendUtf8(std::uint32_t c, std::string& out) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
 }
 
 // Character data with its entity and character references decoded.
@@ -66,9 +50,10 @@ std::string Decoded(std::string_view text) {
             out += '\'';
         } else if (!entity.empty() && entity[0] == '#') {
             const bool hex = entity.size() > 1 && entity[1] == 'x';
-            AppendUtf8(static_cast<std::uint32_t>(std::stoul(
-                           std::string(entity.substr(hex ? 2 : 1)), nullptr, hex ? 16 : 10)),
-                       out);
+            platform::AppendUtf8(
+                static_cast<std::uint32_t>(
+                    std::stoul(std::string(entity.substr(hex ? 2 : 1)), nullptr, hex ? 16 : 10)),
+                out);
         } else {
             out.append(text.substr(i, end - i + 1));
         }
