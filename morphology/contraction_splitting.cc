@@ -579,7 +579,11 @@ bool SplitSourceContractions(std::int32_t language, CDynString word, CContractio
         }
     }
 
-    split = split || parts.first.GetLength() != 0 || parts.second.GetLength() != 0;
+    // A split into nothing but empty parts ("-t-" alone) would leave the
+    // analysis no word at all: the word stays whole.
+    const bool anyPart = parts.first.GetLength() != 0 || parts.second.GetLength() != 0 ||
+                         parts.third.GetLength() != 0;
+    split = anyPart && (split || parts.first.GetLength() != 0 || parts.second.GetLength() != 0);
     if (initialCapital && parts.first.GetLength() != 0) {
         parts.first.SetAt(
             0, static_cast<char>(UpperCaseOf(static_cast<unsigned char>(parts.first.CharAt(0)))));

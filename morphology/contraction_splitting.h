@@ -27,4 +27,6 @@ struct CContractionParts {
 // (0x27) goes into the third part before the rules run and the word keeps
 // its apostrophe; a word that then does not split answers false and may
 // leave that text in the third part. The third part's code is never set.
+// A word whose parts would all be empty (the euphonic "-t-" alone) is not
+// split.
 bool SplitSourceContractions(std::int32_t language, CDynString word, CContractionParts& parts);

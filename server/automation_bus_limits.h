@@ -10,7 +10,8 @@
 struct AutomationBusLimits {
     std::int32_t maxSessionsPerClient = 64;
     std::int32_t maxSessions = 1024;
-    // The longest text, in bytes of UTF-8, that Translate and GuessLang take.
+    // The longest text, in bytes of UTF-8, that Translate, GuessLang and
+    // IsAbbr take.
     std::size_t maxTextBytes = 1 << 20;
     // The directories inside which document translations read and write
     // (engine text).

@@ -155,7 +155,10 @@ std::vector<BusMethod> AutomationBusServer::MemberMethods(const std::string& pat
         }
         return Results({BusText(target.Translate(WideText(a.Text(0))))});
     });
-    bind("IsAbbr", "s", "b", [](AutomationMembers& target, Arguments& a, const BusCall&) {
+    bind("IsAbbr", "s", "b", [this](AutomationMembers& target, Arguments& a, const BusCall&) {
+        if (Utf8Size(a.Text(0)) > limits_.maxTextBytes) {
+            return TooLarge();
+        }
         return Results({target.IsAbbr(WideText(a.Text(0))) != 0});
     });
     bind("Name", "av", "s", [](AutomationMembers& target, Arguments& a, const BusCall&) {

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "server/server_class_object.h"
+#include "server/text_translation.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ std::int32_t AutomationSession::GuessLang(const CWideString& text) {
 }
 
 CWideString AutomationSession::Translate(const CWideString& text) {
-    return engine().Translate(engineSession_, text);
+    return TranslateTextBySentence(engine(), engineSession_, text);
 }
 
 std::int32_t AutomationSession::IsAbbr(const CWideString& text) {

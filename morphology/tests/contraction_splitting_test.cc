@@ -114,6 +114,9 @@ TEST(ContractionSplittingTest, French) {
         {kLangFrench, "celui-ci", "! |  | "},
         {kLangFrench, "homme-là", "homme | là | "},
         {kLangFrench, "a-t-il", "a |  | il"},
+        {kLangFrench, "-t-", "! |  | "},
+        {kLangFrench, "-t--t-", "! |  | "},
+        {kLangFrench, "-t-il", " |  | il"},
         {kLangFrench, "aujourd'hui", "! |  | "},
     });
 }

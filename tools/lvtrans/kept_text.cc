@@ -4,7 +4,7 @@
 #include <cstddef>
 
 #include "platform/system_name.h"
-#include "tools/lvtrans/token_blank.h"
+#include "surface/token_blank.h"
 
 namespace {
 

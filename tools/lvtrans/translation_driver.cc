@@ -11,11 +11,11 @@
 #include "core/ansi_string.h"
 #include "core/wide_string.h"
 #include "platform/system_name.h"
+#include "surface/sentence_split.h"
+#include "surface/token_blank.h"
 #include "tools/lvtrans/document_translation.h"
 #include "tools/lvtrans/kept_text.h"
 #include "tools/lvtrans/look_up_hold.h"
-#include "tools/lvtrans/sentence_split.h"
-#include "tools/lvtrans/token_blank.h"
 
 namespace {
 

@@ -219,6 +219,7 @@ TEST_F(AutomationBusTest, ArgumentsAndVariants) {
     const std::u16string huge((1 << 20) + 1, u'a');
     EXPECT_EQ(Member(*client_, session, "Translate", {huge}, "s").errorName, kTooLargeError);
     EXPECT_EQ(Member(*client_, kClassPath, "GuessLang", {huge}, "i").errorName, kTooLargeError);
+    EXPECT_EQ(Member(*client_, session, "IsAbbr", {huge}, "b").errorName, kTooLargeError);
     EXPECT_EQ(Number(Member(*client_, kClassPath, "Error", {}, "i")), 1);
     EXPECT_EQ(Member(*client_, "/org/varnemont/Tessaline/Session/999", "Error", {}, "i").errorName,
               kUnknownObjectError);

@@ -1,9 +1,9 @@
-#include "tools/lvtrans/sentence_split.h"
+#include "surface/sentence_split.h"
 
 #include "core/dyn_string.h"
 #include "surface/punctuation.h"
+#include "surface/token_blank.h"
 #include "surface/tokenizer.h"
-#include "tools/lvtrans/token_blank.h"
 
 namespace {
 
@@ -36,22 +36,31 @@ SplitSentences(const std::string& text,
     bool ended = false;
     std::size_t end = 0;
     std::size_t begin = 0;
+    // The tokens of the sentence in hand, and where its last one ends.
+    std::size_t tokens = 0;
+    std::size_t read = 0;
     for (int kind = tokenizer.NextToken(); kind != kTokenEnd; kind = tokenizer.NextToken()) {
         const CDynString& token = tokenizer.GetTokenText();
         CTokenizerState state;
         tokenizer.SaveState(state);
-        if (ended && StaysWithSentence(token)) {
-            end = state.read;
-            continue;
-        }
-        if (ended) {
+        if (tokens == kMaxSentenceTokens) {
+            sentences.push_back({begin, read});
+            ended = false;
+            begin = read;
+            tokens = 0;
+        } else if (ended && !StaysWithSentence(token)) {
             sentences.push_back({begin, end});
             ended = false;
             begin = end;
+            tokens = 0;
         }
-        if (IsSentenceMark(kind, token, isAbbreviation)) {
+        ++tokens;
+        read = state.read;
+        if (ended) {
+            end = read;
+        } else if (IsSentenceMark(kind, token, isAbbreviation)) {
             ended = true;
-            end = state.read;
+            end = read;
         }
     }
     if (begin < text.size()) {

@@ -1,4 +1,4 @@
-#include "tools/lvtrans/sentence_split.h"
+#include "surface/sentence_split.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +44,34 @@ TEST(SplitSentences, EndsSentencesWhereTheTokensDo) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Sentences(c.line), c.sentences) << c.line;
+    }
+}
+
+// However long a text and whatever its marks, no sentence holds more than
+// kMaxSentenceTokens tokens, and the sentences still cover the whole text.
+TEST(SplitSentences, EndsASentenceAfterItsLongestRunOfTokens) {
+    const auto repeated = [](const std::string& piece, std::size_t count) {
+        std::string text;
+        for (std::size_t i = 0; i < count; ++i) {
+            text += piece;
+        }
+        return text;
+    };
+    const std::size_t most = kMaxSentenceTokens;
+    const struct {
+        std::string line;
+        std::vector<std::string> sentences;
+    } cases[] = {
+        {repeated("cat ", most), {repeated("cat ", most - 1) + "cat"}},
+        {repeated("cat ", 2 * most + 3),
+         {repeated("cat ", most - 1) + "cat", repeated("cat ", most - 1) + "cat", "cat cat cat"}},
+        // Marks that would stay with the sentence they end.
+        {"Go" + repeated(" !", most + 1), {"Go" + repeated(" !", most - 1), "! !"}},
+        {"Go!" + repeated(" cat", most) + " . Yes.",
+         {"Go!", repeated("cat ", most - 1) + "cat", ".", "Yes."}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Sentences(c.line), c.sentences) << c.line.substr(0, 20);
     }
 }
 

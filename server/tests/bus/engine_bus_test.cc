@@ -1,6 +1,7 @@
 // Runs under a private session bus (dbus-run-session): the generic command
-// of an in-process server over the real English-Spanish engine, called by
-// two clients on connections of their own.
+// and the text translation of an in-process server over the real
+// English-Spanish engine, called by two clients on connections of their
+// own.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -74,7 +75,7 @@ std::int32_t OwnEngineSession(BusConnection& client, const std::string& session)
     return -1;
 }
 
-class CommandEngineBusTest : public ::testing::Test {
+class EngineBusTest : public ::testing::Test {
 protected:
     void SetUp() override {
         run_.LayOut({{kLangEnglish, kLangSpanish}});
@@ -110,7 +111,7 @@ protected:
     std::unique_ptr<BusConnection> second_;
 };
 
-TEST_F(CommandEngineBusTest, ARequestReachesOnlyTheCallersOwnEngineSessions) {
+TEST_F(EngineBusTest, ARequestReachesOnlyTheCallersOwnEngineSessions) {
     const std::string mine = CreateInstance(*first_);
     const std::string theirs = CreateInstance(*second_);
 
@@ -150,7 +151,7 @@ TEST_F(CommandEngineBusTest, ARequestReachesOnlyTheCallersOwnEngineSessions) {
     EXPECT_EQ(Command(*first_, mine, kFirstAbbreviation, oversized).errorName, kTooLargeError);
 }
 
-TEST_F(CommandEngineBusTest, ASentenceSetThroughTheStreamIsTranslated) {
+TEST_F(EngineBusTest, ASentenceSetThroughTheStreamIsTranslated) {
     const std::string mine = CreateInstance(*first_);
     const std::int32_t engineSession = OwnEngineSession(*first_, mine);
     ASSERT_GE(engineSession, 0);
@@ -206,6 +207,47 @@ TEST_F(CommandEngineBusTest, ASentenceSetThroughTheStreamIsTranslated) {
     }
     EXPECT_EQ(words, expected);
     EXPECT_EQ(std::string(translation.GetFirst(0).GetStr()), "El");
+}
+
+// The server's Translate of a text of many sentences answers what the
+// engine answers for each of them, one after another with a blank between:
+// each sentence starts with its capital and a question with its inverted
+// mark, where one engine call for the whole text would have made one long
+// sentence of it (and taken time growing with its square).
+TEST_F(EngineBusTest, TranslateAnswersATextAsTheEngineAnswersItsSentences) {
+    const std::u16string sentences[] = {u"The cat sleeps.", u"Is it good?", u"He said \"Go.\"",
+                                        u"Mr. Smith came.", u"The house\nis big!"};
+    const std::int32_t direct = engine_.NewSession();
+    std::u16string text;
+    std::u16string expected;
+    for (const std::u16string& sentence : sentences) {
+        const CWideString translation = engine_.Translate(direct, CWideString(sentence.c_str()));
+        ASSERT_GT(translation.GetLength(), 0u);
+        text += (text.empty() ? u"" : u"\n ") + sentence;
+        expected += (expected.empty() ? u"" : u" ") +
+                    std::u16string(translation.GetData(), translation.GetLength());
+    }
+    const std::string session = CreateInstance(*first_);
+    const auto translate = [&](const std::u16string& what) {
+        const BusReply reply =
+            first_->Call(kBusName, session, kMtApiInterface, "Translate", {what}, "s");
+        EXPECT_TRUE(reply.ok()) << reply.errorName;
+        return reply.ok() ? std::get<std::u16string>(reply.results[0]) : std::u16string();
+    };
+    EXPECT_EQ(translate(sentences[0]), std::u16string(u"El gato duerme."));
+    EXPECT_EQ(translate(text), expected);
+
+    // About 8 KB of the same sentences.
+    std::u16string longText = text;
+    std::u16string longExpected = expected;
+    while (longText.size() < 8 * 1024) {
+        longText += u" " + text;
+        longExpected += u" " + expected;
+    }
+    EXPECT_EQ(translate(longText), longExpected);
+    const BusReply error = first_->Call(kBusName, session, kMtApiInterface, "Error", {}, "i");
+    ASSERT_TRUE(error.ok()) << error.errorName;
+    EXPECT_EQ(std::get<std::int32_t>(error.results[0]), 0);
 }
 
 } // namespace
