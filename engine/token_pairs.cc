@@ -56,8 +56,11 @@ std::vector<MarkupUnit> MarkupUnits(const CDynString& text) {
     return units;
 }
 
+// A character that parts tokens as a blank does.
 bool IsBlankValue(char c) {
-    return c == ' ' || c == '\t';
+    const CharClass kind = CharClassOf(c);
+    return kind == kClassBlank || kind == kClassTab || kind == kClassControl ||
+           kind == kClassLineEnd || kind == kClassEnd;
 }
 
 bool IsLetterOrDigit(char c) {
@@ -115,8 +118,10 @@ CDynString MarkupTokenText(const CDynString& content) {
                 text.AppendChar(' ');
             }
             for (std::size_t j = k; j < end; ++j) {
-                text.Append(units[j].code ? MdfSlice(content, units[j].start, units[j].length)
-                                          : UnicodeCharCode(0x81).GetText());
+                text.Append(
+                    units[j].code
+                        ? MdfSlice(content, units[j].start, units[j].length)
+                        : UnicodeCharCode(static_cast<unsigned char>(kKeptStandIn)).GetText());
             }
             text.Append(joinedBefore ? kJoinedBeforeMark : "");
             text.Append(joinedAfter ? kJoinedAfterMark : "");
