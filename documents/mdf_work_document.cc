@@ -53,6 +53,22 @@ bool IsSentenceMark(char c) {
     return c == '!' || c == '.' || c == ':' || c == '?';
 }
 
+// True when `text` ends inside an escape: a backslash followed by fewer
+// than three digits.
+bool EndsInsideEscape(const CDynString& text) {
+    const std::uint32_t length = text.GetLength();
+    for (std::uint32_t back = 1; back <= 3 && back <= length; ++back) {
+        const char c = text.CharAt(length - back);
+        if (c == '\\') {
+            return true;
+        }
+        if (c < '0' || c > '9') {
+            return false;
+        }
+    }
+    return false;
+}
+
 // The states of the cutter.
 enum State : int {
     kBetweenWords = 1,
@@ -124,6 +140,36 @@ bool CMdfWorkDocument::Step() {
     return true;
 }
 
+bool CMdfWorkDocument::AppendCodeItem(CDynString& text) {
+    const std::uint32_t length = current_text_.GetLength();
+    const std::uint32_t used = text.GetLength();
+    const std::uint32_t room = used < kMostSentenceLength ? kMostSentenceLength - used : 0;
+    if (length <= room) {
+        text.Append(current_text_);
+        return false;
+    }
+    pushed_back_ = true;
+    if (used > 0) {
+        return true;
+    }
+    // An item that no sentence holds is cut after its last code that fits;
+    // a first code longer than a sentence goes whole.
+    std::uint32_t cut = 0;
+    for (std::uint32_t k = 0; k < length && (k < room || cut == 0); ++k) {
+        if (current_text_.CharAt(k) == '>') {
+            cut = k + 1;
+        }
+    }
+    if (cut == 0 || cut >= length) {
+        text.Append(current_text_);
+        pushed_back_ = false;
+        return true;
+    }
+    text.Append(MdfSlice(current_text_, 0, cut));
+    current_text_ = MdfSlice(current_text_, cut, length - cut);
+    return true;
+}
+
 bool CMdfWorkDocument::NextSentence(CSentenceOwner* owner, CDynString& text) {
     text.Empty();
     CDynString word;
@@ -141,18 +187,22 @@ bool CMdfWorkDocument::NextSentence(CSentenceOwner* owner, CDynString& text) {
                     pushed_back_ = true;
                     return true;
                 }
-                text.Append(current_text_);
+                AppendCodeItem(text);
                 return true;
             case kMdfItemParagraph:
                 if (pending) {
                     pushed_back_ = true;
                     return true;
                 }
-                text.Append(current_text_);
+                if (AppendCodeItem(text)) {
+                    return true;
+                }
                 break;
             case kMdfItemExtended:
             case kMdfItemCharacter:
-                text.Append(current_text_);
+                if (AppendCodeItem(text)) {
+                    return true;
+                }
                 break;
             case kMdfItemEnd:
                 return pending;
@@ -163,6 +213,11 @@ bool CMdfWorkDocument::NextSentence(CSentenceOwner* owner, CDynString& text) {
         }
         const char c = current_text_.CharAt(position_);
         const CharClass kind = ClassOf(c);
+        if (text.GetLength() >= kMostSentenceLength && kind != kEnd && !EndsInsideEscape(text)) {
+            pushed_back_ = true;
+            return true;
+        }
+        const bool long_sentence = text.GetLength() >= kLongSentence;
         switch (state) {
         case kBetweenWords:
             if (kind == kWord || kind == kDigit) {
@@ -177,6 +232,9 @@ bool CMdfWorkDocument::NextSentence(CSentenceOwner* owner, CDynString& text) {
                 }
             } else if (kind == kControl || kind == kBlank || kind == kHyphen) {
                 text.AppendChar(c);
+                if (kind == kBlank && long_sentence) {
+                    return true;
+                }
             } else if (kind == kTab) {
                 text.AppendChar(c);
                 return true;
@@ -201,6 +259,9 @@ bool CMdfWorkDocument::NextSentence(CSentenceOwner* owner, CDynString& text) {
                 text.AppendChar(c);
                 word.Empty();
                 state = kBetweenWords;
+                if (kind == kBlank && long_sentence) {
+                    return true;
+                }
             } else if (kind == kTab) {
                 text.AppendChar(c);
                 return true;

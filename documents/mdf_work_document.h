@@ -22,10 +22,22 @@
 // sentence; and at the end. A period followed by a digit goes on ("3.14").
 // Style codes at the start of the body are a sentence of their own; codes
 // of other classes and document codes in the body are dropped.
+//
+// A sentence is bounded, so that no text, however long and unpunctuated,
+// makes one that a sentence record cannot hold or that the engine
+// translates as one: past kLongSentence characters it ends after the next
+// blank, and it never grows past kMostSentenceLength, where it ends before
+// the next character that is not inside an escape or between two codes of
+// an item. Nothing is lost: the rest opens the next sentence.
 class CMdfWorkDocument : public CMdfDocument {
 public:
     // The position while there is no current text.
     static constexpr std::uint32_t kNoPosition = 0xffff;
+    // The length past which a sentence ends at its next blank.
+    static constexpr std::uint32_t kLongSentence = 4096;
+    // The length that no sentence passes (but by a single code longer than
+    // that, which is not cut).
+    static constexpr std::uint32_t kMostSentenceLength = 8192;
 
     explicit CMdfWorkDocument(const CDynString& path);
     ~CMdfWorkDocument() override;
@@ -46,6 +58,11 @@ private:
     // Takes the next character or item into the current fields; false when
     // the document's status is set.
     bool Step();
+    // Appends the current code item to `text` as far as the bound of a
+    // sentence lets it. True when the sentence ends here: the item, or the
+    // rest of an item too long for any sentence cut after a code, is taken
+    // again by the next sentence.
+    bool AppendCodeItem(CDynString& text);
 
     CDynString current_text_;
     std::uint32_t position_ = kNoPosition;

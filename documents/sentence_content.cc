@@ -2,8 +2,12 @@
 
 #include "documents/mdf_code.h"
 #include "documents/mdf_text.h"
+#include "documents/mdf_value.h"
 
 namespace {
+
+// The first argument of a colour code that gives colours of its own.
+constexpr std::int32_t kOwnColours = 99;
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
@@ -72,6 +76,25 @@ void SplitContent(CDynString& text, CDynString& lead, CDynString& trail, CodesOn
     lead = MdfSlice(text, 0, start);
     trail = MdfSlice(text, end, length - end);
     text = MdfSlice(text, start, end - start);
+}
+
+bool IsCharacterCodeOff(const CMdfCode& code) {
+    if (code.GetClass() != 'c') {
+        return false;
+    }
+    const CMdfValue first = code.GetArg(0);
+    switch (code.GetCodeLetter()) {
+    case 'i':
+    case 'k':
+    case 'H':
+        return first.GetKind() != kMdfValueEmpty && first.GetNumber() == 0;
+    case 'j':
+        return first.GetNumber() != kOwnColours;
+    case 'L':
+        return code.GetArg(1).GetKind() != kMdfValueEmpty && code.GetArg(1).GetNumber() == 0;
+    default:
+        return first.GetKind() == kMdfValueFlag && first.GetNumber() == 0;
+    }
 }
 
 void SplitCharacterCodes(const CDynString& text, CMdfCodeList& character, CDynString& other) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/dyn_string.h"
+#include "documents/mdf_code.h"
 #include "documents/mdf_code_list.h"
 
 // The parts of a sentence text: the codes and blanks that lead it, its
@@ -29,6 +30,14 @@ void SplitContent(CDynString& text, CDynString& lead, CDynString& trail, CodesOn
 // appended to `character`, the text of every other code, and of any piece
 // that does not read as a code, to `other`.
 void SplitCharacterCodes(const CDynString& text, CMdfCodeList& character, CDynString& other);
+
+// True when a character code sets its attribute to the state a text has
+// without it: a switch ("ca1", "cb1", ...) whose flag argument is 0, no
+// vertical shift ("ci1" 0), no underline ("ck1" 0), the default colours
+// ("cj1" other than 99), no link ("cH1" 0) and a tag's closing ("cL1" with
+// a second argument 0). A font ("cg1") and the codes without arguments are
+// never off.
+bool IsCharacterCodeOff(const CMdfCode& code);
 
 // Which character codes count as formats when codes are split.
 enum class CharacterCodes {

@@ -60,12 +60,13 @@ void AppendOutputPiece(CDynString& text, const CDynString& piece) {
     }
 }
 
-void CMarkupWordWriter::AddWord(const CDynString& word, const CDynString& codes, bool literal) {
+void CMarkupWordWriter::AddWord(const CDynString& word, const CDynString& codes, bool literal,
+                                CWordJoins joins) {
     if (previous_literal_ && !literal) {
         text_.Append(kLiteralOff);
     }
     CDynString piece = EscapeMdfText(word);
-    if (blank_due_ && !IsNoBlankBefore(piece)) {
+    if (blank_due_ && !joins.before && !IsNoBlankBefore(piece)) {
         text_.AppendChar(' ');
     }
     text_.Append(codes);
@@ -76,8 +77,21 @@ void CMarkupWordWriter::AddWord(const CDynString& word, const CDynString& codes,
         piece = marker_.opening + piece + marker_.closing;
     }
     AppendOutputPiece(text_, piece);
-    blank_due_ = !IsNoBlankAfter(piece);
+    blank_due_ = !joins.after && !IsNoBlankAfter(piece);
     previous_literal_ = literal;
+}
+
+void CMarkupWordWriter::AddKept(const CDynString& kept, const CDynString& codes, CWordJoins joins) {
+    if (previous_literal_) {
+        text_.Append(kLiteralOff);
+    }
+    if (blank_due_ && !joins.before) {
+        text_.AppendChar(' ');
+    }
+    text_.Append(codes);
+    text_.Append(kept);
+    blank_due_ = !joins.after;
+    previous_literal_ = false;
 }
 
 CDynString CMarkupWordWriter::Finish() const {

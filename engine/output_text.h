@@ -28,17 +28,30 @@ struct CUnfoundWordMarker {
 };
 CUnfoundWordMarker UnfoundWordMarker(const COptionSettings& settings);
 
+// Whether a word touched its neighbours in the source with no blank
+// between them: no blank goes on a joined side.
+struct CWordJoins {
+    bool before = false;
+    bool after = false;
+};
+
 // Writes a translation's words one after another as MDF text: each word
 // escaped (EscapeMdfText), a blank before it unless the word before forbids
-// one after it or the word itself one before it, the codes given for it in
-// front of it, and each run of literal words between "<cz1l1>" and
-// "<cz1l0>", each such word between the marker's opening and closing.
+// one after it or the word itself one before it, or a join of either says
+// no blank, the codes given for it in front of it, and each run of literal
+// words between "<cz1l1>" and "<cz1l0>", each such word between the
+// marker's opening and closing.
 class CMarkupWordWriter {
 public:
     CMarkupWordWriter() = default;
     explicit CMarkupWordWriter(const CUnfoundWordMarker& marker) : marker_(marker) {}
 
-    void AddWord(const CDynString& word, const CDynString& codes, bool literal);
+    void AddWord(const CDynString& word, const CDynString& codes, bool literal,
+                 CWordJoins joins = {});
+    // Appends `kept`, MDF text written as it stands (the codes of characters
+    // the engine did not see), after `codes`, as a word that is never
+    // literal: a literal run before it is closed.
+    void AddKept(const CDynString& kept, const CDynString& codes, CWordJoins joins);
     // The text written. A literal run still open is closed, so that the
     // marking ends with its sentence and does not run on into what follows.
     CDynString Finish() const;

@@ -16,6 +16,35 @@ using TokenCodes = std::function<CDynString(const CDynString& codes)>;
 // must outlive the test.
 AbbreviationTest EngineAbbreviations(MTApi& engine, std::int32_t session);
 
+// The stand-in of a run of characters that Windows-1252 lacks on its way
+// through the engine: a byte that Windows-1252 leaves undefined, a letter to
+// the tokenizer, so that the run is a word that no dictionary holds and the
+// engine leaves in its place.
+inline constexpr char kKeptStandIn = '\x81';
+
+// Marks among the codes of a token, put there by MarkupTokenText: the token
+// touched the token before it, or after it, with no blank between them.
+// They begin with a character that no MDF code begins with, so that no code
+// of a sentence reads as one.
+inline constexpr const char* kJoinedBeforeMark = "<~joined-before>";
+inline constexpr const char* kJoinedAfterMark = "<~joined-after>";
+
+// `content`, the content of a document sentence in MDF form, as the
+// markup tokenizer is to read it:
+// - each run of characters that Windows-1252 lacks, "eu0" codes with
+//   nothing between them (the byte kKeptStandIn, which no text may hold,
+//   counts as the code of U+0081), becomes its codes followed by the
+//   stand-in, so that the codes come to the stand-in's token; a run that
+//   touched what stands before or after it is set apart by a blank and
+//   marked joined on that side;
+// - codes that stand between a mark ('.', ',', ';', ':', '!', '?', ')',
+//   ']') and a letter or digit, or between a letter or digit and a full stop,
+//   get a blank before them and the token after them is marked joined to the
+//   one before: the tokenizer, which passes over codes, would otherwise read
+//   "tomorrow.<sup>1" as one word, or take a link's end out from between a
+//   word and its full stop.
+CDynString MarkupTokenText(const CDynString& content);
+
 // Adds a pair for every token of `text` (CTokenStream; a markup text, its
 // escapes decoded and its codes given apart, when `markup` is set): the
 // token and `secondOf` of the codes before it, called once per token in

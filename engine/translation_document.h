@@ -33,13 +33,18 @@ public:
     // styles of the working document (CTranslationMarkup::PrepareSentence).
     CStringPairList PrepareSentence(MTApi& engine, std::int32_t session, CMdfCodeList& format,
                                     const CDynString& text);
+    // The most characters a translation may have: well inside what a text
+    // of a sentence record holds (a block of CRecordBuffer), which a longer
+    // one would fail, and the whole document with it.
+    static constexpr std::uint32_t kMostTranslationLength = 32768;
+
     // The translation of the sentence last prepared
-    // (CTranslationMarkup::BuildTranslationMarkup).
+    // (CTranslationMarkup::BuildTranslationMarkup). A translation longer
+    // than kMostTranslationLength is reported through the message hook and
+    // answered empty, so that the sentence stays untranslated.
     CDynString BuildTranslationMarkup(const CStringPairList& words,
                                       const CSentenceRecordRef& record, const CDynString& prefix,
-                                      const CDynString& suffix) const {
-        return markup_.BuildTranslationMarkup(words, record, prefix, suffix);
-    }
+                                      const CDynString& suffix) const;
 
     const CTranslationMarkup& GetMarkup() const { return markup_; }
 

@@ -94,6 +94,8 @@ TEST_F(MdfWorkDocumentTest, SentencesEndWhereTheirMarksAndCodesSay) {
     }
 }
 
+// A text run of any length is read to its end; a sentence without marks
+// in it ends after the first blank past kLongSentence characters.
 TEST_F(MdfWorkDocumentTest, ALongTextRunIsReadToItsEnd) {
     std::string body;
     while (body.size() < 70000) {
@@ -101,9 +103,57 @@ TEST_F(MdfWorkDocumentTest, ALongTextRunIsReadToItsEnd) {
     }
     body += "end. Next";
     const std::vector<std::string> sentences = Sentences(body, nullptr);
-    ASSERT_EQ(sentences.size(), 2u);
-    EXPECT_EQ(sentences[0].size(), body.size() - 4);
-    EXPECT_EQ(sentences[1], "Next");
+    ASSERT_GT(sentences.size(), 2u);
+    std::string read;
+    for (std::size_t k = 0; k + 2 < sentences.size(); ++k) {
+        // The blank after the word that passes the length ends it.
+        EXPECT_GT(sentences[k].size(), CMdfWorkDocument::kLongSentence) << k;
+        EXPECT_LE(sentences[k].size(), CMdfWorkDocument::kLongSentence + 5) << k;
+        EXPECT_EQ(sentences[k].back(), ' ') << k;
+        read += sentences[k];
+    }
+    EXPECT_TRUE(sentences[sentences.size() - 2].ends_with("word end. "));
+    EXPECT_EQ(sentences.back(), "Next");
+    EXPECT_EQ(read + sentences[sentences.size() - 2] + sentences.back(), body);
+}
+
+// Where no blank comes, a sentence ends at kMostSentenceLength characters,
+// never inside an escape nor inside a code; an item of codes longer than a
+// sentence is cut after a code. Nothing is lost on the way.
+TEST_F(MdfWorkDocumentTest, NoSentenceGrowsPastItsBound) {
+    constexpr std::size_t kMost = CMdfWorkDocument::kMostSentenceLength;
+    std::string code_run;
+    while (code_run.size() < 3 * kMost) {
+        code_run += "<sr0n0001>";
+    }
+    const std::string cell = "<es0s\"cellx\"l1v+00000100l0>";
+    std::string extended;
+    for (int k = 0; k < 1000; ++k) {
+        extended += cell;
+    }
+    const struct {
+        const char* name;
+        std::string body;
+        // Where the first sentence ends.
+        std::size_t first;
+    } cases[] = {
+        {"a word", std::string(kMost + 10, 'x'), kMost},
+        {"an escape on the bound", std::string(kMost - 2, 'x') + "\\060yy", kMost + 2},
+        {"codes of one item", code_run, kMost - kMost % 10},
+        {"codes of items of their own", "word " + extended,
+         5 + (kMost - 5) / cell.size() * cell.size()},
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::string> sentences = Sentences(c.body, nullptr);
+        ASSERT_GT(sentences.size(), 1u) << c.name;
+        EXPECT_EQ(sentences[0].size(), c.first) << c.name;
+        std::string read;
+        for (const std::string& sentence : sentences) {
+            EXPECT_LE(sentence.size(), kMost + 3) << c.name;
+            read += sentence;
+        }
+        EXPECT_EQ(read, c.body) << c.name;
+    }
 }
 
 TEST_F(MdfWorkDocumentTest, TheHeaderGivesTheNameAndKeepsTheDocumentCodes) {

@@ -64,4 +64,23 @@ TEST(SentenceContentTest, CharacterCodesAreSortedFromTheOthers) {
     }
 }
 
+TEST(SentenceContentTest, ACharacterCodeIsOffWhenItLeavesTheTextAsWithoutIt) {
+    const struct {
+        const char* code;
+        bool off;
+    } cases[] = {
+        {"<ca1l0>", true},          {"<ca1l1>", false},         {"<cz1l0>", true},
+        {"<ci1v+00000000>", true},  {"<ci1v+00000001>", false}, {"<ck1n0000n0001>", true},
+        {"<ck1n0001n0000>", false}, {"<cj1n0000>", true},       {"<cj1n0099n0003n0004>", false},
+        {"<cH1n0000>", true},       {"<cH1n0002>", false},      {"<cL1n0001n0000>", true},
+        {"<cL1n0001n0001>", false}, {"<cg1n0000>", false},      {"<cl0n0001>", false},
+        {"<pb1n0000>", false},
+    };
+    for (const auto& c : cases) {
+        CMdfCode code;
+        ASSERT_TRUE(code.Parse(CDynString(c.code))) << c.code;
+        EXPECT_EQ(IsCharacterCodeOff(code), c.off) << c.code;
+    }
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/message_hook.h"
 #include "documents/selector_conversion.h"
 #include "documents/tests/conversion_test_support.h"
 #include "documents/tests/mdf_test_support.h"
@@ -76,6 +77,35 @@ TEST_F(TranslationDocumentTest, ADocumentIsTranslatedSentenceBySentence) {
     ASSERT_TRUE(document.ExportFile(kTextTranslation, CDynString((files_ / "out.txt").c_str()),
                                     document.GetFormat()));
     EXPECT_EQ(FileContents(files_ / "out.txt"), "HELLO WORLD.\nSEE FOO\n");
+}
+
+std::vector<std::string>& Reported() {
+    static std::vector<std::string> reported;
+    return reported;
+}
+
+// A translation longer than a sentence record holds would fail the whole
+// document when it is stored: it is reported and left out, and the
+// sentence stays untranslated.
+TEST_F(TranslationDocumentTest, ATranslationTooLongToKeepLeavesTheSentenceAsItWas) {
+    MessageHook = [](const char* text) { Reported().emplace_back(text); };
+    CTranslationDocument document;
+    CMdfCodeList format;
+    const CStringPairList input =
+        document.PrepareSentence(engine_, session_, format, CDynString("Word"));
+    for (const std::uint32_t length : {CTranslationDocument::kMostTranslationLength,
+                                       CTranslationDocument::kMostTranslationLength + 1}) {
+        Reported().clear();
+        CStringPairList output;
+        output.SetLabel(input.GetLabel());
+        output.AddPair(CDynString(std::string(length, 'x').c_str()), input.GetSecond(0));
+        const CDynString translation = document.BuildTranslationMarkup(output, RecordOf(output, {}),
+                                                                       CDynString(), CDynString());
+        const bool kept = length <= CTranslationDocument::kMostTranslationLength;
+        EXPECT_EQ(translation.GetLength(), kept ? length : 0u);
+        EXPECT_EQ(Reported().size(), kept ? 0u : 1u);
+    }
+    MessageHook = nullptr;
 }
 
 } // namespace
