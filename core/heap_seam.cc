@@ -1,7 +1,6 @@
 #include "core/heap_seam.h"
 
 #include <malloc.h>
-#include <sanitizer/asan_interface.h>
 
 #include <algorithm>
 #include <array>
@@ -66,11 +65,6 @@ constexpr std::size_t SizeIndex(std::size_t chunk) {
                : kSizeCount;
 }
 
-// The bytes a kept block of size index `size` offers.
-constexpr std::size_t UsableBytes(std::size_t size) {
-    return kSmallestChunk + size * kGranule - kHeader;
-}
-
 constexpr std::size_t ChunkOfRequest(std::size_t bytes) {
     const std::size_t chunk = (bytes + kHeader + kGranule - 1) & ~(kGranule - 1);
     return chunk < kSmallestChunk ? kSmallestChunk : chunk;
@@ -79,7 +73,6 @@ constexpr std::size_t ChunkOfRequest(std::size_t bytes) {
 void FreeKeptBlocks() {
     for (std::size_t size = 0; size < kSizeCount; ++size) {
         while (void* block = kept.heads[size]) {
-            ASAN_UNPOISON_MEMORY_REGION(block, UsableBytes(size));
             kept.heads[size] = CFixedPool::NextFree(block);
             std::free(block);
         }
@@ -107,10 +100,9 @@ void* HeapAllocate(std::size_t bytes) noexcept {
     if (TakeFailure()) {
         return nullptr;
     }
-    if (bytes <= kLargestChunk - kHeader) {
+    if (kHeapKeepsBlocks && bytes <= kLargestChunk - kHeader) {
         const std::size_t size = SizeIndex(ChunkOfRequest(bytes));
         if (void* block = kept.heads[size]) {
-            ASAN_UNPOISON_MEMORY_REGION(block, UsableBytes(size));
             kept.heads[size] = CFixedPool::NextFree(block);
             --kept.counts[size];
             return block;
@@ -121,9 +113,8 @@ void* HeapAllocate(std::size_t bytes) noexcept {
 }
 
 void HeapFree(void* memory) noexcept {
-    if (memory != nullptr && !kept.closing) {
-        // A chunk in use has its size less the header to give (under the
-        // address sanitizer, the size asked for, which keeps fewer blocks).
+    if (kHeapKeepsBlocks && memory != nullptr && !kept.closing) {
+        // A chunk in use has its size less the header to give.
         const std::size_t size = SizeIndex(malloc_usable_size(memory) + kHeader);
         if (size < kSizeCount && kept.counts[size] < kKeptPerSize) {
             if (!kept.registered) {
@@ -133,9 +124,6 @@ void HeapFree(void* memory) noexcept {
             CFixedPool::SetNextFree(memory, kept.heads[size]);
             kept.heads[size] = memory;
             ++kept.counts[size];
-            // A use of the block before it is handed out again is still
-            // reported as the sanitizer reports a use after free.
-            ASAN_POISON_MEMORY_REGION(memory, UsableBytes(size));
             return;
         }
     }

@@ -17,10 +17,27 @@ constexpr std::int32_t kStatusOutOfMemory = 3000;
 // (or a test made it refuse). A request of 0 bytes still gets its own pointer.
 void* HeapAllocate(std::size_t bytes) noexcept;
 
-// Gives back memory from HeapAllocate (or from malloc); null is ignored. A
-// small block is kept by the calling thread, up to a few dozen of each
-// size, and hands out the next request of its size from that thread; the
-// rest go back to the C library, as the kept ones do when the thread ends.
+// Whether HeapFree keeps small blocks for the next requests of their size.
+// Not in a build under the address sanitizer (the sanitised tests and the
+// fuzz harnesses): its leak checker would report the kept blocks as lost,
+// and a kept block handed out again would hide a use after free.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kHeapKeepsBlocks = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
+inline constexpr bool kHeapKeepsBlocks = false;
+#else
+inline constexpr bool kHeapKeepsBlocks = true;
+#endif
+#else
+inline constexpr bool kHeapKeepsBlocks = true;
+#endif
+
+// Gives back memory from HeapAllocate (or from malloc); null is ignored.
+// With kHeapKeepsBlocks a small block is kept by the calling thread, up to
+// a few dozen of each size, and hands out the next request of its size
+// from that thread; the rest go back to the C library, as the kept ones do
+// when the thread ends.
 void HeapFree(void* memory) noexcept;
 
 // Makes the C library grow the process's heap by at least `bytes` beyond a

@@ -486,6 +486,44 @@ void HtmlPages(SeedWriter& seeds) {
     seeds.Put("html_reader", "protected_to_end", "<code>x < y");
 }
 
+// Pages for the link rewriting, each after its address's line: links of
+// every kind, a <BASE HREF>, frames of the page's own kind and others, a
+// mail folder and a level of eleven frames; and page-cache tables whose
+// "%DIR%" stands for the cache directory.
+void CachedPages(SeedWriter& seeds) {
+    seeds.Put("page_cache", "links",
+              "http://host/dir/page.htm\n<html><head><title>T</title></head>"
+              "<body background=bg.gif><a href=\"/top.htm\">x</a> <a href=#f>f</a>"
+              "<img src=logo.gif><form method=post></form><applet code=a.class></applet>"
+              "<area href=\"m.htm\"><a title=\"two\nlines\" href=y.htm>y</a>"
+              "<meta http-equiv=refresh content=\"5; url=x.htm\"></body></html>");
+    seeds.Put("page_cache", "base_and_frames",
+              "http://host/dir/page.htm\n<html><head><title>t</title>"
+              "<base href=\"http://cdn/a/\"></head><frameset><frame src=f.htm name=left>"
+              "<frame src=\"http://other/g.htm\"><frame src=\"file:///etc/hosts\"></frameset>"
+              "</html>");
+    seeds.Put("page_cache", "mail_folder",
+              "http://host/box.htm\n<html><meta name=x content=\"MAIL FOLDER\">"
+              "<frame name=list src=l.htm><frame name=message src=m.htm></html>");
+    seeds.Put("page_cache", "local_frames",
+              "file:///home/u/site/page.htm\n<html><base href=\"file:///home/u/\">"
+              "<frame src=site/sub/f.htm><frame src=\"../x.htm\"></html>");
+    std::string frames = "http://host/p.htm\n<html><frameset>";
+    for (int frame = 0; frame < 11; ++frame) {
+        frames += "<frame src=f" + std::to_string(frame) + ".htm>";
+    }
+    seeds.Put("page_cache", "eleven_frames", frames + "</frameset></html>");
+    seeds.Put("page_cache", "frames_then_no_text_tag",
+              "http://host/p.htm\n<frame src=a.htm><frame src=b.htm>" + std::string(4100, 'x'));
+    seeds.Put("page_cache", "table",
+              "PVCache\r\n3\r\n9\r\n10\r\nhttp://h/a\r\n Title \r\n100\r\n%DIR%cche1.htm\r\n"
+              "false\r\n9\r\n7\r\nhttp://h/a\r\nT2\r\n200\r\n%DIR%../victim\r\ntrue\r\n"
+              "10\r\n9\r\nhttp://h/\r\nT3\r\n50\r\n%DIR%cche2.htm\r\nfalse\r\n"
+              "cacheNames\r\n2\r\n%DIR%cche3.htm\r\n%DIR%keep.htm\r\n" +
+                  std::string(40, ' '));
+    seeds.Put("page_cache", "empty_table", "PVCache\r\n0\r\ncacheNames\r\n0\r\n");
+}
+
 // Plain texts: short lines joined into paragraphs, long lines, OEM and
 // Windows-1252 letters, markup, the end-of-text character and no line end.
 void PlainTexts(SeedWriter& seeds) {
@@ -526,6 +564,7 @@ int main(int argc, char** argv) {
     DocumentFormats(seeds);
     RtfDocuments(seeds);
     HtmlPages(seeds);
+    CachedPages(seeds);
     PlainTexts(seeds);
     ForeignDictionaries(seeds);
     if (!Files(seeds) || !WriteTranslationPathSeeds(seeds) || !WriteDocumentRoadSeeds(seeds)) {

@@ -9,11 +9,17 @@ namespace {
 constexpr char kTableTag[] = "PVCache";
 constexpr char kNamesTag[] = "cacheNames";
 
+// Whether `c` is kept in a line of the table: not a line break, and not a
+// zero byte, at which the texts read from the table end.
+bool StaysInLine(char c) {
+    return c != '\r' && c != '\n' && c != '\0';
+}
+
 std::string OneLine(const CDynString& text) {
     std::string line;
     for (std::uint32_t i = 0; i < text.GetLength(); ++i) {
         const char c = text.CharAt(i);
-        if (c != '\r' && c != '\n') {
+        if (StaysInLine(c)) {
             line += c;
         }
     }
@@ -21,7 +27,9 @@ std::string OneLine(const CDynString& text) {
 }
 
 // The lines of a text written with carriage return and line feed; a lone
-// carriage return is dropped as a text-mode read drops it.
+// carriage return is dropped as a text-mode read drops it, and so is a zero
+// byte, which would otherwise cut the text short here and leave blanks
+// before it that the next read of the written table would trim.
 class LineReader {
 public:
     explicit LineReader(const std::string& text) : text_(text) {}
@@ -31,7 +39,7 @@ public:
     std::string Next() {
         std::string line;
         while (position_ < text_.size() && text_[position_] != '\n') {
-            if (text_[position_] != '\r') {
+            if (StaysInLine(text_[position_])) {
                 line += text_[position_];
             }
             ++position_;

@@ -35,12 +35,14 @@ struct CacheTable {
 // return and line feed: "PVCache", the number of entries, seven lines per
 // entry (source, target, address, title, time, file, "true"/"false"),
 // "cacheNames", the number of pending names, one line per name. Line
-// breaks inside texts are left out, so each text stays on its line.
+// breaks and zero bytes inside texts are left out, so each text stays on
+// its line.
 std::string FormatCacheTable(const CacheTable& table);
 
-// Reads the text of "cache.tbl" into `table`. Blanks around every line but
-// the title are dropped; a number that does not read is 0; a table that
-// ends early gives what was read (no pending names when the text ends
-// among the entries). False when the first line is not
-// "PVCache" or the entries are not followed by "cacheNames".
+// Reads the text of "cache.tbl" into `table`. Zero bytes are left out of
+// every line, and blanks around every line but the title dropped, so a
+// table read, written and read again gives the same table; a number that does not read is 0; a
+// table that ends early gives what was read (no pending names when the text ends among the
+// entries). False when the first line is not "PVCache" or the entries are not followed by
+// "cacheNames".
 bool ParseCacheTable(const std::string& text, CacheTable& table);

@@ -31,6 +31,7 @@ constexpr int kTextTagWindow = 4096;
 constexpr std::size_t kMaxTagLength = 16384;
 
 constexpr char kTooManyFramesPage[] = "<HTML><H2>Error:</H2>Too many frames.</HTML>";
+constexpr char kTooManyFramesName[] = "toomanyframes.htm";
 
 bool IsTextTagName(const std::string& name) {
     for (const char* text_tag : {"Title", "html", "head", "body"}) {
@@ -64,8 +65,11 @@ CDynString Quoted(const std::string& value) {
 }
 
 // The address a link of the page points to once the page is a local copy,
-// or false when it stays as written.
-bool NewLinkValue(const std::string& value, const CDynString& base_address, const CDynString& tag,
+// or false when it stays as written. Whether a frame is fetched is asked
+// with the page's own address: a <BASE HREF> only moves what the links
+// resolve against, so it cannot make a page from the web name a local file.
+bool NewLinkValue(const std::string& value, const CDynString& base_address,
+                  const CDynString& page_address, const CDynString& tag,
                   TranslatePageOptions& options, std::string& new_value) {
     CPageUrl url;
     url.Parse(value.c_str());
@@ -78,7 +82,7 @@ bool NewLinkValue(const std::string& value, const CDynString& base_address, cons
         }
     }
     const CDynString address = url.GetText();
-    if (IsFrameToTranslate(options.mailFolder, tag) && MayTranslateFrame(base_address, address)) {
+    if (IsFrameToTranslate(options.mailFolder, tag) && MayTranslateFrame(page_address, address)) {
         CDynString local_address;
         ReserveFramePage(address, options, local_address);
         new_value = StdText(local_address);
@@ -99,6 +103,33 @@ std::string BaseDirectory(const std::string& base) {
         return base.substr(0, 1);
     }
     return base.substr(0, slash + 1);
+}
+
+// The place in the frame table of the next frame at the options' current
+// level (the index after frameIndex), or -1 when the table has no room
+// there: the level is full or too deep.
+int NextFrameSlot(const TranslatePageOptions& options) {
+    const int level = options.frameLevel;
+    const int index = options.frameIndex + 1;
+    const bool level_valid =
+        level >= 0 && level <= options.maxLevel && level < TranslatePageOptions::kMaxFrameLevels;
+    const bool index_valid =
+        index >= 0 && index <= options.maxIndex && index < TranslatePageOptions::kMaxFrames;
+    return level_valid && index_valid ? level * TranslatePageOptions::kMaxFrames + index : -1;
+}
+
+// The "file://" address of the page that every frame beyond the table's
+// room shows, written into the cache directory when it is missing. One
+// file serves them all: a reserved cache file for each would stay pending,
+// since only the frames of the table end with their page, and a page of a
+// thousand frames would take every name of the cache.
+CDynString TooManyFramesPage(const CDynString& directory) {
+    const CDynString path = directory + kTooManyFramesName;
+    if (!FileExists(AREA_AS_GIVEN, path) &&
+        !ReplaceWholeFile(AREA_AS_GIVEN, path, kTooManyFramesPage)) {
+        ReportMessage("Failure creating frame error file.");
+    }
+    return FileUriFromPath(path);
 }
 
 bool FitsFrameTable(const CDynString& text) {
@@ -136,8 +167,8 @@ bool BaseTagAddress(const CDynString& tag_text, const CDynString& base_address,
 
 } // namespace
 
-bool RewriteTag(CDynString& tag_text, const CDynString& base_address, bool& text_tag,
-                TranslatePageOptions& options) {
+bool RewriteTag(CDynString& tag_text, const CDynString& base_address,
+                const CDynString& page_address, bool& text_tag, TranslatePageOptions& options) {
     CHtmlTag tag;
     if (tag.Parse(tag_text) != CHtmlTag::kNoError) {
         return false;
@@ -159,7 +190,7 @@ bool RewriteTag(CDynString& tag_text, const CDynString& base_address, bool& text
                 return true;
             }
             std::string new_value;
-            if (NewLinkValue(value, base_address, tag_text, options, new_value)) {
+            if (NewLinkValue(value, base_address, page_address, tag_text, options, new_value)) {
                 tag.SetAttribute(row->attribute, Quoted(new_value));
                 tag_text = tag.GetText();
             }
@@ -195,36 +226,39 @@ bool IsFrameToTranslate(std::int32_t mail_folder, const CDynString& tag_text) {
 int ReserveFramePage(const CDynString& frame_address, TranslatePageOptions& options,
                      CDynString& local_address) {
     local_address = frame_address;
+    const CDynString directory = PageCacheDirectory();
+    if (directory.GetLength() == 0) {
+        return 0;
+    }
+    const int slot = NextFrameSlot(options);
+    if (slot < 0) {
+        // The index stops past the last valid one, so that no number of
+        // frames brings it round to a valid slot again.
+        if (options.frameIndex < TranslatePageOptions::kMaxFrames) {
+            ++options.frameIndex;
+        }
+        local_address = TooManyFramesPage(directory);
+        return 0;
+    }
+    if (!FitsFrameTable(frame_address)) {
+        return 0;
+    }
     CPageCache cache;
-    cache.SetDirectory(PageCacheDirectory());
+    cache.SetDirectory(directory);
     const CDynString path = cache.ReserveName();
     if (path.GetLength() == 0) {
         return 0;
     }
     const CDynString file_address = FileUriFromPath(path);
-    if (!FitsFrameTable(frame_address) || !FitsFrameTable(file_address)) {
+    if (!FitsFrameTable(file_address)) {
         cache.DropReservation(path);
         return 0;
     }
-    local_address = file_address;
     ++options.frameIndex;
-    const int level = options.frameLevel;
-    const int index = options.frameIndex;
-    const bool level_valid =
-        level >= 0 && level <= options.maxLevel && level < TranslatePageOptions::kMaxFrameLevels;
-    const bool index_valid =
-        index >= 0 && index <= options.maxIndex && index < TranslatePageOptions::kMaxFrames;
-    if (level_valid && index_valid) {
-        const int slot = level * TranslatePageOptions::kMaxFrames + index;
-        CopyText(options.frameAddresses[slot], frame_address);
-        CopyText(options.frameLocalAddresses[slot], file_address);
-        return 1;
-    }
-    if (!ReplaceWholeFile(AREA_AS_GIVEN, path, kTooManyFramesPage)) {
-        ReportMessage("Failure creating frame error file.");
-        DeleteAreaFile(AREA_AS_GIVEN, path);
-    }
-    return 0;
+    CopyText(options.frameAddresses[slot], frame_address);
+    CopyText(options.frameLocalAddresses[slot], file_address);
+    local_address = file_address;
+    return 1;
 }
 
 std::vector<CDynString> FrameFiles(const TranslatePageOptions& options) {
@@ -239,8 +273,11 @@ std::vector<CDynString> FrameFiles(const TranslatePageOptions& options) {
     return files;
 }
 
-bool RewritePage(CBufferedFile* input, CBufferedFile* output, const CDynString& base_address,
-                 TranslatePageOptions& options) {
+namespace {
+
+// RewritePage without the clearing up after a failure.
+bool CopyRewriting(CBufferedFile* input, CBufferedFile* output, const CDynString& base_address,
+                   TranslatePageOptions& options) {
     if (input == nullptr || output == nullptr || input->GetError() != FILE_OK ||
         output->GetError() != FILE_OK) {
         return false;
@@ -262,7 +299,7 @@ bool RewritePage(CBufferedFile* input, CBufferedFile* output, const CDynString& 
             if (BaseTagAddress(text, base, new_base)) {
                 base = new_base;
             }
-            RewriteTag(text, base, text_tag, options);
+            RewriteTag(text, base, base_address, text_tag, options);
             output->WriteString(text);
         }
         tag.clear();
@@ -304,4 +341,42 @@ bool RewritePage(CBufferedFile* input, CBufferedFile* output, const CDynString& 
     output->Flush();
     input->Flush();
     return input->GetError() == FILE_OK && output->GetError() == FILE_OK && text_tag;
+}
+
+// Takes the frames entered at the options' current level after the index
+// `last_kept` out of the frame table, and drops their reservations: a page
+// that fails is not translated, so nothing would end them.
+void ForgetFramesAfter(TranslatePageOptions& options, std::int16_t last_kept) {
+    std::vector<CDynString> files;
+    while (options.frameIndex > last_kept) {
+        options.frameIndex = static_cast<std::int16_t>(options.frameIndex - 1);
+        const int slot = NextFrameSlot(options);
+        if (slot < 0) {
+            continue;
+        }
+        CDynString path;
+        if (PathFromFileUri(options.frameLocalAddresses[slot], path)) {
+            files.push_back(path);
+        }
+        options.frameAddresses[slot][0] = '\0';
+        options.frameLocalAddresses[slot][0] = '\0';
+    }
+    if (files.empty()) {
+        return;
+    }
+    CPageCache cache;
+    cache.SetDirectory(PageCacheDirectory());
+    cache.DropReservations(files);
+}
+
+} // namespace
+
+bool RewritePage(CBufferedFile* input, CBufferedFile* output, const CDynString& base_address,
+                 TranslatePageOptions& options) {
+    const std::int16_t last_kept = options.frameIndex;
+    if (CopyRewriting(input, output, base_address, options)) {
+        return true;
+    }
+    ForgetFramesAfter(options, last_kept);
+    return false;
 }

@@ -31,13 +31,16 @@ struct LinkAttributeRow {
 extern const LinkAttributeRow LinkAttributeTable[9];
 
 // Copies the page from `input` to `output` (open buffered files, binary
-// mode), rewriting every tag with RewriteTag against `base_address`, or the
-// address of a <BASE HREF> met on the way. Text between tags is copied
-// unchanged, and so is a tag whose quoted value holds a line break.
-// Flushes both files and closes neither. False when either file is
-// missing or in error, when no "HTML", "HEAD", "TITLE" or "BODY" tag ends
-// within the first 4,096 characters (or in a shorter page), or when a tag
-// grows beyond 16,384 characters.
+// mode), rewriting every tag with RewriteTag: links against `base_address`,
+// the page's own address, or the address of a <BASE HREF> met on the way;
+// frames are fetched only as the page's own address allows
+// (MayTranslateFrame). Text between tags is copied unchanged, and so is a
+// tag whose quoted value holds a line break. Flushes both files and closes
+// neither. False when either file is missing or in error, when no "HTML",
+// "HEAD", "TITLE" or "BODY" tag ends within the first 4,096 characters (or
+// in a shorter page), or when a tag grows beyond 16,384 characters; the
+// frames the page entered are then taken out of the frame table again and
+// their reservations dropped.
 bool RewritePage(CBufferedFile* input, CBufferedFile* output, const CDynString& base_address,
                  TranslatePageOptions& options);
 
@@ -45,10 +48,13 @@ bool RewritePage(CBufferedFile* input, CBufferedFile* output, const CDynString& 
 // LinkAttributeTable that applies; sets `text_tag` for the tags "HTML",
 // "HEAD", "TITLE" and "BODY". A rewritten attribute takes the table's
 // spelling and its value between double quotes (a double quote inside
-// becomes "%22"), and the tag is written anew. A tag that does not parse
-// stays as it was. True when a row applied.
-bool RewriteTag(CDynString& tag, const CDynString& base_address, bool& text_tag,
-                TranslatePageOptions& options);
+// becomes "%22"), and the tag is written anew. A frame is redirected to a
+// reserved cache file only when MayTranslateFrame allows it for
+// `page_address`, the address of the page that holds the tag (which a
+// <BASE HREF> does not change). A tag that does not parse stays as it was.
+// True when a row applied.
+bool RewriteTag(CDynString& tag, const CDynString& base_address, const CDynString& page_address,
+                bool& text_tag, TranslatePageOptions& options);
 
 // Whether the tag is a frame to translate: a FRAME tag, and with
 // `mail_folder` set only one whose NAME is MESSAGE (as written, without
@@ -59,8 +65,10 @@ bool IsFrameToTranslate(std::int32_t mail_folder, const CDynString& tag);
 // enters the pair (frame address, the file's "file://" address) as the next
 // frame of the options' current level: returns 1 with `local_address` the
 // file's address. When the level is full (ten frames) or too deep (level 3),
-// the file gets the page "Too many frames." and the result is 0 with
-// `local_address` its address. When no file can be reserved, or an address
+// nothing is reserved: the result is 0 and `local_address` the address of
+// the page "Too many frames." that the cache directory keeps for every such
+// frame ("toomanyframes.htm", written when missing); frameIndex still
+// counts the frame, up to 10. When no file can be reserved, or an address
 // does not fit the table's 260 bytes, the result is 0 and `local_address`
 // is the frame's own address.
 int ReserveFramePage(const CDynString& frame_address, TranslatePageOptions& options,

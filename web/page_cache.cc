@@ -192,18 +192,33 @@ bool CPageCache::EndReservation(const CDynString& file,
     if (error_ != 0) {
         return false;
     }
+    ForgetPending({file});
+    ForgetPending(frame_files);
+    return true;
+}
+
+void CPageCache::DropReservations(const std::vector<CDynString>& files) {
+    error_ = 0;
+    if (state_ == kNoDirectory) {
+        error_ = 1;
+        return;
+    }
+    Load();
+    ForgetPending(files);
+    SaveAndClose();
+    for (const CDynString& file : files) {
+        DeleteCacheFile(file);
+    }
+}
+
+void CPageCache::ForgetPending(const std::vector<CDynString>& files) {
     auto& pending = table_.pending;
-    auto forget = [&pending](const CDynString& name) {
-        const auto reservation = std::find(pending.begin(), pending.end(), name);
+    for (const CDynString& file : files) {
+        const auto reservation = std::find(pending.begin(), pending.end(), file);
         if (reservation != pending.end()) {
             pending.erase(reservation);
         }
-    };
-    forget(file);
-    for (const CDynString& frame_file : frame_files) {
-        forget(frame_file);
     }
-    return true;
 }
 
 CDynString CPageCache::Lookup(const CDynString& address, std::int32_t source, std::int32_t target) {

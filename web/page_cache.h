@@ -80,6 +80,11 @@ public:
     // page's frames, `frame_files`, and deletes their files (cache files
     // only, even when the table cannot be had). The cache is ready again.
     void DropReservation(const CDynString& file, const std::vector<CDynString>& frame_files = {});
+    // Ready or reserved cache: cancels the reservations `files` that other
+    // cache objects made (the frames of a page that is not translated after
+    // all) and deletes their files (cache files only, even when the table
+    // cannot be had). The cache's own reservation stays.
+    void DropReservations(const std::vector<CDynString>& files);
     // The file of the translation of `address` from `source` to `target`,
     // or empty. Allowed while a name is reserved. The file is not checked.
     CDynString Lookup(const CDynString& address, std::int32_t source, std::int32_t target);
@@ -115,6 +120,9 @@ private:
     // `frame_files` is pending. False when the cache was not reserved or the
     // table cannot be had.
     bool EndReservation(const CDynString& file, const std::vector<CDynString>& frame_files);
+    // Takes the first pending name equal to each of `files` out of the
+    // loaded table.
+    void ForgetPending(const std::vector<CDynString>& files);
     // True when `path` is "<directory>cche<digits>.htm".
     bool IsCacheFile(const CDynString& path) const;
     // Deletes `path` only when it is a cache file.

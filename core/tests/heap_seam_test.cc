@@ -34,6 +34,9 @@ TEST(HeapSeamTest, ZeroBytesStillGiveAPointerThatCanBeFreed) {
 }
 
 TEST(HeapSeamTest, ASmallBlockGivenBackServesTheNextRequestOfItsSize) {
+    if (!kHeapKeepsBlocks) {
+        GTEST_SKIP() << "a sanitised build keeps no blocks";
+    }
     void* block = HeapAllocate(40);
     ASSERT_NE(block, nullptr);
     HeapFree(block);
@@ -62,15 +65,19 @@ TEST(HeapSeamTest, AThreadGivesItsKeptBlocksBackWhenItEnds) {
     worker.join();
 }
 
+// A sanitised build gives every block back to the C library at once, so
+// that its leak checker finds no kept block and a use after the block was
+// given back is reported as such.
 #if defined(__SANITIZE_ADDRESS__)
-TEST(HeapSeamDeathTest, AKeptBlockIsStillReportedWhenUsedAfterItWasGivenBack) {
+TEST(HeapSeamDeathTest, ABlockGivenBackIsReportedWhenUsed) {
+    EXPECT_FALSE(kHeapKeepsBlocks);
     EXPECT_DEATH(
         {
             auto* block = static_cast<char*>(HeapAllocate(40));
             HeapFree(block);
             block[8] = 1;
         },
-        "use-after-poison");
+        "heap-use-after-free");
 }
 #endif
 

@@ -42,7 +42,7 @@ protected:
     std::string Rewrite(const std::string& tag, const char* base = kBase) {
         CDynString text = tag.c_str();
         bool text_tag = false;
-        RewriteTag(text, base, text_tag, options_);
+        RewriteTag(text, base, base, text_tag, options_);
         return Text(text);
     }
 
@@ -101,12 +101,12 @@ TEST_F(LinkRewritingTest, TextTagsAreTold) {
     for (const char* tag : {"<HTML>", "<head>", "<TITLE>", "<Body bgcolor=white>"}) {
         CDynString text = tag;
         bool text_tag = false;
-        RewriteTag(text, kBase, text_tag, options_);
+        RewriteTag(text, kBase, kBase, text_tag, options_);
         EXPECT_TRUE(text_tag) << tag;
     }
     CDynString text = "<p>";
     bool text_tag = false;
-    EXPECT_FALSE(RewriteTag(text, kBase, text_tag, options_));
+    EXPECT_FALSE(RewriteTag(text, kBase, kBase, text_tag, options_));
     EXPECT_FALSE(text_tag);
 }
 
@@ -205,6 +205,97 @@ TEST_F(LinkRewritingTest, FramesOutsideTheirPageKindAreNotRedirected) {
     Rewrite("<FRAME SRC=sub/f.htm>", "file:///home/u/site/page.htm");
     EXPECT_EQ(options_.frameIndex, 0);
     EXPECT_EQ(std::string(options_.frameAddresses[0]), "file:///home/u/site/sub/f.htm");
+}
+
+// A <BASE HREF> moves what the page's links resolve against, not which
+// frames may be fetched: that is the page's own address's to say.
+TEST_F(LinkRewritingTest, TheBaseAddressDoesNotChooseWhichFramesAreFetched) {
+    struct Case {
+        const char* page_address;
+        const char* page;
+        const char* frame; // entered in the frame table, or empty
+        const char* written;
+    };
+    const Case cases[] = {
+        {"http://example.org/a.htm",
+         "<HTML><HEAD><TITLE>t</TITLE><BASE HREF=\"file:///etc/\"></HEAD>"
+         "<FRAMESET><FRAME SRC=\"passwd\"></FRAMESET></HTML>",
+         "", "<FRAME Src=\"file:///etc/passwd\" >"},
+        {"http://example.org/a.htm", "<html><base href=\"http://cdn/x/\"><frame src=f.htm>",
+         "http://cdn/x/f.htm", "<frame Src=\"file://"},
+        {"file:///home/u/site/p.htm", "<html><base href=\"file:///home/u/\"><frame src=o/f.htm>",
+         "", "<frame Src=\"file:///home/u/o/f.htm\" >"},
+        {"file:///home/u/site/p.htm",
+         "<html><base href=\"file:///home/u/site/sub/\"><frame src=f.htm>",
+         "file:///home/u/site/sub/f.htm", "<frame Src=\"file://"},
+    };
+    for (const Case& c : cases) {
+        options_ = TranslatePageOptions();
+        std::string written;
+        ASSERT_TRUE(RewriteFile(c.page, written, c.page_address)) << c.page;
+        EXPECT_EQ(std::string(options_.frameAddresses[0]), c.frame) << c.page;
+        EXPECT_EQ(options_.frameIndex, c.frame[0] == '\0' ? -1 : 0) << c.page;
+        EXPECT_NE(written.find(c.written), std::string::npos) << written;
+    }
+}
+
+// Frames beyond the table's room share one error page and reserve nothing:
+// a page of 1,200 frames once took every name of the cache for a day.
+TEST_F(LinkRewritingTest, FramesBeyondTheTableReserveNoCacheFile) {
+    std::string page = "<HTML><HEAD><TITLE>t</TITLE></HEAD><FRAMESET>";
+    for (int frame = 0; frame < 1200; ++frame) {
+        page += "<FRAME SRC=f" + std::to_string(frame) + ".htm>";
+    }
+    page += "</FRAMESET></HTML>";
+    CPageCache cache;
+    cache.SetDirectory(PageCacheDirectory());
+    const CDynString own = cache.ReserveName();
+    std::string written;
+    ASSERT_TRUE(RewriteFile(page, written, "http://example.org/a.htm"));
+    EXPECT_EQ(options_.frameIndex, TranslatePageOptions::kMaxFrames);
+    const std::vector<CDynString> frames = FrameFiles(options_);
+    ASSERT_EQ(frames.size(), 10u);
+    EXPECT_EQ(std::string(options_.frameAddresses[9]), "http://example.org/f9.htm");
+    const std::string error_page = CacheDirectory() + "toomanyframes.htm";
+    EXPECT_EQ(ReadAll(error_page), "<HTML><H2>Error:</H2>Too many frames.</HTML>");
+    const std::string error_frame =
+        "<FRAME Src=\"" + Text(FileUriFromPath(error_page.c_str())) + "\" >";
+    std::size_t error_frames = 0;
+    for (std::size_t at = written.find(error_frame); at != std::string::npos;
+         at = written.find(error_frame, at + 1)) {
+        ++error_frames;
+    }
+    EXPECT_EQ(error_frames, 1190u);
+
+    EXPECT_EQ(Text(cache.Lookup("http://example.org/a.htm", 9, 10)), "");
+    EXPECT_EQ(cache.Table().pending.size(), 11u) << "the page's name and its ten frames'";
+    cache.DropReservation(own, frames);
+    EXPECT_TRUE(cache.Table().pending.empty());
+    for (const auto& file : std::filesystem::directory_iterator(CacheDirectory())) {
+        EXPECT_FALSE(file.path().filename().string().starts_with("cche")) << file.path();
+    }
+}
+
+TEST_F(LinkRewritingTest, APageThatFailsTakesItsFramesBack) {
+    Rewrite("<FRAME SRC=kept.htm>");
+    const std::vector<CDynString> kept = FrameFiles(options_);
+    ASSERT_EQ(kept.size(), 1u);
+    std::string written;
+    ASSERT_FALSE(
+        RewriteFile("<frame src=a.htm><frame src=b.htm>" + std::string(5000, 'x'), written));
+    EXPECT_EQ(options_.frameIndex, 0);
+    EXPECT_EQ(std::string(options_.frameAddresses[0]), "http://host/dir/kept.htm");
+    EXPECT_EQ(std::string(options_.frameAddresses[1]), "");
+    EXPECT_EQ(std::string(options_.frameLocalAddresses[2]), "");
+    CPageCache cache;
+    cache.SetDirectory(PageCacheDirectory());
+    cache.Lookup(kBase, 9, 10);
+    EXPECT_EQ(cache.Table().pending, kept) << "only the frame of the page before stays reserved";
+    std::size_t files = 0;
+    for (const auto& file : std::filesystem::directory_iterator(CacheDirectory())) {
+        files += file.path().filename().string().starts_with("cche") ? 1 : 0;
+    }
+    EXPECT_EQ(files, 1u);
 }
 
 TEST_F(LinkRewritingTest, AMailFolderOfKindThreeRedirectsOnlyTheMessageFrame) {
