@@ -10,9 +10,12 @@
 
 namespace {
 
-// The byte that stands for the end of the page: 0 and 26 end the scan too.
-constexpr unsigned char kEnd = 0;
-constexpr unsigned char kEndOfFile = 26;
+// A zero byte and the byte 26 (an end-of-file mark of old editors) are
+// blanks in the text, and kept as they stand in markup: what follows them
+// is read on, so that a stray one loses nothing.
+bool IsStrayControl(unsigned char byte) {
+    return byte == 0 || byte == 26;
+}
 
 // A numeric reference longer than this ('#' and nine digits) or a name
 // longer than the longest of the table is kept as it stands.
@@ -42,32 +45,38 @@ void HtmlReader::ScanHtml() {
     state_ = ScanState::kText;
     for (;;) {
         const bool at_end = position_ >= page_.size();
-        const auto byte = at_end ? kEnd : static_cast<unsigned char>(page_[position_]);
+        const auto byte = at_end ? 0 : static_cast<unsigned char>(page_[position_]);
+        const unsigned char text_byte = IsStrayControl(byte) ? ' ' : byte;
         bool taken = true;
         switch (state_) {
         case ScanState::kText:
-            if (byte == kEnd || byte == kEndOfFile) {
+            if (at_end) {
                 FlushText();
                 StoreBlock();
                 return;
             }
-            taken = ScanText(byte);
+            taken = ScanText(text_byte);
             break;
         case ScanState::kLineStart:
-            if (byte != ' ' && byte != '\t') {
+            if (at_end || (text_byte != ' ' && text_byte != '\t')) {
                 state_ = ScanState::kText;
                 taken = false;
             }
             break;
         case ScanState::kTag:
-            if (byte == kEnd || byte == kEndOfFile) {
+            if (at_end) {
                 Fail(MDF_UNKNOWNSOURCEFORMAT);
                 return;
             }
             taken = ScanTag(byte);
             break;
         case ScanState::kEntity:
-            taken = ScanEntity(byte);
+            if (at_end) {
+                EndEntity(false);
+                taken = false;
+            } else {
+                taken = ScanEntity(text_byte);
+            }
             break;
         }
         if (status_ != 0) {
@@ -200,14 +209,11 @@ void HtmlReader::EndEntity(bool semicolon) {
 }
 
 void HtmlReader::KeepProtectedBody() {
-    // A zero byte or an end-of-file byte ends the page here as well.
-    const std::size_t page_end =
-        std::min(page_.size(), page_.find_first_of(std::string_view("\0\x1A", 2), position_));
     std::size_t end = position_;
     for (;;) {
         end = page_.find("</", end);
-        if (end >= page_end) {
-            end = page_end;
+        if (end == std::string::npos) {
+            end = page_.size();
             break;
         }
         const std::size_t name_end = end + 2 + protected_name_.size();

@@ -7,6 +7,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 // The body of a converted page: what follows the document settings.
 std::string Body(const std::string& mdf) {
     const std::string settings = "<sZ0>";
@@ -138,8 +140,7 @@ TEST(HtmlReaderTest, WritesTheStyleSheetIntoAnEmptyDocument) {
 }
 
 TEST(HtmlReaderTest, AnInputEndingInsideATagLeavesNoFile) {
-    for (const std::string& page :
-         {std::string("<p>text <b"), std::string("<!-- x >"), std::string("a<b\0>", 5)}) {
+    for (const std::string& page : {std::string("<p>text <b"), std::string("<!-- x >"), "a<b\0"s}) {
         const HtmlConversion conversion = ConvertPage(page);
         EXPECT_EQ(conversion.status, MDF_UNKNOWNSOURCEFORMAT) << page;
         EXPECT_EQ(conversion.mdf, "") << page;
@@ -147,13 +148,25 @@ TEST(HtmlReaderTest, AnInputEndingInsideATagLeavesNoFile) {
     }
 }
 
-TEST(HtmlReaderTest, AnEndOfFileByteEndsThePage) {
+// A zero byte or the byte 26 is a blank of the text and a byte of the
+// markup it stands in: the page goes on after it.
+TEST(HtmlReaderTest, StrayControlBytesAreBlanks) {
     const PageCase cases[] = {
-        {std::string("a\x1A<b>", 5), "a"},
-        {std::string("a\0b", 3), "a"},
-        {std::string("<script>x\0</script>", 19), "<eq1n0001>"},
+        {"a\x1A<b>x</b>"s, "a <ca1l1><cL1n0001n0001>x<ca1l0><cL1n0001n0000>"},
+        {"one\0\0two"s, "one  two"},
+        {"a\n\0\x1A b"s, "a <cB1>b"},
+        {"&amp\0x"s, "& x"},
+        {"a<b\0>c"s, "a<eq1n0001>c"},
+        {"<script>x\0y</script>z"s, "<eq1n0001>z"},
     };
     ExpectBodies(std::begin(cases), std::end(cases));
+    // Kept in the markup as it stood.
+    EXPECT_NE(ConvertPage("<script>x\0y</script>"s).mdf.find("x\\000y"), std::string::npos);
+    // Text after a zero byte in the first paragraph is read.
+    const HtmlConversion paragraph = ConvertPage("<p>\0The cat.</p><p>The dog."s);
+    ASSERT_EQ(paragraph.status, MDF_OK);
+    EXPECT_NE(paragraph.mdf.find(" The cat."), std::string::npos) << paragraph.mdf;
+    EXPECT_NE(paragraph.mdf.find("The dog."), std::string::npos) << paragraph.mdf;
 }
 
 TEST(HtmlReaderTest, AnOverlongTagIsKeptInPieces) {
