@@ -77,7 +77,14 @@ void HtmlReader::StartParagraphOf(const char* name, std::uint16_t output) {
     last_text_without_blank_ = false;
 }
 
-void HtmlReader::WriteAnchorTable() {
+void HtmlReader::WriteEncodingAndAnchors() {
+    const std::string_view encoding = PageEncodingName(encoding_);
+    if (!encoding.empty() &&
+        !Check(document_->WriteCode(CMdfCode(
+            "ed0", NumberArgument(kHtmlEncodingRecord),
+            CMdfValue::FromBytes(encoding.data(), static_cast<std::uint32_t>(encoding.size())))))) {
+        return;
+    }
     for (const Anchor& anchor : anchors_) {
         if (!Check(document_->WriteCode(CMdfCode(
                 "ed0", NumberArgument(kHtmlAnchorRecord),

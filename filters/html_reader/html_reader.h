@@ -12,6 +12,7 @@
 #include "documents/mdf_code_list.h"
 #include "documents/mdf_writer.h"
 #include "filters/html/html_tag_table.h"
+#include "filters/html/page_encoding.h"
 #include "filters/mdf/filter_document.h"
 #include "filters/mdf/mdf_target.h"
 
@@ -100,7 +101,8 @@ private:
     void StartParagraph();
     void StartBreakParagraph();
     void StartParagraphOf(const char* name, std::uint16_t output);
-    void WriteAnchorTable();
+    // The page's encoding and its anchor table, at the end of the header.
+    void WriteEncodingAndAnchors();
     void Finish();
 
     // The page's bytes as stored markup, in the page's own character set,
@@ -118,10 +120,12 @@ private:
 
     std::int32_t status_ = 0;
     std::string page_;
-    // A UTF-8 page (filters/html_reader/page_charset.h): its markup is
-    // stored in UTF-8, and each stand-in byte takes the next run.
-    bool utf8_page_ = false;
+    // The page's encoding (filters/html_reader/page_charset.h): the markup
+    // of a UTF-8 or UTF-16 page is stored in UTF-8, and each stand-in byte
+    // takes the next run.
+    PageEncoding encoding_ = PageEncoding::kWindows1252;
     std::vector<std::string> runs_;
+    std::string mark_;
     std::size_t next_run_ = 0;
     std::size_t position_ = 0;
     std::unique_ptr<MdfTarget> output_;

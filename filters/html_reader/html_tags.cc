@@ -85,7 +85,7 @@ void HtmlReader::HandleBlockTag(const HtmlTagRow& row, bool opening) {
 void HtmlReader::HandleAnchor(std::string_view tag_text, bool opening) {
     if (!opening) {
         // The tag is not kept: what stands for characters in it is passed.
-        TextBytes(tag_text);
+        MarkupBytes(tag_text);
         WriteCode(CMdfCode("cH1", NumberArgument(0)));
         WriteCode(CMdfCode("cH0", NumberArgument(last_anchor_)));
         WriteCode(CMdfCode("cH0", NumberArgument(0)));
@@ -95,7 +95,7 @@ void HtmlReader::HandleAnchor(std::string_view tag_text, bool opening) {
         KeepTag(tag_text);
         return;
     }
-    anchors_.push_back(Anchor{"<" + TextBytes(tag_text) + ">"});
+    anchors_.push_back(Anchor{MarkupBytes("<" + std::string(tag_text) + ">")});
     last_anchor_ = static_cast<std::uint16_t>(anchors_.size() - 1);
     WriteCode(CMdfCode("cH1", NumberArgument(last_anchor_)));
 }

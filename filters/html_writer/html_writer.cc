@@ -4,10 +4,10 @@
 
 #include "documents/mdf_reader.h"
 #include "documents/mdf_status.h"
-#include "filters/html/bytes_text.h"
 #include "filters/html/html_document_numbers.h"
 #include "filters/html_writer/html_text.h"
 #include "filters/html_writer/writer_stream.h"
+#include "platform/system_name.h"
 
 namespace {
 
@@ -22,6 +22,12 @@ constexpr int kLineBreak = 8;
 
 // What an anchor whose start code was lost is written with at its end code.
 constexpr std::string_view kRelinkNote = "[&lt;A&gt;]</a><!-- needs to be relinked -->";
+
+std::string BytesOf(const CMdfValue& value) {
+    std::unique_ptr<unsigned char[]> bytes;
+    const std::uint32_t count = value.GetBytes(bytes);
+    return std::string(reinterpret_cast<const char*>(bytes.get()), count);
+}
 
 std::string ToString(const CDynString& text) {
     return std::string(text.GetStr(), text.GetLength());
@@ -78,18 +84,23 @@ bool HtmlWriter::CollectAnchors() {
         Fail(document_->GetStatus() != 0 ? document_->GetStatus() : MDF_FILEOPENFAILED);
         return false;
     }
+    PageEncoding encoding = PageEncoding::kWindows1252;
     CMdfCode code;
     while (document_->ReadHeaderCode(code)) {
-        if (code.Is('e', 'd') && code.GetArg(0).GetNumber() == kHtmlAnchorRecord) {
-            std::unique_ptr<unsigned char[]> bytes;
-            const std::uint32_t count = code.GetArg(1).GetBytes(bytes);
-            anchors_.push_back(
-                Anchor{std::string(reinterpret_cast<const char*>(bytes.get()), count), false});
+        if (!code.Is('e', 'd')) {
+            continue;
+        }
+        const std::int32_t record = code.GetArg(0).GetNumber();
+        if (record == kHtmlAnchorRecord) {
+            anchors_.push_back(Anchor{BytesOf(code.GetArg(1)), false});
+        } else if (record == kHtmlEncodingRecord) {
+            encoding = PageEncodingNamed(BytesOf(code.GetArg(1)));
         }
     }
     if (document_->GetStatus() != 0) {
         Fail(document_->GetStatus());
     }
+    page_ = std::make_unique<PageOutput>(*writer_, encoding);
     return status_ == 0;
 }
 
@@ -122,7 +133,7 @@ void HtmlWriter::WriteHtml() {
         Fail(document_->GetStatus());
     }
     if (status_ == 0 && open_anchor_ != 0) {
-        WriteHtmlText("</a>");
+        WriteMarkup("</a>");
     }
     if (status_ == 0) {
         Finish();
@@ -130,6 +141,7 @@ void HtmlWriter::WriteHtml() {
 }
 
 void HtmlWriter::Finish() {
+    page_->Finish();
     finished_ = true;
     if (writer_->Close() != 0) {
         Fail(MDF_WRITEFAILED);
@@ -156,7 +168,7 @@ void HtmlWriter::WriteBlock(const CMdfCode& code) {
     if (!code.Is('e', 'q')) {
         return;
     }
-    CWriterStream out(*writer_);
+    CWriterStream out(*page_);
     // A number that names no stored block writes nothing; a block that
     // cannot be copied fails the page.
     const auto number = static_cast<std::uint16_t>(code.GetArg(0).GetNumber());
@@ -181,18 +193,18 @@ void HtmlWriter::WriteCharacterCodes(const CMdfCodeList& codes) {
             WriteAnchorCode(code);
             break;
         case 'L':
-            WriteHtmlText(MakeTagText(value, code.GetArg(1).GetNumber() != 0));
+            WriteMarkup(MakeTagText(value, code.GetArg(1).GetNumber() != 0));
             break;
         case 'a':
         case 'b':
         case 'c':
         case 'k':
             if (!named_next) {
-                WriteHtmlText(MakeTagText(CharacterCodeOf(code.GetCodeLetter()), value != 0));
+                WriteMarkup(MakeTagText(CharacterCodeOf(code.GetCodeLetter()), value != 0));
             }
             break;
         case 'p':
-            WriteHtmlText(MakeTagText(kLineBreak, true));
+            WriteMarkup(MakeTagText(kLineBreak, true));
             break;
         case 'i':
             if (!named_next) {
@@ -208,9 +220,9 @@ void HtmlWriter::WriteCharacterCodes(const CMdfCodeList& codes) {
 void HtmlWriter::WriteVerticalPosition(std::int32_t value) {
     if (value == 1 || value == 2) {
         vertical_tag_ = value == 1 ? kSuperscript : kSubscript;
-        WriteHtmlText(MakeTagText(vertical_tag_, true));
+        WriteMarkup(MakeTagText(vertical_tag_, true));
     } else if (value == 0) {
-        WriteHtmlText(MakeTagText(vertical_tag_, false));
+        WriteMarkup(MakeTagText(vertical_tag_, false));
         vertical_tag_ = 0;
     }
 }
@@ -222,15 +234,15 @@ void HtmlWriter::WriteAnchorCode(const CMdfCode& code) {
         anchor = 0;
     }
     if (on && open_anchor_ != 0 && anchor != open_anchor_) {
-        WriteHtmlText("</a>");
+        WriteMarkup("</a>");
     }
     if (anchor != 0) {
         Anchor& entry = anchors_[static_cast<std::size_t>(anchor)];
         if (on) {
-            WriteHtmlText(entry.tag_text);
+            WriteMarkup(entry.tag_text);
         } else if (!entry.used) {
-            WriteHtmlText(entry.tag_text);
-            WriteHtmlText(kRelinkNote);
+            WriteMarkup(entry.tag_text);
+            WriteMarkup(kRelinkNote);
             anchor = 0;
         }
         entry.used = true;
@@ -239,9 +251,14 @@ void HtmlWriter::WriteAnchorCode(const CMdfCode& code) {
 }
 
 void HtmlWriter::WriteHtmlText(std::string_view text) {
-    writer_->WriteString(BytesText(EscapeHtmlText(text)));
+    page_->Write(IsUnicodePage(page_->GetEncoding()) ? platform::SystemText(std::string(text))
+                                                     : EscapeHtmlText(text));
+}
+
+void HtmlWriter::WriteMarkup(std::string_view markup) {
+    page_->Write(markup);
 }
 
 void HtmlWriter::WriteLineBreak() {
-    writer_->WriteString("\r\n");
+    WriteMarkup("\r\n");
 }

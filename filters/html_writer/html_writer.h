@@ -10,14 +10,18 @@
 #include "documents/mdf_code.h"
 #include "documents/mdf_code_list.h"
 #include "documents/mdf_writer.h"
+#include "filters/html/page_encoding.h"
+#include "filters/html_writer/page_output.h"
 #include "filters/mdf/filter_document.h"
 
 // The HTML writer: an MDF document that the HTML reader made
 // (filters/html_reader/), its text possibly translated, back as an HTML
 // page (filters/html_writer/README.md). The stored blocks of markup come
 // back where their "eq" codes stand, anchors are rebuilt from the anchor
-// table, character codes become tags and the text is written with every
-// byte from 0x80 on as a numeric character reference.
+// table, character codes become tags, and the page is written in the
+// encoding the reader recorded (filters/html/page_encoding.h): the text of
+// a Windows-1252 page with every byte from 0x80 on as a numeric character
+// reference, that of a UTF-8 or UTF-16 page in its own encoding.
 //
 // One object per conversion: construct (both files opened), then
 // CollectAnchors and WriteHtml. The page is written beside the target and
@@ -53,7 +57,10 @@ private:
     void WriteCharacterCodes(const CMdfCodeList& codes);
     void WriteAnchorCode(const CMdfCode& code);
     void WriteVerticalPosition(std::int32_t value);
+    // Text of the engine (Windows-1252, its MDF escapes undone).
     void WriteHtmlText(std::string_view text);
+    // Markup as it stands.
+    void WriteMarkup(std::string_view markup);
     void WriteLineBreak();
     void Finish();
     void Fail(std::int32_t status);
@@ -61,6 +68,8 @@ private:
     std::int32_t status_ = 0;
     std::unique_ptr<CFilterMdfDocument> document_;
     std::unique_ptr<CMdfStreamWriter> writer_;
+    // Made once the encoding is known.
+    std::unique_ptr<PageOutput> page_;
     bool finished_ = false;
     std::vector<Anchor> anchors_;
     std::uint16_t open_anchor_ = 0;

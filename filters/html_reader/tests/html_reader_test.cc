@@ -113,14 +113,40 @@ TEST(HtmlReaderTest, ImageTextIsRead) {
     EXPECT_EQ(Body(markup.mdf), "<pa1n1025><eq1n0001>a\\060b\\092 c<eq1n0002><pa1n1025>");
 }
 
-TEST(HtmlReaderTest, Utf8PagesAreReadAsTheEngineText) {
-    const PageCase cases[] = {
-        {"caf\xC3\xA9 \xE2\x82\xAC", "caf\xE9 \x80"},
-        {"\xEF\xBB\xBFx \xCE\xB1", "x &#945;"},
+// A page in UTF-8 or UTF-16 is read as the engine's text, its encoding
+// recorded in the header and its byte-order mark kept as the first block.
+TEST(HtmlReaderTest, UnicodePagesAreReadAsTheEngineText) {
+    const struct {
+        std::string page;
+        std::string body;
+        std::string encoding;
+    } cases[] = {
+        {"caf\xC3\xA9 \xE2\x82\xAC", "caf\xE9 \x80", "UTF-8"},
+        {"\xEF\xBB\xBFx \xCE\xB1", "<eq1n0001>x &#945;", "UTF-8"},
+        {"\xFF\xFEx\0 \0\xB1\x03\xE9\0"s, "<eq1n0001>x &#945;\xE9", "UTF-16LE"},
+        {"\xFE\xFF\0x\0 \x03\xB1\0\xE9"s, "<eq1n0001>x &#945;\xE9", "UTF-16BE"},
+        {"<\0b\0>\0x\0"s, "<ca1l1><cL1n0001n0001>x", "UTF-16LE"},
+        // A surrogate without its partner and an odd last byte.
+        {"\xFF\xFEx\0\x00\xD8y\0z"s, "<eq1n0001>x&#65533;y&#65533;", "UTF-16LE"},
         // Not UTF-8: Windows-1252 as it stands.
-        {"caf\xE9 \x80", "caf\xE9 \x80"},
+        {"caf\xE9 \x80", "caf\xE9 \x80", ""},
     };
-    ExpectBodies(std::begin(cases), std::end(cases));
+    for (const auto& c : cases) {
+        const HtmlConversion conversion = ConvertPage(c.page);
+        ASSERT_EQ(conversion.status, MDF_OK) << c.page;
+        EXPECT_EQ(Body(conversion.mdf), c.body) << c.page;
+        const std::size_t record = conversion.mdf.find("<ed0n0910b");
+        EXPECT_EQ(record == std::string::npos
+                      ? ""
+                      : conversion.mdf.substr(record + 18, c.encoding.size()),
+                  c.encoding)
+            << conversion.mdf;
+        if (c.body.starts_with("<eq1n0001>")) {
+            EXPECT_NE(conversion.mdf.find("<eq0l1n0001n0000b00000003\xEF\xBB\xBF>"),
+                      std::string::npos)
+                << "the mark";
+        }
+    }
     // The markup of a UTF-8 page is stored as it stands.
     EXPECT_NE(ConvertPage("<p title=\"\xC3\xA9\xCE\xB1\">\xCE\xB1")
                   .mdf.find("title=\"\xC3\xA9\xCE\xB1\""),
