@@ -2,10 +2,14 @@
 // paragraph starts and the anchor table.
 
 #include "documents/mdf_status.h"
+#include "documents/mdf_text.h"
+#include "documents/mdf_unicode_char.h"
 #include "filters/html/bytes_text.h"
 #include "filters/html/html_document_numbers.h"
+#include "filters/html/unicode_bytes.h"
 #include "filters/html_reader/html_reader.h"
 #include "filters/html_reader/mdf_arguments.h"
+#include "filters/html_reader/page_charset.h"
 
 void HtmlReader::FlushText() {
     if (text_.empty() || status_ != 0) {
@@ -16,6 +20,44 @@ void HtmlReader::FlushText() {
     Check(document_->AddPendingText(BytesText(text_)));
     last_text_without_blank_ = text_.back() != ' ';
     text_.clear();
+}
+
+void HtmlReader::AddPageText(std::string_view bytes) {
+    for (const char byte : bytes) {
+        if (byte == kLackingStandIn && IsUnicodePage(encoding_)) {
+            const std::string run = TakeRun();
+            for (std::size_t position = 0; position < run.size();) {
+                const Utf8Step step = ReadUtf8(run, position);
+                WriteUnicodeChar(step.code_point);
+                position += step.length;
+            }
+        } else if (byte == '<' || byte == '>' || byte == '\\' || byte == '\r' || byte == '\n' ||
+                   byte == '\0') {
+            const CDynString escaped = EscapeMdfBytes(&byte, 1);
+            text_.append(escaped.GetStr(), escaped.GetLength());
+        } else {
+            text_ += byte;
+        }
+    }
+}
+
+void HtmlReader::AddCharacter(std::uint32_t code_point) {
+    const int byte =
+        code_point <= 0xFF ? static_cast<int>(code_point) : Windows1252ByteOf(code_point);
+    if (byte < 0) {
+        WriteUnicodeChar(code_point);
+        return;
+    }
+    const char character = static_cast<char>(byte);
+    const CDynString escaped = EscapeMdfBytes(&character, 1);
+    text_.append(escaped.GetStr(), escaped.GetLength());
+}
+
+void HtmlReader::WriteUnicodeChar(std::uint32_t code_point) {
+    FlushText();
+    WriteCode(UnicodeCharCode(code_point));
+    // The character is text without a blank.
+    last_text_without_blank_ = true;
 }
 
 void HtmlReader::StoreHiddenText(std::string_view bytes) {

@@ -109,17 +109,6 @@ std::string HtmlReader::MarkupBytes(std::string_view bytes) {
     return markup;
 }
 
-std::string HtmlReader::TextBytes(std::string_view bytes) {
-    if (!IsUnicodePage(encoding_)) {
-        return std::string(bytes);
-    }
-    std::string text;
-    for (const char c : bytes) {
-        text += c == kLackingStandIn ? RunAsReferences(TakeRun()) : std::string(1, c);
-    }
-    return text;
-}
-
 void HtmlReader::Finish() {
     Fail(output_->Finish());
 }

@@ -106,11 +106,17 @@ private:
     void Finish();
 
     // The page's bytes as stored markup, in the page's own character set,
-    // and as text of the engine, the stand-ins of a UTF-8 page taking
-    // their runs in order (as UTF-8, and as numeric references).
+    // the stand-ins of a UTF-8 or UTF-16 page taking their runs in order.
     std::string MarkupBytes(std::string_view bytes);
-    std::string TextBytes(std::string_view bytes);
     std::string TakeRun();
+    // Appends bytes of the page to the text as MDF text; each stand-in
+    // writes the characters of its run as "eu0" codes.
+    void AddPageText(std::string_view bytes);
+    // Appends a character to the text: its Windows-1252 byte (a value up to
+    // 255 its own byte), or an "eu0" code when Windows-1252 lacks it.
+    void AddCharacter(std::uint32_t code_point);
+    // Writes the "eu0" code of a character after the text before it.
+    void WriteUnicodeChar(std::uint32_t code_point);
 
     // Keeps the first failure.
     void Fail(std::int32_t status);

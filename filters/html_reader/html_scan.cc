@@ -17,17 +17,21 @@ bool IsStrayControl(unsigned char byte) {
     return byte == 0 || byte == 26;
 }
 
-// A numeric reference longer than this ('#' and nine digits) or a name
-// longer than the longest of the table is kept as it stands.
+// A numeric reference longer than this ('#' and nine digits, "#x" and
+// eight) or a name longer than the longest one known is kept as it stands.
 constexpr std::size_t kLongestNumber = 10;
 constexpr std::size_t kLongestName = 8;
 
-bool IsLetter(unsigned char byte) {
-    return UpperCaseOf(byte) != LowerCaseOf(byte);
-}
-
 bool IsDigit(unsigned char byte) {
     return byte >= '0' && byte <= '9';
+}
+
+bool IsHexDigit(unsigned char byte) {
+    return IsDigit(byte) || (byte >= 'a' && byte <= 'f') || (byte >= 'A' && byte <= 'F');
+}
+
+bool IsAsciiLetter(unsigned char byte) {
+    return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z');
 }
 
 bool IsNameCharacter(char c) {
@@ -127,14 +131,8 @@ bool HtmlReader::ScanText(unsigned char byte) {
         tag_overlong_ = false;
         state_ = ScanState::kTag;
         return true;
-    case '>':
-        text_ += "\\062";
-        return true;
-    case '\\':
-        text_ += "\\092";
-        return true;
     default:
-        text_ += TextBytes(std::string_view(reinterpret_cast<const char*>(&byte), 1));
+        AddPageText(std::string_view(reinterpret_cast<const char*>(&byte), 1));
         return true;
     }
 }
@@ -174,17 +172,22 @@ bool HtmlReader::ScanEntity(unsigned char byte) {
         EndEntity(true);
         return true;
     }
-    const bool numeric = entity_.starts_with('#');
-    if (byte == '#' && entity_.empty()) {
-        entity_ += '#';
-        return true;
+    bool taken = false;
+    if (entity_.empty()) {
+        taken = byte == '#' || IsAsciiLetter(byte);
+    } else if (entity_ == "#") {
+        taken = IsDigit(byte) || byte == 'x' || byte == 'X';
+    } else if (entity_.starts_with("#x") || entity_.starts_with("#X")) {
+        taken = IsHexDigit(byte) && entity_.size() < kLongestNumber;
+    } else if (entity_.starts_with('#')) {
+        taken = IsDigit(byte) && entity_.size() < kLongestNumber;
+    } else {
+        // A name of the table ends as soon as it is complete ("&ampx" is
+        // "&x"); any other name runs to its last letter or digit.
+        taken = (IsAsciiLetter(byte) || IsDigit(byte)) && !IsEntityName(entity_) &&
+                entity_.size() < kLongestName;
     }
-    if (numeric) {
-        if (IsDigit(byte) && entity_.size() < kLongestNumber) {
-            entity_ += static_cast<char>(byte);
-            return true;
-        }
-    } else if (IsLetter(byte) && !IsEntityName(entity_) && entity_.size() < kLongestName) {
+    if (taken) {
         entity_ += static_cast<char>(byte);
         return true;
     }
@@ -194,9 +197,9 @@ bool HtmlReader::ScanEntity(unsigned char byte) {
 
 void HtmlReader::EndEntity(bool semicolon) {
     state_ = ScanState::kText;
-    const CDynString decoded = EntityToMdfText(entity_);
-    if (decoded.GetLength() != 0) {
-        text_.append(decoded.GetStr(), decoded.GetLength());
+    const std::uint32_t code_point = EntityCodePoint(entity_);
+    if (code_point != 0) {
+        AddCharacter(code_point);
         return;
     }
     // Kept as it stands, its ';' included, so that the writer gives back

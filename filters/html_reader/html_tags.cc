@@ -111,14 +111,13 @@ void HtmlReader::HandleImage(std::string_view tag_text) {
         return;
     }
     StoreHiddenText("<" + std::string(tag_text.substr(0, value)));
-    // The value is text: its line breaks join it with blanks, and what MDF
-    // text cannot hold is escaped.
-    std::string alt_text = TextBytes(tag_text.substr(value, close - value));
+    // The value is text: its line breaks (and stray control bytes) join it
+    // with blanks.
+    std::string alt_text(tag_text.substr(value, close - value));
     std::replace_if(
-        alt_text.begin(), alt_text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
-    const CDynString escaped =
-        EscapeMdfBytes(alt_text.data(), static_cast<std::uint32_t>(alt_text.size()));
-    text_.append(escaped.GetStr(), escaped.GetLength());
+        alt_text.begin(), alt_text.end(),
+        [](char c) { return c == '\r' || c == '\n' || c == '\0' || c == '\x1A'; }, ' ');
+    AddPageText(alt_text);
     FlushText();
     StoreHiddenText(std::string(tag_text.substr(close)) + ">");
     StartParagraph();

@@ -54,6 +54,33 @@ bool IsUtf16(std::string_view page, PageEncoding& encoding, std::size_t& mark_le
     return false;
 }
 
+// The bytes where a browser looks for the page's declared charset.
+constexpr std::size_t kDeclarationBytes = 1024;
+
+char LowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// A "charset" among the first kDeclarationBytes bytes, followed by '=' and
+// "utf-8" or "utf8" (blanks and quotes between them passed).
+bool DeclaresUtf8(std::string_view page) {
+    std::string start(page.substr(0, kDeclarationBytes));
+    std::transform(start.begin(), start.end(), start.begin(), LowerAscii);
+    for (std::size_t at = start.find("charset"); at != std::string::npos;
+         at = start.find("charset", at + 1)) {
+        std::size_t value = start.find_first_not_of(" \t\r\n", at + 7);
+        if (value == std::string::npos || start[value] != '=') {
+            continue;
+        }
+        value = start.find_first_not_of(" \t\r\n\"'", value + 1);
+        if (value != std::string::npos &&
+            (start.compare(value, 5, "utf-8") == 0 || start.compare(value, 4, "utf8") == 0)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 EnginePage PageInEngineText(std::string page) {
@@ -75,8 +102,9 @@ EnginePage PageInEngineText(std::string page) {
     const bool multi_byte = std::any_of(
         page.begin(), page.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
     const std::string body = marked ? page.substr(kUtf8Mark.size()) : page;
-    if ((marked || multi_byte) && platform::Windows1252TextKeeping(
-                                      body, kLackingStandIn, engine_page.text, engine_page.runs)) {
+    if ((marked || multi_byte || DeclaresUtf8(page)) &&
+        platform::Windows1252TextKeeping(body, kLackingStandIn, engine_page.text,
+                                         engine_page.runs)) {
         engine_page.encoding = PageEncoding::kUtf8;
         engine_page.mark = marked ? std::string(kUtf8Mark) : std::string();
         return engine_page;
@@ -85,11 +113,11 @@ EnginePage PageInEngineText(std::string page) {
     return engine_page;
 }
 
-std::string RunAsReferences(const std::string& run) {
-    std::string references;
-    // Every character of a run lacks a Windows-1252 form.
-    platform::Windows1252TextReplacing(
-        run, [](std::uint32_t code_point) { return "&#" + std::to_string(code_point) + ";"; },
-        references);
-    return references;
+int Windows1252ByteOf(std::uint32_t code_point) {
+    for (unsigned char byte = 0x80; byte < 0xA0; ++byte) {
+        if (code_point > 0xFF && platform::CodePointOfWindows1252(byte) == code_point) {
+            return byte;
+        }
+    }
+    return -1;
 }

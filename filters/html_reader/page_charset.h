@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,9 @@
 // are ASCII characters each beside a zero byte, is UTF-16 and read as the
 // UTF-8 of its characters (a surrogate without its partner becomes
 // U+FFFD). A page that begins with the UTF-8 byte-order mark, or whose
-// bytes are valid UTF-8 holding multi-byte sequences, is UTF-8. Of a page
+// bytes are valid UTF-8 holding multi-byte sequences or whose first 1024
+// bytes declare the charset UTF-8 ("charset=utf-8", any case, quoted or
+// not), is UTF-8 when it is valid UTF-8. Of a page
 // in UTF-8 or UTF-16 each character with a Windows-1252 form becomes that
 // byte, and each run of characters that Windows-1252 lacks the one byte
 // kLackingStandIn, the run kept apart in UTF-8; the mark is taken off and
@@ -35,6 +38,6 @@ inline constexpr char kLackingStandIn = '\x81';
 
 EnginePage PageInEngineText(std::string page);
 
-// A run of characters as the engine's text: the numeric character
-// reference of each ("&#945;").
-std::string RunAsReferences(const std::string& run);
+// The Windows-1252 byte of a character above U+00FF, or -1 when the code
+// page lacks it.
+int Windows1252ByteOf(std::uint32_t code_point);

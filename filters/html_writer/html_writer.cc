@@ -4,7 +4,9 @@
 
 #include "documents/mdf_reader.h"
 #include "documents/mdf_status.h"
+#include "documents/mdf_unicode_char.h"
 #include "filters/html/html_document_numbers.h"
+#include "filters/html/unicode_bytes.h"
 #include "filters/html_writer/html_text.h"
 #include "filters/html_writer/writer_stream.h"
 #include "platform/system_name.h"
@@ -117,7 +119,7 @@ void HtmlWriter::WriteHtml() {
             WriteParagraphStart();
             break;
         case kMdfItemExtended:
-            WriteBlock(document_->GetItemCodes().GetItem(0));
+            WriteExtendedCode(document_->GetItemCodes().GetItem(0));
             break;
         case kMdfItemCharacter:
             WriteCharacterCodes(document_->GetItemCodes());
@@ -164,10 +166,25 @@ void HtmlWriter::WriteParagraphStart() {
     }
 }
 
-void HtmlWriter::WriteBlock(const CMdfCode& code) {
-    if (!code.Is('e', 'q')) {
+void HtmlWriter::WriteExtendedCode(const CMdfCode& code) {
+    if (code.Is('e', 'q')) {
+        WriteBlock(code);
         return;
     }
+    const std::uint32_t code_point = UnicodeCharOf(code);
+    if (code_point == 0) {
+        return;
+    }
+    std::string character;
+    if (IsUnicodePage(page_->GetEncoding())) {
+        AppendUtf8(character, code_point);
+    } else {
+        character = NumericReference(code_point);
+    }
+    WriteMarkup(character);
+}
+
+void HtmlWriter::WriteBlock(const CMdfCode& code) {
     CWriterStream out(*page_);
     // A number that names no stored block writes nothing; a block that
     // cannot be copied fails the page.

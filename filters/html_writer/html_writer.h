@@ -53,6 +53,10 @@ private:
     };
 
     void WriteParagraphStart();
+    // A stored block ("eq") or a character that Windows-1252 lacks ("eu"):
+    // in the page's encoding, or as its numeric character reference on a
+    // Windows-1252 page.
+    void WriteExtendedCode(const CMdfCode& code);
     void WriteBlock(const CMdfCode& code);
     void WriteCharacterCodes(const CMdfCodeList& codes);
     void WriteAnchorCode(const CMdfCode& code);

@@ -38,7 +38,13 @@ TEST(HtmlReaderTest, ReadsEntities) {
         {"&AMP;", "&AMP;"},
         {"a & b", "a & b"},
         {"&;", "&;"},
-        {"&#8364; &copy; &#300;", "&#8364; &copy; &#300;"},
+        {"&#8364; &copy; &#300;", "\x80 \xA9 <eu0v+00000300>"},
+        // A character that Windows-1252 lacks is an "eu0" code, from a name,
+        // a decimal or a hexadecimal number.
+        {"a&rarr;&#x2192;&#8594;b", "a<eu0v+00008594><eu0v+00008594><eu0v+00008594>b"},
+        {"&mdash;&#150;&#x41;&notin; &not x", "\x97\x96"
+                                              "A<eu0v+00008713> \xAC x"},
+        {"&bogus; &#0; &#xD800;", "&bogus; &#0; &#xD800;"},
         {"&#233x", "\xE9x"},
         {"&#65#", "A#"},
         {"&lt", "\\060"},
@@ -122,12 +128,19 @@ TEST(HtmlReaderTest, UnicodePagesAreReadAsTheEngineText) {
         std::string encoding;
     } cases[] = {
         {"caf\xC3\xA9 \xE2\x82\xAC", "caf\xE9 \x80", "UTF-8"},
-        {"\xEF\xBB\xBFx \xCE\xB1", "<eq1n0001>x &#945;", "UTF-8"},
-        {"\xFF\xFEx\0 \0\xB1\x03\xE9\0"s, "<eq1n0001>x &#945;\xE9", "UTF-16LE"},
-        {"\xFE\xFF\0x\0 \x03\xB1\0\xE9"s, "<eq1n0001>x &#945;\xE9", "UTF-16BE"},
+        {"\xEF\xBB\xBFx \xCE\xB1", "<eq1n0001>x <eu0v+00000945>", "UTF-8"},
+        {"a\xE2\x86\x92\xCE\xB1 &#945;", "a<eu0v+00008594><eu0v+00000945> <eu0v+00000945>",
+         "UTF-8"},
+        {"\xFF\xFEx\0 \0\xB1\x03\xE9\0"s, "<eq1n0001>x <eu0v+00000945>\xE9", "UTF-16LE"},
+        {"\xFE\xFF\0x\0 \x03\xB1\0\xE9"s, "<eq1n0001>x <eu0v+00000945>\xE9", "UTF-16BE"},
         {"<\0b\0>\0x\0"s, "<ca1l1><cL1n0001n0001>x", "UTF-16LE"},
         // A surrogate without its partner and an odd last byte.
-        {"\xFF\xFEx\0\x00\xD8y\0z"s, "<eq1n0001>x&#65533;y&#65533;", "UTF-16LE"},
+        {"\xFF\xFEx\0\x00\xD8y\0z"s, "<eq1n0001>x<eu0v+00065533>y<eu0v+00065533>", "UTF-16LE"},
+        // Declared, in ASCII.
+        {"<meta charset=\"UTF-8\">&#233;", "<eq1n0001>\xE9", "UTF-8"},
+        {"<meta http-equiv=Content-Type content='text/html; charset = utf8'>", "<eq1n0001>",
+         "UTF-8"},
+        {"<meta charset=\"windows-1252\">&#233;", "<eq1n0001>\xE9", ""},
         // Not UTF-8: Windows-1252 as it stands.
         {"caf\xE9 \x80", "caf\xE9 \x80", ""},
     };
@@ -141,7 +154,8 @@ TEST(HtmlReaderTest, UnicodePagesAreReadAsTheEngineText) {
                       : conversion.mdf.substr(record + 18, c.encoding.size()),
                   c.encoding)
             << conversion.mdf;
-        if (c.body.starts_with("<eq1n0001>")) {
+        if (c.page.starts_with("\xEF\xBB\xBF") || c.page.starts_with("\xFF\xFE") ||
+            c.page.starts_with("\xFE\xFF")) {
             EXPECT_NE(conversion.mdf.find("<eq0l1n0001n0000b00000003\xEF\xBB\xBF>"),
                       std::string::npos)
                 << "the mark";

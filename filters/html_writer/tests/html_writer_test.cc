@@ -63,7 +63,8 @@ TEST(HtmlWriterTest, APageComesBackAroundItsText) {
     EXPECT_NE(html.find("<a href=\"one.htm\">the first</a>"), std::string::npos) << html;
     EXPECT_NE(html.find("<a name=\"two\">the second</a>"), std::string::npos) << html;
     EXPECT_NE(html.find("<h1>Caf\xC3\xA9 & \xE2\x82\xAC</h1>"), std::string::npos) << html;
-    EXPECT_NE(html.find("<td>1 &lt; 2</td><td>&copy; &#8364;</td>"), std::string::npos) << html;
+    EXPECT_NE(html.find("<td>1 &lt; 2</td><td>\xC2\xA9 \xE2\x82\xAC</td>"), std::string::npos)
+        << html;
     EXPECT_NE(html.find("<B>bold</B> <i class=x>italic</I> <SUP>2</SUP>\r\n<BR>"),
               std::string::npos)
         << html;
@@ -85,12 +86,16 @@ std::string Utf16(std::string_view utf8, bool big_endian) {
 // holds characters that Windows-1252 lacks) and its mark with it; the text
 // of a Windows-1252 page in ASCII, with references.
 TEST(HtmlWriterTest, APageComesBackInItsEncoding) {
-    const std::string utf8 = "<p title=\"\xCE\xB1 caf\xC3\xA9\">caf\xC3\xA9 \xE2\x82\xAC</p>"
-                             "<script>s = \"\xC3\xA9\xCE\xB1\";</script>"
-                             "<a href=\"\xCE\xB1.htm\">caf\xC3\xA9</a>";
-    const std::string written = "<p title=\"\xCE\xB1 caf\xC3\xA9\">caf\xC3\xA9 \xE2\x82\xAC</p>\r\n"
-                                "<script>s = \"\xC3\xA9\xCE\xB1\";</script>"
-                                "<a href=\"\xCE\xB1.htm\">caf\xC3\xA9</a>";
+    const std::string utf8 =
+        "<p title=\"\xCE\xB1 caf\xC3\xA9\">caf\xC3\xA9 \xE2\x82\xAC \xE2\x86\x92"
+        "&rarr;&#x1F600;</p>"
+        "<script>s = \"\xC3\xA9\xCE\xB1\";</script>"
+        "<a href=\"\xCE\xB1.htm\">caf\xC3\xA9</a>";
+    const std::string written =
+        "<p title=\"\xCE\xB1 caf\xC3\xA9\">caf\xC3\xA9 \xE2\x82\xAC \xE2\x86\x92"
+        "\xE2\x86\x92\xF0\x9F\x98\x80</p>\r\n"
+        "<script>s = \"\xC3\xA9\xCE\xB1\";</script>"
+        "<a href=\"\xCE\xB1.htm\">caf\xC3\xA9</a>";
     std::string long_script = "<script>x";
     for (int k = 0; k < 3000; ++k) {
         long_script += "\xC3\xA9";
@@ -108,8 +113,8 @@ TEST(HtmlWriterTest, APageComesBackInItsEncoding) {
         {Utf16(utf8, true), Utf16(written, true)},
         // A sequence split between two pieces of a block.
         {Utf16(long_script, false), Utf16(long_script, false)},
-        {"<p title=\"caf\xE9\">caf\xE9</p><a href=\"\xE9.htm\">\xE9</a>",
-         "<p title=\"caf\xE9\">caf&#233;</p>\r\n<a href=\"\xE9.htm\">&#233;</a>"},
+        {"<p title=\"caf\xE9\">caf\xE9 &rarr;&#x1F600;</p><a href=\"\xE9.htm\">\xE9</a>",
+         "<p title=\"caf\xE9\">caf&#233; &#8594;&#128512;</p>\r\n<a href=\"\xE9.htm\">&#233;</a>"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(RoundTrip(c.page), c.html) << c.page;
