@@ -16,10 +16,13 @@ void HtmlReader::FlushText() {
         text_.clear();
         return;
     }
+    ReleaseHeldOpening();
     StoreBlock();
     Check(document_->AddPendingText(BytesText(text_)));
     last_text_without_blank_ = text_.back() != ' ';
     text_.clear();
+    codes_in_run_ = 0;
+    after_line_break_ = false;
 }
 
 void HtmlReader::AddPageText(std::string_view bytes) {
@@ -61,12 +64,18 @@ void HtmlReader::WriteUnicodeChar(std::uint32_t code_point) {
 }
 
 void HtmlReader::StoreHiddenText(std::string_view bytes) {
-    if (bytes.empty()) {
+    StoreMarkup(MarkupBytes(bytes));
+}
+
+void HtmlReader::StoreMarkup(std::string_view markup) {
+    if (markup.empty()) {
         return;
     }
+    ReleaseHeldOpening();
     // Markup that follows markup joins its block: a page holds many more
     // tags than an MDF number can count blocks.
-    pending_block_.append(MarkupBytes(bytes));
+    pending_block_.append(markup);
+    after_line_break_ = false;
     if (pending_block_.size() >= kLargestBlock) {
         StoreBlock();
     }
@@ -84,6 +93,7 @@ void HtmlReader::StoreBlock() {
     ++blocks_;
     const CDynString bytes = BytesText(pending_block_);
     pending_block_.clear();
+    codes_in_run_ = 0;
     if (Check(document_->WriteBlockFromText(bytes, blocks_))) {
         Check(document_->WriteCodeText(CMdfCode("eq1", NumberArgument(blocks_))));
     }
@@ -93,7 +103,14 @@ void HtmlReader::WriteCode(const CMdfCode& code) {
     if (status_ != 0) {
         return;
     }
+    ReleaseHeldOpening();
     StoreBlock();
+    codes_in_run_ = code.GetClass() == 'c' ? codes_in_run_ + 1 : 0;
+    if (codes_in_run_ > kLongestCodeRun) {
+        Fail(MDF_COMPLEXFILE);
+        return;
+    }
+    after_line_break_ = code.Is('c', 'B');
     Check(document_->WriteCodeText(code));
 }
 
@@ -111,10 +128,13 @@ void HtmlReader::StartBreakParagraph() {
 }
 
 void HtmlReader::StartParagraphOf(const char* name, std::uint16_t output) {
+    ReleaseHeldOpening();
     StoreBlock();
     if (status_ == 0) {
         Check(document_->WriteParagraphStart(name, current_format_, output));
     }
+    codes_in_run_ = 0;
+    after_line_break_ = false;
     blank_pending_ = false;
     last_text_without_blank_ = false;
 }

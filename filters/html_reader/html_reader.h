@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,8 +31,9 @@
 // code (documents/mdf_status.h): MDF_FILEOPENFAILED when the page cannot
 // be read, MDF_ERRORCREATINGOUTPUTFILE when the target cannot be made,
 // MDF_MEMORYALLOCERROR, MDF_UNKNOWNSOURCEFORMAT when the page ends inside a
-// tag, MDF_TOOMANYGRAPHICS past kMostBlocks blocks, or a failure of the
-// document; no file is left after a failure.
+// tag, MDF_TOOMANYGRAPHICS past kMostBlocks blocks, MDF_COMPLEXFILE past
+// kDeepestInlineNesting open inline elements or kLongestCodeRun codes in a
+// row, or a failure of the document; no file is left after a failure.
 class HtmlReader {
 public:
     // The longest tag text kept whole; a longer tag is stored as blocks up
@@ -42,6 +44,13 @@ public:
     // The highest block and anchor number (an MDF number has four digits).
     static constexpr std::uint16_t kMostBlocks = 9999;
     static constexpr std::uint16_t kMostAnchors = 9999;
+    // The most character codes written one after another, with no text,
+    // markup or paragraph between them: the MDF readers take such a row as
+    // one list.
+    static constexpr std::size_t kLongestCodeRun = 4096;
+    // The most inline elements (character styles and anchors) open at
+    // once: a page that nests them deeper is refused.
+    static constexpr std::size_t kDeepestInlineNesting = 512;
     // The number of style indexes of the style sheet.
     static constexpr std::size_t kStyleIndexes = 38;
 
@@ -83,9 +92,18 @@ private:
     // Tags (html_tags.cc).
     void HandleTag(std::string_view tag_text);
     void HandleBlockTag(const HtmlTagRow& row, bool opening);
-    void HandleAnchor(std::string_view tag_text, bool opening);
     void HandleImage(std::string_view tag_text);
-    void HandleCharacterStyle(const HtmlTagRow& row, bool opening);
+
+    // Inline elements (html_inline.cc).
+    void HandleAnchor(std::string_view tag_text, bool opening);
+    void HandleCharacterStyle(const HtmlTagRow& row, std::string_view tag_text, bool opening);
+    // Counts an element opening; fails the page past kDeepestInlineNesting.
+    void OpenInlineElement();
+    // True when the closing tag closes the element held back: both tags are
+    // then kept as markup.
+    bool CloseHeldOpening(const HtmlTagRow& row, std::string_view tag_text, bool has_attributes);
+    // Writes the codes of the element held back, before whatever follows it.
+    void ReleaseHeldOpening();
     void WriteCharacterCodes(CMdfCodeList& codes, int character_code, bool opening) const;
     void KeepTag(std::string_view tag_text);
     // Keeps the part of an overlong tag read so far (`comment` for a
@@ -95,6 +113,8 @@ private:
     // Output (html_output.cc).
     void FlushText();
     void StoreHiddenText(std::string_view bytes);
+    // Stores markup already in the page's character set.
+    void StoreMarkup(std::string_view markup);
     void StoreBlock();
     void WriteCode(const CMdfCode& code);
     void WriteFormatCode(const CMdfCode& code);
@@ -146,6 +166,32 @@ private:
     std::uint16_t normal_style_ = 0;
     std::vector<Anchor> anchors_;
     std::uint16_t last_anchor_ = 0;
+
+    // The opening of an inline element is held back until something
+    // follows it: when that is its own closing tag, both are kept as
+    // markup.
+    struct HeldOpening {
+        // The opening tag as markup.
+        std::string markup;
+        CMdfCodeList codes;
+        // The element's character code; 0 for an anchor.
+        int character_code = 0;
+    };
+    std::optional<HeldOpening> held_;
+    // The open character-style elements, the innermost last, and whether
+    // an anchor is open. An element inside another of its own tag is kept
+    // as markup, its closing tag too.
+    struct OpenTag {
+        int character_code = 0;
+        bool kept = false;
+    };
+    std::vector<OpenTag> open_tags_;
+    bool anchor_open_ = false;
+    // The character codes written since the last text, block or paragraph.
+    std::size_t codes_in_run_ = 0;
+    // The last thing written was a line break ("cB", or one kept as
+    // markup): a line feed after it is an empty line.
+    bool after_line_break_ = false;
 
     ScanState state_ = ScanState::kText;
     std::string text_;

@@ -56,6 +56,7 @@ void HtmlReader::ScanHtml() {
         case ScanState::kText:
             if (at_end) {
                 FlushText();
+                ReleaseHeldOpening();
                 StoreBlock();
                 return;
             }
@@ -112,7 +113,16 @@ bool HtmlReader::ScanText(unsigned char byte) {
             text_ += ' ';
         }
         FlushText();
-        WriteCode(CMdfCode("cB1"));
+        if (after_line_break_ || (!pending_block_.empty() && !held_.has_value())) {
+            // A line break after markup or after another line break (an
+            // empty line) is kept as markup beside them: lines of tags and
+            // empty lines make neither rows of codes nor blocks of their
+            // own.
+            StoreMarkup("\r\n");
+            after_line_break_ = true;
+        } else {
+            WriteCode(CMdfCode("cB1"));
+        }
         state_ = ScanState::kLineStart;
         return true;
     case '\r':

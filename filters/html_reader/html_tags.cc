@@ -26,6 +26,11 @@ void HtmlReader::HandleTag(std::string_view tag_text) {
     const bool opening = !tag_text.starts_with('/');
     bool has_attributes = false;
     const HtmlTagRow& row = LookUpTag(opening ? tag_text : tag_text.substr(1), has_attributes);
+    if (!opening && CloseHeldOpening(row, tag_text, has_attributes)) {
+        return;
+    }
+    // What the tag does comes after the element opened before it.
+    ReleaseHeldOpening();
     switch (row.tag_class) {
     case HtmlTagClass::kPreformatted:
         inside_pre_ = opening;
@@ -52,7 +57,7 @@ void HtmlReader::HandleTag(std::string_view tag_text) {
         if (has_attributes) {
             KeepTag(tag_text);
         } else {
-            HandleCharacterStyle(row, opening);
+            HandleCharacterStyle(row, tag_text, opening);
         }
         break;
     case HtmlTagClass::kLineBreak:
@@ -82,24 +87,6 @@ void HtmlReader::HandleBlockTag(const HtmlTagRow& row, bool opening) {
     StartParagraph();
 }
 
-void HtmlReader::HandleAnchor(std::string_view tag_text, bool opening) {
-    if (!opening) {
-        // The tag is not kept: what stands for characters in it is passed.
-        MarkupBytes(tag_text);
-        WriteCode(CMdfCode("cH1", NumberArgument(0)));
-        WriteCode(CMdfCode("cH0", NumberArgument(last_anchor_)));
-        WriteCode(CMdfCode("cH0", NumberArgument(0)));
-        return;
-    }
-    if (anchors_.size() > kMostAnchors) {
-        KeepTag(tag_text);
-        return;
-    }
-    anchors_.push_back(Anchor{MarkupBytes("<" + std::string(tag_text) + ">")});
-    last_anchor_ = static_cast<std::uint16_t>(anchors_.size() - 1);
-    WriteCode(CMdfCode("cH1", NumberArgument(last_anchor_)));
-}
-
 void HtmlReader::HandleImage(std::string_view tag_text) {
     current_format_ = document_->GetStyleTable().GetDefinition(style_numbers_[0]);
     StartParagraph();
@@ -121,16 +108,6 @@ void HtmlReader::HandleImage(std::string_view tag_text) {
     FlushText();
     StoreHiddenText(std::string(tag_text.substr(close)) + ">");
     StartParagraph();
-}
-
-void HtmlReader::HandleCharacterStyle(const HtmlTagRow& row, bool opening) {
-    CMdfCodeList codes;
-    WriteCharacterCodes(codes, row.character_code, opening);
-    codes.AppendCode(
-        CMdfCode("cL1", NumberArgument(row.character_code), NumberArgument(opening ? 1 : 0)));
-    for (std::uint32_t k = 0; k < codes.GetCount(); ++k) {
-        WriteFormatCode(codes.GetItem(k));
-    }
 }
 
 void HtmlReader::WriteCharacterCodes(CMdfCodeList& codes, int character_code, bool opening) const {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "documents/mdf_status.h"
+#include "filters/html_reader/html_reader.h"
 #include "filters/html_reader/tests/html_conversion.h"
 
 namespace {
@@ -56,9 +57,9 @@ TEST(HtmlReaderTest, ReadsEntities) {
 TEST(HtmlReaderTest, TurnsTagsIntoCodesAndBlocks) {
     const PageCase cases[] = {
         {"<B>x</B>", "<ca1l1><cL1n0001n0001>x<ca1l0><cL1n0001n0000>"},
-        // The closing tag has no attributes: its codes close what the block
-        // opened.
-        {"<b class=k>x</b>", "<eq1n0001>x<ca1l0><cL1n0001n0000>"},
+        // A closing tag of an element that is not open is kept as it
+        // stands.
+        {"<b class=k>x</b>", "<eq1n0001>x<eq1n0002>"},
         {"<b class=k>x</b class=k>", "<eq1n0001>x<eq1n0002>"},
         {"<sup>2</sup>", "<ci1v+00000001><cL1n0005n0001>2<ci1v+00000000><cL1n0005n0000>"},
         {"<samp>s</samp>", "<cL1n0013n0001>s<cL1n0013n0000>"},
@@ -215,6 +216,71 @@ TEST(HtmlReaderTest, AnOverlongTagIsKeptInPieces) {
     ASSERT_EQ(conversion.status, MDF_OK);
     // Stored as it was read, in blocks of a bounded size.
     EXPECT_EQ(Body(conversion.mdf), "<eq1n0001><eq1n0002>after");
+}
+
+// What a character style or an anchor writes: codes for an element that
+// holds something, markup for one that holds nothing, for an element inside
+// one of its own tag and for an end tag of an element that is not open.
+TEST(HtmlReaderTest, CodesInlineElementsOnlyWhereTheyHoldWords) {
+    const PageCase cases[] = {
+        {"<b></b>x<a name=\"t\"></a>y", "<eq1n0001>x<eq1n0002>y"},
+        {"</b>x</a>", "<eq1n0001>x<eq1n0002>"},
+        {"<sup>2<sup>3</sup></sup>",
+         "<ci1v+00000001><cL1n0005n0001>2<eq1n0001>3<eq1n0002><ci1v+00000000><cL1n0005n0000>"},
+        {"<b>x<i></b>y</i>",
+         "<ca1l1><cL1n0001n0001>x<cb1l1><cL1n0002n0001><ca1l0><cL1n0001n0000>y<cb1l0>"
+         "<cL1n0002n0000>"},
+        {"<a href=\"1\">x<a href=\"2\">y</a></a>",
+         "<cH1n0001>x<cH1n0002>y<cH1n0000><cH0n0002><cH0n0000><eq1n0001>"},
+        // Line breaks after markup or another line break are kept as
+        // markup.
+        {"a\n\n\r\n b", "a <cB1><eq1n0001>b"},
+        {"<span>\n<span>x\n</span>", "<eq1n0001>x <cB1><eq1n0002>"},
+    };
+    ExpectBodies(std::begin(cases), std::end(cases));
+    const HtmlConversion empty = ConvertPage("<a name=\"t\"></a>");
+    EXPECT_EQ(empty.mdf.find("<ed0n0909b00000014"), std::string::npos) << "no anchor entry";
+    EXPECT_NE(empty.mdf.find("\\060a name=\"t\"\\062\\060/a\\062"), std::string::npos);
+    EXPECT_NE(ConvertPage("a\n\n\n b").mdf.find("b00000016\\013\\010\\013\\010>"),
+              std::string::npos);
+    EXPECT_NE(ConvertPage("<tr>\n<td>x").mdf.find("\\060tr\\062\\013\\010>"), std::string::npos);
+}
+
+// A page nested deeper than the writer's stack takes, or with a row of
+// codes longer than the MDF readers take as one list, is refused at once
+// and leaves no file; up to the limits it is read.
+TEST(HtmlReaderTest, RefusesNestingAndCodeRowsPastItsLimits) {
+    const auto repeated = [](const std::string& piece, std::size_t count) {
+        std::string text;
+        for (std::size_t k = 0; k < count; ++k) {
+            text += piece;
+        }
+        return text;
+    };
+    const std::size_t deepest = HtmlReader::kDeepestInlineNesting;
+    const struct {
+        std::string page;
+        int status;
+    } cases[] = {
+        {repeated("<b>", deepest) + "x" + repeated("</b>", deepest), MDF_OK},
+        {repeated("<b>", deepest - 1) + "<a href=x>x", MDF_OK},
+        {repeated("<b>", deepest + 1) + "x", MDF_COMPLEXFILE},
+        {repeated("<i>", deepest) + "<a href=x>x", MDF_COMPLEXFILE},
+        // Eight codes a row each, no text between.
+        {"<p>" + repeated("<b><i></b></i>", HtmlReader::kLongestCodeRun / 8) + "x", MDF_OK},
+        {"<p>" + repeated("<b><i></b></i>", HtmlReader::kLongestCodeRun / 8 + 1) + "x",
+         MDF_COMPLEXFILE},
+        // A hundred thousand levels: refused before they are read.
+        {repeated("<b>", 100000) + "x" + repeated("</b>", 100000), MDF_COMPLEXFILE},
+        // Rows that are markup, however long.
+        {repeated("<b></b></i>\n", 100000) + "x", MDF_OK},
+    };
+    for (const auto& c : cases) {
+        const HtmlConversion conversion = ConvertPage(c.page);
+        EXPECT_EQ(conversion.status, c.status) << c.page.substr(0, 60);
+        EXPECT_EQ(conversion.mdf.empty(), c.status != MDF_OK);
+        EXPECT_FALSE(conversion.partial_left);
+    }
 }
 
 TEST(HtmlReaderTest, AMissingPageOrTargetFails) {

@@ -12,6 +12,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 struct Export {
     int status = 0;
     std::string html;
@@ -65,7 +67,7 @@ TEST(HtmlWriterTest, APageComesBackAroundItsText) {
     EXPECT_NE(html.find("<h1>Caf\xC3\xA9 & \xE2\x82\xAC</h1>"), std::string::npos) << html;
     EXPECT_NE(html.find("<td>1 &lt; 2</td><td>\xC2\xA9 \xE2\x82\xAC</td>"), std::string::npos)
         << html;
-    EXPECT_NE(html.find("<B>bold</B> <i class=x>italic</I> <SUP>2</SUP>\r\n<BR>"),
+    EXPECT_NE(html.find("<B>bold</B> <i class=x>italic</i> <SUP>2</SUP>\r\n<BR>"),
               std::string::npos)
         << html;
     EXPECT_NE(html.find("<meta charset=\"utf-8\"><title>A page</title>"), std::string::npos);
@@ -149,6 +151,24 @@ TEST(HtmlWriterTest, VerticalPositionCodesBecomeSupAndSub) {
     const Export result = ExportMdf(translated);
     ASSERT_EQ(result.status, MDF_OK);
     EXPECT_EQ(result.html, "x<SUP>2</SUP><SUB>3</SUB>");
+}
+
+// Through the reader and back: a page's misnested tags come back well
+// nested, empty elements, inner tags of their own kind and stray end tags
+// as they stood, and the text after a zero byte.
+TEST(HtmlWriterTest, TagsComeBackWellNested) {
+    const struct {
+        std::string page;
+        std::string html;
+    } cases[] = {
+        {"<b>x <i>y</b> z</i>", "<B>x <I>y</I></B><I> z</I>"},
+        {"<a href=\"l\">a <b>b</a> c</b>", "<a href=\"l\">a <B>b</B></a><B> c</B>"},
+        {"<b></b>x<sup>2<sup>3</sup></sup></i>", "<b></b>x<SUP>2<sup>3</sup></SUP></i>"},
+        {"<p>One.</p>\0<p>Two."s, "<p>One.</p>\r\n <p>\r\nTwo."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RoundTrip(c.page), c.html) << c.page;
+    }
 }
 
 TEST(HtmlWriterTest, FailuresLeaveNoPage) {
