@@ -63,8 +63,8 @@ public:
 
     std::int32_t GetStatus() const { return status_; }
 
-    // The run: the style sheet, the scan, the anchor table, the document
-    // written and closed.
+    // The run: the style sheet, the scan, the page's encoding and the
+    // anchor table, the document written and closed.
     void ConvertHtmlToMdf();
 
 private:
@@ -93,6 +93,8 @@ private:
     void HandleTag(std::string_view tag_text);
     void HandleBlockTag(const HtmlTagRow& row, bool opening);
     void HandleImage(std::string_view tag_text);
+    void WriteCharacterCodes(CMdfCodeList& codes, int character_code, bool opening) const;
+    void KeepTag(std::string_view tag_text);
 
     // Inline elements (html_inline.cc).
     void HandleAnchor(std::string_view tag_text, bool opening);
@@ -104,8 +106,6 @@ private:
     bool CloseHeldOpening(const HtmlTagRow& row, std::string_view tag_text, bool has_attributes);
     // Writes the codes of the element held back, before whatever follows it.
     void ReleaseHeldOpening();
-    void WriteCharacterCodes(CMdfCodeList& codes, int character_code, bool opening) const;
-    void KeepTag(std::string_view tag_text);
     // Keeps the part of an overlong tag read so far (`comment` for a
     // comment's).
     void KeepTagPiece(bool comment);
@@ -151,6 +151,7 @@ private:
     // takes the next run.
     PageEncoding encoding_ = PageEncoding::kWindows1252;
     std::vector<std::string> runs_;
+    // The page's byte-order mark in UTF-8, or empty: the first markup.
     std::string mark_;
     std::size_t next_run_ = 0;
     std::size_t position_ = 0;
@@ -202,7 +203,6 @@ private:
     bool last_text_without_blank_ = false;
     bool blank_pending_ = false;
     bool inside_pre_ = false;
-    bool inside_protected_ = false;
     // The name of the protected element whose body follows, as read.
     std::string protected_name_;
 };

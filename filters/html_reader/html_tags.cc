@@ -47,7 +47,6 @@ void HtmlReader::HandleTag(std::string_view tag_text) {
         HandleAnchor(tag_text, opening);
         break;
     case HtmlTagClass::kProtected:
-        inside_protected_ = opening;
         KeepTag(tag_text);
         if (opening) {
             protected_name_ = row.name;

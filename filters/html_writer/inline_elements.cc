@@ -1,105 +1,49 @@
 #include "filters/html_writer/inline_elements.h"
 
+#include <array>
 #include <string_view>
 
 #include "filters/html_writer/html_text.h"
+#include "filters/html_writer/tag_formats.h"
 
 namespace {
 
-// The character codes of the tag table that the writer itself makes tags
-// of.
-constexpr int kBold = 1;
-constexpr int kItalic = 2;
-constexpr int kUnderline = 3;
-constexpr int kSuperscript = 5;
-constexpr int kSubscript = 6;
-constexpr int kStrike = 7;
+// The character code of the BR tag.
 constexpr int kLineBreak = 8;
 
 // What an anchor whose start code was lost is written with at its end code.
 constexpr std::string_view kRelinkNote = "[&lt;A&gt;]</a><!-- needs to be relinked -->";
 
-// What an element gives the text, as the reader's formatting codes say it.
-enum class Attribute { kNone, kBold, kItalic, kUnderline, kSuperscript, kSubscript, kStrike };
-
-Attribute AttributeOfTag(int character_code) {
-    switch (character_code) {
-    case 1:
-    case 10:
-    case 11:
-    case 15:
-        return Attribute::kBold;
-    case 2:
-    case 9:
-        return Attribute::kItalic;
-    case kUnderline:
-        return Attribute::kUnderline;
-    case kSuperscript:
-        return Attribute::kSuperscript;
-    case kSubscript:
-        return Attribute::kSubscript;
-    case kStrike:
-        return Attribute::kStrike;
-    default:
-        return Attribute::kNone;
-    }
-}
-
-int DefaultTagOf(Attribute attribute) {
-    switch (attribute) {
-    case Attribute::kBold:
-        return kBold;
-    case Attribute::kItalic:
-        return kItalic;
-    case Attribute::kUnderline:
-        return kUnderline;
-    case Attribute::kSuperscript:
-        return kSuperscript;
-    case Attribute::kSubscript:
-        return kSubscript;
-    case Attribute::kStrike:
-        return kStrike;
-    default:
-        return 0;
-    }
-}
-
-// A formatting code as an attribute switched on or off. "ci" 0 switches
-// both raised and lowered text off (`vertical`); a value it does not know
-// gives no attribute.
-struct Switch {
-    Attribute attribute = Attribute::kNone;
-    bool on = false;
-    bool vertical = false;
-};
-
-Switch SwitchOf(const CMdfCode& code) {
-    const std::int32_t value = code.GetArg(0).GetNumber();
-    switch (code.GetCodeLetter()) {
-    case 'a':
-        return {Attribute::kBold, value != 0};
-    case 'b':
-        return {Attribute::kItalic, value != 0};
-    case 'c':
-        return {Attribute::kStrike, value != 0};
-    case 'k':
-        return {Attribute::kUnderline, value != 0};
-    case 'i':
-        if (value == 1 || value == 2) {
-            return {value == 1 ? Attribute::kSuperscript : Attribute::kSubscript, true};
+// The formats that the "cL" codes of a list switch on ([1]) or off ([0]):
+// the reader writes a tag's formatting code together with the "cL" that
+// names the tag, and a translation keeps them together, so that the tag
+// is the named one, made by its "cL".
+class NamedFormats {
+public:
+    explicit NamedFormats(const CMdfCodeList& codes) {
+        for (std::uint32_t k = 0; k < codes.GetCount(); ++k) {
+            const CMdfCode code = codes.GetItem(k);
+            if (code.Is('c', 'L')) {
+                const auto format =
+                    static_cast<std::size_t>(FormatOfTag(code.GetArg(0).GetNumber()));
+                named_[format][code.GetArg(1).GetNumber() != 0 ? 1 : 0] = true;
+            }
         }
-        return value == 0 ? Switch{Attribute::kNone, false, true} : Switch{};
-    default:
-        return {};
     }
-}
 
-bool Gives(const Switch& change, Attribute attribute) {
-    if (change.vertical) {
-        return attribute == Attribute::kSuperscript || attribute == Attribute::kSubscript;
+    bool Names(const FormatSwitch& change) const {
+        const std::size_t on = change.on ? 1 : 0;
+        if (change.vertical) {
+            return named_[static_cast<std::size_t>(TagFormat::kSuperscript)][on] ||
+                   named_[static_cast<std::size_t>(TagFormat::kSubscript)][on];
+        }
+        return change.format != TagFormat::kNone &&
+               named_[static_cast<std::size_t>(change.format)][on];
     }
-    return attribute == change.attribute;
-}
+
+private:
+    std::array<std::array<bool, 2>, kTagFormats> named_{};
+};
 
 } // namespace
 
@@ -107,6 +51,7 @@ InlineElements::InlineElements(std::vector<std::string> anchor_tags)
     : anchor_tags_(std::move(anchor_tags)), anchor_used_(anchor_tags_.size(), false) {}
 
 void InlineElements::Apply(const CMdfCodeList& codes, std::string& out) {
+    const NamedFormats named(codes);
     for (std::uint32_t k = 0; k < codes.GetCount(); ++k) {
         const CMdfCode code = codes.GetItem(k);
         switch (code.GetCodeLetter()) {
@@ -147,49 +92,40 @@ void InlineElements::Apply(const CMdfCodeList& codes, std::string& out) {
         case 'b':
         case 'c':
         case 'k':
-        case 'i':
-            ApplyFormat(codes, k, out);
+        case 'i': {
+            const FormatSwitch change = SwitchOf(code);
+            if (!named.Names(change)) {
+                ApplyFormat(change, out);
+            }
             break;
+        }
         default:
             break;
         }
     }
 }
 
-void InlineElements::ApplyFormat(const CMdfCodeList& codes, std::uint32_t k, std::string& out) {
-    const Switch change = SwitchOf(codes.GetItem(k));
-    if (change.attribute == Attribute::kNone && !change.vertical) {
+void InlineElements::ApplyFormat(const FormatSwitch& change, std::string& out) {
+    if (change.format == TagFormat::kNone && !change.vertical) {
         return;
     }
-    // The reader writes a tag's formatting code together with the "cL"
-    // that names the tag, and a translation keeps them together: the tag
-    // is then the named one, made by its "cL".
-    for (std::uint32_t other = 0; other < codes.GetCount(); ++other) {
-        const CMdfCode named = codes.GetItem(other);
-        if (named.Is('c', 'L') && (named.GetArg(1).GetNumber() != 0) == change.on &&
-            Gives(change, AttributeOfTag(named.GetArg(0).GetNumber()))) {
-            return;
-        }
-    }
     if (!change.on) {
-        Close([&](const Element& e) { return Gives(change, AttributeOfTag(e.character_code)); },
+        Close([&](const Element& e) { return Switches(change, FormatOfTag(e.character_code)); },
               true, out);
         return;
     }
     // Raised text ends lowered text and the other way round.
-    if (change.attribute == Attribute::kSuperscript || change.attribute == Attribute::kSubscript) {
-        const Attribute other = change.attribute == Attribute::kSuperscript
-                                    ? Attribute::kSubscript
-                                    : Attribute::kSuperscript;
-        Close([&](const Element& e) { return AttributeOfTag(e.character_code) == other; }, true,
-              out);
+    if (change.format == TagFormat::kSuperscript || change.format == TagFormat::kSubscript) {
+        const TagFormat other = change.format == TagFormat::kSuperscript ? TagFormat::kSubscript
+                                                                         : TagFormat::kSuperscript;
+        Close([&](const Element& e) { return FormatOfTag(e.character_code) == other; }, true, out);
     }
     for (const Element& element : open_) {
-        if (AttributeOfTag(element.character_code) == change.attribute) {
+        if (FormatOfTag(element.character_code) == change.format) {
             return;
         }
     }
-    open_.push_back(Element{DefaultTagOf(change.attribute), 0, false});
+    open_.push_back(Element{DefaultTagOf(change.format), 0, false});
 }
 
 void InlineElements::ApplyAnchor(const CMdfCode& code, std::string& out) {

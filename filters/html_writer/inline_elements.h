@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "documents/mdf_code_list.h"
+#include "filters/html_writer/tag_formats.h"
 
 // The inline elements open on the page being written: the tags that
 // character codes stand for (B, I, SUP, CITE ...) and the anchors. They are
@@ -55,8 +56,8 @@ private:
 
     bool IsOpen(int character_code) const;
     void ApplyAnchor(const CMdfCode& code, std::string& out);
-    // Code k of `codes`, a formatting code.
-    void ApplyFormat(const CMdfCodeList& codes, std::uint32_t k, std::string& out);
+    // A formatting code that no "cL" of its list names the tag of.
+    void ApplyFormat(const FormatSwitch& change, std::string& out);
     // Closes the innermost element for which `matches` holds, or every one
     // (`all`): the elements inside it are closed and wait to be opened
     // again.
