@@ -114,7 +114,7 @@ void HtmlWriter::WriteHtml() {
     }
     if (status_ == 0) {
         std::string markup;
-        elements_->CloseAll(markup);
+        elements_->EndDocument(markup);
         WriteMarkup(markup);
         Finish();
     }

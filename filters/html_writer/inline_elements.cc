@@ -213,13 +213,8 @@ void InlineElements::OpenWaiting(std::string& out) {
     }
 }
 
-void InlineElements::CloseAll(std::string& out) {
-    for (std::size_t k = open_.size(); k-- > 0;) {
-        if (open_[k].written) {
-            out += ClosingTag(open_[k]);
-        }
-    }
-    open_.clear();
+void InlineElements::EndDocument(std::string& out) {
+    Close([](const Element& e) { return e.character_code == 0; }, true, out);
 }
 
 std::string InlineElements::OpeningTag(const Element& element) const {

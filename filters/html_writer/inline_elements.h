@@ -40,9 +40,10 @@ public:
     void Apply(const CMdfCodeList& codes, std::string& out);
     // Appends the tags of the elements waiting for content.
     void OpenWaiting(std::string& out);
-    // Appends the closing tags of every element written, innermost first,
-    // and forgets them all.
-    void CloseAll(std::string& out);
+    // The end of the document: appends the closing tags of the open anchor
+    // and of the tags opened inside it. Tags open outside an anchor stay
+    // open, as the page left them.
+    void EndDocument(std::string& out);
 
 private:
     struct Element {

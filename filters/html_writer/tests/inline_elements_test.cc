@@ -13,7 +13,7 @@ struct Step {
     std::string text;
 };
 
-// The markup and text written for `steps`, the elements closed at the end.
+// The markup and text written for `steps`, up to the end of the document.
 std::string Written(const std::vector<Step>& steps) {
     InlineElements elements({"", "<a href=\"1\">", "<a name=\"2\">"});
     std::string out;
@@ -26,7 +26,7 @@ std::string Written(const std::vector<Step>& steps) {
             out += step.text;
         }
     }
-    elements.CloseAll(out);
+    elements.EndDocument(out);
     return out;
 }
 
@@ -92,9 +92,9 @@ TEST(InlineElementsTest, WritesTagsWellNested) {
         {"an anchor whose start was lost",
          {{"", "x"}, {"<cH1n0000><cH0n0001><cH0n0000>", " y"}},
          "x<a href=\"1\">[&lt;A&gt;]</a><!-- needs to be relinked --> y"},
-        {"elements still open at the end",
-         {{"<cH1n0001><cb1l1><cL1n0002n0001>", "x"}},
-         "<a href=\"1\"><I>x</I></a>"},
+        {"an anchor still open at the end",
+         {{"<cb1l1><cL1n0002n0001><cH1n0001><ca1l1><cL1n0001n0001>", "x"}},
+         "<I><a href=\"1\"><B>x</B></a>"},
         {"line breaks and BR tags",
          {{"<ca1l1><cL1n0001n0001><cB1>", "x"}, {"<cp1>", "y"}, {"<ca1l0><cL1n0001n0000>", ""}},
          "\r\n<B>x<BR>y</B>"},
