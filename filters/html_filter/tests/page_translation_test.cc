@@ -1,6 +1,7 @@
-// Pages from users' reports translated by lvtrans in the run directory,
-// through the shipped filter selector and this filter: what each report
-// lost or broke comes back whole and well nested.
+// Pages translated by lvtrans in the run directory, through the shipped
+// filter selector and this filter: tags and links that the translation
+// reorders, characters that Windows-1252 lacks, stray control bytes, UTF-16
+// and deep nesting.
 
 #include <gtest/gtest.h>
 
