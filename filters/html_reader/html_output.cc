@@ -1,5 +1,6 @@
-// What the reader writes into the document: text, blocks of markup, codes,
-// paragraph starts and the anchor table.
+// What the reader writes into the document: text, characters that
+// Windows-1252 lacks, blocks of markup, codes, paragraph starts, the page's
+// encoding and the anchor table.
 
 #include "documents/mdf_status.h"
 #include "documents/mdf_text.h"

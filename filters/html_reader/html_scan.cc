@@ -36,7 +36,7 @@ bool IsAsciiLetter(unsigned char byte) {
 
 bool IsNameCharacter(char c) {
     const auto byte = static_cast<unsigned char>(c);
-    return IsDigit(byte) || (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z');
+    return IsDigit(byte) || IsAsciiLetter(byte);
 }
 
 bool IsComment(std::string_view tag_text) {
@@ -194,7 +194,7 @@ bool HtmlReader::ScanEntity(unsigned char byte) {
     } else {
         // A name of the table ends as soon as it is complete ("&ampx" is
         // "&x"); any other name runs to its last letter or digit.
-        taken = (IsAsciiLetter(byte) || IsDigit(byte)) && !IsEntityName(entity_) &&
+        taken = IsNameCharacter(static_cast<char>(byte)) && !IsEntityName(entity_) &&
                 entity_.size() < kLongestName;
     }
     if (taken) {
