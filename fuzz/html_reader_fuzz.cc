@@ -21,6 +21,7 @@ bool IsReaderAnswer(std::int32_t status) {
     case MDF_OK:
     case MDF_UNKNOWNSOURCEFORMAT:
     case MDF_TOOMANYGRAPHICS:
+    case MDF_COMPLEXFILE:
         return true;
     default:
         return false;

@@ -484,6 +484,8 @@ void HtmlPages(SeedWriter& seeds) {
     seeds.Put("html_reader", "open_tag", "text <b");
     seeds.Put("html_reader", "open_comment", "<!-- a > b");
     seeds.Put("html_reader", "protected_to_end", "<code>x < y");
+    seeds.Put("html_reader", "utf16",
+              std::string("\xFF\xFE<\0p\0>\0\xB1\x03\0\0\x3D\xD8x\0<\0/\0p\0>\0", 24));
 }
 
 // Pages for the link rewriting, each after its address's line: links of

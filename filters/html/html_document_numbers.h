@@ -6,6 +6,9 @@
 
 // The first argument of the header's "ed" codes that carry an anchor tag.
 inline constexpr std::int32_t kHtmlAnchorRecord = 909;
+// The first argument of the header's "ed" code that names the page's
+// encoding (filters/html/page_encoding.h) as bytes.
+inline constexpr std::int32_t kHtmlEncodingRecord = 910;
 // The output numbers of the reader's paragraph styles: its ordinary
 // paragraphs and the break paragraphs (P, BR, a line of PRE), before which
 // the writer writes a line break.

@@ -1,9 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string_view>
-
-#include "core/dyn_string.h"
 
 // One row of the entity table: a byte value of the engine's text
 // (Windows-1252) and its entity name, empty for the bytes without one.
@@ -17,18 +16,17 @@ struct HtmlEntityRow {
 // time and shared read-only.
 const std::array<HtmlEntityRow, 256>& HtmlEntityTable();
 
-// The longest numeric reference the reader decodes: '#' and three digits.
-inline constexpr std::size_t kLongestDecodedNumber = 4;
-
 // True when `name` is the name of a row, compared exactly (case included).
+// The reader ends a reference as soon as its name is one of these, so that
+// "&eacutex" is "éx" as it always was.
 bool IsEntityName(std::string_view name);
 
-// The byte an entity name stands for, or 0: a name of '#' and one to three
-// decimal digits gives its value when that is at most 255; a name of a row
-// gives the row's byte; anything else, a longer number included, gives 0.
-unsigned char DecodeEntity(std::string_view name);
-
-// The entity's byte as MDF text: '<', '>', '\', CR and LF as their escapes
-// (documents/mdf_text.h), any other byte as itself; empty when the name
-// gives 0.
-CDynString EntityToMdfText(std::string_view name);
+// The character that a character reference names, without its '&' and
+// ';', as a Unicode code point; 0 when it names none:
+// - '#' and decimal digits, or "#x" or "#X" and hexadecimal digits: the
+//   number when it is a Unicode scalar value. A number up to 255 stands for
+//   the Windows-1252 byte of that value, as browsers read "&#150;";
+// - a name of the table's rows, or one of the further names of HTML 4
+//   ("copy", "mdash", "rarr", "alpha" ...), compared exactly: its
+//   character.
+std::uint32_t EntityCodePoint(std::string_view name);

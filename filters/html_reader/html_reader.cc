@@ -37,8 +37,9 @@ HtmlReader::HtmlReader(const CDynString& source, const CDynString& target) {
     }
     EnginePage engine_page = PageInEngineText(std::move(page));
     page_ = std::move(engine_page.text);
-    utf8_page_ = engine_page.utf8;
+    encoding_ = engine_page.encoding;
     runs_ = std::move(engine_page.runs);
+    mark_ = std::move(engine_page.mark);
     output_.reset(new (std::nothrow) MdfTarget(target));
     if (output_ == nullptr || !output_->IsOpen()) {
         status_ = MDF_ERRORCREATINGOUTPUTFILE;
@@ -68,6 +69,8 @@ void HtmlReader::ConvertHtmlToMdf() {
     document_->SetName("HT");
     WriteStyleSheet();
     anchors_.assign(1, Anchor{});
+    // The mark comes back before the page as the markup it is.
+    pending_block_ = mark_;
     if (status_ == 0 && document_->GetStatus() != 0) {
         Fail(document_->GetStatus());
     }
@@ -79,7 +82,7 @@ void HtmlReader::ConvertHtmlToMdf() {
         Fail(document_->GetStatus());
     }
     if (status_ == 0) {
-        WriteAnchorTable();
+        WriteEncodingAndAnchors();
     }
     if (status_ == 0) {
         Finish();
@@ -91,7 +94,7 @@ std::string HtmlReader::TakeRun() {
 }
 
 std::string HtmlReader::MarkupBytes(std::string_view bytes) {
-    if (!utf8_page_) {
+    if (!IsUnicodePage(encoding_)) {
         return std::string(bytes);
     }
     std::string markup;
@@ -104,17 +107,6 @@ std::string HtmlReader::MarkupBytes(std::string_view bytes) {
         start = stand_in + 1;
     }
     return markup;
-}
-
-std::string HtmlReader::TextBytes(std::string_view bytes) {
-    if (!utf8_page_) {
-        return std::string(bytes);
-    }
-    std::string text;
-    for (const char c : bytes) {
-        text += c == kLackingStandIn ? RunAsReferences(TakeRun()) : std::string(1, c);
-    }
-    return text;
 }
 
 void HtmlReader::Finish() {

@@ -10,26 +10,33 @@
 
 namespace {
 
-// The byte that stands for the end of the page: 0 and 26 end the scan too.
-constexpr unsigned char kEnd = 0;
-constexpr unsigned char kEndOfFile = 26;
+// A zero byte and the byte 26 (an end-of-file mark of old editors) are
+// blanks in the text, and kept as they stand in markup: what follows them
+// is read on, so that a stray one loses nothing.
+bool IsStrayControl(unsigned char byte) {
+    return byte == 0 || byte == 26;
+}
 
-// A numeric reference longer than this ('#' and nine digits) or a name
-// longer than the longest of the table is kept as it stands.
+// A numeric reference longer than this ('#' and nine digits, "#x" and
+// eight) or a name longer than the longest one known is kept as it stands.
 constexpr std::size_t kLongestNumber = 10;
 constexpr std::size_t kLongestName = 8;
-
-bool IsLetter(unsigned char byte) {
-    return UpperCaseOf(byte) != LowerCaseOf(byte);
-}
 
 bool IsDigit(unsigned char byte) {
     return byte >= '0' && byte <= '9';
 }
 
+bool IsHexDigit(unsigned char byte) {
+    return IsDigit(byte) || (byte >= 'a' && byte <= 'f') || (byte >= 'A' && byte <= 'F');
+}
+
+bool IsAsciiLetter(unsigned char byte) {
+    return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z');
+}
+
 bool IsNameCharacter(char c) {
     const auto byte = static_cast<unsigned char>(c);
-    return IsDigit(byte) || (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z');
+    return IsDigit(byte) || IsAsciiLetter(byte);
 }
 
 bool IsComment(std::string_view tag_text) {
@@ -42,32 +49,39 @@ void HtmlReader::ScanHtml() {
     state_ = ScanState::kText;
     for (;;) {
         const bool at_end = position_ >= page_.size();
-        const auto byte = at_end ? kEnd : static_cast<unsigned char>(page_[position_]);
+        const auto byte = at_end ? 0 : static_cast<unsigned char>(page_[position_]);
+        const unsigned char text_byte = IsStrayControl(byte) ? ' ' : byte;
         bool taken = true;
         switch (state_) {
         case ScanState::kText:
-            if (byte == kEnd || byte == kEndOfFile) {
+            if (at_end) {
                 FlushText();
+                ReleaseHeldOpening();
                 StoreBlock();
                 return;
             }
-            taken = ScanText(byte);
+            taken = ScanText(text_byte);
             break;
         case ScanState::kLineStart:
-            if (byte != ' ' && byte != '\t') {
+            if (at_end || (text_byte != ' ' && text_byte != '\t')) {
                 state_ = ScanState::kText;
                 taken = false;
             }
             break;
         case ScanState::kTag:
-            if (byte == kEnd || byte == kEndOfFile) {
+            if (at_end) {
                 Fail(MDF_UNKNOWNSOURCEFORMAT);
                 return;
             }
             taken = ScanTag(byte);
             break;
         case ScanState::kEntity:
-            taken = ScanEntity(byte);
+            if (at_end) {
+                EndEntity(false);
+                taken = false;
+            } else {
+                taken = ScanEntity(text_byte);
+            }
             break;
         }
         if (status_ != 0) {
@@ -99,7 +113,16 @@ bool HtmlReader::ScanText(unsigned char byte) {
             text_ += ' ';
         }
         FlushText();
-        WriteCode(CMdfCode("cB1"));
+        if (after_line_break_ || (!pending_block_.empty() && !held_.has_value())) {
+            // A line break after markup or after another line break (an
+            // empty line) is kept as markup beside them: lines of tags and
+            // empty lines make neither rows of codes nor blocks of their
+            // own.
+            StoreMarkup("\r\n");
+            after_line_break_ = true;
+        } else {
+            WriteCode(CMdfCode("cB1"));
+        }
         state_ = ScanState::kLineStart;
         return true;
     case '\r':
@@ -118,14 +141,8 @@ bool HtmlReader::ScanText(unsigned char byte) {
         tag_overlong_ = false;
         state_ = ScanState::kTag;
         return true;
-    case '>':
-        text_ += "\\062";
-        return true;
-    case '\\':
-        text_ += "\\092";
-        return true;
     default:
-        text_ += TextBytes(std::string_view(reinterpret_cast<const char*>(&byte), 1));
+        AddPageText(std::string_view(reinterpret_cast<const char*>(&byte), 1));
         return true;
     }
 }
@@ -165,17 +182,22 @@ bool HtmlReader::ScanEntity(unsigned char byte) {
         EndEntity(true);
         return true;
     }
-    const bool numeric = entity_.starts_with('#');
-    if (byte == '#' && entity_.empty()) {
-        entity_ += '#';
-        return true;
+    bool taken = false;
+    if (entity_.empty()) {
+        taken = byte == '#' || IsAsciiLetter(byte);
+    } else if (entity_ == "#") {
+        taken = IsDigit(byte) || byte == 'x' || byte == 'X';
+    } else if (entity_.starts_with("#x") || entity_.starts_with("#X")) {
+        taken = IsHexDigit(byte) && entity_.size() < kLongestNumber;
+    } else if (entity_.starts_with('#')) {
+        taken = IsDigit(byte) && entity_.size() < kLongestNumber;
+    } else {
+        // A name of the table ends as soon as it is complete ("&ampx" is
+        // "&x"); any other name runs to its last letter or digit.
+        taken = IsNameCharacter(static_cast<char>(byte)) && !IsEntityName(entity_) &&
+                entity_.size() < kLongestName;
     }
-    if (numeric) {
-        if (IsDigit(byte) && entity_.size() < kLongestNumber) {
-            entity_ += static_cast<char>(byte);
-            return true;
-        }
-    } else if (IsLetter(byte) && !IsEntityName(entity_) && entity_.size() < kLongestName) {
+    if (taken) {
         entity_ += static_cast<char>(byte);
         return true;
     }
@@ -185,9 +207,9 @@ bool HtmlReader::ScanEntity(unsigned char byte) {
 
 void HtmlReader::EndEntity(bool semicolon) {
     state_ = ScanState::kText;
-    const CDynString decoded = EntityToMdfText(entity_);
-    if (decoded.GetLength() != 0) {
-        text_.append(decoded.GetStr(), decoded.GetLength());
+    const std::uint32_t code_point = EntityCodePoint(entity_);
+    if (code_point != 0) {
+        AddCharacter(code_point);
         return;
     }
     // Kept as it stands, its ';' included, so that the writer gives back
@@ -200,14 +222,11 @@ void HtmlReader::EndEntity(bool semicolon) {
 }
 
 void HtmlReader::KeepProtectedBody() {
-    // A zero byte or an end-of-file byte ends the page here as well.
-    const std::size_t page_end =
-        std::min(page_.size(), page_.find_first_of(std::string_view("\0\x1A", 2), position_));
     std::size_t end = position_;
     for (;;) {
         end = page_.find("</", end);
-        if (end >= page_end) {
-            end = page_end;
+        if (end == std::string::npos) {
+            end = page_.size();
             break;
         }
         const std::size_t name_end = end + 2 + protected_name_.size();

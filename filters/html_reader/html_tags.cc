@@ -26,6 +26,11 @@ void HtmlReader::HandleTag(std::string_view tag_text) {
     const bool opening = !tag_text.starts_with('/');
     bool has_attributes = false;
     const HtmlTagRow& row = LookUpTag(opening ? tag_text : tag_text.substr(1), has_attributes);
+    if (!opening && CloseHeldOpening(row, tag_text, has_attributes)) {
+        return;
+    }
+    // What the tag does comes after the element opened before it.
+    ReleaseHeldOpening();
     switch (row.tag_class) {
     case HtmlTagClass::kPreformatted:
         inside_pre_ = opening;
@@ -42,7 +47,6 @@ void HtmlReader::HandleTag(std::string_view tag_text) {
         HandleAnchor(tag_text, opening);
         break;
     case HtmlTagClass::kProtected:
-        inside_protected_ = opening;
         KeepTag(tag_text);
         if (opening) {
             protected_name_ = row.name;
@@ -52,7 +56,7 @@ void HtmlReader::HandleTag(std::string_view tag_text) {
         if (has_attributes) {
             KeepTag(tag_text);
         } else {
-            HandleCharacterStyle(row, opening);
+            HandleCharacterStyle(row, tag_text, opening);
         }
         break;
     case HtmlTagClass::kLineBreak:
@@ -82,24 +86,6 @@ void HtmlReader::HandleBlockTag(const HtmlTagRow& row, bool opening) {
     StartParagraph();
 }
 
-void HtmlReader::HandleAnchor(std::string_view tag_text, bool opening) {
-    if (!opening) {
-        // The tag is not kept: what stands for characters in it is passed.
-        TextBytes(tag_text);
-        WriteCode(CMdfCode("cH1", NumberArgument(0)));
-        WriteCode(CMdfCode("cH0", NumberArgument(last_anchor_)));
-        WriteCode(CMdfCode("cH0", NumberArgument(0)));
-        return;
-    }
-    if (anchors_.size() > kMostAnchors) {
-        KeepTag(tag_text);
-        return;
-    }
-    anchors_.push_back(Anchor{"<" + TextBytes(tag_text) + ">"});
-    last_anchor_ = static_cast<std::uint16_t>(anchors_.size() - 1);
-    WriteCode(CMdfCode("cH1", NumberArgument(last_anchor_)));
-}
-
 void HtmlReader::HandleImage(std::string_view tag_text) {
     current_format_ = document_->GetStyleTable().GetDefinition(style_numbers_[0]);
     StartParagraph();
@@ -111,27 +97,16 @@ void HtmlReader::HandleImage(std::string_view tag_text) {
         return;
     }
     StoreHiddenText("<" + std::string(tag_text.substr(0, value)));
-    // The value is text: its line breaks join it with blanks, and what MDF
-    // text cannot hold is escaped.
-    std::string alt_text = TextBytes(tag_text.substr(value, close - value));
+    // The value is text: its line breaks (and stray control bytes) join it
+    // with blanks.
+    std::string alt_text(tag_text.substr(value, close - value));
     std::replace_if(
-        alt_text.begin(), alt_text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
-    const CDynString escaped =
-        EscapeMdfBytes(alt_text.data(), static_cast<std::uint32_t>(alt_text.size()));
-    text_.append(escaped.GetStr(), escaped.GetLength());
+        alt_text.begin(), alt_text.end(),
+        [](char c) { return c == '\r' || c == '\n' || c == '\0' || c == '\x1A'; }, ' ');
+    AddPageText(alt_text);
     FlushText();
     StoreHiddenText(std::string(tag_text.substr(close)) + ">");
     StartParagraph();
-}
-
-void HtmlReader::HandleCharacterStyle(const HtmlTagRow& row, bool opening) {
-    CMdfCodeList codes;
-    WriteCharacterCodes(codes, row.character_code, opening);
-    codes.AppendCode(
-        CMdfCode("cL1", NumberArgument(row.character_code), NumberArgument(opening ? 1 : 0)));
-    for (std::uint32_t k = 0; k < codes.GetCount(); ++k) {
-        WriteFormatCode(codes.GetItem(k));
-    }
 }
 
 void HtmlReader::WriteCharacterCodes(CMdfCodeList& codes, int character_code, bool opening) const {

@@ -1,29 +1,43 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "filters/html/page_encoding.h"
+
 // The bytes of an HTML page in the engine's text (Windows-1252), which the
-// reader scans. A page that begins with the UTF-8 byte-order mark, or whose
-// bytes are valid UTF-8 holding multi-byte sequences, is UTF-8: the mark is
-// dropped, each character with a Windows-1252 form becomes that byte, and
-// each run of characters that Windows-1252 lacks becomes the one byte
-// kLackingStandIn, the run kept apart in UTF-8. Any other page, a page that
-// declares UTF-8 but is not valid UTF-8 included, is taken as Windows-1252
-// and kept unchanged, so no byte is lost.
+// reader scans.
+//
+// A page that begins with the UTF-16 byte-order mark, or whose first bytes
+// are ASCII characters each beside a zero byte, is UTF-16 and read as the
+// UTF-8 of its characters (a surrogate without its partner becomes
+// U+FFFD). A page that begins with the UTF-8 byte-order mark, or whose
+// bytes are valid UTF-8 holding multi-byte sequences or whose first 1024
+// bytes declare the charset UTF-8 ("charset=utf-8", any case, quoted or
+// not), is UTF-8 when it is valid UTF-8. Of a page
+// in UTF-8 or UTF-16 each character with a Windows-1252 form becomes that
+// byte, and each run of characters that Windows-1252 lacks the one byte
+// kLackingStandIn, the run kept apart in UTF-8; the mark is taken off and
+// kept apart as well, in UTF-8. Any other page, a page that declares UTF-8
+// but is not valid UTF-8 included, is taken as Windows-1252 and kept
+// unchanged, so no byte is lost.
 struct EnginePage {
     std::string text;
-    bool utf8 = false;
-    // The runs that the stand-ins of a UTF-8 page replace, in order.
+    PageEncoding encoding = PageEncoding::kWindows1252;
+    // The runs that the stand-ins of the text replace, in order.
     std::vector<std::string> runs;
+    // The page's byte-order mark in UTF-8, or empty.
+    std::string mark;
 };
 
-// One of the five bytes Windows-1252 leaves undefined: in a UTF-8 page's
-// text it stands for a run of characters and for nothing else.
+// One of the five bytes Windows-1252 leaves undefined: in the text of a
+// UTF-8 or UTF-16 page it stands for a run of characters and for nothing
+// else.
 inline constexpr char kLackingStandIn = '\x81';
 
 EnginePage PageInEngineText(std::string page);
 
-// A run of characters as the engine's text: the numeric character
-// reference of each ("&#945;").
-std::string RunAsReferences(const std::string& run);
+// The Windows-1252 byte of a character above U+00FF, or -1 when the code
+// page lacks it.
+int Windows1252ByteOf(std::uint32_t code_point);

@@ -42,10 +42,14 @@ std::string EscapeHtmlText(std::string_view text) {
         if (byte < 0x80) {
             out += c;
         } else {
-            out += "&#" + std::to_string(platform::CodePointOfWindows1252(byte)) + ";";
+            out += NumericReference(platform::CodePointOfWindows1252(byte));
         }
     }
     return out;
+}
+
+std::string NumericReference(std::uint32_t code_point) {
+    return "&#" + std::to_string(code_point) + ";";
 }
 
 std::string MakeTagText(int character_code, bool opening) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,9 @@ void UnescapeMdfText(std::string& text);
 // Unicode value ("&#8364;" for 0x80, "&#233;" for 0xE9); the other bytes
 // stay.
 std::string EscapeHtmlText(std::string_view text);
+
+// The numeric character reference of a character: "&#8594;".
+std::string NumericReference(std::uint32_t code_point);
 
 // The tag of a character code of the tag table (filters/html/html_tag_table.h):
 // "<B>" for 1 opening, "</B>" closing; empty for 0 and for a code no row has.

@@ -4,43 +4,23 @@
 
 #include "documents/mdf_reader.h"
 #include "documents/mdf_status.h"
-#include "filters/html/bytes_text.h"
+#include "documents/mdf_unicode_char.h"
 #include "filters/html/html_document_numbers.h"
+#include "filters/html/unicode_bytes.h"
 #include "filters/html_writer/html_text.h"
 #include "filters/html_writer/writer_stream.h"
+#include "platform/system_name.h"
 
 namespace {
 
-// The character codes of the tag table the writer makes tags of.
-constexpr int kBold = 1;
-constexpr int kItalic = 2;
-constexpr int kUnderline = 3;
-constexpr int kSuperscript = 5;
-constexpr int kSubscript = 6;
-constexpr int kStrike = 7;
-constexpr int kLineBreak = 8;
-
-// What an anchor whose start code was lost is written with at its end code.
-constexpr std::string_view kRelinkNote = "[&lt;A&gt;]</a><!-- needs to be relinked -->";
+std::string BytesOf(const CMdfValue& value) {
+    std::unique_ptr<unsigned char[]> bytes;
+    const std::uint32_t count = value.GetBytes(bytes);
+    return std::string(reinterpret_cast<const char*>(bytes.get()), count);
+}
 
 std::string ToString(const CDynString& text) {
     return std::string(text.GetStr(), text.GetLength());
-}
-
-// The character code a formatting code stands for, or 0.
-int CharacterCodeOf(char letter) {
-    switch (letter) {
-    case 'a':
-        return kBold;
-    case 'b':
-        return kItalic;
-    case 'c':
-        return kStrike;
-    case 'k':
-        return kUnderline;
-    default:
-        return 0;
-    }
 }
 
 } // namespace
@@ -78,18 +58,25 @@ bool HtmlWriter::CollectAnchors() {
         Fail(document_->GetStatus() != 0 ? document_->GetStatus() : MDF_FILEOPENFAILED);
         return false;
     }
+    PageEncoding encoding = PageEncoding::kWindows1252;
+    std::vector<std::string> anchor_tags;
     CMdfCode code;
     while (document_->ReadHeaderCode(code)) {
-        if (code.Is('e', 'd') && code.GetArg(0).GetNumber() == kHtmlAnchorRecord) {
-            std::unique_ptr<unsigned char[]> bytes;
-            const std::uint32_t count = code.GetArg(1).GetBytes(bytes);
-            anchors_.push_back(
-                Anchor{std::string(reinterpret_cast<const char*>(bytes.get()), count), false});
+        if (!code.Is('e', 'd')) {
+            continue;
+        }
+        const std::int32_t record = code.GetArg(0).GetNumber();
+        if (record == kHtmlAnchorRecord) {
+            anchor_tags.push_back(BytesOf(code.GetArg(1)));
+        } else if (record == kHtmlEncodingRecord) {
+            encoding = PageEncodingNamed(BytesOf(code.GetArg(1)));
         }
     }
     if (document_->GetStatus() != 0) {
         Fail(document_->GetStatus());
     }
+    page_ = std::make_unique<PageOutput>(*writer_, encoding);
+    elements_ = std::make_unique<InlineElements>(std::move(anchor_tags));
     return status_ == 0;
 }
 
@@ -99,6 +86,7 @@ void HtmlWriter::WriteHtml() {
         case kMdfItemText: {
             std::string text = ToString(document_->GetItemText());
             UnescapeMdfText(text);
+            OpenWaitingElements();
             WriteHtmlText(text);
             break;
         }
@@ -106,11 +94,14 @@ void HtmlWriter::WriteHtml() {
             WriteParagraphStart();
             break;
         case kMdfItemExtended:
-            WriteBlock(document_->GetItemCodes().GetItem(0));
+            WriteExtendedCode(document_->GetItemCodes().GetItem(0));
             break;
-        case kMdfItemCharacter:
-            WriteCharacterCodes(document_->GetItemCodes());
+        case kMdfItemCharacter: {
+            std::string markup;
+            elements_->Apply(document_->GetItemCodes(), markup);
+            WriteMarkup(markup);
             break;
+        }
         default:
             break;
         }
@@ -121,15 +112,16 @@ void HtmlWriter::WriteHtml() {
     if (document_->GetStatus() != 0) {
         Fail(document_->GetStatus());
     }
-    if (status_ == 0 && open_anchor_ != 0) {
-        WriteHtmlText("</a>");
-    }
     if (status_ == 0) {
+        std::string markup;
+        elements_->EndDocument(markup);
+        WriteMarkup(markup);
         Finish();
     }
 }
 
 void HtmlWriter::Finish() {
+    page_->Finish();
     finished_ = true;
     if (writer_->Close() != 0) {
         Fail(MDF_WRITEFAILED);
@@ -148,15 +140,32 @@ void HtmlWriter::WriteParagraphStart() {
     }
     if (paragraph_start &&
         document_->GetStyleTable().GetOrigin(document_->GetStyleNumber()) == kHtmlBreakOutput) {
-        WriteLineBreak();
+        WriteMarkup("\r\n");
     }
 }
 
-void HtmlWriter::WriteBlock(const CMdfCode& code) {
-    if (!code.Is('e', 'q')) {
+void HtmlWriter::WriteExtendedCode(const CMdfCode& code) {
+    if (code.Is('e', 'q')) {
+        OpenWaitingElements();
+        WriteBlock(code);
         return;
     }
-    CWriterStream out(*writer_);
+    const std::uint32_t code_point = UnicodeCharOf(code);
+    if (code_point == 0) {
+        return;
+    }
+    std::string character;
+    if (IsUnicodePage(page_->GetEncoding())) {
+        AppendUtf8(character, code_point);
+    } else {
+        character = NumericReference(code_point);
+    }
+    OpenWaitingElements();
+    WriteMarkup(character);
+}
+
+void HtmlWriter::WriteBlock(const CMdfCode& code) {
+    CWriterStream out(*page_);
     // A number that names no stored block writes nothing; a block that
     // cannot be copied fails the page.
     const auto number = static_cast<std::uint16_t>(code.GetArg(0).GetNumber());
@@ -165,83 +174,17 @@ void HtmlWriter::WriteBlock(const CMdfCode& code) {
     }
 }
 
-void HtmlWriter::WriteCharacterCodes(const CMdfCodeList& codes) {
-    for (std::uint32_t k = 0; k < codes.GetCount(); ++k) {
-        const CMdfCode code = codes.GetItem(k);
-        const std::int32_t value = code.GetArg(0).GetNumber();
-        // A tag read without attributes left its formatting code and, at
-        // once after it, the "cL" code that names the tag: the tag is
-        // written once, from the "cL".
-        const bool named_next = k + 1 < codes.GetCount() && codes.GetItem(k + 1).Is('c', 'L');
-        switch (code.GetCodeLetter()) {
-        case 'B':
-            WriteLineBreak();
-            break;
-        case 'H':
-            WriteAnchorCode(code);
-            break;
-        case 'L':
-            WriteHtmlText(MakeTagText(value, code.GetArg(1).GetNumber() != 0));
-            break;
-        case 'a':
-        case 'b':
-        case 'c':
-        case 'k':
-            if (!named_next) {
-                WriteHtmlText(MakeTagText(CharacterCodeOf(code.GetCodeLetter()), value != 0));
-            }
-            break;
-        case 'p':
-            WriteHtmlText(MakeTagText(kLineBreak, true));
-            break;
-        case 'i':
-            if (!named_next) {
-                WriteVerticalPosition(value);
-            }
-            break;
-        default:
-            break;
-        }
-    }
-}
-
-void HtmlWriter::WriteVerticalPosition(std::int32_t value) {
-    if (value == 1 || value == 2) {
-        vertical_tag_ = value == 1 ? kSuperscript : kSubscript;
-        WriteHtmlText(MakeTagText(vertical_tag_, true));
-    } else if (value == 0) {
-        WriteHtmlText(MakeTagText(vertical_tag_, false));
-        vertical_tag_ = 0;
-    }
-}
-
-void HtmlWriter::WriteAnchorCode(const CMdfCode& code) {
-    const bool on = code.GetFlag() == 1;
-    std::int32_t anchor = code.GetArg(0).GetNumber();
-    if (anchor < 0 || static_cast<std::size_t>(anchor) >= anchors_.size()) {
-        anchor = 0;
-    }
-    if (on && open_anchor_ != 0 && anchor != open_anchor_) {
-        WriteHtmlText("</a>");
-    }
-    if (anchor != 0) {
-        Anchor& entry = anchors_[static_cast<std::size_t>(anchor)];
-        if (on) {
-            WriteHtmlText(entry.tag_text);
-        } else if (!entry.used) {
-            WriteHtmlText(entry.tag_text);
-            WriteHtmlText(kRelinkNote);
-            anchor = 0;
-        }
-        entry.used = true;
-    }
-    open_anchor_ = static_cast<std::uint16_t>(anchor);
+void HtmlWriter::OpenWaitingElements() {
+    std::string markup;
+    elements_->OpenWaiting(markup);
+    WriteMarkup(markup);
 }
 
 void HtmlWriter::WriteHtmlText(std::string_view text) {
-    writer_->WriteString(BytesText(EscapeHtmlText(text)));
+    page_->Write(IsUnicodePage(page_->GetEncoding()) ? platform::SystemText(std::string(text))
+                                                     : EscapeHtmlText(text));
 }
 
-void HtmlWriter::WriteLineBreak() {
-    writer_->WriteString("\r\n");
+void HtmlWriter::WriteMarkup(std::string_view markup) {
+    page_->Write(markup);
 }

@@ -10,14 +10,20 @@
 #include "documents/mdf_code.h"
 #include "documents/mdf_code_list.h"
 #include "documents/mdf_writer.h"
+#include "filters/html/page_encoding.h"
+#include "filters/html_writer/inline_elements.h"
+#include "filters/html_writer/page_output.h"
 #include "filters/mdf/filter_document.h"
 
 // The HTML writer: an MDF document that the HTML reader made
 // (filters/html_reader/), its text possibly translated, back as an HTML
 // page (filters/html_writer/README.md). The stored blocks of markup come
 // back where their "eq" codes stand, anchors are rebuilt from the anchor
-// table, character codes become tags and the text is written with every
-// byte from 0x80 on as a numeric character reference.
+// table, character codes become tags kept well nested
+// (filters/html_writer/inline_elements.h), and the page is written in the
+// encoding the reader recorded (filters/html/page_encoding.h): the text of
+// a Windows-1252 page with every byte from 0x80 on as a numeric character
+// reference, that of a UTF-8 or UTF-16 page in its own encoding.
 //
 // One object per conversion: construct (both files opened), then
 // CollectAnchors and WriteHtml. The page is written beside the target and
@@ -43,28 +49,27 @@ public:
     void WriteHtml();
 
 private:
-    struct Anchor {
-        std::string tag_text;
-        bool used = false;
-    };
-
     void WriteParagraphStart();
+    // A stored block ("eq") or a character that Windows-1252 lacks ("eu"):
+    // in the page's encoding, or as its numeric character reference on a
+    // Windows-1252 page.
+    void WriteExtendedCode(const CMdfCode& code);
     void WriteBlock(const CMdfCode& code);
-    void WriteCharacterCodes(const CMdfCodeList& codes);
-    void WriteAnchorCode(const CMdfCode& code);
-    void WriteVerticalPosition(std::int32_t value);
+    // Writes the inline elements that wait for the content that follows.
+    void OpenWaitingElements();
+    // Text of the engine (Windows-1252, its MDF escapes undone).
     void WriteHtmlText(std::string_view text);
-    void WriteLineBreak();
+    // Markup as it stands.
+    void WriteMarkup(std::string_view markup);
     void Finish();
     void Fail(std::int32_t status);
 
     std::int32_t status_ = 0;
     std::unique_ptr<CFilterMdfDocument> document_;
     std::unique_ptr<CMdfStreamWriter> writer_;
+    // Made once the header is read: the page's encoding and the anchors.
+    std::unique_ptr<PageOutput> page_;
+    std::unique_ptr<InlineElements> elements_;
     bool finished_ = false;
-    std::vector<Anchor> anchors_;
-    std::uint16_t open_anchor_ = 0;
     bool first_paragraph_ = true;
-    // The character code of the open SUP or SUB tag, 0 for none.
-    int vertical_tag_ = 0;
 };

@@ -3,17 +3,17 @@
 #include <cstdint>
 
 #include "core/stream.h"
-#include "documents/mdf_writer.h"
+#include "filters/html_writer/page_output.h"
 
-// A write-only stream over a writer, so that a stored block
-// (CFilterMdfDocument::CopyBlockTo) goes straight into the file being
-// written. Writes go to the writer at its end; a writer's failure becomes
-// FILE_WRITE_ERROR. Reading, seeking and making the file anew set the
-// matching error; the position is the count of bytes written.
+// A write-only stream over the page being written, so that a stored block
+// (CFilterMdfDocument::CopyBlockTo) goes straight into it. Writes go to the
+// page at its end; a writer's failure becomes FILE_WRITE_ERROR. Reading,
+// seeking and making the file anew set the matching error; the position is
+// the count of bytes written.
 class CWriterStream : public CStream {
 public:
-    // `writer` outlives the stream.
-    explicit CWriterStream(CMdfStreamWriter& writer) : writer_(writer) {}
+    // `page` outlives the stream.
+    explicit CWriterStream(PageOutput& page) : page_(page) {}
 
     bool CanClose() const override { return false; }
     void Open() override {}
@@ -34,6 +34,6 @@ public:
     }
 
 private:
-    CMdfStreamWriter& writer_;
+    PageOutput& page_;
     std::int32_t written_ = 0;
 };

@@ -4,12 +4,15 @@
 #include <string>
 
 #include "documents/mdf_status.h"
+#include "filters/html/unicode_bytes.h"
 #include "filters/html_reader/run_html_reader.h"
 #include "filters/html_reader/tests/html_conversion.h"
 #include "filters/html_writer/run_html_writer.h"
 #include "platform/tests/temp_directory.h"
 
 namespace {
+
+using namespace std::string_literals;
 
 struct Export {
     int status = 0;
@@ -61,28 +64,63 @@ TEST(HtmlWriterTest, APageComesBackAroundItsText) {
     EXPECT_NE(html.find("<!-- a comment > with -->"), std::string::npos) << html;
     EXPECT_NE(html.find("<a href=\"one.htm\">the first</a>"), std::string::npos) << html;
     EXPECT_NE(html.find("<a name=\"two\">the second</a>"), std::string::npos) << html;
-    EXPECT_NE(html.find("<h1>Caf&#233; & &#8364;</h1>"), std::string::npos) << html;
-    EXPECT_NE(html.find("<td>1 &lt; 2</td><td>&copy; &#8364;</td>"), std::string::npos) << html;
-    EXPECT_NE(html.find("<B>bold</B> <i class=x>italic</I> <SUP>2</SUP>\r\n<BR>"),
+    EXPECT_NE(html.find("<h1>Caf\xC3\xA9 & \xE2\x82\xAC</h1>"), std::string::npos) << html;
+    EXPECT_NE(html.find("<td>1 &lt; 2</td><td>\xC2\xA9 \xE2\x82\xAC</td>"), std::string::npos)
+        << html;
+    EXPECT_NE(html.find("<B>bold</B> <i class=x>italic</i> <SUP>2</SUP>\r\n<BR>"),
               std::string::npos)
         << html;
     EXPECT_NE(html.find("<meta charset=\"utf-8\"><title>A page</title>"), std::string::npos);
-    for (const char c : html) {
-        EXPECT_LT(static_cast<unsigned char>(c), 0x80) << "the page is pure ASCII";
-    }
 }
 
-TEST(HtmlWriterTest, MarkupComesBackInTheCharacterSetOfThePage) {
-    // UTF-8: the text as references, the markup in UTF-8 as it was, also
-    // where it holds characters that Windows-1252 lacks.
-    const std::string script = "<script>s = \"\xC3\xA9\xCE\xB1\";</script>";
-    EXPECT_EQ(RoundTrip("<p title=\"\xCE\xB1 caf\xC3\xA9\">caf\xC3\xA9 \xE2\x82\xAC \xCE\xB1</p>" +
-                        script + "<a href=\"\xCE\xB1.htm\">\xCE\xB1</a>"),
-              "<p title=\"\xCE\xB1 caf\xC3\xA9\">caf&#233; &#8364; &#945;</p>\r\n" + script +
-                  "<a href=\"&#945;.htm\">&#945;</a>");
-    // Windows-1252: the markup byte for byte.
-    EXPECT_EQ(RoundTrip("<p title=\"caf\xE9\">caf\xE9</p>"),
-              "<p title=\"caf\xE9\">caf&#233;</p>\r\n");
+// `utf8` in UTF-16 of the byte order given.
+std::string Utf16(std::string_view utf8, bool big_endian) {
+    std::string utf16;
+    for (std::size_t position = 0; position < utf8.size();) {
+        const Utf8Step step = ReadUtf8(utf8, position);
+        AppendUtf16(utf16, step.code_point, big_endian);
+        position += step.length;
+    }
+    return utf16;
+}
+
+// A page comes back in its encoding, its markup as it stood (also where it
+// holds characters that Windows-1252 lacks) and its mark with it; the text
+// of a Windows-1252 page in ASCII, with references.
+TEST(HtmlWriterTest, APageComesBackInItsEncoding) {
+    const std::string utf8 =
+        "<p title=\"\xCE\xB1 caf\xC3\xA9\">caf\xC3\xA9 \xE2\x82\xAC \xE2\x86\x92"
+        "&rarr;&#x1F600;</p>"
+        "<script>s = \"\xC3\xA9\xCE\xB1\";</script>"
+        "<a href=\"\xCE\xB1.htm\">caf\xC3\xA9</a>";
+    const std::string written =
+        "<p title=\"\xCE\xB1 caf\xC3\xA9\">caf\xC3\xA9 \xE2\x82\xAC \xE2\x86\x92"
+        "\xE2\x86\x92\xF0\x9F\x98\x80</p>\r\n"
+        "<script>s = \"\xC3\xA9\xCE\xB1\";</script>"
+        "<a href=\"\xCE\xB1.htm\">caf\xC3\xA9</a>";
+    std::string long_script = "<script>x";
+    for (int k = 0; k < 3000; ++k) {
+        long_script += "\xC3\xA9";
+    }
+    long_script += "</script>";
+    const struct {
+        std::string page;
+        std::string html;
+    } cases[] = {
+        {utf8, written},
+        {"\xEF\xBB\xBF" + utf8, "\xEF\xBB\xBF" + written},
+        {"\xFF\xFE" + Utf16(utf8, false), "\xFF\xFE" + Utf16(written, false)},
+        {"\xFE\xFF" + Utf16(utf8, true), "\xFE\xFF" + Utf16(written, true)},
+        {Utf16(utf8, false), Utf16(written, false)},
+        {Utf16(utf8, true), Utf16(written, true)},
+        // A sequence split between two pieces of a block.
+        {Utf16(long_script, false), Utf16(long_script, false)},
+        {"<p title=\"caf\xE9\">caf\xE9 &rarr;&#x1F600;</p><a href=\"\xE9.htm\">\xE9</a>",
+         "<p title=\"caf\xE9\">caf&#233; &#8594;&#128512;</p>\r\n<a href=\"\xE9.htm\">&#233;</a>"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RoundTrip(c.page), c.html) << c.page;
+    }
 }
 
 TEST(HtmlWriterTest, LinesAndBreakParagraphsBecomeLineBreaks) {
@@ -113,6 +151,24 @@ TEST(HtmlWriterTest, VerticalPositionCodesBecomeSupAndSub) {
     const Export result = ExportMdf(translated);
     ASSERT_EQ(result.status, MDF_OK);
     EXPECT_EQ(result.html, "x<SUP>2</SUP><SUB>3</SUB>");
+}
+
+// Through the reader and back: a page's misnested tags come back well
+// nested, empty elements, inner tags of their own kind and stray end tags
+// as they stood, and the text after a zero byte.
+TEST(HtmlWriterTest, TagsComeBackWellNested) {
+    const struct {
+        std::string page;
+        std::string html;
+    } cases[] = {
+        {"<b>x <i>y</b> z</i>", "<B>x <I>y</I></B><I> z</I>"},
+        {"<a href=\"l\">a <b>b</a> c</b>", "<a href=\"l\">a <B>b</B></a><B> c</B>"},
+        {"<b></b>x<sup>2<sup>3</sup></sup></i>", "<b></b>x<SUP>2<sup>3</sup></SUP></i>"},
+        {"<p>One.</p>\0<p>Two."s, "<p>One.</p>\r\n <p>\r\nTwo."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RoundTrip(c.page), c.html) << c.page;
+    }
 }
 
 TEST(HtmlWriterTest, FailuresLeaveNoPage) {
