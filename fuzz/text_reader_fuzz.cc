@@ -1,8 +1,8 @@
 // Plain texts through the plain-text filter's reader and writer
 // (filters/text_reader/, filters/text_writer/): every text imports and
 // exports without a failure, and the export of a text taken as Windows-1252
-// holds the same characters, line ends, blanks and tabs aside, up to the
-// end-of-text character 26.
+// holds the same characters, line ends, blanks and tabs aside: no byte 26
+// ends the text early.
 
 #include <algorithm>
 #include <cstddef>
@@ -25,15 +25,13 @@ std::string FileBytes(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// The bytes of `text` up to a byte 26, without carriage returns, line
-// feeds, blanks and tabs (a line of blanks and tabs is an empty paragraph).
+// The bytes of `text` without carriage returns, line feeds, blanks and
+// tabs (a line of blanks and tabs is an empty paragraph), nor the zero byte
+// and the byte 26, which are read as blanks.
 std::string Characters(const std::string& text) {
     std::string characters;
     for (const char c : text) {
-        if (c == '\x1a') {
-            break;
-        }
-        if (c != '\r' && c != '\n' && c != ' ' && c != '\t') {
+        if (c != '\r' && c != '\n' && c != ' ' && c != '\t' && c != '\0' && c != '\x1a') {
             characters += c;
         }
     }

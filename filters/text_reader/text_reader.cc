@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kLineFeed = 10;
 constexpr int kCarriageReturn = 13;
-constexpr int kEndOfText = 26;
+constexpr int kEndOfFileMark = 26;
 
 // One MDF line of 1/6 inch, and a line-spacing multiple of 1 (times 256).
 constexpr std::int32_t kLineSpacing = 600;
@@ -87,12 +87,29 @@ bool TextReader::Check(bool done) {
     return done;
 }
 
-int TextReader::ReadInputByte() {
+int TextReader::ReadRawByte() {
+    if (lookahead_ >= 0) {
+        const int byte = lookahead_;
+        lookahead_ = -1;
+        return byte;
+    }
     const int byte = input_->GetChar();
     if (byte < 0 && !input_->IsEOF()) {
         Fail(MDF_READERROR);
     }
     return byte;
+}
+
+int TextReader::ReadInputByte() {
+    const int byte = ReadRawByte();
+    if (byte == kEndOfFileMark) {
+        // The old end-of-file mark as the very last byte ends the text; any
+        // other is a blank, as the zero byte is, and no text behind it is
+        // lost.
+        lookahead_ = ReadRawByte();
+        return lookahead_ < 0 ? -1 : ' ';
+    }
+    return byte == 0 ? ' ' : byte;
 }
 
 int TextReader::NextByte() {
@@ -105,6 +122,7 @@ int TextReader::NextByte() {
 }
 
 bool TextReader::Rewind() {
+    lookahead_ = -1;
     input_->ClearError();
     if (input_->Seek(0) != 0 || input_->Tell() != 0) {
         Fail(MDF_SEEKERROR);
@@ -124,7 +142,7 @@ void TextReader::Prescan() {
         length = 0;
     };
     bool after_return = false;
-    for (int byte = ReadInputByte(); byte >= 0 && byte != kEndOfText; byte = ReadInputByte()) {
+    for (int byte = ReadInputByte(); byte >= 0; byte = ReadInputByte()) {
         if (after_return) {
             after_return = false;
             if (byte == kLineFeed) {
@@ -198,9 +216,6 @@ void TextReader::AppendTextByte(int byte, std::string& out) const {
     case '>':
         out += "\\062";
         break;
-    case 0:
-        out += "\\000";
-        break;
     default:
         out += static_cast<char>(oemText_ ? OemToWindows(static_cast<unsigned char>(byte), page_)
                                           : byte);
@@ -229,8 +244,7 @@ void TextReader::ReadBody() {
 void TextReader::ReadLongLines() {
     int previous = -1;
     std::string text;
-    for (int byte = ReadInputByte(); status_ == 0 && byte >= 0 && byte != kEndOfText;
-         byte = ReadInputByte()) {
+    for (int byte = ReadInputByte(); status_ == 0 && byte >= 0; byte = ReadInputByte()) {
         if (byte == kCarriageReturn || (byte == kLineFeed && previous != kCarriageReturn)) {
             if (!WritePendingText(text) || !WriteParagraphStart()) {
                 return;
@@ -258,12 +272,12 @@ bool TextReader::ReadLine() {
             textEnded_ = true;
             break;
         }
-        if (byte == kEndOfText) {
-            textEnded_ = true;
-            break;
-        }
         any_byte = true;
         if (byte == kLineFeed) {
+            // A line feed alone ends a line as a carriage return and line
+            // feed do: the blank keeps the last word of the line apart from
+            // the first word of the next.
+            lineBuffer_ += ' ';
             break;
         }
         if (byte == kCarriageReturn) {
@@ -272,7 +286,7 @@ bool TextReader::ReadLine() {
                 lineBuffer_ += ' ';
                 break;
             }
-            if (byte < 0 || byte == kEndOfText) {
+            if (byte < 0) {
                 textEnded_ = true;
                 break;
             }
@@ -316,10 +330,8 @@ bool TextReader::ReadLine() {
         }
         std::size_t word_length = 0;
         for (std::size_t k = first; k < word_end; ++k) {
-            word_length += (lineBuffer_[k] == '\\' || lineBuffer_[k] == '<' ||
-                            lineBuffer_[k] == '>' || lineBuffer_[k] == 0)
-                               ? 4
-                               : 1;
+            word_length +=
+                (lineBuffer_[k] == '\\' || lineBuffer_[k] == '<' || lineBuffer_[k] == '>') ? 4 : 1;
         }
         if (previousLineLength_ < longestLine_ &&
             word_length + 2 < longestLine_ - previousLineLength_ && !WriteParagraphStart()) {

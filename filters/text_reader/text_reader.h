@@ -17,7 +17,7 @@
 // in the OEM code page or in Windows-1252 and whether every line is short
 // (at most kShortLineLimit characters); short lines are joined into
 // paragraphs, while in long-line text every line break is a paragraph
-// break. The byte 26 ends the text.
+// break. The zero byte and the byte 26 are blanks.
 //
 // One object per conversion: construct (source opened, target's writer
 // made), Read, destroy. The MDF text goes into a new file beside the target
@@ -59,14 +59,17 @@ private:
     // return first; -1 at the end of the input or after a read failure
     // (which sets the status).
     int NextByte();
+    // The next byte of the text: the zero byte and the byte 26 read as a
+    // blank, but a byte 26 that is the last of the file, which ends it.
     int ReadInputByte();
+    int ReadRawByte();
     bool Rewind();
     void Fail(std::int32_t status);
     bool Check(bool done);
     bool WriteParagraphStart();
-    // `byte` of the text as MDF text onto `out`: '\', '<', '>' and the zero
-    // byte as their escapes, a byte of 128 or more converted from the OEM
-    // code page in OEM text.
+    // `byte` of the text as MDF text onto `out`: '\', '<' and '>' as their
+    // escapes, a byte of 128 or more converted from the OEM code page in OEM
+    // text.
     void AppendTextByte(int byte, std::string& out) const;
     bool WritePendingText(const std::string& text);
     void ReadLongLines();
@@ -84,6 +87,8 @@ private:
     // The escaped text of the current line; it grows with the line.
     std::string lineBuffer_;
     int pendingChar_ = -1;
+    // The byte read after a byte 26 to see whether the file ends there.
+    int lookahead_ = -1;
     // The length in bytes of the line written last; 0 after a paragraph
     // break.
     std::size_t previousLineLength_ = 0;

@@ -31,8 +31,11 @@ TEST_F(TextReaderTest, ShortLinesAreJoinedIntoParagraphs) {
         // After 65 characters it would not: the lines are one paragraph.
         {longest + "\r\n" + Line(65) + "\r\n" + next,
          {longest + " " + Line(65) + " abcdefghij rest "}},
-        // Line feeds alone join the words; a lone carriage return is dropped.
-        {"one\ntwo\n", {"onetwo"}},
+        // A line feed alone leaves a blank as a carriage return and line
+        // feed do; a lone carriage return is dropped.
+        {"The old man reads a book and\nthe black cat sleeps.\n",
+         {"The old man reads a book and the black cat sleeps. "}},
+        {"one\ntwo\n", {"one two "}},
         {"a\rb\r\n", {"ab "}},
         {"", {}},
         {"last line without an end", {"last line without an end"}},
@@ -68,17 +71,32 @@ TEST_F(TextReaderTest, LongLineTextMakesEveryLineBreakAParagraph) {
     EXPECT_EQ(Paragraphs(), (ParagraphList{line, "next", "", "last", "end"}));
 }
 
-TEST_F(TextReaderTest, MarkupIsEscapedAndTheEndOfTextCharacterEndsTheText) {
-    ASSERT_EQ(Import("a<b>c\\d\r\n\x1a"
-                     "after"),
-              MDF_OK);
+TEST_F(TextReaderTest, MarkupIsEscaped) {
+    ASSERT_EQ(Import("a<b>c\\d\r\n"), MDF_OK);
     EXPECT_EQ(Paragraphs(), (ParagraphList{"a\\060b\\062c\\092d "}));
-    ASSERT_EQ(Import("before\x1a"
+}
+
+// The zero byte and the byte 26 are blanks: the text behind them is kept.
+// Only a byte 26 that is the last of the file, the old end-of-file mark,
+// is dropped.
+TEST_F(TextReaderTest, ZeroAndEndOfFileBytesAreBlanks) {
+    struct Case {
+        std::string text;
+        ParagraphList paragraphs;
+    };
+    const Case cases[] = {
+        {std::string("before\x1a"
                      "after\r\n"),
-              MDF_OK);
-    EXPECT_EQ(Paragraphs(), (ParagraphList{"before"}));
-    ASSERT_EQ(Import(Line(200) + "\r\nx\x1ay"), MDF_OK);
-    EXPECT_EQ(Paragraphs(), (ParagraphList{Line(200), "x"}));
+         {"before after "}},
+        {std::string("one\0two\r\n", 9), {"one two "}},
+        {"last\r\n\x1a", {"last "}},
+        {"mark\x1a\x1a", {"mark "}},
+        {Line(200) + "\r\nx\x1ay\x1a", {Line(200), "x y"}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(Import(c.text), MDF_OK) << c.text;
+        EXPECT_EQ(Paragraphs(), c.paragraphs) << c.text;
+    }
 }
 
 TEST_F(TextReaderTest, TheUpperHalfDecidesTheCodePage) {

@@ -49,9 +49,9 @@ TEST_F(TextWriterTest, TextComesBackAsItWasRead) {
         {"a<b>c\\d\r\n", "a<b>c\\d "},
         // Long-line text: every line break was a paragraph, no wrapping.
         {long_line + "\r\n" + long_line + "\r\n", long_line + "\r\n" + long_line + "\r\n"},
-        {"nothing after\x1a"
-         "the end",
-         "nothing after"},
+        {"nothing lost\x1a"
+         "after 26\x1a",
+         "nothing lost after 26"},
     };
     for (const Case& c : cases) {
         ASSERT_EQ(Import(c.text), MDF_OK) << c.text;
