@@ -474,9 +474,9 @@ void HtmlPages(SeedWriter& seeds) {
     seeds.Put("html_reader", "protected_to_end", "<code>x < y");
 }
 
-// Plain texts: short lines joined into paragraphs with each of the line
-// ends and a mix of them, long lines, OEM and Windows-1252 letters, UTF-8
-// with and without a byte-order mark, markup, the zero byte and the byte 26,
+// Plain texts: short lines joined into paragraphs, long lines, OEM and
+// Windows-1252 letters, UTF-8 with and without a byte-order mark, each of
+// the line ends and a mix of them, markup, the zero byte and the byte 26,
 // and no line end.
 void PlainTexts(SeedWriter& seeds) {
     seeds.Put("text_reader", "paragraphs", "one\r\ntwo\r\n\r\nthree\r\n");
