@@ -527,15 +527,26 @@ void CachedPages(SeedWriter& seeds) {
 }
 
 // Plain texts: short lines joined into paragraphs, long lines, OEM and
-// Windows-1252 letters, markup, the end-of-text character and no line end.
+// Windows-1252 letters, UTF-8 with and without a byte-order mark, each of
+// the line ends and a mix of them, markup, the zero byte and the byte 26,
+// and no line end.
 void PlainTexts(SeedWriter& seeds) {
     seeds.Put("text_reader", "paragraphs", "one\r\ntwo\r\n\r\nthree\r\n");
+    seeds.Put("text_reader", "line_feeds",
+              "The old man reads a book and\nthe black cat sleeps in the\ngarden.\n");
+    seeds.Put("text_reader", "carriage_returns", "one two\rthree\r\rfour  \r  five");
+    seeds.Put("text_reader", "mixed", "one two\r\nthree\nfour five\rsix\r\n\r\nseven\n");
     seeds.Put("text_reader", "long_line", std::string(200, 'x') + "\r\nnext\n\nlast\rend");
     seeds.Put("text_reader", "oem", std::string(20, '\x82') + " caf\x82\r\n");
     seeds.Put("text_reader", "ansi", "caf\xE9 \xFC\xE8\r\n");
+    seeds.Put("text_reader", "utf8", "caf\xC3\xA9 \xE2\x86\x92 \xF0\x9F\x90\x88\nna\xC3\xAFve\n");
+    seeds.Put("text_reader", "utf8_mark",
+              "\xEF\xBB\xBF"
+              "caf\xC3\xA9\r\ncaf\xE9\r\n");
     seeds.Put("text_reader", "markup",
-              "a<b>c\\d\r\n\x1a"
-              "after");
+              std::string("a<b>c\\d\r\n\x1a"
+                          "after\0\x1a",
+                          17));
     seeds.Put("text_reader", "no_line_end", std::string(300, 'w') + " end");
 }
 

@@ -1,43 +1,52 @@
 // Plain texts through the plain-text filter's reader and writer
 // (filters/text_reader/, filters/text_writer/): every text imports and
-// exports without a failure, and the export of a text taken as Windows-1252
-// holds the same characters, line ends, blanks and tabs aside, up to the
-// end-of-text character 26.
+// exports without a failure, and a text that is not OEM text comes back
+// byte for byte, its line ends and the end of its last line included; the
+// zero byte and the byte 26 come back as blanks (a byte 26 that ends the
+// file as nothing), and in a UTF-8 text the bytes that are not UTF-8 as
+// the Windows-1252 characters they were read as.
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 #include "core/oem_code_page.h"
 #include "documents/mdf_status.h"
 #include "filters/text_reader/run_text_reader.h"
 #include "filters/text_writer/run_text_writer.h"
 #include "fuzz/fuzz_input.h"
+#include "platform/system_name.h"
 
 namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string FileBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// The bytes of `text` up to a byte 26, without carriage returns, line
-// feeds, blanks and tabs (a line of blanks and tabs is an empty paragraph).
-std::string Characters(const std::string& text) {
-    std::string characters;
-    for (const char c : text) {
-        if (c == '\x1a') {
-            break;
-        }
-        if (c != '\r' && c != '\n' && c != ' ' && c != '\t') {
-            characters += c;
+// The text the writer gives back for `input`.
+std::string ExpectedText(std::string input, bool utf8) {
+    if (!input.empty() && input.back() == '\x1a') {
+        input.pop_back();
+    }
+    for (char& c : input) {
+        if (c == '\0' || c == '\x1a') {
+            c = ' ';
         }
     }
-    return characters;
+    if (!utf8) {
+        return input;
+    }
+    const bool marked = input.starts_with(kByteOrderMark);
+    std::string utf8_text;
+    platform::Utf8OrWindows1252(marked ? input.substr(kByteOrderMark.size()) : input, utf8_text);
+    return (marked ? std::string(kByteOrderMark) : std::string()) + utf8_text;
 }
 
 } // namespace
@@ -57,9 +66,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (RunTextWriter(mdf.c_str(), target.c_str(), page) != MDF_OK) {
         __builtin_trap();
     }
-    const bool oem = FileBytes(mdf).find("<dA0l1>") != std::string::npos;
-    if (!oem && Characters(FileBytes(target)) !=
-                    Characters(std::string(reinterpret_cast<const char*>(data), size))) {
+    const std::string document = FileBytes(mdf);
+    if (document.find("<dA0l1>") != std::string::npos) {
+        return 0;
+    }
+    const bool utf8 = document.find("<dU0l1") != std::string::npos;
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    if (FileBytes(target) != ExpectedText(input, utf8)) {
         __builtin_trap();
     }
     return 0;

@@ -1,7 +1,7 @@
 #include "filters/text_reader/text_reader.h"
 
-#include <array>
 #include <new>
+#include <utility>
 
 #include "core/file_area.h"
 #include "core/file_object.h"
@@ -12,19 +12,11 @@
 
 namespace {
 
-constexpr int kLineFeed = 10;
-constexpr int kCarriageReturn = 13;
-constexpr int kEndOfText = 26;
-
 // One MDF line of 1/6 inch, and a line-spacing multiple of 1 (times 256).
 constexpr std::int32_t kLineSpacing = 600;
 constexpr std::int32_t kSpacingMultiple = 256;
 // MDF units of one character column in the section layout.
 constexpr std::int32_t kColumnWidth = 300;
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
 
 CMdfValue Signed(std::int32_t value) {
     return CMdfValue(kMdfValueSigned, value);
@@ -34,26 +26,6 @@ CMdfValue Number(std::int32_t value) {
 }
 CMdfValue Flag(bool value) {
     return CMdfValue(kMdfValueFlag, value ? 1 : 0);
-}
-
-// Whether the upper-half bytes counted in `histogram` (index 0 is byte 128)
-// look like OEM text: letters with accents of the OEM pages against the
-// small letters with accents of Windows-1252.
-bool LooksLikeOemText(const std::array<std::uint32_t, 128>& histogram) {
-    const auto count = [&histogram](int from, int to) {
-        std::uint32_t total = 0;
-        for (int byte = from; byte <= to; ++byte) {
-            total += histogram[byte - 128];
-        }
-        return total;
-    };
-    const std::uint32_t oem = count(129, 141) + count(147, 152) + count(160, 168);
-    const std::uint32_t windows =
-        count(191, 191) + count(224, 239) + count(241, 246) + count(249, 253);
-    if (oem >= 28) {
-        return oem / 28 > windows / 30;
-    }
-    return oem > windows;
 }
 
 } // namespace
@@ -87,23 +59,6 @@ bool TextReader::Check(bool done) {
     return done;
 }
 
-int TextReader::ReadInputByte() {
-    const int byte = input_->GetChar();
-    if (byte < 0 && !input_->IsEOF()) {
-        Fail(MDF_READERROR);
-    }
-    return byte;
-}
-
-int TextReader::NextByte() {
-    if (pendingChar_ >= 0) {
-        const int byte = pendingChar_;
-        pendingChar_ = -1;
-        return byte;
-    }
-    return ReadInputByte();
-}
-
 bool TextReader::Rewind() {
     input_->ClearError();
     if (input_->Seek(0) != 0 || input_->Tell() != 0) {
@@ -114,39 +69,27 @@ bool TextReader::Rewind() {
 }
 
 void TextReader::Prescan() {
-    std::array<std::uint32_t, 128> histogram{};
-    std::uint32_t length = 0;
-    longestLine_ = 0;
-    const auto end_line = [this, &length] {
-        if (length > longestLine_) {
-            longestLine_ = length;
+    TextScan scan;
+    TextLineSource lines(*input_);
+    TextLine line;
+    bool first = true;
+    form_.lastLineEnded = false;
+    while (lines.Next(line)) {
+        scan.AddLine(line.bytes);
+        if (first && line.end.has_value()) {
+            form_.lineEnd = *line.end;
         }
-        length = 0;
-    };
-    bool after_return = false;
-    for (int byte = ReadInputByte(); byte >= 0 && byte != kEndOfText; byte = ReadInputByte()) {
-        if (after_return) {
-            after_return = false;
-            if (byte == kLineFeed) {
-                end_line();
-                continue;
-            }
-        }
-        if (byte == kLineFeed) {
-            end_line();
-        } else if (byte == kCarriageReturn) {
-            after_return = true;
-        } else {
-            ++length;
-            if (byte >= 128) {
-                ++histogram[byte - 128];
-            }
-        }
+        first = false;
+        form_.lastLineEnded = line.end.has_value();
     }
-    // The last line counts whether or not a line end closes it.
-    end_line();
+    if (lines.Failed()) {
+        Fail(MDF_READERROR);
+    }
+    encoding_ = scan.Decide(lines.HasByteOrderMark());
+    form_.utf8 = encoding_ == TextEncoding::kUtf8;
+    form_.byteOrderMark = lines.HasByteOrderMark();
+    longestLine_ = static_cast<std::uint32_t>(scan.LongestLine(encoding_));
     shortLines_ = longestLine_ <= kShortLineLimit;
-    oemText_ = LooksLikeOemText(histogram);
 }
 
 void TextReader::Read() {
@@ -156,7 +99,8 @@ void TextReader::Read() {
     }
     document_->SetName("AS");
     Check(document_->WriteCode(CMdfCode("dB0", Flag(shortLines_))) &&
-          document_->WriteCode(CMdfCode("dA0", Flag(oemText_))));
+          document_->WriteCode(CMdfCode("dA0", Flag(IsOemText()))) &&
+          document_->WriteCode(EncodingCode(form_)) && document_->WriteCode(LineEndCode(form_)));
     if (shortLines_) {
         sectionFormat_.SetCode(CMdfCode(
             "si0", Signed(3600), Signed(3600),
@@ -177,35 +121,21 @@ void TextReader::Read() {
     if (paragraphFormat_.GetStatus() != 0) {
         Fail(paragraphFormat_.GetStatus());
     }
-    if (status_ == 0 && WriteParagraphStart()) {
-        ReadBody();
+    // The first paragraph's lines end as the first line does, which is the
+    // text's line end.
+    if (status_ == 0 && WriteParagraphStart(form_.lineEnd)) {
+        TextLineSource lines(*input_);
+        ReadBody(lines);
     }
     Finish();
 }
 
-bool TextReader::WriteParagraphStart() {
-    return Check(document_->WriteParagraphStart(CDynString(), paragraphFormat_, 0));
-}
-
-void TextReader::AppendTextByte(int byte, std::string& out) const {
-    switch (byte) {
-    case '\\':
-        out += "\\092";
-        break;
-    case '<':
-        out += "\\060";
-        break;
-    case '>':
-        out += "\\062";
-        break;
-    case 0:
-        out += "\\000";
-        break;
-    default:
-        out += static_cast<char>(oemText_ ? OemToWindows(static_cast<unsigned char>(byte), page_)
-                                          : byte);
-        break;
+bool TextReader::WriteParagraphStart(LineEnd end) {
+    CMdfCodeList format = paragraphFormat_;
+    if (end != form_.lineEnd) {
+        format.SetCode(ParagraphLineEndCode(end));
     }
+    return Check(document_->WriteParagraphStart(CDynString(), format, 0));
 }
 
 bool TextReader::WritePendingText(const std::string& text) {
@@ -217,121 +147,47 @@ bool TextReader::WritePendingText(const std::string& text) {
     return true;
 }
 
-void TextReader::ReadBody() {
-    if (!shortLines_) {
-        ReadLongLines();
-        return;
+void TextReader::ReadBody(TextLineSource& lines) {
+    TextLine line;
+    std::optional<LineText> previous;
+    LineEnd paragraph_end = form_.lineEnd;
+    while (status_ == 0 && lines.Next(line)) {
+        LineText text = ConvertLine(line.bytes, encoding_, page_);
+        if (previous.has_value()) {
+            if (Joins(*previous, text, line.end, paragraph_end)) {
+                // The blank keeps the last word of the line before apart
+                // from the first word of this one; the writer puts the line
+                // end back in its place.
+                if (!Check(document_->AddPendingChar(' '))) {
+                    return;
+                }
+            } else {
+                paragraph_end = line.end.value_or(form_.lineEnd);
+                if (!WriteParagraphStart(paragraph_end)) {
+                    return;
+                }
+            }
+        }
+        if (!WritePendingText(text.mdf)) {
+            return;
+        }
+        text.mdf.clear();
+        previous = std::move(text);
     }
-    while (status_ == 0 && ReadLine()) {
+    if (lines.Failed()) {
+        Fail(MDF_READERROR);
     }
 }
 
-void TextReader::ReadLongLines() {
-    int previous = -1;
-    std::string text;
-    for (int byte = ReadInputByte(); status_ == 0 && byte >= 0 && byte != kEndOfText;
-         byte = ReadInputByte()) {
-        if (byte == kCarriageReturn || (byte == kLineFeed && previous != kCarriageReturn)) {
-            if (!WritePendingText(text) || !WriteParagraphStart()) {
-                return;
-            }
-            text.clear();
-        } else if (byte != kLineFeed) {
-            AppendTextByte(byte, text);
-        }
-        previous = byte;
-    }
-    if (status_ == 0) {
-        WritePendingText(text);
-    }
-}
-
-bool TextReader::ReadLine() {
-    if (textEnded_) {
+bool TextReader::Joins(const LineText& previous, const LineText& next,
+                       const std::optional<LineEnd>& next_end, LineEnd paragraph_end) const {
+    if (!shortLines_ || !previous.hasText || !next.hasText || next.startsWithBlank ||
+        next_end.value_or(paragraph_end) != paragraph_end) {
         return false;
     }
-    lineBuffer_.clear();
-    bool any_byte = false;
-    for (;;) {
-        int byte = NextByte();
-        if (byte < 0) {
-            textEnded_ = true;
-            break;
-        }
-        if (byte == kEndOfText) {
-            textEnded_ = true;
-            break;
-        }
-        any_byte = true;
-        if (byte == kLineFeed) {
-            break;
-        }
-        if (byte == kCarriageReturn) {
-            byte = ReadInputByte();
-            if (byte == kLineFeed) {
-                lineBuffer_ += ' ';
-                break;
-            }
-            if (byte < 0 || byte == kEndOfText) {
-                textEnded_ = true;
-                break;
-            }
-            // A lone carriage return is dropped; the byte after it comes next.
-            pendingChar_ = byte;
-            continue;
-        }
-        // The line is kept raw here and escaped below, after the OEM
-        // conversion of its upper-half bytes.
-        lineBuffer_ += static_cast<char>(byte);
-    }
-    if (!any_byte || status_ != 0) {
-        return false;
-    }
-
-    std::size_t first = 0;
-    while (first < lineBuffer_.size() && IsBlank(lineBuffer_[first])) {
-        ++first;
-    }
-    if (first == lineBuffer_.size()) {
-        // An empty line ends the paragraph before it and is one of its own.
-        if (previousLineLength_ != 0) {
-            previousLineLength_ = 0;
-            if (!WriteParagraphStart()) {
-                return false;
-            }
-        }
-        return WriteParagraphStart() && !textEnded_;
-    }
-
-    std::string escaped;
-    for (const char c : lineBuffer_) {
-        AppendTextByte(static_cast<unsigned char>(c), escaped);
-    }
-    if (previousLineLength_ > 0) {
-        // A first word that would have fitted at the end of the line before
-        // means that line ended its paragraph.
-        std::size_t word_end = first;
-        while (word_end < lineBuffer_.size() && !IsBlank(lineBuffer_[word_end])) {
-            ++word_end;
-        }
-        std::size_t word_length = 0;
-        for (std::size_t k = first; k < word_end; ++k) {
-            word_length += (lineBuffer_[k] == '\\' || lineBuffer_[k] == '<' ||
-                            lineBuffer_[k] == '>' || lineBuffer_[k] == 0)
-                               ? 4
-                               : 1;
-        }
-        if (previousLineLength_ < longestLine_ &&
-            word_length + 2 < longestLine_ - previousLineLength_ && !WriteParagraphStart()) {
-            return false;
-        }
-        previousLineLength_ = 0;
-    }
-    if (!WritePendingText(escaped)) {
-        return false;
-    }
-    previousLineLength_ = escaped.size();
-    return !textEnded_;
+    // The line before ended its paragraph when the first word of this line
+    // would have fitted behind it, after one blank, within the longest line.
+    return previous.characters + 1 + next.firstWord > longestLine_;
 }
 
 void TextReader::Finish() {

@@ -2,22 +2,28 @@
 
 #include <cstdint>
 #include <memory>
-#include <string>
+#include <optional>
 
 #include "core/buffered_file.h"
 #include "core/dyn_string.h"
 #include "core/oem_code_page.h"
 #include "documents/mdf_code_list.h"
-#include "documents/mdf_writer.h"
 #include "filters/mdf/filter_document.h"
 #include "filters/mdf/mdf_target.h"
+#include "filters/text_reader/line_text.h"
+#include "filters/text_reader/text_form_codes.h"
+#include "filters/text_reader/text_lines.h"
+#include "filters/text_reader/text_scan.h"
 
 // The plain-text reader: a text file into an MDF document
-// (filters/text_reader/README.md). A pre-scan decides whether the text is
-// in the OEM code page or in Windows-1252 and whether every line is short
-// (at most kShortLineLimit characters); short lines are joined into
-// paragraphs, while in long-line text every line break is a paragraph
-// break. The byte 26 ends the text.
+// (filters/text_reader/README.md). A pre-scan decides the text's encoding
+// (UTF-8, Windows-1252 or the OEM code page), its line ends and whether
+// every line is short (at most kShortLineLimit characters). Short lines
+// are joined into paragraphs where the plain-text writer wraps them back
+// in the same place, so that a text that is not translated comes back byte
+// for byte; in long-line text every line is a paragraph. The header
+// records the encoding and the line ends (filters/text_reader/
+// text_form_codes.h).
 //
 // One object per conversion: construct (source opened, target's writer
 // made), Read, destroy. The MDF text goes into a new file beside the target
@@ -41,35 +47,32 @@ public:
 
     std::int32_t GetStatus() const { return status_; }
     bool HasShortLines() const { return shortLines_; }
-    bool IsOemText() const { return oemText_; }
+    bool IsOemText() const { return encoding_ == TextEncoding::kOem; }
+    TextEncoding GetEncoding() const { return encoding_; }
+    const TextForm& GetForm() const { return form_; }
     std::uint32_t GetLongestLine() const { return longestLine_; }
 
     // Pre-scan, header codes, body and the document's final write.
     void Read();
-    // Reads the whole text once: the longest line (the last one too, with
-    // or without a line end) and the OEM decision.
+    // Reads the whole text once: the encoding, the line end of the first
+    // line (the text's), whether the last line ended, and the longest line
+    // (the last one too, with or without a line end).
     void Prescan();
-    // The text after the first paragraph start.
-    void ReadBody();
-    // One line of short-line text; false when the text has ended.
-    bool ReadLine();
 
 private:
-    // The next byte of the input, the byte held back after a lone carriage
-    // return first; -1 at the end of the input or after a read failure
-    // (which sets the status).
-    int NextByte();
-    int ReadInputByte();
+    // The lines after the first paragraph start.
+    void ReadBody(TextLineSource& lines);
+    // Whether `next` joins the paragraph whose last line so far was
+    // `previous`: where the writer breaks the joined text at the same
+    // blank again.
+    bool Joins(const LineText& previous, const LineText& next,
+               const std::optional<LineEnd>& next_end, LineEnd paragraph_end) const;
     bool Rewind();
     void Fail(std::int32_t status);
     bool Check(bool done);
-    bool WriteParagraphStart();
-    // `byte` of the text as MDF text onto `out`: '\', '<', '>' and the zero
-    // byte as their escapes, a byte of 128 or more converted from the OEM
-    // code page in OEM text.
-    void AppendTextByte(int byte, std::string& out) const;
+    // A paragraph start whose lines end with `end`.
+    bool WriteParagraphStart(LineEnd end);
     bool WritePendingText(const std::string& text);
-    void ReadLongLines();
     void Finish();
 
     std::int32_t status_ = 0;
@@ -78,15 +81,9 @@ private:
     std::unique_ptr<MdfTarget> output_;
     CFilterMdfDocument* document_ = nullptr;
     bool shortLines_ = false;
-    bool oemText_ = false;
-    bool textEnded_ = false;
+    TextEncoding encoding_ = TextEncoding::kWindows1252;
+    TextForm form_;
     std::uint32_t longestLine_ = 0;
-    // The escaped text of the current line; it grows with the line.
-    std::string lineBuffer_;
-    int pendingChar_ = -1;
-    // The length in bytes of the line written last; 0 after a paragraph
-    // break.
-    std::size_t previousLineLength_ = 0;
     CMdfCodeList sectionFormat_;
     CMdfCodeList paragraphFormat_;
 };

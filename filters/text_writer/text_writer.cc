@@ -8,7 +8,9 @@
 #include "documents/mdf_code.h"
 #include "documents/mdf_reader.h"
 #include "documents/mdf_status.h"
+#include "documents/mdf_unicode_char.h"
 #include "platform/file_system.h"
+#include "platform/system_name.h"
 #include "platform/temp_file.h"
 
 namespace {
@@ -16,40 +18,76 @@ namespace {
 // MDF units of one character column in the section layout.
 constexpr std::int32_t kColumnWidth = 300;
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Blanks and control characters end a word; a carriage return belongs to
-// the word.
-bool EndsWord(unsigned char c) {
-    return c <= ' ' && c != '\r' && c != '\n';
+// The UTF-8 bytes of a Unicode scalar value.
+std::string Utf8Of(std::uint32_t code_point) {
+    std::string bytes;
+    if (code_point < 0x80) {
+        bytes += static_cast<char>(code_point);
+    } else if (code_point < 0x800) {
+        bytes += static_cast<char>(0xC0 | (code_point >> 6));
+        bytes += static_cast<char>(0x80 | (code_point & 0x3F));
+    } else if (code_point < 0x10000) {
+        bytes += static_cast<char>(0xE0 | (code_point >> 12));
+        bytes += static_cast<char>(0x80 | ((code_point >> 6) & 0x3F));
+        bytes += static_cast<char>(0x80 | (code_point & 0x3F));
+    } else {
+        bytes += static_cast<char>(0xF0 | (code_point >> 18));
+        bytes += static_cast<char>(0x80 | ((code_point >> 12) & 0x3F));
+        bytes += static_cast<char>(0x80 | ((code_point >> 6) & 0x3F));
+        bytes += static_cast<char>(0x80 | (code_point & 0x3F));
+    }
+    return bytes;
 }
 
 } // namespace
 
 TextWriter::TextWriter(const CDynString& source, const CDynString& target, OemCodePage page)
-    : page_(page), targetPath_(ResolvedFileName(AREA_USER, target)) {
-    document_.reset(new (std::nothrow) CFilterMdfDocument(source, false));
-    if (document_ == nullptr || document_->GetStatus() != 0) {
-        document_.reset();
+    : page_(page), sourcePath_(source), targetPath_(ResolvedFileName(AREA_USER, target)),
+      wrapper_([this](std::string_view bytes) { Put(bytes); }) {
+    if (!OpenDocument()) {
         Fail(MDF_INPUTFILEOPENERROR);
         return;
     }
-    const std::string partial = platform::CreateFileBeside(targetPath_.GetStr());
-    if (!partial.empty()) {
-        partialPath_ = CDynString(partial.c_str());
-        output_ = OpenBufferedReadWrite(AREA_AS_GIVEN, partialPath_, 'b');
-    }
-    if (output_ == nullptr || output_->GetError() != FILE_OK) {
+    if (!OpenPartialFile()) {
         Fail(MDF_ERRORCREATINGOUTPUTFILE);
     }
 }
 
 TextWriter::~TextWriter() {
+    if (!committed_) {
+        DropPartialFile();
+    }
+}
+
+bool TextWriter::OpenDocument() {
+    document_.reset(new (std::nothrow) CFilterMdfDocument(sourcePath_, false));
+    if (document_ == nullptr || document_->GetStatus() != 0) {
+        document_.reset();
+        return false;
+    }
+    return true;
+}
+
+bool TextWriter::OpenPartialFile() {
+    const std::string partial = platform::CreateFileBeside(targetPath_.GetStr());
+    if (!partial.empty()) {
+        partialPath_ = CDynString(partial.c_str());
+        output_ = OpenBufferedReadWrite(AREA_AS_GIVEN, partialPath_, 'b');
+    }
+    return output_ != nullptr && output_->GetError() == FILE_OK;
+}
+
+void TextWriter::DropPartialFile() {
     output_.reset();
-    if (!committed_ && partialPath_.GetLength() != 0) {
+    if (partialPath_.GetLength() != 0) {
         DeleteAreaFile(AREA_AS_GIVEN, partialPath_);
+        partialPath_.Empty();
     }
 }
 
@@ -60,10 +98,11 @@ void TextWriter::Fail(std::int32_t status) {
 }
 
 bool TextWriter::Write() {
-    shortLines_ = true;
-    lineWidth_ = kDefaultLineWidth;
     if (ReadHeader()) {
         WriteBody();
+    }
+    if (status_ == 0 && needsUtf8_) {
+        WriteAgainInUtf8();
     }
     if (status_ == 0) {
         output_->Flush();
@@ -83,6 +122,31 @@ bool TextWriter::Write() {
     return true;
 }
 
+bool TextWriter::WriteAgainInUtf8() {
+    DropPartialFile();
+    if (!OpenDocument()) {
+        Fail(MDF_INPUTFILEOPENERROR);
+        return false;
+    }
+    if (!OpenPartialFile()) {
+        Fail(MDF_ERRORCREATINGOUTPUTFILE);
+        return false;
+    }
+    forceUtf8_ = true;
+    needsUtf8_ = false;
+    shortLines_ = true;
+    oemText_ = false;
+    form_ = TextForm();
+    lineWidth_ = kDefaultLineWidth;
+    widthFromHeader_ = false;
+    firstParagraph_ = true;
+    wrapper_ = LineWrapper([this](std::string_view bytes) { Put(bytes); });
+    if (ReadHeader()) {
+        WriteBody();
+    }
+    return status_ == 0;
+}
+
 bool TextWriter::ReadHeader() {
     if (!document_->BeginRead()) {
         Fail(document_->GetStatus());
@@ -90,7 +154,7 @@ bool TextWriter::ReadHeader() {
     }
     CMdfCode code;
     while (document_->ReadHeaderCode(code)) {
-        if (code.GetClass() != 'd') {
+        if (code.GetClass() != 'd' || TakeTextFormCode(code, form_)) {
             continue;
         }
         switch (code.GetCodeLetter()) {
@@ -110,8 +174,30 @@ bool TextWriter::ReadHeader() {
     }
     if (document_->GetStatus() != 0) {
         Fail(document_->GetStatus());
+        return false;
     }
+    if (forceUtf8_) {
+        form_.utf8 = true;
+        form_.byteOrderMark = false;
+    }
+    MakeCharacterTable();
+    if (form_.utf8 && form_.byteOrderMark) {
+        Put(kByteOrderMark);
+    }
+    paragraphEnd_ = form_.lineEnd;
     return status_ == 0;
+}
+
+void TextWriter::MakeCharacterTable() {
+    for (int byte = 0; byte < 256; ++byte) {
+        const auto c = static_cast<unsigned char>(byte);
+        if (form_.utf8) {
+            characterBytes_[c] = platform::SystemText(std::string(1, static_cast<char>(c)));
+        } else {
+            characterBytes_[c] =
+                std::string(1, static_cast<char>(oemText_ ? WindowsToOem(c, page_) : c));
+        }
+    }
 }
 
 void TextWriter::TakeSectionWidth(const CMdfCodeList& codes) {
@@ -124,26 +210,33 @@ void TextWriter::TakeSectionWidth(const CMdfCodeList& codes) {
     }
 }
 
+std::size_t TextWriter::WrapWidth() const {
+    return shortLines_ && lineWidth_ > 0 ? static_cast<std::size_t>(lineWidth_) : 0;
+}
+
 void TextWriter::WriteBody() {
-    while (status_ == 0 && document_->ReadNext()) {
+    while (status_ == 0 && !needsUtf8_ && document_->ReadNext()) {
         switch (document_->GetItemKind()) {
         case kMdfItemStyle:
             TakeSectionWidth(document_->GetItemCodes());
             break;
-        case kMdfItemParagraph:
-            if (document_->GetItemCodes().FindCode('p', 'a').IsEmpty()) {
-                break;
+        case kMdfItemParagraph: {
+            const CMdfCode start = document_->GetItemCodes().FindCode('p', 'a');
+            if (!start.IsEmpty()) {
+                StartParagraph(static_cast<std::uint16_t>(start.GetArg(0).GetNumber()));
             }
-            PutWord();
-            if (!firstParagraph_) {
-                PutLineEnd();
-            }
-            firstParagraph_ = false;
-            column_ = 0;
             break;
+        }
         case kMdfItemText:
-            WriteText(DecodeText(document_->GetItemText()));
+            WriteText(document_->GetItemText());
             break;
+        case kMdfItemExtended: {
+            const std::uint32_t code_point = UnicodeCharOf(document_->GetItemCodes().GetItem(0));
+            if (code_point != 0 && !WriteUnicodeChar(code_point)) {
+                needsUtf8_ = true;
+            }
+            break;
+        }
         default:
             break;
         }
@@ -151,84 +244,58 @@ void TextWriter::WriteBody() {
     if (document_->GetStatus() != 0) {
         Fail(document_->GetStatus());
     }
-    PutWord();
+    if (status_ != 0 || needsUtf8_) {
+        return;
+    }
+    wrapper_.EndParagraph();
+    if (form_.lastLineEnded) {
+        Put(LineEndBytes(paragraphEnd_));
+    }
 }
 
-std::string TextWriter::DecodeText(const CDynString& text) const {
+void TextWriter::StartParagraph(std::uint16_t style) {
+    wrapper_.EndParagraph();
+    if (!firstParagraph_) {
+        Put(LineEndBytes(paragraphEnd_));
+    }
+    firstParagraph_ = false;
+    paragraphEnd_ =
+        ParagraphLineEnd(document_->GetStyleTable().GetDefinition(style), form_.lineEnd);
+    wrapper_.StartParagraph(WrapWidth(), LineEndBytes(paragraphEnd_));
+}
+
+void TextWriter::WriteText(const CDynString& text) {
     const char* bytes = text.GetStr();
     const std::size_t length = static_cast<std::size_t>(text.GetLength());
-    std::string decoded;
-    decoded.reserve(length);
     for (std::size_t k = 0; k < length; ++k) {
-        unsigned char c = static_cast<unsigned char>(bytes[k]);
+        auto c = static_cast<unsigned char>(bytes[k]);
         if (c == '\\' && k + 3 < length && IsDigit(bytes[k + 1]) && IsDigit(bytes[k + 2]) &&
             IsDigit(bytes[k + 3])) {
             c = static_cast<unsigned char>((bytes[k + 1] - '0') * 100 + (bytes[k + 2] - '0') * 10 +
                                            (bytes[k + 3] - '0'));
             k += 3;
         } else if (c == '\n') {
+            // A line feed of the MDF file itself is no text.
             continue;
         }
-        decoded += static_cast<char>(oemText_ ? WindowsToOem(c, page_) : c);
-    }
-    return decoded;
-}
-
-void TextWriter::WriteText(const std::string& text) {
-    if (shortLines_ && lineWidth_ > 0) {
-        WriteWrapped(text);
-    } else {
-        Put(text);
-    }
-}
-
-void TextWriter::WriteWrapped(const std::string& text) {
-    const auto width = static_cast<std::size_t>(lineWidth_);
-    for (const char c : text) {
-        word_ += c;
-        if (EndsWord(static_cast<unsigned char>(c))) {
-            PutWord();
-            continue;
-        }
-        // A word longer than a line is cut where the line is full.
-        if (word_.size() > width) {
-            std::size_t used = static_cast<std::size_t>(column_);
-            if (used >= width) {
-                PutLineEnd();
-                used = 0;
-            }
-            const std::size_t room = width - used;
-            Put(word_.substr(0, room));
-            word_.erase(0, room);
-            PutLineEnd();
-            column_ = 0;
+        if (c == ' ') {
+            wrapper_.AddBlank();
+        } else {
+            wrapper_.AddCharacter(characterBytes_[c]);
         }
     }
 }
 
-void TextWriter::PutWord() {
-    if (word_.empty()) {
-        return;
+bool TextWriter::WriteUnicodeChar(std::uint32_t code_point) {
+    if (!form_.utf8) {
+        return false;
     }
-    // The blank that ends a word may stand past the width: a line as wide
-    // as the widest line of the text stays one line.
-    const bool ends_with_blank = EndsWord(static_cast<unsigned char>(word_.back()));
-    const auto fitting = static_cast<std::int32_t>(word_.size() - (ends_with_blank ? 1 : 0));
-    if (column_ > 0 && column_ + fitting > lineWidth_) {
-        PutLineEnd();
-        column_ = 0;
-    }
-    Put(word_);
-    column_ += static_cast<std::int32_t>(word_.size());
-    word_.clear();
+    wrapper_.AddCharacter(Utf8Of(code_point));
+    return true;
 }
 
-void TextWriter::PutLineEnd() {
-    Put("\r\n");
-}
-
-void TextWriter::Put(const std::string& bytes) {
-    if (status_ != 0 || bytes.empty()) {
+void TextWriter::Put(std::string_view bytes) {
+    if (status_ != 0 || output_ == nullptr || bytes.empty()) {
         return;
     }
     if (output_->Write(bytes.data(), static_cast<std::uint32_t>(bytes.size())) < 0 ||

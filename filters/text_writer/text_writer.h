@@ -1,19 +1,27 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/buffered_file.h"
 #include "core/dyn_string.h"
 #include "core/oem_code_page.h"
 #include "filters/mdf/filter_document.h"
+#include "filters/text_reader/text_form_codes.h"
+#include "filters/text_writer/line_wrapper.h"
 
 // The plain-text writer: an MDF document back into a text file
-// (filters/text_writer/README.md). Every paragraph start but the first is a
-// line end (carriage return and line feed); text that came from short
-// lines is wrapped again at the width it had, text from the OEM code page
-// goes back into it.
+// (filters/text_writer/README.md), in the form the plain-text reader
+// recorded (filters/text_reader/text_form_codes.h): UTF-8 (with its
+// byte-order mark when it had one), Windows-1252 or the OEM code page, and
+// its own line ends. Every paragraph start but the first is a line end;
+// text that came from short lines is wrapped again at the width it had
+// (LineWrapper), and a text whose last line ended ends with a line end. A
+// character that Windows-1252 lacks ("eu0") is written in UTF-8; a
+// document of another encoding that holds one is written in UTF-8 whole.
 //
 // One object per conversion: construct (the source opened, the target's
 // new file made), Write, destroy. The text is written into a new file
@@ -37,34 +45,41 @@ public:
     std::int32_t GetStatus() const { return status_; }
     bool HasShortLines() const { return shortLines_; }
     bool IsOemText() const { return oemText_; }
+    const TextForm& GetForm() const { return form_; }
     std::int32_t GetLineWidth() const { return lineWidth_; }
 
     // Header, body, and the target put in place; true when the status is 0.
     bool Write();
-    // Reads the header's 'd' 'A', 'd' 'B' and 'd' 'i' codes; false with the
-    // status set on a failure.
+    // Reads the header's 'd' 'A', 'd' 'B', 'd' 'i', 'd' 'U' and 'd' 'L'
+    // codes; false with the status set on a failure.
     bool ReadHeader();
     // Writes the body's paragraphs and text.
     void WriteBody();
 
 private:
     void Fail(std::int32_t status);
-    void Put(const std::string& bytes);
-    void PutLineEnd();
+    bool OpenDocument();
+    bool OpenPartialFile();
+    void DropPartialFile();
+    // Writes the document again from its start, in UTF-8: it holds a
+    // character that its own encoding lacks.
+    bool WriteAgainInUtf8();
+    // The bytes each Windows-1252 character is written as.
+    void MakeCharacterTable();
+    void Put(std::string_view bytes);
+    void StartParagraph(std::uint16_t style);
     // The characters of an MDF text run: escapes decoded, line feeds
-    // dropped, converted to the OEM code page in OEM text.
-    std::string DecodeText(const CDynString& text) const;
-    void WriteText(const std::string& text);
-    // Adds the characters to the word being collected, writing each word
-    // that a blank or control character ends.
-    void WriteWrapped(const std::string& text);
-    // Writes the word collected, after a line end when it would pass the
-    // width.
-    void PutWord();
+    // dropped.
+    void WriteText(const CDynString& text);
+    // A character that Windows-1252 lacks; false when the text is not
+    // UTF-8.
+    bool WriteUnicodeChar(std::uint32_t code_point);
     void TakeSectionWidth(const CMdfCodeList& codes);
+    std::size_t WrapWidth() const;
 
     std::int32_t status_ = 0;
     OemCodePage page_;
+    CDynString sourcePath_;
     std::unique_ptr<CFilterMdfDocument> document_;
     CDynString targetPath_;
     // The new file beside the target, which takes its place when whole.
@@ -73,12 +88,18 @@ private:
     bool committed_ = false;
     bool shortLines_ = true;
     bool oemText_ = false;
+    TextForm form_;
+    // Set when the text is written again in UTF-8.
+    bool forceUtf8_ = false;
+    // Set when a character that the text's encoding lacks was met.
+    bool needsUtf8_ = false;
     std::int32_t lineWidth_ = kDefaultLineWidth;
     // Whether the header gave the width ('d' 'i'); otherwise the section
     // layout ('s' 'i') the reader writes gives it.
     bool widthFromHeader_ = false;
     bool firstParagraph_ = true;
-    // The wrapping state of the paragraph being written.
-    std::string word_;
-    std::int32_t column_ = 0;
+    // The line end of the paragraph being written.
+    LineEnd paragraphEnd_ = LineEnd::kCrLf;
+    std::array<std::string, 256> characterBytes_;
+    LineWrapper wrapper_;
 };

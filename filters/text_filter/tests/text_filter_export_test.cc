@@ -51,7 +51,7 @@ TEST_F(TextFilterExportTest, TheLoadedFilterConvertsBothWays) {
     ASSERT_EQ(ascin(text.c_str(), mdf.c_str()), MDF_OK);
     EXPECT_NE(FileText(mdf).find("<da0s\"AS\">"), std::string::npos);
     ASSERT_EQ(ascout(mdf.c_str(), target.c_str()), MDF_OK);
-    EXPECT_EQ(FileText(target), "The black cat sleeps. \r\n\r\nIt is late. ");
+    EXPECT_EQ(FileText(target), "The black cat sleeps.\r\n\r\nIt is late.\r\n");
 }
 
 // A failed conversion answers its code and leaves no file in the target's
@@ -98,7 +98,7 @@ TEST_F(TextFilterExportTest, TheSettingChoosesTheOemCodePage) {
     EXPECT_NE(FileText(mdf).find("\xE9\xA2"), std::string::npos) << FileText(mdf);
     const std::string target = directory / "out.txt";
     ASSERT_EQ(ascout(mdf.c_str(), target.c_str()), MDF_OK);
-    EXPECT_EQ(FileText(target), std::string(20, '\x82') + "\x9B ");
+    EXPECT_EQ(FileText(target), std::string(20, '\x82') + "\x9B\r\n");
 }
 
 } // namespace

@@ -16,7 +16,10 @@ std::string Line(std::size_t length, const std::string& first = "") {
     return first + std::string(length - first.size(), 'x');
 }
 
-TEST_F(TextReaderTest, ShortLinesAreJoinedIntoParagraphs) {
+// A line joins the one before when its first word would not have fitted
+// behind it, after a blank, within the longest line: there the writer
+// breaks the joined text again. One blank stands for the line end.
+TEST_F(TextReaderTest, ShortLinesAreJoinedWhereTheyWereWrapped) {
     struct Case {
         std::string text;
         ParagraphList paragraphs;
@@ -24,37 +27,61 @@ TEST_F(TextReaderTest, ShortLinesAreJoinedIntoParagraphs) {
     const std::string longest = Line(70);
     const std::string next = "abcdefghij rest\r\n";
     const Case cases[] = {
-        {"one\r\ntwo\r\n\r\nthree\r\n", {"one two ", "", "three "}},
-        // The next line's first word would have fitted after 30 characters.
+        {"one\r\ntwo\r\n\r\nthree\r\n", {"one two", "", "three"}},
         {longest + "\r\n" + Line(30) + "\r\n" + next,
-         {longest + " " + Line(30) + " ", "abcdefghij rest "}},
-        // After 65 characters it would not: the lines are one paragraph.
+         {longest + " " + Line(30), "abcdefghij rest"}},
         {longest + "\r\n" + Line(65) + "\r\n" + next,
-         {longest + " " + Line(65) + " abcdefghij rest "}},
-        // Line feeds alone join the words; a lone carriage return is dropped.
-        {"one\ntwo\n", {"onetwo"}},
-        {"a\rb\r\n", {"ab "}},
-        {"", {}},
+         {longest + " " + Line(65) + " abcdefghij rest"}},
+        // 59 + 1 + 10 characters fill the longest line exactly: the word
+        // would have fitted. With 60 it would not.
+        {longest + "\r\n" + Line(59) + "\r\n" + next,
+         {longest + " " + Line(59), "abcdefghij rest"}},
+        {longest + "\r\n" + Line(60) + "\r\n" + next,
+         {longest + " " + Line(60) + " abcdefghij rest"}},
+        // A line feed alone and a carriage return alone end lines as a
+        // carriage return and line feed do.
+        {"The old man reads a book and\nthe black cat sleeps.\n",
+         {"The old man reads a book and the black cat sleeps."}},
+        {"one\rtwo\r", {"one two"}},
+        // The lines of a paragraph end alike: another line end starts a
+        // paragraph.
+        {"one\r\ntwo\nsix\n", {"one", "two six"}},
+        // An indented line and a line of blanks start paragraphs and keep
+        // their blanks.
+        {"one\n  two\n \nsix\n", {"one", "  two", " ", "six"}},
+        {"", {""}},
         {"last line without an end", {"last line without an end"}},
     };
     for (const Case& c : cases) {
         ASSERT_EQ(Import(c.text), MDF_OK) << c.text;
-        ParagraphList expected = c.paragraphs;
-        if (expected.empty()) {
-            expected.push_back("");
-        }
-        EXPECT_EQ(Paragraphs(), expected) << c.text;
+        EXPECT_EQ(Paragraphs(), c.paragraphs) << c.text;
     }
 }
 
 TEST_F(TextReaderTest, HeaderCodesRecordTheDecisions) {
-    ASSERT_EQ(Import(Line(70) + "\r\nshort\r\n"), MDF_OK);
-    EXPECT_NE(mdf_.find("<da0s\"AS\">"), std::string::npos) << mdf_;
-    EXPECT_NE(mdf_.find("<dB0l1>"), std::string::npos) << mdf_;
-    EXPECT_NE(mdf_.find("<dA0l0>"), std::string::npos) << mdf_;
-    EXPECT_NE(mdf_.find("<si0v+00003600v+00003600v+00021000v+00032400>"), std::string::npos)
-        << mdf_;
-    EXPECT_NE(mdf_.find("<sZ0>"), std::string::npos) << mdf_;
+    struct Case {
+        std::string text;
+        std::vector<std::string> codes;
+    };
+    const Case cases[] = {
+        {Line(70) + "\r\nshort\r\n",
+         {"<da0s\"AS\">", "<dB0l1>", "<dA0l0>", "<dU0l0l0>", "<dL0n0000l1>",
+          "<si0v+00003600v+00003600v+00021000v+00032400>", "<sZ0>"}},
+        {"caf\xC3\xA9\n", {"<dU0l1l0>", "<dL0n0001l1>"}},
+        {"\xEF\xBB\xBFno line end", {"<dU0l1l1>", "<dL0n0000l0>"}},
+        {"mac\rtext", {"<dU0l0l0>", "<dL0n0002l0>"}},
+        // A paragraph whose lines end otherwise than the text's says so in
+        // its format.
+        {"one\r\ntwo\n", {"<dL0n0000l1>", "<pL0n0001>"}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(Import(c.text), MDF_OK) << c.text;
+        for (const std::string& code : c.codes) {
+            EXPECT_NE(mdf_.find(code), std::string::npos) << code << " in " << mdf_;
+        }
+    }
+    ASSERT_EQ(Import("one\r\ntwo\r\n"), MDF_OK);
+    EXPECT_EQ(mdf_.find("<pL0"), std::string::npos) << mdf_;
 
     // Long-line text has no section layout.
     ASSERT_EQ(Import(Line(200) + "\r\n"), MDF_OK);
@@ -62,57 +89,109 @@ TEST_F(TextReaderTest, HeaderCodesRecordTheDecisions) {
     EXPECT_EQ(mdf_.find("<si0"), std::string::npos) << mdf_;
 }
 
-TEST_F(TextReaderTest, LongLineTextMakesEveryLineBreakAParagraph) {
+TEST_F(TextReaderTest, LongLineTextMakesEveryLineAParagraph) {
     const std::string line = Line(200);
     ASSERT_EQ(Import(line + "\r\nnext\n\nlast\rend"), MDF_OK);
     EXPECT_EQ(Paragraphs(), (ParagraphList{line, "next", "", "last", "end"}));
 }
 
-TEST_F(TextReaderTest, MarkupIsEscapedAndTheEndOfTextCharacterEndsTheText) {
-    ASSERT_EQ(Import("a<b>c\\d\r\n\x1a"
-                     "after"),
-              MDF_OK);
-    EXPECT_EQ(Paragraphs(), (ParagraphList{"a\\060b\\062c\\092d "}));
-    ASSERT_EQ(Import("before\x1a"
-                     "after\r\n"),
-              MDF_OK);
-    EXPECT_EQ(Paragraphs(), (ParagraphList{"before"}));
-    ASSERT_EQ(Import(Line(200) + "\r\nx\x1ay"), MDF_OK);
-    EXPECT_EQ(Paragraphs(), (ParagraphList{Line(200), "x"}));
+TEST_F(TextReaderTest, MarkupIsEscaped) {
+    ASSERT_EQ(Import("a<b>c\\d\r\n"), MDF_OK);
+    EXPECT_EQ(Paragraphs(), (ParagraphList{"a\\060b\\062c\\092d"}));
 }
 
-TEST_F(TextReaderTest, TheUpperHalfDecidesTheCodePage) {
+// The zero byte and the byte 26 are blanks: the text behind them is kept.
+// Only a byte 26 that is the last of the file, the old end-of-file mark,
+// is dropped.
+TEST_F(TextReaderTest, ZeroAndEndOfFileBytesAreBlanks) {
     struct Case {
         std::string text;
-        bool oem;
+        ParagraphList paragraphs;
     };
     const Case cases[] = {
-        {std::string(20, '\x82') + "\r\n", true},
-        {std::string(20, '\xE9') + "\r\n", false},
-        {std::string(20, '\x82') + "\xBF\r\n", true},
-        {std::string(28, '\x82') + std::string(30, '\xE9') + "\r\n", false},
-        {"plain\r\n", false},
+        {std::string("before\x1a"
+                     "after\r\n"),
+         {"before after"}},
+        {std::string("one\0two\r\n", 9), {"one two"}},
+        {"last\r\n\x1a", {"last"}},
+        {"mark\x1a\x1a", {"mark "}},
+        {Line(200) + "\r\nx\x1ay\x1a", {Line(200), "x y"}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(Import(c.text), MDF_OK) << c.text;
+        EXPECT_EQ(Paragraphs(), c.paragraphs) << c.text;
+    }
+}
+
+TEST_F(TextReaderTest, TheBytesDecideTheEncoding) {
+    struct Case {
+        std::string text;
+        TextEncoding encoding;
+    };
+    const Case cases[] = {
+        {"caf\xC3\xA9 \xE2\x86\x92\r\n", TextEncoding::kUtf8},
+        {"\xEF\xBB\xBFplain\r\n", TextEncoding::kUtf8},
+        // With a byte-order mark, bytes that are no UTF-8 do not undo it.
+        {"\xEF\xBB\xBF"
+         "caf\xE9\r\n",
+         TextEncoding::kUtf8},
+        {"plain\r\n", TextEncoding::kWindows1252},
+        {"caf\xE9 \xC3\r\n", TextEncoding::kWindows1252},
+        {std::string(20, '\x82') + "\r\n", TextEncoding::kOem},
+        {std::string(20, '\xE9') + "\r\n", TextEncoding::kWindows1252},
+        {std::string(20, '\x82') + "\xBF\r\n", TextEncoding::kOem},
+        {std::string(28, '\x82') + std::string(30, '\xE9') + "\r\n", TextEncoding::kWindows1252},
     };
     for (const Case& c : cases) {
         temp_.Write("in.txt", c.text);
         TextReader scan(Source().c_str(), Mdf().c_str(), OemCodePage::Cp850);
         ASSERT_EQ(scan.GetStatus(), MDF_OK);
         scan.Prescan();
-        EXPECT_EQ(scan.IsOemText(), c.oem) << c.text;
+        EXPECT_EQ(scan.GetEncoding(), c.encoding) << c.text;
     }
+}
+
+// UTF-8 comes into MDF as Windows-1252, with an "eu0" code for each
+// character that Windows-1252 lacks, and lines measured in characters: the
+// lines of eight "é" are eight characters long, so the second and third
+// line are joined (in bytes the third would have fitted behind the second).
+TEST_F(TextReaderTest, Utf8TextIsReadAsCharacters) {
+    struct Case {
+        std::string text;
+        ParagraphList paragraphs;
+    };
+    std::string accents;
+    for (int k = 0; k < 8; ++k) {
+        accents += "\xC3\xA9";
+    }
+    const Case cases[] = {
+        {"caf\xC3\xA9 \xE2\x86\x92 \xF0\x9F\x90\x88\n",
+         {"caf\xE9 <eu0v+00008594> <eu0v+00128008>"}},
+        {"\xEF\xBB\xBF\xE2\x82\xAC<5\r\n", {"\x80\\0605"}},
+        {"\xEF\xBB\xBF"
+         "caf\xE9\r\n",
+         {"caf\xE9"}},
+        {accents + "\nabcd\nefgh\n", {std::string(8, '\xE9') + " abcd efgh"}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(Import(c.text), MDF_OK) << c.text;
+        EXPECT_EQ(Paragraphs(), c.paragraphs) << c.text;
+    }
+    EXPECT_NE(mdf_.find("<si0v+00003600v+00003600v+00002400v+00032400>"), std::string::npos)
+        << mdf_;
 }
 
 TEST_F(TextReaderTest, OemTextIsConvertedOnImport) {
     for (const OemCodePage page : {OemCodePage::Cp850, OemCodePage::Cp437}) {
         ASSERT_EQ(Import(std::string(20, '\x82') + "\r\n", page), MDF_OK);
-        EXPECT_EQ(Paragraphs(), (ParagraphList{std::string(20, '\xE9') + " "}));
+        EXPECT_EQ(Paragraphs(), (ParagraphList{std::string(20, '\xE9')}));
     }
     ASSERT_EQ(Import(std::string(20, '\xE9') + "\r\n"), MDF_OK);
-    EXPECT_EQ(Paragraphs(), (ParagraphList{std::string(20, '\xE9') + " "}));
+    EXPECT_EQ(Paragraphs(), (ParagraphList{std::string(20, '\xE9')}));
 }
 
-// The line buffer grows with the line, and the last line is measured even
-// without a line end: a text without any is long-line text.
+// The last line is measured even without a line end: a text without any is
+// long-line text, read whole.
 TEST_F(TextReaderTest, ATextWithoutLineEndsIsReadWhole) {
     std::string text;
     for (std::size_t k = 0; k < 100000; ++k) {
@@ -120,13 +199,7 @@ TEST_F(TextReaderTest, ATextWithoutLineEndsIsReadWhole) {
     }
     ASSERT_EQ(Import(text), MDF_OK);
     EXPECT_NE(mdf_.find("<dB0l0>"), std::string::npos);
-    ParagraphList paragraphs = Paragraphs();
-    ASSERT_FALSE(paragraphs.empty());
-    std::string joined;
-    for (const std::string& p : paragraphs) {
-        joined += p;
-    }
-    EXPECT_EQ(joined, text);
+    EXPECT_EQ(Paragraphs(), ParagraphList{text});
     ASSERT_EQ(Import(Line(100) + "\r\n" + Line(1000)), MDF_OK);
     EXPECT_NE(mdf_.find("<dB0l0>"), std::string::npos);
 }

@@ -1,0 +1,88 @@
+// Plain texts translated as documents by the built lvtrans of the run
+// directory, through the shipped filter selector and this filter, over the
+// shipped data: the translation comes back in the text's encoding, with
+// its line ends and the end of its last line.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/tests/temp_directory.h"
+#include "tools/datatool/tests/run_program.h"
+
+namespace {
+
+// Translates the text `source` from English into Spanish as a document:
+// lvtrans's exit status; the translated text in `translation`, what lvtrans
+// said in `errors`.
+int TranslateText(const std::string& source, std::string& translation, std::string& errors) {
+    const TempDirectory work;
+    work.Write("source.txt", source);
+    const std::string target = work / "target.txt";
+    const int status =
+        RunProgram({"--from", "en", "--to", "es", "--document", work / "source.txt", target},
+                   work / "errors.txt", errors);
+    translation = ReadAll(target);
+    return status;
+}
+
+TEST(TextDocumentRoadTest, ATranslatedTextKeepsItsForm) {
+    struct Row {
+        const char* name;
+        std::string source;
+        std::string translation;
+    };
+    const Row rows[] = {
+        {"line feeds", "The black cat sleeps.\n\nThe dog eats.\n",
+         "El gato negro duerme.\n\nEl perro come.\n"},
+        {"carriage returns, no last line end", "The black cat sleeps.\r\rThe dog eats.",
+         "El gato negro duerme.\r\rEl perro come."},
+        {"mixed line ends", "The black cat sleeps.\r\nThe dog eats.\nThe house is big.\n",
+         "El gato negro duerme.\r\nEl perro come.\nLa casa es grande.\n"},
+        // Translated lines are wrapped again at the width of the longest
+        // line, 21 characters.
+        {"UTF-8 with a byte-order mark",
+         "\xEF\xBB\xBFThe black cat sleeps.\r\n\r\nThe caf\xC3\xA9 is small.\r\n",
+         "\xEF\xBB\xBF"
+         "El gato negro duerme.\r\n\r\nLa cafeter\xC3\xAD"
+         "a es\r\npeque\xC3\xB1"
+         "a.\r\n"},
+        {"UTF-8", "The caf\xC3\xA9 is small.\n",
+         "La cafeter\xC3\xAD"
+         "a es\npeque\xC3\xB1"
+         "a.\n"},
+        {"Windows-1252", "The caf\xE9 is small.\n",
+         "La cafeter\xED"
+         "a es\npeque\xF1"
+         "a.\n"},
+        // The byte 26 is a blank: the sentence behind it is translated too.
+        {"end-of-file mark inside", "The black cat sleeps.\x1aThe dog eats.\r\n",
+         "El gato negro duerme. El perro\r\ncome.\r\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::string translation;
+        std::string errors;
+        EXPECT_EQ(TranslateText(row.source, translation, errors), 0) << errors;
+        EXPECT_EQ(translation, row.translation);
+    }
+}
+
+// The lines of a paragraph ended by line feeds alone are joined with a
+// blank, as those ended by carriage returns and line feeds are: "and" and
+// "the" stay two words and are translated.
+TEST(TextDocumentRoadTest, LinesEndedByLineFeedsKeepTheirWordsApart) {
+    std::string translation;
+    std::string errors;
+    ASSERT_EQ(
+        TranslateText("The old man reads a book and\nthe black cat sleeps.\n", translation, errors),
+        0)
+        << errors;
+    EXPECT_EQ(translation.find('\r'), std::string::npos) << translation;
+    ASSERT_TRUE(translation.ends_with(".\n")) << translation;
+    std::replace(translation.begin(), translation.end(), '\n', ' ');
+    EXPECT_NE(translation.find("libro y el gato negro"), std::string::npos) << translation;
+}
+
+} // namespace
