@@ -26,6 +26,9 @@ constexpr int kDeepestLevel = 32;
 // locking is made again under another name, this often at most.
 constexpr int kMakeAttempts = 8;
 constexpr int kDirectoryFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+// The empty file that marks a work directory as one, so that a directory of
+// the user's that happens to bear such a name is never taken for one.
+constexpr char kMarker[] = ".work-directory";
 
 // The system name of a work directory's parent directory.
 std::string ParentDirectory(const std::string& parent) {
@@ -80,6 +83,35 @@ bool RemoveContents(int directory, int level) {
     return whole;
 }
 
+// True when the directory open as `directory` holds nothing.
+bool IsEmpty(int directory) {
+    const int listed = ::dup(directory);
+    DIR* listing = listed < 0 ? nullptr : ::fdopendir(listed);
+    if (listing == nullptr) {
+        if (listed >= 0) {
+            ::close(listed);
+        }
+        return false;
+    }
+    ::rewinddir(listing);
+    bool empty = true;
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string name = entry->d_name;
+        empty = empty && (name == "." || name == "..");
+    }
+    ::closedir(listing);
+    return empty;
+}
+
+// A work directory carries its marker; one that holds nothing yet may be a
+// run's that ended before it could put it there.
+bool IsMarkedOrEmpty(int directory) {
+    struct stat marker {};
+    return ::fstatat(directory, kMarker, &marker, AT_SYMLINK_NOFOLLOW) == 0
+               ? S_ISREG(marker.st_mode)
+               : IsEmpty(directory);
+}
+
 bool IsWorkDirectoryName(const std::string& name, const std::string& prefix) {
     return name.size() == prefix.size() + kRandomLength &&
            name.compare(0, prefix.size(), prefix) == 0;
@@ -112,13 +144,23 @@ WorkDirectory::WorkDirectory(const std::string& parent, const std::string& prefi
             locked = ::flock(descriptor, LOCK_EX);
         } while (locked != 0 && errno == EINTR);
         struct stat status {};
-        if (::fstat(descriptor, &status) == 0 && status.st_nlink > 0) {
-            descriptor_ = descriptor;
-            path_ = EngineName(name);
-            error_ = 0;
+        if (::fstat(descriptor, &status) != 0 || status.st_nlink == 0) {
+            ::close(descriptor);
+            continue;
+        }
+        const int marker = ::openat(descriptor, kMarker,
+                                    O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (marker < 0) {
+            error_ = errno;
+            ::close(descriptor);
+            ::rmdir(name.c_str());
             return;
         }
-        ::close(descriptor);
+        ::close(marker);
+        descriptor_ = descriptor;
+        path_ = EngineName(name);
+        error_ = 0;
+        return;
     }
     error_ = EEXIST;
 }
@@ -183,7 +225,7 @@ int RemoveEndedWorkDirectories(const std::string& parent, const std::string& pre
         // kept while the directory goes, so that a run that has just made it
         // sees it gone and makes another.
         if (::fstat(work, &status) == 0 && status.st_uid == ::geteuid() &&
-            ::flock(work, LOCK_EX | LOCK_NB) == 0) {
+            ::flock(work, LOCK_EX | LOCK_NB) == 0 && IsMarkedOrEmpty(work)) {
             if (beforeRemoval) {
                 beforeRemoval(EngineName(WithSeparator(directory) + name));
             }

@@ -8,8 +8,11 @@
 // (an exclusive flock on the directory) while it lasts. When the process
 // dies, however it dies (kill -9 too), the system lets the lock go, so a
 // later run tells the directories of ended runs, which it removes with all
-// they hold, from those of live runs, which it leaves alone. Names are
-// engine text (platform/system_name.h); errors are errno values.
+// they hold, from those of live runs, which it leaves alone. A work
+// directory holds an empty marker file, ".work-directory", so that a
+// directory of the user's that bears a work directory's name is never
+// taken for one. Names are engine text (platform/system_name.h); errors
+// are errno values.
 
 namespace platform {
 
@@ -48,7 +51,8 @@ private:
 // Removes, with everything in them, the directories in `parent` (when
 // empty, the temporary directory as above) named
 // `prefix` and six more characters whose run has ended: directories of the
-// process's user that no WorkDirectory holds. `beforeRemoval`, when given,
+// process's user that no WorkDirectory holds, and that hold the marker (or
+// nothing: a run may end before it has put the marker there). `beforeRemoval`, when given,
 // is called with each one's full name before it goes, while it is held for
 // the removal. Links and other entries are left alone, and nothing below a
 // removed directory is followed out of it. Returns how many were removed.

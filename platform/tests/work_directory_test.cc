@@ -86,6 +86,9 @@ TEST(WorkDirectoryTest, OnlyTheDirectoriesOfEndedRunsAreRemoved) {
     const platform::WorkDirectory live(parent.Path(), "lvtrans-");
     fs::create_directory(parent / "lvtrans-other");
     fs::create_directory(parent / "lvtrans-abcdefg");
+    // The user's own directory that bears a work directory's name.
+    fs::create_directory(parent / "lvtrans-backup");
+    std::ofstream(parent / "lvtrans-backup/notes.txt") << "mine";
     fs::create_directory(parent / "elsewhere");
     fs::create_directory_symlink(parent / "elsewhere", parent / "lvtrans-linked");
     std::ofstream(parent / "elsewhere/kept.txt") << "kept";
@@ -98,8 +101,9 @@ TEST(WorkDirectoryTest, OnlyTheDirectoriesOfEndedRunsAreRemoved) {
     EXPECT_EQ(seen, std::vector<std::string>{ended});
     EXPECT_FALSE(fs::exists(ended));
     EXPECT_TRUE(fs::is_directory(live.Path()));
-    std::vector<std::string> kept = {"elsewhere", "lvtrans-abcdefg", "lvtrans-linked",
-                                     "lvtrans-other", fs::path(live.Path()).filename()};
+    std::vector<std::string> kept = {"elsewhere",      "lvtrans-abcdefg",
+                                     "lvtrans-backup", "lvtrans-linked",
+                                     "lvtrans-other",  fs::path(live.Path()).filename()};
     std::sort(kept.begin(), kept.end());
     EXPECT_EQ(Entries(parent.Path()), kept);
     EXPECT_TRUE(fs::exists(parent / "elsewhere/kept.txt"));
