@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <optional>
+#include <vector>
 
 #include "platform/file_system.h"
 #include "platform/system_name.h"
@@ -46,25 +48,38 @@ std::string WithSeparator(std::string path) {
     return path;
 }
 
-// Removes everything in the directory open as `directory` (the descriptor
-// stays open), entries of the tree never followed as links. False when
-// something stayed.
-bool RemoveContents(int directory, int level) {
+// The names in the directory open as `directory` (the descriptor stays
+// open), but "." and ".."; none when it cannot be listed.
+std::optional<std::vector<std::string>> EntryNames(int directory) {
     const int listed = ::dup(directory);
     DIR* listing = listed < 0 ? nullptr : ::fdopendir(listed);
     if (listing == nullptr) {
         if (listed >= 0) {
             ::close(listed);
         }
-        return false;
+        return std::nullopt;
     }
     ::rewinddir(listing);
-    bool whole = true;
+    std::vector<std::string> names;
     while (const dirent* entry = ::readdir(listing)) {
         const std::string name = entry->d_name;
-        if (name == "." || name == "..") {
-            continue;
+        if (name != "." && name != "..") {
+            names.push_back(name);
         }
+    }
+    ::closedir(listing);
+    return names;
+}
+
+// Removes everything in the directory open as `directory`, entries of the
+// tree never followed as links. False when something stayed.
+bool RemoveContents(int directory, int level) {
+    const std::optional<std::vector<std::string>> names = EntryNames(directory);
+    if (!names) {
+        return false;
+    }
+    bool whole = true;
+    for (const std::string& name : *names) {
         if (::unlinkat(directory, name.c_str(), 0) == 0) {
             continue;
         }
@@ -79,37 +94,18 @@ bool RemoveContents(int directory, int level) {
         ::close(child);
         whole = ::unlinkat(directory, name.c_str(), AT_REMOVEDIR) == 0 && whole;
     }
-    ::closedir(listing);
     return whole;
-}
-
-// True when the directory open as `directory` holds nothing.
-bool IsEmpty(int directory) {
-    const int listed = ::dup(directory);
-    DIR* listing = listed < 0 ? nullptr : ::fdopendir(listed);
-    if (listing == nullptr) {
-        if (listed >= 0) {
-            ::close(listed);
-        }
-        return false;
-    }
-    ::rewinddir(listing);
-    bool empty = true;
-    while (const dirent* entry = ::readdir(listing)) {
-        const std::string name = entry->d_name;
-        empty = empty && (name == "." || name == "..");
-    }
-    ::closedir(listing);
-    return empty;
 }
 
 // A work directory carries its marker; one that holds nothing yet may be a
 // run's that ended before it could put it there.
 bool IsMarkedOrEmpty(int directory) {
     struct stat marker {};
-    return ::fstatat(directory, kMarker, &marker, AT_SYMLINK_NOFOLLOW) == 0
-               ? S_ISREG(marker.st_mode)
-               : IsEmpty(directory);
+    if (::fstatat(directory, kMarker, &marker, AT_SYMLINK_NOFOLLOW) == 0) {
+        return S_ISREG(marker.st_mode);
+    }
+    const std::optional<std::vector<std::string>> names = EntryNames(directory);
+    return names && names->empty();
 }
 
 bool IsWorkDirectoryName(const std::string& name, const std::string& prefix) {
@@ -202,17 +198,12 @@ int RemoveEndedWorkDirectories(const std::string& parent, const std::string& pre
                                const std::function<void(const std::string&)>& beforeRemoval) {
     const std::string directory = ParentDirectory(parent);
     const int held = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    DIR* listing = held < 0 ? nullptr : ::fdopendir(held);
-    if (listing == nullptr) {
-        if (held >= 0) {
-            ::close(held);
-        }
+    if (held < 0) {
         return 0;
     }
     const std::string systemPrefix = SystemName(prefix);
     int removed = 0;
-    while (const dirent* entry = ::readdir(listing)) {
-        const std::string name = entry->d_name;
+    for (const std::string& name : EntryNames(held).value_or(std::vector<std::string>())) {
         if (!IsWorkDirectoryName(name, systemPrefix)) {
             continue;
         }
@@ -235,7 +226,7 @@ int RemoveEndedWorkDirectories(const std::string& parent, const std::string& pre
         }
         ::close(work);
     }
-    ::closedir(listing);
+    ::close(held);
     return removed;
 }
 
