@@ -13,7 +13,7 @@
 #include "morphology/word_analyzer_body.h"
 #include "platform/keyed_file_replace.h"
 #include "platform/keyed_status.h"
-#include "platform/temp_file.h"
+#include "platform/work_directory.h"
 
 namespace {
 
@@ -35,31 +35,31 @@ CDynString ImportPathLines(const CDynString& lifPath, const CDynString& dictiona
            CDynString(kLifReportDictionaryEnd);
 }
 
-// The private directory a run builds in, removed with what is left in it
-// when the run ends.
+// The private directory a run builds in beside the dictionary, ".", the
+// dictionary's name, "-" and six characters, held while the run lasts and
+// removed with what is left in it (platform/work_directory.h). Those of
+// runs that were killed are removed first; a live run's stay.
 class BuildDirectory {
 public:
     BuildDirectory(const CDynString& target)
-        : name_(Text(LifFileNameOf(target))),
-          directory_(
-              platform::MakePrivateDirectory(Text(LifDirectoryOf(target)), "." + name_ + "-")) {}
-    BuildDirectory(const BuildDirectory&) = delete;
-    BuildDirectory& operator=(const BuildDirectory&) = delete;
-    ~BuildDirectory() {
-        if (!directory_.empty()) {
-            platform::DeleteKeyedFile(Path() + kContainer);
-            platform::RemoveEmptyDirectory(directory_);
-        }
-    }
+        : name_(Text(LifFileNameOf(target))), directory_(MakeBuildDirectory(target, name_)) {}
 
-    bool IsMade() const { return !directory_.empty(); }
+    bool IsMade() const { return directory_.IsMade(); }
     // The dictionary's path inside: its own file name, which its
     // container's members carry.
-    std::string Path() const { return directory_ + "/" + name_; }
+    std::string Path() const { return directory_.Path() + "/" + name_; }
 
 private:
+    static platform::WorkDirectory MakeBuildDirectory(const CDynString& target,
+                                                      const std::string& name) {
+        const std::string parent = Text(LifDirectoryOf(target));
+        const std::string prefix = "." + name + "-";
+        platform::RemoveEndedWorkDirectories(parent, prefix);
+        return platform::WorkDirectory(parent, prefix);
+    }
+
     std::string name_;
-    std::string directory_;
+    platform::WorkDirectory directory_;
 };
 
 } // namespace

@@ -14,6 +14,22 @@ bool IsAbsolute(const CDynString& path) {
     return path.GetLength() != 0 && (path.CharAt(0) == '/' || path.CharAt(0) == '\\');
 }
 
+// The directory that `target` names ("." for a bare name) and the
+// prefix of the work directories of conversions into it.
+struct ConversionPlace {
+    std::string directory;
+    std::string prefix;
+};
+
+ConversionPlace PlaceOf(const std::string& target) {
+    const std::size_t separator = target.find_last_of("/\\");
+    if (separator == std::string::npos) {
+        return {".", "." + target.substr(0, 60) + ".part-"};
+    }
+    return {separator == 0 ? std::string("/") : target.substr(0, separator),
+            "." + target.substr(separator + 1, 60) + ".part-"};
+}
+
 } // namespace
 
 CDynString SelectorLibraryPath() {
@@ -36,4 +52,14 @@ std::int32_t ConvertThroughSelector(const CDynString& source, const CDynString& 
         return kSelectorEntryMissing;
     }
     return convert(source.GetStr(), target.GetStr());
+}
+
+platform::WorkDirectory MakeConversionDirectory(const std::string& target) {
+    const ConversionPlace place = PlaceOf(target);
+    return platform::WorkDirectory(place.directory, place.prefix);
+}
+
+void RemoveEndedConversionDirectories(const std::string& target) {
+    const ConversionPlace place = PlaceOf(target);
+    platform::RemoveEndedWorkDirectories(place.directory, place.prefix);
 }

@@ -2,7 +2,10 @@
 
 #include <cstdint>
 
+#include <string>
+
 #include "core/dyn_string.h"
+#include "platform/work_directory.h"
 
 // Conversion of documents to and from MDF through the filter selector, a
 // shared library of the program directory that exports, with C linkage,
@@ -31,3 +34,15 @@ CDynString SelectorLibraryPath();
 // kSelectorNotLoaded or kSelectorEntryMissing when it cannot be called,
 // else its answer unchanged.
 std::int32_t ConvertThroughSelector(const CDynString& source, const CDynString& target);
+
+// The work directory of a conversion into `target` (engine text), beside
+// it: ".", the first 60 characters of the target's name, ".part-" and six
+// more characters (platform/work_directory.h), held while the object lives.
+// The converted file is written in it under the target's own name and then
+// put in the target's place; the filters' partial files stay inside it.
+platform::WorkDirectory MakeConversionDirectory(const std::string& target);
+
+// Removes the work directories beside `target` of conversions into it that
+// ended without removing theirs (their process was killed); those of live
+// conversions stay.
+void RemoveEndedConversionDirectories(const std::string& target);

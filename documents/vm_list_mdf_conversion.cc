@@ -9,7 +9,8 @@
 #include "documents/selector_conversion.h"
 #include "documents/vm_list_mdf.h"
 #include "platform/file_system.h"
-#include "platform/temp_file.h"
+#include "platform/held_entry.h"
+#include "platform/path_facts.h"
 
 namespace {
 
@@ -126,20 +127,36 @@ bool CVmListMDF::WriteWorkFile(int text_kind) {
 }
 
 bool CVmListMDF::ConvertWorkFileInto(const CDynString& target) {
-    const std::string beside = platform::CreateFileBeside(target.GetStr());
-    if (beside.empty()) {
+    const std::string path(target.GetStr(), target.GetLength());
+    const std::string name = path.substr(path.find_last_of("/\\") + 1);
+    // Only a regular file is replaced: a link, a device, a pipe or a
+    // directory in the target's place stays as it is.
+    const platform::PathKind kind = platform::InspectPathEntry(path).kind;
+    if (name.empty() ||
+        (kind != platform::PathKind::kMissing && kind != platform::PathKind::kRegularFile)) {
         SetErrorOnce(kDocumentWriteFailed);
         return false;
     }
-    const std::int32_t result = ConvertThroughSelector(work_file_name_, CDynString(beside.c_str()));
+    // What a conversion into the same target left when it was killed goes
+    // first.
+    RemoveEndedConversionDirectories(path);
+    const platform::WorkDirectory work = MakeConversionDirectory(path);
+    if (!work.IsMade()) {
+        SetErrorOnce(kDocumentWriteFailed);
+        return false;
+    }
+    const std::string written = work.Path() + "/" + name;
+    const std::int32_t result =
+        ConvertThroughSelector(work_file_name_, CDynString(written.c_str()));
     if (result != 0) {
-        platform::DeleteFileName(beside);
         SetConversionError(result);
         SetErrorOnce(ConversionFailedError());
         return false;
     }
-    if (!platform::ReplaceFileName(beside, target.GetStr())) {
-        platform::DeleteFileName(beside);
+    // The translation takes the place of the old file with its permissions.
+    if ((kind == platform::PathKind::kRegularFile &&
+         !platform::CopyPermissionBits(path, written)) ||
+        !platform::ReplaceFileName(written, path)) {
         SetErrorOnce(kDocumentWriteFailed);
         return false;
     }

@@ -21,6 +21,14 @@ constexpr std::int32_t kProgressWritten = 100;
 constexpr std::int32_t kErrorNoRun = 7501;
 // The state word holds no state of a run.
 constexpr std::int32_t kErrorBadState = 7500;
+// The answer of a failed step.
+constexpr std::int32_t kStepFailed = -1;
+
+// True for the numbers that answer a step's progress.
+bool IsProgressAnswer(std::int32_t answer) {
+    return (answer >= kProgressLoaded && answer <= kProgressTranslated) ||
+           answer == kProgressWritten;
+}
 
 // The document's error, read and cleared: the code of a failed conversion
 // when one is stored (the error it set goes with it), else the error the
@@ -72,7 +80,7 @@ std::int32_t CTranslationEngine::TransDocContinue(std::int32_t session) {
         return WriteDocument(*state);
     default:
         state->last_error = kErrorBadState;
-        return -1;
+        return kStepFailed;
     }
 }
 
@@ -106,7 +114,7 @@ std::int32_t CTranslationEngine::LoadDocument(CEngineSession& state, std::int32_
     if (run.document_error != 0) {
         state.last_error = run.document_error;
         run.Reset();
-        return -1;
+        return kStepFailed;
     }
     run.code_list.Clear();
     run.document->Seek(0);
@@ -135,10 +143,13 @@ std::int32_t CTranslationEngine::TranslateDocumentStep(CEngineSession& state,
     }
     // A step that found no document error leaves the session's error as
     // the step made it: an error 11 of its sentence stays.
+    // The document's code is the answer, unless a caller would take it for
+    // progress (a sentence too long is 11, a conversion's failure 100):
+    // then the answer is -1, and the code stays in the last error.
     if (const std::int32_t error = TakeDocumentError(document); error != 0) {
         state.last_error = error;
         run.Reset();
-        return error;
+        return IsProgressAnswer(error) ? kStepFailed : error;
     }
     if (document.AtLast()) {
         run.state = CDocTranslationState::kTranslated;
@@ -175,7 +186,7 @@ std::int32_t CTranslationEngine::WriteDocument(CEngineSession& state) {
     if (const std::int32_t error = TakeDocumentError(document); error != 0) {
         state.last_error = error;
         run.Reset();
-        return -1;
+        return kStepFailed;
     }
     run.Reset();
     return kProgressWritten;

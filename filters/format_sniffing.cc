@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "core/char_tables.h"
 #include "documents/mdf_status.h"
@@ -11,6 +12,8 @@
 namespace {
 
 constexpr std::uint16_t kFewestForAllTests = 12;
+// A sniffer's answer that ends recognition without a format.
+constexpr std::int32_t kNotADocument = -1;
 
 // The first bytes of the document, and for the Write test its length.
 struct SniffBuffer {
@@ -126,6 +129,46 @@ std::int32_t SniffHtml(const SniffBuffer& buffer) {
     return kUnrecognisedKind;
 }
 
+// The first bytes of files that no filter reads, some of which hold no
+// control byte early enough for the plain-text test to refuse them: PDF
+// and PostScript, pictures, archives (office documents of the ZIP kind
+// too), programs.
+using std::string_view_literals::operator""sv;
+constexpr std::string_view kNonDocumentSignatures[] = {
+    "%PDF-"sv,
+    "%!PS"sv,
+    "\x89PNG\r\n\x1a\n"sv,
+    "GIF87a"sv,
+    "GIF89a"sv,
+    "\xFF\xD8\xFF"sv,
+    "II*\0"sv,
+    "MM\0*"sv,
+    "\x1F\x8B"sv,
+    "PK\x03\x04"sv,
+    "PK\x05\x06"sv,
+    "PK\x07\x08"sv,
+    "\xFD"
+    "7zXZ\0"sv,
+    "7z\xBC\xAF\x27\x1C"sv,
+    "\x7F"
+    "ELF"sv,
+};
+
+// A file that starts as one of the formats above is no document of a
+// filter, whatever bytes follow.
+std::int32_t SniffNonDocument(const SniffBuffer& buffer) {
+    for (const std::string_view signature : kNonDocumentSignatures) {
+        if (buffer.count >= signature.size() &&
+            std::equal(signature.begin(), signature.end(), buffer.bytes,
+                       [](char expected, std::uint8_t found) {
+                           return static_cast<std::uint8_t>(expected) == found;
+                       })) {
+            return kNotADocument;
+        }
+    }
+    return kUnrecognisedKind;
+}
+
 // Control codes other than bell, backspace, tab, line feed, form feed,
 // carriage return and Ctrl-Z, among all bytes but the last two.
 std::int32_t SniffPlainText(const SniffBuffer& buffer) {
@@ -165,10 +208,14 @@ std::int32_t SniffFormat(const std::uint8_t* bytes, std::uint16_t count, std::in
     }
 
     using Sniffer = std::int32_t (*)(const SniffBuffer&);
-    constexpr Sniffer kSniffers[] = {SniffWordPerfect, SniffMdfHeader, SniffRtf,  SniffWord2,
-                                     SniffWrite,       SniffAmiPro,    SniffHtml, SniffPlainText};
+    constexpr Sniffer kSniffers[] = {SniffWordPerfect, SniffMdfHeader,   SniffRtf,
+                                     SniffWord2,       SniffWrite,       SniffAmiPro,
+                                     SniffHtml,        SniffNonDocument, SniffPlainText};
     for (const Sniffer sniffer : kSniffers) {
         const std::int32_t kind = sniffer(buffer);
+        if (kind == kNotADocument) {
+            return kUnrecognisedKind;
+        }
         if (kind == kMdfHeaderKind) {
             const std::int32_t export_kind = MdfSourceFormatKind(buffer.bytes + kMdfLettersOffset);
             return export_kind == kUnrecognisedKind ? MDF_UNKNOWNSOURCEFORMAT : export_kind;

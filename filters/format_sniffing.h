@@ -11,8 +11,12 @@ constexpr std::uint16_t kSniffBytes = 2048;
 // bytes of a document of `length` bytes (count at most kSniffBytes), show:
 // with fewer than 12 bytes only the
 // plain-text test runs; otherwise the tests of WordPerfect, the MDF header,
-// RTF, Word for Windows 2, Windows Write, Ami Pro, HTML and plain text, in
-// that order, the first that recognises the bytes deciding. An MDF header
+// RTF, Word for Windows 2, Windows Write, Ami Pro and HTML, in that order,
+// the first that recognises the bytes deciding; then a file that begins as
+// a PDF, PostScript, a picture (PNG, GIF, JPEG, TIFF), an archive (gzip,
+// ZIP and the office documents made of one, 7-Zip, xz) or a program (ELF)
+// does is not recognised, even when its first bytes pass for text; any
+// other goes to the plain-text test. An MDF header
 // answers the export kind of the source format it names, or
 // MDF_UNKNOWNSOURCEFORMAT (documents/mdf_status.h) for letters that name
 // none: such a document is MDF all the same, and no other test should take

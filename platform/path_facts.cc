@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstdlib>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,11 +10,9 @@
 
 namespace platform {
 
-PathFacts InspectPathEntry(const std::string& name) {
-    struct stat status {};
-    if (::lstat(SystemName(name).c_str(), &status) != 0) {
-        return {};
-    }
+namespace {
+
+PathFacts FactsOf(const struct stat& status) {
     PathFacts facts;
     facts.ownedByUser = status.st_uid == ::geteuid();
     if (S_ISLNK(status.st_mode)) {
@@ -26,6 +25,32 @@ PathFacts InspectPathEntry(const std::string& name) {
         facts.kind = PathKind::kOther;
     }
     return facts;
+}
+
+} // namespace
+
+PathFacts InspectPathEntry(const std::string& name) {
+    struct stat status {};
+    if (::lstat(SystemName(name).c_str(), &status) != 0) {
+        return {};
+    }
+    return FactsOf(status);
+}
+
+PathFacts InspectEntryAt(int directory, const std::string& name) {
+    struct stat status {};
+    if (::fstatat(directory, SystemName(name).c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+        return {};
+    }
+    return FactsOf(status);
+}
+
+PathFacts InspectDescriptor(int descriptor) {
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0) {
+        return {};
+    }
+    return FactsOf(status);
 }
 
 std::string ResolvedPath(const std::string& name) {

@@ -24,6 +24,12 @@ struct PathFacts {
 
 PathFacts InspectPathEntry(const std::string& name);
 
+// The same of the last part `name` in the directory open as the descriptor
+// `directory`, and of the object that the open descriptor `descriptor`
+// designates (platform/held_entry.h holds such descriptors).
+PathFacts InspectEntryAt(int directory, const std::string& name);
+PathFacts InspectDescriptor(int descriptor);
+
 // The absolute name of the existing directory or file `name` with every
 // link, "." and ".." resolved; empty when it does not exist.
 std::string ResolvedPath(const std::string& name);

@@ -1,3 +1,4 @@
+#include <memory>
 #include <string>
 
 #include "server/automation_bus_names.h"
@@ -83,6 +84,11 @@ std::vector<BusVariant> ResultVariant(const AutomationVariant& value) {
     }
     return {};
 }
+
+// The answers of TransDocContinue after which the run goes on: the
+// progress of a step before the target is written.
+constexpr std::int32_t kDocumentProgressFirst = 10;
+constexpr std::int32_t kDocumentProgressLast = 90;
 
 BusReply Results(std::vector<BusValue> values) {
     return BusReply{std::move(values), {}, {}};
@@ -223,27 +229,44 @@ std::vector<BusMethod> AutomationBusServer::MemberMethods(const std::string& pat
         }
         return Results({});
     });
+    // The files of the session's document translation, held from the start
+    // that checked them to the end of the run (platform/held_entry.h): the
+    // engine opens them by names that lead to what was checked.
+    auto documentFiles = std::make_shared<HeldDocumentFiles>();
     bind("TransDocStart", "ss", "i",
-         [this, entry](AutomationMembers& target, Arguments& a, const BusCall&) {
-             const CWideString source = WideText(a.Text(0));
-             const CWideString destination = WideText(a.Text(1));
-             if (SessionEntry* session = entry()) {
-                 if (!IsAllowedDocumentSource(source, limits_.documentRoots)) {
-                     session->refusedDocumentError = kRefusedDocumentSource;
-                     return Results({std::int32_t{-1}});
-                 }
-                 if (!IsAllowedDocumentTarget(destination, limits_.documentRoots)) {
-                     session->refusedDocumentError = kRefusedDocumentTarget;
-                     return Results({std::int32_t{-1}});
-                 }
+         [this, entry, documentFiles](AutomationMembers& target, Arguments& a, const BusCall&) {
+             SessionEntry* session = entry();
+             if (session == nullptr) {
+                 return Results({target.TransDocStart(WideText(a.Text(0)), WideText(a.Text(1)))});
              }
-             return Results({target.TransDocStart(source, destination)});
+             HeldDocumentFiles files;
+             const std::int32_t refusal = HoldDocumentFiles(
+                 WideText(a.Text(0)), WideText(a.Text(1)), limits_.documentRoots, files);
+             if (refusal != 0) {
+                 session->refusedDocumentError = refusal;
+                 return Results({std::int32_t{-1}});
+             }
+             const std::int32_t answer =
+                 target.TransDocStart(files.SourceName(), files.TargetName());
+             if (answer == 0) {
+                 *documentFiles = std::move(files);
+             }
+             return Results({answer});
          });
-    bind("TransDocContinue", "", "i", [](AutomationMembers& target, Arguments&, const BusCall&) {
-        return Results({target.TransDocContinue()});
-    });
-    bind("TransDocAbort", "", "i", [](AutomationMembers& target, Arguments&, const BusCall&) {
-        return Results({target.TransDocAbort()});
-    });
+    bind("TransDocContinue", "", "i",
+         [documentFiles](AutomationMembers& target, Arguments&, const BusCall&) {
+             const std::int32_t answer = target.TransDocContinue();
+             // Any answer but a step's progress ends the run.
+             if (answer < kDocumentProgressFirst || answer > kDocumentProgressLast) {
+                 *documentFiles = HeldDocumentFiles();
+             }
+             return Results({answer});
+         });
+    bind("TransDocAbort", "", "i",
+         [documentFiles](AutomationMembers& target, Arguments&, const BusCall&) {
+             const std::int32_t answer = target.TransDocAbort();
+             *documentFiles = HeldDocumentFiles();
+             return Results({answer});
+         });
     return methods;
 }

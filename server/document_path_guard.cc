@@ -50,39 +50,83 @@ bool IsInside(const std::string& path, const std::string& root) {
                             path[root.size()] == '/');
 }
 
-// The entry's facts when its directory lies inside one of the roots.
-std::optional<platform::PathFacts> FactsInsideRoots(const CWideString& wide,
+// The entry of `wide` with its directory held, when the name is well formed
+// and the directory, where it lies once held, is inside one of the roots.
+std::optional<platform::HeldEntry> EntryInsideRoots(const CWideString& wide,
                                                     const std::vector<std::string>& roots) {
     const std::optional<std::string> name = NormalisedName(wide);
     if (!name) {
         return std::nullopt;
     }
-    std::size_t last = name->size();
-    while (last > 0 && !IsSeparator((*name)[last - 1])) {
-        --last;
-    }
-    const std::string directory =
-        platform::ResolvedPath(last <= 1 ? std::string("/") : name->substr(0, last - 1));
+    platform::HeldEntry entry = platform::HoldEntry(*name);
+    const std::string directory = entry.DirectoryPath();
     if (directory.empty()) {
         return std::nullopt;
     }
     for (const std::string& root : roots) {
         if (IsInside(directory, platform::ResolvedPath(root))) {
-            return platform::InspectPathEntry(*name);
+            return entry;
         }
     }
     return std::nullopt;
 }
 
+// The source file, opened: a regular file named without a link.
+platform::HeldDescriptor HeldSource(const CWideString& name,
+                                    const std::vector<std::string>& roots) {
+    const std::optional<platform::HeldEntry> entry = EntryInsideRoots(name, roots);
+    // Only a regular file is opened: opening a device may act on it.
+    if (!entry || entry->facts.kind != platform::PathKind::kRegularFile) {
+        return {};
+    }
+    int error = 0;
+    platform::HeldDescriptor source = platform::OpenEntryForReading(*entry, error);
+    if (source.Facts().kind != platform::PathKind::kRegularFile) {
+        return {};
+    }
+    return source;
+}
+
+std::optional<platform::HeldEntry> HeldTarget(const CWideString& name,
+                                              const std::vector<std::string>& roots) {
+    std::optional<platform::HeldEntry> entry = EntryInsideRoots(name, roots);
+    if (!entry ||
+        !(entry->facts.kind == platform::PathKind::kMissing ||
+          (entry->facts.kind == platform::PathKind::kRegularFile && entry->facts.ownedByUser))) {
+        return std::nullopt;
+    }
+    return entry;
+}
+
 } // namespace
 
 bool IsAllowedDocumentSource(const CWideString& name, const std::vector<std::string>& roots) {
-    const std::optional<platform::PathFacts> facts = FactsInsideRoots(name, roots);
-    return facts && facts->kind == platform::PathKind::kRegularFile;
+    return HeldSource(name, roots).IsOpen();
 }
 
 bool IsAllowedDocumentTarget(const CWideString& name, const std::vector<std::string>& roots) {
-    const std::optional<platform::PathFacts> facts = FactsInsideRoots(name, roots);
-    return facts && (facts->kind == platform::PathKind::kMissing ||
-                     (facts->kind == platform::PathKind::kRegularFile && facts->ownedByUser));
+    return HeldTarget(name, roots).has_value();
+}
+
+CWideString HeldDocumentFiles::SourceName() const {
+    return CWideString(source.Name().c_str());
+}
+
+CWideString HeldDocumentFiles::TargetName() const {
+    return CWideString(target.PathThroughDirectory().c_str());
+}
+
+std::int32_t HoldDocumentFiles(const CWideString& source, const CWideString& target,
+                               const std::vector<std::string>& roots, HeldDocumentFiles& files) {
+    platform::HeldDescriptor heldSource = HeldSource(source, roots);
+    if (!heldSource.IsOpen()) {
+        return kRefusedDocumentSource;
+    }
+    std::optional<platform::HeldEntry> heldTarget = HeldTarget(target, roots);
+    if (!heldTarget) {
+        return kRefusedDocumentTarget;
+    }
+    files.source = std::move(heldSource);
+    files.target = std::move(*heldTarget);
+    return 0;
 }

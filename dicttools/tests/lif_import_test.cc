@@ -1,6 +1,8 @@
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -21,6 +23,7 @@
 #include "dicttools/tests/tool_run_fixture.h"
 #include "model/simple_word_ref.h"
 #include "model/tagged_text_list.h"
+#include "platform/work_directory.h"
 
 namespace {
 
@@ -207,6 +210,29 @@ TEST_F(LifImportTest, ADirectoryThatTakesNoFilesGives807AndLeavesNothing) {
         EXPECT_TRUE(Entries(locked).empty());
     }
     std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
+}
+
+// An import killed on the way leaves its build directory beside the
+// dictionary: the next import into that directory removes it, and leaves
+// the build directory of an import still running alone.
+TEST_F(LifImportTest, TheNextImportRemovesWhatAKilledImportLeft) {
+    if (::fork() == 0) {
+        // A process that ends without cleaning up, as a killed import does.
+        const platform::WorkDirectory killed(dir_.Path(), ".es-");
+        std::ofstream(killed.Path() + "/es.CDS") << "half a dictionary";
+        ::_exit(0);
+    }
+    ::wait(nullptr);
+    ASSERT_EQ(Entries().size(), 1u);
+    const platform::WorkDirectory live(dir_.Path(), ".es-");
+    const std::string liveName = std::filesystem::path(live.Path()).filename().string();
+
+    bool ran = false;
+    ASSERT_NE(Import(kTwentyLines, "es.cds", true, &ran), nullptr);
+    EXPECT_TRUE(ran);
+    std::vector<std::string> entries = Entries();
+    std::sort(entries.begin(), entries.end());
+    EXPECT_EQ(entries, (std::vector<std::string>{liveName, "es.CDS", "in.lif", "report.txt"}));
 }
 
 TEST_F(LifImportTest, AMissingLifFileGives807AndLeavesTheOldDictionary) {

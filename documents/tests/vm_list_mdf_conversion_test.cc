@@ -4,6 +4,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include "documents/selector_conversion.h"
 #include "documents/tests/conversion_test_support.h"
@@ -126,6 +128,50 @@ TEST_F(VmListMdfConversionTest, AFailedExportLeavesTheOldTargetAsItWas) {
     EXPECT_FALSE(Export(document, kTextSource, files_ / "missing/out.txt", "AS"));
     EXPECT_EQ(document.ClearError(), kDocumentWriteFailed);
     EXPECT_FALSE(document.HasConversionError()) << "nothing was converted";
+}
+
+// Only a regular file is replaced: what else stands in the target's place
+// stays as it is, and nothing is left beside it.
+TEST_F(VmListMdfConversionTest, ATargetThatIsNoRegularFileStaysAsItIs) {
+    namespace fs = std::filesystem;
+    files_.Write("in.txt", "One\n");
+    files_.Write("linked.txt", "the linked file");
+    fs::create_symlink(files_ / "linked.txt", files_ / "link.txt");
+    ASSERT_EQ(::mkfifo((files_ / "fifo").c_str(), 0600), 0);
+    fs::create_directory(files_ / "folder");
+    std::vector<std::string> targets = {files_ / "link.txt", files_ / "fifo", files_ / "folder"};
+    // A device of the test's own (the null device's numbers): the
+    // superuser alone makes one.
+    if (::mknod((files_ / "device").c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0) {
+        targets.push_back(files_ / "device");
+    }
+    CVmListMDF document;
+    ASSERT_TRUE(Import(document, files_ / "in.txt"));
+    const std::vector<std::string> entries = DirectoryEntries(files_.Path());
+    for (const std::string& target : targets) {
+        const fs::file_status before = fs::symlink_status(target);
+        EXPECT_FALSE(Export(document, kTextSource, target, "AS")) << target;
+        EXPECT_EQ(document.ClearError(), kDocumentWriteFailed) << target;
+        EXPECT_EQ(fs::symlink_status(target).type(), before.type()) << target;
+    }
+    EXPECT_EQ(FileContents(files_ / "linked.txt"), "the linked file");
+    EXPECT_EQ(DirectoryEntries(files_.Path()), entries);
+}
+
+TEST_F(VmListMdfConversionTest, TheNewTargetKeepsTheOldOnesPermissions) {
+    namespace fs = std::filesystem;
+    files_.Write("in.txt", "One\n");
+    CVmListMDF document;
+    ASSERT_TRUE(Import(document, files_ / "in.txt"));
+    for (const fs::perms permissions :
+         {fs::perms::owner_read | fs::perms::owner_write,
+          fs::perms::owner_all | fs::perms::group_read | fs::perms::others_exec}) {
+        files_.Write("out.txt", "the old target");
+        fs::permissions(files_ / "out.txt", permissions);
+        ASSERT_TRUE(Export(document, kTextSource, files_ / "out.txt", "AS"));
+        EXPECT_EQ(FileContents(files_ / "out.txt"), "One\n");
+        EXPECT_EQ(fs::status(files_ / "out.txt").permissions(), permissions);
+    }
 }
 
 TEST_F(VmListMdfConversionTest, ADocumentInErrorExportsNothing) {

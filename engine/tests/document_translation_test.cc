@@ -8,6 +8,7 @@
 #include "documents/selector_conversion.h"
 #include "documents/tests/conversion_test_support.h"
 #include "engine/tests/run_directory.h"
+#include "engine/translation_document.h"
 #include "engine/translation_engine.h"
 
 namespace {
@@ -123,6 +124,30 @@ TEST_F(DocumentTranslationTest, AbortAndNoRunAnswer7501) {
     EXPECT_EQ(engine_.TransDocAbort(session_), 0);
     EXPECT_EQ(engine_.GetSession(session_)->document_translation.document, nullptr);
     EXPECT_EQ(engine_.TransDocContinue(session_), 7501);
+    EXPECT_FALSE(std::filesystem::exists(files_ / "out.txt"));
+}
+
+// A document error found in a step is the answer, unless it is a number
+// of the progress: then the answer is -1 and the error holds the code.
+TEST_F(DocumentTranslationTest, AStepsErrorIsNeverTakenForProgress) {
+    files_.Write("in.txt", "The cat sleeps.\nSmith sleeps.\nThe cat sleeps.\n");
+    const struct {
+        std::int32_t error;
+        std::int32_t answer;
+    } cases[] = {
+        {kDocumentNoSentence, kDocumentNoSentence},
+        {kDocumentSourceTooLong, -1},
+        {kDocumentTranslationTooLong, -1},
+        {kDocumentEngineFilterFailed, -1},
+    };
+    for (const auto& c : cases) {
+        Start("in.txt", "out.txt");
+        ASSERT_EQ(engine_.TransDocContinue(session_), 10);
+        engine_.GetSession(session_)->document_translation.document->SetError(c.error);
+        EXPECT_EQ(engine_.TransDocContinue(session_), c.answer) << c.error;
+        EXPECT_EQ(engine_.Error(session_), c.error);
+        EXPECT_EQ(engine_.TransDocContinue(session_), 7501) << "the run was abandoned";
+    }
     EXPECT_FALSE(std::filesystem::exists(files_ / "out.txt"));
 }
 

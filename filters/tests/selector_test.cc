@@ -114,6 +114,14 @@ TEST_F(SelectorTest, FirstBytesChooseTheFilter) {
         {"MDF header cut before its letters", mdf_short.substr(0, 23), 0, "ASCIN"},
         {"MDF from WordPerfect 7", MdfHeader("P7"), 562, ""},
         {"MDF from an unknown format", MdfHeader("ZZ"), 507, ""},
+        // Files of formats that no filter reads are not taken for text,
+        // even when their first bytes would pass.
+        {"PDF with text first", "%PDF-1.4\n% The cat sleeps.\n1 0 obj << >> endobj\n", 533, ""},
+        {"PostScript", "%!PS-Adobe-3.0\n/Times findfont 12 scalefont setfont\n", 533, ""},
+        {"PNG", "\x89PNG\r\n\x1a\n" + std::string("\0\0\0\rIHDR", 8), 533, ""},
+        {"gzip", Bytes({0x1F, 0x8B, 8, 0, 0, 0, 0, 0, 0, 3, 'a', 'b', 'c'}), 533, ""},
+        {"ZIP (an office document)", "PK\x03\x04word/document.xml text text", 533, ""},
+        {"GIF without a control byte", "GIF89a" + std::string(20, 'x'), 533, ""},
     };
     for (const auto& c : cases) {
         std::string target;

@@ -22,36 +22,49 @@ constexpr std::int32_t kErrorNoRun = 7501;
 const char* ErrorText(std::int32_t error) {
     switch (error) {
     case kDocumentWriteFailed:
+    case MDF_ERRORCREATINGOUTPUTFILE:
+    case MDF_WRITEFAILED:
         return "the target cannot be written";
     case kDocumentImportFailed:
         return "the source cannot be read";
+    case MDF_INPUTFILEOPENERROR:
+        return "the source cannot be opened";
+    case MDF_STG_E_FILEALREADYEXISTS:
+    case MDF_STG_E_FILENOTFOUND:
+        return "it is not in a format the filters read (plain text, RTF, HTML)";
+    case MDF_DLLNOTFOUND:
+        return "no filter for its format is installed (the filters read plain text, RTF and "
+               "HTML)";
+    case kSelectorEntryMissing:
+        return "the filter selector or the filter library of its format lacks its entry point";
     case kDocumentEngineFilterFailed:
         return "the filter selector failed";
     case kSelectorNotLoaded:
         return "the filter selector libfltsel32.so cannot be loaded from the program directory";
-    case kSelectorEntryMissing:
-        return "the filter selector has no MDFConvert";
+    case kDocumentNoSentence:
+        return "a sentence of the document cannot be held";
+    case kDocumentSourceTooLong:
+        return "a sentence of the document is too long";
+    case kDocumentTranslationTooLong:
+        return "a sentence's translation is too long";
     case kStatusOutOfMemory:
         return "memory ran short";
     case kErrorNoRun:
         return "the translation was abandoned";
-    case MDF_MEMORYALLOCERROR:
-    case MDF_FILEOPENFAILED:
-    case MDF_BADMDFFORMAT:
-    case MDF_READERROR:
-    case MDF_ERRORCREATINGOUTPUTFILE:
-        return MdfStatusText(error);
     default:
-        return "a code of the filter selector or the document";
+        // The filters' own codes say what they found in the document.
+        return error >= MDF_OUTOFDATA && error <= MDF_ERRORCREATINGOUTPUTFILE
+                   ? MdfStatusText(error)
+                   : "a code of the filter selector or the document";
     }
 }
 
 } // namespace
 
 bool TranslateDocument(MTDocApi& engine, std::int32_t session, const CommandLine& command,
-                       std::ostream& errors) {
-    engine.TransDocStart(session, CWideString(command.documentSource.c_str()),
-                         CWideString(command.documentTarget.c_str()));
+                       const DocumentNames& opened, std::ostream& errors) {
+    engine.TransDocStart(session, CWideString(opened.source.c_str()),
+                         CWideString(opened.target.c_str()));
     bool sentenceFailed = false;
     for (;;) {
         const std::int32_t answer = engine.TransDocContinue(session);

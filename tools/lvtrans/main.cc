@@ -2,10 +2,12 @@
 //
 //   lvtrans --list | --help | --version
 //   lvtrans --from en --to es [--option "NAME=VALUE"]... [FILE]
+//   lvtrans --from en --to es [--option "NAME=VALUE"]... --document SOURCE TARGET
 
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,8 @@
 #include "engine/translation_engine.h"
 #include "platform/system_name.h"
 #include "tools/lvtrans/command_line.h"
+#include "tools/lvtrans/document_files.h"
+#include "tools/lvtrans/document_run_directory.h"
 #include "tools/lvtrans/translation_driver.h"
 
 namespace {
@@ -52,6 +56,19 @@ int main(int argc, char** argv) {
             return kExitUsage;
         }
     }
+    // A document's files are checked and held before any work, and the
+    // run works in a directory of its own, which a later run removes should
+    // this one be killed.
+    DocumentFiles documentFiles;
+    std::optional<DocumentRunDirectory> runDirectory;
+    std::optional<DocumentNames> opened;
+    if (!command.documentSource.empty()) {
+        if (!CheckDocumentFiles(command, documentFiles, std::cerr)) {
+            return kExitUsage;
+        }
+        runDirectory.emplace(documentFiles.TargetPath());
+        opened = documentFiles.EngineNames();
+    }
     MessageHook = WriteReport;
     CEngineInterface* engine = GetTranslationEngine(CWideString());
     if (engine == nullptr) {
@@ -60,5 +77,6 @@ int main(int argc, char** argv) {
     }
     std::istream& input = command.file.empty() ? std::cin : file;
     return RunTranslationDriver(*engine, command, input, std::cout, std::cerr,
-                                static_cast<CTranslationEngine*>(engine));
+                                static_cast<CTranslationEngine*>(engine),
+                                opened ? &*opened : nullptr);
 }

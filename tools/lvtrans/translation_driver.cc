@@ -226,7 +226,8 @@ bool TranslateLines(MTApi& engine, std::int32_t session, std::istream& input, st
 } // namespace
 
 int RunTranslationDriver(MTDocApi& engine, const CommandLine& command, std::istream& input,
-                         std::ostream& output, std::ostream& errors, CLookUpHolder* lookUps) {
+                         std::ostream& output, std::ostream& errors, CLookUpHolder* lookUps,
+                         const DocumentNames* opened) {
     if (command.list) {
         ListDirections(engine, output);
         return kExitSuccess;
@@ -253,7 +254,10 @@ int RunTranslationDriver(MTDocApi& engine, const CommandLine& command, std::istr
     } else if (!command.documentSource.empty()) {
         LookUpHold hold(lookUps);
         hold.Hold();
-        if (!TranslateDocument(engine, session, command, errors)) {
+        const DocumentNames names =
+            opened != nullptr ? *opened
+                              : DocumentNames{command.documentSource, command.documentTarget};
+        if (!TranslateDocument(engine, session, command, names, errors)) {
             status = kExitFailure;
         }
     } else if (!TranslateLines(engine, session, input, output, errors, lookUps)) {

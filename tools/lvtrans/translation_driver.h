@@ -6,6 +6,7 @@
 #include "engine/interface/look_up_holder.h"
 #include "engine/interface/mt_api.h"
 #include "tools/lvtrans/command_line.h"
+#include "tools/lvtrans/document_translation.h"
 
 // Exit statuses of lvtrans.
 constexpr int kExitSuccess = 0;
@@ -29,7 +30,9 @@ constexpr int kExitUsage = 2;
 //
 // With `lookUps`, the engine's look-ups are held while a document is
 // translated and while lines are waiting in `input`; before a read that
-// may wait, they are released and `output` is flushed.
+// may wait, they are released and `output` is flushed. With `opened`, the
+// engine opens the document's files under those names (document_files.h),
+// else under those of the command line.
 int RunTranslationDriver(MTDocApi& engine, const CommandLine& command, std::istream& input,
                          std::ostream& output, std::ostream& errors,
-                         CLookUpHolder* lookUps = nullptr);
+                         CLookUpHolder* lookUps = nullptr, const DocumentNames* opened = nullptr);

@@ -1,6 +1,10 @@
 // Runs the built lvtrans in the run directory, over the shipped data.
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -10,6 +14,9 @@
 #include <string_view>
 #include <vector>
 
+#include "documents/selector_conversion.h"
+#include "platform/tests/environment_guard.h"
+#include "platform/work_directory.h"
 #include "tools/datatool/tests/run_program.h"
 
 namespace {
@@ -72,6 +79,48 @@ protected:
         fs::copy_file(std::string(LV_TEST_SELECTOR_DIRECTORY) + "/libfltsel32.so",
                       work_ / "run" / "libfltsel32.so");
         return program;
+    }
+
+    // Starts lvtrans with `arguments` and returns once it has written
+    // `line` on standard error, or ended; its process id, or -1.
+    static pid_t StartProgram(const std::vector<std::string>& arguments, const std::string& line) {
+        std::vector<char*> argv{const_cast<char*>(TEST_PROGRAM)};
+        for (const std::string& argument : arguments) {
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        }
+        argv.push_back(nullptr);
+        int channel[2];
+        if (::pipe(channel) != 0) {
+            return -1;
+        }
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::dup2(channel[1], 2);
+            ::close(channel[0]);
+            ::execv(argv[0], argv.data());
+            ::_exit(127);
+        }
+        ::close(channel[1]);
+        std::string seen;
+        char c;
+        while (seen.find(line) == std::string::npos && ::read(channel[0], &c, 1) == 1) {
+            seen += c;
+        }
+        ::close(channel[0]);
+        return child;
+    }
+
+    // The names in `directory` that begin with `prefix`, sorted.
+    static std::vector<std::string> Entries(const fs::path& directory, const std::string& prefix) {
+        std::vector<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(directory)) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind(prefix, 0) == 0) {
+                names.push_back(name);
+            }
+        }
+        std::sort(names.begin(), names.end());
+        return names;
     }
 
     fs::path work_;
@@ -385,12 +434,12 @@ TEST_F(LvtransEndToEnd, TranslatesADocument) {
     EXPECT_EQ(errors_.rfind("lvtrans: 10%\n", 0), 0u) << errors_;
     EXPECT_TRUE(errors_.ends_with("lvtrans: 90%\nlvtrans: 100%\n")) << errors_;
 
-    EXPECT_NE(RunProgramAt(program,
+    EXPECT_EQ(RunProgramAt(program,
                            {"--from", "en", "--to", "es", "--document",
                             (work_ / "missing.txt").string(), target},
                            work_ / "errors.txt", errors_),
-              0);
-    EXPECT_NE(errors_.find("missing.txt\" was not translated: error "), std::string::npos)
+              2);
+    EXPECT_NE(errors_.find("missing.txt\": No such file or directory"), std::string::npos)
         << errors_;
     EXPECT_EQ(ReadAll(target), "El gato negro duerme.\nEl gato duerme. El perro come.\n");
 }
@@ -484,11 +533,177 @@ TEST_F(LvtransEndToEnd, ADocumentWithoutTheSelectorIsReported) {
     std::ofstream(word, std::ios::binary)
         << std::string("\x9B\xA5\x21\0", 4) << std::string(26, '\0');
     EXPECT_EQ(Run({"--from", "en", "--to", "es", "--document", word.string(), target}), 1);
-    EXPECT_NE(errors_.find("error 562, a code of the filter selector"), std::string::npos)
+    EXPECT_NE(errors_.find("error 562, no filter for its format is installed"), std::string::npos)
         << errors_;
     EXPECT_FALSE(fs::exists(target));
     EXPECT_EQ(Run({"--from", "en", "--to", "es", "--document", source}), 2);
     EXPECT_EQ(Run({"--from", "en", "--to", "es", "--document", source, target, source}), 2);
+}
+
+// Each failure is one line on standard error that names the file and the
+// cause, before anything is written: the files are checked before any
+// work, and a format that no filter reads is refused by the selector.
+TEST_F(LvtransEndToEnd, ADocumentThatCannotBeTranslatedSaysWhyInOneLine) {
+    const std::string text = Input("The cat sleeps.\n");
+    const fs::path png = work_ / "picture.png";
+    std::ofstream(png, std::ios::binary)
+        << std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\1\0\0\0\1\x08\x02", 26);
+    const fs::path gzip = work_ / "text.gz";
+    std::ofstream(gzip, std::ios::binary)
+        << std::string("\x1f\x8b\x08\0\0\0\0\0\0\x03\xcbH\xcd\xc9\xc9\xe7\x02\0", 18);
+    const fs::path pdf = work_ / "paper.pdf";
+    std::ofstream(pdf, std::ios::binary) << "%PDF-1.4\n% The cat sleeps.\n1 0 obj << >> endobj\n";
+    const fs::path unreadable = work_ / "unreadable.txt";
+    std::ofstream(unreadable) << "The cat sleeps.\n";
+    fs::permissions(unreadable, fs::perms::none);
+    const fs::path folder = work_ / "folder";
+    fs::create_directory(folder);
+    const fs::path fifo = work_ / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path link = work_ / "link.txt";
+    fs::create_symlink(text, link);
+    const fs::path locked = work_ / "locked";
+    fs::create_directory(locked);
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+    // The superuser reads and writes whatever its permissions say: a
+    // directory of the kernel's takes no file of his, and a device of the
+    // test's own stands for one it must not replace (elsewhere /dev/null,
+    // whose directory takes no file of a user).
+    const bool superuser = ::geteuid() == 0;
+    const std::string unwritable =
+        superuser ? "/sys/kernel/out.txt" : (locked / "out.txt").string();
+    std::string device = "/dev/null";
+    if (superuser) {
+        device = (work_ / "device").string();
+        ASSERT_EQ(::mknod(device.c_str(), S_IFCHR | 0600, makedev(1, 3)), 0);
+    }
+    const std::string target = (work_ / "out.txt").string();
+    const struct {
+        const char* what;
+        std::string source;
+        std::string target;
+        int status;
+        std::string line;
+    } cases[] = {
+        {"a missing source", (work_ / "missing.txt").string(), target, 2,
+         "cannot read \"" + (work_ / "missing.txt").string() + "\": No such file or directory"},
+        {"a directory", folder.string(), target, 2,
+         "cannot read \"" + folder.string() + "\": it is a directory"},
+        {"a PNG", png.string(), target, 1,
+         "error 533, it is not in a format the filters read (plain text, RTF, HTML)"},
+        {"a gzip file", gzip.string(), target, 1,
+         "error 533, it is not in a format the filters read (plain text, RTF, HTML)"},
+        {"a PDF that starts as text", pdf.string(), target, 1,
+         "error 533, it is not in a format the filters read (plain text, RTF, HTML)"},
+        {"an unreadable source", unreadable.string(), target, 2,
+         "cannot read \"" + unreadable.string() + "\": Permission denied"},
+        {"a device", text, device, 2,
+         "cannot write \"" + device + "\": it is a device, a pipe or a socket"},
+        {"a FIFO", text, fifo.string(), 2,
+         "cannot write \"" + fifo.string() + "\": it is a device, a pipe or a socket"},
+        {"a directory as target", text, folder.string(), 2,
+         "cannot write \"" + folder.string() + "\": it is a directory"},
+        {"a symbolic link", text, link.string(), 2,
+         "cannot write \"" + link.string() + "\": it is a symbolic link"},
+        {"a directory that takes no file", text, unwritable, 2,
+         "cannot write \"" + unwritable +
+             "\": " + (superuser ? "Operation not permitted" : "Permission denied")},
+    };
+    const auto entries = [this] {
+        std::vector<std::string> names;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(work_)) {
+            names.push_back(entry.path().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    for (const auto& c : cases) {
+        if (superuser && c.source == unreadable.string()) {
+            continue;
+        }
+        std::error_code missing;
+        const fs::file_type before = fs::symlink_status(c.target, missing).type();
+        const std::vector<std::string> was = entries();
+        EXPECT_EQ(Run({"--from", "en", "--to", "es", "--document", c.source, c.target}), c.status)
+            << c.what;
+        EXPECT_EQ(std::count(errors_.begin(), errors_.end(), '\n'), 1) << c.what << ": " << errors_;
+        EXPECT_NE(errors_.find(c.line), std::string::npos) << c.what << ": " << errors_;
+        EXPECT_EQ(fs::symlink_status(c.target, missing).type(), before) << c.what;
+        // The files of the run's two outputs are the only entries that may
+        // be new.
+        std::vector<std::string> now = entries();
+        std::vector<std::string> expected = was;
+        for (const char* output : {"errors.txt", "output.txt"}) {
+            std::erase(now, (work_ / output).string());
+            std::erase(expected, (work_ / output).string());
+        }
+        EXPECT_EQ(now, expected) << c.what;
+    }
+    EXPECT_EQ(ReadAll(text), "The cat sleeps.\n");
+    fs::permissions(locked, fs::perms::owner_all);
+}
+
+TEST_F(LvtransEndToEnd, ATranslatedTargetKeepsItsPermissions) {
+    const std::string text = Input("The cat sleeps.\n");
+    const fs::path target = work_ / "out.txt";
+    std::ofstream(target) << "the old translation";
+    const fs::perms permissions =
+        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(target, permissions);
+    ASSERT_EQ(Run({"--from", "en", "--to", "es", "--document", text, target.string()}), 0)
+        << errors_;
+    EXPECT_NE(ReadAll(target).find("El gato duerme."), std::string::npos);
+    EXPECT_EQ(fs::status(target).permissions(), permissions);
+    EXPECT_EQ(fs::symlink_status(target).type(), fs::file_type::regular);
+}
+
+// A run killed with SIGKILL leaves its work directory in the temporary
+// directory, and a conversion killed while it wrote leaves one beside the
+// target: the next run removes both, and leaves those of live runs alone.
+TEST_F(LvtransEndToEnd, TheNextRunRemovesWhatAKilledRunLeft) {
+    const fs::path temporary = work_ / "temporary";
+    fs::create_directory(temporary);
+    EnvironmentGuard environment{"TEMP"};
+    ::setenv("TEMP", temporary.c_str(), 1);
+    std::string long_text;
+    for (int i = 0; i < 3000; ++i) {
+        long_text += "The black cat sleeps in the small house.\n\n";
+    }
+    const std::string source = Input(long_text);
+    const fs::path target = work_ / "out.txt";
+
+    // A run killed while it translates: its work directory stays. A
+    // conversion into the same target that ended without cleaning up
+    // (made here by a process that exits at once) stays beside the target.
+    const pid_t killed = StartProgram(
+        {"--from", "en", "--to", "es", "--document", source, target.string()}, "lvtrans: 10%\n");
+    ASSERT_GT(killed, 0);
+    ::kill(killed, SIGKILL);
+    ::waitpid(killed, nullptr, 0);
+    if (::fork() == 0) {
+        const platform::WorkDirectory left = MakeConversionDirectory(target.string());
+        std::ofstream(left.Path() + "/out.txt") << "half a translation";
+        ::_exit(0);
+    }
+    ::wait(nullptr);
+    const std::vector<std::string> killedRun = Entries(temporary, "lvtrans-");
+    const std::vector<std::string> killedConversion = Entries(work_, ".out.txt.part-");
+    ASSERT_EQ(killedRun.size(), 1u);
+    ASSERT_EQ(killedConversion.size(), 1u);
+
+    // The work directories of runs that live on stay.
+    const platform::WorkDirectory liveRun(temporary.string(), "lvtrans-");
+    const platform::WorkDirectory liveConversion = MakeConversionDirectory(target.string());
+
+    const std::string small = (work_ / "small.txt").string();
+    std::ofstream(small) << "The cat sleeps.\n";
+    ASSERT_EQ(
+        Run({"--from", "en", "--to", "es", "--document", small, (work_ / "other.txt").string()}), 0)
+        << errors_;
+    EXPECT_EQ(Entries(temporary, ""),
+              std::vector<std::string>{fs::path(liveRun.Path()).filename().string()});
+    EXPECT_EQ(Entries(work_, ".out.txt.part-"),
+              std::vector<std::string>{fs::path(liveConversion.Path()).filename().string()});
 }
 
 } // namespace

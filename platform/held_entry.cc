@@ -1,0 +1,123 @@
+#include "platform/held_entry.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstring>
+
+#include "platform/system_name.h"
+
+namespace platform {
+
+namespace {
+
+constexpr char kDescriptorDirectory[] = "/proc/self/fd/";
+
+// Reading opens never wait for a pipe's writer or a device, never make a
+// terminal the process's own, and are not inherited by programs it starts.
+constexpr int kReadFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+
+} // namespace
+
+HeldDescriptor::HeldDescriptor(HeldDescriptor&& other) noexcept : descriptor_(other.descriptor_) {
+    other.descriptor_ = -1;
+}
+
+HeldDescriptor& HeldDescriptor::operator=(HeldDescriptor&& other) noexcept {
+    if (this != &other) {
+        if (descriptor_ >= 0) {
+            ::close(descriptor_);
+        }
+        descriptor_ = other.descriptor_;
+        other.descriptor_ = -1;
+    }
+    return *this;
+}
+
+HeldDescriptor::~HeldDescriptor() {
+    if (descriptor_ >= 0) {
+        ::close(descriptor_);
+    }
+}
+
+std::string HeldDescriptor::Name() const {
+    return IsOpen() ? kDescriptorDirectory + std::to_string(descriptor_) : std::string();
+}
+
+PathFacts HeldDescriptor::Facts() const {
+    return IsOpen() ? InspectDescriptor(descriptor_) : PathFacts{};
+}
+
+std::string HeldEntry::DirectoryPath() const {
+    if (!directory.IsOpen()) {
+        return {};
+    }
+    char target[PATH_MAX];
+    const ssize_t length = ::readlink(directory.Name().c_str(), target, sizeof target);
+    if (length <= 0 || static_cast<std::size_t>(length) >= sizeof target) {
+        return {};
+    }
+    return EngineName(std::string(target, static_cast<std::size_t>(length)));
+}
+
+std::string HeldEntry::PathThroughDirectory() const {
+    return directory.IsOpen() ? directory.Name() + "/" + name : std::string();
+}
+
+HeldEntry HoldEntry(const std::string& path) {
+    HeldEntry entry;
+    const std::size_t separator = path.find_last_of("/\\");
+    const std::string directory = separator == std::string::npos ? std::string(".")
+                                  : separator == 0               ? std::string("/")
+                                                                 : path.substr(0, separator);
+    entry.name = separator == std::string::npos ? path : path.substr(separator + 1);
+    if (entry.name.empty() || entry.name == "." || entry.name == "..") {
+        entry.error = EISDIR;
+        return entry;
+    }
+    // A descriptor of the directory's place alone: it needs no right to
+    // list the directory, only to pass through it.
+    const int held = ::open(SystemName(directory).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (held < 0) {
+        entry.error = errno;
+        return entry;
+    }
+    entry.directory = HeldDescriptor(held);
+    entry.facts = InspectEntryAt(held, entry.name);
+    return entry;
+}
+
+HeldDescriptor OpenEntryForReading(const HeldEntry& entry, int& error) {
+    if (!entry.directory.IsOpen()) {
+        error = entry.error != 0 ? entry.error : EBADF;
+        return HeldDescriptor();
+    }
+    const int descriptor = ::openat(entry.directory.Descriptor(), SystemName(entry.name).c_str(),
+                                    kReadFlags | O_NOFOLLOW);
+    error = descriptor < 0 ? errno : 0;
+    return HeldDescriptor(descriptor);
+}
+
+HeldDescriptor OpenForReading(const std::string& path, int& error) {
+    const int descriptor = ::open(SystemName(path).c_str(), kReadFlags);
+    error = descriptor < 0 ? errno : 0;
+    return HeldDescriptor(descriptor);
+}
+
+bool CopyPermissionBits(const std::string& model, const std::string& file) {
+    struct stat status {};
+    if (::lstat(SystemName(model).c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return false;
+    }
+    return ::chmod(SystemName(file).c_str(), status.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO)) == 0;
+}
+
+std::string SystemErrorText(int error) {
+    char buffer[256];
+    return ::strerror_r(error, buffer, sizeof buffer);
+}
+
+} // namespace platform

@@ -1,0 +1,112 @@
+#include "platform/work_directory.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/tests/temp_directory.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The name of a work directory that a process made and left when it died
+// (it ends without running a destructor, as a killed process would).
+std::string LeftByAnEndedProcess(const std::string& parent, const std::string& prefix) {
+    int channel[2];
+    EXPECT_EQ(::pipe(channel), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        platform::WorkDirectory work(parent, prefix);
+        std::ofstream(work.Path() + "/partial.txt") << "half";
+        fs::create_directories(work.Path() + "/inner/deeper");
+        const std::string name = work.Path();
+        ::write(channel[1], name.data(), name.size());
+        ::_exit(0);
+    }
+    ::close(channel[1]);
+    std::string name;
+    char buffer[256];
+    for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;) {
+        name.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return name;
+}
+
+std::vector<std::string> Entries(const std::string& directory) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(directory)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(WorkDirectoryTest, IsPrivateAndGoesWithEverythingInIt) {
+    TempDirectory parent;
+    parent.Write("outside.txt", "kept");
+    std::string path;
+    {
+        const platform::WorkDirectory work(parent.Path(), ".out.txt.part-");
+        ASSERT_TRUE(work.IsMade()) << work.Error();
+        path = work.Path();
+        EXPECT_EQ(fs::path(path).filename().string().size(),
+                  std::string(".out.txt.part-").size() + 6);
+        EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, fs::perms::owner_all);
+        fs::create_directories(path + "/inner");
+        std::ofstream(path + "/inner/file") << "x";
+        fs::create_symlink(parent / "outside.txt", path + "/link");
+        fs::create_directory_symlink(parent.Path(), path + "/inner/up");
+    }
+    EXPECT_FALSE(fs::exists(fs::symlink_status(path)));
+    EXPECT_EQ(Entries(parent.Path()), std::vector<std::string>{"outside.txt"});
+
+    const platform::WorkDirectory missing(parent / "missing", "x-");
+    EXPECT_FALSE(missing.IsMade());
+    EXPECT_EQ(missing.Error(), ENOENT);
+}
+
+// The next run removes what an ended run left, and leaves a live run's
+// directory, entries of other names and links alone.
+TEST(WorkDirectoryTest, OnlyTheDirectoriesOfEndedRunsAreRemoved) {
+    TempDirectory parent;
+    const std::string ended = LeftByAnEndedProcess(parent.Path(), "lvtrans-");
+    ASSERT_TRUE(fs::is_directory(ended));
+    const platform::WorkDirectory live(parent.Path(), "lvtrans-");
+    fs::create_directory(parent / "lvtrans-other");
+    fs::create_directory(parent / "lvtrans-abcdefg");
+    // The user's own directory that bears a work directory's name.
+    fs::create_directory(parent / "lvtrans-backup");
+    std::ofstream(parent / "lvtrans-backup/notes.txt") << "mine";
+    fs::create_directory(parent / "elsewhere");
+    fs::create_directory_symlink(parent / "elsewhere", parent / "lvtrans-linked");
+    std::ofstream(parent / "elsewhere/kept.txt") << "kept";
+
+    std::vector<std::string> seen;
+    EXPECT_EQ(platform::RemoveEndedWorkDirectories(
+                  parent.Path(), "lvtrans-",
+                  [&seen](const std::string& directory) { seen.push_back(directory); }),
+              1);
+    EXPECT_EQ(seen, std::vector<std::string>{ended});
+    EXPECT_FALSE(fs::exists(ended));
+    EXPECT_TRUE(fs::is_directory(live.Path()));
+    std::vector<std::string> kept = {"elsewhere",      "lvtrans-abcdefg",
+                                     "lvtrans-backup", "lvtrans-linked",
+                                     "lvtrans-other",  fs::path(live.Path()).filename()};
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(Entries(parent.Path()), kept);
+    EXPECT_TRUE(fs::exists(parent / "elsewhere/kept.txt"));
+}
+
+} // namespace

@@ -1,0 +1,161 @@
+// Runs under a private session bus (dbus-run-session): document
+// translations of an in-process server over the real English-Spanish
+// engine, through the test filter selector of documents/ (plain text in and
+// out), asked for by a client on a connection of its own.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "documents/tests/conversion_test_support.h"
+#include "engine/tests/run_directory.h"
+#include "engine/translation_engine.h"
+#include "platform/dbus/bus_connection.h"
+#include "server/automation_bus_names.h"
+#include "server/automation_bus_server.h"
+#include "server/document_path_guard.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kBusName = "org.varnemont.Tessaline.DocumentTest";
+constexpr const char* kClassPath =
+    "/org/varnemont/Tessaline/Class/096146a7a2a711cfa0a700aa006db52a";
+
+std::unique_ptr<BusConnection> Connect() {
+    std::string error;
+    auto connection = BusConnection::OpenSessionBus(error);
+    EXPECT_NE(connection, nullptr) << error;
+    return connection;
+}
+
+std::u16string BusName(const fs::path& path) {
+    const std::string name = path.string();
+    return std::u16string(name.begin(), name.end());
+}
+
+bool IsProgress(std::int32_t answer) {
+    return (answer >= 10 && answer <= 90) || answer == 100;
+}
+
+class DocumentBusTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ::setenv("TEMP", temp_.Path().c_str(), 1);
+        run_.LayOut({{kLangEnglish, kLangSpanish}});
+        fs::copy_file(kTestSelector + "/libfltsel32.so", run_.Dir() / "libfltsel32.so");
+        engine_.Initialize(CWideString());
+        root_ = fs::path(files_.Path()) / "root";
+        outside_ = fs::path(files_.Path()) / "outside";
+        fs::create_directories(root_);
+        fs::create_directories(outside_);
+        serverBus_ = Connect();
+        ASSERT_NE(serverBus_, nullptr);
+        std::string error;
+        ASSERT_TRUE(serverBus_->RequestName(kBusName, error)) << error;
+        AutomationBusLimits limits;
+        limits.documentRoots = {root_.string()};
+        server_ = std::make_unique<AutomationBusServer>(*serverBus_, engine_, locks_, limits);
+        ASSERT_TRUE(server_->RegisterClass("{096146a7-a2a7-11cf-a0a7-00aa006db52a}", 0, error))
+            << error;
+        serverBus_->ServeInBackground();
+        client_ = Connect();
+        ASSERT_NE(client_, nullptr);
+        const BusReply made =
+            client_->Call(kBusName, kClassPath, kClassFactoryInterface, "CreateInstance", {}, "o");
+        ASSERT_TRUE(made.ok()) << made.errorName;
+        session_ = std::get<BusObjectPath>(made.results[0]).path;
+    }
+
+    void TearDown() override {
+        client_.reset();
+        server_.reset();
+        serverBus_.reset();
+    }
+
+    std::int32_t Member(const char* method, std::vector<BusValue> arguments = {}) {
+        const BusReply reply =
+            client_->Call(kBusName, session_, kMtApiInterface, method, arguments, "i");
+        EXPECT_TRUE(reply.ok()) << method << ": " << reply.errorName;
+        return reply.ok() ? std::get<std::int32_t>(reply.results[0]) : -999;
+    }
+    std::int32_t Start(const fs::path& source, const fs::path& target) {
+        return Member("TransDocStart", {BusName(source), BusName(target)});
+    }
+    // The answers of TransDocContinue up to the first that ends the run.
+    std::vector<std::int32_t> RunToEnd() {
+        std::vector<std::int32_t> answers;
+        do {
+            answers.push_back(Member("TransDocContinue"));
+        } while (answers.back() >= 10 && answers.back() <= 90 && answers.size() < 100);
+        return answers;
+    }
+
+    EnvironmentGuard environment_{"TEMP"};
+    TempDirectory temp_;
+    TempDirectory files_;
+    fs::path root_;
+    fs::path outside_;
+    RunDirectory run_;
+    CTranslationEngine engine_;
+    ServerLockCount locks_{1, [] {}};
+    std::unique_ptr<BusConnection> serverBus_;
+    std::unique_ptr<AutomationBusServer> server_;
+    std::unique_ptr<BusConnection> client_;
+    std::string session_;
+};
+
+// The names are checked at the start and the files opened there: a client
+// that then puts a link to a file outside the roots in the source's place,
+// and a link to a directory outside in place of the target's directory,
+// gets the checked source translated into the checked directory, and
+// nothing outside is read or written.
+TEST_F(DocumentBusTest, TheFilesCheckedAtTheStartAreTheFilesUsed) {
+    std::ofstream(root_ / "in.txt") << "The cat sleeps.\n";
+    fs::create_directory(root_ / "out");
+    std::ofstream(outside_ / "secret.txt") << "Smith sleeps.\n";
+    ASSERT_EQ(Start(root_ / "in.txt", root_ / "out" / "translated.txt"), 0);
+
+    fs::rename(root_ / "in.txt", root_ / "in.old");
+    fs::create_symlink(outside_ / "secret.txt", root_ / "in.txt");
+    fs::rename(root_ / "out", root_ / "out.old");
+    fs::create_directory_symlink(outside_, root_ / "out");
+
+    EXPECT_EQ(RunToEnd().back(), 100);
+    EXPECT_EQ(DirectoryEntries(outside_.string()), std::vector<std::string>{"secret.txt"});
+    const std::string written = FileContents((root_ / "out.old" / "translated.txt").string());
+    EXPECT_NE(written.find("El gato duerme."), std::string::npos) << written;
+    EXPECT_EQ(written.find("Smith"), std::string::npos) << written;
+    EXPECT_EQ(DirectoryEntries((root_ / "out.old").string()),
+              std::vector<std::string>{"translated.txt"});
+}
+
+// A run that fails answers -1, or 7501 when there is none, never a
+// number of the progress; Error then names the cause.
+TEST_F(DocumentBusTest, AFailedRunAnswersNoProgressNumber) {
+    EXPECT_EQ(Member("TransDocContinue"), 7501);
+
+    std::ofstream(root_ / "in.txt") << "The cat sleeps.\n";
+    EXPECT_EQ(Start(root_ / "missing.txt", root_ / "out.txt"), -1);
+    EXPECT_EQ(Member("Error"), kRefusedDocumentSource);
+
+    // The target's directory is gone when the translation is written.
+    fs::create_directory(root_ / "out");
+    ASSERT_EQ(Start(root_ / "in.txt", root_ / "out" / "out.txt"), 0);
+    EXPECT_EQ(Member("TransDocContinue"), 10);
+    fs::remove_all(root_ / "out");
+    const std::vector<std::int32_t> answers = RunToEnd();
+    for (std::size_t i = 0; i + 1 < answers.size(); ++i) {
+        EXPECT_TRUE(IsProgress(answers[i])) << answers[i];
+    }
+    EXPECT_EQ(answers.back(), -1);
+    EXPECT_FALSE(IsProgress(answers.back()));
+    EXPECT_EQ(Member("Error"), kDocumentWriteFailed);
+    EXPECT_EQ(Member("TransDocContinue"), 7501);
+}
+
+} // namespace
