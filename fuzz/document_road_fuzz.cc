@@ -55,7 +55,6 @@ struct DocumentTranslator {
     std::vector<std::unique_ptr<platform::SharedLibrary>> libraries;
     CEngineInterface* engine = nullptr;
     std::int32_t session = 0;
-    TempDirectory directory;
 };
 
 // The document the input stands for.
@@ -68,7 +67,10 @@ std::string DocumentOf(const std::uint8_t* data, std::size_t size) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static DocumentTranslator translator;
+    // Never destroyed: the libraries stay loaded until the process ends, so
+    // that what they hold is still theirs when the leak checker looks.
+    static DocumentTranslator& translator = *new DocumentTranslator;
+    static const TempDirectory directory;
     if (translator.engine == nullptr) {
         __builtin_trap();
     }
@@ -81,8 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const std::string document = DocumentOf(data, size);
-    const std::string source = translator.directory / "source";
-    const std::string target = translator.directory / "target";
+    const std::string source = directory / "source";
+    const std::string target = directory / "target";
     std::ofstream(source, std::ios::binary) << document;
     fs::remove(target);
 
@@ -106,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         __builtin_trap();
     }
     std::size_t files = 0;
-    for (const auto& entry : fs::directory_iterator(translator.directory.Path())) {
+    for (const auto& entry : fs::directory_iterator(directory.Path())) {
         static_cast<void>(entry);
         ++files;
     }

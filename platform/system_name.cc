@@ -1,5 +1,7 @@
 #include "platform/system_name.h"
 
+#include "platform/unicode_text.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -22,7 +24,8 @@ std::uint32_t CodePointOf(unsigned char byte) {
     return byte >= 0x80 && byte < 0xA0 ? kHighControls[byte - 0x80] : byte;
 }
 
-// The Windows-1252 byte of a code point, or -1 when the code page lacks it.
+// The Windows-1252 byte of a code point, or -1 when the code page lacks it;
+// the control characters of the five undefined bytes have their bytes.
 int ByteOf(std::uint32_t code_point) {
     if (code_point < 0x80 || (code_point >= 0xA0 && code_point <= 0xFF)) {
         return static_cast<int>(code_point);
@@ -38,43 +41,9 @@ int ByteOf(std::uint32_t code_point) {
 // Decodes one UTF-8 sequence at `pos`, advancing it; -1 for a malformed or
 // overlong sequence, a surrogate, or a code point beyond Unicode.
 std::int64_t DecodeUtf8(const std::string& text, std::size_t& pos) {
-    const auto lead = static_cast<unsigned char>(text[pos++]);
-    if (lead < 0x80) {
-        return lead;
-    }
-    int continuation;
-    std::uint32_t code_point;
-    std::uint32_t minimum;
-    if ((lead & 0xE0) == 0xC0) {
-        continuation = 1;
-        code_point = lead & 0x1F;
-        minimum = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        continuation = 2;
-        code_point = lead & 0x0F;
-        minimum = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        continuation = 3;
-        code_point = lead & 0x07;
-        minimum = 0x10000;
-    } else {
-        return -1;
-    }
-    for (int i = 0; i < continuation; ++i) {
-        if (pos >= text.size()) {
-            return -1;
-        }
-        const auto byte = static_cast<unsigned char>(text[pos++]);
-        if ((byte & 0xC0) != 0x80) {
-            return -1;
-        }
-        code_point = (code_point << 6) | (byte & 0x3F);
-    }
-    const bool surrogate = code_point >= 0xD800 && code_point <= 0xDFFF;
-    if (code_point < minimum || surrogate || code_point > 0x10FFFF) {
-        return -1;
-    }
-    return code_point;
+    const Utf8Step step = ReadUtf8(text, pos);
+    pos += step.length;
+    return step.kind == Utf8Step::Kind::kCharacter ? std::int64_t{step.code_point} : -1;
 }
 
 unsigned char FoldCase(unsigned char c) {
@@ -141,7 +110,7 @@ std::string SystemText(const std::string& text) {
     std::string out;
     out.reserve(text.size());
     for (const char c : text) {
-        AppendUtf8(CodePointOf(static_cast<unsigned char>(c)), out);
+        AppendUtf8(out, CodePointOf(static_cast<unsigned char>(c)));
     }
     return out;
 }
@@ -217,7 +186,7 @@ bool Utf8OrWindows1252(const std::string& text, std::string& utf8) {
         }
         valid = false;
         pos = start + 1;
-        AppendUtf8(CodePointOf(static_cast<unsigned char>(text[start])), out);
+        AppendUtf8(out, CodePointOf(static_cast<unsigned char>(text[start])));
     }
     utf8 = std::move(out);
     return valid;
@@ -244,22 +213,8 @@ bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
     return true;
 }
 
-void AppendUtf8(std::uint32_t code_point, std::string& out) {
-    if (code_point < 0x80) {
-        out += static_cast<char>(code_point);
-    } else if (code_point < 0x800) {
-        out += static_cast<char>(0xC0 | (code_point >> 6));
-        out += static_cast<char>(0x80 | (code_point & 0x3F));
-    } else if (code_point < 0x10000) {
-        out += static_cast<char>(0xE0 | (code_point >> 12));
-        out += static_cast<char>(0x80 | ((code_point >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code_point & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code_point >> 18));
-        out += static_cast<char>(0x80 | ((code_point >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code_point >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code_point & 0x3F));
-    }
+int Windows1252ByteOf(std::uint32_t code_point) {
+    return code_point >= 0x80 && code_point < 0xA0 ? -1 : ByteOf(code_point);
 }
 
 } // namespace platform

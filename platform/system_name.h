@@ -47,13 +47,13 @@ bool Windows1252TextReplacing(const std::string& utf8,
                               const std::function<std::string(std::uint32_t)>& replacement,
                               std::string& out);
 
+// The Windows-1252 byte of a code point, or -1 when the code page lacks it
+// (the control characters of its five undefined bytes count as lacking).
+int Windows1252ByteOf(std::uint32_t code_point);
+
 // The Unicode code point of a Windows-1252 byte; each of the five bytes the
 // code page leaves undefined gives the control character of its own value.
 std::uint32_t CodePointOfWindows1252(unsigned char byte);
-
-// The UTF-8 sequence of the Unicode scalar value `code_point`, appended to
-// `out`.
-void AppendUtf8(std::uint32_t code_point, std::string& out);
 
 // `text` in UTF-8: its valid UTF-8 sequences as they stand, and every other
 // byte read as the Windows-1252 character it stands for. False when there

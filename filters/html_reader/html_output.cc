@@ -7,10 +7,11 @@
 #include "documents/mdf_unicode_char.h"
 #include "filters/html/bytes_text.h"
 #include "filters/html/html_document_numbers.h"
-#include "filters/html/unicode_bytes.h"
 #include "filters/html_reader/html_reader.h"
 #include "filters/html_reader/mdf_arguments.h"
 #include "filters/html_reader/page_charset.h"
+#include "platform/system_name.h"
+#include "platform/unicode_text.h"
 
 void HtmlReader::FlushText() {
     if (text_.empty() || status_ != 0) {
@@ -31,7 +32,7 @@ void HtmlReader::AddPageText(std::string_view bytes) {
         if (byte == kLackingStandIn && IsUnicodePage(encoding_)) {
             const std::string run = TakeRun();
             for (std::size_t position = 0; position < run.size();) {
-                const Utf8Step step = ReadUtf8(run, position);
+                const platform::Utf8Step step = platform::ReadUtf8(run, position);
                 WriteUnicodeChar(step.code_point);
                 position += step.length;
             }
@@ -47,7 +48,7 @@ void HtmlReader::AddPageText(std::string_view bytes) {
 
 void HtmlReader::AddCharacter(std::uint32_t code_point) {
     const int byte =
-        code_point <= 0xFF ? static_cast<int>(code_point) : Windows1252ByteOf(code_point);
+        code_point <= 0xFF ? static_cast<int>(code_point) : platform::Windows1252ByteOf(code_point);
     if (byte < 0) {
         WriteUnicodeChar(code_point);
         return;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
-#include "filters/html/unicode_bytes.h"
 #include "platform/system_name.h"
+#include "platform/unicode_text.h"
 
 namespace {
 
@@ -88,8 +88,8 @@ EnginePage PageInEngineText(std::string page) {
     PageEncoding utf16 = PageEncoding::kWindows1252;
     std::size_t mark_length = 0;
     if (IsUtf16(page, utf16, mark_length)) {
-        const std::string body = Utf8OfUtf16(std::string_view(page).substr(mark_length),
-                                             utf16 == PageEncoding::kUtf16BigEndian);
+        const std::string body = platform::Utf8OfUtf16(std::string_view(page).substr(mark_length),
+                                                       utf16 == PageEncoding::kUtf16BigEndian);
         // Well-formed UTF-8 always converts.
         if (platform::Windows1252TextKeeping(body, kLackingStandIn, engine_page.text,
                                              engine_page.runs)) {
@@ -111,13 +111,4 @@ EnginePage PageInEngineText(std::string page) {
     }
     engine_page.text = std::move(page);
     return engine_page;
-}
-
-int Windows1252ByteOf(std::uint32_t code_point) {
-    for (unsigned char byte = 0x80; byte < 0xA0; ++byte) {
-        if (code_point > 0xFF && platform::CodePointOfWindows1252(byte) == code_point) {
-            return byte;
-        }
-    }
-    return -1;
 }

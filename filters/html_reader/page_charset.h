@@ -37,7 +37,3 @@ struct EnginePage {
 inline constexpr char kLackingStandIn = '\x81';
 
 EnginePage PageInEngineText(std::string page);
-
-// The Windows-1252 byte of a character above U+00FF, or -1 when the code
-// page lacks it.
-int Windows1252ByteOf(std::uint32_t code_point);

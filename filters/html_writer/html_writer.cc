@@ -6,10 +6,10 @@
 #include "documents/mdf_status.h"
 #include "documents/mdf_unicode_char.h"
 #include "filters/html/html_document_numbers.h"
-#include "filters/html/unicode_bytes.h"
 #include "filters/html_writer/html_text.h"
 #include "filters/html_writer/writer_stream.h"
 #include "platform/system_name.h"
+#include "platform/unicode_text.h"
 
 namespace {
 
@@ -156,7 +156,7 @@ void HtmlWriter::WriteExtendedCode(const CMdfCode& code) {
     }
     std::string character;
     if (IsUnicodePage(page_->GetEncoding())) {
-        AppendUtf8(character, code_point);
+        platform::AppendUtf8(character, code_point);
     } else {
         character = NumericReference(code_point);
     }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "filters/html/unicode_bytes.h"
+#include "platform/unicode_text.h"
 
 void PageOutput::Write(std::string_view bytes) {
     if (encoding_ != PageEncoding::kUtf16LittleEndian &&
@@ -18,15 +18,16 @@ void PageOutput::Write(std::string_view bytes) {
     std::string utf16;
     utf16.reserve(2 * utf8.size());
     for (std::size_t position = 0; position < utf8.size();) {
-        const Utf8Step step = ReadUtf8(utf8, position);
-        if (step.kind == Utf8Step::Kind::kCutOff) {
+        const platform::Utf8Step step = platform::ReadUtf8(utf8, position);
+        if (step.kind == platform::Utf8Step::Kind::kCutOff) {
             carried_ = utf8.substr(position);
             break;
         }
-        AppendUtf16(utf16,
-                    step.kind == Utf8Step::Kind::kCharacter ? step.code_point
-                                                            : kReplacementCharacter,
-                    big_endian);
+        platform::AppendUtf16(utf16,
+                              step.kind == platform::Utf8Step::Kind::kCharacter
+                                  ? step.code_point
+                                  : platform::kReplacementCharacter,
+                              big_endian);
         position += step.length;
     }
     Put(utf16);
@@ -36,7 +37,8 @@ void PageOutput::Finish() {
     if (!carried_.empty()) {
         carried_.clear();
         std::string replacement;
-        AppendUtf16(replacement, kReplacementCharacter, encoding_ == PageEncoding::kUtf16BigEndian);
+        platform::AppendUtf16(replacement, platform::kReplacementCharacter,
+                              encoding_ == PageEncoding::kUtf16BigEndian);
         Put(replacement);
     }
 }

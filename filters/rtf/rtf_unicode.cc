@@ -14,23 +14,6 @@ void AppendCodeUnit(std::string& out, std::uint32_t unit) {
 
 } // namespace
 
-int Windows1252ByteOf(std::uint32_t code_point) {
-    if (code_point < 0x80 || (code_point >= 0xA0 && code_point <= 0xFF)) {
-        return static_cast<int>(code_point);
-    }
-    // The bytes 0x80 to 0x9F stand for characters elsewhere in Unicode;
-    // the undefined ones for their own control characters, which the code
-    // page does not hold.
-    for (int byte = 0x80; byte < 0xA0; ++byte) {
-        const std::uint32_t mapped =
-            platform::CodePointOfWindows1252(static_cast<unsigned char>(byte));
-        if (mapped == code_point && mapped >= 0x100) {
-            return byte;
-        }
-    }
-    return -1;
-}
-
 std::int32_t RtfCodeUnit(std::int32_t parameter) {
     if (parameter < -kCodeUnits / 2 || parameter >= kCodeUnits) {
         return -1;

@@ -13,10 +13,6 @@ inline constexpr std::uint32_t kFirstHighSurrogate = 0xD800;
 inline constexpr std::uint32_t kFirstLowSurrogate = 0xDC00;
 inline constexpr std::uint32_t kLastLowSurrogate = 0xDFFF;
 
-// The Windows-1252 byte of `code_point`, or -1 when the code page lacks it
-// (the control characters of its five undefined bytes count as lacking).
-int Windows1252ByteOf(std::uint32_t code_point);
-
 // The code point of a "\u" parameter: the code unit N, or N + 65536 for a
 // negative N; -1 when the parameter is no 16-bit number.
 std::int32_t RtfCodeUnit(std::int32_t parameter);

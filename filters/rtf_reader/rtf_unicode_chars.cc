@@ -8,12 +8,11 @@
 #include "documents/mdf_unicode_char.h"
 #include "filters/rtf/rtf_tokens.h"
 #include "filters/rtf/rtf_unicode.h"
+#include "platform/system_name.h"
+#include "platform/unicode_text.h"
 
 namespace {
 
-// What stands for a character that cannot be read whole (a high surrogate
-// without its low one).
-constexpr std::uint32_t kReplacementCharacter = 0xFFFD;
 // A longer fallback is dropped only up to the group's end anyway.
 constexpr std::int32_t kLongestFallback = 0xFFFF;
 
@@ -83,12 +82,12 @@ bool RtfReader::SkipsFallback() {
 void RtfReader::EndLoneSurrogate() {
     if (pendingHighSurrogate_ != 0) {
         pendingHighSurrogate_ = 0;
-        WriteCodePoint(kReplacementCharacter);
+        WriteCodePoint(platform::kReplacementCharacter);
     }
 }
 
 void RtfReader::WriteCodePoint(std::uint32_t code_point) {
-    const int byte = Windows1252ByteOf(code_point);
+    const int byte = platform::Windows1252ByteOf(code_point);
     if (byte >= 0) {
         WriteText(CDynString::FromChar(static_cast<char>(byte)));
         return;

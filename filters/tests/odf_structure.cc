@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/system_name.h"
+#include "platform/unicode_text.h"
 
 namespace {
 
@@ -51,9 +51,8 @@ std::string Decoded(std::string_view text) {
         } else if (!entity.empty() && entity[0] == '#') {
             const bool hex = entity.size() > 1 && entity[1] == 'x';
             platform::AppendUtf8(
-                static_cast<std::uint32_t>(
-                    std::stoul(std::string(entity.substr(hex ? 2 : 1)), nullptr, hex ? 16 : 10)),
-                out);
+                out, static_cast<std::uint32_t>(std::stoul(std::string(entity.substr(hex ? 2 : 1)),
+                                                           nullptr, hex ? 16 : 10)));
         } else {
             out.append(text.substr(i, end - i + 1));
         }

@@ -12,6 +12,7 @@
 #include "platform/file_system.h"
 #include "platform/system_name.h"
 #include "platform/temp_file.h"
+#include "platform/unicode_text.h"
 
 namespace {
 
@@ -22,27 +23,6 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-// The UTF-8 bytes of a Unicode scalar value.
-std::string Utf8Of(std::uint32_t code_point) {
-    std::string bytes;
-    if (code_point < 0x80) {
-        bytes += static_cast<char>(code_point);
-    } else if (code_point < 0x800) {
-        bytes += static_cast<char>(0xC0 | (code_point >> 6));
-        bytes += static_cast<char>(0x80 | (code_point & 0x3F));
-    } else if (code_point < 0x10000) {
-        bytes += static_cast<char>(0xE0 | (code_point >> 12));
-        bytes += static_cast<char>(0x80 | ((code_point >> 6) & 0x3F));
-        bytes += static_cast<char>(0x80 | (code_point & 0x3F));
-    } else {
-        bytes += static_cast<char>(0xF0 | (code_point >> 18));
-        bytes += static_cast<char>(0x80 | ((code_point >> 12) & 0x3F));
-        bytes += static_cast<char>(0x80 | ((code_point >> 6) & 0x3F));
-        bytes += static_cast<char>(0x80 | (code_point & 0x3F));
-    }
-    return bytes;
 }
 
 } // namespace
@@ -290,7 +270,9 @@ bool TextWriter::WriteUnicodeChar(std::uint32_t code_point) {
     if (!form_.utf8) {
         return false;
     }
-    wrapper_.AddCharacter(Utf8Of(code_point));
+    std::string character;
+    platform::AppendUtf8(character, code_point);
+    wrapper_.AddCharacter(character);
     return true;
 }
 

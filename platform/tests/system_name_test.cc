@@ -158,19 +158,3 @@ TEST(SystemNameTest, FoldsWindows1252LettersToUpperCase) {
 }
 
 } // namespace
-
-TEST(SystemNameTest, CodePointsOfEveryLengthBecomeTheirUtf8) {
-    const struct {
-        std::uint32_t code_point;
-        const char* utf8;
-    } cases[] = {{0x41, "A"},
-                 {0xE9, "\xC3\xA9"},
-                 {0x2192, "\xE2\x86\x92"},
-                 {0x1F408, "\xF0\x9F\x90\x88"},
-                 {0x10FFFF, "\xF4\x8F\xBF\xBF"}};
-    for (const auto& c : cases) {
-        std::string out = "x";
-        platform::AppendUtf8(c.code_point, out);
-        EXPECT_EQ(out, std::string("x") + c.utf8) << c.code_point;
-    }
-}

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "documents/mdf_status.h"
-#include "filters/html/unicode_bytes.h"
 #include "filters/html_reader/run_html_reader.h"
 #include "filters/html_reader/tests/html_conversion.h"
 #include "filters/html_writer/run_html_writer.h"
 #include "platform/tests/temp_directory.h"
+#include "platform/unicode_text.h"
 
 namespace {
 
@@ -77,8 +77,8 @@ TEST(HtmlWriterTest, APageComesBackAroundItsText) {
 std::string Utf16(std::string_view utf8, bool big_endian) {
     std::string utf16;
     for (std::size_t position = 0; position < utf8.size();) {
-        const Utf8Step step = ReadUtf8(utf8, position);
-        AppendUtf16(utf16, step.code_point, big_endian);
+        const platform::Utf8Step step = platform::ReadUtf8(utf8, position);
+        platform::AppendUtf16(utf16, step.code_point, big_endian);
         position += step.length;
     }
     return utf16;

@@ -1,4 +1,6 @@
-#include "filters/html/unicode_bytes.h"
+#include "platform/unicode_text.h"
+
+namespace platform {
 
 namespace {
 
@@ -124,3 +126,5 @@ std::string Utf8OfUtf16(std::string_view bytes, bool big_endian) {
     }
     return out;
 }
+
+} // namespace platform

@@ -5,9 +5,11 @@
 #include <string>
 #include <string_view>
 
-// Unicode characters as the bytes of a page: UTF-8, the form in which the
-// HTML filter keeps the markup of a Unicode page, and UTF-16, the form of
-// some pages.
+// Unicode characters as bytes: UTF-8, the system's text and the form in
+// which documents keep what they cannot say in Windows-1252, and UTF-16,
+// the form of some pages.
+
+namespace platform {
 
 // The character that stands for bytes that name none.
 inline constexpr std::uint32_t kReplacementCharacter = 0xFFFD;
@@ -41,3 +43,5 @@ Utf8Step ReadUtf8(std::string_view text, std::size_t position);
 // partner and an odd last byte become the replacement character, so the
 // result is always well-formed UTF-8.
 std::string Utf8OfUtf16(std::string_view bytes, bool big_endian);
+
+} // namespace platform
