@@ -311,7 +311,7 @@ TEST_F(MTApiClientBusTest, TranslatesDocumentsKeepingTheirFormatting) {
           "El perro come.", "El gato duerme.", "<td>", "</table>"}},
         {"input.txt",
          "The black cat sleeps.\r\n\r\nThe dog eats.\r\n\r\nThe house is big.\r\n",
-         {"El gato negro duerme. \r\n\r\nEl perro come. \r\n\r\nLa casa es grande. "}},
+         {"El gato negro duerme.\r\n\r\nEl perro come.\r\n\r\nLa casa es grande.\r\n"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -453,7 +453,7 @@ TEST_F(LvtransEndToEnd, TranslatesDocumentsThroughTheShippedFilters) {
     ASSERT_EQ(Run({"--from", "en", "--to", "es", "--document", text, translated_text}), 0)
         << errors_;
     EXPECT_EQ(ReadAll(translated_text),
-              "El gato negro duerme. \r\n\r\nEl perro come. \r\n\r\nLa casa es grande. ");
+              "El gato negro duerme.\r\n\r\nEl perro come.\r\n\r\nLa casa es grande.\r\n");
 
     const fs::path rtf = work_ / "input.rtf";
     std::ofstream(rtf, std::ios::binary)
