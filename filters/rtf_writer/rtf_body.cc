@@ -95,6 +95,10 @@ bool RtfWriter::ContinuesOpenParagraph(const CMdfCode& code) const {
            openHeaderGroups_ == 0;
 }
 
+bool RtfWriter::MarksParagraphInTable(const CMdfCode& code) {
+    return code.GetCodeLetter() == 'r' && code.GetArg(0).GetNumber() == kRtfInTableFlag;
+}
+
 void RtfWriter::WriteSectionCodes(const CMdfCodeList& codes) {
     bool ends_paragraph = codes.GetCount() == 0;
     bool paragraph_ended = ends_paragraph;
@@ -103,6 +107,14 @@ void RtfWriter::WriteSectionCodes(const CMdfCodeList& codes) {
         // The body's break after text that began the document without a
         // paragraph start goes on with that text's paragraph.
         if (ContinuesOpenParagraph(code)) {
+            continue;
+        }
+        // "\intbl" says only that the next paragraph stands in a table:
+        // the paragraph before it goes on to its own mark.
+        if (MarksParagraphInTable(code)) {
+            if (capturePass_ == inFootnote_) {
+                rowFlag_ = kRtfInTableFlag;
+            }
             continue;
         }
         if (!ends_paragraph) {

@@ -54,6 +54,7 @@ public:
     // Writes the codes of a section item (class 's').
     void WriteSectionCodes(const CMdfCodeList& codes);
     bool ContinuesOpenParagraph(const CMdfCode& code) const;
+    static bool MarksParagraphInTable(const CMdfCode& code);
 
     // Writes the RTF of the paragraph, extended and character codes of
     // `codes` (filters/rtf_writer/README.md, "Formatting codes").

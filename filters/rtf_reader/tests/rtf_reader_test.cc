@@ -101,6 +101,12 @@ TEST_F(RtfReaderTest, TextAndWordsOutsideTheTable) {
         {"\\lang1033 x", {kDefaultBreak, "<pa1n", "<ep0s\"lang\"l1v+00001033l0>x"}},
         {"x\\line y", {"x", "<ec0s\"line\"l0v+00000001l0>y"}},
         {"\\ansicpg1252 x", {"<ed0s\"ansicpg\"l1v+00001252l0>"}},
+        // A body that begins with its text has no break: one at the first
+        // format would cut the sentence in two.
+        {"\\pard The cat sleeps in the {\\b small} house.",
+         {"The cat sleeps in the " + kBoldOn + "small" + kBoldOff + " house."},
+         {"<sv0", "<pa1"}},
+        {"\\u8594?x\\line y", {"<eu0v+00008594>x<ec0s\"line\"l0v+00000001l0>y"}, {"<sv0"}},
     };
     for (const Case& row : cases) {
         Check(row);
@@ -117,6 +123,61 @@ TEST_F(RtfReaderTest, SectionsAndTables) {
         {"\\trowd\\intbl a\\cell\\row",
          {"<sv0n0001n0055n0000n0000n0000n0000><sp0n0001n0001><sr0n0001>", "<sr0n0002>", "a",
           "<sv0n0001n0033n0000n0000n0000n0000><sr0n0001>", "<so0n0001>"}},
+    };
+    for (const Case& row : cases) {
+        Check(row);
+    }
+}
+
+// A cell of a table in a table ends its paragraph and, before its word,
+// its sentence, as a cell does; the nesting words and the groups that say
+// what the inner row is go back as they came.
+TEST_F(RtfReaderTest, NestedTablesKeepTheirCellsAndWords) {
+    const std::string nested_cell = "<sr0n0001><es0s\"nestcell\"l0v+00000001l0>";
+    const std::string itap = "<ep0s\"itap\"l1v+00000002l1>";
+    const Case cases[] = {
+        {"\\trowd\\cellx2000\\pard\\intbl A\\cell\\pard\\intbl\\itap2 B\\nestcell"
+         "{\\*\\nesttableprops\\trowd\\cellx1000\\nestrow}{\\nonesttables\\par}"
+         "\\pard\\intbl C\\cell\\row",
+         {"{\\092nonesttables\\092par}", "A<sv0n0001n0033", "<sr0n0002><pa1n",
+          itap + "B" + nested_cell,
+          "<es0s\"\"l1v+00000000l0><es0s\"\"l1v+00000001l0><sr0n0002><pa1n", ">C<sv0n0001n0033"},
+         {"<ec0"},
+         3},
+        // Cells without a paragraph word between them, and an empty one.
+        {"\\trowd\\pard\\intbl\\itap2 one\\nestcell two\\nestcell\\nestcell",
+         {"one" + nested_cell, "<pa1n", itap + "two" + nested_cell, "<pa1n", itap + nested_cell},
+         {},
+         3},
+    };
+    for (const Case& row : cases) {
+        Check(row);
+    }
+}
+
+// A picture, the picture for readers that know no shapes and a shape are
+// kept whole where they stand; the paragraph after them is a paragraph.
+TEST_F(RtfReaderTest, PicturesAreKeptWholeAndTheNextParagraphFollows) {
+    const std::string first = "<ec0s\"\"l1v+00000000l0>";
+    const std::string second = "<ec0s\"\"l1v+00000001l0>";
+    const Case cases[] = {
+        {"\\pard\\plain a {\\*\\shppict{\\pict\\pngblip 89}}{\\nonshppict{\\pict\\wmetafile8 01}}"
+         " b\\par\\pard\\plain c\\par",
+         {"<pa1n", "a " + first + second + " b", "<pa1n", "c"},
+         {"nonshppict\"l"},
+         2},
+        {"\\pard\\plain{\\pict\\pngblip 89}\\par\\pard\\plain c\\par",
+         {"<pa1n", first, "<pa1n", "c"},
+         {},
+         2},
+        {"\\pard\\plain{\\*\\shppict{\\pict 89}}{\\nonshppict{\\pict 01}}\\par\\pard\\plain c",
+         {"<pa1n", "<ep0s\"\"l1v+00000000l0>" + second, "<pa1n", "c"},
+         {},
+         2},
+        {"\\pard\\plain x{\\shp{\\*\\shpinst{\\sp{\\sn a}{\\sv 1}}}{\\shprslt\\par{\\pict 01}}}y",
+         {"{\\092shp{", "x" + first + "y"},
+         {"shprslt\"l"},
+         1},
     };
     for (const Case& row : cases) {
         Check(row);
