@@ -261,6 +261,7 @@ constexpr std::array kKeywords = std::to_array<RtfKeyword>({
     {"u", 116, "UNICODE_CHAR"},
     {"uc", 117, "UNICODE_SKIP"},
     {"nestcell", 118, "NESTED_CELL"},
+    {"nesttableprops", 119, "NESTED_ROW"},
 });
 
 } // namespace

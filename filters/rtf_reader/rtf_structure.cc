@@ -72,6 +72,14 @@ void RtfReader::HandleStructureWord(std::int16_t token) {
         EmitCode(CMdfCode("sr0", NumberValue(kRtfRowOrCellFlag)));
         PassThrough();
         return;
+    case NESTED_ROW:
+        // The group of a table in a table that says what its row is and
+        // ends it: kept whole where it stands, the row's last paragraph
+        // ended as "\row" ends it.
+        EnterSection();
+        EmitCode(CMdfCode("sr0", NumberValue(kRtfRowOrCellFlag)));
+        token_ = StoreGroup(false);
+        return;
     case TABLE_ROW:
         EnterSection();
         EmitCode(CMdfCode("so0", NumberValue(1)));

@@ -94,14 +94,20 @@ std::string GroupOf(const std::string& rtf, const std::string& opening) {
 
 // The words of `rtf` that make its structure (paragraph marks, cells, rows,
 // pictures and what nested tables and pictures put down for other readers)
-// and its runs of text, in order.
+// and its runs of text, in order; a run of text in a paragraph of a table
+// in a table ("\itap2" since the last "\pard") is marked "nested".
 std::vector<std::string> Structure(const std::string& rtf) {
-    static const std::set<std::string> kWords = {
-        "\\par",  "\\cell",         "\\nestcell",   "\\row",     "\\nestrow",
-        "\\pict", "\\nonesttables", "\\nonshppict", "\\shppict", "\\itap2"};
+    static const std::set<std::string> kWords = {"\\par",          "\\cell",       "\\nestcell",
+                                                 "\\row",          "\\nestrow",    "\\pict",
+                                                 "\\nonesttables", "\\nonshppict", "\\shppict"};
     std::vector<std::string> structure;
+    bool nested = false;
     for (const std::string& token : Tokens(rtf)) {
-        if (token.starts_with("text:") || kWords.contains(token)) {
+        if (token == "\\pard" || token == "\\itap2") {
+            nested = token == "\\itap2";
+        } else if (token.starts_with("text:")) {
+            structure.push_back(nested ? "nested " + token : token);
+        } else if (kWords.contains(token)) {
             structure.push_back(token);
         }
     }
@@ -176,12 +182,12 @@ TEST_F(RtfRoundTripTest, PlainFirstParagraphsKeepTheirMarks) {
     }
 }
 
-// Documents as LibreOffice writes them come back with the same structure
-// and text: a table in a table, a picture inside a paragraph or alone
-// before another paragraph, two paragraphs in a cell, a body whose text
-// begins before any format. What nested tables and pictures put down for
-// other readers comes back byte for byte.
-TEST_F(RtfRoundTripTest, DocumentsAsLibreOfficeWritesThemKeepTheirStructure) {
+// Documents as LibreOffice (and Word) write them come back with the same
+// structure and text: a table in a table, a picture inside a paragraph or
+// alone before another paragraph, two paragraphs in a cell, a body whose
+// text begins before any format. What nested tables and pictures put down
+// for other readers comes back byte for byte.
+TEST_F(RtfRoundTripTest, DocumentsAsOfficeProgramsWriteThemKeepTheirStructure) {
     struct Case {
         const char* name;
         const char* body;
@@ -195,6 +201,11 @@ TEST_F(RtfRoundTripTest, DocumentsAsLibreOfficeWritesThemKeepTheirStructure) {
          "{\\*\\nesttableprops\\trowd\\cellx4820\\nestrow}{\\nonesttables\\par}"
          "\\pard\\plain\\s0\\intbl{\\loch D.}\\cell\\row\\pard\\pard\\plain\\s0{\\loch "
          "After.}\\par "},
+        {"nested table as Word writes it",
+         "\\trowd\\cellx4819\\cellx9638\\pard\\intbl{\\fs20 A.\\cell}\\pard\\intbl\\itap2{\\fs20 B."
+         "\\nestcell C.\\nestcell}\\pard\\intbl\\itap2{\\*\\nesttableprops\\trowd\\cellx2000"
+         "\\cellx4000\\nestrow}{\\nonesttables\\par}\\pard\\intbl D.\\cell\\row\\pard "
+         "After.\\par "},
         {"picture in a paragraph",
          "\\pard\\plain\\s0{\\loch One. }{\\loch{\\*\\shppict{\\pict\\pngblip 89504e47}}"
          "{\\nonshppict{\\pict\\wmetafile8 0100}}}{\\loch  Two.}\\par \\pard\\plain\\s0{\\loch "
