@@ -86,7 +86,9 @@ void RtfWriter::WriteParagraphStart(const CMdfCodeList& codes) {
         rowFlag_ = 0;
     }
     WriteParagraphStyle(codes);
-    rowHasContent_ = false;
+    // The body's paragraph is open until a mark or a break ends it, an
+    // empty one too: before a table row it still gets its mark.
+    rowHasContent_ = !capturePass_;
 }
 
 bool RtfWriter::ContinuesOpenParagraph(const CMdfCode& code) const {

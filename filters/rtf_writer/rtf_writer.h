@@ -152,6 +152,8 @@ private:
     bool suppressParagraphMark_ = true;
     bool inFootnote_ = false;
     bool capturePass_ = false;
+    // A paragraph of the body was begun (by its start or its text) and no
+    // mark or break has ended it yet.
     bool rowHasContent_ = false;
     std::uint16_t rowFlag_ = 0;
     bool cellEmpty_ = false;

@@ -185,8 +185,9 @@ TEST_F(RtfRoundTripTest, PlainFirstParagraphsKeepTheirMarks) {
 // Documents as LibreOffice (and Word) write them come back with the same
 // structure and text: a table in a table, a picture inside a paragraph or
 // alone before another paragraph, two paragraphs in a cell, a body whose
-// text begins before any format. What nested tables and pictures put down
-// for other readers comes back byte for byte.
+// text begins before any format, empty paragraphs around a table. What
+// nested tables and pictures put down for other readers comes back byte for
+// byte.
 TEST_F(RtfRoundTripTest, DocumentsAsOfficeProgramsWriteThemKeepTheirStructure) {
     struct Case {
         const char* name;
@@ -216,6 +217,9 @@ TEST_F(RtfRoundTripTest, DocumentsAsOfficeProgramsWriteThemKeepTheirStructure) {
         {"two paragraphs in a cell",
          "\\trowd\\cellx2000\\pard\\intbl A.\\par\\pard\\intbl B.\\cell\\row\\pard After.\\par "},
         {"text before any format", "\\pard The cat sleeps in the {\\b small} house.\\par "},
+        {"empty paragraphs around a table",
+         "\\pard A.\\par\\pard\\par\\trowd\\cellx2000\\pard\\intbl B.\\cell\\row\\pard\\par\\pard "
+         "C.\\par "},
     };
     for (const Case& c : cases) {
         const std::string name = std::string(c.name) + ".rtf";
