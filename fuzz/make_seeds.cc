@@ -433,9 +433,10 @@ void DocumentFormats(SeedWriter& seeds) {
 }
 
 // The RTF documents of the RTF reader's golden tests, and a few words and
-// groups that its tables treat apart, Unicode characters, links and list
-// items; their MDF files for the RTF writer, and documents of headers,
-// footnotes, hidden text, table rows, links and Unicode characters.
+// groups that its tables treat apart, Unicode characters, links, list
+// items, nested tables and pictures; their MDF files for the RTF writer, and
+// documents of headers, footnotes, hidden text, table rows and cells, links
+// and Unicode characters.
 void RtfDocuments(SeedWriter& seeds) {
     const fs::path data = fs::path(LV_SOURCE_DIR) / "filters/tests/data";
     for (const auto& entry : fs::directory_iterator(data)) {
@@ -452,6 +453,11 @@ void RtfDocuments(SeedWriter& seeds) {
     seeds.Put("rtf_reader", "link_and_list",
               "{\\rtf1 {\\listtext\\'95\\tab}\\ls1\\li720 a{\\field{\\*\\fldinst HYPERLINK "
               "\"u\"}{\\fldrslt {\\ul b}}}c\\par{\\pntext x}\\pard d}");
+    seeds.Put(
+        "rtf_reader", "nested_table_and_pictures",
+        "{\\rtf1 \\trowd\\cellx2000\\pard\\intbl a\\par\\pard\\intbl\\itap2 b\\nestcell"
+        "{\\*\\nesttableprops\\trowd\\cellx1000\\nestrow}{\\nonesttables\\par}\\pard\\intbl "
+        "c{\\*\\shppict{\\pict 89}}{\\nonshppict{\\pict 01}}\\cell\\row{\\shp{\\shprslt\\par}}d}");
     for (const auto& entry : fs::directory_iterator(data)) {
         if (entry.path().extension() == ".mdf") {
             seeds.Put("rtf_writer", entry.path().stem().string(), FileBytes(entry.path()));
@@ -461,6 +467,10 @@ void RtfDocuments(SeedWriter& seeds) {
               "<dx0s\"MDF file\"><da0s\"RT\"><sv0n0002n0000n0000n0000n0000n0000>"
               "<pa1n1024>h<sv0n0008n0001n0000n0000n0000n0000>f<cl0n0001><ec0s\"v\"l0v+00000000l0>"
               "<sv0n0001n0055n0000n0000n0000n0000><sr0n0002><pa1n1024>c");
+    seeds.Put("rtf_writer", "nested_cells",
+              "<dx0s\"MDF file\"><da0s\"RT\"><sv0n0001n0055n0000n0000n0000n0000><sr0n0002>"
+              "<pa1n1024>c<sr0n0002><pa1n1024>d<sr0n0001><es0s\"nestcell\"l0v+00000001l0>"
+              "<sr0n0002><pa1n1024>e<sv0n0001n0033n0000n0000n0000n0000><so0n0001>");
     seeds.Put(
         "rtf_writer", "link_and_unicode",
         "<dx0s\"MDF file\"><da0s\"RT\"><eq0l1n0000n0000b00000040{\\092field{\\092*\\092fldinst "

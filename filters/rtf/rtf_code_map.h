@@ -59,3 +59,8 @@ constexpr std::int32_t kRtfSectionBreakEvent = 27;
 constexpr std::int32_t kRtfCellStartEvent = 32;
 constexpr std::int32_t kRtfCellEndEvent = 33;
 constexpr std::int32_t kRtfRowStartEvent = 55;
+
+// The flag of the table code 's' 'r': a row begins or a cell ends (1), or
+// a paragraph stands in a table ("\intbl", 2).
+constexpr std::int32_t kRtfRowOrCellFlag = 1;
+constexpr std::int32_t kRtfInTableFlag = 2;

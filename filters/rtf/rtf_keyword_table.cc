@@ -38,6 +38,11 @@ constexpr std::array kKeywords = std::to_array<RtfKeyword>({
     // them: read word by word they would lose their braces.
     {"listtable", 24, "FILE_TBL"},
     {"listoverridetable", 24, "FILE_TBL"},
+    // What a writer of nested tables puts down for readers that know none
+    // (a paragraph mark after each inner row) is kept whole and not read:
+    // its paragraph mark is no paragraph of the document, and its word
+    // written back without its braces would hide the rest of the document.
+    {"nonesttables", 24, "FILE_TBL"},
     {"revtbl", 25, "REV_TBL"},
     {"info", 26, "IN_FORM"},
     {"sect", 27, "SECTION"},
@@ -141,6 +146,8 @@ constexpr std::array kKeywords = std::to_array<RtfKeyword>({
     {"subdocument", 54, "PAR_FORMAT"},
     {"rtlpar", 54, "PAR_FORMAT"},
     {"ltrpar", 54, "PAR_FORMAT"},
+    // The nesting depth of a paragraph in tables, which lasts to "\pard".
+    {"itap", 54, "PAR_FORMAT"},
     {"trowd", 55, "TROWD"},
     {"s", 56, "STYLE"},
     {"cs", 56, "STYLE"},
@@ -229,6 +236,10 @@ constexpr std::array kKeywords = std::to_array<RtfKeyword>({
     {"bkmkstart", 99, "BOOKMARK"},
     {"bkmkend", 99, "BOOKMARK"},
     {"pict", 100, "PICTURE"},
+    // The picture for readers that know no shapes, and a shape: kept whole
+    // like a picture, for the same reasons as "nonesttables".
+    {"nonshppict", 100, "PICTURE"},
+    {"shp", 100, "PICTURE"},
     {"annotation", 101, "ANNOTATION"},
     {"atrfstart", 101, "ANNOTATION"},
     {"atrfend", 101, "ANNOTATION"},
@@ -249,6 +260,8 @@ constexpr std::array kKeywords = std::to_array<RtfKeyword>({
     {"cb", 114, "COLOR_BKGND"},
     {"u", 116, "UNICODE_CHAR"},
     {"uc", 117, "UNICODE_SKIP"},
+    {"nestcell", 118, "NESTED_CELL"},
+    {"nesttableprops", 119, "NESTED_ROW"},
 });
 
 } // namespace

@@ -124,4 +124,6 @@ enum RtfToken : std::int16_t {
     RTF_TEXT = 115,     // a text character
     UNICODE_CHAR = 116, // "u": a character by its UTF-16 code unit
     UNICODE_SKIP = 117, // "uc": how many characters stand in for one "u"
+    NESTED_CELL = 118,  // "nestcell": the end of a cell of a table in a table
+    NESTED_ROW = 119,   // "nesttableprops": the group that ends such a table's row
 };

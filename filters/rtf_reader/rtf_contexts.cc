@@ -43,6 +43,15 @@ bool RtfReader::ParagraphHasBegun() const {
     return context_ == kCharacter && !paragraphPending_;
 }
 
+void RtfReader::EnterText() {
+    WritePendingParagraph();
+    context_ = kCharacter;
+    // Text before any section, paragraph or character word begins the body
+    // without a break: a break written after it would stand inside its
+    // sentence and cut the sentence in two.
+    breakWritten_ = true;
+}
+
 void RtfReader::HandleListText() {
     if (ParagraphHasBegun()) {
         EnterCharacter();

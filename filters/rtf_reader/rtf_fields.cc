@@ -117,8 +117,7 @@ bool RtfReader::StartLink(std::int32_t result_brace, std::int32_t result_text) {
     }
     linkNumber_ = block + 1;
     linkDepth_ = depth_;
-    WritePendingParagraph();
-    context_ = kCharacter;
+    EnterText();
     EmitCode(CMdfCode("cH1", NumberValue(linkNumber_)));
     // The result's group opens as any other; its text follows its word.
     input_->Seek(result_brace + 1);

@@ -14,7 +14,7 @@
 std::int16_t RtfReader::NextTableToken() {
     const std::int16_t token = NextToken();
     previousToken_ = token;
-    return TakeInputError() ? RTF_STOP : token;
+    return TakeInputError() ? std::int16_t{RTF_STOP} : token;
 }
 
 std::int16_t RtfReader::TableGroupClosed(std::int32_t start) const {

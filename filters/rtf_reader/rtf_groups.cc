@@ -42,9 +42,15 @@ void RtfReader::OpenGroup() {
 
 void RtfReader::CloseGroup() {
     // The outermost group ends the document (or a footnote's text): there
-    // is no format to restore.
-    if (depth_ > 1 && context_ != kDocument && context_ != kSection) {
-        PopGroupFormat();
+    // is no format to restore. Before any text of a paragraph (a cell
+    // ended in the group) the format comes back for the next paragraph's
+    // start, with no code written.
+    if (depth_ > 1) {
+        if (context_ == kDocument || context_ == kSection) {
+            charFormat_ = groupFormats_.GetAt(static_cast<std::uint32_t>(depth_));
+        } else {
+            PopGroupFormat();
+        }
     }
     --depth_;
     if (depth_ < 1) {

@@ -125,9 +125,14 @@ void RtfReader::HandleParagraphWord(std::int16_t token) {
 void RtfReader::ResetParagraphFormat() {
     paragraphStyle_ = 0;
     // The paragraph's control words go; a list item's number met before
-    // stays with the paragraph.
+    // and the groups kept whole stay with the paragraph.
     paragraphWords_ = CMdfCodeList();
-    paragraphLead_.RemoveCode('e', 'p');
+    for (std::uint32_t k = paragraphLead_.GetCount(); k-- > 0;) {
+        const CMdfCode code = paragraphLead_.GetItem(k);
+        if (code.Is('e', 'p') && code.GetArg(0).GetText().GetLength() > 0) {
+            paragraphLead_.RemoveAt(k);
+        }
+    }
     const CMdfValue zero = SignedValue(0);
     const CMdfCode defaults[] = {
         CMdfCode("pb1", NumberValue(0)),

@@ -132,8 +132,7 @@ void RtfReader::PassThrough() {
 }
 
 void RtfReader::WriteText(const CDynString& text) {
-    WritePendingParagraph();
-    context_ = kCharacter;
+    EnterText();
     Check(document_->AddPendingText(EscapeMdfBytes(text.GetStr(), text.GetLength())));
 }
 

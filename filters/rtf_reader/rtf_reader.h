@@ -134,6 +134,9 @@ private:
     void BeginParagraph();
     bool ParagraphHasBegun() const;
     void EnterCharacter();
+    // Before text (or a code that stands for text): the pending paragraph
+    // starts, and no structure break is due any more.
+    void EnterText();
     void HandleListText();
     void StartParagraph();
     void WritePendingParagraph();

@@ -56,20 +56,36 @@ void RtfReader::HandleStructureWord(std::int16_t token) {
         WriteBreak(kRtfBodyPart, kRtfRowStartEvent);
         EnterSection();
         EmitCode(CMdfCode("sp0", NumberValue(1), NumberValue(1)));
-        EmitCode(CMdfCode("sr0", NumberValue(1)));
+        EmitCode(CMdfCode("sr0", NumberValue(kRtfRowOrCellFlag)));
         return;
     case TABLE_CELL:
         WritePendingParagraph();
         WriteBreak(kRtfBodyPart, kRtfCellEndEvent);
         EnterSection();
-        EmitCode(CMdfCode("sr0", NumberValue(1)));
+        EmitCode(CMdfCode("sr0", NumberValue(kRtfRowOrCellFlag)));
+        return;
+    case NESTED_CELL:
+        // The cell of a table in a table ends its paragraph and its
+        // sentence as a cell does; its word goes back as it came.
+        WritePendingParagraph();
+        EnterSection();
+        EmitCode(CMdfCode("sr0", NumberValue(kRtfRowOrCellFlag)));
+        PassThrough();
+        return;
+    case NESTED_ROW:
+        // The group of a table in a table that says what its row is and
+        // ends it: kept whole where it stands, the row's last paragraph
+        // ended as "\row" ends it.
+        EnterSection();
+        EmitCode(CMdfCode("sr0", NumberValue(kRtfRowOrCellFlag)));
+        token_ = StoreGroup(false);
         return;
     case TABLE_ROW:
         EnterSection();
         EmitCode(CMdfCode("so0", NumberValue(1)));
         return;
     case INTBL:
-        EmitCode(CMdfCode("sr0", NumberValue(2)));
+        EmitCode(CMdfCode("sr0", NumberValue(kRtfInTableFlag)));
         return;
     case HEADER:
         HandleHeader();

@@ -92,7 +92,6 @@ void RtfReader::WriteCodePoint(std::uint32_t code_point) {
         WriteText(CDynString::FromChar(static_cast<char>(byte)));
         return;
     }
-    WritePendingParagraph();
-    context_ = kCharacter;
+    EnterText();
     EmitCode(UnicodeCharCode(code_point));
 }

@@ -86,13 +86,19 @@ void RtfWriter::WriteParagraphStart(const CMdfCodeList& codes) {
         rowFlag_ = 0;
     }
     WriteParagraphStyle(codes);
-    rowHasContent_ = false;
+    // The body's paragraph is open until a mark or a break ends it, an
+    // empty one too: before a table row it still gets its mark.
+    rowHasContent_ = !capturePass_;
 }
 
 bool RtfWriter::ContinuesOpenParagraph(const CMdfCode& code) const {
     return code.GetCodeLetter() == 'v' && code.GetArg(0).GetNumber() == kRtfBodyPart &&
            code.GetArg(1).GetNumber() == 0 && rowHasContent_ && !inFootnote_ &&
            openHeaderGroups_ == 0;
+}
+
+bool RtfWriter::MarksParagraphInTable(const CMdfCode& code) {
+    return code.GetCodeLetter() == 'r' && code.GetArg(0).GetNumber() == kRtfInTableFlag;
 }
 
 void RtfWriter::WriteSectionCodes(const CMdfCodeList& codes) {
@@ -103,6 +109,14 @@ void RtfWriter::WriteSectionCodes(const CMdfCodeList& codes) {
         // The body's break after text that began the document without a
         // paragraph start goes on with that text's paragraph.
         if (ContinuesOpenParagraph(code)) {
+            continue;
+        }
+        // "\intbl" says only that the next paragraph stands in a table:
+        // the paragraph before it goes on to its own mark.
+        if (MarksParagraphInTable(code)) {
+            if (capturePass_ == inFootnote_) {
+                rowFlag_ = kRtfInTableFlag;
+            }
             continue;
         }
         if (!ends_paragraph) {

@@ -54,6 +54,7 @@ public:
     // Writes the codes of a section item (class 's').
     void WriteSectionCodes(const CMdfCodeList& codes);
     bool ContinuesOpenParagraph(const CMdfCode& code) const;
+    static bool MarksParagraphInTable(const CMdfCode& code);
 
     // Writes the RTF of the paragraph, extended and character codes of
     // `codes` (filters/rtf_writer/README.md, "Formatting codes").
@@ -151,6 +152,8 @@ private:
     bool suppressParagraphMark_ = true;
     bool inFootnote_ = false;
     bool capturePass_ = false;
+    // A paragraph of the body was begun (by its start or its text) and no
+    // mark or break has ended it yet.
     bool rowHasContent_ = false;
     std::uint16_t rowFlag_ = 0;
     bool cellEmpty_ = false;

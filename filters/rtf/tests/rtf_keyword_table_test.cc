@@ -9,7 +9,7 @@ namespace {
 
 TEST(RtfKeywordTableTest, EveryWordFindsItsOwnToken) {
     const auto table = RtfKeywordTable();
-    ASSERT_EQ(table.size(), 241u);
+    ASSERT_EQ(table.size(), 247u);
     for (const RtfKeyword& entry : table) {
         EXPECT_EQ(LookupRtfKeyword(table, CDynString(entry.word)), entry.token) << entry.word;
         EXPECT_EQ(std::strchr(entry.word, ' '), nullptr) << '"' << entry.word << '"';

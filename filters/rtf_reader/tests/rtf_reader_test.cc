@@ -101,6 +101,12 @@ TEST_F(RtfReaderTest, TextAndWordsOutsideTheTable) {
         {"\\lang1033 x", {kDefaultBreak, "<pa1n", "<ep0s\"lang\"l1v+00001033l0>x"}},
         {"x\\line y", {"x", "<ec0s\"line\"l0v+00000001l0>y"}},
         {"\\ansicpg1252 x", {"<ed0s\"ansicpg\"l1v+00001252l0>"}},
+        // A body that begins with its text has no break: one at the first
+        // format would cut the sentence in two.
+        {"\\pard The cat sleeps in the {\\b small} house.",
+         {"The cat sleeps in the " + kBoldOn + "small" + kBoldOff + " house."},
+         {"<sv0", "<pa1"}},
+        {"\\u8594?x\\line y", {"<eu0v+00008594>x<ec0s\"line\"l0v+00000001l0>y"}, {"<sv0"}},
     };
     for (const Case& row : cases) {
         Check(row);
@@ -117,6 +123,77 @@ TEST_F(RtfReaderTest, SectionsAndTables) {
         {"\\trowd\\intbl a\\cell\\row",
          {"<sv0n0001n0055n0000n0000n0000n0000><sp0n0001n0001><sr0n0001>", "<sr0n0002>", "a",
           "<sv0n0001n0033n0000n0000n0000n0000><sr0n0001>", "<so0n0001>"}},
+        // A format whose group a cell ended in ends with the group: the
+        // next cell's paragraph has the same style as the first.
+        {"\\trowd\\pard\\intbl{\\b a\\cell}\\pard\\intbl b\\cell\\row",
+         {"<pa1n1024><ca1l1>a", "<pa1n1024>b"},
+         {"<pa1n1025>"}},
+    };
+    for (const Case& row : cases) {
+        Check(row);
+    }
+}
+
+// A cell of a table in a table ends its paragraph and, before its word,
+// its sentence, as a cell does; the group that says what the inner row is
+// ends the row as "\row" does, with no paragraph of its own. The nesting
+// words and groups go back as they came.
+TEST_F(RtfReaderTest, NestedTablesKeepTheirCellsAndWords) {
+    const std::string nested_cell = "<sr0n0001><es0s\"nestcell\"l0v+00000001l0>";
+    const std::string nested_row =
+        "<sr0n0001><es0s\"\"l1v+00000000l0><es0s\"\"l1v+00000001l0><sr0n0002><pa1n";
+    const std::string itap = "<ep0s\"itap\"l1v+00000002l1>";
+    const Case cases[] = {
+        // As LibreOffice writes it.
+        {"\\trowd\\cellx2000\\pard\\intbl A\\cell\\pard\\intbl\\itap2 B\\nestcell"
+         "{\\*\\nesttableprops\\trowd\\cellx1000\\nestrow}{\\nonesttables\\par}"
+         "\\pard\\intbl C\\cell\\row",
+         {"{\\092*\\092nesttableprops", "{\\092nonesttables\\092par}", "A<sv0n0001n0033",
+          "<sr0n0002><pa1n", itap + "B" + nested_cell, nested_row, ">C<sv0n0001n0033"},
+         {"<ec0"},
+         3},
+        // As Word writes it: the cells in a group, the row's group in a
+        // paragraph of its own.
+        {"\\trowd\\cellx2000\\pard\\intbl\\itap2{\\b one\\nestcell two\\nestcell}"
+         "\\pard\\intbl\\itap2{\\*\\nesttableprops\\trowd\\cellx1000\\nestrow}"
+         "{\\nonesttables\\par}\\pard\\intbl three\\cell\\row",
+         {"one" + nested_cell, "two" + nested_cell, nested_row, ">three"},
+         {},
+         3},
+        // Cells without a paragraph word between them, and an empty one.
+        {"\\trowd\\pard\\intbl\\itap2 one\\nestcell two\\nestcell\\nestcell",
+         {"one" + nested_cell, "<pa1n", itap + "two" + nested_cell, "<pa1n", itap + nested_cell},
+         {},
+         3},
+    };
+    for (const Case& row : cases) {
+        Check(row);
+    }
+}
+
+// A picture, the picture for readers that know no shapes and a shape are
+// kept whole where they stand; the paragraph after them is a paragraph.
+TEST_F(RtfReaderTest, PicturesAreKeptWholeAndTheNextParagraphFollows) {
+    const std::string first = "<ec0s\"\"l1v+00000000l0>";
+    const std::string second = "<ec0s\"\"l1v+00000001l0>";
+    const Case cases[] = {
+        {"\\pard\\plain a {\\*\\shppict{\\pict\\pngblip 89}}{\\nonshppict{\\pict\\wmetafile8 01}}"
+         " b\\par\\pard\\plain c\\par",
+         {"<pa1n", "a " + first + second + " b", "<pa1n", "c"},
+         {"nonshppict\"l"},
+         2},
+        {"\\pard\\plain{\\pict\\pngblip 89}\\par\\pard\\plain c\\par",
+         {"<pa1n", first, "<pa1n", "c"},
+         {},
+         2},
+        {"\\pard\\plain{\\*\\shppict{\\pict 89}}{\\nonshppict{\\pict 01}}\\par\\pard\\plain c",
+         {"<pa1n", "<ep0s\"\"l1v+00000000l0>" + second, "<pa1n", "c"},
+         {},
+         2},
+        {"\\pard\\plain x{\\shp{\\*\\shpinst{\\sp{\\sn a}{\\sv 1}}}{\\shprslt\\par{\\pict 01}}}y",
+         {"{\\092shp{", "x" + first + "y"},
+         {"shprslt\"l"},
+         1},
     };
     for (const Case& row : cases) {
         Check(row);
@@ -134,6 +211,10 @@ TEST_F(RtfReaderTest, UninterpretedGroupsAreStoredWhole) {
           "<ec0s\"\"l1v+00000000l0>b"}},
         {"{\\field{\\*\\fldinst PAGE}}{\\info{\\title t}}x",
          {"{\\092field", "{\\092info", "<ec0s\"\"l1v+00000000l0>", "<ec0s\"\"l1v+00000001l0>x"}},
+        // A paragraph's reset takes its control words, not its groups.
+        {"\\par\\pard\\plain\\keep{\\*\\unknown q}\\pard x",
+         {"<pa1n", "<ep0s\"\"l1v+00000000l0>x"},
+         {"keep"}},
     };
     for (const Case& row : cases) {
         Check(row);

@@ -4,10 +4,12 @@
 #include <cctype>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "documents/mdf_status.h"
+#include "filters/rtf/tests/count_of.h"
 #include "filters/rtf_writer/tests/rtf_round_trip.h"
 #include "filters/rtf_writer/tests/rtf_writer_conversion.h"
 
@@ -90,6 +92,28 @@ std::string GroupOf(const std::string& rtf, const std::string& opening) {
     return std::string();
 }
 
+// The words of `rtf` that make its structure (paragraph marks, cells, rows,
+// pictures and what nested tables and pictures put down for other readers)
+// and its runs of text, in order; a run of text in a paragraph of a table
+// in a table ("\itap2" since the last "\pard") is marked "nested".
+std::vector<std::string> Structure(const std::string& rtf) {
+    static const std::set<std::string> kWords = {"\\par",          "\\cell",       "\\nestcell",
+                                                 "\\row",          "\\nestrow",    "\\pict",
+                                                 "\\nonesttables", "\\nonshppict", "\\shppict"};
+    std::vector<std::string> structure;
+    bool nested = false;
+    for (const std::string& token : Tokens(rtf)) {
+        if (token == "\\pard" || token == "\\itap2") {
+            nested = token == "\\itap2";
+        } else if (token.starts_with("text:")) {
+            structure.push_back(nested ? "nested " + token : token);
+        } else if (kWords.contains(token)) {
+            structure.push_back(token);
+        }
+    }
+    return structure;
+}
+
 class RtfRoundTripTest : public RtfWriterTest {
 protected:
     // RTF into MDF into RTF; the result in rtf_.
@@ -155,6 +179,63 @@ TEST_F(RtfRoundTripTest, PlainFirstParagraphsKeepTheirMarks) {
         const std::size_t text = rtf_.find(c.before_mark);
         ASSERT_NE(text, std::string::npos) << c.name;
         EXPECT_LT(rtf_.find("\\par", text), rtf_.find(c.after_mark)) << c.name << ":\n" << rtf_;
+    }
+}
+
+// Documents as LibreOffice (and Word) write them come back with the same
+// structure and text: a table in a table, a picture inside a paragraph or
+// alone before another paragraph, two paragraphs in a cell, a body whose
+// text begins before any format, empty paragraphs around a table. What
+// nested tables and pictures put down for other readers comes back byte for
+// byte.
+TEST_F(RtfRoundTripTest, DocumentsAsOfficeProgramsWriteThemKeepTheirStructure) {
+    struct Case {
+        const char* name;
+        const char* body;
+    };
+    const Case cases[] = {
+        {"nested table",
+         "\\pard\\plain\\s0 Before.\\par \\trowd\\cellx4819\\cellx9638\\pard\\plain\\s0\\intbl"
+         "{\\loch A.}\\cell\\pard\\plain\\s0\\intbl\\itap2{\\loch B.}\\nestcell"
+         "{\\*\\nesttableprops\\trowd\\cellx4820\\nestrow}{\\nonesttables\\par}"
+         "\\pard\\plain\\s0\\intbl\\itap2{\\loch C.}\\nestcell"
+         "{\\*\\nesttableprops\\trowd\\cellx4820\\nestrow}{\\nonesttables\\par}"
+         "\\pard\\plain\\s0\\intbl{\\loch D.}\\cell\\row\\pard\\pard\\plain\\s0{\\loch "
+         "After.}\\par "},
+        {"nested table as Word writes it",
+         "\\trowd\\cellx4819\\cellx9638\\pard\\intbl{\\fs20 A.\\cell}\\pard\\intbl\\itap2{\\fs20 B."
+         "\\nestcell C.\\nestcell}\\pard\\intbl\\itap2{\\*\\nesttableprops\\trowd\\cellx2000"
+         "\\cellx4000\\nestrow}{\\nonesttables\\par}\\pard\\intbl D.\\cell\\row\\pard "
+         "After.\\par "},
+        {"picture in a paragraph",
+         "\\pard\\plain\\s0{\\loch One. }{\\loch{\\*\\shppict{\\pict\\pngblip 89504e47}}"
+         "{\\nonshppict{\\pict\\wmetafile8 0100}}}{\\loch  Two.}\\par \\pard\\plain\\s0{\\loch "
+         "Three.}"
+         "\\par "},
+        {"picture alone",
+         "\\pard\\plain{\\pict\\pngblip 89504e47}\\par \\pard\\plain Three.\\par "},
+        {"two paragraphs in a cell",
+         "\\trowd\\cellx2000\\pard\\intbl A.\\par\\pard\\intbl B.\\cell\\row\\pard After.\\par "},
+        {"text before any format", "\\pard The cat sleeps in the {\\b small} house.\\par "},
+        {"empty paragraphs around a table",
+         "\\pard A.\\par\\pard\\par\\trowd\\cellx2000\\pard\\intbl B.\\cell\\row\\pard\\par\\pard "
+         "C.\\par "},
+    };
+    for (const Case& c : cases) {
+        const std::string name = std::string(c.name) + ".rtf";
+        const std::string source =
+            std::string("{\\rtf1\\ansi{\\fonttbl{\\f0 Times;}}\n") + c.body + "}";
+        temp_.Write(name, source);
+        RoundTripOf(temp_ / name);
+        EXPECT_EQ(Structure(rtf_), Structure(source)) << c.name << ":\n" << rtf_;
+        for (const char* opening : {"{\\*\\nesttableprops", "{\\nonesttables", "{\\*\\shppict",
+                                    "{\\nonshppict", "{\\pict"}) {
+            const std::string group = GroupOf(source, opening);
+            if (group.empty()) {
+                continue;
+            }
+            EXPECT_EQ(CountOf(rtf_, group), CountOf(source, group)) << c.name << ": " << group;
+        }
     }
 }
 
