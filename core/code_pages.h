@@ -22,3 +22,10 @@ const std::array<unsigned char, 256>& CharsetMap(Charset from, Charset to);
 // CharsetMap(from, to). Equal sets, length 0 or a set outside Dos..Macintosh
 // leave the text untouched; text may be null only when length is 0.
 void ConvertCharset(char* text, std::size_t length, Charset from, Charset to);
+
+// The stand-in of a run of characters that Windows-1252 lacks on its way
+// through the engine's text: 0x81, a byte the code page leaves undefined, so
+// that it never stands for a character of the input. The tokenizer takes it
+// for a letter: a run is a word that no dictionary holds and that the engine
+// leaves in its place.
+inline constexpr char kStandIn = '\x81';

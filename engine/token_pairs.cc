@@ -48,7 +48,7 @@ std::vector<MarkupUnit> MarkupUnits(const CDynString& text) {
             unit.length = 4;
             unit.value = UnescapeMdfText(MdfSlice(text, at, 4)).CharAt(0);
         } else {
-            unit.kept = unit.value == kKeptStandIn;
+            unit.kept = unit.value == kStandIn;
         }
         units.push_back(unit);
         at += unit.length;
@@ -121,11 +121,11 @@ CDynString MarkupTokenText(const CDynString& content) {
                 text.Append(
                     units[j].code
                         ? MdfSlice(content, units[j].start, units[j].length)
-                        : UnicodeCharCode(static_cast<unsigned char>(kKeptStandIn)).GetText());
+                        : UnicodeCharCode(static_cast<unsigned char>(kStandIn)).GetText());
             }
             text.Append(joinedBefore ? kJoinedBeforeMark : "");
             text.Append(joinedAfter ? kJoinedAfterMark : "");
-            text.AppendChar(kKeptStandIn);
+            text.AppendChar(kStandIn);
             if (joinedAfter) {
                 text.AppendChar(' ');
             }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/code_pages.h"
 #include "core/dyn_string.h"
 #include "engine/interface/mt_api.h"
 #include "model/string_pair_list.h"
@@ -16,12 +17,6 @@ using TokenCodes = std::function<CDynString(const CDynString& codes)>;
 // must outlive the test.
 AbbreviationTest EngineAbbreviations(MTApi& engine, std::int32_t session);
 
-// The stand-in of a run of characters that Windows-1252 lacks on its way
-// through the engine: a byte that Windows-1252 leaves undefined, a letter to
-// the tokenizer, so that the run is a word that no dictionary holds and the
-// engine leaves in its place.
-inline constexpr char kKeptStandIn = '\x81';
-
 // Marks among the codes of a token, put there by MarkupTokenText: the token
 // touched the token before it, or after it, with no blank between them.
 // They begin with a character that no MDF code begins with, so that no code
@@ -32,7 +27,7 @@ inline constexpr const char* kJoinedAfterMark = "<~joined-after>";
 // `content`, the content of a document sentence in MDF form, as the
 // markup tokenizer is to read it:
 // - each run of characters that Windows-1252 lacks, "eu0" codes with
-//   nothing between them (the byte kKeptStandIn, which no text may hold,
+//   nothing between them (the byte kStandIn, which no text may hold,
 //   counts as the code of U+0081), becomes its codes followed by the
 //   stand-in, so that the codes come to the stand-in's token; a run that
 //   touched what stands before or after it is set apart by a blank and

@@ -205,7 +205,7 @@ std::int32_t TakeRun(const std::vector<CTranslationMarkup::KeptRun>& kept_runs,
 CDynString WithoutStandIns(const CDynString& word) {
     CDynString text;
     for (std::uint32_t k = 0; k < word.GetLength(); ++k) {
-        if (word.CharAt(k) != kKeptStandIn) {
+        if (word.CharAt(k) != kStandIn) {
             text.AppendChar(word.CharAt(k));
         }
     }
@@ -304,7 +304,7 @@ CDynString CTranslationMarkup::BuildTranslationMarkup(const CStringPairList& wor
         CMdfCodeList codes;
         codes.Parse(second);
         std::int32_t run = -1;
-        if (word == CDynString::FromChar(kKeptStandIn)) {
+        if (word == CDynString::FromChar(kStandIn)) {
             // A stand-in the translation repeats stands for nothing more.
             run = TakeRun(kept_runs_, used, tokenMarks.kept);
             if (run < 0) {

@@ -30,7 +30,7 @@ public:
     // with its full stop that the engine's IsAbbr refuses for `session`
     // becomes the word and ".". Codes of other classes inside the content
     // move behind it. A run of "eu0" codes becomes one stand-in word
-    // (kKeptStandIn) whose second text carries the run's codes after the
+    // (kStandIn) whose second text carries the run's codes after the
     // format; a word that touched a neighbour without a blank carries that
     // too (MarkupTokenText).
     CStringPairList PrepareSentence(MTApi& engine, std::int32_t session, CMdfCodeList& format,

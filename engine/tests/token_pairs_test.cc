@@ -14,7 +14,7 @@ std::string Spelt(const CDynString& text) {
     const struct {
         std::string from;
         const char* to;
-    } names[] = {{std::string(1, kKeptStandIn), "#"},
+    } names[] = {{std::string(1, kStandIn), "#"},
                  {kJoinedBeforeMark, "{before}"},
                  {kJoinedAfterMark, "{after}"}};
     for (const auto& name : names) {

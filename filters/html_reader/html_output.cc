@@ -29,7 +29,7 @@ void HtmlReader::FlushText() {
 
 void HtmlReader::AddPageText(std::string_view bytes) {
     for (const char byte : bytes) {
-        if (byte == kLackingStandIn && IsUnicodePage(encoding_)) {
+        if (byte == kStandIn && IsUnicodePage(encoding_)) {
             const std::string run = TakeRun();
             for (std::size_t position = 0; position < run.size();) {
                 const platform::Utf8Step step = platform::ReadUtf8(run, position);

@@ -99,7 +99,7 @@ std::string HtmlReader::MarkupBytes(std::string_view bytes) {
     }
     std::string markup;
     for (std::size_t start = 0; start < bytes.size();) {
-        const std::size_t stand_in = std::min(bytes.find(kLackingStandIn, start), bytes.size());
+        const std::size_t stand_in = std::min(bytes.find(kStandIn, start), bytes.size());
         markup += platform::SystemText(std::string(bytes.substr(start, stand_in - start)));
         if (stand_in < bytes.size()) {
             markup += TakeRun();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/code_pages.h"
 #include "filters/html/page_encoding.h"
 
 // The bytes of an HTML page in the engine's text (Windows-1252), which the
@@ -18,7 +19,7 @@
 // not), is UTF-8 when it is valid UTF-8. Of a page
 // in UTF-8 or UTF-16 each character with a Windows-1252 form becomes that
 // byte, and each run of characters that Windows-1252 lacks the one byte
-// kLackingStandIn, the run kept apart in UTF-8; the mark is taken off and
+// kStandIn, the run kept apart in UTF-8; the mark is taken off and
 // kept apart as well, in UTF-8. Any other page, a page that declares UTF-8
 // but is not valid UTF-8 included, is taken as Windows-1252 and kept
 // unchanged, so no byte is lost.
@@ -30,10 +31,5 @@ struct EnginePage {
     // The page's byte-order mark in UTF-8, or empty.
     std::string mark;
 };
-
-// One of the five bytes Windows-1252 leaves undefined: in the text of a
-// UTF-8 or UTF-16 page it stands for a run of characters and for nothing
-// else.
-inline constexpr char kLackingStandIn = '\x81';
 
 EnginePage PageInEngineText(std::string page);

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/code_pages.h"
+
 // A run of characters that the engine's text (Windows-1252) cannot hold. It
 // travels through the engine as a stand-in, a word of one character that no
 // dictionary holds, which the engine leaves as it is, and comes back in its
@@ -26,10 +28,6 @@ struct EngineLine {
     // The kept runs, in the order of their stand-ins in `text`.
     std::vector<KeptRun> kept;
 };
-
-// The stand-in: a byte that Windows-1252 leaves undefined, so that it never
-// stands for a character of the input.
-constexpr char kStandIn = '\x81';
 
 // How the engine marks a word it did not find (the option "Unfound Word
 // Marker"): the texts before and after it.
