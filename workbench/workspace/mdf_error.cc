@@ -54,7 +54,10 @@ struct NamedCode {
     std::uint16_t explanation;
 };
 
-// The codes with a name, in ascending order (512 has none).
+// The codes with a name, in ascending order (512 has none). The filter
+// selector answers 533 for a file that is neither a format it recognises
+// nor a compound file, and 534 for a compound file of no format it reads:
+// both tell the user the file was not recognised.
 constexpr NamedCode kNamedCodes[] = {
     {1, "MDF_TOOMANYGRAPHICS", kTooManyGraphics},
     {500, "MDF_OUTOFDATA", kEndOfData},
@@ -89,8 +92,8 @@ constexpr NamedCode kNamedCodes[] = {
     {530, "MDF_STG_E_CANTSAVE", kCannotCreate},
     {531, "MDF_STG_E_DISKISWRITEPROTECTED", kWriteProtected},
     {532, "MDF_STG_E_EXTANTMARSHALLINGS", kInternal},
-    {533, "MDF_STG_E_FILEALREADYEXISTS", kInternal},
-    {534, "MDF_STG_E_FILENOTFOUND", kInternal},
+    {533, "MDF_STG_E_FILEALREADYEXISTS", kUnrecognised},
+    {534, "MDF_STG_E_FILENOTFOUND", kUnrecognised},
     {535, "MDF_STG_E_INSUFFICIENTMEMORY", kOutOfMemory},
     {536, "MDF_STG_E_INUSE", kLocked},
     {537, "MDF_STG_E_INVALIDFLAG", kInternal},

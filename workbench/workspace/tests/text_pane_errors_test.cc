@@ -23,6 +23,8 @@ constexpr const char kUnknown[] = "Error desconocido";
 constexpr const char kGraphics[] = "Demasiados gráficos incrustados.  El exceso será ignorado.";
 constexpr const char kNoMemory[] = "Se quedó sin memoria durante la conversión.";
 constexpr const char kInternal[] = "Error interno";
+constexpr const char kUnrecognised[] =
+    "No fue posible reconocer el archivo de entrada como\n escrito por un procesador de texto.";
 constexpr const char kEndOfData[] = "Final inesperado de archivo mientras se leía.\n El archivo de "
                                     "entrada puede estar dañado o no ser válido.";
 constexpr const char kConverter[] =
@@ -49,6 +51,7 @@ protected:
         resources.SetString(19020, kNoMemory);
         resources.SetString(19030, kInternal);
         resources.SetString(19040, kEndOfData);
+        resources.SetString(19045, kUnrecognised);
         resources.SetString(19056, kCannotCreate);
         resources.SetString(19060, kConverter);
         resources.SetString(15296, kNotProject);
@@ -90,6 +93,10 @@ TEST_F(MdfErrorTextTest, TheUserFormHeadsByRangeAndExplainsByCode) {
         {501, Joined(kSerious, kNoMemory), O::kErrorBox},
         {510, Joined(kSerious, kInternal), O::kErrorBox},
         {512, Joined(kSerious, kUnknown), O::kErrorBox},
+        // A file the selector recognises neither as a format nor as a
+        // compound file, and a compound file of no format it reads.
+        {533, Joined(kSerious, kUnrecognised), O::kErrorBox},
+        {534, Joined(kSerious, kUnrecognised), O::kErrorBox},
         {563, Joined(kSerious, kConverter), O::kErrorBox},
         {568, Joined(kSerious, kCannotCreate), O::kErrorBox},
         {569, Joined(kSerious, kUnknown), O::kErrorBox},
