@@ -64,6 +64,10 @@ std::int32_t MdfClassGroup(char class_letter, char code_letter) {
     return GroupOfLetter(class_letter);
 }
 
+bool IsMdfCodePair(char class_letter, char code_letter) {
+    return ClassBase(class_letter) >= 0 && LetterNumber(code_letter) >= 0;
+}
+
 std::int32_t MdfCodeIndex(char class_letter, char code_letter) {
     const std::int32_t base = ClassBase(class_letter);
     const std::int32_t letter = LetterNumber(code_letter);

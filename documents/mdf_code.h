@@ -22,6 +22,10 @@ std::int32_t MdfClassGroup(char class_letter, char code_letter);
 // reports "Invalid format code: <" with the two letters and "...>" and gives 0.
 std::int32_t MdfCodeIndex(char class_letter, char code_letter);
 
+// True when the letters name a code: a class letter of the five and a code
+// letter 'A' to 'Z' or 'a' to 'z'.
+bool IsMdfCodePair(char class_letter, char code_letter);
+
 // The number of different class and code letter pairs.
 constexpr std::int32_t kMdfCodeIndexCount = 260;
 

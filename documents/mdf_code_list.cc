@@ -277,7 +277,10 @@ void CMdfCodeList::Parse(const CDynString& text) {
         }
         CMdfCode code;
         code.Parse(MdfSlice(text, start, end - start + 1));
-        if (AppendCode(code) == 0) {
+        // A code whose letters name none ("<>", "<000>") has no place in a
+        // list, which indexes its codes by their letters; written back it
+        // would not read as the same code.
+        if (IsMdfCodePair(code.GetClass(), code.GetCodeLetter()) && AppendCode(code) == 0) {
             return;
         }
         start = end + 1;

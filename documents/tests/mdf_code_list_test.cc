@@ -19,6 +19,9 @@ TEST(MdfCodeListTest, ParseTakesTheCodesBeforeTheFirstText) {
         {"text<ca1l1>", ""},
         {"<ca1l1><cb1l1", "<ca1l1>"},
         {"<ca1l7><cb1l1>", "<ca1><cb1l1>"}, // a failed code is appended as read
+        // Letters that name no code: left out, so that the list written
+        // back reads as the same list.
+        {"<ca1l1><><000><x01><pa1n1024>", "<ca1l1><pa1n1024>"},
         {"", ""},
     };
     for (const auto& c : cases) {
