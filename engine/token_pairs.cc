@@ -118,10 +118,9 @@ CDynString MarkupTokenText(const CDynString& content) {
                 text.AppendChar(' ');
             }
             for (std::size_t j = k; j < end; ++j) {
-                text.Append(
-                    units[j].code
-                        ? MdfSlice(content, units[j].start, units[j].length)
-                        : UnicodeCharCode(static_cast<unsigned char>(kStandIn)).GetText());
+                text.Append(units[j].code
+                                ? MdfSlice(content, units[j].start, units[j].length)
+                                : UnicodeCharCode(static_cast<unsigned char>(kStandIn)).GetText());
             }
             text.Append(joinedBefore ? kJoinedBeforeMark : "");
             text.Append(joinedAfter ? kJoinedAfterMark : "");

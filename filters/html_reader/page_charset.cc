@@ -91,8 +91,7 @@ EnginePage PageInEngineText(std::string page) {
         const std::string body = platform::Utf8OfUtf16(std::string_view(page).substr(mark_length),
                                                        utf16 == PageEncoding::kUtf16BigEndian);
         // Well-formed UTF-8 always converts.
-        if (platform::Windows1252TextKeeping(body, kStandIn, engine_page.text,
-                                             engine_page.runs)) {
+        if (platform::Windows1252TextKeeping(body, kStandIn, engine_page.text, engine_page.runs)) {
             engine_page.encoding = utf16;
             engine_page.mark = mark_length != 0 ? std::string(kUtf8Mark) : std::string();
             return engine_page;
@@ -103,8 +102,7 @@ EnginePage PageInEngineText(std::string page) {
         page.begin(), page.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
     const std::string body = marked ? page.substr(kUtf8Mark.size()) : page;
     if ((marked || multi_byte || DeclaresUtf8(page)) &&
-        platform::Windows1252TextKeeping(body, kStandIn, engine_page.text,
-                                         engine_page.runs)) {
+        platform::Windows1252TextKeeping(body, kStandIn, engine_page.text, engine_page.runs)) {
         engine_page.encoding = PageEncoding::kUtf8;
         engine_page.mark = marked ? std::string(kUtf8Mark) : std::string();
         return engine_page;
