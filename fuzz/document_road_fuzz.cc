@@ -16,10 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "core/language_table.h"
 #include "core/wide_string.h"
-#include "engine/startup_sources.h"
-#include "engine/translation_engine.h"
+#include "fuzz/english_spanish_engine.h"
 #include "platform/shared_library.h"
 #include "platform/tests/temp_directory.h"
 
@@ -42,19 +40,10 @@ struct DocumentTranslator {
             libraries.push_back(
                 std::make_unique<platform::SharedLibrary>(std::string(LV_RUN_DIR "/") + name));
         }
-        StartupSources().program_file_name = [] { return CDynString(LV_RUN_DIR "/lvtrans"); };
-        engine = GetTranslationEngine(CWideString());
-        if (engine == nullptr) {
-            return;
-        }
-        session = engine->NewSession();
-        engine->SetDirection(session, engine->Direction(LangIdOfLanguage(kLangEnglish),
-                                                        LangIdOfLanguage(kLangSpanish)));
     }
 
     std::vector<std::unique_ptr<platform::SharedLibrary>> libraries;
-    CEngineInterface* engine = nullptr;
-    std::int32_t session = 0;
+    EnglishSpanishEngine english_spanish;
 };
 
 // The document the input stands for.
@@ -71,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // that what they hold is still theirs when the leak checker looks.
     static DocumentTranslator& translator = *new DocumentTranslator;
     static const TempDirectory directory;
-    if (translator.engine == nullptr) {
+    if (translator.english_spanish.engine == nullptr) {
         __builtin_trap();
     }
     for (const auto& library : translator.libraries) {
@@ -88,15 +77,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ofstream(source, std::ios::binary) << document;
     fs::remove(target);
 
-    CEngineInterface& engine = *translator.engine;
-    engine.TransDocStart(translator.session, CWideString(source.c_str()),
+    CEngineInterface& engine = *translator.english_spanish.engine;
+    engine.TransDocStart(translator.english_spanish.session, CWideString(source.c_str()),
                          CWideString(target.c_str()));
     std::int32_t answer = 0;
     // A step loads the document, each further one translates a sentence, the
     // last writes the target; a document has no more sentences than bytes.
     const std::size_t steps = document.size() + 4;
     for (std::size_t step = 0; step < steps; ++step) {
-        answer = engine.TransDocContinue(translator.session);
+        answer = engine.TransDocContinue(translator.english_spanish.session);
         if (answer < 0 || answer >= kWritten) {
             break;
         }
@@ -115,6 +104,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (files != (answer == kWritten ? 2u : 1u)) {
         __builtin_trap();
     }
-    engine.TransDocAbort(translator.session);
+    engine.TransDocAbort(translator.english_spanish.session);
     return 0;
 }

@@ -7,33 +7,11 @@
 #include <cstdint>
 #include <string>
 
-#include "core/language_table.h"
 #include "core/wide_string.h"
-#include "engine/startup_sources.h"
-#include "engine/translation_engine.h"
-
-namespace {
-
-struct Translator {
-    Translator() {
-        StartupSources().program_file_name = [] { return CDynString(LV_RUN_DIR "/lvtrans"); };
-        engine = GetTranslationEngine(CWideString());
-        if (engine == nullptr) {
-            return;
-        }
-        session = engine->NewSession();
-        engine->SetDirection(session, engine->Direction(LangIdOfLanguage(kLangEnglish),
-                                                        LangIdOfLanguage(kLangSpanish)));
-    }
-
-    CEngineInterface* engine = nullptr;
-    std::int32_t session = 0;
-};
-
-} // namespace
+#include "fuzz/english_spanish_engine.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static Translator translator;
+    static EnglishSpanishEngine translator;
     if (translator.engine == nullptr) {
         __builtin_trap();
     }

@@ -8,8 +8,6 @@
 // lacks in its paragraph. Built as its own program and run by ctest under
 // the label "libreoffice"; without soffice it reports itself skipped (77).
 
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -18,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "filters/tests/odf_structure.h"
+#include "filters/tests/office_oracle.h"
 #include "platform/system_name.h"
 #include "platform/tests/temp_directory.h"
 #include "tools/datatool/tests/run_program.h"
@@ -25,8 +24,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr char kSoffice[] = "/usr/bin/soffice";
 
 // The oracle documents, each showing one kind of structure.
 const char* const kDocuments[] = {"emphasis", "lists",  "footnotes", "tables",
@@ -160,11 +157,5 @@ INSTANTIATE_TEST_SUITE_P(Formats, DocumentRoadOracle, testing::ValuesIn(kFormats
 } // namespace
 
 int main(int argc, char** argv) {
-    struct stat status {};
-    if (::stat(kSoffice, &status) != 0) {
-        std::printf("skipped: %s is not installed\n", kSoffice);
-        return 77;
-    }
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return RunOfficeOracle(argc, argv);
 }

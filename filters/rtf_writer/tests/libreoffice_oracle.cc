@@ -4,8 +4,6 @@
 // by ctest under the label "libreoffice" (scripts/test --oracles); without
 // soffice it reports itself skipped (77).
 
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -16,13 +14,12 @@
 #include "documents/mdf_status.h"
 #include "filters/rtf_writer/tests/rtf_round_trip.h"
 #include "filters/rtf_writer/tests/rtf_writer_conversion.h"
+#include "filters/tests/office_oracle.h"
 #include "platform/child_process.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr char kSoffice[] = "/usr/bin/soffice";
 
 class LibreOfficeOracle : public RtfWriterTest {
 protected:
@@ -63,11 +60,5 @@ TEST_F(LibreOfficeOracle, ARoundTripKeepsTheTextLibreOfficeReads) {
 } // namespace
 
 int main(int argc, char** argv) {
-    struct stat status {};
-    if (::stat(kSoffice, &status) != 0) {
-        std::printf("skipped: %s is not installed\n", kSoffice);
-        return 77;
-    }
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return RunOfficeOracle(argc, argv);
 }

@@ -17,6 +17,7 @@
 #include "platform/tests/temp_directory.h"
 #include "server/automation_bus_names.h"
 #include "server/automation_bus_server.h"
+#include "server/tests/bus/bus_client.h"
 #include "server/tests/recording_engine.h"
 
 namespace {
@@ -24,15 +25,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kBusName = "org.varnemont.Tessaline.Test";
-constexpr const char* kClassPath =
-    "/org/varnemont/Tessaline/Class/096146a7a2a711cfa0a700aa006db52a";
-
-std::unique_ptr<BusConnection> Connect() {
-    std::string error;
-    auto connection = BusConnection::OpenSessionBus(error);
-    EXPECT_NE(connection, nullptr) << error;
-    return connection;
-}
 
 BusReply Call(BusConnection& client, const std::string& path, const char* interfaceName,
               const char* method, std::vector<BusValue> arguments = {},
@@ -43,13 +35,6 @@ BusReply Call(BusConnection& client, const std::string& path, const char* interf
 BusReply Member(BusConnection& client, const std::string& path, const char* method,
                 std::vector<BusValue> arguments = {}, const std::string& outSignature = "") {
     return Call(client, path, kMtApiInterface, method, std::move(arguments), outSignature);
-}
-
-std::string CreateInstance(BusConnection& client) {
-    const BusReply reply =
-        Call(client, kClassPath, kClassFactoryInterface, "CreateInstance", {}, "o");
-    EXPECT_TRUE(reply.ok()) << reply.errorName;
-    return reply.ok() ? std::get<BusObjectPath>(reply.results[0]).path : std::string();
 }
 
 std::int32_t Number(const BusReply& reply) {
@@ -103,7 +88,7 @@ protected:
 };
 
 TEST_F(AutomationBusTest, SessionsBelongToTheirClient) {
-    const std::string session = CreateInstance(*client_);
+    const std::string session = CreateInstance(*client_, kBusName);
     ASSERT_EQ(session.rfind(kSessionPathPrefix, 0), 0u);
     const BusReply translated =
         Member(*client_, session, "Translate", {std::u16string(u"h\u00e9llo \u20ac")}, "s");
@@ -171,7 +156,7 @@ TEST_F(AutomationBusTest, TheServedInterfacesAreThoseOfTheInterfaceFile) {
     contents << file.rdbuf();
     const std::string declared = contents.str();
 
-    const std::string session = CreateInstance(*client_);
+    const std::string session = CreateInstance(*client_, kBusName);
     for (const auto& [path, interfaces] :
          {std::pair{std::string(kClassPath),
                     std::set<std::string>{kClassFactoryInterface, kMtApiInterface}},
@@ -187,7 +172,7 @@ TEST_F(AutomationBusTest, TheServedInterfacesAreThoseOfTheInterfaceFile) {
 }
 
 TEST_F(AutomationBusTest, ArgumentsAndVariants) {
-    const std::string session = CreateInstance(*client_);
+    const std::string session = CreateInstance(*client_, kBusName);
     EXPECT_EQ(Member(*client_, session, "LangName",
                      {std::u16string(u"10"), std::vector<BusVariant>{}}, "s")
                   .errorName,
@@ -247,18 +232,18 @@ TEST_F(AutomationBusTest, LocksAndSessionsAreCountedPerClient) {
     engine_.newSessionResult = 0;
 
     for (int i = 0; i < 64; ++i) {
-        ASSERT_FALSE(CreateInstance(*client_).empty()) << i;
+        ASSERT_FALSE(CreateInstance(*client_, kBusName).empty()) << i;
     }
     EXPECT_EQ(
         Call(*client_, kClassPath, kClassFactoryInterface, "CreateInstance", {}, "o").errorName,
         kOutOfMemoryError);
     EXPECT_EQ(locks_.count(), 65);
     auto other = Connect();
-    EXPECT_FALSE(CreateInstance(*other).empty());
+    EXPECT_FALSE(CreateInstance(*other, kBusName).empty());
 }
 
 TEST_F(AutomationBusTest, DocumentPathsStayInsideTheRoots) {
-    const std::string session = CreateInstance(*client_);
+    const std::string session = CreateInstance(*client_, kBusName);
     const fs::path source = scratch_ / "source.txt";
     std::ofstream(source) << "text";
     const fs::path fifo = scratch_ / "fifo";

@@ -17,21 +17,13 @@
 #include "server/automation_bus_names.h"
 #include "server/automation_bus_server.h"
 #include "server/document_path_guard.h"
+#include "server/tests/bus/bus_client.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 constexpr const char* kBusName = "org.varnemont.Tessaline.DocumentTest";
-constexpr const char* kClassPath =
-    "/org/varnemont/Tessaline/Class/096146a7a2a711cfa0a700aa006db52a";
-
-std::unique_ptr<BusConnection> Connect() {
-    std::string error;
-    auto connection = BusConnection::OpenSessionBus(error);
-    EXPECT_NE(connection, nullptr) << error;
-    return connection;
-}
 
 std::u16string BusName(const fs::path& path) {
     const std::string name = path.string();
@@ -65,10 +57,8 @@ protected:
         serverBus_->ServeInBackground();
         client_ = Connect();
         ASSERT_NE(client_, nullptr);
-        const BusReply made =
-            client_->Call(kBusName, kClassPath, kClassFactoryInterface, "CreateInstance", {}, "o");
-        ASSERT_TRUE(made.ok()) << made.errorName;
-        session_ = std::get<BusObjectPath>(made.results[0]).path;
+        session_ = CreateInstance(*client_, kBusName);
+        ASSERT_FALSE(session_.empty());
     }
 
     void TearDown() override {

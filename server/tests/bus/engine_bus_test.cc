@@ -20,34 +20,19 @@
 #include "server/automation_bus_names.h"
 #include "server/automation_bus_server.h"
 #include "server/server_stream.h"
+#include "server/tests/bus/bus_client.h"
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
 constexpr const char* kBusName = "org.varnemont.Tessaline.CommandTest";
-constexpr const char* kClassPath =
-    "/org/varnemont/Tessaline/Class/096146a7a2a711cfa0a700aa006db52a";
 constexpr std::int32_t kSetSentence = 38;
 constexpr std::int32_t kTranslateSentence = 39;
 constexpr std::int32_t kGetTranslatedSentence = 40;
 constexpr std::int32_t kFirstAbbreviation = 93;
 // Engine session numbers tried when looking for a client's own.
 constexpr std::int32_t kSessionsTried = 64;
-
-std::unique_ptr<BusConnection> Connect() {
-    std::string error;
-    auto connection = BusConnection::OpenSessionBus(error);
-    EXPECT_NE(connection, nullptr) << error;
-    return connection;
-}
-
-std::string CreateInstance(BusConnection& client) {
-    const BusReply reply =
-        client.Call(kBusName, kClassPath, kClassFactoryInterface, "CreateInstance", {}, "o");
-    EXPECT_TRUE(reply.ok()) << reply.errorName;
-    return reply.ok() ? std::get<BusObjectPath>(reply.results[0]).path : std::string();
-}
 
 Bytes SessionRequest(std::int32_t engineSession) {
     CMemoryArchiveStream stream;
@@ -112,8 +97,8 @@ protected:
 };
 
 TEST_F(EngineBusTest, ARequestReachesOnlyTheCallersOwnEngineSessions) {
-    const std::string mine = CreateInstance(*first_);
-    const std::string theirs = CreateInstance(*second_);
+    const std::string mine = CreateInstance(*first_, kBusName);
+    const std::string theirs = CreateInstance(*second_, kBusName);
 
     // Each client's request is answered for exactly one engine session
     // number: that of its own session.
@@ -152,7 +137,7 @@ TEST_F(EngineBusTest, ARequestReachesOnlyTheCallersOwnEngineSessions) {
 }
 
 TEST_F(EngineBusTest, ASentenceSetThroughTheStreamIsTranslated) {
-    const std::string mine = CreateInstance(*first_);
+    const std::string mine = CreateInstance(*first_, kBusName);
     const std::int32_t engineSession = OwnEngineSession(*first_, mine);
     ASSERT_GE(engineSession, 0);
 
@@ -227,7 +212,7 @@ TEST_F(EngineBusTest, TranslateAnswersATextAsTheEngineAnswersItsSentences) {
         expected += (expected.empty() ? u"" : u" ") +
                     std::u16string(translation.GetData(), translation.GetLength());
     }
-    const std::string session = CreateInstance(*first_);
+    const std::string session = CreateInstance(*first_, kBusName);
     const auto translate = [&](const std::u16string& what) {
         const BusReply reply =
             first_->Call(kBusName, session, kMtApiInterface, "Translate", {what}, "s");
