@@ -68,3 +68,24 @@ function(lv_add_tests library)
     endif()
   endforeach()
 endfunction()
+
+# lv_add_document_road_test(<target> <source> FILTER <module>
+#                           [DEFINITIONS <NAME=VALUE...>] [LIBS <libs...>])
+# A GoogleTest program that runs the run directory's lvtrans (TEST_PROGRAM)
+# over documents through the shipped filter selector and the filter module
+# <module>, over the shipped data.
+function(lv_add_document_road_test target source)
+  if(NOT LV_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "FILTER" "DEFINITIONS;LIBS" ${ARGN})
+  add_executable(${target} ${source})
+  target_link_libraries(${target} PRIVATE lv_compile_options ${ARG_LIBS}
+    GTest::gtest GTest::gtest_main)
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_compile_definitions(${target} PRIVATE TEST_PROGRAM="$<TARGET_FILE:lvtrans>"
+    ${ARG_DEFINITIONS})
+  add_dependencies(${target} lvtrans lv_data fltsel32 ${ARG_FILTER})
+  gtest_discover_tests(${target} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+    DISCOVERY_TIMEOUT 60)
+endfunction()
