@@ -170,7 +170,9 @@ CBinArchive& CBinArchive::WriteArray(const Array& array, WriteAt writeAt) {
 CBinArchive& CBinArchive::ReadByte(std::uint8_t& value) {
     std::uint8_t byte = 0;
     ReadBytes(&byte, 1);
-    value = byte;
+    if (!Failed()) {
+        value = byte;
+    }
     return *this;
 }
 
@@ -182,8 +184,10 @@ CBinArchive& CBinArchive::WriteByte(std::uint8_t value) {
 CBinArchive& CBinArchive::ReadUInt32(std::uint32_t& value) {
     std::array<std::uint8_t, 4> bytes{};
     ReadBytes(bytes.data(), 4);
-    value = std::uint32_t{bytes[0]} | std::uint32_t{bytes[1]} << 8 | std::uint32_t{bytes[2]} << 16 |
-            std::uint32_t{bytes[3]} << 24;
+    if (!Failed()) {
+        value = std::uint32_t{bytes[0]} | std::uint32_t{bytes[1]} << 8 |
+                std::uint32_t{bytes[2]} << 16 | std::uint32_t{bytes[3]} << 24;
+    }
     return *this;
 }
 
@@ -198,7 +202,9 @@ CBinArchive& CBinArchive::WriteUInt32(std::uint32_t value) {
 CBinArchive& CBinArchive::ReadInt32(std::int32_t& value) {
     std::uint32_t bits = 0;
     ReadUInt32(bits);
-    value = static_cast<std::int32_t>(bits);
+    if (!Failed()) {
+        value = static_cast<std::int32_t>(bits);
+    }
     return *this;
 }
 

@@ -87,7 +87,9 @@ public:
     std::int32_t GetStatus() const { return status_; }
     bool Failed() const { return status_ != kArchiveOk; }
 
-    // Numbers: 1 byte, 4 bytes signed, 4 bytes unsigned.
+    // Numbers: 1 byte, 4 bytes signed, 4 bytes unsigned. A read that the
+    // stream cannot deliver whole, or that follows a failure, leaves `value`
+    // as it was.
     CBinArchive& ReadByte(std::uint8_t& value);
     CBinArchive& WriteByte(std::uint8_t value);
     CBinArchive& ReadInt32(std::int32_t& value);

@@ -289,6 +289,37 @@ TEST(BinArchiveTest, AFileStreamCarriesATree) {
     EXPECT_TRUE(more.IsEmpty());
 }
 
+// A number the stream cannot deliver whole leaves its target as it was: a
+// request cut short names no value, not the bytes that came.
+TEST(BinArchiveTest, ANumberReadShortLeavesItsTargetAsItWas) {
+    {
+        CMemoryArchiveStream stream({0x01, 0x02});
+        CBinArchive archive(stream);
+        std::int32_t value = 77;
+        archive.ReadInt32(value);
+        EXPECT_EQ(archive.GetStatus(), kArchiveShortRead);
+        EXPECT_EQ(value, 77);
+    }
+    {
+        CMemoryArchiveStream stream({0x01, 0x02, 0x03});
+        CBinArchive archive(stream);
+        std::uint32_t value = 77;
+        archive.ReadUInt32(value);
+        EXPECT_EQ(value, 77u);
+        std::uint8_t byte = 9;
+        archive.ReadByte(byte);
+        EXPECT_EQ(byte, 9) << "a read after a failure changes nothing either";
+    }
+    {
+        CMemoryArchiveStream stream;
+        CBinArchive archive(stream);
+        std::uint8_t byte = 9;
+        archive.ReadByte(byte);
+        EXPECT_EQ(archive.GetStatus(), kArchiveShortRead);
+        EXPECT_EQ(byte, 9);
+    }
+}
+
 TEST(BinArchiveTest, AStreamThatTakesNothingFailsTheWrite) {
     RefusingStream stream;
     CBinArchive archive(stream);
