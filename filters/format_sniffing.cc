@@ -50,15 +50,17 @@ std::int32_t SniffWordPerfect(const SniffBuffer& buffer) {
 }
 
 // The header's first 22 bytes; the two source-format letters follow, so a
-// document of fewer than 24 bytes is never taken for MDF.
+// document of fewer than 24 bytes is never taken for MDF. One that begins
+// with the header but ends before the letters is a cut-off MDF document,
+// not a text: it is taken for no format.
 constexpr char kMdfHeaderStart[] = "<dx0s\"MDF file\"><da0s\"";
 constexpr std::size_t kMdfLettersOffset = sizeof kMdfHeaderStart - 1;
 
 std::int32_t SniffMdfHeader(const SniffBuffer& buffer) {
-    if (buffer.count < kMdfLettersOffset + 2 || !buffer.StartsWith(kMdfHeaderStart)) {
+    if (!buffer.StartsWith(kMdfHeaderStart)) {
         return kUnrecognisedKind;
     }
-    return kMdfHeaderKind;
+    return buffer.count < kMdfLettersOffset + 2 ? kNotADocument : kMdfHeaderKind;
 }
 
 std::int32_t SniffRtf(const SniffBuffer& buffer) {

@@ -111,7 +111,8 @@ TEST_F(SelectorTest, FirstBytesChooseTheFilter) {
         {"MDF from RTF", MdfHeader("RT"), 0, "RICHOUT"},
         {"MDF from plain text", MdfHeader("AS"), 0, "ASCOUT"},
         {"MDF header of 24 bytes", mdf_short, 0, "HTMOUT"},
-        {"MDF header cut before its letters", mdf_short.substr(0, 23), 0, "ASCIN"},
+        // An MDF document cut off before its letters is no text either.
+        {"MDF header cut before its letters", mdf_short.substr(0, 23), 533, ""},
         {"MDF from WordPerfect 7", MdfHeader("P7"), 562, ""},
         {"MDF from an unknown format", MdfHeader("ZZ"), 507, ""},
         // Files of formats that no filter reads are not taken for text,
