@@ -22,7 +22,10 @@ bool IsSentenceMark(char c);
 // that no '>' closes is text); answers whether the offset reached the end
 // of the text. Backward: while a code closes just before `offset`, moves
 // before its '<'; answers whether only codes lie before the offset (it
-// reached 0). The offset is first clamped to the text.
+// reached 0). The offset is first clamped to the text. Offsets are
+// boundaries between characters both ways: backward from 8 in "x<ca1l1>"
+// the offset stops at 1, before the '<', and the character the codes
+// follow is at offset - 1 (Backspace deletes it so), not at the offset.
 bool SkipCodes(const CDynString& text, std::uint32_t& offset, bool forward);
 // SkipCodes over the codes of one class letter (the character after '<')
 // only.
