@@ -52,7 +52,8 @@ struct CTokenizerState {
 // surface/char_class.h. The two variants differ in what "<" and the
 // backslash mean: the markup tokenizer reads "<...>" as an inline tag and
 // "\ddd" as an escape for the character (ddd modulo 256); the plain
-// tokenizer reads both as ordinary characters.
+// tokenizer reads both as ordinary characters, but for its layout scanner
+// (ScanRun), which decodes an escape in both variants.
 //
 // The tokenizer reads the caller's text through a pointer and does not own
 // it: the caller keeps it alive while the tokenizer lives, and a change to it
@@ -109,7 +110,8 @@ public:
     // the character.
     virtual int ScanToken() = 0;
     // Layout runs: text runs, tabs and tags (RunKind). A control character
-    // is dropped.
+    // is dropped. In both variants an escape ("\060") is a run of its own,
+    // the one character it stands for, and ends the run before it.
     virtual int ScanRun() = 0;
     // Runs, tags and line ends (LineScanKind). Line feeds are dropped;
     // carriage returns are line ends, each one a token of its own in the
