@@ -17,7 +17,10 @@ void SetWidgetText(QWidget& widget, const QString& text) {
     } else if (auto* field = qobject_cast<QLineEdit*>(&widget)) {
         field->setText(text);
     } else if (auto* area = qobject_cast<QPlainTextEdit*>(&widget)) {
-        area->setPlainText(text);
+        // A multi-line field breaks its lines at a carriage return and line
+        // feed, as the window programs' texts write them.
+        QString lines = text;
+        area->setPlainText(lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     } else if (auto* group = qobject_cast<QGroupBox*>(&widget)) {
         group->setTitle(text);
     } else if (auto* combo = qobject_cast<QComboBox*>(&widget)) {

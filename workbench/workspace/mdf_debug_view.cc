@@ -13,9 +13,9 @@ CDynString StyleLines(CMdfStyleTable& styles) {
         const CMdfStyleEntry entry = styles.GetAt(i);
         text.Append("[RAW] ");
         text.Append(entry.GetText());
-        text.Append("\n[FULL]");
+        text.Append("\r\n[FULL]");
         text.Append(styles.GetDefinition(entry.GetNumber()).GetText());
-        text.Append("\n\n");
+        text.Append("\r\n\r\n");
     }
     return text;
 }
@@ -25,7 +25,7 @@ CDynString FontLines(const CMdfFontTable& fonts) {
     for (std::uint32_t i = 0; i < fonts.GetCount(); ++i) {
         text.Append("[RAW] ");
         text.Append(fonts.GetFontCode(i).GetText());
-        text.AppendChar('\n');
+        text.Append("\r\n");
     }
     return text;
 }
@@ -33,9 +33,9 @@ CDynString FontLines(const CMdfFontTable& fonts) {
 } // namespace
 
 CDynString MdfTablesText(CMdfDocument& document) {
-    CDynString text("Style Table\n");
+    CDynString text("Style Table\r\n");
     text.Append(StyleLines(document.GetStyleTable()));
-    text.Append("\nFont Table\n");
+    text.Append("\r\nFont Table\r\n");
     text.Append(FontLines(document.GetFontTable()));
     return text;
 }

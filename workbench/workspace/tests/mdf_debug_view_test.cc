@@ -47,17 +47,17 @@ TEST_F(MdfDebugViewTest, ANewProjectListsItsNormalStyleAndItsFont) {
                                "<pk1v+00000000v+00000000v+00000000><pl0n0000><pm0n0000><pn0l0>"
                                "<pv0n0001><pH0n0000><pS0n0256>";
     EXPECT_EQ(std::string(MdfTablesText(Tables()).GetStr()),
-              "Style Table\n"
+              "Style Table\r\n"
               "[RAW] <de0n1024n1024n0000s\"Normal\"l1>" +
                   normal +
-                  "<df0>\n"
+                  "<df0>\r\n"
                   "[FULL]" +
                   normal +
-                  "\n"
-                  "\n"
-                  "\n"
-                  "Font Table\n"
-                  "[RAW] <dh0n4096s\"Arial\"s\"\"n0020s\"\">\n");
+                  "\r\n"
+                  "\r\n"
+                  "\r\n"
+                  "Font Table\r\n"
+                  "[RAW] <dh0n4096s\"Arial\"s\"\"n0020s\"\">\r\n");
 }
 
 TEST_F(MdfDebugViewTest, StylesListTheirFullDefinitionInTableOrder) {
@@ -68,8 +68,9 @@ TEST_F(MdfDebugViewTest, StylesListTheirFullDefinitionInTableOrder) {
     ASSERT_TRUE(styles.Define("Heading", 0, 1030, base, heading, 1));
     const std::string text = MdfTablesText(Tables()).GetStr();
     const std::string full = "[FULL]" + std::string(styles.GetDefinition(1030).GetText().GetStr());
-    EXPECT_NE(text.find(std::string(styles.GetAt(1).GetText().GetStr()) + "\n" + full + "\n\n"),
-              std::string::npos)
+    EXPECT_NE(
+        text.find(std::string(styles.GetAt(1).GetText().GetStr()) + "\r\n" + full + "\r\n\r\n"),
+        std::string::npos)
         << text;
     EXPECT_LT(text.find("Normal"), text.find("Heading"));
 }
