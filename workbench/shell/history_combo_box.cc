@@ -14,7 +14,9 @@ constexpr std::uint16_t kAccentKey = svl::kKeyA | svl::kKeyShift | svl::kKeyMod1
 HistoryComboBox::HistoryComboBox(svl::Window* parent, svl::ResId id) : svl::ComboBox(parent, id) {}
 
 // Repeating a text moves it to the top and keeps every other entry; the
-// list loses its last entry only to make room for a new text.
+// list loses its last entry only to make room for a new text. An empty
+// text is refused before anything else: the list it was given stays whole,
+// rather than losing its last entry to a text that is then not added.
 void HistoryComboBox::AddEntry(const svl::String& text) {
     if (text.IsEmpty() || max_count_ == 0)
         return;
