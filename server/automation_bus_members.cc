@@ -1,6 +1,8 @@
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "platform/dbus/bus_text.h"
 #include "server/automation_bus_names.h"
 #include "server/automation_bus_server.h"
 #include "server/document_path_guard.h"
@@ -96,6 +98,16 @@ BusReply Results(std::vector<BusValue> values) {
 
 BusReply InvalidArgs() {
     return BusReply::Error(kInvalidArgsError, "an argument has a type automation does not take");
+}
+
+// An option or a value as a refusal names it: a text in quotes, a number
+// as it stands.
+std::string Described(const AutomationVariant& value) {
+    if (const CWideString* text = value.TextValue()) {
+        return "\"" + Utf8FromUtf16(BusText(*text)) + "\"";
+    }
+    const std::optional<std::int32_t> number = AsNumber(value);
+    return number ? std::to_string(*number) : "of that type";
 }
 
 BusReply TooLarge() {
@@ -224,8 +236,18 @@ std::vector<BusMethod> AutomationBusServer::MemberMethods(const std::string& pat
     bind("SetOption", "vv", "", [](AutomationMembers& target, Arguments& a, const BusCall&) {
         const AutomationVariant option = a.Variant(0);
         const AutomationVariant value = a.Variant(1);
-        if (a.ok()) {
-            target.SetOption(option, value);
+        if (!a.ok()) {
+            return Results({});
+        }
+        switch (target.SetOption(option, value)) {
+        case OptionValueAnswer::kTaken:
+            break;
+        case OptionValueAnswer::kUnknownOption:
+            return BusReply::Error(kInvalidArgsError,
+                                   "the translation direction has no option " + Described(option));
+        case OptionValueAnswer::kUnknownValue:
+            return BusReply::Error(kInvalidArgsError, "the option " + Described(option) +
+                                                          " has no value " + Described(value));
         }
         return Results({});
     });

@@ -8,10 +8,22 @@
 
 class AutomationSession;
 
+// What became of a value given to an option (`SetOption`).
+enum class OptionValueAnswer {
+    kTaken,
+    // The session's direction has no such option; nothing changed.
+    kUnknownOption,
+    // The option has no such value; nothing changed.
+    kUnknownValue,
+};
+
 // The server's automation members in their interface order, answered by a
-// session and, server-wide, by a class object. No member fails: failures
-// come back as the member's failure value (-1, an empty text, a null
-// object, an empty variant) or as the engine session's last error.
+// session and, server-wide, by a class object. Texts are the clients'
+// (Unicode, UTF-16); the members convert them to and from the engine's
+// (engine_text.h). No member fails but `SetOption`, which refuses a value
+// that the option lacks: failures come back as the member's failure value
+// (-1, an empty text, a null object, an empty variant) or as the engine
+// session's last error.
 class AutomationMembers {
 public:
     AutomationMembers() = default;
@@ -43,7 +55,10 @@ public:
     virtual std::int32_t GetInterfaceLang() = 0;
     virtual void SetInterfaceLang(std::int32_t langId) = 0;
     virtual AutomationVariant GetOption(const AutomationVariant& option) = 0;
-    virtual void SetOption(const AutomationVariant& option, const AutomationVariant& value) = 0;
+    // A text value is a value's name, matched as option names are
+    // (FindOptionValueByName); any other value is a value's number.
+    virtual OptionValueAnswer SetOption(const AutomationVariant& option,
+                                        const AutomationVariant& value) = 0;
     virtual std::int32_t TransDocStart(const CWideString& sourceFile,
                                        const CWideString& targetFile) = 0;
     virtual std::int32_t TransDocContinue() = 0;

@@ -2,40 +2,10 @@
 
 #include <new>
 
+#include "engine/interface/option_by_name.h"
+#include "server/engine_text.h"
 #include "server/server_class_object.h"
 #include "server/text_translation.h"
-
-namespace {
-
-char16_t FoldAsciiUpper(char16_t c) {
-    return (c >= u'A' && c <= u'Z') ? c + (u'a' - u'A') : c;
-}
-
-bool EqualFoldingAscii(const CWideString& left, const CWideString& right) {
-    if (left.GetLength() != right.GetLength()) {
-        return false;
-    }
-    const char16_t* l = left.GetData();
-    const char16_t* r = right.GetData();
-    for (std::size_t i = 0; i < left.GetLength(); ++i) {
-        if (FoldAsciiUpper(l[i]) != FoldAsciiUpper(r[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
-} // namespace
-
-std::int32_t FindOptionByName(MTApi& engine, std::int32_t session, const CWideString& name) {
-    const std::int32_t count = engine.OptionCount(session);
-    for (std::int32_t i = 0; i < count; ++i) {
-        if (EqualFoldingAscii(engine.OptionName(session, i), name)) {
-            return i;
-        }
-    }
-    return -1;
-}
 
 std::unique_ptr<AutomationSession>
 CreateAutomationSession(ServerClassObject& owner, std::optional<std::int32_t> baseSession) {
@@ -75,7 +45,7 @@ MTDocApi& AutomationSession::engine() const {
 
 std::int32_t AutomationSession::OptionIndex(const AutomationVariant& option) {
     if (const CWideString* name = option.TextValue()) {
-        return FindOptionByName(engine(), engineSession_, *name);
+        return FindOptionByName(engine(), engineSession_, EngineTextOfClient(*name));
     }
     return AsNumberOr(option, -1);
 }
@@ -96,7 +66,8 @@ void AutomationSession::SetDirection(std::int32_t first, const AutomationVariant
 CWideString AutomationSession::LangName(std::int32_t langId,
                                         const AutomationVariant& interfaceLangId) {
     if (IsOmittedArgument(interfaceLangId)) {
-        return engine().LangName(langId, engine().GetInterfaceLang(engineSession_));
+        return ClientTextOfEngine(
+            engine().LangName(langId, engine().GetInterfaceLang(engineSession_)));
     }
     return owner_.LangName(langId, interfaceLangId);
 }
@@ -106,11 +77,11 @@ std::int32_t AutomationSession::GuessLang(const CWideString& text) {
 }
 
 CWideString AutomationSession::Translate(const CWideString& text) {
-    return TranslateTextBySentence(engine(), engineSession_, text);
+    return TranslateClientText(engine(), engineSession_, text);
 }
 
 std::int32_t AutomationSession::IsAbbr(const CWideString& text) {
-    return engine().IsAbbr(engineSession_, text) != 0 ? -1 : 0;
+    return engine().IsAbbr(engineSession_, EngineTextOfClient(text)) != 0 ? -1 : 0;
 }
 
 CWideString AutomationSession::Name(const AutomationVariant& interfaceLangId) {
@@ -167,9 +138,10 @@ CWideString AutomationSession::OptionName(const AutomationVariant& option,
                                           const AutomationVariant& value) {
     const std::int32_t index = OptionIndex(option);
     if (IsOmittedArgument(value)) {
-        return engine().OptionName(engineSession_, index);
+        return ClientTextOfEngine(engine().OptionName(engineSession_, index));
     }
-    return engine().OptionValueName(engineSession_, index, AsNumberOr(value, -1));
+    return ClientTextOfEngine(
+        engine().OptionValueName(engineSession_, index, AsNumberOr(value, -1)));
 }
 
 std::int32_t AutomationSession::Error() {
@@ -185,32 +157,56 @@ void AutomationSession::SetInterfaceLang(std::int32_t langId) {
 }
 
 AutomationVariant AutomationSession::GetOption(const AutomationVariant& option) {
-    if (const CWideString* name = option.TextValue()) {
-        const std::int32_t index = FindOptionByName(engine(), engineSession_, *name);
-        return AutomationVariant::Text(engine().GetOptionValueName(engineSession_, index));
+    if (option.TextValue() != nullptr) {
+        return AutomationVariant::Text(
+            ClientTextOfEngine(engine().GetOptionValueName(engineSession_, OptionIndex(option))));
     }
     const std::optional<std::int32_t> number = AsNumber(option);
     if (!number) {
         return AutomationVariant();
     }
     if (*number < 0) {
-        return AutomationVariant::Text(engine().GetOptionValueName(engineSession_, -1 - *number));
+        return AutomationVariant::Text(
+            ClientTextOfEngine(engine().GetOptionValueName(engineSession_, -1 - *number)));
     }
     return AutomationVariant::Number(engine().GetOptionValue(engineSession_, *number));
 }
 
-void AutomationSession::SetOption(const AutomationVariant& option, const AutomationVariant& value) {
+OptionValueAnswer AutomationSession::SetOption(const AutomationVariant& option,
+                                               const AutomationVariant& value) {
     const std::int32_t index = OptionIndex(option);
-    if (const CWideString* name = value.TextValue()) {
-        engine().SetOptionValueName(engineSession_, index, *name);
-        return;
+    if (index < 0 || index >= engine().OptionCount(engineSession_)) {
+        return OptionValueAnswer::kUnknownOption;
     }
-    engine().SetOptionValue(engineSession_, index, AsNumberOr(value, -1));
+    if (const CWideString* name = value.TextValue()) {
+        const std::int32_t chosen =
+            FindOptionValueByName(engine(), engineSession_, index, EngineTextOfClient(*name));
+        if (chosen < 0) {
+            return OptionValueAnswer::kUnknownValue;
+        }
+        // The value's own name, so that the engine finds it whatever case
+        // the client wrote it in.
+        engine().SetOptionValueName(engineSession_, index,
+                                    engine().OptionValueName(engineSession_, index, chosen));
+        return OptionValueAnswer::kTaken;
+    }
+    const std::int32_t chosen = AsNumberOr(value, -1);
+    if (chosen < 0 || chosen >= engine().OptionValueCount(engineSession_, index)) {
+        return OptionValueAnswer::kUnknownValue;
+    }
+    engine().SetOptionValue(engineSession_, index, chosen);
+    return OptionValueAnswer::kTaken;
 }
 
 std::int32_t AutomationSession::TransDocStart(const CWideString& sourceFile,
                                               const CWideString& targetFile) {
-    return engine().TransDocStart(engineSession_, sourceFile, targetFile);
+    std::string source;
+    std::string target;
+    if (!EngineNameOfClient(sourceFile, source) || !EngineNameOfClient(targetFile, target)) {
+        return -1;
+    }
+    return engine().TransDocStart(engineSession_, CWideString(source.c_str()),
+                                  CWideString(target.c_str()));
 }
 
 std::int32_t AutomationSession::TransDocContinue() {

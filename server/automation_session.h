@@ -43,7 +43,8 @@ public:
     std::int32_t GetInterfaceLang() override;
     void SetInterfaceLang(std::int32_t langId) override;
     AutomationVariant GetOption(const AutomationVariant& option) override;
-    void SetOption(const AutomationVariant& option, const AutomationVariant& value) override;
+    OptionValueAnswer SetOption(const AutomationVariant& option,
+                                const AutomationVariant& value) override;
     std::int32_t TransDocStart(const CWideString& sourceFile,
                                const CWideString& targetFile) override;
     std::int32_t TransDocContinue() override;
@@ -74,7 +75,3 @@ private:
 std::unique_ptr<AutomationSession>
 CreateAutomationSession(ServerClassObject& owner,
                         std::optional<std::int32_t> baseSession = std::nullopt);
-
-// The first option of the engine session whose name equals `name`, letters
-// 'A' to 'Z' matching their lower case; -1 when none.
-std::int32_t FindOptionByName(MTApi& engine, std::int32_t session, const CWideString& name);

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/path_facts.h"
+#include "server/engine_text.h"
 
 namespace {
 
@@ -11,15 +12,11 @@ bool IsSeparator(char c) {
 }
 
 // The name in engine text when it is absolute and normalised; none when a
-// character does not fit in 8 bits or a part is empty, "." or "..".
+// character is one the engine's text lacks or a part is empty, "." or "..".
 std::optional<std::string> NormalisedName(const CWideString& wide) {
     std::string name;
-    for (std::size_t i = 0; i < wide.GetLength(); ++i) {
-        const char16_t c = wide.GetData()[i];
-        if (c > 255 || c == 0) {
-            return std::nullopt;
-        }
-        name.push_back(static_cast<char>(c));
+    if (!EngineNameOfClient(wide, name)) {
+        return std::nullopt;
     }
     if (name.size() < 2 || !IsSeparator(name[0])) {
         return std::nullopt;
@@ -113,7 +110,7 @@ CWideString HeldDocumentFiles::SourceName() const {
 }
 
 CWideString HeldDocumentFiles::TargetName() const {
-    return CWideString(target.PathThroughDirectory().c_str());
+    return ClientTextOfEngine(CWideString(target.PathThroughDirectory().c_str()));
 }
 
 std::int32_t HoldDocumentFiles(const CWideString& source, const CWideString& target,

@@ -12,8 +12,9 @@
 // without "." or ".." parts, in a directory that lies (after its links)
 // inside one of `roots`, and must not be a link itself. The source must be
 // a regular file; the target missing or a regular file of the user's own.
-// `roots` are engine text (Windows-1252), as the names become once
-// narrowed; a name with a character above 255 is refused.
+// The names are the clients' (UTF-16); `roots` are engine text
+// (Windows-1252), as the names become once converted (engine_text.h), and a
+// name with a character that Windows-1252 lacks is refused.
 bool IsAllowedDocumentSource(const CWideString& name, const std::vector<std::string>& roots);
 bool IsAllowedDocumentTarget(const CWideString& name, const std::vector<std::string>& roots);
 
@@ -32,8 +33,8 @@ struct HeldDocumentFiles {
     platform::HeldDescriptor source;
     platform::HeldEntry target;
 
-    // The names for the engine: "/proc/self/fd/N" and
-    // "/proc/self/fd/M/<the target's name>".
+    // The names to hand to a session, in the clients' text:
+    // "/proc/self/fd/N" and "/proc/self/fd/M/<the target's name>".
     CWideString SourceName() const;
     CWideString TargetName() const;
 };

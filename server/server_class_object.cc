@@ -3,6 +3,7 @@
 #include <new>
 
 #include "server/automation_session.h"
+#include "server/engine_text.h"
 
 std::unique_ptr<ServerClassObject> CreateServerClassObject(MTDocApi& engine, ServerLockCount& locks,
                                                            std::int32_t direction) {
@@ -30,11 +31,11 @@ void ServerClassObject::SetDirection(std::int32_t, const AutomationVariant&) {}
 
 CWideString ServerClassObject::LangName(std::int32_t langId,
                                         const AutomationVariant& interfaceLangId) {
-    return engine_.LangName(langId, AsNumberOr(interfaceLangId, -1));
+    return ClientTextOfEngine(engine_.LangName(langId, AsNumberOr(interfaceLangId, -1)));
 }
 
 std::int32_t ServerClassObject::GuessLang(const CWideString& text) {
-    return engine_.GuessLang(text);
+    return engine_.GuessLang(EngineTextOfClient(text));
 }
 
 CWideString ServerClassObject::Translate(const CWideString&) {
@@ -46,15 +47,15 @@ std::int32_t ServerClassObject::IsAbbr(const CWideString&) {
 }
 
 CWideString ServerClassObject::Name(const AutomationVariant& interfaceLangId) {
-    return engine_.Name(AsNumberOr(interfaceLangId, 0));
+    return ClientTextOfEngine(engine_.Name(AsNumberOr(interfaceLangId, 0)));
 }
 
 CWideString ServerClassObject::Copyright(const AutomationVariant& interfaceLangId) {
-    return engine_.Copyright(AsNumberOr(interfaceLangId, 0));
+    return ClientTextOfEngine(engine_.Copyright(AsNumberOr(interfaceLangId, 0)));
 }
 
 CWideString ServerClassObject::Version() {
-    return engine_.Version();
+    return ClientTextOfEngine(engine_.Version());
 }
 
 std::int32_t ServerClassObject::APILevel() {
@@ -107,7 +108,9 @@ AutomationVariant ServerClassObject::GetOption(const AutomationVariant&) {
     return AutomationVariant();
 }
 
-void ServerClassObject::SetOption(const AutomationVariant&, const AutomationVariant&) {}
+OptionValueAnswer ServerClassObject::SetOption(const AutomationVariant&, const AutomationVariant&) {
+    return OptionValueAnswer::kTaken;
+}
 
 std::int32_t ServerClassObject::TransDocStart(const CWideString&, const CWideString&) {
     return -1;

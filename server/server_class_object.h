@@ -46,7 +46,8 @@ public:
     std::int32_t GetInterfaceLang() override;
     void SetInterfaceLang(std::int32_t langId) override;
     AutomationVariant GetOption(const AutomationVariant& option) override;
-    void SetOption(const AutomationVariant& option, const AutomationVariant& value) override;
+    OptionValueAnswer SetOption(const AutomationVariant& option,
+                                const AutomationVariant& value) override;
     std::int32_t TransDocStart(const CWideString& sourceFile,
                                const CWideString& targetFile) override;
     std::int32_t TransDocContinue() override;

@@ -103,8 +103,11 @@ int Serve(MTDocApi& engine, CServerDescription& description, const ServerSwitche
     std::string error;
     const std::unique_ptr<BusConnection> bus = BusConnection::OpenSessionBus(error);
     if (!bus) {
-        ReportMessage(("The session bus cannot be reached: " + error).c_str());
-        return 0;
+        ReportMessage(("the session bus cannot be reached (" + error +
+                       "); the server serves on the session bus of a desktop session or of "
+                       "dbus-run-session")
+                          .c_str());
+        return kNoBusExitCode;
     }
     ServerLockCount locks(switches.initialLocks, [&bus] { bus->StopServing(); });
     {
@@ -115,6 +118,9 @@ int Serve(MTDocApi& engine, CServerDescription& description, const ServerSwitche
         // Asked for only once every object is there, so that no call can
         // find one missing; a name owned already is another server serving.
         if (!bus->RequestName(kServerBusName, error)) {
+            ReportMessage((std::string("the bus name ") + kServerBusName + " cannot be taken (" +
+                           error + "), as when another server holds it: this one ends")
+                              .c_str());
             return 0;
         }
         const std::chrono::seconds idleTime = IdleExitTime(settingsName);

@@ -12,6 +12,9 @@
 // The bus name the server takes and the bus starts it for.
 inline constexpr const char* kServerBusName = "org.varnemont.Tessaline";
 
+// The exit code of a server that finds no session bus to serve on.
+inline constexpr int kNoBusExitCode = 1;
+
 // What the server program hands to ServerMain.
 struct ServerStart {
     // The engine, made on the first call; null when it cannot be started.
@@ -32,7 +35,8 @@ struct ServerStart {
 // calls on this thread until the lock count falls to 0, SIGTERM or SIGINT
 // comes, or the bus goes away. A server started with "/Automation" that
 // no client locks within the idle time ("IdleExitSeconds", 30) ends too.
-// Returns the exit code: 1 after "/UNINSTALL", else 0 (also when another
-// server already owns the bus name, or nothing can be served). Messages go
-// to the message hook.
+// Returns the exit code: 1 after "/UNINSTALL" and, kNoBusExitCode, when
+// the session bus cannot be reached; else 0 (also when another server
+// already owns the bus name, or nothing can be served). Messages go to the
+// message hook, one line each.
 int ServerMain(const std::vector<std::string>& arguments, const ServerStart& start);

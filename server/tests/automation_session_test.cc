@@ -126,25 +126,63 @@ TEST_F(AutomationSessionTest, OptionsByNameAndNumber) {
                                       "GetOptionValueName 2", "GetOptionValueName -1"}));
 
     engine_.ClearCalls();
-    const AutomationVariant name = Text("quotes");
-    session_->SetOption(AutomationVariant::Reference(name), Text("single"));
-    session_->SetOption(AutomationVariant::Number(1), AutomationVariant::Real(1.5));
-    session_->SetOption(Text("STYLE"), AutomationVariant::Omit());
     session_->OptionCount(Text("Ünfound"));
     session_->OptionName(AutomationVariant::Number(1), AutomationVariant::Omit());
     session_->OptionName(Text("style"), Text("x"));
-    EXPECT_EQ(engine_.Calls(),
-              (Calls{"SetOptionValueName 2", "SetOptionValue 1 2", "SetOptionValue 1 -1",
-                     "OptionValueCount -1", "OptionValueName 1 -1"}));
+    EXPECT_EQ(engine_.Calls(), (Calls{"OptionValueCount -1", "OptionValueName 1 -1"}));
     EXPECT_EQ(session_->OptionCount(AutomationVariant::Omit()), 3);
 }
 
-TEST(FindOptionByNameTest, FoldsOnlyAsciiLetters) {
-    RecordingEngine engine;
-    EXPECT_EQ(FindOptionByName(engine, 1, CWideString("STYLE")), 1);
-    EXPECT_EQ(FindOptionByName(engine, 1, CWideString("quotes")), 2);
-    EXPECT_EQ(FindOptionByName(engine, 1, CWideString("Styl")), -1);
-    EXPECT_EQ(FindOptionByName(engine, 1, CWideString(u"Styl\u00C9")), -1);
+// A value is taken only when the option has it, named in any ASCII case or
+// numbered; anything else is refused and reaches no engine setter.
+TEST_F(AutomationSessionTest, SetOptionTakesOnlyAValueTheOptionHas) {
+    const AutomationVariant quotes = Text("quotes");
+    struct Row {
+        AutomationVariant option;
+        AutomationVariant value;
+        OptionValueAnswer choice;
+        Calls set;
+    };
+    const Row rows[] = {
+        {AutomationVariant::Reference(quotes),
+         Text("two"),
+         OptionValueAnswer::kTaken,
+         {"SetOptionValueName 2 Two"}},
+        {AutomationVariant::Number(1),
+         AutomationVariant::Real(0.6),
+         OptionValueAnswer::kTaken,
+         {"SetOptionValue 1 1"}},
+        {AutomationVariant::Number(1),
+         AutomationVariant::Real(1.5),
+         OptionValueAnswer::kUnknownValue,
+         {}},
+        {Text("STYLE"), AutomationVariant::Omit(), OptionValueAnswer::kUnknownValue, {}},
+        {Text("Style"), Text("bogus"), OptionValueAnswer::kUnknownValue, {}},
+        {Text("Style"),
+         AutomationVariant::Text(CWideString(u"One\u2192")),
+         OptionValueAnswer::kUnknownValue,
+         {}},
+        {Text("Colour"), Text("One"), OptionValueAnswer::kUnknownOption, {}},
+        {AutomationVariant::Number(3),
+         AutomationVariant::Number(0),
+         OptionValueAnswer::kUnknownOption,
+         {}},
+        {AutomationVariant::Number(-1),
+         AutomationVariant::Number(0),
+         OptionValueAnswer::kUnknownOption,
+         {}},
+    };
+    for (const Row& row : rows) {
+        engine_.ClearCalls();
+        EXPECT_EQ(session_->SetOption(row.option, row.value), row.choice);
+        Calls set;
+        for (const std::string& call : engine_.Calls()) {
+            if (call.rfind("SetOption", 0) == 0) {
+                set.push_back(call);
+            }
+        }
+        EXPECT_EQ(set, row.set);
+    }
 }
 
 TEST_F(AutomationSessionTest, TextMembers) {
@@ -157,6 +195,69 @@ TEST_F(AutomationSessionTest, TextMembers) {
     EXPECT_EQ(session_->TransDocAbort(), 7501);
     session_->SetInterfaceLang(12);
     EXPECT_EQ(engine_.Calls().back(), "SetInterfaceLang 1 12");
+}
+
+// An engine whose every text is "\x80\x85" (Windows-1252 "€…"), and which
+// keeps the texts it is handed.
+class Windows1252Engine : public RecordingEngine {
+public:
+    CWideString Name(std::int32_t) override { return Euro(); }
+    CWideString Copyright(std::int32_t) override { return Euro(); }
+    CWideString Version() override { return Euro(); }
+    CWideString LangName(std::int32_t, std::int32_t) override { return Euro(); }
+    CWideString OptionValueName(std::int32_t, std::int32_t, std::int32_t) override {
+        return Euro();
+    }
+    CWideString GetOptionValueName(std::int32_t, std::int32_t) override { return Euro(); }
+    std::int32_t GuessLang(const CWideString& text) override { return Keep(text); }
+    std::int32_t IsAbbr(std::int32_t, const CWideString& text) override { return Keep(text); }
+    std::int32_t TransDocStart(std::int32_t, const CWideString& source,
+                               const CWideString& target) override {
+        Keep(source);
+        return Keep(target);
+    }
+
+    std::vector<std::u16string> handed;
+
+private:
+    static CWideString Euro() { return CWideString("\x80\x85"); }
+    std::int32_t Keep(const CWideString& text) {
+        handed.emplace_back(text.GetData(), text.GetLength());
+        return 0;
+    }
+};
+
+// The clients' texts are Unicode: what they send reaches the engine as
+// Windows-1252 (a run of characters it lacks as one stand-in), and the
+// engine's texts reach them as the characters their bytes stand for.
+TEST(AutomationTexts, CrossBetweenTheClientsUnicodeAndTheEnginesWindows1252) {
+    Windows1252Engine engine;
+    ServerLockCount locks(1, [] {});
+    ServerClassObject owner(engine, locks, 0);
+    const std::unique_ptr<AutomationSession> session = owner.CreateInstance();
+    ASSERT_NE(session, nullptr);
+    const CWideString euro(u"\u20ac\u2026");
+    const AutomationVariant omitted = AutomationVariant::Omit();
+    const AutomationVariant one = AutomationVariant::Number(1);
+    for (AutomationMembers* members : {static_cast<AutomationMembers*>(session.get()),
+                                       static_cast<AutomationMembers*>(&owner)}) {
+        EXPECT_EQ(members->Name(omitted), euro);
+        EXPECT_EQ(members->Copyright(omitted), euro);
+        EXPECT_EQ(members->Version(), euro);
+        EXPECT_EQ(members->LangName(10, one), euro);
+    }
+    EXPECT_EQ(session->LangName(10, omitted), euro);
+    EXPECT_EQ(session->OptionName(one, one), euro);
+    EXPECT_EQ(*session->GetOption(AutomationVariant::Number(-1)).TextValue(), euro);
+    EXPECT_EQ(*session->GetOption(Text("Style")).TextValue(), euro);
+
+    session->IsAbbr(CWideString(u"\u20ac\u2192\U0001F408."));
+    owner.GuessLang(CWideString(u"caf\u00e9 \u201c"));
+    EXPECT_EQ(session->TransDocStart(CWideString(u"/\u20ac/a"), CWideString(u"/b\u00e9")), 0);
+    // A name with a character that Windows-1252 lacks would lead elsewhere.
+    EXPECT_EQ(session->TransDocStart(CWideString(u"/a"), CWideString(u"/b\u2192")), -1);
+    EXPECT_EQ(engine.handed, (std::vector<std::u16string>{u"\x80\x81.", u"caf\u00e9 \x93",
+                                                          u"/\x80/a", u"/b\u00e9"}));
 }
 
 } // namespace

@@ -5,13 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "core/ansi_string.h"
 #include "core/wide_string.h"
 #include "engine/interface/mt_api.h"
 
 // An engine that records each call as a line ("SetDirection 1 3") and
 // answers from its fields. Sessions are numbered from 1; `newSessionResult`
 // and `duplicateResult` override the numbers handed out when not 0.
-// Options: "Unfound Word Marker" (0), "Style" (1), "Quotes" (2).
+// Options: "Unfound Word Marker" (0), "Style" (1), "Quotes" (2), each with
+// the values "One" and "Two".
 class RecordingEngine : public MTDocApi {
 public:
     std::vector<std::string> Calls() const {
@@ -102,7 +104,7 @@ public:
     }
     CWideString OptionValueName(std::int32_t, std::int32_t option, std::int32_t value) override {
         Record("OptionValueName " + std::to_string(option) + " " + std::to_string(value));
-        return CWideString("value");
+        return CWideString(value == 0 ? "One" : value == 1 ? "Two" : "");
     }
     CWideString GetOptionValueName(std::int32_t, std::int32_t option) override {
         Record("GetOptionValueName " + std::to_string(option));
@@ -112,8 +114,9 @@ public:
         Record("GetOptionValue " + std::to_string(option));
         return 1;
     }
-    void SetOptionValueName(std::int32_t, std::int32_t option, const CWideString&) override {
-        Record("SetOptionValueName " + std::to_string(option));
+    void SetOptionValueName(std::int32_t, std::int32_t option, const CWideString& value) override {
+        Record("SetOptionValueName " + std::to_string(option) + " " +
+               std::string(CAnsiString(value).GetData()));
     }
     void SetOptionValue(std::int32_t, std::int32_t option, std::int32_t value) override {
         Record("SetOptionValue " + std::to_string(option) + " " + std::to_string(value));

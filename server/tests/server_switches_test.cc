@@ -33,4 +33,30 @@ TEST(ServerSwitchesTest, SwitchesAreFoundAsPlainSubstringsInAnyCase) {
     }
 }
 
+// Every argument holds a switch, or asks for the usage; the first that
+// does neither is the program's to refuse.
+TEST(ServerSwitchesTest, HelpAndArgumentsThatHoldNoSwitch) {
+    struct Case {
+        std::vector<std::string> arguments;
+        bool help;
+        std::optional<std::string> unknown;
+    };
+    const Case cases[] = {
+        {{}, false, std::nullopt},
+        {{"--help"}, true, std::nullopt},
+        {{"/install", "-h"}, true, std::nullopt},
+        {{"x/installer", "-Embedding", "/EMBEDDING"}, false, std::nullopt},
+        {{"--frob"}, false, "--frob"},
+        {{"/automation", "--HELP", "two", "three"}, false, "--HELP"},
+        {{"/AUTO", "MATION"}, false, "/AUTO"},
+        {{""}, false, ""},
+    };
+    for (const Case& c : cases) {
+        const ServerSwitches switches = ReadServerSwitches(c.arguments);
+        const std::string row = testing::PrintToString(c.arguments);
+        EXPECT_EQ(switches.help, c.help) << row;
+        EXPECT_EQ(switches.unknown, c.unknown) << row;
+    }
+}
+
 } // namespace

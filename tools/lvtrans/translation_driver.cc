@@ -1,20 +1,14 @@
 #include "tools/lvtrans/translation_driver.h"
 
-#include <algorithm>
-#include <cstddef>
 #include <cstdint>
-#include <span>
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "core/ansi_string.h"
 #include "core/wide_string.h"
+#include "engine/interface/kept_text.h"
+#include "engine/interface/line_translation.h"
 #include "platform/system_name.h"
-#include "surface/sentence_split.h"
-#include "surface/token_blank.h"
 #include "tools/lvtrans/document_translation.h"
-#include "tools/lvtrans/kept_text.h"
 #include "tools/lvtrans/look_up_hold.h"
 
 namespace {
@@ -80,107 +74,22 @@ bool ApplyOptions(MTApi& engine, std::int32_t session, const CommandLine& comman
     return true;
 }
 
-// The marker that the session's option "Unfound Word Marker" puts around
-// a word that no dictionary holds, as the engine writes it.
-UnfoundMarker SessionMarker(MTApi& engine, std::int32_t session) {
-    const std::int32_t option = FindOption(engine, session, "Unfound Word Marker");
-    if (option < 0) {
-        return {};
-    }
-    const CWideString value = engine.GetOptionValueName(session, option);
-    if (value == CWideString("*")) {
-        return {"*", ""};
-    }
-    if (value == CWideString("[]")) {
-        return {"[", "]"};
-    }
-    return {};
-}
-
-// One sentence through the engine, with its kept runs back in place, in
-// UTF-8 into `out`. A sentence that the engine could not translate stays as
-// it was. Zero, or the engine's error.
-std::int32_t TranslateSentence(MTApi& engine, std::int32_t session, const std::string& sentence,
-                               std::span<const KeptRun> kept, const UnfoundMarker& marker,
-                               std::string& out) {
-    const CWideString translation =
-        engine.Translate(session, CWideString(SeparateStandIns(sentence).c_str()));
-    const std::int32_t error = engine.Error(session);
-    if (translation.GetLength() == 0) {
-        out += RestoreKept(sentence, kept, {});
-    } else {
-        out += RestoreKept(CAnsiString(translation).GetData(), kept, marker);
-    }
-    return error;
-}
-
-// The kept runs of a line handed out with the pieces of its text, in
-// order.
-class KeptRuns {
-public:
-    explicit KeptRuns(std::span<const KeptRun> runs) : runs_(runs) {}
-
-    // The runs of the stand-ins in `piece`, the next piece of the line.
-    std::span<const KeptRun> Take(std::string_view piece) {
-        const auto count =
-            static_cast<std::size_t>(std::count(piece.begin(), piece.end(), kStandIn));
-        const std::span<const KeptRun> taken = runs_.first(count);
-        runs_ = runs_.subspan(count);
-        return taken;
-    }
-
-private:
-    std::span<const KeptRun> runs_;
-};
-
-bool IsBlankOrStandIn(char c) {
-    return IsTokenBlank(c) || c == kStandIn;
-}
-
-// One line through the engine, sentence by sentence, into `out`. What
-// stands between the sentences (blanks, and kept runs at a sentence's ends,
-// which need no translation) is copied as it stood. False when a sentence
-// failed; the problems go to `errors` with the line's number.
+// One line through the engine, sentence by sentence, into `out`. False
+// when a sentence failed; the problems go to `errors` with the line's
+// number.
 bool TranslateLine(MTApi& engine, std::int32_t session, const UnfoundMarker& marker,
                    const std::string& line, long number, std::string& out, std::ostream& errors) {
     EngineLine engineLine;
     if (!ToEngineLine(line, engineLine)) {
         errors << "lvtrans: line " << number << ": not UTF-8, read as Windows-1252\n";
     }
-    const std::string_view text = engineLine.text;
-    KeptRuns kept(engineLine.kept);
-    const auto copy = [&](std::size_t from, std::size_t to) {
-        const std::string piece(text.substr(from, to - from));
-        out += RestoreKept(piece, kept.Take(piece), {});
-    };
-    bool succeeded = true;
-    std::size_t done = 0;
-    const std::vector<SentenceSpan> sentences =
-        SplitSentences(engineLine.text, [&](const std::string& word) {
-            return engine.IsAbbr(session, CWideString(word.c_str())) == 1;
-        });
-    for (SentenceSpan span : sentences) {
-        while (span.begin < span.end && IsBlankOrStandIn(text[span.begin])) {
-            ++span.begin;
-        }
-        while (span.end > span.begin && IsBlankOrStandIn(text[span.end - 1])) {
-            --span.end;
-        }
-        if (span.begin == span.end) {
-            continue;
-        }
-        copy(done, span.begin);
-        const std::string sentence(text.substr(span.begin, span.end - span.begin));
-        const std::int32_t error =
-            TranslateSentence(engine, session, sentence, kept.Take(sentence), marker, out);
-        if (error != 0 && succeeded) {
-            errors << "lvtrans: line " << number << ": error " << error << '\n';
-            succeeded = false;
-        }
-        done = span.end;
+    out += TranslateEngineLine(engine, session, engineLine, marker);
+    const std::int32_t error = engine.Error(session);
+    if (error != 0) {
+        errors << "lvtrans: line " << number << ": error " << error << '\n';
+        return false;
     }
-    copy(done, text.size());
-    return succeeded;
+    return true;
 }
 
 // The next line of `input`. When nothing is waiting there, so that the
@@ -202,7 +111,7 @@ bool NextLine(std::istream& input, std::string& line, std::ostream& output, Look
 // when any line failed.
 bool TranslateLines(MTApi& engine, std::int32_t session, std::istream& input, std::ostream& output,
                     std::ostream& errors, CLookUpHolder* lookUps) {
-    const UnfoundMarker marker = SessionMarker(engine, session);
+    const UnfoundMarker marker = SessionUnfoundMarker(engine, session);
     LookUpHold hold(lookUps);
     bool succeeded = true;
     std::string line;

@@ -96,9 +96,9 @@ TEST_F(AutomationBusTest, SessionsBelongToTheirClient) {
     EXPECT_EQ(std::get<std::u16string>(translated.results[0]), u"<h\u00e9llo \u20ac>");
 
     const BusReply astral =
-        Member(*client_, session, "Translate", {std::u16string(u"\U0001F600 \xD800")}, "s");
+        Member(*client_, session, "Translate", {std::u16string(u"\U0001F600 a \xD800")}, "s");
     ASSERT_TRUE(astral.ok());
-    EXPECT_EQ(std::get<std::u16string>(astral.results[0]), u"<\U0001F600 \uFFFD>");
+    EXPECT_EQ(std::get<std::u16string>(astral.results[0]), u"\U0001F600 <a> \uFFFD");
 
     const BusReply duplicated = Member(*client_, session, "Duplicate", {}, "o");
     ASSERT_TRUE(duplicated.ok());
@@ -196,6 +196,22 @@ TEST_F(AutomationBusTest, ArgumentsAndVariants) {
     const BusReply empty = Member(*client_, session, "GetOption", {BusVariant{1e12}}, "av");
     ASSERT_TRUE(empty.ok());
     EXPECT_TRUE(std::get<std::vector<BusVariant>>(empty.results[0]).empty());
+    const auto setOption = [&](const char16_t* option, const char16_t* value) {
+        return Member(*client_, session, "SetOption",
+                      {BusVariant{std::u16string(option)}, BusVariant{std::u16string(value)}});
+    };
+    EXPECT_TRUE(setOption(u"style", u"TWO").ok());
+    const BusReply bogus = setOption(u"Style", u"bogus");
+    EXPECT_EQ(bogus.errorName, kInvalidArgsError);
+    EXPECT_EQ(bogus.errorMessage, "the option \"Style\" has no value \"bogus\"");
+    const BusReply colour = setOption(u"Colour", u"One");
+    EXPECT_EQ(colour.errorName, kInvalidArgsError);
+    EXPECT_EQ(colour.errorMessage, "the translation direction has no option \"Colour\"");
+    const BusReply numbered =
+        Member(*client_, session, "SetOption", {BusVariant{std::int32_t{7}}, BusVariant{2.0}});
+    EXPECT_EQ(numbered.errorMessage, "the translation direction has no option 7");
+    EXPECT_EQ(engine_.CountCalls("SetOptionValue"), 1u);
+
     const BusReply abbreviation =
         Member(*client_, session, "IsAbbr", {std::u16string(u"etc.")}, "b");
     ASSERT_TRUE(abbreviation.ok());

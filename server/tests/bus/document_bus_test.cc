@@ -14,6 +14,7 @@
 #include "engine/tests/run_directory.h"
 #include "engine/translation_engine.h"
 #include "platform/dbus/bus_connection.h"
+#include "platform/dbus/bus_text.h"
 #include "server/automation_bus_names.h"
 #include "server/automation_bus_server.h"
 #include "server/document_path_guard.h"
@@ -26,8 +27,7 @@ namespace fs = std::filesystem;
 constexpr const char* kBusName = "org.varnemont.Tessaline.DocumentTest";
 
 std::u16string BusName(const fs::path& path) {
-    const std::string name = path.string();
-    return std::u16string(name.begin(), name.end());
+    return Utf16FromUtf8(path.string());
 }
 
 bool IsProgress(std::int32_t answer) {
@@ -146,6 +146,26 @@ TEST_F(DocumentBusTest, AFailedRunAnswersNoProgressNumber) {
     EXPECT_FALSE(IsProgress(answers.back()));
     EXPECT_EQ(Member("Error"), kDocumentWriteFailed);
     EXPECT_EQ(Member("TransDocContinue"), 7501);
+}
+
+// A name whose characters Windows-1252 has leads to its file; one with a
+// character it lacks, which would lead to another file once in the
+// engine's text, is refused.
+TEST_F(DocumentBusTest, ANameWithACharacterTheEnginesTextLacksIsRefused) {
+    const fs::path source = root_ / "caf\xC3\xA9 \xE2\x82\xAC.txt";
+    const fs::path lacking = root_ / "\xF0\x9F\x90\x88.txt";
+    std::ofstream(source) << "The cat sleeps.\n";
+    std::ofstream(lacking) << "The cat sleeps.\n";
+
+    EXPECT_EQ(Start(lacking, root_ / "out.txt"), -1);
+    EXPECT_EQ(Member("Error"), kRefusedDocumentSource);
+    EXPECT_EQ(Start(source, root_ / "out \xE2\x86\x92.txt"), -1);
+    EXPECT_EQ(Member("Error"), kRefusedDocumentTarget);
+
+    ASSERT_EQ(Start(source, root_ / "out.txt"), 0);
+    EXPECT_EQ(RunToEnd().back(), 100);
+    const std::string written = FileContents((root_ / "out.txt").string());
+    EXPECT_NE(written.find("El gato duerme."), std::string::npos) << written;
 }
 
 } // namespace

@@ -195,10 +195,11 @@ TEST_F(EngineBusTest, ASentenceSetThroughTheStreamIsTranslated) {
 }
 
 // The server's Translate of a text of many sentences answers what the
-// engine answers for each of them, one after another with a blank between:
-// each sentence starts with its capital and a question with its inverted
-// mark, where one engine call for the whole text would have made one long
-// sentence of it (and taken time growing with its square).
+// engine answers for each of them, one after another with what stood
+// between them (blanks, line ends): each sentence starts with its capital
+// and a question with its inverted mark, where one engine call for the
+// whole text would have made one long sentence of it (and taken time
+// growing with its square).
 TEST_F(EngineBusTest, TranslateAnswersATextAsTheEngineAnswersItsSentences) {
     const std::u16string sentences[] = {u"The cat sleeps.", u"Is it good?", u"He said \"Go.\"",
                                         u"Mr. Smith came.", u"The house\nis big!"};
@@ -209,7 +210,7 @@ TEST_F(EngineBusTest, TranslateAnswersATextAsTheEngineAnswersItsSentences) {
         const CWideString translation = engine_.Translate(direct, CWideString(sentence.c_str()));
         ASSERT_GT(translation.GetLength(), 0u);
         text += (text.empty() ? u"" : u"\n ") + sentence;
-        expected += (expected.empty() ? u"" : u" ") +
+        expected += (expected.empty() ? u"" : u"\n ") +
                     std::u16string(translation.GetData(), translation.GetLength());
     }
     const std::string session = CreateInstance(*first_, kBusName);

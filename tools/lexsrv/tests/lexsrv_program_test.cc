@@ -6,7 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,7 +20,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/dbus/bus_connection.h"
+#include "platform/dbus/bus_text.h"
 #include "platform/registry_store.h"
+#include "platform/tests/temp_directory.h"
 
 namespace {
 
@@ -51,17 +55,21 @@ std::string FileText(const fs::path& name) {
     return text.str();
 }
 
+// In a child process: becomes `program` with `arguments`.
+[[noreturn]] void Exec(const std::string& program, const std::vector<std::string>& arguments) {
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    ::execv(program.c_str(), argv.data());
+    ::_exit(127);
+}
+
 pid_t Start(const std::vector<std::string>& arguments) {
-    const std::string program = Program();
     const pid_t child = ::fork();
     if (child == 0) {
-        std::vector<char*> argv{const_cast<char*>(program.c_str())};
-        for (const std::string& argument : arguments) {
-            argv.push_back(const_cast<char*>(argument.c_str()));
-        }
-        argv.push_back(nullptr);
-        ::execv(program.c_str(), argv.data());
-        ::_exit(127);
+        Exec(Program(), arguments);
     }
     return child;
 }
@@ -74,6 +82,46 @@ int Wait(pid_t child) {
 
 int RunServer(const std::vector<std::string>& arguments) {
     return Wait(Start(arguments));
+}
+
+// What a run of a program printed and how it ended.
+struct ProgramRun {
+    int status = -1;
+    std::string out;
+    std::string errors;
+};
+
+// Runs `program` with `arguments`, `input` as its standard input, and the
+// variable `variable` of the environment set to `value` when one is given.
+ProgramRun RunCapturing(const std::string& program, const std::vector<std::string>& arguments,
+                        const std::string& input = "", const char* variable = nullptr,
+                        const char* value = nullptr) {
+    const TempDirectory directory;
+    const std::string in = directory.Path() + "/in";
+    const std::string out = directory.Path() + "/out";
+    const std::string errors = directory.Path() + "/errors";
+    std::ofstream(in, std::ios::binary) << input;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (variable != nullptr) {
+            ::setenv(variable, value, 1);
+        }
+        if (!std::freopen(in.c_str(), "r", stdin) || !std::freopen(out.c_str(), "w", stdout) ||
+            !std::freopen(errors.c_str(), "w", stderr)) {
+            ::_exit(127);
+        }
+        Exec(program, arguments);
+    }
+    ProgramRun run;
+    run.status = Wait(child);
+    run.out = FileText(out);
+    run.errors = FileText(errors);
+    return run;
+}
+
+// The run directory's lvtrans, beside the server.
+std::string Lvtrans() {
+    return (fs::path(Program()).parent_path() / "lvtrans").string();
 }
 
 std::string StoreValue(const std::string& key) {
@@ -286,6 +334,73 @@ TEST_F(LexsrvProgramTest, APlainStartLeavesActivationWithAnotherExistingProgram)
     ASSERT_EQ(RunServer({"/install"}), 0);
     EXPECT_EQ(StoreValue("CLSID\\{096146a7-a2a7-11cf-a0a7-00aa006db52a}\\LocalServer32"),
               Program() + " /Automation");
+}
+
+// The server translates a text as lvtrans translates it, with the same
+// data: the same sentences, punctuation and case, and every character
+// (those that Windows-1252 has as themselves, the others untranslated in
+// their places). It refuses an option value that the direction lacks.
+TEST_F(LexsrvProgramTest, TranslatesAsLvtransDoes) {
+    const pid_t server = Start({});
+    ASSERT_TRUE(WaitForName(true, std::chrono::seconds(30)));
+    const BusReply made =
+        client_->Call(kBusName, kEnglishSpanishPath, "org.varnemont.Tessaline.ClassFactory1",
+                      "CreateInstance", {}, "o");
+    ASSERT_TRUE(made.ok()) << made.errorName;
+    const std::string session = std::get<BusObjectPath>(made.results[0]).path;
+    const std::string texts[] = {
+        "Where do you live? I don't know.",
+        "The caf\xC3\xA9 \xE2\x86\x92 \xF0\x9F\x90\x88 is near the station.",
+        "It costs 5 \xE2\x82\xAC \xE2\x80\xA6 \xE2\x80\x9Creally\xE2\x80\x9D. The cat sleeps.",
+    };
+    for (const std::string& text : texts) {
+        const ProgramRun lvtrans = RunCapturing(Lvtrans(), {"--from", "en", "--to", "es"}, text);
+        ASSERT_EQ(lvtrans.status, 0) << lvtrans.errors;
+        const BusReply translated =
+            client_->Call(kBusName, session, kMtApi, "Translate", {Utf16FromUtf8(text)}, "s");
+        ASSERT_TRUE(translated.ok()) << translated.errorName;
+        EXPECT_EQ(Utf8FromUtf16(std::get<std::u16string>(translated.results[0])), lvtrans.out);
+    }
+    const BusReply where =
+        client_->Call(kBusName, session, kMtApi, "Translate", {Utf16FromUtf8(texts[0])}, "s");
+    ASSERT_TRUE(where.ok()) << where.errorName;
+    EXPECT_EQ(std::get<std::u16string>(where.results[0]), u"\u00BFD\u00F3nde vives? No s\u00E9.");
+
+    const BusReply bogus = client_->Call(
+        kBusName, session, kMtApi, "SetOption",
+        {BusVariant{std::u16string(u"Address")}, BusVariant{std::u16string(u"bogus")}}, "");
+    EXPECT_EQ(bogus.errorName, "org.freedesktop.DBus.Error.InvalidArgs");
+    EXPECT_EQ(bogus.errorMessage, "the option \"Address\" has no value \"bogus\"");
+    ::kill(server, SIGTERM);
+    EXPECT_EQ(Wait(server), 0);
+}
+
+// What the program cannot do it says in one line, with a status: a wrong
+// switch, a session bus it cannot reach. Its usage it prints on asking,
+// and does nothing else.
+TEST_F(LexsrvProgramTest, UsageAndFailuresEachHaveTheirStatusAndLine) {
+    const ProgramRun help = RunCapturing(Program(), {"/install", "--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("Usage: lexsrv [/Automation | /install | /uninstall]\n", 0), 0u)
+        << help.out;
+    for (const char* word : {"/Automation", "/install", "/uninstall", "--help"}) {
+        EXPECT_NE(help.out.find(word), std::string::npos) << word;
+    }
+    EXPECT_EQ(help.errors, "");
+    EXPECT_FALSE(fs::exists(ServiceFile()));
+
+    const ProgramRun unknown = RunCapturing(Program(), {"/automation", "--frob"});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_EQ(unknown.out, "");
+    EXPECT_EQ(unknown.errors, "lexsrv: unknown switch \"--frob\"; try \"lexsrv --help\"\n");
+
+    const ProgramRun noBus =
+        RunCapturing(Program(), {}, "", "DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
+    EXPECT_EQ(noBus.status, 1);
+    EXPECT_EQ(noBus.out, "");
+    EXPECT_EQ(noBus.errors.rfind("lexsrv: the session bus cannot be reached (", 0), 0u)
+        << noBus.errors;
+    EXPECT_EQ(std::count(noBus.errors.begin(), noBus.errors.end(), '\n'), 1) << noBus.errors;
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "tools/lvtrans/kept_text.h"
+#include "engine/interface/kept_text.h"
 
 #include <gtest/gtest.h>
 
