@@ -10,7 +10,6 @@ void TextScan::AddLine(const std::string& bytes) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte >= 128) {
             ++histogram_[byte - 128];
-            multiByte_ = true;
         }
     }
     longestBytes_ = std::max(longestBytes_, bytes.size());
@@ -24,7 +23,9 @@ void TextScan::AddLine(const std::string& bytes) {
 }
 
 TextEncoding TextScan::Decide(bool byte_order_mark) const {
-    if (byte_order_mark || (validUtf8_ && multiByte_)) {
+    // A text of ASCII alone is UTF-8 as well: a translation of it, whose
+    // letters go past ASCII, is written as the system writes text.
+    if (byte_order_mark || validUtf8_) {
         return TextEncoding::kUtf8;
     }
     const auto count = [this](int from, int to) {

@@ -20,7 +20,7 @@ public:
     void AddLine(const std::string& bytes);
 
     // UTF-8 for a text that began with a byte-order mark, or that is valid
-    // UTF-8 with a multi-byte sequence. Otherwise the upper-half bytes
+    // UTF-8 (a text of ASCII alone too). Otherwise the upper-half bytes
     // decide: OEM text when the letters with accents of the OEM pages
     // (bytes 129 to 141, 147 to 152, 160 to 168; b of them) outweigh the
     // small letters with accents of Windows-1252 (bytes 191, 224 to 239,
@@ -34,7 +34,6 @@ private:
     // Index 0 counts the byte 128.
     std::array<std::uint32_t, 128> histogram_{};
     bool validUtf8_ = true;
-    bool multiByte_ = false;
     std::size_t longestBytes_ = 0;
     std::size_t longestUtf8_ = 0;
 };

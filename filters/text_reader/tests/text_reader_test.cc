@@ -65,11 +65,12 @@ TEST_F(TextReaderTest, HeaderCodesRecordTheDecisions) {
     };
     const Case cases[] = {
         {Line(70) + "\r\nshort\r\n",
-         {"<da0s\"AS\">", "<dB0l1>", "<dA0l0>", "<dU0l0l0>", "<dL0n0000l1>",
+         {"<da0s\"AS\">", "<dB0l1>", "<dA0l0>", "<dU0l1l0>", "<dL0n0000l1>",
           "<si0v+00003600v+00003600v+00021000v+00032400>", "<sZ0>"}},
         {"caf\xC3\xA9\n", {"<dU0l1l0>", "<dL0n0001l1>"}},
         {"\xEF\xBB\xBFno line end", {"<dU0l1l1>", "<dL0n0000l0>"}},
-        {"mac\rtext", {"<dU0l0l0>", "<dL0n0002l0>"}},
+        {"mac\rtext", {"<dU0l1l0>", "<dL0n0002l0>"}},
+        {"caf\xE9\r\n", {"<dU0l0l0>", "<dL0n0000l1>"}},
         // A paragraph whose lines end otherwise than the text's says so in
         // its format.
         {"one\r\ntwo\n", {"<dL0n0000l1>", "<pL0n0001>"}},
@@ -135,7 +136,8 @@ TEST_F(TextReaderTest, TheBytesDecideTheEncoding) {
         {"\xEF\xBB\xBF"
          "caf\xE9\r\n",
          TextEncoding::kUtf8},
-        {"plain\r\n", TextEncoding::kWindows1252},
+        // ASCII alone is UTF-8 too: its translation is written as UTF-8.
+        {"plain\r\n", TextEncoding::kUtf8},
         {"caf\xE9 \xC3\r\n", TextEncoding::kWindows1252},
         {std::string(20, '\x82') + "\r\n", TextEncoding::kOem},
         {std::string(20, '\xE9') + "\r\n", TextEncoding::kWindows1252},
