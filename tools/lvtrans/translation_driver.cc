@@ -16,14 +16,21 @@
 #include "tools/lvtrans/document_translation.h"
 #include "tools/lvtrans/kept_text.h"
 #include "tools/lvtrans/look_up_hold.h"
+#include "tools/lvtrans/stream_failure.h"
 
 namespace {
 
 constexpr std::int32_t kEnglishInterface = 9;
 
-// An interface text (each character one Windows-1252 byte) in UTF-8.
+// An interface text in the engine's text: each character one
+// Windows-1252 byte.
+std::string Narrow(const CWideString& text) {
+    return CAnsiString(text).GetData();
+}
+
+// An interface text in UTF-8.
 std::string Printable(const CWideString& text) {
-    return platform::SystemText(CAnsiString(text).GetData());
+    return platform::SystemText(Narrow(text));
 }
 
 std::string DirectionText(MTApi& engine, std::int32_t direction) {
@@ -38,46 +45,88 @@ void ListDirections(MTApi& engine, std::ostream& out) {
     }
 }
 
-// The index of the option named `name` in the session, or -1.
+// The index of the option whose name is `name` in any case, or -1.
 std::int32_t FindOption(MTApi& engine, std::int32_t session, const std::string& name) {
-    const CWideString wanted(name.c_str());
     const std::int32_t count = engine.OptionCount(session);
     for (std::int32_t option = 0; option < count; ++option) {
-        if (engine.OptionName(session, option) == wanted) {
+        if (platform::SameNameIgnoringCase(Narrow(engine.OptionName(session, option)), name)) {
             return option;
         }
     }
     return -1;
 }
 
-bool HasValueName(MTApi& engine, std::int32_t session, std::int32_t option,
-                  const std::string& value) {
-    const CWideString wanted(value.c_str());
+// The index of the value of `option` whose name is `value` in any case, or
+// -1.
+std::int32_t FindValue(MTApi& engine, std::int32_t session, std::int32_t option,
+                       const std::string& value) {
     const std::int32_t count = engine.OptionValueCount(session, option);
     for (std::int32_t index = 0; index < count; ++index) {
-        if (engine.OptionValueName(session, option, index) == wanted) {
-            return true;
+        if (platform::SameNameIgnoringCase(Narrow(engine.OptionValueName(session, option, index)),
+                                           value)) {
+            return index;
         }
     }
-    return false;
+    return -1;
 }
 
+// The names of the session's options, or of the values of one, in UTF-8,
+// separated by ", "; the value at `marked` is followed by " (default)".
+std::string OptionNames(MTApi& engine, std::int32_t session) {
+    std::string names;
+    const std::int32_t count = engine.OptionCount(session);
+    for (std::int32_t option = 0; option < count; ++option) {
+        names += (option == 0 ? "" : ", ") + Printable(engine.OptionName(session, option));
+    }
+    return names;
+}
+
+std::string ValueNames(MTApi& engine, std::int32_t session, std::int32_t option,
+                       std::int32_t marked = -1) {
+    std::string names;
+    const std::int32_t count = engine.OptionValueCount(session, option);
+    for (std::int32_t value = 0; value < count; ++value) {
+        names += (value == 0 ? "" : ", ") +
+                 Printable(engine.OptionValueName(session, option, value)) +
+                 (value == marked ? " (default)" : "");
+    }
+    return names;
+}
+
+// Chooses the values the command line names. Names are matched in any
+// case; the engine is given the value's index, so that its own spelling
+// counts.
 bool ApplyOptions(MTApi& engine, std::int32_t session, const CommandLine& command,
                   std::ostream& errors) {
     for (const auto& [name, value] : command.options) {
         const std::int32_t option = FindOption(engine, session, name);
         if (option < 0) {
-            errors << "lvtrans: unknown option \"" << platform::SystemText(name) << "\"\n";
+            errors << "lvtrans: unknown option \"" << platform::SystemText(name) << "\" ("
+                   << OptionNames(engine, session) << ")\n";
             return false;
         }
-        if (!HasValueName(engine, session, option, value)) {
-            errors << "lvtrans: option \"" << platform::SystemText(name) << "\" has no value \""
-                   << platform::SystemText(value) << "\"\n";
+        const std::int32_t index = FindValue(engine, session, option, value);
+        if (index < 0) {
+            errors << "lvtrans: option \"" << Printable(engine.OptionName(session, option))
+                   << "\" has no value \"" << platform::SystemText(value) << "\" ("
+                   << ValueNames(engine, session, option) << ")\n";
             return false;
         }
-        engine.SetOptionValueName(session, option, CWideString(value.c_str()));
+        engine.SetOptionValue(session, option, index);
     }
     return true;
+}
+
+// Lists the session's options, one a line: the name, ": " and the values,
+// the default marked. The session has just been given its direction, so
+// each option's choice is its default.
+void ListOptions(MTApi& engine, std::int32_t session, std::ostream& output) {
+    const std::int32_t count = engine.OptionCount(session);
+    for (std::int32_t option = 0; option < count; ++option) {
+        output << Printable(engine.OptionName(session, option)) << ": "
+               << ValueNames(engine, session, option, engine.GetOptionValue(session, option))
+               << '\n';
+    }
 }
 
 // The marker that the session's option "Unfound Word Marker" puts around
@@ -185,11 +234,16 @@ bool TranslateLine(MTApi& engine, std::int32_t session, const UnfoundMarker& mar
 
 // The next line of `input`. When nothing is waiting there, so that the
 // read may wait, the look-ups are released and `output` is flushed first;
-// they are held again once a line came.
-bool NextLine(std::istream& input, std::string& line, std::ostream& output, LookUpHold& hold) {
+// they are held again once a line came. False at the end of the input,
+// and when the flush failed (`outputFailed`, said on `errors`).
+bool NextLine(std::istream& input, std::string& line, std::ostream& output, std::ostream& errors,
+              LookUpHold& hold, bool& outputFailed) {
     if (input.rdbuf()->in_avail() <= 0) {
         hold.Release();
-        output.flush();
+        if (!OutputFlushed(output, errors)) {
+            outputFailed = true;
+            return false;
+        }
     }
     if (!std::getline(input, line)) {
         return false;
@@ -198,16 +252,26 @@ bool NextLine(std::istream& input, std::string& line, std::ostream& output, Look
     return true;
 }
 
-// Translates every line of `input`, each ending as it ended there; false
-// when any line failed.
-bool TranslateLines(MTApi& engine, std::int32_t session, std::istream& input, std::ostream& output,
-                    std::ostream& errors, CLookUpHolder* lookUps) {
+// What the input is called in a message: standard input, or the file's
+// name in quotes.
+std::string InputName(const CommandLine& command) {
+    return command.file.empty() ? "standard input" : "\"" + command.file + "\"";
+}
+
+// Translates every line of `input`, each ending as it ended there, and
+// answers the exit status: kExitFailure when a line failed or the output
+// could not be written (which ends the work at once), kExitUsage when the
+// input could not be read to its end.
+int TranslateLines(MTApi& engine, std::int32_t session, const CommandLine& command,
+                   std::istream& input, std::ostream& output, std::ostream& errors,
+                   CLookUpHolder* lookUps) {
     const UnfoundMarker marker = SessionMarker(engine, session);
     LookUpHold hold(lookUps);
     bool succeeded = true;
+    bool outputFailed = false;
     std::string line;
     std::string out;
-    for (long number = 1; NextLine(input, line, output, hold); ++number) {
+    for (long number = 1; NextLine(input, line, output, errors, hold, outputFailed); ++number) {
         const bool carriageReturn = !line.empty() && line.back() == '\r';
         if (carriageReturn) {
             line.pop_back();
@@ -219,37 +283,34 @@ bool TranslateLines(MTApi& engine, std::int32_t session, std::istream& input, st
             succeeded = false;
         }
         output << out << lineEnd;
+        if (!OutputWritten(output, errors)) {
+            return kExitFailure;
+        }
     }
-    return succeeded;
-}
-
-} // namespace
-
-int RunTranslationDriver(MTDocApi& engine, const CommandLine& command, std::istream& input,
-                         std::ostream& output, std::ostream& errors, CLookUpHolder* lookUps,
-                         const DocumentNames* opened) {
-    if (command.list) {
-        ListDirections(engine, output);
-        return kExitSuccess;
-    }
-    if (command.version) {
-        output << "lvtrans: " << Printable(engine.Name(kEnglishInterface)) << ' '
-               << Printable(engine.Version()) << '\n';
-        return kExitSuccess;
-    }
-    const std::int32_t direction = engine.Direction(command.sourceLangId, command.targetLangId);
-    if (direction < 0) {
-        errors << "lvtrans: the direction "
-               << Printable(engine.LangName(command.sourceLangId, kEnglishInterface)) << " -> "
-               << Printable(engine.LangName(command.targetLangId, kEnglishInterface))
-               << " is not installed; installed directions:\n";
-        ListDirections(engine, errors);
+    if (outputFailed) {
         return kExitFailure;
     }
+    const bool unreadable = input.bad();
+    if (unreadable) {
+        ReportUnreadableInput(InputName(command), errors);
+    }
+    if (!OutputFlushed(output, errors)) {
+        return kExitFailure;
+    }
+    return unreadable ? kExitUsage : succeeded ? kExitSuccess : kExitFailure;
+}
+
+// Carries out a command given a direction, in a session of its own.
+int RunInSession(MTDocApi& engine, std::int32_t direction, const CommandLine& command,
+                 std::istream& input, std::ostream& output, std::ostream& errors,
+                 CLookUpHolder* lookUps, const DocumentNames* opened) {
     const std::int32_t session = engine.NewSession();
     engine.SetDirection(session, direction);
     int status = kExitSuccess;
-    if (!ApplyOptions(engine, session, command, errors)) {
+    if (command.listOptions) {
+        ListOptions(engine, session, output);
+        status = OutputFlushed(output, errors) ? kExitSuccess : kExitFailure;
+    } else if (!ApplyOptions(engine, session, command, errors)) {
         status = kExitFailure;
     } else if (!command.documentSource.empty()) {
         LookUpHold hold(lookUps);
@@ -260,9 +321,35 @@ int RunTranslationDriver(MTDocApi& engine, const CommandLine& command, std::istr
         if (!TranslateDocument(engine, session, command, names, errors)) {
             status = kExitFailure;
         }
-    } else if (!TranslateLines(engine, session, input, output, errors, lookUps)) {
-        status = kExitFailure;
+    } else {
+        status = TranslateLines(engine, session, command, input, output, errors, lookUps);
     }
     engine.CloseSession(session);
     return status;
+}
+
+} // namespace
+
+int RunTranslationDriver(MTDocApi& engine, const CommandLine& command, std::istream& input,
+                         std::ostream& output, std::ostream& errors, CLookUpHolder* lookUps,
+                         const DocumentNames* opened) {
+    if (command.list || command.version) {
+        if (command.list) {
+            ListDirections(engine, output);
+        } else {
+            output << "lvtrans: " << Printable(engine.Name(kEnglishInterface)) << ' '
+                   << Printable(engine.Version()) << '\n';
+        }
+        return OutputFlushed(output, errors) ? kExitSuccess : kExitFailure;
+    }
+    const std::int32_t direction = engine.Direction(command.sourceLangId, command.targetLangId);
+    if (direction < 0) {
+        errors << "lvtrans: the direction "
+               << Printable(engine.LangName(command.sourceLangId, kEnglishInterface)) << " -> "
+               << Printable(engine.LangName(command.targetLangId, kEnglishInterface))
+               << " is not installed; installed directions:\n";
+        ListDirections(engine, errors);
+        return kExitFailure;
+    }
+    return RunInSession(engine, direction, command, input, output, errors, lookUps, opened);
 }
