@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/tests/temp_directory.h"
-#include "tools/datatool/tests/run_program.h"
+#include "tools/datatool/tests/shell_command_cases.h"
 
 namespace {
 
@@ -22,14 +22,7 @@ TEST(LvdataUsage, AnswersTheCommandLineAsItsUsersExpect) {
     work.Write("good.rule", "// a rule\n<IsAttr Noun> ==> <1>;\n");
     std::filesystem::create_directory(work / "lower");
     const std::string built = "0E 58 58 58 59 59 59 5A 5A 5A 00 00 00 04 00 00\n";
-    const struct {
-        std::string command;
-        int status;
-        std::string errors;
-        std::string output;
-        // Whether `output` is only how the output begins.
-        bool beginning = false;
-    } cases[] = {
+    const ShellCommandCase cases[] = {
         {program + " --help", 0, "", "usage: lvdata <command> <arguments...>\n", true},
         {program + " -h", 0, "", "usage: lvdata <command> <arguments...>\n", true},
         {program + " --version", 0, "",
@@ -76,21 +69,7 @@ TEST(LvdataUsage, AnswersTheCommandLineAsItsUsersExpect) {
         {program + " --version >&-", 1,
          "lvdata: cannot write standard output: Bad file descriptor\n", ""},
     };
-    for (const auto& c : cases) {
-        std::string errors;
-        std::string output;
-        EXPECT_EQ(RunProgramAt("/bin/sh", {"-c", c.command}, work / "errors.txt", errors,
-                               work / "output.txt", &output),
-                  c.status)
-            << c.command << "\n"
-            << errors;
-        EXPECT_EQ(errors, c.errors) << c.command;
-        if (c.beginning) {
-            EXPECT_EQ(output.rfind(c.output, 0), 0u) << c.command << "\n" << output;
-        } else {
-            EXPECT_EQ(output, c.output) << c.command;
-        }
-    }
+    ExpectShellCommands(cases, work.Path());
     // The dictionaries are written under the names given, and nothing
     // else is left beside them.
     const auto names = [](const std::string& directory) {

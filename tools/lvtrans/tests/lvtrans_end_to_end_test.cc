@@ -18,6 +18,7 @@
 #include "platform/tests/environment_guard.h"
 #include "platform/work_directory.h"
 #include "tools/datatool/tests/run_program.h"
+#include "tools/datatool/tests/shell_command_cases.h"
 
 namespace {
 
@@ -325,14 +326,7 @@ TEST_F(LvtransEndToEnd, AnswersTheCommandLineAsItsUsersExpect) {
             lines << "The black cat sleeps in the small house.\n";
         }
     }
-    const struct {
-        std::string command;
-        int status;
-        std::string errors;
-        std::string output;
-        // Whether `output` is only how the output begins.
-        bool beginning = false;
-    } cases[] = {
+    const ShellCommandCase cases[] = {
         {program + " --from en --to es " + folder.string() + "/", 2,
          "lvtrans: cannot read \"" + folder.string() + "/\": it is a directory\n", ""},
         {program + " --from en --to es " + missing, 2,
@@ -374,19 +368,7 @@ TEST_F(LvtransEndToEnd, AnswersTheCommandLineAsItsUsersExpect) {
         {program + " -h", 0, "", "usage: lvtrans --from <language> --to <language>", true},
         {program + " --version", 0, "", "lvtrans: Tessaline 2.0.0, VC5.0, 0, 0\n"},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(RunProgramAt("/bin/sh", {"-c", c.command}, (work_ / "errors.txt").string(),
-                               errors_, (work_ / "output.txt").string(), &output_),
-                  c.status)
-            << c.command << "\n"
-            << errors_;
-        EXPECT_EQ(errors_, c.errors) << c.command;
-        if (c.beginning) {
-            EXPECT_EQ(output_.rfind(c.output, 0), 0u) << c.command << "\n" << output_;
-        } else {
-            EXPECT_EQ(output_, c.output) << c.command;
-        }
-    }
+    ExpectShellCommands(cases, work_.string());
 }
 
 TEST_F(LvtransEndToEnd, ListsTheDirectionsThatCanTranslate) {
