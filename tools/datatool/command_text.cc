@@ -33,20 +33,25 @@ std::string ShownText(const CDynString& text) {
     return platform::SystemText(std::string(text.GetStr(), text.GetLength()));
 }
 
-bool ReadSourceText(const std::string& file, std::string& text, const char* unreadable) {
+bool ReadSourceText(const SourceArgument& source, std::string& text, const char* unreadable) {
+    if (!source.IsReady()) {
+        return false;
+    }
     CSourceLineReader reader;
-    const CSourceLineReader::Result result = reader.Open(AREA_AS_GIVEN, EngineText(file.c_str()))
-                                                 ? reader.ReadAll(text)
-                                                 : CSourceLineReader::kReadError;
+    const CSourceLineReader::Result result =
+        reader.Open(AREA_AS_GIVEN, EngineText(source.File().c_str()))
+            ? reader.ReadAll(text)
+            : CSourceLineReader::kReadError;
+    const std::string& name = source.Name();
     if (result == CSourceLineReader::kBadText) {
         std::fprintf(stderr,
                      "lvdata: %s:%d: the line is not UTF-8 of characters that Windows-1252 "
                      "holds\n",
-                     file.c_str(), reader.GetLineNumber());
+                     name.c_str(), reader.GetLineNumber());
         return false;
     }
     if (result != CSourceLineReader::kEnd) {
-        std::fprintf(stderr, "lvdata: %s: %s\n", file.c_str(), unreadable);
+        std::fprintf(stderr, "lvdata: %s: %s\n", name.c_str(), unreadable);
         return false;
     }
     return true;
@@ -70,7 +75,7 @@ std::int32_t RulesetKindArgument(const char* argument) {
     }
     for (std::int32_t kind = 0; kind <= 0xFF; ++kind) {
         const CDynString name = RulesetKindName(static_cast<std::uint8_t>(kind));
-        if (name.GetLength() != 0 && std::strcmp(name.GetStr(), argument) == 0) {
+        if (name.GetLength() != 0 && platform::SameNameIgnoringCase(name.GetStr(), argument)) {
             return kind;
         }
     }

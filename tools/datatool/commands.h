@@ -5,6 +5,7 @@
 
 #include "core/dyn_string.h"
 #include "core/message_hook.h"
+#include "tools/datatool/source_argument.h"
 
 // The sub-commands of lvdata. Each takes the arguments that follow its name
 // and returns the program's exit code: 0 success, 1 failure, 2 wrong usage.
@@ -23,16 +24,18 @@ int RunCatalogueCommand(int argc, const char* const* argv);
 // lists the file's rulesets with their group, kind and compiled code.
 int RunRuledumpCommand(int argc, const char* const* argv);
 
-// lvdata rulec [--catalogue <LVWIN.MNU>] <kind> <source file>: compiles a
-// UTF-8 rule source as a ruleset of the kind (a number or a kind's name,
-// such as DepthTraverse) and prints the compiled image in hexadecimal, 16
-// bytes a line; a failure prints the compiler's message with the source
-// line counted from 1. lvdata rulec [--catalogue <LVWIN.MNU>] --states
-// lists the states of the rule parser grouped by their diagnostic message,
-// each with its kernel items, the terminals it shifts and the productions
-// it reduces by. The message catalogue (the named one, else "LVWIN.MNU"
-// where the engine looks for it: the working directory, as lvdata sets no
-// home directory) gives the parts of speech and the diagnostic texts.
+// lvdata rulec [--catalogue <LVWIN.MNU> | --run-directory <directory>]
+// [--debug] <kind> <source file | ->: compiles a UTF-8 rule source as a
+// ruleset of the kind (a number or a kind's name in any case, such as
+// DepthTraverse) and prints the compiled image in hexadecimal, 16 bytes a
+// line; a failure prints the compiler's message with the source line
+// counted from 1. lvdata rulec [...] --states lists the states of the rule
+// parser grouped by their diagnostic message, each with its kernel items,
+// the terminals it shifts and the productions it reduces by. The message
+// catalogue gives the parts of speech and the diagnostic texts: the one
+// named, else "LVWIN.MNU" of the run directory named, else of the run
+// directory of the build that made lvdata; one that cannot be opened is a
+// failure.
 int RunRulecCommand(int argc, const char* const* argv);
 
 // lvdata rulebase <manifest> <output directory>: builds the rule base that
@@ -61,20 +64,26 @@ int RunDumpTablesCommand(int argc, const char* const* argv);
 // the class (PoS, tag) of built tables, one line per form group: "g<n>:"
 // and forms 1 to 6, the forms past the visible ones in parentheses; "-"
 // marks a form that does not exist, "?" one the class does not give, "\"\""
-// an empty form. The language comes from the file name.
+// an empty form. The language comes from the file name; the part of
+// speech is its tag in any case, and an unknown one is refused with the
+// tags there are.
 int RunFormsCommand(int argc, const char* const* argv);
 
 // lvdata idf <source.idf> <Stem.idf>: writes a UTF-8 inflection-definition
 // source in Windows-1252, its lines ending in CR LF.
 int RunIdfCommand(int argc, const char* const* argv);
 
-// lvdata dictionary <source> <dictionary path> --tables <directory>
-// [--phrases]: builds the current-format dictionary <dictionary path>".CDS"
-// from its readable source (format in data/dictionaries/README.md) with the
-// inflection tables of the source language found in the directory; with
-// --phrases every headword of several words is also a phrase reading of
-// its key word, which sentences join into one word; a fault names the file
-// and line, and leaves the dictionary that was there
+// lvdata dictionary <source | -> <dictionary path> --tables <directory>
+// [--phrases], the switches in any place: builds a current-format
+// dictionary from its readable source (format in
+// data/dictionaries/README.md) with the inflection tables of the source
+// language found in the directory. A path ending in ".CDS", in any case,
+// is the file written (built under its name without the extension in a
+// work directory beside it, then moved into place whole); any other path
+// names the dictionary, whose file is the path and ".CDS". With --phrases
+// every headword of several words is also a phrase reading of its key
+// word, which sentences join into one word; a fault names the file and
+// line, and leaves the dictionary that was there
 // (tools/dictsource/dictionary_loader.h).
 int RunDictionaryCommand(int argc, const char* const* argv);
 
@@ -86,6 +95,12 @@ int RunDictionaryCommand(int argc, const char* const* argv);
 // file and line, and the file that was there is left.
 int RunResourcesCommand(int argc, const char* const* argv);
 
+// More lines of `lvdata rulec --help` and `lvdata forms --help`: the
+// ruleset kinds and the catalogue rulec reads, the parts of speech that
+// forms takes.
+std::string RulecDetails();
+std::string FormsDetails();
+
 // A command-line name (the system's UTF-8) in the engine's text.
 CDynString EngineText(const char* argument);
 
@@ -96,17 +111,17 @@ std::int32_t TableFileLanguage(const char* argument);
 // An engine text in the system's UTF-8, to print.
 std::string ShownText(const CDynString& text);
 
-// Reads the UTF-8 source `file` into `text` in the engine's text, its lines
-// ended by CR LF. False, having printed why, when a line is not UTF-8 of
-// characters that Windows-1252 holds, or when the file cannot be read
-// ("lvdata: <file>: " and `unreadable`).
-bool ReadSourceText(const std::string& file, std::string& text, const char* unreadable);
+// Reads the UTF-8 source `source` into `text` in the engine's text, its
+// lines ended by CR LF. False, having printed why, when a line is not UTF-8
+// of characters that Windows-1252 holds, or when the source cannot be read
+// ("lvdata: <source>: " and `unreadable`).
+bool ReadSourceText(const SourceArgument& source, std::string& text, const char* unreadable);
 
 // The bytes of `text` as an engine text.
 CDynString EngineBytes(const std::string& text);
 
-// The ruleset kind that a number (0 to 255) or a kind's name (such as
-// DepthTraverse) gives; -1 for neither.
+// The ruleset kind that a number (0 to 255) or a kind's name in any case
+// (such as DepthTraverse) gives; -1 for neither.
 std::int32_t RulesetKindArgument(const char* argument);
 
 // Prints a report of the message hook (core/message_hook.h) on standard

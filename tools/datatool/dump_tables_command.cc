@@ -5,12 +5,12 @@
 #include "core/message_hook.h"
 #include "morphology/inflection/table_dumper.h"
 #include "platform/system_name.h"
+#include "tools/datatool/command_table.h"
 #include "tools/datatool/commands.h"
 
 int RunDumpTablesCommand(int argc, const char* const* argv) {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: lvdata dump-tables <X.VER> <X.MOD>\n");
-        return kExitUsage;
+        return UsageError("dump-tables");
     }
     const CDynString tables = EngineText(argv[0]);
     const std::int32_t language = TableFileLanguage(argv[0]);

@@ -13,19 +13,33 @@
 #include "morphology/inflection/table_file_sources.h"
 #include "platform/system_name.h"
 #include "rulelang/vocabulary/part_of_speech.h"
+#include "tools/datatool/command_table.h"
 #include "tools/datatool/commands.h"
 
 namespace {
 
-// The code of a part of speech's four-letter tag; false for none.
+// The code of a part of speech's four-letter tag, in any case; false for
+// none.
 bool PartOfSpeechNamed(const char* name, std::uint8_t& code) {
     for (std::uint32_t i = 0; i < kHeaderRowCount; ++i) {
-        if (PosTagName(static_cast<std::int32_t>(i)) == name) {
+        if (platform::SameNameIgnoringCase(PosTagName(static_cast<std::int32_t>(i)).GetStr(),
+                                           name)) {
             code = static_cast<std::uint8_t>(i);
             return true;
         }
     }
     return false;
+}
+
+// The tags of the parts of speech that the tables have rows for, separated
+// by blanks.
+std::string PartOfSpeechNames() {
+    std::string names;
+    for (std::uint32_t i = 0; i < kHeaderRowCount; ++i) {
+        names +=
+            (i == 0 ? "" : " ") + std::string(PosTagName(static_cast<std::int32_t>(i)).GetStr());
+    }
+    return names;
 }
 
 // One form as the listing shows it: the form (a particle in front), "\"\""
@@ -41,14 +55,26 @@ std::string Shown(const CDynString& text, const CDynString& prefix, bool ok, boo
 
 } // namespace
 
+std::string FormsDetails() {
+    return "PoS, in any case: " + PartOfSpeechNames() + "\n";
+}
+
 int RunFormsCommand(int argc, const char* const* argv) {
+    if (argc != 4) {
+        return UsageError("forms");
+    }
     std::uint8_t part_of_speech = 0;
+    if (!PartOfSpeechNamed(argv[1], part_of_speech)) {
+        return UsageError("forms", std::string("unknown part of speech \"") + argv[1] + "\" (" +
+                                       PartOfSpeechNames() + ")");
+    }
+    // The listing names the part of speech by its own tag.
+    const std::string pos = PosTagName(part_of_speech).GetStr();
     char* end = nullptr;
-    const long tag = argc == 4 ? std::strtol(argv[2], &end, 10) : -1;
-    if (argc != 4 || !PartOfSpeechNamed(argv[1], part_of_speech) || end == argv[2] ||
-        *end != '\0' || tag < 0 || tag > 254) {
-        std::fprintf(stderr, "usage: lvdata forms <X.VER> <PoS> <tag 0-254> <word>\n");
-        return kExitUsage;
+    const long tag = std::strtol(argv[2], &end, 10);
+    if (end == argv[2] || *end != '\0' || tag < 0 || tag > 254) {
+        return UsageError("forms",
+                          std::string("the tag \"") + argv[2] + "\" is not a number from 0 to 254");
     }
     const CDynString tables = EngineText(argv[0]);
     const std::int32_t language = TableFileLanguage(argv[0]);
@@ -75,21 +101,21 @@ int RunFormsCommand(int argc, const char* const* argv) {
         rules.SetInflector(reference);
         class_tag = rules.FindRule(root, part_of_speech, CFeatureBits());
         if (class_tag == CSpellingRules::kNoRule) {
-            std::printf("%s (%s 0: no class, not inflected)\n", argv[3], argv[1]);
+            std::printf("%s (%s 0: no class, not inflected)\n", argv[3], pos.c_str());
             return std::fflush(stdout) == 0 ? kExitSuccess : kExitFailure;
         }
     }
     if (!inflector->SelectForm(part_of_speech, class_tag)) {
-        std::fprintf(stderr, "lvdata: %s: there is no class %s %ld\n", argv[0], argv[1], tag);
+        std::fprintf(stderr, "lvdata: %s: there is no class %s %ld\n", argv[0], pos.c_str(), tag);
         return kExitFailure;
     }
     CLexEntryRef entry;
     entry.PartOfSpeechRef() = part_of_speech;
     entry.TagRef() = class_tag;
     if (tag == 0) {
-        std::printf("%s (%s 0: class %d)\n", argv[3], argv[1], class_tag);
+        std::printf("%s (%s 0: class %d)\n", argv[3], pos.c_str(), class_tag);
     } else {
-        std::printf("%s (%s %ld)\n", argv[3], argv[1], tag);
+        std::printf("%s (%s %ld)\n", argv[3], pos.c_str(), tag);
     }
     const std::uint8_t groups = inflector->FormGroupCount(part_of_speech);
     for (std::uint8_t group = 1; group <= groups; ++group) {

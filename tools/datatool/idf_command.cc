@@ -4,15 +4,15 @@
 #include "core/dyn_string.h"
 #include "core/file_area.h"
 #include "core/whole_file.h"
+#include "tools/datatool/command_table.h"
 #include "tools/datatool/commands.h"
 
 int RunIdfCommand(int argc, const char* const* argv) {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: lvdata idf <source.idf> <Stem.idf>\n");
-        return kExitUsage;
+        return UsageError("idf");
     }
     std::string text;
-    if (!ReadSourceText(argv[0], text, "cannot read the source")) {
+    if (!ReadSourceText(SourceArgument(argv[0]), text, "cannot read the source")) {
         return kExitFailure;
     }
     if (!ReplaceWholeFile(AREA_AS_GIVEN, EngineText(argv[1]), text)) {

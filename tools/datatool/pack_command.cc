@@ -5,6 +5,7 @@
 #include "core/file_area.h"
 #include "core/pack_writer.h"
 #include "platform/system_name.h"
+#include "tools/datatool/command_table.h"
 #include "tools/datatool/commands.h"
 
 namespace {
@@ -17,8 +18,7 @@ std::string SystemText(const CDynString& text) {
 
 int RunPackCommand(int argc, const char* const* argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: lvdata pack <out.lex> <files...>\n");
-        return kExitUsage;
+        return UsageError("pack");
     }
     CPackWriter writer;
     for (int i = 1; i < argc; ++i) {

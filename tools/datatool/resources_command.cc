@@ -4,13 +4,13 @@
 #include "core/file_area.h"
 #include "core/whole_file.h"
 #include "platform/resource_file/resource_file.h"
+#include "tools/datatool/command_table.h"
 #include "tools/datatool/commands.h"
 #include "tools/datatool/ui_resource_sources.h"
 
 int RunResourcesCommand(int argc, const char* const* argv) {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: lvdata resources <manifest> <LVWIN.RES>\n");
-        return kExitUsage;
+        return UsageError("resources");
     }
     svl::ResourceBundle bundle;
     if (!ReadUiResourceSources(argv[0], bundle))

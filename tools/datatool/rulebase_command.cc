@@ -10,6 +10,7 @@
 #include "platform/system_name.h"
 #include "platform/temp_file.h"
 #include "rules/rule_file.h"
+#include "tools/datatool/command_table.h"
 #include "tools/datatool/commands.h"
 #include "tools/datatool/rule_manifest.h"
 
@@ -49,7 +50,7 @@ bool BuildRules(CRuleFile& rules, const RuleManifest& manifest, const std::strin
     for (const RuleManifest::Ruleset& ruleset : manifest.rulesets) {
         const std::string file = directory + ruleset.name + ".rule";
         std::string text;
-        if (!ReadSourceText(file, text, "cannot be read")) {
+        if (!ReadSourceText(SourceArgument(file), text, "cannot be read")) {
             return false;
         }
         const CDynString group = Engine(ruleset.group);
@@ -96,8 +97,7 @@ void RemoveBuildDirectory(const std::string& directory, const std::string& file)
 
 int RunRulebaseCommand(int argc, const char* const* argv) {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: lvdata rulebase <manifest> <output directory>\n");
-        return kExitUsage;
+        return UsageError("rulebase");
     }
     const std::string manifestFile = argv[0];
     const std::string output = argv[1];
@@ -107,7 +107,7 @@ int RunRulebaseCommand(int argc, const char* const* argv) {
         return kExitFailure;
     }
     std::string text;
-    if (!ReadSourceText(manifestFile, text, "cannot be read")) {
+    if (!ReadSourceText(SourceArgument(manifestFile), text, "cannot be read")) {
         return kExitFailure;
     }
     RuleManifest manifest;

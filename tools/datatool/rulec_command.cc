@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/block_dyn.h"
 #include "core/dyn_string.h"
@@ -11,34 +12,80 @@
 #include "rulelang/compiler/compiler_message_text.h"
 #include "rulelang/compiler/rule_automaton.h"
 #include "rulelang/program/rule_program.h"
+#include "tools/datatool/command_table.h"
 #include "tools/datatool/commands.h"
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: lvdata rulec [--catalogue <LVWIN.MNU>] [--debug] <kind> <source file>\n"
-    "       lvdata rulec [--catalogue <LVWIN.MNU>] --states\n"
-    "kinds: a number, or Procedure, DepthTraverse, RightReduce, TopTraverse, VERBFRAME,\n"
-    "       REDUCESETXXX, keyed\n"
-    "--debug: compile with the listing \"debug.out\", written into the current directory\n";
+// The message catalogue's file name in a run directory.
+constexpr const char* kCatalogueName = "LVWIN.MNU";
 
-// Opens the catalogue named on the command line, or the engine's where the
-// engine looks for it; false when a named one cannot be opened.
-bool OpenCatalogue(const char* named) {
-    if (named != nullptr) {
-        if (!GlobalMessageCatalog().Open(EngineText(named))) {
-            std::fprintf(stderr, "lvdata: %s: not a message catalogue\n", named);
+// The arguments of the command: switches in any order around the kind
+// and the source.
+struct RulecArguments {
+    const char* catalogue = nullptr;
+    const char* runDirectory = nullptr;
+    bool debug = false;
+    bool states = false;
+    std::vector<const char*> names;
+};
+
+// The value of the switch at `i`, which moves past it; null when there is
+// none or the switch was given before.
+const char* SwitchValue(int argc, const char* const* argv, int& i, const char* before) {
+    if (before != nullptr || i + 1 == argc) {
+        return nullptr;
+    }
+    return argv[++i];
+}
+
+// False for an argument the command does not take.
+bool ReadArguments(int argc, const char* const* argv, RulecArguments& read) {
+    for (int i = 0; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--catalogue") {
+            read.catalogue = SwitchValue(argc, argv, i, read.catalogue);
+            if (read.catalogue == nullptr) {
+                return false;
+            }
+        } else if (argument == "--run-directory") {
+            read.runDirectory = SwitchValue(argc, argv, i, read.runDirectory);
+            if (read.runDirectory == nullptr) {
+                return false;
+            }
+        } else if (argument == "--debug" && !read.debug) {
+            read.debug = true;
+        } else if (argument == "--states" && !read.states) {
+            read.states = true;
+        } else if (argument.size() > 1 && argument[0] == '-') {
             return false;
+        } else {
+            read.names.push_back(argv[i]);
         }
+    }
+    const bool oneCatalogue = read.catalogue == nullptr || read.runDirectory == nullptr;
+    return oneCatalogue &&
+           (read.states ? read.names.empty() && !read.debug : read.names.size() == 2);
+}
+
+// Opens the catalogue that gives the parts of speech and the diagnostics'
+// texts: the one named, else the one of the run directory named, else the
+// one of the run directory of the build that made lvdata. False, said in
+// one line, when it cannot be opened.
+bool OpenCatalogue(const RulecArguments& arguments) {
+    const std::string file =
+        arguments.catalogue != nullptr
+            ? std::string(arguments.catalogue)
+            : std::string(arguments.runDirectory != nullptr ? arguments.runDirectory : LV_RUN_DIR) +
+                  "/" + kCatalogueName;
+    if (GlobalMessageCatalog().Open(EngineText(file.c_str()))) {
         return true;
     }
-    if (!GlobalMessageCatalog().Open(CMessageCatalog::kFileName)) {
-        std::fprintf(stderr,
-                     "lvdata: %s not found: the parts of speech are no words of the rule "
-                     "language and the diagnostics read \"***\"\n",
-                     CMessageCatalog::kFileName);
-    }
-    return true;
+    std::fprintf(stderr, "lvdata: %s: not a message catalogue%s\n", file.c_str(),
+                 arguments.catalogue != nullptr
+                     ? ""
+                     : " (--catalogue or --run-directory names the one to read)");
+    return false;
 }
 
 // The states of the parser's automaton, grouped by the diagnostic message
@@ -97,33 +144,35 @@ void PrintImage(const CBlockDyn& image) {
 
 } // namespace
 
+std::string RulecDetails() {
+    return std::string("kinds: a number from 0 to 255, or in any case Procedure, DepthTraverse, "
+                       "RightReduce,\n       TopTraverse, VERBFRAME, REDUCESETXXX, keyed\n"
+                       "--debug: compile with the listing \"debug.out\", written into the "
+                       "current directory\n"
+                       "The parts of speech and the diagnostics' texts come from the catalogue "
+                       "named,\nelse from LVWIN.MNU in the run directory named, else in ") +
+           LV_RUN_DIR + "\n";
+}
+
 int RunRulecCommand(int argc, const char* const* argv) {
-    const char* catalogue = nullptr;
-    if (argc >= 2 && std::strcmp(argv[0], "--catalogue") == 0) {
-        catalogue = argv[1];
-        argc -= 2;
-        argv += 2;
+    RulecArguments arguments;
+    if (!ReadArguments(argc, argv, arguments)) {
+        return UsageError("rulec");
     }
-    const bool debug = argc >= 1 && std::strcmp(argv[0], "--debug") == 0;
-    if (debug) {
-        --argc;
-        ++argv;
+    const std::int32_t kind = arguments.states ? 0 : RulesetKindArgument(arguments.names[0]);
+    if (kind < 0) {
+        return UsageError("rulec",
+                          std::string("unknown ruleset kind \"") + arguments.names[0] + "\"");
     }
-    const bool states = argc == 1 && std::strcmp(argv[0], "--states") == 0;
-    const std::int32_t kind = argc == 2 ? RulesetKindArgument(argv[0]) : -1;
-    if (!states && kind < 0) {
-        std::fputs(kUsage, stderr);
-        return kExitUsage;
-    }
-    if (!OpenCatalogue(catalogue)) {
+    if (!OpenCatalogue(arguments)) {
         return kExitFailure;
     }
-    if (states) {
+    if (arguments.states) {
         ListStates();
         return kExitSuccess;
     }
 
-    const char* file = argv[1];
+    const SourceArgument file(arguments.names[1]);
     std::string text;
     if (!ReadSourceText(file, text, "cannot read the source")) {
         return kExitFailure;
@@ -133,13 +182,15 @@ int RunRulecCommand(int argc, const char* const* argv) {
     CBlockDyn image;
     CDynString message;
     std::int32_t line = 0;
-    if (debug) {
+    if (arguments.debug) {
         // The listing goes into the data directory.
         SetFileArea1(".");
     }
-    CompileRuleset(image, source, static_cast<std::uint16_t>(kind), debug ? 1 : 0, message, line);
+    CompileRuleset(image, source, static_cast<std::uint16_t>(kind), arguments.debug ? 1 : 0,
+                   message, line);
     if (image.GetLength() == 0) {
-        std::fprintf(stderr, "lvdata: %s:%d: %s\n", file, line + 1, ShownText(message).c_str());
+        std::fprintf(stderr, "lvdata: %s:%d: %s\n", file.Name().c_str(), line + 1,
+                     ShownText(message).c_str());
         return kExitFailure;
     }
     PrintImage(image);

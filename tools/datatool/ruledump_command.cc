@@ -12,6 +12,7 @@
 #include "rulelang/program/rule_program.h"
 #include "rulelang/vocabulary/grammar_codes.h"
 #include "rules/rule_file.h"
+#include "tools/datatool/command_table.h"
 #include "tools/datatool/commands.h"
 
 namespace {
@@ -134,9 +135,7 @@ int ListRulesets(const char* what, CRuleBase& rules) {
 int RunRuledumpCommand(int argc, const char* const* argv) {
     const CDynString name = argc >= 1 ? EngineText(argv[0]) : CDynString();
     if (argc != 1 && !(argc == 2 && IsRuleFileName(name))) {
-        std::fprintf(stderr, "usage: lvdata ruledump <image file>\n"
-                             "       lvdata ruledump <rule file.RUL> [<ruleset>]\n");
-        return kExitUsage;
+        return UsageError("ruledump");
     }
     if (!IsRuleFileName(name)) {
         CBlockDyn image;

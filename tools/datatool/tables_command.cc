@@ -6,22 +6,29 @@
 #include "core/whole_file.h"
 #include "morphology/inflection/table_compiler.h"
 #include "platform/system_name.h"
+#include "tools/datatool/command_table.h"
 #include "tools/datatool/commands.h"
 
 int RunTablesCommand(int argc, const char* const* argv) {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: lvdata tables <Stem.tables> <Stem.VER> <Stem.MOD>\n");
-        return kExitUsage;
+        return UsageError("tables");
+    }
+    const SourceArgument sourceFile(argv[0]);
+    if (!sourceFile.IsReady()) {
+        return kExitFailure;
     }
     CTableCompiler compiler;
-    const bool compiled = compiler.CompileFile(AREA_AS_GIVEN, EngineText(argv[0]));
+    const bool compiled =
+        compiler.CompileFile(AREA_AS_GIVEN, EngineText(sourceFile.File().c_str()));
+    const std::string& source = sourceFile.Name();
     for (const CTableDiagnostic& diagnostic : compiler.GetDiagnostics()) {
         const std::string message =
             (diagnostic.warning ? "warning: " : "") + platform::SystemText(diagnostic.message);
         if (diagnostic.line > 0) {
-            std::fprintf(stderr, "lvdata: %s:%d: %s\n", argv[0], diagnostic.line, message.c_str());
+            std::fprintf(stderr, "lvdata: %s:%d: %s\n", source.c_str(), diagnostic.line,
+                         message.c_str());
         } else {
-            std::fprintf(stderr, "lvdata: %s: %s\n", argv[0], message.c_str());
+            std::fprintf(stderr, "lvdata: %s: %s\n", source.c_str(), message.c_str());
         }
     }
     if (!compiled) {

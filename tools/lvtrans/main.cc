@@ -1,33 +1,24 @@
 // lvtrans: translates text line by line through the engine's interface.
 //
-//   lvtrans --list | --help | --version
-//   lvtrans --from en --to es [--option "NAME=VALUE"]... [FILE]
+//   lvtrans --list | --help | -h | --version
+//   lvtrans --options --from en --to es
+//   lvtrans --from en --to es [--option "NAME=VALUE"]... [FILE | -]
 //   lvtrans --from en --to es [--option "NAME=VALUE"]... --document SOURCE TARGET
 
-#include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/heap_seam.h"
-#include "core/message_hook.h"
-#include "engine/translation_engine.h"
-#include "platform/system_name.h"
 #include "tools/lvtrans/command_line.h"
 #include "tools/lvtrans/document_files.h"
 #include "tools/lvtrans/document_run_directory.h"
+#include "tools/lvtrans/engine_start.h"
+#include "tools/lvtrans/input_source.h"
+#include "tools/lvtrans/standard_descriptors.h"
+#include "tools/lvtrans/stream_failure.h"
 #include "tools/lvtrans/translation_driver.h"
-
-namespace {
-
-// The engine's reports, on standard error in UTF-8.
-void WriteReport(const char* text) {
-    std::fprintf(stderr, "%s\n", platform::SystemText(text).c_str());
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     // Standard input gets a buffer of its own, which tells the driver when
@@ -37,24 +28,25 @@ int main(int argc, char** argv) {
     // The engine's caches fill as the text goes: the heap grows a megabyte
     // at a time.
     SetHeapGrowthStep(std::size_t{1} << 20);
+    const ClosedStandardDescriptors closed;
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     CommandLine command;
     std::string error;
     if (!ParseCommandLine(arguments, command, error)) {
-        std::cerr << "lvtrans: " << error << '\n' << UsageText();
+        std::cerr << "lvtrans: " << error << "; try \"lvtrans --help\"\n";
         return kExitUsage;
+    }
+    if (command.WritesStandardOutput() && closed.OutputClosed()) {
+        ReportClosedOutput(std::cerr);
+        return kExitFailure;
     }
     if (command.help) {
         std::cout << UsageText();
-        return kExitSuccess;
+        return OutputFlushed(std::cout, std::cerr) ? kExitSuccess : kExitFailure;
     }
-    std::ifstream file;
-    if (!command.file.empty()) {
-        file.open(command.file, std::ios::binary);
-        if (!file) {
-            std::cerr << "lvtrans: cannot open \"" << command.file << "\"\n";
-            return kExitUsage;
-        }
+    InputSource input;
+    if (command.TranslatesText() && !input.Open(command, closed.InputClosed(), std::cerr)) {
+        return kExitUsage;
     }
     // A document's files are checked and held before any work, and the
     // run works in a directory of its own, which a later run removes should
@@ -69,14 +61,13 @@ int main(int argc, char** argv) {
         runDirectory.emplace(documentFiles.TargetPath());
         opened = documentFiles.EngineNames();
     }
-    MessageHook = WriteReport;
-    CEngineInterface* engine = GetTranslationEngine(CWideString());
-    if (engine == nullptr) {
-        std::cerr << "lvtrans: the engine could not be started\n";
+    // Without its data the engine still knows its name and version.
+    bool dataFound = false;
+    CEngineInterface* engine = StartEngine(dataFound);
+    if (engine == nullptr || (!dataFound && !command.version)) {
         return kExitFailure;
     }
-    std::istream& input = command.file.empty() ? std::cin : file;
-    return RunTranslationDriver(*engine, command, input, std::cout, std::cerr,
+    return RunTranslationDriver(*engine, command, input.Stream(), std::cout, std::cerr,
                                 static_cast<CTranslationEngine*>(engine),
                                 opened ? &*opened : nullptr);
 }

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -177,13 +178,29 @@ TEST_F(RulecCommandTest, WrongArgumentsAndAMissingCatalogue) {
     EXPECT_NE(errors_.find("none.MNU: not a message catalogue"), std::string::npos) << errors_;
     EXPECT_EQ(Run({"rulec", "--catalogue", catalogue_, "12", work_ / "missing.rule"}), 1);
     EXPECT_NE(errors_.find("missing.rule: cannot read the source"), std::string::npos) << errors_;
+}
 
-    // Without a catalogue (none in the working directory) "Noun" is no word
-    // and the diagnostics read "***".
-    work_.Write("source.rule", "<IsAttr Noun> ==> <1>;");
+// Without --catalogue the diagnostics' texts come from the run directory
+// named, else from the build's; a run directory without a catalogue is
+// refused.
+TEST_F(RulecCommandTest, TheCatalogueComesFromARunDirectory) {
+    work_.Write("source.rule", "==> <1>;");
     EXPECT_EQ(Run({"rulec", "12", work_ / "source.rule"}), 1);
-    EXPECT_NE(errors_.find("LVWIN.MNU not found"), std::string::npos) << errors_;
-    EXPECT_NE(errors_.find("source.rule:1: syntax error: ***\n"), std::string::npos) << errors_;
+    EXPECT_EQ(errors_, "lvdata: " + (work_ / "source.rule") +
+                           ":1: syntax error: expected a rule: node tests in \"<\" \">\" or "
+                           "\"[\" \"]\", then \"==>\", the actions and \";\"\n");
+    EXPECT_EQ(Run({"rulec", "--run-directory=" + work_.Path(), "12", work_ / "source.rule"}), 1);
+    EXPECT_EQ(errors_, "lvdata: " + (work_ / "source.rule") + ":1: syntax error: [393]\n");
+
+    const std::string empty = work_ / "empty";
+    std::filesystem::create_directory(empty);
+    EXPECT_EQ(Run({"rulec", "--run-directory", empty, "12", work_ / "source.rule"}), 1);
+    EXPECT_EQ(errors_, "lvdata: " + empty +
+                           "/LVWIN.MNU: not a message catalogue (--catalogue or --run-directory "
+                           "names the one to read)\n");
+    EXPECT_EQ(Run({"rulec", "--run-directory", empty, "--catalogue", catalogue_, "12",
+                   work_ / "source.rule"}),
+              2);
 }
 
 } // namespace

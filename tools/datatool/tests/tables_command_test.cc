@@ -222,20 +222,24 @@ TEST_F(TablesCommandTest, IdfSourcesBecomeWindows1252WithCrLf) {
     EXPECT_NE(errors_.find("missing.idf: cannot read the source"), std::string::npos) << errors_;
 }
 
-TEST_F(TablesCommandTest, MissingArgumentsGiveTheUsage) {
-    const std::vector<std::string> cases[] = {
-        {"tables", work_ / "Spanish.tables", work_ / "Spanish.VER"},
-        {"dump-tables", work_ / "Spanish.VER"},
-        {"idf", work_ / "source.idf"},
+// Missing arguments are said in one line with the arguments the command
+// takes.
+TEST_F(TablesCommandTest, MissingArgumentsGiveTheArgumentsInOneLine) {
+    const struct {
+        std::vector<std::string> arguments;
+        const char* line;
+    } cases[] = {
+        {{"tables", work_ / "Spanish.tables", work_ / "Spanish.VER"},
+         "lvdata: tables takes <Stem.tables | -> <Stem.VER> <Stem.MOD>; try \"lvdata tables "
+         "--help\"\n"},
+        {{"dump-tables", work_ / "Spanish.VER"},
+         "lvdata: dump-tables takes <X.VER> <X.MOD>; try \"lvdata dump-tables --help\"\n"},
+        {{"idf", work_ / "source.idf"},
+         "lvdata: idf takes <source.idf | -> <Stem.idf>; try \"lvdata idf --help\"\n"},
     };
-    for (const auto& arguments : cases) {
-        EXPECT_EQ(Run(arguments), 2) << arguments[0];
-        EXPECT_NE(errors_.find("usage: lvdata " + arguments[0]), std::string::npos) << errors_;
-    }
-    EXPECT_EQ(Run({}), 2);
-    for (const char* command :
-         {"tables <Stem.tables>", "dump-tables <X.VER>", "idf <source.idf>"}) {
-        EXPECT_NE(errors_.find(command), std::string::npos) << errors_;
+    for (const auto& c : cases) {
+        EXPECT_EQ(Run(c.arguments), 2) << c.arguments[0];
+        EXPECT_EQ(errors_, c.line);
     }
 }
 

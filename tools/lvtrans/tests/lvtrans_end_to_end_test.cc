@@ -18,6 +18,7 @@
 #include "platform/tests/environment_guard.h"
 #include "platform/work_directory.h"
 #include "tools/datatool/tests/run_program.h"
+#include "tools/datatool/tests/shell_command_cases.h"
 
 namespace {
 
@@ -300,14 +301,74 @@ TEST_F(LvtransEndToEnd, MarksUnfoundWordsButNotKeptCharacters) {
     EXPECT_EQ(output_, "El [zorblax] \xF0\x9F\x90\x88 duerme.\n");
 }
 
-TEST_F(LvtransEndToEnd, PrintsTheUsageAndTheVersion) {
-    EXPECT_EQ(Run({"--help"}), 0) << errors_;
-    EXPECT_EQ(output_.rfind("usage: lvtrans", 0), 0u) << output_;
-    EXPECT_EQ(Run({"--version"}), 0) << errors_;
-    EXPECT_EQ(output_.rfind("lvtrans: ", 0), 0u) << output_;
-    EXPECT_NE(output_.find("2.0.0"), std::string::npos) << output_;
-    EXPECT_EQ(Run({"--verbose"}), 2);
-    EXPECT_NE(errors_.find("unknown argument \"--verbose\""), std::string::npos) << errors_;
+// What a user tries first on the command line: each row a shell command
+// line, with the status, standard error and standard output that it
+// gives. Failures end with one line that names the cause; a reader that
+// stops reading ends lvtrans quietly.
+TEST_F(LvtransEndToEnd, AnswersTheCommandLineAsItsUsersExpect) {
+    const std::string program = "'" + std::string(TEST_PROGRAM) + "'";
+    const fs::path home = work_ / "alone";
+    fs::create_directory(home);
+    fs::copy_file(TEST_PROGRAM, home / "lvtrans");
+    const std::string alone = "'" + (home / "lvtrans").string() + "'";
+    const std::string missingData = "lvtrans: the engine's data are missing from \"" +
+                                    fs::canonical(home).string() +
+                                    "/\": no language pair could be loaded there (lvtrans reads "
+                                    "its data beside its program file)\n";
+    const std::string cat = Input("The cat sleeps.\n");
+    const fs::path folder = work_ / "folder";
+    fs::create_directory(folder);
+    const std::string missing = (work_ / "missing.txt").string();
+    const fs::path big = work_ / "big.txt";
+    {
+        std::ofstream lines(big);
+        for (int i = 0; i < 3000; ++i) {
+            lines << "The black cat sleeps in the small house.\n";
+        }
+    }
+    const ShellCommandCase cases[] = {
+        {program + " --from en --to es " + folder.string() + "/", 2,
+         "lvtrans: cannot read \"" + folder.string() + "/\": it is a directory\n", ""},
+        {program + " --from en --to es " + missing, 2,
+         "lvtrans: cannot read \"" + missing + "\": No such file or directory\n", ""},
+        {program + " --from en --to es " + cat + " > /dev/full", 1,
+         "lvtrans: cannot write standard output: No space left on device\n", ""},
+        {program + " --help > /dev/full", 1,
+         "lvtrans: cannot write standard output: No space left on device\n", ""},
+        {program + " --from en --to es " + cat + " >&-", 1,
+         "lvtrans: cannot write standard output: Bad file descriptor\n", ""},
+        {program + " --from en --to es <&-", 2,
+         "lvtrans: cannot read standard input: Bad file descriptor\n", ""},
+        {program + " --from en --to es < " + folder.string(), 2,
+         "lvtrans: cannot read standard input: it is a directory\n", ""},
+        {program + " --from en --to es " + big.string() + " | head -1", 0, "",
+         "El gato negro duerme en la casa peque\xC3\xB1"
+         "a.\n"},
+        {alone + " --from en --to es " + cat, 1, missingData, ""},
+        {alone + " --list", 1, missingData, ""},
+        {alone + " --version", 0, missingData, "lvtrans: Tessaline 2.0.0, VC5.0, 0, 0\n"},
+        {program + " --frm en --to es", 2,
+         "lvtrans: unknown option \"--frm\"; try \"lvtrans --help\"\n", ""},
+        {program + " --from en --to xx", 2,
+         "lvtrans: unknown language \"xx\" (en, es, de, fr, it, pt or their English names); "
+         "try \"lvtrans --help\"\n",
+         ""},
+        {"echo 'You speak.' | " + program + " --from en --to es --option address=formal", 0, "",
+         "Usted habla.\n"},
+        {program + " --from en --to es --option address=polite " + cat, 1,
+         "lvtrans: option \"Address\" has no value \"polite\" (Familiar, Formal, Familiar "
+         "Plural, Formal Plural)\n",
+         ""},
+        {program + " --options --from en --to es", 0, "",
+         "Unfound Word Marker: None (default), *, []\n"
+         "Author Gender: Masculine (default), Feminine\n"
+         "Audience: Indirect Audience (default), Direct Audience\n"
+         "Address: Familiar (default), Formal, Familiar Plural, Formal Plural\n"},
+        {program + " --from=en --to=es - < " + cat, 0, "", "El gato duerme.\n"},
+        {program + " -h", 0, "", "usage: lvtrans --from <language> --to <language>", true},
+        {program + " --version", 0, "", "lvtrans: Tessaline 2.0.0, VC5.0, 0, 0\n"},
+    };
+    ExpectShellCommands(cases, work_.string());
 }
 
 TEST_F(LvtransEndToEnd, ListsTheDirectionsThatCanTranslate) {
@@ -405,19 +466,6 @@ TEST_F(LvtransEndToEnd, RefusesWhatIsNotInstalled) {
         << errors_;
     EXPECT_NE(Run({"--from", "en", "--to", "es", "--option", "Colour=red", input}), 0);
     EXPECT_NE(errors_.find("unknown option \"Colour\""), std::string::npos) << errors_;
-}
-
-TEST_F(LvtransEndToEnd, ReportsAStartWithoutData) {
-    // A copy of the program in a directory without data: the engine's home
-    // is its program's directory, so it finds nothing.
-    const fs::path alone = work_ / "lvtrans";
-    fs::copy_file(TEST_PROGRAM, alone);
-    const std::string input = Input("The cat sleeps.\n");
-    EXPECT_NE(RunProgramAt(alone.string(), {"--from", "en", "--to", "es", input},
-                           work_ / "errors.txt", errors_),
-              0);
-    EXPECT_NE(errors_.find("Couldn't load String resources"), std::string::npos) << errors_;
-    EXPECT_NE(errors_.find("LoadPhysical failed"), std::string::npos) << errors_;
 }
 
 // A document goes through the engine sentence by sentence, the sentences

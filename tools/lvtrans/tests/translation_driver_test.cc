@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <ios>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -16,8 +18,9 @@ std::string Narrow(const CWideString& text) {
 }
 
 // An engine with the directions English->Spanish and Spanish->English and
-// one option; Translate upper-cases ASCII letters, a text holding "!" sets
-// error 11, and one holding "~" answers nothing with error 11. "Mr." is an
+// two options, "Unfound Word Marker" (None, *, []; the default None) and
+// "Address" (Familiar, Formal; the default Formal); Translate upper-cases ASCII letters, a text
+// holding "!" sets error 11, and one holding "~" answers nothing with error 11. "Mr." is an
 // abbreviation. A document translation answers the steps it is given,
 // each with its error.
 //
@@ -31,7 +34,7 @@ public:
     };
 
     std::vector<std::string> translated;
-    std::vector<std::pair<std::int32_t, std::string>> optionsSet;
+    std::vector<std::pair<std::int32_t, std::int32_t>> optionsSet;
     std::int32_t sessionDirection = -1;
     bool sessionClosed = false;
 
@@ -60,21 +63,29 @@ public:
     }
     std::int32_t SessionSourceLang(std::int32_t) override { return 9; }
     std::int32_t SessionTargetLang(std::int32_t) override { return 10; }
-    std::int32_t OptionCount(std::int32_t) override { return 1; }
-    CWideString OptionName(std::int32_t, std::int32_t) override {
-        return CWideString("Unfound Word Marker");
+    std::int32_t OptionCount(std::int32_t) override { return 2; }
+    CWideString OptionName(std::int32_t, std::int32_t option) override {
+        return CWideString(option == 0 ? "Unfound Word Marker" : "Address");
     }
-    std::int32_t OptionValueCount(std::int32_t, std::int32_t) override { return 3; }
-    CWideString OptionValueName(std::int32_t, std::int32_t, std::int32_t value) override {
-        static const char* const kNames[] = {"None", "*", "[]"};
-        return CWideString(kNames[value]);
+    std::int32_t OptionValueCount(std::int32_t, std::int32_t option) override {
+        return option == 0 ? 3 : 2;
     }
-    CWideString GetOptionValueName(std::int32_t, std::int32_t) override { return {}; }
-    std::int32_t GetOptionValue(std::int32_t, std::int32_t) override { return 0; }
-    void SetOptionValueName(std::int32_t, std::int32_t option, const CWideString& value) override {
-        optionsSet.emplace_back(option, Narrow(value));
+    CWideString OptionValueName(std::int32_t, std::int32_t option, std::int32_t value) override {
+        static const char* const kMarkers[] = {"None", "*", "[]"};
+        static const char* const kAddresses[] = {"Familiar", "Formal"};
+        return CWideString(option == 0 ? kMarkers[value] : kAddresses[value]);
     }
-    void SetOptionValue(std::int32_t, std::int32_t, std::int32_t) override {}
+    CWideString GetOptionValueName(std::int32_t session, std::int32_t option) override {
+        return OptionValueName(session, option, choices_[option]);
+    }
+    std::int32_t GetOptionValue(std::int32_t, std::int32_t option) override {
+        return choices_[option];
+    }
+    void SetOptionValueName(std::int32_t, std::int32_t, const CWideString&) override {}
+    void SetOptionValue(std::int32_t, std::int32_t option, std::int32_t value) override {
+        optionsSet.emplace_back(option, value);
+        choices_[option] = value;
+    }
     CWideString Translate(std::int32_t, const CWideString& text) override {
         heldAtCalls.push_back(holds > 0);
         std::string narrow = Narrow(text);
@@ -123,6 +134,7 @@ public:
 
 private:
     std::int32_t error_ = 0;
+    std::int32_t choices_[2] = {0, 1};
 };
 
 struct DriverRun {
@@ -198,6 +210,53 @@ private:
     std::size_t next_ = 0;
     const FakeEngine& engine_;
     const FlushedOutput& output_;
+};
+
+// Standard output on a device that takes `room` bytes and then refuses
+// every write with `error`, as a full disk (ENOSPC), a closed descriptor
+// (EBADF) or a pipe whose reader has gone (EPIPE) does. Each character is
+// a write.
+class RefusingOutput : public std::streambuf {
+public:
+    RefusingOutput(std::size_t room, int error) : room_(room), error_(error) {}
+
+    std::string written;
+
+protected:
+    int_type overflow(int_type c) override {
+        if (written.size() == room_) {
+            errno = error_;
+            return traits_type::eof();
+        }
+        written += traits_type::to_char_type(c);
+        return c;
+    }
+
+private:
+    std::size_t room_;
+    int error_;
+};
+
+// Standard input that delivers `text` and then fails to be read, as a
+// device with an input/output error does.
+class FailingInput : public std::streambuf {
+public:
+    explicit FailingInput(std::string text) : text_(std::move(text)) {}
+
+protected:
+    int_type underflow() override {
+        if (!delivered_) {
+            delivered_ = true;
+            setg(text_.data(), text_.data(), text_.data() + text_.size());
+            return traits_type::to_int_type(*gptr());
+        }
+        errno = EIO;
+        throw std::ios_base::failure("read");
+    }
+
+private:
+    std::string text_;
+    bool delivered_ = false;
 };
 
 TEST(TranslationDriver, ListsTheDirections) {
@@ -288,33 +347,123 @@ TEST(TranslationDriver, ReportsFailedLinesAndGoesOn) {
     EXPECT_EQ(run.errors.find("line 4"), std::string::npos) << run.errors;
 }
 
-TEST(TranslationDriver, SetsNamedOptions) {
-    FakeEngine engine;
-    const DriverRun run = RunDriver(
-        engine, {"--from", "en", "--to", "es", "--option", "Unfound Word Marker=[]"}, "x\n");
-    EXPECT_EQ(run.status, kExitSuccess) << run.errors;
-    EXPECT_EQ(engine.optionsSet, (std::vector<std::pair<std::int32_t, std::string>>{{0, "[]"}}));
+// Option and value names are the engine's in any case; the engine is
+// given the value's index.
+TEST(TranslationDriver, SetsNamedOptionsInAnyCase) {
+    const struct {
+        const char* option;
+        std::pair<std::int32_t, std::int32_t> set;
+    } cases[] = {
+        {"Unfound Word Marker=[]", {0, 2}},
+        {"unfound word MARKER=*", {0, 1}},
+        {"address=formal", {1, 1}},
+        {"ADDRESS=Familiar", {1, 0}},
+    };
+    for (const auto& c : cases) {
+        FakeEngine engine;
+        const DriverRun run =
+            RunDriver(engine, {"--from", "en", "--to", "es", "--option", c.option}, "x\n");
+        EXPECT_EQ(run.status, kExitSuccess) << c.option << run.errors;
+        EXPECT_EQ(engine.optionsSet, (std::vector<std::pair<std::int32_t, std::int32_t>>{c.set}))
+            << c.option;
+    }
 }
 
+TEST(TranslationDriver, ListsTheOptionsWithTheirValuesAndDefaults) {
+    FakeEngine engine;
+    const DriverRun run = RunDriver(engine, {"--options", "--from", "en", "--to", "es"}, "");
+    EXPECT_EQ(run.status, kExitSuccess) << run.errors;
+    EXPECT_EQ(run.output, "Unfound Word Marker: None (default), *, []\n"
+                          "Address: Familiar, Formal (default)\n");
+    EXPECT_EQ(run.errors, "");
+    EXPECT_EQ(engine.sessionDirection, 0);
+    EXPECT_TRUE(engine.translated.empty());
+}
+
+// Each refusal is one line that says what the engine has instead.
 TEST(TranslationDriver, RefusesWhatTheEngineLacks) {
     const struct {
         std::vector<std::string> arguments;
         const char* expectedError;
     } cases[] = {
-        {{"--from", "en", "--to", "de"}, "English -> German is not installed"},
-        {{"--from", "en", "--to", "es", "--option", "Colour=red"}, "unknown option \"Colour\""},
-        {{"--from", "en", "--to", "es", "--option", "Unfound Word Marker=[ ]"}, "has no value"},
+        {{"--from", "en", "--to", "de"},
+         "lvtrans: the direction English -> German is not installed; installed directions:\n"
+         "0 English -> Spanish\n1 Spanish -> English\n"},
+        {{"--from", "en", "--to", "es", "--option", "Colour=red"},
+         "lvtrans: unknown option \"Colour\" (Unfound Word Marker, Address)\n"},
+        {{"--from", "en", "--to", "es", "--option", "Unfound Word Marker=[ ]"},
+         "lvtrans: option \"Unfound Word Marker\" has no value \"[ ]\" (None, *, [])\n"},
     };
     for (const auto& c : cases) {
         FakeEngine engine;
         const DriverRun run = RunDriver(engine, c.arguments, "text\n");
         EXPECT_EQ(run.status, kExitFailure) << c.expectedError;
-        EXPECT_NE(run.errors.find(c.expectedError), std::string::npos) << run.errors;
+        EXPECT_EQ(run.errors, c.expectedError);
+        EXPECT_EQ(run.output, "");
         EXPECT_TRUE(engine.translated.empty());
     }
+}
+
+// A write that fails ends the work at once, said in one line with the
+// system's reason; a reader that has gone ends it quietly.
+TEST(TranslationDriver, AFailedWriteEndsTheWorkInOneLine) {
+    const struct {
+        const char* what;
+        std::vector<std::string> arguments;
+        std::size_t room;
+        int error;
+        const char* expectedErrors;
+        std::size_t translated;
+    } cases[] = {
+        {"a full disk",
+         {"--from", "en", "--to", "es"},
+         4,
+         ENOSPC,
+         "lvtrans: cannot write standard output: No space left on device\n",
+         2},
+        {"a reader that has gone", {"--from", "en", "--to", "es"}, 4, EPIPE, "", 2},
+        {"the list on a closed descriptor",
+         {"--list"},
+         0,
+         EBADF,
+         "lvtrans: cannot write standard output: Bad file descriptor\n",
+         0},
+        {"the options on a full disk",
+         {"--options", "--from", "en", "--to", "es"},
+         10,
+         ENOSPC,
+         "lvtrans: cannot write standard output: No space left on device\n",
+         0},
+    };
+    for (const auto& c : cases) {
+        FakeEngine engine;
+        CommandLine command;
+        std::string error;
+        ASSERT_TRUE(ParseCommandLine(c.arguments, command, error)) << error;
+        RefusingOutput device(c.room, c.error);
+        std::ostream out(&device);
+        std::istringstream in("one\ntwo\nthree\nfour\n");
+        std::ostringstream err;
+        EXPECT_EQ(RunTranslationDriver(engine, command, in, out, err, &engine), kExitFailure)
+            << c.what;
+        EXPECT_EQ(err.str(), c.expectedErrors) << c.what;
+        EXPECT_EQ(engine.translated.size(), c.translated) << c.what;
+        EXPECT_EQ(engine.holds, 0) << c.what;
+    }
+}
+
+TEST(TranslationDriver, AnInputThatFailsIsSaidAfterTheLinesItGave) {
     FakeEngine engine;
-    const DriverRun run = RunDriver(engine, {"--from", "en", "--to", "de"}, "");
-    EXPECT_NE(run.errors.find("0 English -> Spanish\n1 Spanish -> English\n"), std::string::npos);
+    CommandLine command;
+    std::string error;
+    ASSERT_TRUE(ParseCommandLine({"--from", "en", "--to", "es"}, command, error)) << error;
+    FailingInput device("one\n");
+    std::istream in(&device);
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunTranslationDriver(engine, command, in, out, err, &engine), kExitUsage);
+    EXPECT_EQ(out.str(), "ONE\n");
+    EXPECT_EQ(err.str(), "lvtrans: cannot read standard input: Input/output error\n");
 }
 
 TEST(TranslationDriver, HoldsTheLookUpsWhileLinesAreWaiting) {
