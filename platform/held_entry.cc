@@ -115,9 +115,4 @@ bool CopyPermissionBits(const std::string& model, const std::string& file) {
     return ::chmod(SystemName(file).c_str(), status.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO)) == 0;
 }
 
-std::string SystemErrorText(int error) {
-    char buffer[256];
-    return ::strerror_r(error, buffer, sizeof buffer);
-}
-
 } // namespace platform

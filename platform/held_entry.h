@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/system_error.h"
+
 #include "platform/path_facts.h"
 
 // Names checked once and used later. The file or directory that a name
@@ -78,8 +80,5 @@ HeldDescriptor OpenForReading(const std::string& path, int& error);
 // without following a link. False when `model` is no regular file or the
 // bits cannot be set.
 bool CopyPermissionBits(const std::string& model, const std::string& file);
-
-// The system's words for an errno value ("No such file or directory").
-std::string SystemErrorText(int error);
 
 } // namespace platform

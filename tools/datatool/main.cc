@@ -3,14 +3,13 @@
 //   lvdata <command> <arguments...>
 //   lvdata --help | -h | --version | <command> --help
 
-#include <cerrno>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "core/ansi_string.h"
 #include "core/language_table.h"
-#include "platform/held_entry.h"
+#include "platform/system_error.h"
 #include "platform/system_name.h"
 #include "tools/datatool/command_table.h"
 #include "tools/datatool/commands.h"
@@ -88,11 +87,11 @@ int main(int argc, char** argv) {
     // descriptor is a failure, said with the reason of the write that
     // failed; a reader that has gone ends the program quietly.
     const bool flushed = std::fflush(stdout) == 0;
-    const int error = flushed ? 0 : errno;
+    const int error = flushed ? 0 : platform::LastSystemError();
     if (flushed && std::ferror(stdout) == 0) {
         return status;
     }
-    if (error != EPIPE) {
+    if (!platform::IsBrokenPipe(error)) {
         std::fprintf(stderr, "lvdata: cannot write standard output%s%s\n", error != 0 ? ": " : "",
                      error != 0 ? platform::SystemErrorText(error).c_str() : "");
     }

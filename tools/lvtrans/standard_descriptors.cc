@@ -1,6 +1,5 @@
 #include "tools/lvtrans/standard_descriptors.h"
 
-#include <cerrno>
 #include <utility>
 
 namespace {
@@ -32,9 +31,11 @@ bool ClosedStandardDescriptors::IsClosed(int descriptor) const {
 }
 
 void ReportClosedOutput(std::ostream& errors) {
-    errors << "lvtrans: cannot write standard output: " << platform::SystemErrorText(EBADF) << '\n';
+    errors << "lvtrans: cannot write standard output: "
+           << platform::SystemErrorText(platform::ClosedDescriptorError()) << '\n';
 }
 
 void ReportClosedInput(std::ostream& errors) {
-    errors << "lvtrans: cannot read standard input: " << platform::SystemErrorText(EBADF) << '\n';
+    errors << "lvtrans: cannot read standard input: "
+           << platform::SystemErrorText(platform::ClosedDescriptorError()) << '\n';
 }

@@ -1,8 +1,6 @@
 #include "tools/lvtrans/stream_failure.h"
 
-#include <cerrno>
-
-#include "platform/held_entry.h"
+#include "platform/system_error.h"
 
 namespace {
 
@@ -20,8 +18,8 @@ bool OutputWritten(const std::ostream& output, std::ostream& errors) {
     }
     // The standard streams tell only that a write failed; why is the
     // reason the failed write left behind.
-    const int error = errno;
-    if (error != EPIPE) {
+    const int error = platform::LastSystemError();
+    if (!platform::IsBrokenPipe(error)) {
         errors << "lvtrans: cannot write standard output" << Reason(error) << '\n';
     }
     return false;
@@ -33,6 +31,6 @@ bool OutputFlushed(std::ostream& output, std::ostream& errors) {
 }
 
 void ReportUnreadableInput(const std::string& what, std::ostream& errors) {
-    const int error = errno;
+    const int error = platform::LastSystemError();
     errors << "lvtrans: cannot read " << what << Reason(error) << '\n';
 }
