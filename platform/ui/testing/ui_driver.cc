@@ -164,8 +164,10 @@ struct UiDriver::State : QObject {
                         [this](QDialog& open) { Answer(open); });
             return false;
         }
+        // Top-level windows, and the document windows inside a frame.
         ResId id;
-        if (!widget->isWindow() || !WidgetResId(*widget, id))
+        if (!(widget->isWindow() || qobject_cast<QMdiSubWindow*>(widget) != nullptr) ||
+            !WidgetResId(*widget, id))
             return false;
         windows.push_back({id, FromQString(widget->windowTitle())});
         for (auto entry = pending.begin(); entry != pending.end(); ++entry) {

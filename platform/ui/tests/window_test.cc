@@ -115,6 +115,26 @@ TEST_F(WindowTest, ADocumentWindowsContentLiesInsideItsFrame) {
         << "the button stands below the title bar";
 }
 
+// A document window is no top-level window of its own, but a test waits
+// for it to show as for any other window.
+TEST_F(WindowTest, TheDriverSeesADocumentWindowShown) {
+    constexpr svl::ResId kDocument{svl::ResType::kMDIWindow, 307};
+    svl::WorkWindow frame(nullptr, kFrame);
+    frame.Show();
+    svl::MDIWindow document(&frame, kDocument);
+    document.SetText("Proyecto");
+    bool seen = false;
+    driver_.WhenShown(kDocument, [&] {
+        seen = true;
+        driver_.Close(kFrame);
+    });
+    document.Show();
+    EXPECT_EQ(application_.Execute(), 0);
+    EXPECT_TRUE(seen);
+    ASSERT_EQ(driver_.ShownWindows().size(), 2u);
+    EXPECT_EQ(driver_.ShownWindows()[1].title, svl::String("Proyecto"));
+}
+
 TEST_F(WindowTest, MinimumSizeAndMaximisedState) {
     svl::WorkWindow frame(nullptr, kFrame);
     frame.SetMinOutputSizePixel({400, 300});

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -76,15 +77,22 @@ protected:
     }
 
     // Saves an English-Spanish project of one paragraph per sentence as
-    // `name` in the test's directory; translations (by sentence number)
+    // `name` in the test's directory; translations (by sentence number,
+    // each in its sentence's paragraph, as a translation run writes them)
     // where given. Answers its path.
     std::string SaveProject(const std::string& name, const std::vector<std::string>& sentences,
                             const std::vector<std::pair<int, std::string>>& translations = {}) {
         CProjectDocument document;
-        for (const std::string& text : sentences)
-            EXPECT_TRUE(document.AppendSentence(("<pa1n1024>" + text).c_str()));
+        // A new project holds sentence 1, empty: the first sentence fills
+        // it, so that translation k goes with sentence k.
+        for (std::size_t k = 0; k < sentences.size(); ++k) {
+            const CDynString text(("<pa1n1024>" + sentences[k]).c_str());
+            EXPECT_TRUE(k == 0 ? document.SetSentenceText(kTextSource, 1, text)
+                               : document.AppendSentence(text));
+        }
         for (const auto& [number, text] : translations)
-            EXPECT_TRUE(document.SetSentenceText(kTextTranslation, number, text.c_str()));
+            EXPECT_TRUE(
+                document.SetSentenceText(kTextTranslation, number, ("<pa1n1024>" + text).c_str()));
         document.SetLanguagePair(kLangEnglish, kLangSpanish);
         const std::string path = work_ / name;
         EXPECT_TRUE(document.Save(path.c_str()));
@@ -94,6 +102,17 @@ protected:
     static std::string Shown(TextPane& pane) {
         pane.SelectAll();
         return pane.GetSelectedText().GetStr();
+    }
+
+    // The lines a pane shows, without the blanks and line ends that end them.
+    static std::vector<std::string> ShownLines(TextPane& pane) {
+        std::vector<std::string> lines;
+        std::istringstream text(Shown(pane));
+        for (std::string line; std::getline(text, line);) {
+            line.erase(line.find_last_not_of(" \r") + 1);
+            lines.push_back(line);
+        }
+        return lines;
     }
 
     svl::testing::UiDriver* driver_ = nullptr;

@@ -36,8 +36,8 @@ TEST_F(ProjectWindowTest, AnOpenedProjectShowsItsSentencesInBothPanesUnderThePai
     bool opened = false;
     std::string title;
     std::string pair_name;
-    std::string source;
-    std::string translation;
+    std::vector<std::string> source;
+    std::vector<std::string> translation;
     int accelerators = 0;
     bool panes_shown = false;
     std::int32_t moved = 0;
@@ -47,8 +47,8 @@ TEST_F(ProjectWindowTest, AnOpenedProjectShowsItsSentencesInBothPanesUnderThePai
         ASSERT_NE(project, nullptr);
         title = project->GetText().Bytes();
         pair_name = WideToDynString(project->GetLanguagePair().GetName()).GetStr();
-        source = Shown(project->GetSourcePane());
-        translation = Shown(project->GetTranslationPane());
+        source = ShownLines(project->GetSourcePane());
+        translation = ShownLines(project->GetTranslationPane());
         accelerators = application.GetAcceleratorKind();
         panes_shown =
             project->GetSourcePane().IsVisible() && project->GetTranslationPane().IsVisible();
@@ -59,10 +59,10 @@ TEST_F(ProjectWindowTest, AnOpenedProjectShowsItsSentencesInBothPanesUnderThePai
     EXPECT_TRUE(opened);
     EXPECT_NE(pair_name.find(" / "), std::string::npos) << pair_name;
     EXPECT_EQ(title, pair_name + " story.mtp");
-    for (const char* sentence : {"One dog.", "Two cats.", "Three."})
-        EXPECT_NE(source.find(sentence), std::string::npos) << source;
-    for (const char* sentence : {"Un perro.", "Dos gatos."})
-        EXPECT_NE(translation.find(sentence), std::string::npos) << translation;
+    // Each sentence on its line, each translation beside its sentence; the
+    // untranslated sentence shows its source.
+    EXPECT_EQ(source, (std::vector<std::string>{"One dog.", "Two cats.", "Three."}));
+    EXPECT_EQ(translation, (std::vector<std::string>{"Un perro.", "Dos gatos.", "Three."}));
     EXPECT_EQ(accelerators, ProjectWindow::kAccelerators);
     EXPECT_TRUE(panes_shown);
     EXPECT_EQ(moved, 2);
