@@ -425,7 +425,9 @@ TEST_F(PageTranslationTest, InitShowsTheWaitBoxAndReportsAMissingServer) {
     const std::size_t boxes = driver_.Boxes().size();
     EXPECT_EQ(PVInit(), -1);
     ASSERT_EQ(driver_.Boxes().size(), boxes + 1);
-    EXPECT_EQ(driver_.Boxes().back().text, String("MTAPI Server not found"));
+    const std::string text = driver_.Boxes().back().text.Bytes();
+    EXPECT_EQ(text.substr(0, text.find('\n')), "MTAPI Server not found");
+    EXPECT_NE(text.find("lexsrv /install"), std::string::npos) << text;
     EXPECT_EQ(driver_.Boxes().back().title, String("Error"));
     bool wait_box_shown = false;
     for (const svl::testing::ShownWindow& window : driver_.ShownWindows())
