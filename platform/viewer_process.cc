@@ -50,6 +50,22 @@ std::string FindInPath(const std::string& name) {
     return std::string();
 }
 
+// The executable file that `program` (a system name) designates: an
+// absolute path as it stands, a bare name through PATH; a relative path
+// designates none, so a program is never taken from the current directory.
+std::string ProgramFile(const std::string& program) {
+    if (program.empty()) {
+        return std::string();
+    }
+    if (program.front() == '/') {
+        return IsExecutableFile(program) ? program : std::string();
+    }
+    if (program.find('/') != std::string::npos) {
+        return std::string();
+    }
+    return FindInPath(program);
+}
+
 // The viewers started and not yet seen to end.
 std::mutex& RunningLock() {
     static std::mutex lock;
@@ -119,14 +135,12 @@ std::string ViewerProgram() {
         setting.empty()) {
         setting = kDefaultViewer;
     }
-    const std::string program = SystemName(setting);
-    if (program.front() == '/') {
-        return IsExecutableFile(program) ? program : std::string();
-    }
-    if (program.find('/') != std::string::npos) {
-        return std::string();
-    }
-    return FindInPath(program);
+    return ProgramFile(SystemName(setting));
+}
+
+std::string FindProgram(const std::string& name) {
+    const std::string program = ProgramFile(SystemName(name));
+    return program.empty() ? program : EngineName(program);
 }
 
 int SpawnProgram(const std::string& program, const std::vector<std::string>& arguments) {

@@ -41,6 +41,13 @@ int SpawnProgram(const std::string& program, const std::vector<std::string>& arg
 // no executable file.
 std::string ViewerProgram();
 
+// The program that `name` (engine text) designates, as a setting names a
+// program: an absolute path of an executable file, or a bare name looked
+// up in the absolute directories of PATH, the first executable file of
+// that name. Its absolute path in engine text; empty when there is none (a
+// relative path with a directory designates none).
+std::string FindProgram(const std::string& name);
+
 // Starts `program` (an absolute path, engine text) with the argument list
 // [program, arguments...] and no shell, and returns at once; `processId`
 // receives its process id. kNoViewer when `program` is no executable file

@@ -13,17 +13,13 @@
 #include "platform/ui/driver_records.h"
 #include "platform/ui/timer.h"
 #include "platform/ui/timer_queue.h"
+#include "platform/ui/toolkit_start.h"
 #include "platform/user_language.h"
 
 namespace svl {
 namespace {
 
 Application* current_application = nullptr;
-
-// The toolkit wants an argument vector that outlives it.
-int toolkit_argc = 1;
-char toolkit_program[] = "lvwin";
-char* toolkit_argv[] = {toolkit_program, nullptr};
 
 // Notes each key and mouse input the windows get.
 class InputWatch : public QObject {
@@ -83,7 +79,7 @@ struct Application::State {
 
 Application::Application() : state_(std::make_unique<State>()) {
     if (QApplication::instance() == nullptr) {
-        state_->toolkit = std::make_unique<QApplication>(toolkit_argc, toolkit_argv);
+        state_->toolkit = StartToolkit();
     }
     // The application window's close ends the loop (WorkWindow::Close), not
     // the toolkit's count of windows: boxes shown before Execute must not end

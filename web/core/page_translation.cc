@@ -8,6 +8,7 @@
 #include "core/file_area.h"
 #include "core/file_names.h"
 #include "platform/ui/mfc/message_box.h"
+#include "web/core/page_language.h"
 #include "web/core/translate_page_dlg.h"
 #include "web/core/translate_progress_dlg.h"
 #include "web/core/web_core_app.h"
@@ -95,7 +96,7 @@ std::int32_t TranslatePage(CWebCoreApp& application, const char* address_text,
     Choice choice;
     if (interactive) {
         application.EnsureToolkit();
-        CTranslatePageDlg dialog(connection, cache, address, title);
+        CTranslatePageDlg dialog(connection, cache, address, title, SavedPageLanguage(saved_path));
         choice.choice = dialog.DoModal();
         choice.session = dialog.Session();
         choice.source = dialog.Source();

@@ -35,7 +35,8 @@ std::int32_t PVInit() {
         wait_box.DestroyWindow();
     }
     if (!connected) {
-        mfc::MessageBox(nullptr, "MTAPI Server not found", "Error", mfc::MB_OK);
+        mfc::MessageBox(nullptr, ServerNotFoundText(application.ProgramDirectory()).GetStr(),
+                        "Error", mfc::MB_OK);
         return -1;
     }
     return 0;

@@ -15,9 +15,10 @@ constexpr std::uint32_t kTranslatePageHelp = 3;
 } // namespace
 
 CTranslatePageDlg::CTranslatePageDlg(MTDocApi* connection, CPageCache& cache,
-                                     const CDynString& address, const CDynString& title)
+                                     const CDynString& address, const CDynString& title,
+                                     std::int32_t page_language)
     : CDialog(TranslatePageDialogTemplate(), nullptr), connection_(connection), cache_(cache),
-      address_(address), title_(title) {}
+      address_(address), title_(title), page_language_(page_language) {}
 
 bool CTranslatePageDlg::OnInitDialog() {
     SetDlgItemText(kPageTitleText, title_.GetStr());
@@ -36,7 +37,16 @@ bool CTranslatePageDlg::OnInitDialog() {
             const CDynString name = WideToDynString(connection_->LangName(source, kSpanish));
             sources.SetItemData(sources.AddString(name.GetStr()), source);
         }
-        sources.SetCurSel(0);
+        // A page that declares its language is most likely written in it;
+        // the list is sorted by name, so its first entry says nothing of the
+        // page.
+        int first = 0;
+        for (int item = 0; item < sources.GetCount(); ++item) {
+            if (page_language_ != 0 &&
+                static_cast<std::int32_t>(sources.GetItemData(item)) == page_language_)
+                first = item;
+        }
+        sources.SetCurSel(first);
         OnSourceSelected();
     }
     return true;

@@ -11,7 +11,10 @@
 // the page. Sources and targets come from the server's directions, named in
 // Spanish; a target whose pair the cache keeps for this page is marked '*'
 // and enables "&Retraducir". While connected, each showing makes a session
-// of its own (the caller decides when it is closed).
+// of its own (the caller decides when it is closed). The source language
+// first selected is the page's own (`page_language`, a Windows primary
+// language identifier, 0 for none) when the server translates from it,
+// else the first of the list.
 //
 // DoModal answers kChoiceCancel ("&Cancelar", Escape), kChoiceShowCached
 // ("&Traducir" on a marked pair) or kChoiceTranslate ("&Traducir" on an
@@ -24,7 +27,7 @@ public:
 
     // `connection` may be null (not connected): the lists stay empty.
     CTranslatePageDlg(MTDocApi* connection, CPageCache& cache, const CDynString& address,
-                      const CDynString& title);
+                      const CDynString& title, std::int32_t page_language = 0);
 
     bool OnCommand(int id, int code) override;
 
@@ -45,6 +48,7 @@ private:
     CPageCache& cache_;
     CDynString address_;
     CDynString title_;
+    std::int32_t page_language_;
     std::int32_t session_ = -1;
     std::int32_t source_ = 0;
     std::int32_t target_ = 0;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
+#include "platform/file_system.h"
 #include "web/file_uri.h"
 
 namespace {
@@ -89,4 +91,19 @@ void CopyToCallerBuffer(const CDynString& text, char* buffer, std::int32_t lengt
         std::min<std::size_t>(text.GetLength(), static_cast<std::size_t>(length) - 1);
     std::memcpy(buffer, text.GetStr(), count);
     buffer[count] = '\0';
+}
+
+CDynString ServerNotFoundText(const CDynString& program_directory) {
+    std::string server = "lexsrv";
+    const std::string beside = std::string(program_directory.GetStr()) + "/lexsrv";
+    if (platform::IsRegularFile(beside))
+        server = beside;
+    const std::string text =
+        "MTAPI Server not found\n\nEl servidor de traducci\xF3n no est\xE1 en marcha. "
+        "Reg\xEDstrelo una vez con \xAB" +
+        server +
+        " /install\xBB y se pondr\xE1 en marcha cuando haga falta; o p\xF3ngalo en marcha con "
+        "\xAB" +
+        server + "\xBB.";
+    return CDynString(text.c_str());
 }

@@ -38,6 +38,13 @@ private:
     std::map<int, CDynString> strings_;
 };
 
+// The box of a server that cannot be reached: "MTAPI Server not found",
+// then what to do, in words: the translation server must run, and is
+// started when needed once it is registered ("lexsrv /install"), named by
+// its path when `program_directory` holds it (the suite's programs lie side
+// by side).
+CDynString ServerNotFoundText(const CDynString& program_directory);
+
 // Copies `text` into the caller's buffer of `length` bytes: at most
 // length - 1 characters and a zero after them. Nothing with a null buffer or
 // a length below 1.

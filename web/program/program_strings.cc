@@ -49,8 +49,12 @@ const char* ProgramString(int id) {
         {kWrongBrowserVersionString,
          "No puede cargar los archivos de soporte de Explorer 3.0. Causa probable: versi\xF3n "
          "incorrecta de Internet Explorer"},
-        {kBrowserMissingString, "No puede cargar los archivos de soporte de Explorer 3.0. Causa "
-                                "probable: Internet Explorer no ha sido instalado"},
+        // What the Chromium bridge answers when it finds no browser to
+        // start: what to install, or where to name another browser.
+        {kBrowserMissingString,
+         "No puede iniciar Chromium. Causa probable: Chromium no ha sido instalado. Instale el "
+         "paquete de Debian \"chromium\" (sudo apt-get install chromium) o indique el navegador "
+         "en el ajuste \"BrowserCommand\"."},
         {kStrayBeginString,
          "\xA1"
          "Error, un mensaje BeginProgress lleg\xF3 sin una petici\xF3n anterior!"},

@@ -46,3 +46,8 @@ enum ProgramHelpContext : std::uint32_t {
 
 // The program's name, the caption of its boxes.
 inline constexpr char kProgramName[] = "Pagevox";
+
+// What "&Lex" adds below string 168 when the dictionary editor's program
+// is not there: what that file is.
+inline constexpr char kDictionaryEditorMissing[] =
+    "El editor de diccionarios no est\xE1 instalado.";

@@ -269,7 +269,7 @@ void CTranslatorWindow::OnLex() {
         ShowString(kNoMemoryString);
         break;
     case 2:
-        ShowString(kFileNotFoundString, name);
+        ShowString(kFileNotFoundString, name + "\n\n" + kDictionaryEditorMissing);
         break;
     case 3:
         ShowString(kPathNotFoundString, name);

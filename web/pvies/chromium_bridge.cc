@@ -10,6 +10,7 @@
 #include "platform/file_system.h"
 #include "platform/registry_store.h"
 #include "platform/user_directories.h"
+#include "platform/viewer_process.h"
 #include "web/ascii_text.h"
 #include "web/file_uri.h"
 
@@ -54,8 +55,8 @@ int CChromiumBridge::Initialize() {
     client_.reset();
     browser_.Stop();
     const std::string profile = platform::UserDataDirectory() + "/browser-profile";
-    const std::string command = Setting("BrowserCommand", kDefaultBrowser);
-    if (!platform::MakeUserOnlyDirectory(profile) ||
+    const std::string command = platform::FindProgram(Setting("BrowserCommand", kDefaultBrowser));
+    if (command.empty() || !platform::MakeUserOnlyDirectory(profile) ||
         !browser_.Start(command, {"--remote-debugging-pipe", "--user-data-dir=" + profile,
                                   "--no-first-run", "--no-default-browser-check", "about:blank"})) {
         link_.SetLastError(kBridgeCannotLoad);

@@ -20,18 +20,21 @@
 // with a target for the bridge's life.
 //
 // Settings (the registry store, HKEY_CURRENT_USER, key
-// "Software\Varnemont\Pagevox\1.5"): "BrowserCommand", the absolute path of
-// the browser (default /usr/bin/chromium); "FetchTimeout", the total time
+// "Software\Varnemont\Pagevox\1.5"): "BrowserCommand", the browser, an
+// absolute path or a bare name looked up in PATH (default "chromium", the
+// program of Debian's package "chromium"); "FetchTimeout", the total time
 // of a page fetch in milliseconds (default 120,000).
 class CChromiumBridge {
 public:
-    static constexpr const char* kDefaultBrowser = "/usr/bin/chromium";
+    static constexpr const char* kDefaultBrowser = "chromium";
     static constexpr const char* kSettingsKey = "Software\\Varnemont\\Pagevox\\1.5";
     static constexpr std::chrono::milliseconds kCallTimeout{20'000};
 
     explicit CChromiumBridge(CBrowserLink& link) : link_(link) {}
 
-    // Starts the browser; 1 with last error 301 when it cannot be run.
+    // Starts the browser; 1 with last error 301 when the setting names no
+    // program (or, without the setting, none is found in PATH) or it cannot
+    // be run.
     int Initialize();
     // Ends the browser.
     int Uninitialize();

@@ -4,28 +4,24 @@
 
 #include "platform/ui/mfc/help_table.h"
 #include "platform/ui/timer_queue.h"
+#include "platform/ui/toolkit_start.h"
 
 namespace mfc {
 namespace {
 
 CWinApp* current_application = nullptr;
 
-// The toolkit wants an argument vector that outlives it.
-int toolkit_argc = 1;
-char toolkit_program[] = "mfc";
-char* toolkit_argv[] = {toolkit_program, nullptr};
-
 } // namespace
 
 struct CWinApp::Toolkit {
-    Toolkit() : application(toolkit_argc, toolkit_argv) {
+    Toolkit() : application(svl::StartToolkit()) {
         // Only the program that loaded us decides when it ends.
         QApplication::setQuitOnLastWindowClosed(false);
         svl::TimerQueue::Get().ToolkitStarted();
     }
     ~Toolkit() { svl::TimerQueue::Get().ToolkitEnding(); }
 
-    QApplication application;
+    std::unique_ptr<QApplication> application;
 };
 
 CWinApp::CWinApp(const svl::String& app_name) : app_name_(app_name) {

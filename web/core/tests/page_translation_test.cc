@@ -178,6 +178,33 @@ TEST_F(PageTranslationTest, DialogListsThePairsAndTranslatesIntoTheCache) {
     EXPECT_EQ(CacheFiles().size(), 1u);
 }
 
+TEST_F(PageTranslationTest, ThePagesOwnLanguageIsTheFirstSource) {
+    // The sources are sorted by name: "Español" comes first unless the page
+    // declares another language the server translates from.
+    struct Case {
+        const char* page;
+        std::vector<String> targets;
+    };
+    const Case cases[] = {
+        {"<html lang=\"en-GB\"><head><title>T</title></head><body></body></html>",
+         {"  Español", "  Francés"}},
+        {"<html><head><meta http-equiv=\"Content-Language\" content=\"en\"><title>T</title>"
+         "</head><body></body></html>",
+         {"  Español", "  Francés"}},
+        {"<html lang=\"de\"><head><title>T</title></head><body></body></html>", {"  Inglés"}},
+        {kPage, {"  Inglés"}},
+    };
+    for (const Case& row : cases) {
+        driver_.WhenShown(kPageDialog, [this, &row] {
+            EXPECT_EQ(mfc::testing::ListEntries(InPage(ResType::kListBox, kTargetList)),
+                      row.targets)
+                << row.page;
+            ASSERT_TRUE(driver_.Click(InPage(ResType::kPushButton, kCancelButton)));
+        });
+        EXPECT_EQ(Translate(SavePage(row.page)), 100);
+    }
+}
+
 TEST_F(PageTranslationTest, CancelOrEscapeDeletesTheSavedPage) {
     for (int way = 0; way < 2; ++way) {
         const fs::path saved = SavePage();
@@ -398,7 +425,9 @@ TEST_F(PageTranslationTest, InitShowsTheWaitBoxAndReportsAMissingServer) {
     const std::size_t boxes = driver_.Boxes().size();
     EXPECT_EQ(PVInit(), -1);
     ASSERT_EQ(driver_.Boxes().size(), boxes + 1);
-    EXPECT_EQ(driver_.Boxes().back().text, String("MTAPI Server not found"));
+    const std::string text = driver_.Boxes().back().text.Bytes();
+    EXPECT_EQ(text.substr(0, text.find('\n')), "MTAPI Server not found");
+    EXPECT_NE(text.find("lexsrv /install"), std::string::npos) << text;
     EXPECT_EQ(driver_.Boxes().back().title, String("Error"));
     bool wait_box_shown = false;
     for (const svl::testing::ShownWindow& window : driver_.ShownWindows())

@@ -3,6 +3,7 @@
 // caller's buffers.
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include "web/core/pv_exports.h"
 #include "web/core/registry_key.h"
 #include "web/core/web_core_app.h"
+#include "web/core/web_core_strings.h"
 #include "web/page_cache.h"
 
 namespace {
@@ -145,6 +147,16 @@ TEST_F(WebCoreSettingsTest, CopiesIntoTheCallersBufferAreBoundedAndTerminated) {
     EXPECT_EQ(PVGetPageURL(buffer, 1), 0);
     EXPECT_EQ(buffer[0], '\0');
     EXPECT_EQ(PVListTranslated(), 0);
+}
+
+TEST_F(WebCoreSettingsTest, AMissingServerIsExplainedWithTheServerBesideTheProgram) {
+    const std::string beside = (home_ / "lexsrv").string();
+    const std::string without = ServerNotFoundText(home_.c_str()).GetStr();
+    EXPECT_EQ(without.substr(0, without.find('\n')), "MTAPI Server not found");
+    EXPECT_NE(without.find("\xABlexsrv /install\xBB"), std::string::npos) << without;
+    std::ofstream(beside) << "#!/bin/sh\n";
+    const std::string with = ServerNotFoundText(home_.c_str()).GetStr();
+    EXPECT_NE(with.find("\xAB" + beside + " /install\xBB"), std::string::npos) << with;
 }
 
 } // namespace

@@ -169,12 +169,13 @@ TEST_F(TranslatorWindowTest, CacheCountReachesTheCoreOnlyAboveTwo) {
     EXPECT_EQ(log.find("PVSetCacheCount 2\n"), std::string::npos) << log;
 }
 
-TEST_F(TranslatorWindowTest, LexWithoutTheEditorNamesIt) {
+TEST_F(TranslatorWindowTest, LexWithoutTheEditorSaysItIsNotInstalled) {
     AddBridge("libPvIEs.so");
     Run([&](CTranslatorWindow&) { driver_.Click(Control(ResType::kPushButton, kLexButton)); });
     ASSERT_FALSE(driver_.Boxes().empty());
     EXPECT_EQ(driver_.Boxes().back().text.Bytes(),
-              "El archivo especificado no fue encontrado: lexedit");
+              "El archivo especificado no fue encontrado: lexedit\n\n"
+              "El editor de diccionarios no est\xE1 instalado.");
 }
 
 TEST_F(TranslatorWindowTest, SaveFlowCutsTheFragmentRefusesASecondPressAndGivesUpOnSilence) {

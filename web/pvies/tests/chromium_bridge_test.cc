@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -84,6 +85,36 @@ TEST_F(ChromiumBridgeTest, ABrowserThatCannotRunIsErrorThreeHundredOne) {
     EXPECT_EQ(error, 301);
     EXPECT_EQ(WBIsRunning(), 1);
     EXPECT_EQ(Url(), "");
+}
+
+TEST_F(ChromiumBridgeTest, TheBrowserIsTheSettingsProgramOrChromiumInPath) {
+    EnvironmentGuard path({"PATH"});
+    std::filesystem::create_directories(dir_ / "bin");
+    std::filesystem::create_symlink(TEST_PROGRAM, dir_ / "bin/chromium");
+    std::filesystem::create_symlink(TEST_PROGRAM, dir_ / "bin/my-browser");
+    struct Case {
+        const char* setting; // empty: none
+        bool bin_in_path;
+        int answer;
+    };
+    // The successes come first: the last error, once set, stays.
+    const Case cases[] = {
+        {"", true, 0},           {"my-browser", true, 0}, {"", false, 1}, {"bin/chromium", true, 1},
+        {"no-browser", true, 1},
+    };
+    for (const Case& row : cases) {
+        SetSetting("BrowserCommand", row.setting);
+        ::setenv("PATH", row.bin_in_path ? (dir_ / "bin:/usr/bin:/bin").c_str() : "/nowhere", 1);
+        EXPECT_EQ(WBInitialize(), row.answer) << row.setting << " " << row.bin_in_path;
+        std::int32_t error = -1;
+        WBGetLastError(&error);
+        EXPECT_EQ(error, row.answer == 0 ? 0 : 301) << row.setting;
+        std::uint32_t windows[kMaxBridgeWindows];
+        std::int32_t count = 0;
+        WBListWindows(windows, &count);
+        EXPECT_EQ(count, row.answer == 0 ? 1 : 0) << row.setting;
+        WBUninitialize();
+    }
 }
 
 TEST_F(ChromiumBridgeTest, TheBrowsersPagesAreItsWindows) {

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+class QApplication;
+
+namespace svl {
+
+// The line a window program writes on standard error when it starts
+// without a display, before it ends with status 2.
+inline constexpr char kNoDisplayText[] = "no display: set DISPLAY or WAYLAND_DISPLAY";
+
+// Whether the toolkit has a display to open: a platform named by
+// QT_QPA_PLATFORM (the tests' "offscreen", for one), or an X or Wayland
+// display named by a non-empty DISPLAY or WAYLAND_DISPLAY.
+bool HasDisplay();
+
+// The toolkit's application of the process, the start of every window
+// program: the application object (application.h) and the MFC face's
+// (mfc/win_app.h) both make theirs here. Without a display (HasDisplay)
+// it writes kNoDisplayText as one line on standard error and ends the
+// process with status 2; it never returns null.
+std::unique_ptr<QApplication> StartToolkit();
+
+} // namespace svl
