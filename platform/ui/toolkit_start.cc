@@ -1,8 +1,6 @@
 #include "platform/ui/toolkit_start.h"
 
 #include <QApplication>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "platform/file_system.h"
@@ -33,14 +31,6 @@ bool HasDisplay() {
 }
 
 std::unique_ptr<QApplication> StartToolkit() {
-    if (!HasDisplay()) {
-        // The toolkit would abort the process here with a text about
-        // reinstalling; the program ends in words instead, before any
-        // window or file of its own exists, so nothing is left to close.
-        std::fprintf(stderr, "%s\n", kNoDisplayText);
-        std::fflush(nullptr);
-        std::_Exit(2);
-    }
     toolkit_argv[0] = ProgramName();
     return std::make_unique<QApplication>(toolkit_argc, toolkit_argv);
 }

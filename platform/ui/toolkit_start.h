@@ -7,8 +7,9 @@ class QApplication;
 namespace svl {
 
 // The line a window program writes on standard error when it starts
-// without a display, before it ends with status 2.
+// without a display, and the status it ends with then.
 inline constexpr char kNoDisplayText[] = "no display: set DISPLAY or WAYLAND_DISPLAY";
+inline constexpr int kNoDisplayStatus = 2;
 
 // Whether the toolkit has a display to open: a platform named by
 // QT_QPA_PLATFORM (the tests' "offscreen", for one), or an X or Wayland
@@ -17,9 +18,9 @@ bool HasDisplay();
 
 // The toolkit's application of the process, the start of every window
 // program: the application object (application.h) and the MFC face's
-// (mfc/win_app.h) both make theirs here. Without a display (HasDisplay)
-// it writes kNoDisplayText as one line on standard error and ends the
-// process with status 2; it never returns null.
+// (mfc/win_app.h) both make theirs here. REQUIRES: a display (HasDisplay);
+// without one the toolkit ends the process, so each window program looks
+// first and says kNoDisplayText instead.
 std::unique_ptr<QApplication> StartToolkit();
 
 } // namespace svl

@@ -72,7 +72,8 @@ TEST(ToolkitStartTest, EveryWindowProgramWithoutADisplaySaysSoInOneLineAndEndsWi
     for (const std::string& program : programs) {
         std::string errors;
         EXPECT_EQ(RunProgram(program, work / "errors", errors), 2) << program;
-        EXPECT_EQ(errors, std::string(svl::kNoDisplayText) + "\n") << program;
+        const std::string name = program.substr(program.find_last_of('/') + 1);
+        EXPECT_EQ(errors, name + ": " + svl::kNoDisplayText + "\n") << program;
     }
 }
 
