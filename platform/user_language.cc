@@ -27,7 +27,7 @@ std::string UserLanguageCode() {
     return {};
 }
 
-std::int32_t UserInterfaceLanguage() {
+std::int32_t LangIdOfLanguageCode(const std::string& code) {
     struct Language {
         const char* code;
         std::int32_t id;
@@ -35,13 +35,19 @@ std::int32_t UserInterfaceLanguage() {
     static constexpr Language kLanguages[] = {
         {"en", 9}, {"es", 10}, {"de", 7}, {"fr", 12}, {"it", 16}, {"pt", 22},
     };
-    const std::string code = UserLanguageCode();
     for (const Language& language : kLanguages) {
-        if (code == language.code) {
+        if (code.size() == 2 &&
+            std::tolower(static_cast<unsigned char>(code[0])) == language.code[0] &&
+            std::tolower(static_cast<unsigned char>(code[1])) == language.code[1]) {
             return language.id;
         }
     }
-    return 9;
+    return 0;
+}
+
+std::int32_t UserInterfaceLanguage() {
+    const std::int32_t id = LangIdOfLanguageCode(UserLanguageCode());
+    return id != 0 ? id : 9;
 }
 
 } // namespace platform

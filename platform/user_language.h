@@ -12,6 +12,11 @@ namespace platform {
 // is set.
 std::string UserLanguageCode();
 
+// The Windows primary language identifier of one of the six languages by
+// its two-letter code, in any case ("en" 9, "es" 10, "de" 7, "fr" 12, "it"
+// 16, "pt" 22); 0 for any other code.
+std::int32_t LangIdOfLanguageCode(const std::string& code);
+
 // The interface language of the suite's programs (a Windows primary
 // language identifier) for the user's language: English 9, Spanish 10,
 // German 7, French 12, Italian 16, Portuguese 22; 9 for any other.

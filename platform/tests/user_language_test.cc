@@ -44,4 +44,15 @@ TEST(UserLanguageTest, TheFirstSetVariableNamesTheLanguage) {
     }
 }
 
+TEST(UserLanguageTest, TheSixLanguagesAreFoundByTheirCodeInAnyCase) {
+    const struct {
+        const char* code;
+        std::int32_t id;
+    } cases[] = {{"en", 9},  {"ES", 10}, {"De", 7}, {"fr", 12}, {"it", 16},
+                 {"pt", 22}, {"nl", 0},  {"e", 0},  {"eng", 0}, {"", 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(platform::LangIdOfLanguageCode(c.code), c.id) << c.code;
+    }
+}
+
 } // namespace

@@ -9,24 +9,9 @@
 
 #include "core/language_table.h"
 #include "platform/system_name.h"
+#include "platform/user_language.h"
 
 namespace {
-
-// The two-letter codes the command line takes beside the English names of
-// the language table.
-struct LanguageCode {
-    const char* code;
-    std::int32_t language;
-};
-
-constexpr std::array<LanguageCode, 6> kLanguageCodes{{
-    {"en", kLangEnglish},
-    {"es", kLangSpanish},
-    {"de", kLangGerman},
-    {"fr", kLangFrench},
-    {"it", kLangItalian},
-    {"pt", kLangPortuguese},
-}};
 
 // An argument in the engine's text; false when Windows-1252 cannot hold it.
 bool EngineText(const std::string& argument, std::string& text, std::string& error) {
@@ -213,12 +198,8 @@ int LanguageIdOf(const std::string& name) {
             return row.lang_id;
         }
     }
-    for (const LanguageCode& code : kLanguageCodes) {
-        if (folded == platform::FoldedName(code.code)) {
-            return LangIdOfLanguage(code.language);
-        }
-    }
-    return -1;
+    const std::int32_t coded = platform::LangIdOfLanguageCode(name);
+    return coded != 0 ? coded : -1;
 }
 
 bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& command,

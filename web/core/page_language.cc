@@ -5,26 +5,11 @@
 
 #include "core/buffered_file.h"
 #include "core/file_area.h"
+#include "platform/user_language.h"
 #include "web/ascii_text.h"
 #include "web/html_tag.h"
 
 namespace {
-
-// The languages the suite translates, by the code a page gives them.
-std::int32_t LanguageOfCode(const std::string& code) {
-    struct Language {
-        const char* code;
-        std::int32_t id;
-    };
-    static constexpr Language kLanguages[] = {
-        {"en", 9}, {"es", 10}, {"fr", 12}, {"de", 7}, {"it", 16}, {"pt", 22},
-    };
-    for (const Language& language : kLanguages) {
-        if (EqualsIgnoringCase(code, language.code))
-            return language.id;
-    }
-    return 0;
-}
 
 // An attribute's value without its quotes (double or single).
 std::string Unquoted(const CDynString& value) {
@@ -44,7 +29,7 @@ std::int32_t LanguageOfTag(const std::string& value) {
             break;
         code.push_back(c);
     }
-    return LanguageOfCode(code);
+    return platform::LangIdOfLanguageCode(code);
 }
 
 // The end of the tag that opens at `start` ('<'): the first '>' outside
