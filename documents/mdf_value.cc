@@ -165,9 +165,17 @@ CMdfValue::CMdfValue(int kind, std::int32_t number) {
 }
 
 CMdfValue::CMdfValue(const CDynString& text) {
-    if (MakeBody(kMdfValueString)) {
-        body_->SetText(text);
+    if (!MakeBody(kMdfValueString)) {
+        return;
     }
+    CDynString kept;
+    for (std::uint32_t i = 0; i < text.GetLength(); ++i) {
+        const char c = text.CharAt(i);
+        if (c != '"' && c != '>') {
+            AppendByte(kept, c);
+        }
+    }
+    body_->SetText(kept);
 }
 
 CMdfValue CMdfValue::FromBytes(const void* data, std::uint32_t count) {

@@ -136,7 +136,10 @@ public:
     // A number, signed or flag value (kinds 1, 2 and 5); any other kind
     // leaves the value empty.
     CMdfValue(int kind, std::int32_t number);
-    // A string value.
+    // A string value of `text` without its quotation marks and '>': a
+    // string argument ends at its closing quotation mark and its code at
+    // the first '>', so these could not be written and read back as the
+    // same value.
     explicit CMdfValue(const CDynString& text);
     // A bytes value holding `count` bytes of raw data: their escaped text
     // (EscapeMdfBytes, documents/mdf_text.h) after its length in characters

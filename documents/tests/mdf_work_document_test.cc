@@ -43,6 +43,22 @@ protected:
         return document;
     }
 
+    // The header of the document `text`, read to its end as the engine
+    // reads it and written back.
+    std::string WrittenHeader(const std::string& text) {
+        std::unique_ptr<CMdfWorkDocument> document = Open(text);
+        EXPECT_TRUE(document->ReadHeaderCodes()) << text;
+        CDynString sentence;
+        while (document->NextSentence(nullptr, sentence)) {
+        }
+        document->CloseReaders();
+        EXPECT_EQ(document->GetStatus(), 0) << text;
+        StringWriter writer;
+        EXPECT_TRUE(document->Write(&writer)) << text;
+        document->WriteStyles(&writer);
+        return writer.text;
+    }
+
     // Every sentence of a document whose body is `body`.
     std::vector<std::string> Sentences(const std::string& body, CSentenceOwner* owner) {
         std::unique_ptr<CMdfWorkDocument> document = Open(kHeader + body);
@@ -180,6 +196,31 @@ TEST_F(MdfWorkDocumentTest, TheHeaderGivesTheNameAndKeepsTheDocumentCodes) {
     written << file.rdbuf();
     EXPECT_EQ(written.str(), "<dx0s\"MDF file\"><da0s\"RTdoc\"><db0v+00039600v+00030600>"
                              "<dh0n0001s\"Arial\"s\"swiss\"n0024s\"\">");
+}
+
+// A header read and written is the same header when read and written again,
+// whatever its items held that the written form cannot carry.
+TEST_F(MdfWorkDocumentTest, AWrittenHeaderReadsAndWritesAgainAsTheSameHeader) {
+    const std::string start = "<dx0s\"MDF file\">";
+    const struct {
+        const char* name;
+        std::string file;
+        std::string header;
+    } cases[] = {
+        {"a font's text from a bytes argument holding a quotation mark",
+         start + "<da0s\"RTx\"><dh0n0001s\"Arial\"s\"swiss\"n0024b00000002a\">Text.",
+         start + "<da0s\"RTx\"><dh0n0001s\"Arial\"s\"swiss\"n0024s\"00000002a\">"},
+        {"a name from a bytes argument holding quotation marks",
+         start + "<da0b00000004\"RT\">Text.", start + "<da0s\"00000004RT\">"},
+        {"a style's name from a bytes argument holding quotation marks",
+         start + "<da0s\"RTx\"><de0n1024n1024n0000b00\"N\"><ca1l1><df0>Text.",
+         start + "<da0s\"RTx\"><de0n1024n1024n0000s\"00N\"l0><ca1l1><df0>"},
+    };
+    for (const auto& c : cases) {
+        const std::string header = WrittenHeader(c.file);
+        EXPECT_EQ(header, c.header) << c.name;
+        EXPECT_EQ(WrittenHeader(header), header) << c.name;
+    }
 }
 
 TEST_F(MdfWorkDocumentTest, AMalformedCodeEndsTheSentencesWithTheStatus) {
