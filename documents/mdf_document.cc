@@ -3,6 +3,7 @@
 #include <new>
 
 #include "documents/mdf_status.h"
+#include "documents/mdf_value.h"
 
 CMdfDocument::CMdfDocument(const CDynString& path, bool for_writing) : path_(path) {
     if (!for_writing) {
@@ -93,9 +94,14 @@ void CMdfDocument::ReadFont(const CMdfCode& code) {
         status_ = MDF_MEMORYALLOCERROR;
         return;
     }
+    // The font keeps what its code carries when written again (texts
+    // without quotation marks and '>', a size of four digits), so that
+    // every read of the file gives the same font.
     fonts_.SetAt(static_cast<std::uint16_t>(index),
-                 CMdfFontEntry(code.GetArg(1).GetText(), code.GetArg(2).GetText(),
-                               code.GetArg(3).GetNumber(), code.GetArg(4).GetText()));
+                 CMdfFontEntry(MdfStringText(code.GetArg(1).GetText()),
+                               MdfStringText(code.GetArg(2).GetText()),
+                               MdfNumberOf(code.GetArg(3).GetNumber()),
+                               MdfStringText(code.GetArg(4).GetText())));
 }
 
 bool CMdfDocument::ReadHeaderItem(CMdfCode& code) {

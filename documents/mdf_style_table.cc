@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "documents/mdf_status.h"
+#include "documents/mdf_value.h"
 
 namespace {
 
@@ -234,7 +235,7 @@ bool CMdfStyleTable::DefineFromCodes(const CMdfCodeList& codes) {
     CMdfCodeList end;
     end.AppendCode(CMdfCode("df0"));
     definition.Subtract(end);
-    Define(begin.GetArg(3).GetText(), origin, number, based_on, definition,
+    Define(MdfStringText(begin.GetArg(3).GetText()), origin, number, based_on, definition,
            begin.GetArg(4).GetNumber() != 0 ? 1 : 0);
     return status_ == 0;
 }

@@ -129,6 +129,21 @@ CDynString CMdfFlagValue::GetText() const {
     return value_ != 0 ? "1" : "0";
 }
 
+CDynString MdfStringText(const CDynString& text) {
+    CDynString kept;
+    for (std::uint32_t i = 0; i < text.GetLength(); ++i) {
+        const char c = text.CharAt(i);
+        if (c != '"' && c != '>') {
+            AppendByte(kept, c);
+        }
+    }
+    return kept;
+}
+
+std::int32_t MdfNumberOf(std::int32_t number) {
+    return static_cast<std::uint16_t>(number) % 10000;
+}
+
 std::uint32_t DecodeMdfBytes(const CDynString& stored, std::unique_ptr<unsigned char[]>& bytes) {
     bytes.reset();
     const std::uint32_t length = stored.GetLength();
@@ -166,7 +181,7 @@ CMdfValue::CMdfValue(int kind, std::int32_t number) {
 
 CMdfValue::CMdfValue(const CDynString& text) {
     if (MakeBody(kMdfValueString)) {
-        body_->SetText(text);
+        body_->SetText(MdfStringText(text));
     }
 }
 

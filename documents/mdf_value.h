@@ -119,6 +119,14 @@ private:
     std::uint16_t value_ = 0;
 };
 
+// What a string argument of `text` carries: `text` without its quotation
+// marks and '>', which would end the string or its code.
+CDynString MdfStringText(const CDynString& text);
+
+// What a number argument of `number` carries: the four last digits of its
+// low 16 bits.
+std::int32_t MdfNumberOf(std::int32_t number);
+
 // Decodes the stored text of a bytes value: the eight length digits are
 // skipped, and each backslash with the three characters after it becomes one
 // byte ("000" 0, "010" line feed, "013" carriage return, "060" '<', "062"
@@ -136,7 +144,8 @@ public:
     // A number, signed or flag value (kinds 1, 2 and 5); any other kind
     // leaves the value empty.
     CMdfValue(int kind, std::int32_t number);
-    // A string value.
+    // A string value of what a string argument of `text` carries
+    // (MdfStringText), so that it is read back as the same value.
     explicit CMdfValue(const CDynString& text);
     // A bytes value holding `count` bytes of raw data: their escaped text
     // (EscapeMdfBytes, documents/mdf_text.h) after its length in characters

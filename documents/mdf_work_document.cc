@@ -1,6 +1,7 @@
 #include "documents/mdf_work_document.h"
 
 #include "documents/mdf_text.h"
+#include "documents/mdf_value.h"
 
 namespace {
 
@@ -97,7 +98,9 @@ bool CMdfWorkDocument::ReadHeaderCodes() {
     CMdfCode code;
     while (GetStatus() == 0 && ReadHeaderItem(code)) {
         if (code.Is('d', 'a')) {
-            SetName(code.GetArg(0).GetText());
+            // The name as "da0" writes it back, so that every read of the
+            // file gives the same name.
+            SetName(MdfStringText(code.GetArg(0).GetText()));
         } else if (!code.Is('d', 'x')) {
             WriteCode(code);
         }

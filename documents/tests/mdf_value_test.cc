@@ -49,6 +49,8 @@ TEST(MdfValueTest, NumbersPrintInTheirFixedWidths) {
     }
     EXPECT_TRUE(CMdfValue(kMdfValueString, 3).IsEmpty()) << "strings are not made from numbers";
     EXPECT_EQ(Text(CMdfValue(CDynString("MDF file")).GetCodeText()), "s\"MDF file\"");
+    EXPECT_EQ(Text(CMdfValue(CDynString("a \"b\" > c")).GetCodeText()), "s\"a b  c\"")
+        << "a string cannot hold its quotation mark, nor the '>' that ends its code";
     EXPECT_EQ(Text(CMdfValue().GetCodeText()), "");
     EXPECT_EQ(CMdfValue().GetNumber(), 0);
 }

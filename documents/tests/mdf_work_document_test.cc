@@ -43,6 +43,41 @@ protected:
         return document;
     }
 
+    // What a document holds after reading its file to the end as the engine
+    // reads it: its header written back, and the name, fonts and styles it
+    // took in.
+    struct ReadHeader {
+        std::string written;
+        std::vector<std::string> items;
+    };
+    ReadHeader ReadToTheEnd(const std::string& text) {
+        std::unique_ptr<CMdfWorkDocument> document = Open(text);
+        EXPECT_TRUE(document->ReadHeaderCodes()) << text;
+        CDynString sentence;
+        while (document->NextSentence(nullptr, sentence)) {
+        }
+        document->CloseReaders();
+        EXPECT_EQ(document->GetStatus(), 0) << text;
+        ReadHeader read;
+        read.items.push_back("name " + Text(document->GetName()));
+        const CMdfFontTable& fonts = document->GetFontTable();
+        for (std::uint32_t k = 0; k < fonts.GetCount(); ++k) {
+            const CMdfFontEntry font = fonts.GetAt(k);
+            read.items.push_back("font " + Text(font.GetName()) + "|" + Text(font.GetFamily()) +
+                                 "|" + std::to_string(font.GetSize()) + "|" +
+                                 Text(font.GetThird()));
+        }
+        const CMdfStyleTable& styles = document->GetStyleTable();
+        for (std::uint32_t k = 0; k < styles.GetCount(); ++k) {
+            read.items.push_back("style " + Text(styles.GetAt(k).GetName()));
+        }
+        StringWriter writer;
+        EXPECT_TRUE(document->Write(&writer)) << text;
+        document->WriteStyles(&writer);
+        read.written = writer.text;
+        return read;
+    }
+
     // Every sentence of a document whose body is `body`.
     std::vector<std::string> Sentences(const std::string& body, CSentenceOwner* owner) {
         std::unique_ptr<CMdfWorkDocument> document = Open(kHeader + body);
@@ -180,6 +215,37 @@ TEST_F(MdfWorkDocumentTest, TheHeaderGivesTheNameAndKeepsTheDocumentCodes) {
     written << file.rdbuf();
     EXPECT_EQ(written.str(), "<dx0s\"MDF file\"><da0s\"RTdoc\"><db0v+00039600v+00030600>"
                              "<dh0n0001s\"Arial\"s\"swiss\"n0024s\"\">");
+}
+
+// A header read and written is the same header when read and written again,
+// whatever its items held that the written form cannot carry: every read
+// takes them in as they are written.
+TEST_F(MdfWorkDocumentTest, AWrittenHeaderReadsAndWritesAgainAsTheSameHeader) {
+    const std::string start = "<dx0s\"MDF file\">";
+    const struct {
+        const char* name;
+        std::string file;
+        std::string header;
+    } cases[] = {
+        {"a font's text from a bytes argument holding a quotation mark",
+         start + "<da0s\"RTx\"><dh0n0001s\"Arial\"s\"swiss\"n0024b00000002a\">Text.",
+         start + "<da0s\"RTx\"><dh0n0001s\"Arial\"s\"swiss\"n0024s\"00000002a\">"},
+        {"a font's size past four digits",
+         start + "<da0s\"RTx\"><dh0n0001s\"Arial\"s\"swiss\"v+00012345s\"\">Text.",
+         start + "<da0s\"RTx\"><dh0n0001s\"Arial\"s\"swiss\"n2345s\"\">"},
+        {"a name from a bytes argument holding quotation marks", start + "<da0b\"RT\"x\">Text.",
+         start + "<da0s\"RTx\">"},
+        {"a style's name from a bytes argument holding quotation marks",
+         start + "<da0s\"RTx\"><de0n1024n1024n0000b00\"N\"><ca1l1><df0>Text.",
+         start + "<da0s\"RTx\"><de0n1024n1024n0000s\"00N\"l0><ca1l1><df0>"},
+    };
+    for (const auto& c : cases) {
+        const ReadHeader first = ReadToTheEnd(c.file);
+        EXPECT_EQ(first.written, c.header) << c.name;
+        const ReadHeader again = ReadToTheEnd(first.written);
+        EXPECT_EQ(again.written, first.written) << c.name;
+        EXPECT_EQ(again.items, first.items) << c.name;
+    }
 }
 
 TEST_F(MdfWorkDocumentTest, AMalformedCodeEndsTheSentencesWithTheStatus) {
