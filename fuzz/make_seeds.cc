@@ -347,6 +347,14 @@ bool Files(SeedWriter& seeds) {
         }
     }
     seeds.Put("mdf_document", "document", FileBytes(work / "seed.mdf"));
+    // The MDF files the RTF reader's golden tests hold: headers with fonts,
+    // colours, styles and stored blocks as a filter writes them.
+    for (const auto& entry :
+         fs::directory_iterator(fs::path(LV_SOURCE_DIR) / "filters/tests/data")) {
+        if (entry.path().extension() == ".mdf") {
+            seeds.Put("mdf_document", entry.path().stem().string(), FileBytes(entry.path()));
+        }
+    }
     {
         CVmListMDF project;
         CProjectSentence sentence;
