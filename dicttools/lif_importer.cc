@@ -8,6 +8,7 @@
 
 #include "core/file_area.h"
 #include "core/file_object.h"
+#include "dictionary/entry_record.h"
 #include "dicttools/lif_number.h"
 #include "model/attr_values.h"
 #include "model/feature_bits.h"
@@ -24,10 +25,9 @@ constexpr char kRootMark = '~';
 // The highest part-of-speech code: the table's last record.
 constexpr std::int64_t kLastPartOfSpeech = kPartOfSpeechRecordCount - 1;
 constexpr std::int64_t kLastTag = 255;
-// The longest text an entry keeps in its root, translation, comment,
-// phrase and origin.
-constexpr std::uint32_t kLongestEntryText = 255;
-// The fields (from 0) that become such texts.
+// The fields (from 0) that become an entry's root or phrase, translation,
+// comment and origin, each kept in at most CEntryRecord::kMaxCountedText
+// characters.
 constexpr std::array<std::size_t, 5> kEntryTextFields = {0, 1, 4, 5, 7};
 
 std::string_view View(const CDynString& text) {
@@ -140,7 +140,7 @@ LifRecord LifImporter::ParseRecord(const CDynString& line, bool filter) {
         return Rejected(LifRejection::kWordsWithoutTab);
     }
     for (const std::size_t field : kEntryTextFields) {
-        if (fields[field].GetLength() > kLongestEntryText) {
+        if (fields[field].GetLength() > CEntryRecord::kMaxCountedText) {
             return Rejected(LifRejection::kFieldTooLong);
         }
     }

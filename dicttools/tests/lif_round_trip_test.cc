@@ -12,6 +12,7 @@
 
 #include "core/language_table.h"
 #include "dictionary/dictionary_cursor.h"
+#include "dictionary/entry_record.h"
 #include "dictionary/isam_dictionary.h"
 #include "dicttools/lif_exporter.h"
 #include "dicttools/lif_importer.h"
@@ -36,8 +37,9 @@ std::string Text(const CDynString& text) {
 // The fields of a sense that LIF carries, joined by "|"; `normalised`
 // applies what the export and the import do to them: part of speech 0 is
 // a noun, tag 255 of a sense that is no phrase is 0 where the part of
-// speech has no forms, the phrase has the root in place of each "~", and a
-// phrase that is then the root alone is none.
+// speech has no forms, the phrase has the root in place of each "~" where
+// it then fits in an entry, and a phrase that is then the root alone is
+// none.
 std::string Carried(const CDictEntryRef& sense, std::int32_t language, bool normalised) {
     const std::string root = Text(sense.GetRoot());
     std::uint32_t partOfSpeech = sense.GetPartOfSpeech();
@@ -48,7 +50,9 @@ std::string Carried(const CDictEntryRef& sense, std::int32_t language, bool norm
         for (const char character : phrase) {
             expanded += character == '~' ? root : std::string(1, character);
         }
-        phrase = expanded == root ? std::string() : expanded;
+        if (expanded.size() <= CEntryRecord::kMaxCountedText) {
+            phrase = expanded == root ? std::string() : expanded;
+        }
         partOfSpeech = partOfSpeech == 0 ? kPosNoun : partOfSpeech;
         if (phrase.empty() && tag == 255 && FormGroupCountOf(language, partOfSpeech) == 0) {
             tag = 0;
