@@ -104,10 +104,17 @@ public:
     // base.
     CEntryList GetEntryFormsForUpdate(std::int32_t member, CDynString word) override;
     // The customization's writers; the abbreviations are rebuilt after a
-    // success. A store of a headword only the base holds first adds the
-    // base's other spellings to `entries` (those sorting before `word`
-    // first, then `entries`' own, then the rest), so that the
-    // customization's record holds the whole headword.
+    // success. A write to a headword only the base holds makes the
+    // customization's record hold the whole headword, which from then on
+    // hides the base's: an append puts the base's entries before the new
+    // ones; a store first adds the base's other spellings to `entries`
+    // (those sorting before `word` first, then `entries`' own, then the
+    // rest). A removal answers what became of the spelling as the
+    // dictionary shows it: TBL_RECNOTFOUND, nothing written, when neither
+    // member shows it; TBL_CANT_DELETE, nothing written, when the base
+    // holds it and no record of the customization would hide it afterwards
+    // (the base is never written); else the customization's removal. A
+    // member's failed look-up before a write is answered as its status.
     std::int32_t AppendEntry(std::int32_t member, CDynString word, CEntryList* entries,
                              CTaggedPairList& formsToAdd) override;
     std::int32_t StoreEntry(std::int32_t member, CDynString word, CEntryList* entries,
@@ -155,6 +162,9 @@ private:
     bool HasMembers() const { return base_ != nullptr && customization_ != nullptr; }
     // Refills the abbreviations with both members' sets.
     void RebuildAbbreviations() override;
+    // The status of a failed look-up of a writer, taken (the writers leave
+    // the status cleared); 0 without a failure.
+    std::int32_t TakeLookUpFailure();
     // Takes `member`'s status into the own status when it has an error;
     // answers false then.
     bool TakeErrorOf(CDictionary& member);

@@ -5,6 +5,20 @@
 #include "dictionary/root_order.h"
 #include "dictionary/table_status.h"
 
+namespace {
+
+// True when an entry of `word` has a root other than `root`.
+bool HasOtherRoot(const CWordRef& word, const CDynString& root) {
+    for (std::uint8_t i = 0; i < word.GetEntryCount(); ++i) {
+        if (!(word.GetEntryRoot(i) == root)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 bool CCustomizedDictionary::HasEntryText(std::int32_t member, CDynString text) {
     if (!HasMembers()) {
         return false;
@@ -47,7 +61,33 @@ std::int32_t CCustomizedDictionary::AppendEntry(std::int32_t member, CDynString 
     if (!HasMembers()) {
         return TBL_BAD_WRITE_PARAMETERS;
     }
-    return AfterWrite(customization_->AppendEntry(member, word, entries, formsToAdd));
+    CSimpleWordRef found = NewWord();
+    const bool fromBase = FindEntry(MakeKey(word), &found) && last_source_ == kFromBase;
+    if (const std::int32_t failure = TakeLookUpFailure()) {
+        return failure;
+    }
+    if (!fromBase) {
+        return AfterWrite(customization_->AppendEntry(member, word, entries, formsToAdd));
+    }
+    // The customization's record will hide the base's: it starts as the
+    // base's whole headword, the new entries after it.
+    CEntryList whole(LangIdOfLanguage(GetSourceLanguage()), LangIdOfLanguage(GetTargetLanguage()));
+    CEntryDataArray* records = whole.GetEntryFormsList();
+    for (std::uint8_t i = 0; i < found.GetEntryCount(); ++i) {
+        if (!found.IsEntryMarked(i)) {
+            records->Add(EntryFormsOf(found.GetEntryAt(i)));
+        }
+    }
+    if (entries != nullptr) {
+        const CEntryDataArray& added = *entries->GetEntryFormsList();
+        for (std::uint32_t i = 0; i < added.GetCount(); ++i) {
+            records->Add(added.GetAt(i));
+        }
+    }
+    if (records->GetStatus() != 0) {
+        return records->GetStatus();
+    }
+    return AfterWrite(customization_->AppendEntry(member, word, &whole, formsToAdd));
 }
 
 std::int32_t CCustomizedDictionary::StoreEntry(std::int32_t, CDynString word, CEntryList* entries,
@@ -100,7 +140,26 @@ std::int32_t CCustomizedDictionary::RemoveEntry(std::int32_t member, CDynString 
     if (!HasMembers()) {
         return TBL_BAD_WRITE_PARAMETERS;
     }
+    // The base is never written: a spelling that the base holds can go only
+    // while the customization's record of the key, which hides the base's,
+    // keeps other entries after the removal.
+    CSimpleWordRef own = NewWord();
+    const bool customized = customization_->FindEntry(MakeKey(word), &own);
+    const bool inBase = !customization_->HasError() && base_->HasEntryText(member, word);
+    if (const std::int32_t failure = TakeLookUpFailure()) {
+        return failure;
+    }
+    if (!customized) {
+        return inBase ? TBL_CANT_DELETE : TBL_RECNOTFOUND;
+    }
+    if (inBase && !HasOtherRoot(own, word)) {
+        return TBL_CANT_DELETE;
+    }
     return AfterWrite(customization_->RemoveEntry(member, word, formsToRemove));
+}
+
+std::int32_t CCustomizedDictionary::TakeLookUpFailure() {
+    return HasError() ? TakeStatus() : 0;
 }
 
 std::int32_t CCustomizedDictionary::ReleaseEntry(std::int32_t member, CDynString word) {

@@ -266,8 +266,9 @@ public:
                                       CTaggedPairList& formsToRemove) override;
     // Removes `word`'s entries and takes `formsToRemove` out of the form
     // index. When other spellings remain, the record is rewritten with them
-    // and its lock freed; otherwise the record is deleted (TBL_RECNOTFOUND
-    // when there is none).
+    // and its lock freed; otherwise the record is deleted. TBL_RECNOTFOUND,
+    // nothing written, when the headword has no record or no entry of
+    // `word`.
     std::int32_t RemoveEntry(std::int32_t member, CDynString word,
                              CTaggedPairList& formsToRemove) override;
     // Frees the lock of `word`'s record; TBL_DATA_WASNT_LOCKED when it held

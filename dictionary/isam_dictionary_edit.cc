@@ -199,6 +199,11 @@ std::int32_t CIsamDictionary::Edit(EditKind kind, const CDynString& word, CEntry
             if (!HasError() && kind != EditKind::kRemove && written.GetEntryCount() == 0) {
                 SetStatus(TBL_BAD_WRITE_PARAMETERS);
             }
+            // A removal that finds no entry of the spelling changes nothing.
+            if (!HasError() && kind == EditKind::kRemove && previous.GetEntryCount() != 0 &&
+                written.GetEntryCount() == previous.GetEntryCount()) {
+                SetStatus(TBL_RECNOTFOUND);
+            }
             if (!HasError() &&
                 ChangeHeadword(key, previous, found, written, formsToRemove, formsToAdd)) {
                 formsToAdd.Clear();

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dictionary/entry_record.h"
 #include "rulelang/vocabulary/attr_spec_list.h"
 
 namespace {
@@ -15,7 +16,9 @@ constexpr unsigned char kCarriageReturn = '\r';
 constexpr unsigned char kLineFeed = '\n';
 
 // The phrase with every "~" replaced by the root; the root when there is no
-// phrase. Characters of an inserted root are never looked at again.
+// phrase. Characters of an inserted root are never looked at again. A
+// phrase that would grow past what an entry keeps is written as it stands,
+// "~" and all, so that its line reads back.
 CDynString EntryText(const CDynString& phrase, const CDynString& root) {
     if (phrase.GetLength() == 0) {
         return root;
@@ -28,7 +31,7 @@ CDynString EntryText(const CDynString& phrase, const CDynString& root) {
             text.AppendChar(character);
         }
     }
-    return text;
+    return text.GetLength() <= CEntryRecord::kMaxCountedText ? text : phrase;
 }
 
 void AppendField(CDynString& line, const CDynString& field) {

@@ -97,7 +97,9 @@ public:
     // the tag, the origin (the entry's own text) and the time stamp (its
     // second number). The entry text is the phrase (note text) with every
     // "~" replaced by the root, scanning left to right and going on after
-    // the inserted root; the root itself when there is no phrase.
+    // the inserted root; the root itself when there is no phrase. A phrase
+    // that would then hold more than an entry keeps (255 characters) is
+    // written as it stands, so that the line reads back.
     static CDynString LifLine(const CDictEntryRef& sense);
 
     // True when no text field of `sense` holds a TAB, CR, LF or zero byte.

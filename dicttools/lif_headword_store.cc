@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 #include "core/lang_string.h"
@@ -24,6 +25,10 @@ constexpr std::uint8_t kNotInflected = 255;
 // English nouns are indexed by their first two forms of each group.
 constexpr std::uint8_t kEnglishNounForms = 2;
 
+std::string Text(const CDynString& text) {
+    return std::string(text.GetStr(), text.GetLength());
+}
+
 bool IsPhrase(const CDictEntryRef& sense) {
     return sense.GetNoteText().GetLength() != 0;
 }
@@ -45,9 +50,12 @@ bool HoldsLine(const CWordRef& word, const CDynString& line) {
 
 } // namespace
 
-void LifImporter::StoreHeadword(const CWordRef& word) {
-    if (dictionary_ == nullptr || analyzer_body_ == nullptr || word.GetEntryCount() == 0) {
-        return;
+bool LifImporter::StoreHeadword(const CWordRef& word, const std::vector<LifNumberedLine>& lines) {
+    if (dictionary_ == nullptr || analyzer_body_ == nullptr) {
+        return false;
+    }
+    if (word.GetEntryCount() == 0) {
+        return true;
     }
     const CInflectorRef inflector = analyzer_body_->GetGenerator().GetInflectorRef();
     CSimpleWordRef added(kHeadwordKind, source_language_, target_language_);
@@ -60,39 +68,53 @@ void LifImporter::StoreHeadword(const CWordRef& word) {
         added.AddEntry(sense);
     }
     const CDynString key = MakeEntryKey(word.GetEntryAt(0).GetRoot(), source_language_);
-    CSimpleWordRef stored(kHeadwordKind, source_language_, target_language_);
+    // Only a key stored before in the run has an entry to join: the
+    // dictionary was empty when the run began.
+    const std::string storedKey = Text(StoredEntryKey(key));
     CSimpleWordRef written = added;
-    if (dictionary_->FindEntry(key, &stored)) {
+    if (stored_keys_.contains(storedKey)) {
+        CSimpleWordRef stored(kHeadwordKind, source_language_, target_language_);
+        if (!dictionary_->FindEntry(key, &stored)) {
+            dictionary_->TakeStatus();
+            return false;
+        }
         // The merged word: the stored senses, then the new ones that are not
-        // there yet.
+        // among them; those past the most a word holds go to the report.
         written = CSimpleWordRef(kHeadwordKind, source_language_, target_language_);
-        CSimpleWordRef fresh(kHeadwordKind, source_language_, target_language_);
         for (std::uint8_t i = 0; i < stored.GetEntryCount(); ++i) {
             written.AddEntry(stored.GetEntryAt(i));
         }
+        CSimpleWordRef fresh(kHeadwordKind, source_language_, target_language_);
         for (std::uint8_t i = 0; i < added.GetEntryCount(); ++i) {
             const CDictEntryRef& sense = added.GetEntryAt(i);
-            if (HoldsLine(written, LifExporter::LifLine(sense))) {
+            if (HoldsLine(stored, LifExporter::LifLine(sense))) {
                 continue;
             }
-            if (written.GetEntryCount() >= CWordBodyBase::kMaxEntries || !written.AddEntry(sense) ||
-                !fresh.AddEntry(sense)) {
-                return;
+            if (written.GetEntryCount() >= CWordBodyBase::kMaxEntries) {
+                if (i < lines.size()) {
+                    WriteException(lines[i].number, lines[i].text);
+                }
+                continue;
+            }
+            if (!written.AddEntry(sense) || !fresh.AddEntry(sense)) {
+                return false;
             }
         }
+        if (fresh.GetEntryCount() == 0) {
+            return true;
+        }
         added = fresh;
-    } else if (dictionary_->GetStatus() != 0) {
-        dictionary_->TakeStatus();
-        return;
     }
     if (written.GetStatus() != 0 || !dictionary_->AddEntry(&written)) {
         dictionary_->TakeStatus();
-        return;
+        return false;
     }
-    if (dictionary_->HasFormIndex() && added.GetEntryCount() != 0) {
+    stored_keys_.insert(storedKey);
+    if (dictionary_->HasFormIndex()) {
         analyzer_body_->PrepareWord(added);
         BuildFormIndex(added);
     }
+    return true;
 }
 
 void LifImporter::BuildFormIndex(const CWordRef& senses) {

@@ -16,7 +16,7 @@ std::unique_ptr<LifImporter> PrepareLifImport(const LifImportRequest& request,
         return nullptr;
     }
     // The file the run puts in place, whatever extension the name was given.
-    const CDynString replaced = LifDictionaryBaseName(request.dictionaryPath) + CDynString(".CDS");
+    const CDynString replaced = LifDictionaryFileName(request.dictionaryPath);
     if (platform::PathExists(std::string(replaced.GetStr(), replaced.GetLength())) &&
         !confirmReplace()) {
         return nullptr;

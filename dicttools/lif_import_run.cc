@@ -1,5 +1,6 @@
 #include <new>
 #include <string>
+#include <vector>
 
 #include "core/file_area.h"
 #include "core/message_hook.h"
@@ -105,58 +106,76 @@ bool LifImporter::Run(bool filter) {
         ReportMessage(kImportTextNoLexicon);
         return false;
     }
-    const bool read = ImportLines(filter);
+    // The dictionary is private to the run until it is put in place: its
+    // writes are one change, kept whole when the run ends.
+    dictionary_->BeginEditBatch();
+    const LifRunEnd end = ImportLines(filter);
+    const std::int32_t written = dictionary_->EndEditBatch(end == LifRunEnd::kRead);
     report_.Flush();
     ReleaseRun();
-    if (!read) {
+    if (end == LifRunEnd::kReadError) {
         ReportLifMessage(kLifTextCannotOpen, lif_path_);
+        return false;
+    }
+    if (end == LifRunEnd::kWriteError || written != 0) {
+        ReportLifMessage(kLifTextCannotOpen, dictionary_path_);
         return false;
     }
     return PutInPlace(built);
 }
 
-bool LifImporter::ImportLines(bool filter) {
+LifRunEnd LifImporter::ImportLines(bool filter) {
     LifHeadwords headwords(source_language_, target_language_);
     CSimpleWordRef finished;
+    // The numbers and texts of the lines of the headword being gathered, and
+    // of the one finished, sense by sense.
+    std::vector<LifNumberedLine> lines;
+    std::vector<LifNumberedLine> finishedLines;
     for (;;) {
         LifRecord record = ReadRecord(filter);
         if (record.kind == LifLineKind::kEnd) {
             break;
         }
         if (record.kind == LifLineKind::kReadError) {
-            return false;
+            return LifRunEnd::kReadError;
         }
         if (record.kind == LifLineKind::kRejected) {
-            WriteException(CurrentLine());
+            WriteException(CurrentLineNumber(), CurrentLine());
             ++read_count_;
         } else if (record.kind == LifLineKind::kSense && record.sense.GetRoot().GetLength() != 0) {
             const LifHeadwords::Step step = headwords.Add(record.sense, finished);
-            if (step.finished) {
-                StoreHeadword(finished);
+            if (step.began) {
+                finishedLines.swap(lines);
+                lines.clear();
+            }
+            if (step.finished && !StoreHeadword(finished, finishedLines)) {
+                return LifRunEnd::kWriteError;
             }
             if (step.began) {
                 ++read_count_;
                 ++imported_count_;
             }
-            if (!step.added) {
-                WriteException(CurrentLine());
+            if (step.added) {
+                lines.push_back({CurrentLineNumber(), CurrentLine()});
+            } else {
+                WriteException(CurrentLineNumber(), CurrentLine());
             }
         }
         if (progress_ && progress_(read_count_, imported_count_)) {
             break;
         }
     }
-    if (headwords.Finish(finished)) {
-        StoreHeadword(finished);
+    if (headwords.Finish(finished) && !StoreHeadword(finished, lines)) {
+        return LifRunEnd::kWriteError;
     }
     if (LooksLikeUtf8()) {
         report_.Write(CDynString(kLifUtf8Notice) + CDynString("\n"));
     }
-    return true;
+    return LifRunEnd::kRead;
 }
 
 bool LifImporter::PutInPlace(const CDynString& built) {
-    const CDynString target = LifDictionaryBaseName(dictionary_path_) + CDynString(kContainer);
+    const CDynString target = LifDictionaryFileName(dictionary_path_);
     const platform::KeyedStatus placed =
         platform::ReplaceKeyedFile(Text(built) + kContainer, Text(target));
     if (placed != platform::KeyedStatus::kOk) {
@@ -198,6 +217,7 @@ bool LifImporter::CreateAnalyzer() {
     return true;
 }
 
-void LifImporter::WriteException(const CDynString& line) {
-    report_.Write(line + CDynString("\n"));
+void LifImporter::WriteException(std::uint32_t number, const CDynString& line) {
+    report_.Write(CDynString(kImportTextReportLine) + CDynString(std::to_string(number).c_str()) +
+                  CDynString(kImportTextReportLineEnd) + line + CDynString("\n"));
 }

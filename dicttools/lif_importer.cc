@@ -8,6 +8,7 @@
 
 #include "core/file_area.h"
 #include "core/file_object.h"
+#include "dictionary/entry_record.h"
 #include "dicttools/lif_number.h"
 #include "model/attr_values.h"
 #include "model/feature_bits.h"
@@ -24,6 +25,10 @@ constexpr char kRootMark = '~';
 // The highest part-of-speech code: the table's last record.
 constexpr std::int64_t kLastPartOfSpeech = kPartOfSpeechRecordCount - 1;
 constexpr std::int64_t kLastTag = 255;
+// The fields (from 0) that become an entry's root or phrase, translation,
+// comment and origin, each kept in at most CEntryRecord::kMaxCountedText
+// characters.
+constexpr std::array<std::size_t, 5> kEntryTextFields = {0, 1, 4, 5, 7};
 
 std::string_view View(const CDynString& text) {
     return {text.GetStr(), text.GetLength()};
@@ -90,6 +95,7 @@ bool LifImporter::OpenLif(int area, const CDynString& name) {
 void LifImporter::CloseLif() {
     reader_.reset();
     line_.Empty();
+    line_number_ = 0;
 }
 
 CDynString LifImporter::NextField(const CDynString& line, std::uint32_t& position) {
@@ -127,6 +133,17 @@ LifRecord LifImporter::ParseRecord(const CDynString& line, bool filter) {
     if (entryText.GetLength() == 0) {
         return Rejected(LifRejection::kEmptyEntryText);
     }
+    // Words with no TAB between them are no fields: most likely a text
+    // whose TABs became blanks, which would give a phrase of its first word.
+    if (View(line).find(kFieldSeparator) == std::string_view::npos &&
+        View(line).find(kBlank) != std::string_view::npos) {
+        return Rejected(LifRejection::kWordsWithoutTab);
+    }
+    for (const std::size_t field : kEntryTextFields) {
+        if (fields[field].GetLength() > CEntryRecord::kMaxCountedText) {
+            return Rejected(LifRejection::kFieldTooLong);
+        }
+    }
 
     if (!IsLifDigitField(View(fields[2]), false)) {
         return Rejected(LifRejection::kPartOfSpeechNotDigits);
@@ -150,30 +167,31 @@ LifRecord LifImporter::ParseRecord(const CDynString& line, bool filter) {
 
     const std::string_view text = View(entryText);
     const std::size_t blank = text.find(kBlank);
+    if (filter && partOfSpeech == kPosVerb && blank != std::string_view::npos) {
+        return Rejected(LifRejection::kVerbPhraseFiltered);
+    }
+    // Field 6 equal to field 1 names the headword itself, of one word or of
+    // several ("ice cream"): no phrase.
+    const bool headwordItself = root == entryText;
     CDynString senseRoot = entryText;
     CDynString phrase;
-    if (blank != std::string_view::npos) {
+    if (!headwordItself && blank == std::string_view::npos && root.GetLength() != 0) {
+        return Rejected(LifRejection::kRootDiffers);
+    }
+    if (!headwordItself && blank != std::string_view::npos) {
         phrase = entryText;
-        if (filter && partOfSpeech == kPosVerb) {
-            return Rejected(LifRejection::kVerbPhraseFiltered);
-        }
         if (root.GetLength() == 0) {
             if (blank == 0) {
                 return Rejected(LifRejection::kEmptyRoot);
             }
             senseRoot = entryText.Mid(0, static_cast<std::uint32_t>(blank));
         } else {
-            if (View(root).find(kBlank) != std::string_view::npos) {
-                return Rejected(LifRejection::kRootHoldsBlank);
-            }
             if (text.find(View(root)) == std::string_view::npos &&
                 text.find(kRootMark) == std::string_view::npos) {
                 return Rejected(LifRejection::kRootNotInPhrase);
             }
             senseRoot = root;
         }
-    } else if (root.GetLength() != 0 && !(root == entryText)) {
-        return Rejected(LifRejection::kRootDiffers);
     }
 
     if (!IsLifDigitField(View(fields[8]), true)) {
@@ -225,6 +243,9 @@ bool LifImporter::ReadLine() {
         } else {
             too_long_ = true;
         }
+    }
+    if (any) {
+        ++line_number_;
     }
     if (!bytes.empty()) {
         const auto length = static_cast<std::uint32_t>(bytes.size());

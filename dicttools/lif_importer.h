@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "core/buffered_file.h"
@@ -59,6 +61,19 @@ struct LifFormPair {
     CDynString formKey;
 };
 
+// A line of the LIF file: its number, from 1, and its text as read.
+struct LifNumberedLine {
+    std::uint32_t number = 0;
+    CDynString text;
+};
+
+// How the reading of an import run ended.
+enum class LifRunEnd {
+    kRead,       // at the end of the file, or where the progress callback stopped it
+    kReadError,  // the LIF file could not be read further
+    kWriteError, // the dictionary could not be read or written
+};
+
 // The note for the exception report of a file that LooksLikeUtf8.
 constexpr char kLifUtf8Notice[] =
     "The LIF file looks like UTF-8 text; its bytes were read as Windows-1252 characters.";
@@ -90,9 +105,9 @@ public:
 
     // Imports the LIF file; `filter` as ReadRecord's. The dictionary is
     // built under its own file name in a private directory beside the
-    // dictionary file and put in its place (the old file replaced) when the
-    // run ends, at the end of the LIF file or when the progress callback
-    // asked to stop. Each line:
+    // dictionary file, its writes one change, and put in its place (the old
+    // file replaced) when the run ends, at the end of the LIF file or when
+    // the progress callback asked to stop. Each line:
     //  - a rejected line that is not empty goes to the exception report
     //    (WriteException) and counts as read;
     //  - a sense whose root differs from the previous line's root (exact
@@ -103,11 +118,17 @@ public:
     // False, with the message reported through the message hook and the old
     // dictionary file (or none) left as it was, when the run cannot start
     // or cannot finish: no directory can be made beside the dictionary file
-    // or the dictionary cannot be created (807 with the dictionary path),
-    // the LIF file cannot be opened or read to its end (807 with the LIF
-    // path), no word analyzer can be made for the source language (808), or
-    // the old dictionary file cannot be replaced, as while another program
-    // has it open (817 with the dictionary path). True otherwise.
+    // or the dictionary cannot be created or written (807 with the
+    // dictionary path), the LIF file cannot be opened or read to its end
+    // (807 with the LIF path), no word analyzer can be made for the source
+    // language (808), or the old dictionary file cannot be replaced, as
+    // while another program has it open (817 with the dictionary path). True
+    // otherwise.
+    //
+    // The file the run writes is the dictionary path as given when its
+    // extension is ".CDS" in any case of letters, else the path with its
+    // extension made ".CDS" (LifDictionaryFileName); an existing file of
+    // that name in another case of letters is the one replaced.
     bool Run(bool filter);
 
     std::int32_t GetReadCount() const { return read_count_; }
@@ -119,17 +140,20 @@ public:
     // Closes the report file, as before showing it.
     void CloseReport() { report_.Close(); }
 
-    // Stores one headword of the open run (all senses of one root):
+    // Stores one headword of the open run (all senses of one root), whose
+    // senses were read from `lines` (one each, in order; empty when they
+    // are not known):
     //  - a sense that is no phrase and has tag 255 takes tag 0 when the
     //    analyzer's tables give its part of speech no form group;
-    //  - when the dictionary has an entry of the root's key, the senses join
-    //    its senses, except a sense equal in every LIF field to one it holds,
-    //    which is there already; a word that cannot take them all is not
-    //    stored;
+    //  - when the run has stored an entry of the root's key before, the
+    //    senses join its senses, except a sense equal in every LIF field to
+    //    one stored before, which is there already; the senses that find no
+    //    room in it (255 at most) go to the exception report with their
+    //    lines;
     //  - the forms of the senses stored go to the form index
     //    (BuildFormIndex), once the analyzer has given them their classes.
-    // Nothing when the entry cannot be written; the run goes on.
-    void StoreHeadword(const CWordRef& word);
+    // False when the dictionary could not be read or written.
+    bool StoreHeadword(const CWordRef& word, const std::vector<LifNumberedLine>& lines = {});
     // Files the forms of `senses` (classes given) in the form index: for
     // each sense that is no phrase and whose part of speech has form groups,
     // skipping a sense equal in part of speech, tag, root and
@@ -146,8 +170,9 @@ public:
                      std::uint8_t position);
     // The pairs that AddFormPair collected for the current headword.
     const std::vector<LifFormPair>& FormPairs() const { return form_pairs_; }
-    // Writes a rejected line to the exception report, exactly as read.
-    void WriteException(const CDynString& line);
+    // Writes a line that was not imported to the exception report: "Línea",
+    // its number, ": " and the line exactly as read.
+    void WriteException(std::uint32_t number, const CDynString& line);
     // Makes the word analyzer of the source language over the new
     // dictionary, with the inflection tables of the home directory (file
     // area 0) or the shared directory (7); false when it cannot be made or
@@ -166,8 +191,10 @@ public:
     // `filter` takes only nouns, verbs, adjectives and adverbs, and no verb
     // phrases.
     LifRecord ReadRecord(bool filter);
-    // The line last read, CR removed, as the exception report copies it.
+    // The line last read, CR removed, as the exception report copies it,
+    // and its number (from 1; 0 before the first).
     const CDynString& CurrentLine() const { return line_; }
+    std::uint32_t CurrentLineNumber() const { return line_number_; }
     // True when every line read so far was valid UTF-8 and at least one held
     // a character of several bytes: then the file was most likely written as
     // UTF-8, though it is read as Windows-1252 like every LIF file (the
@@ -183,19 +210,26 @@ public:
     // One line, without its line end, as a sense or a rejection:
     //  - an empty line is kEmpty; a line holding a zero byte is rejected;
     //  - field 1 must not be empty;
+    //  - a line without a TAB is a single word: one holding a blank is
+    //    rejected (words that no TAB separates are no fields);
+    //  - fields 1, 2, 5, 6 and 8 hold at most 255 characters, what an entry
+    //    keeps of each;
     //  - field 3 is digits only (empty reads 0) with a value up to 23; 0
     //    becomes 1 (noun);
-    //  - with `filter`, only parts of speech 1, 3, 4 and 5 pass;
+    //  - with `filter`, only parts of speech 1, 3, 4 and 5 pass, and a verb
+    //    whose field 1 holds a blank (a verb phrase) is rejected;
     //  - field 4 becomes the attribute specifications
     //    (CAttrSpecList::Parse); it never rejects a line;
     //  - field 7 is read by the number rule (dicttools/lif_number.h; no
     //    number reads 0) and must lie in 0 to 255;
-    //  - field 1 with a blank is a phrase (kept as read as the phrase text):
-    //    with `filter` a verb phrase is rejected; with field 6 empty the root
-    //    is the phrase up to its first blank, which must not be empty; else
-    //    field 6 must hold no blank and field 1 must hold field 6 or a "~";
-    //  - field 1 without a blank is the root; field 6 must be empty or equal
-    //    to it; the phrase text is empty;
+    //  - field 6 equal to field 1 is the root, of one word or of several
+    //    ("ice cream"), and the phrase text is empty;
+    //  - otherwise field 1 with a blank is a phrase (kept as read as the
+    //    phrase text): with field 6 empty the root is the phrase up to its
+    //    first blank, which must not be empty; else field 1 must hold field
+    //    6 or a "~", and field 6 is the root;
+    //  - otherwise field 1 (a single word) is the root, and field 6 must be
+    //    empty;
     //  - field 9 is digits only with an optional leading "-" (empty reads 0)
     //    and must fit in a signed 32-bit number.
     // Every text comparison is exact (case and accents count).
@@ -209,7 +243,7 @@ private:
     void NoteEncoding();
 
     // Run's steps.
-    bool ImportLines(bool filter);
+    LifRunEnd ImportLines(bool filter);
     bool PutInPlace(const CDynString& built);
     void ReleaseRun();
 
@@ -228,9 +262,12 @@ private:
     CWordAnalyzer analyzer_;
     CWordAnalyzerBody* analyzer_body_ = nullptr;
     std::vector<LifFormPair> form_pairs_;
+    // The keys of the entries stored in the run.
+    std::unordered_set<std::string> stored_keys_;
 
     std::unique_ptr<CBufferedFile> reader_;
     CDynString line_;
+    std::uint32_t line_number_ = 0;
     bool too_long_ = false;
     bool read_error_ = false;
     bool saw_multi_byte_ = false;

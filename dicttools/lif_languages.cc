@@ -6,6 +6,9 @@
 
 namespace {
 
+// The extension of a dictionary's container.
+constexpr char kDictionaryExtension[] = ".CDS";
+
 // The position after the last separator of `path`; 0 without one.
 std::uint32_t FileNameStart(std::string_view path) {
     const std::size_t separator = path.find_last_of("/\\");
@@ -62,6 +65,15 @@ CDynString LifDictionaryBaseName(const CDynString& path) {
         return path;
     }
     return path.Mid(0, static_cast<std::uint32_t>(dot));
+}
+
+CDynString LifDictionaryFileName(const CDynString& path) {
+    const CDynString base = LifDictionaryBaseName(path);
+    const CDynString extension = path.Mid(base.GetLength(), path.GetLength() - base.GetLength());
+    if (extension.Upper() == CDynString(kDictionaryExtension)) {
+        return path;
+    }
+    return base + CDynString(kDictionaryExtension);
 }
 
 CDynString LifDirectoryOf(const CDynString& path) {

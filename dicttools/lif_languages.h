@@ -33,6 +33,12 @@ LifLanguagePair LifLanguagesOfDictionary(const CDynString& path);
 // "d/es"); a file name without one stays whole.
 CDynString LifDictionaryBaseName(const CDynString& path);
 
+// The dictionary file that an import writes for the dictionary path the
+// user gave: `path` itself when the extension of its file-name part is
+// ".CDS" in any case of letters ("d/es.cds"), else the path without its
+// extension followed by ".CDS" ("d/es.dic" and "d/es" give "d/es.CDS").
+CDynString LifDictionaryFileName(const CDynString& path);
+
 // The directory part of `path` without its last separator ("." for a bare
 // name, "/" for a file of the root), and the file-name part.
 CDynString LifDirectoryOf(const CDynString& path);

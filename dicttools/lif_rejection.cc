@@ -6,6 +6,10 @@ const char* LifRejectionText(LifRejection rejection) {
         return "accepted";
     case LifRejection::kEmptyEntryText:
         return "field 1 (entry text) is empty";
+    case LifRejection::kWordsWithoutTab:
+        return "the line holds several words and no TAB between fields";
+    case LifRejection::kFieldTooLong:
+        return "field 1, 2, 5, 6 or 8 is longer than 255 characters";
     case LifRejection::kPartOfSpeechNotDigits:
         return "field 3 (part of speech) is not made of digits";
     case LifRejection::kPartOfSpeechTooLarge:
@@ -18,8 +22,6 @@ const char* LifRejectionText(LifRejection rejection) {
         return "the filter takes no verb phrases";
     case LifRejection::kEmptyRoot:
         return "the phrase starts with a blank and field 6 (root) is empty";
-    case LifRejection::kRootHoldsBlank:
-        return "field 6 (root) of a phrase holds a blank";
     case LifRejection::kRootNotInPhrase:
         return "field 1 (entry text) holds neither field 6 (root) nor \"~\"";
     case LifRejection::kRootDiffers:

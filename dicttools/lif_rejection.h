@@ -5,13 +5,14 @@
 enum class LifRejection {
     kNone,                  // the line gave a sense
     kEmptyEntryText,        // field 1 is empty while other fields are not
+    kWordsWithoutTab,       // a line of several words and no TAB
+    kFieldTooLong,          // field 1, 2, 5, 6 or 8 is longer than an entry holds (255)
     kPartOfSpeechNotDigits, // field 3 holds something other than digits
     kPartOfSpeechTooLarge,  // field 3 is above 23, the last part-of-speech code
     kPartOfSpeechFiltered,  // the filter takes only nouns, verbs, adjectives and adverbs
     kTagOutOfRange,         // the number of field 7 is below 0 or above 255
     kVerbPhraseFiltered,    // the filter takes no verb phrases
     kEmptyRoot,             // a phrase starting with a blank and no field 6
-    kRootHoldsBlank,        // field 6 of a phrase holds a blank
     kRootNotInPhrase,       // a phrase holding neither field 6 nor "~"
     kRootDiffers,           // a single word whose field 6 is another word
     kTimeNotNumber,         // field 9 is not a decimal number

@@ -23,6 +23,11 @@ inline constexpr char kImportTextReplaceQuestion[] = "Un archivo con este nombre
                                                      "Desea reemplazar el archivo existente?";
 inline constexpr char kImportTextWarningTitle[] = "Mensaje de advertencia";
 
+// Import: the report's line of a line not imported, "Línea 12: " and the
+// line as read.
+inline constexpr char kImportTextReportLine[] = "L\xEDnea ";
+inline constexpr char kImportTextReportLineEnd[] = ": ";
+
 // Export: 808, 809, 810, 811.
 inline constexpr char kExportTextCannotCreate[] = "No fue posible crear ";
 inline constexpr char kExportTextWriteError[] = "Error al escribir ";

@@ -55,6 +55,9 @@ std::string ReadBytes(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// A root that a phrase holding it twice would take past 255 characters.
+const std::string kLongRoot(200, 'r');
+
 TEST(LifExporterTest, LinesHaveTheNineFieldsWithTheRootPutIntoThePhrase) {
     const struct {
         SenseFields sense;
@@ -67,6 +70,11 @@ TEST(LifExporterTest, LinesHaveTheNineFieldsWithTheRootPutIntoThePhrase) {
         {{"a~b", "~ c"}, "a~b c\t\t1\t\t\ta~b\t0\t\t0"},
         {{"give", "give up", "rendirse", 3}, "give up\trendirse\t3\t\t\tgive\t0\t\t0"},
         {{"casa", "", "", 1, "", "", 0, "", 2147483647}, "casa\t\t1\t\t\tcasa\t0\t\t2147483647"},
+        // A root of several words is field 1 and field 6 alike.
+        {{"ice cream", "", "helado"}, "ice cream\thelado\t1\t\t\tice cream\t0\t\t0"},
+        // A phrase that the root would make longer than an entry keeps stays
+        // as it is.
+        {{kLongRoot.c_str(), "~ ~"}, "~ ~\t\t1\t\t\t" + kLongRoot + "\t0\t\t0"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Text(LifExporter::LifLine(MakeSense(c.sense))), c.line);
@@ -130,6 +138,9 @@ TEST_F(LifExporterFileTest, WrittenSensesReadBackEqual) {
         {"Mann", "", "man", 1, "+Human", "adult", 7, "PMCONV", 946684800},
         {"Mann", "Mann und Maus", "all hands", 11, "", "idiom", 255, "", -42},
         {"Mann", "", "husband", 1, "+Human+GerSepVerb=ab,an", "", 0, "LEXEXP", 0},
+        {"ice cream", "", "helado", 1, "+Masculine"},
+        {"ice cream", "ice cream cone", "cucurucho", 1},
+        {kLongRoot.c_str(), "~ ~", "largo"},
     };
     std::vector<bool> results;
     Write({MakeWord(senses)}, 't', results);

@@ -164,14 +164,15 @@ TEST_F(LifImportTest, OnlyRejectedLinesGiveAnEmptyDictionary) {
     EXPECT_EQ(dictionary->Count(), 0);
 }
 
-TEST_F(LifImportTest, ReportHoldsTheHeaderAndEachRejectedLineAsRead) {
+TEST_F(LifImportTest, ReportHoldsTheHeaderAndEachRejectedLineAsReadWithItsNumber) {
     const std::string rejected1 = "\tvac\xEDo\t1\t\t\t\t0\t\t0";
     const std::string rejected2 = "tree\t\xE1rbol\t99\t\t\ttree\t0\t\t0";
     Import(kTwentyLines, "es.cds");
     const std::string expected =
         std::string(kImportTextReportTitle, sizeof kImportTextReportTitle - 2) +
         "\r\nFecha: 3/7/2026  Hora: 9:5\r\n" + "Archivo LIF: " + Path("in.lif") + "\r\n\r\n" +
-        "Diccionario: " + Path("es.cds") + "\r\n" + rejected1 + "\r\n" + rejected2 + "\r\n";
+        "Diccionario: " + Path("es.cds") + "\r\n" + "L\xEDnea 9: " + rejected1 + "\r\n" +
+        "L\xEDnea 14: " + rejected2 + "\r\n";
     EXPECT_EQ(ReadBytes("report.txt"), expected);
 }
 
@@ -232,7 +233,7 @@ TEST_F(LifImportTest, TheNextImportRemovesWhatAKilledImportLeft) {
     EXPECT_TRUE(ran);
     std::vector<std::string> entries = Entries();
     std::sort(entries.begin(), entries.end());
-    EXPECT_EQ(entries, (std::vector<std::string>{liveName, "es.CDS", "in.lif", "report.txt"}));
+    EXPECT_EQ(entries, (std::vector<std::string>{liveName, "es.cds", "in.lif", "report.txt"}));
 }
 
 TEST_F(LifImportTest, AMissingLifFileGives807AndLeavesTheOldDictionary) {
@@ -299,28 +300,154 @@ TEST_F(LifImportTest, ADictionaryOpenElsewhereStaysAndGives817) {
     // Nothing of the run is left beside them (the open dictionary keeps its
     // log files).
     for (const std::string& name : Entries()) {
-        EXPECT_TRUE(name == "in.lif" || name.rfind("es.CDS", 0) == 0) << name;
+        EXPECT_TRUE(name == "in.lif" || name.rfind("es.cds", 0) == 0) << name;
     }
 }
 
 TEST_F(LifImportTest, ARootMetAgainJoinsItsEntryWithoutRepeatingEqualSenses) {
     // "house" comes back after "dog": counted twice, merged into one entry,
-    // its sense equal to a stored one kept once.
+    // its sense equal to a stored one kept once. "House", another spelling
+    // of the key, keeps both its equal senses: neither was stored before.
     bool ran = false;
     const auto importer = Import("house\tcasa\t1\t\t\thouse\t0\t\t0\r\n"
                                  "dog\tperro\t1\t\t\tdog\t0\t\t0\r\n"
                                  "house\tcasa\t1\t\t\thouse\t0\t\t0\r\n"
-                                 "house\thogar\t1\t\t\thouse\t0\t\t0\r\n",
+                                 "house\thogar\t1\t\t\thouse\t0\t\t0\r\n"
+                                 "House\tCasa\t1\t\t\tHouse\t0\t\t0\r\n"
+                                 "House\tCasa\t1\t\t\tHouse\t0\t\t0\r\n",
                                  "es.cds", true, &ran);
     ASSERT_TRUE(ran);
-    EXPECT_EQ(importer->GetReadCount(), 3);
-    EXPECT_EQ(importer->GetImportedCount(), 3);
+    EXPECT_EQ(importer->GetReadCount(), 4);
+    EXPECT_EQ(importer->GetImportedCount(), 4);
     const auto dictionary = Open("es");
     CSimpleWordRef house(1, kLangEnglish, kLangSpanish);
     ASSERT_TRUE(dictionary->FindEntry(CDynString("HOUSE"), &house));
-    ASSERT_EQ(house.GetEntryCount(), 2);
-    EXPECT_EQ(std::string(house.GetEntryAt(1).GetAltText().GetStr()), "hogar");
+    std::vector<std::string> senses;
+    for (std::uint8_t i = 0; i < house.GetEntryCount(); ++i) {
+        senses.push_back(std::string(house.GetEntryRoot(i).GetStr()) + "/" +
+                         house.GetEntryAt(i).GetAltText().GetStr());
+    }
+    EXPECT_EQ(senses,
+              (std::vector<std::string>{"house/casa", "house/hogar", "House/Casa", "House/Casa"}));
     EXPECT_EQ(RootsOfForm(*dictionary, "houses"), std::vector<std::string>{"HOUSE"});
+    EXPECT_FALSE(std::filesystem::exists(Path("report.txt")));
+}
+
+TEST_F(LifImportTest, SensesThatFindNoRoomInTheJoinedEntryGoToTheReport) {
+    // 200 senses of "dog", then 60 of "Dog" under the same key: 55 fit.
+    std::string lif;
+    for (int i = 0; i < 200; ++i) {
+        lif += "dog\tperro" + std::to_string(i) + "\t1\t\t\tdog\t0\t\t0\r\n";
+    }
+    for (int i = 0; i < 60; ++i) {
+        lif += "Dog\tPerro" + std::to_string(i) + "\t1\t\t\tDog\t0\t\t0\r\n";
+    }
+    Import(lif, "es.cds");
+    const auto dictionary = Open("es");
+    CSimpleWordRef word(1, kLangEnglish, kLangSpanish);
+    ASSERT_TRUE(dictionary->FindEntry(CDynString("DOG"), &word));
+    EXPECT_EQ(word.GetEntryCount(), 255);
+    const std::string report = ReadBytes("report.txt");
+    EXPECT_EQ(report.find("Perro54\t"), std::string::npos);
+    for (int i = 55; i < 60; ++i) {
+        const std::string line = "L\xEDnea " + std::to_string(201 + i) + ": Dog\tPerro" +
+                                 std::to_string(i) + "\t1\t\t\tDog\t0\t\t0\r\n";
+        EXPECT_NE(report.find(line), std::string::npos) << line;
+    }
+}
+
+// A line that holds words but no TAB is no entry: it goes to the report
+// with its number, and nothing of it is stored. A single word alone is a
+// noun without a translation.
+TEST_F(LifImportTest, LinesWithoutATabAreOneWordOrGoToTheReport) {
+    const struct {
+        const char* line;
+        const char* stored; // the key stored, or null
+    } kLines[] = {
+        {"this is no entry", nullptr},
+        {"casa", "CASA"},
+        {"perro dog 1  perro 0  0", nullptr},
+        {"gato\tcat\t1\t\t\tgato\t0\t\t0", "GATO"},
+        {" leading", nullptr},
+    };
+    std::string lif;
+    for (const auto& row : kLines) {
+        lif += std::string(row.line) + "\r\n";
+    }
+    bool ran = false;
+    const auto importer = Import(lif, "se.cds", true, &ran);
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(importer->GetImportedCount(), 2);
+    CIsamDictionary dictionary(kLangSpanish, kLangEnglish, CDynString(Path("se").c_str()),
+                               CIsamDictionary::kOpenExisting, CDynString());
+    ASSERT_EQ(dictionary.GetStatus(), 0);
+    EXPECT_EQ(dictionary.Count(), 2);
+    const std::string report = ReadBytes("report.txt");
+    int number = 0;
+    for (const auto& row : kLines) {
+        ++number;
+        SCOPED_TRACE(row.line);
+        const std::string reported =
+            "L\xEDnea " + std::to_string(number) + ": " + row.line + "\r\n";
+        EXPECT_EQ(report.find(reported) != std::string::npos, row.stored == nullptr);
+        if (row.stored != nullptr) {
+            CSimpleWordRef word(1, kLangSpanish, kLangEnglish);
+            EXPECT_TRUE(dictionary.FindEntry(CDynString(row.stored), &word));
+        }
+    }
+    CSimpleWordRef word(1, kLangSpanish, kLangEnglish);
+    EXPECT_FALSE(dictionary.FindEntry(CDynString("THIS"), &word));
+    EXPECT_FALSE(dictionary.FindEntry(CDynString("PERRO"), &word));
+}
+
+// The file the import writes is the one the user named, in the case of
+// letters given, or the existing file of that name in another case.
+TEST_F(LifImportTest, TheDictionaryFileKeepsTheNameGivenOrTheExistingOne) {
+    const struct {
+        const char* given;
+        const char* existing; // a file there before, or null
+        const char* written;
+    } kNames[] = {
+        {"es.cds", nullptr, "es.cds"},  {"ES.CDS", nullptr, "ES.CDS"},
+        {"es.Cds", nullptr, "es.Cds"},  {"es.dic", nullptr, "es.CDS"},
+        {"es", nullptr, "es.CDS"},      {"es.cds", "es.CDS", "es.CDS"},
+        {"es.CDS", "es.cds", "es.cds"}, {"es.dic", "es.cds", "es.cds"},
+    };
+    for (const auto& row : kNames) {
+        SCOPED_TRACE(std::string(row.given) +
+                     (row.existing ? std::string(" over ") + row.existing : ""));
+        for (const std::string& name : Entries()) {
+            std::filesystem::remove(Path(name));
+        }
+        if (row.existing != nullptr) {
+            Import("cat\tgato\t1\t\t\tcat\t0\t\t0\r\n", row.existing);
+            std::filesystem::remove(Path("in.lif"));
+            std::filesystem::remove(Path("report.txt"));
+        }
+        int asked = 0;
+        dir_.Write("in.lif", "dog\tperro\t1\t\t\tdog\t0\t\t0\r\n");
+        LifImportRequest request;
+        request.dictionaryPath = CDynString(Path(row.given).c_str());
+        request.lifPath = CDynString(Path("in.lif").c_str());
+        request.report = false;
+        const auto importer = PrepareLifImport(request, [&asked] {
+            ++asked;
+            return true;
+        });
+        ASSERT_NE(importer, nullptr);
+        EXPECT_EQ(asked, row.existing != nullptr ? 1 : 0);
+        ASSERT_TRUE(importer->Run(false));
+        std::vector<std::string> entries = Entries();
+        std::sort(entries.begin(), entries.end());
+        std::vector<std::string> expected = {"in.lif", row.written};
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(entries, expected);
+        const auto dictionary = Open("es");
+        ASSERT_EQ(dictionary->GetStatus(), 0);
+        CSimpleWordRef word(1, kLangEnglish, kLangSpanish);
+        EXPECT_TRUE(dictionary->FindEntry(CDynString("DOG"), &word));
+        EXPECT_FALSE(dictionary->FindEntry(CDynString("CAT"), &word)) << "the old one replaced";
+    }
 }
 
 TEST_F(LifImportTest, SensesPastTheMostAWordHoldsGoToTheReport) {

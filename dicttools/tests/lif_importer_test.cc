@@ -71,7 +71,15 @@ TEST(LifImporterTest, LinesGiveSensesOrRejections) {
         Accepted(Line({"give up", "", "1", "", "", "give"}), true, "give", "give up", 1),
         Accepted(Line({"~ up", "", "3", "", "", "give"}), false, "give", "~ up", 3),
         Accepted(Line({"give up", "", "3"}), false, "give", "give up", 3),
-        Refused(Line({"make up", "", "3", "", "", "make it"}), false, R::kRootHoldsBlank),
+        // Field 6 equal to field 1 is the headword itself, of several words
+        // too; a root of several words may head a phrase.
+        Accepted(Line({"ice cream", "helado", "1", "", "", "ice cream"}), false, "ice cream", "",
+                 1),
+        Accepted(Line({"ice cream cone", "", "1", "", "", "ice cream"}), false, "ice cream",
+                 "ice cream cone", 1),
+        Accepted(Line({"give up", "", "3", "", "", "give up"}), false, "give up", "", 3),
+        Refused(Line({"give up", "", "3", "", "", "give up"}), true, R::kVerbPhraseFiltered),
+        Refused(Line({"make up", "", "3", "", "", "make it"}), false, R::kRootNotInPhrase),
         Refused(Line({"make up", "", "3", "", "", "take"}), false, R::kRootNotInPhrase),
         Refused(Line({"make up", "", "3", "", "", "Make"}), false, R::kRootNotInPhrase),
         Refused(Line({"casa", "", "", "", "", "Casa"}), false, R::kRootDiffers),
@@ -112,7 +120,24 @@ TEST(LifImporterTest, LinesGiveSensesOrRejections) {
         Case{"", false, LifLineKind::kEmpty, LifRejection::kNone, "", "", 0, 0, 0},
         Refused(Line({"", "house", "1"}), false, R::kEmptyEntryText),
         Refused("\t", false, R::kEmptyEntryText),
-        Refused(" casa", false, R::kEmptyRoot),
+        Refused(Line({" casa", "", "1"}), false, R::kEmptyRoot),
+        // Without a TAB a line is one word: words not separated by TABs are
+        // no fields.
+        Refused(" casa", false, R::kWordsWithoutTab),
+        Refused("this is no entry", false, R::kWordsWithoutTab),
+        Refused("casa house 1  casa 0  0", false, R::kWordsWithoutTab),
+        // What an entry keeps of a text is 255 characters; attribute
+        // specifications may be longer.
+        Accepted(Line({std::string(255, 'a'), std::string(255, 'b'), "1", "", std::string(255, 'c'),
+                       "", "", std::string(255, 'd')}),
+                 false, std::string(255, 'a'), "", 1),
+        Refused(Line({std::string(256, 'a')}), false, R::kFieldTooLong),
+        Refused(Line({"casa", std::string(256, 'b')}), false, R::kFieldTooLong),
+        Refused(Line({"casa", "", "", "", std::string(256, 'c')}), false, R::kFieldTooLong),
+        Refused(Line({"casa", "", "", "", "", std::string(256, 'a')}), false, R::kFieldTooLong),
+        Refused(Line({"casa", "", "", "", "", "", "", std::string(256, 'd')}), false,
+                R::kFieldTooLong),
+        Accepted(Line({"casa", "", "", "+Human=" + std::string(300, 'x')}), false, "casa", "", 1),
         Accepted(Line({" casa", "", "", "", "", "casa"}), false, "casa", " casa", 1),
     };
     for (const Case& c : cases) {
@@ -203,12 +228,16 @@ TEST_F(LifFileTest, LinesEndAtLineFeedsWithCarriageReturnsDropped) {
     EXPECT_EQ(ReadAll("casa\r\nperro\tdog\r\n\r\n\nga\rto\ncielo"),
               (std::vector<std::string>{"sense casa [casa]", "sense perro [perro\tdog]", "empty",
                                         "empty", "sense gato [gato]", "sense cielo [cielo]"}));
+    EXPECT_EQ(importer_.CurrentLineNumber(), 6u) << "empty lines and a last line without LF count";
     EXPECT_EQ(ReadAll(""), std::vector<std::string>{});
+    EXPECT_EQ(importer_.CurrentLineNumber(), 0u);
 }
 
 TEST_F(LifFileTest, OverlongLinesAndZeroBytesAreRejectedWithoutHarmingTheNext) {
     const std::string longLine(LifImporter::kMaxLineLength + 10, 'a');
-    const std::string fitting(LifImporter::kMaxLineLength, 'b');
+    // A line of the most bytes a line takes, most of them attribute
+    // specifications, which are not cut to what an entry's texts hold.
+    const std::string fitting = "bb\t\t\t" + std::string(LifImporter::kMaxLineLength - 5, 'b');
     const std::vector<std::string> seen =
         ReadAll(longLine + "\n" + fitting + "\n" + std::string("ca\0sa\n", 6) + "perro\n");
     ASSERT_EQ(seen.size(), 4u);

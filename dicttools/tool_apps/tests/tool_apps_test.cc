@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -110,6 +111,45 @@ TEST_F(ToolAppsTest, AnExistingDictionaryIsKeptWhenTheUserSaysNo) {
     EXPECT_EQ(driver_.Boxes()[0].bits & svl::kWbYesNo, svl::kWbYesNo);
     EXPECT_FALSE(driver_.Exists(kProgress));
     EXPECT_EQ(ReadBytes("es.cds"), "old bytes");
+}
+
+// The dictionary file is the one named, in the case of letters given, or
+// the existing one the user agreed to replace: never a second file beside
+// it.
+TEST_F(ToolAppsTest, TheImportWritesTheDictionaryFileItNamesOrReplaces) {
+    const struct {
+        const char* given;
+        const char* existing; // or null
+        const char* written;
+    } kNames[] = {
+        {"es.cds", nullptr, "es.cds"},
+        {"es.cds", "ES.CDS", "ES.CDS"},
+        {"es", "es.cds", "es.cds"},
+    };
+    for (const auto& row : kNames) {
+        SCOPED_TRACE(row.given);
+        for (const auto& entry : std::filesystem::directory_iterator(work_.Path())) {
+            std::filesystem::remove_all(entry.path());
+        }
+        work_.Write("words.lif", "house\tcasa\t1\t\t\thouse\t0\t\t0\r\n");
+        if (row.existing != nullptr) {
+            work_.Write(row.existing, "old bytes");
+            driver_.QueueAnswer(svl::kRetYes);
+        }
+        const auto dialog = ImportApplication::CreateDialog();
+        Type(kDictionaryField, Path(row.given));
+        Type(kLifField, Path("words.lif"));
+        Run();
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(work_.Path())) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        std::vector<std::string> expected = {row.written, "words.lif"};
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(names, expected);
+        EXPECT_NE(ReadBytes(row.written), "old bytes");
+    }
 }
 
 TEST_F(ToolAppsTest, TheExportDialogReplacesAnExistingLifFile) {
