@@ -63,6 +63,23 @@ Result AskDictionaries(CTranslationEngine& engine, std::int32_t session, Result 
 
 } // namespace
 
+// The session's cached word answers are forgotten first; a write that the
+// list refused without a status of its own leaves its answer as the last
+// error, so that Error never tells a refused write for a done one.
+template <typename Write>
+std::int32_t CTranslationEngine::WriteDictionaries(std::int32_t session, Write write) {
+    const std::int32_t answer =
+        AskDictionaries(*this, session, 0, [&](CDictionaryList&, const CWordAnalyzer& source) {
+            ForgetWordAnswers(GetSession(session)->direction);
+            return write(source);
+        });
+    CEngineSession* state = GetSession(session);
+    if (state != nullptr && answer != 0 && state->last_error == 0) {
+        state->last_error = answer;
+    }
+    return answer;
+}
+
 void CTranslationEngine::ForgetWordAnswers(const CTranslationDirection& direction) {
     const CWordAnalyzer* source = direction.source_analyzer;
     if (auto* body =
@@ -199,32 +216,28 @@ CEntryList CTranslationEngine::GetEntriesForEdit(std::int32_t session, std::int3
 
 std::int32_t CTranslationEngine::StoreEntryArgs(std::int32_t session, std::int32_t member,
                                                 const CWideString& word, CEntryList entries) {
-    return AskDictionaries(*this, session, 0, [&](CDictionaryList&, const CWordAnalyzer& source) {
-        ForgetWordAnswers(GetSession(session)->direction);
+    return WriteDictionaries(session, [&](const CWordAnalyzer& source) {
         return source.StoreEntryArgs(member, Narrowed(word), entries);
     });
 }
 
 std::int32_t CTranslationEngine::StoreEntry(std::int32_t session, std::int32_t member,
                                             const CWideString& word, CEntryList entries) {
-    return AskDictionaries(*this, session, 0, [&](CDictionaryList&, const CWordAnalyzer& source) {
-        ForgetWordAnswers(GetSession(session)->direction);
+    return WriteDictionaries(session, [&](const CWordAnalyzer& source) {
         return source.StoreEntry(member, Narrowed(word), entries);
     });
 }
 
 std::int32_t CTranslationEngine::StoreEntryVariant(std::int32_t session, std::int32_t member,
                                                    const CWideString& word, CEntryList entries) {
-    return AskDictionaries(*this, session, 0, [&](CDictionaryList&, const CWordAnalyzer& source) {
-        ForgetWordAnswers(GetSession(session)->direction);
+    return WriteDictionaries(session, [&](const CWordAnalyzer& source) {
         return source.StoreEntryVariant(member, Narrowed(word), entries);
     });
 }
 
 std::int32_t CTranslationEngine::RemoveEntry(std::int32_t session, std::int32_t member,
                                              const CWideString& word) {
-    return AskDictionaries(*this, session, 0, [&](CDictionaryList&, const CWordAnalyzer& source) {
-        ForgetWordAnswers(GetSession(session)->direction);
+    return WriteDictionaries(session, [&](const CWordAnalyzer& source) {
         return source.RemoveEntry(member, Narrowed(word));
     });
 }

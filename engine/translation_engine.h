@@ -399,6 +399,9 @@ private:
     // Forgets the look-ups and inflections asked of the direction's source
     // analyzer, its own and the engine's, after its dictionaries changed.
     void ForgetWordAnswers(const CTranslationDirection& direction);
+    // A write through the session's dictionary list (dictionary_methods.cc):
+    // its answer, which is also the last error when the list kept none.
+    template <typename Write> std::int32_t WriteDictionaries(std::int32_t session, Write write);
     // The definitions of the session's source language; null for a bad
     // session or when there are none.
     const CInflectionDefinitions* DefinitionsOf(std::int32_t session);

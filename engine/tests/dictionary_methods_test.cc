@@ -150,6 +150,18 @@ TEST_F(DictionaryMethodsTest, BothEntryWritersStoreTheSameEntry) {
     EXPECT_EQ(engine_.HasExactEntry(session_, 0, W("cat")), 1);
 }
 
+// A write the dictionaries refuse is an error of the session too: a client
+// that asks Error after the write learns that nothing was written.
+TEST_F(DictionaryMethodsTest, ARefusedWriteLeavesItsAnswerAsTheLastError) {
+    const std::int32_t answer = engine_.RemoveEntry(session_, 0, W("zzqqxx"));
+    EXPECT_NE(answer, 0) << "no entry of that spelling was there to remove";
+    EXPECT_EQ(engine_.Error(session_), answer);
+    EXPECT_EQ(engine_.StoreEntryArgs(session_, 0, W("cat"),
+                                     engine_.GetEntriesForEdit(session_, 0, W("cat"))),
+              0);
+    EXPECT_EQ(engine_.Error(session_), 0) << "a write that went through clears it";
+}
+
 // An analyzer over the pair's dictionaries that counts its look-ups and
 // stores nothing itself.
 class CountingBody : public CWordAnalyzerBody {
