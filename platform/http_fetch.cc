@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <set>
+#include <string>
 
 namespace platform {
 
@@ -52,6 +53,79 @@ const char* HttpFetchResultText(HttpFetchResult result) {
         break;
     }
     return "the page could not be fetched";
+}
+
+const char* HttpStatusText(long status) {
+    switch (status) {
+    case 400:
+        return "Bad Request";
+    case 401:
+        return "Unauthorized";
+    case 402:
+        return "Payment Required";
+    case 403:
+        return "Forbidden";
+    case 404:
+        return "Not Found";
+    case 405:
+        return "Method Not Allowed";
+    case 406:
+        return "Not Acceptable";
+    case 407:
+        return "Proxy Authentication Required";
+    case 408:
+        return "Request Timeout";
+    case 409:
+        return "Conflict";
+    case 410:
+        return "Gone";
+    case 411:
+        return "Length Required";
+    case 412:
+        return "Precondition Failed";
+    case 413:
+        return "Content Too Large";
+    case 414:
+        return "URI Too Long";
+    case 415:
+        return "Unsupported Media Type";
+    case 416:
+        return "Range Not Satisfiable";
+    case 417:
+        return "Expectation Failed";
+    case 421:
+        return "Misdirected Request";
+    case 422:
+        return "Unprocessable Content";
+    case 425:
+        return "Too Early";
+    case 426:
+        return "Upgrade Required";
+    case 428:
+        return "Precondition Required";
+    case 429:
+        return "Too Many Requests";
+    case 431:
+        return "Request Header Fields Too Large";
+    case 451:
+        return "Unavailable For Legal Reasons";
+    case 500:
+        return "Internal Server Error";
+    case 501:
+        return "Not Implemented";
+    case 502:
+        return "Bad Gateway";
+    case 503:
+        return "Service Unavailable";
+    case 504:
+        return "Gateway Timeout";
+    case 505:
+        return "HTTP Version Not Supported";
+    case 511:
+        return "Network Authentication Required";
+    default:
+        return "";
+    }
 }
 
 struct HttpFetch::Transfer {
@@ -107,6 +181,11 @@ struct HttpFetch::Transfer {
     void Finish(CURLcode code) {
         const long status = Status();
         const HttpFetchResult result = stopped_by ? *stopped_by : ResultOfCode(code, status);
+        // What stopped the transfer on our side is known by its result;
+        // libcurl would only say that the writing failed.
+        if (!stopped_by && code != CURLE_OK && result != HttpFetchResult::kHttpStatus) {
+            failure_reason = error_text[0] != '\0' ? error_text : curl_easy_strerror(code);
+        }
         EndEasy();
         active = false;
         Handlers finished = std::move(handlers);
@@ -216,7 +295,8 @@ struct HttpFetch::Transfer {
             // The loopback host is never reached through a proxy.
             curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1") == CURLE_OK &&
             curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::OnData) == CURLE_OK &&
-            curl_easy_setopt(easy, CURLOPT_WRITEDATA, this) == CURLE_OK;
+            curl_easy_setopt(easy, CURLOPT_WRITEDATA, this) == CURLE_OK &&
+            curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, error_text) == CURLE_OK;
         if (!set || curl_multi_add_handle(multi, easy) != CURLM_OK) {
             curl_easy_cleanup(easy);
             easy = nullptr;
@@ -232,6 +312,9 @@ struct HttpFetch::Transfer {
     Handlers handlers;
     std::int64_t received = 0;
     std::optional<HttpFetchResult> stopped_by;
+    // libcurl's words for a failure, written by it while the transfer runs.
+    char error_text[CURL_ERROR_SIZE] = {};
+    std::string failure_reason;
     bool active = false;
     std::uint64_t timer = 0;
     std::set<int> sockets;
@@ -250,6 +333,8 @@ bool HttpFetch::Start(const std::string& address, Handlers handlers) {
     }
     transfer_->received = 0;
     transfer_->stopped_by.reset();
+    transfer_->error_text[0] = '\0';
+    transfer_->failure_reason.clear();
     transfer_->handlers = std::move(handlers);
     if (!transfer_->Begin(address)) {
         transfer_->handlers = {};
@@ -261,6 +346,19 @@ bool HttpFetch::Start(const std::string& address, Handlers handlers) {
 
 bool HttpFetch::Active() const {
     return transfer_->active;
+}
+
+void HttpFetch::Stop() {
+    if (!transfer_->active) {
+        return;
+    }
+    transfer_->EndEasy();
+    transfer_->active = false;
+    transfer_->handlers = {};
+}
+
+const std::string& HttpFetch::FailureReason() const {
+    return transfer_->failure_reason;
 }
 
 } // namespace platform

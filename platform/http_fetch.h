@@ -40,6 +40,10 @@ enum class HttpFetchResult {
 // A short English text for a result.
 const char* HttpFetchResultText(HttpFetchResult result);
 
+// The standard reason phrase of an HTTP status ("Not Found" for 404); empty
+// for a status that has none.
+const char* HttpStatusText(long status);
+
 class HttpFetch {
 public:
     struct Handlers {
@@ -63,6 +67,15 @@ public:
     bool Start(const std::string& address, Handlers handlers);
     // True from Start until `done` is called.
     bool Active() const;
+    // Ends a transfer under way at once, without calling `done`; nothing
+    // when none is. REQUIRES: not called from the handlers (a piece
+    // call-back stops the transfer by answering false).
+    void Stop();
+    // The network's own words (libcurl's) for why the last transfer failed:
+    // the name that could not be resolved, the connection refused, the
+    // time-out; empty after a success, for a refused status (see
+    // HttpStatusText) and before any transfer ended.
+    const std::string& FailureReason() const;
 
 private:
     struct Transfer;

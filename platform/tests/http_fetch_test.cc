@@ -20,6 +20,7 @@ struct Outcome {
     bool done = false;
     HttpFetchResult result = HttpFetchResult::kFailed;
     long status = 0;
+    std::string reason;
 };
 
 Outcome Fetch(const std::string& address, HttpFetchLimits limits = {}) {
@@ -40,6 +41,7 @@ Outcome Fetch(const std::string& address, HttpFetchLimits limits = {}) {
     EXPECT_TRUE(fetch.Active());
     EXPECT_TRUE(loop.RunUntil([&] { return outcome.done; }, 20s)) << address;
     EXPECT_FALSE(fetch.Active());
+    outcome.reason = fetch.FailureReason();
     return outcome;
 }
 
@@ -84,8 +86,51 @@ TEST(HttpFetchTest, ASilentServerTimesOut) {
     HttpFetchLimits quick;
     quick.total_timeout = 300ms;
     const auto begin = std::chrono::steady_clock::now();
-    EXPECT_EQ(Fetch(server.Url("/silent"), quick).result, HttpFetchResult::kTimedOut);
+    const Outcome outcome = Fetch(server.Url("/silent"), quick);
+    EXPECT_EQ(outcome.result, HttpFetchResult::kTimedOut);
+    EXPECT_NE(outcome.reason.find("timed out"), std::string::npos) << outcome.reason;
     EXPECT_LT(std::chrono::steady_clock::now() - begin, 10s);
+}
+
+TEST(HttpFetchTest, AFailureIsSaidInTheNetworksWordsAndAStatusByItsPhrase) {
+    std::string closed;
+    {
+        LoopbackHttpServer gone(LoopbackHttpServer::ServeTestPages);
+        closed = gone.Url("/page.htm");
+    }
+    const Outcome refused = Fetch(closed);
+    EXPECT_EQ(refused.result, HttpFetchResult::kFailed);
+    EXPECT_NE(refused.reason.find("onnect"), std::string::npos) << refused.reason;
+
+    LoopbackHttpServer server(LoopbackHttpServer::ServeTestPages);
+    const Outcome missing = Fetch(server.Url("/missing"));
+    EXPECT_EQ(missing.status, 404);
+    EXPECT_STREQ(HttpStatusText(missing.status), "Not Found");
+    EXPECT_EQ(missing.reason, "") << "the status says it";
+    EXPECT_EQ(Fetch(server.Url("/page.htm")).reason, "");
+    EXPECT_STREQ(HttpStatusText(299), "");
+}
+
+TEST(HttpFetchTest, StopEndsATransferWithoutDoneAndTheFetchStartsAgain) {
+    LoopbackHttpServer server(LoopbackHttpServer::ServeTestPages);
+    EventLoop loop;
+    HttpFetch fetch(loop, {});
+    int done = 0;
+    ASSERT_TRUE(
+        fetch.Start(server.Url("/silent"), {nullptr, [&](HttpFetchResult, long) { ++done; }}));
+    loop.RunUntil([] { return false; }, 50ms);
+    fetch.Stop();
+    EXPECT_FALSE(fetch.Active());
+    loop.RunUntil([] { return false; }, 50ms);
+    EXPECT_EQ(done, 0);
+    std::string body;
+    ASSERT_TRUE(fetch.Start(server.Url("/page.htm"), {[&](const char* bytes, std::size_t count) {
+                                                          body.append(bytes, count);
+                                                          return true;
+                                                      },
+                                                      [&](HttpFetchResult, long) { ++done; }}));
+    ASSERT_TRUE(loop.RunUntil([&] { return done == 1; }, 20s));
+    EXPECT_NE(body.find("Loopback page"), std::string::npos);
 }
 
 TEST(HttpFetchTest, ThePieceCallBackStopsTheTransfer) {

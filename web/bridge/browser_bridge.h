@@ -13,7 +13,8 @@
 // Notifications that a bridge sends about a save (WBSaveFile).
 enum BridgeNotification : std::int32_t {
     kBridgeBegin = 1224,    // the page's data begins; the parameter is a transfer id or 0
-    kBridgeProgress = 1225, // a piece of the page was written; parameter 0
+    kBridgeProgress = 1225, // a piece of the page came; parameter: the bytes so far, or 0
+                            // when the bridge cannot tell
     kBridgeEnd = 1226,      // the save ended, well or not; parameter 0
 };
 
@@ -58,23 +59,36 @@ int WBGetURL(char* address, std::int32_t address_size, char* title, std::int32_t
 int WBShowFile(const char* path_or_address, std::uint32_t window);
 // Writes the page at `address` to the file `target`, with the
 // notifications begin, progress and end: 0 when the save was done or
-// started, 1 when not.
+// started (the page is then whole once end has come), 1 when not.
 int WBSaveFile(const char* address, const char* target);
 // Sets where later notifications go; a null target sends none. 0.
 int WBSetDocHandle(const WBNotifyTarget* target);
 // Writes the last error code (BridgeError) to `error`; 0.
 int WBGetLastError(std::int32_t* error);
 
-// Two exports of a bridge whose browser talks to it while the program
-// waits (the Navigator-role bridge), absent from the others: the program's
-// event loop watches the descriptor for reading and, when it is readable,
-// calls WBProcessEvents, which serves what the browser sent and sends the
-// notifications it brings. So they run on the program's thread, after the
-// export that started the save has returned.
+// Two exports of a bridge whose save goes on after WBSaveFile has returned,
+// absent from the others. The program's event loop serves it on the
+// program's thread: a bridge with a descriptor (the Navigator-role bridge,
+// whose browser talks to it) has it watched for reading, and WBProcessEvents
+// is called when it is readable; a bridge without WBGetEventDescriptor (the
+// Chromium bridge, whose transfer's sockets come and go) has WBProcessEvents
+// called every few milliseconds while a save is under way. WBProcessEvents
+// serves what has arrived, never waiting, and sends the notifications it
+// brings.
 // The descriptor; -1 when there is none to watch.
 int WBGetEventDescriptor();
 // Serves what has arrived; 0.
 int WBProcessEvents();
+
+// Two exports of a bridge whose save can be stopped and can say why it
+// failed, absent from the others.
+// Stops the save under way: no notification of it comes any more, and no
+// part of the page is left in its target. 0.
+int WBCancelSave();
+// Writes why the last save failed, in words (the HTTP status with its
+// phrase, the network's reason), cut to `size` less one and ended by a
+// zero; an empty text when it did not fail. 0.
+int WBGetSaveError(char* text, std::int32_t size);
 
 } // extern "C"
 
@@ -91,3 +105,5 @@ using WBSetDocHandleFn = int (*)(const WBNotifyTarget*);
 using WBGetLastErrorFn = int (*)(std::int32_t*);
 using WBGetEventDescriptorFn = int (*)();
 using WBProcessEventsFn = int (*)();
+using WBCancelSaveFn = int (*)();
+using WBGetSaveErrorFn = int (*)(char*, std::int32_t);

@@ -1,8 +1,17 @@
 #include "web/bridge/browser_bridge.h"
 #include "web/bridge/browser_link.h"
+#include "web/unload_release.h"
 
 // The exports of a bridge library, each forwarding to its slot of the
 // library's one bridge object.
+
+namespace {
+
+// Built before every other object of the library with a static life, so
+// that it is the last to go when the program unloads the bridge.
+const CUnloadRelease release __attribute__((init_priority(101)));
+
+} // namespace
 
 extern "C" {
 

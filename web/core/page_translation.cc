@@ -7,7 +7,9 @@
 #include "core/buffered_file.h"
 #include "core/file_area.h"
 #include "core/file_names.h"
+#include "core/message_hook.h"
 #include "platform/ui/mfc/message_box.h"
+#include "platform/ui/mfc/win_app.h"
 #include "web/core/page_language.h"
 #include "web/core/translate_page_dlg.h"
 #include "web/core/translate_progress_dlg.h"
@@ -87,6 +89,13 @@ std::int32_t TranslatePage(CWebCoreApp& application, const char* address_text,
     MTDocApi* connection = application.Connection();
     if (connection == nullptr)
         return kPageFailed;
+    // Every way on may show a window; without a display none can, and the
+    // saved page stays.
+    const mfc::CToolkitScope toolkit;
+    if (!toolkit.IsReady()) {
+        ReportMessage(kNoDisplayMessage);
+        return kPageFailed;
+    }
     const CDynString address = Text(address_text);
     const CDynString title = Text(title_text);
     const CDynString saved_path = Text(saved_path_text);
@@ -95,7 +104,6 @@ std::int32_t TranslatePage(CWebCoreApp& application, const char* address_text,
 
     Choice choice;
     if (interactive) {
-        application.EnsureToolkit();
         CTranslatePageDlg dialog(connection, cache, address, title, SavedPageLanguage(saved_path));
         choice.choice = dialog.DoModal();
         choice.session = dialog.Session();
@@ -136,7 +144,6 @@ std::int32_t TranslatePage(CWebCoreApp& application, const char* address_text,
         return kPageCancelled;
     }
 
-    application.EnsureToolkit();
     const CDynString temporary = RewriteIntoTemporaryFile(cache, saved_path, address, options);
     if (temporary.GetLength() == 0) {
         release_session();

@@ -1,8 +1,10 @@
 #include "web/core/pv_exports.h"
 
+#include "core/message_hook.h"
 #include "platform/ui/mfc/dialog.h"
 #include "platform/ui/mfc/message_box.h"
 #include "platform/ui/mfc/wait_cursor.h"
+#include "platform/ui/mfc/win_app.h"
 #include "web/core/page_translation.h"
 #include "web/core/web_core_app.h"
 #include "web/core/web_core_dialogs.h"
@@ -25,7 +27,13 @@ std::int32_t PVInit() {
     LoadCoreSettings();
     if (application.Connection() != nullptr)
         return 0;
-    application.EnsureToolkit();
+    const mfc::CToolkitScope toolkit;
+    if (!toolkit.IsReady()) {
+        // Neither the wait box nor the reason of a failure could show, and
+        // no page could be translated: the host is told no, and goes on.
+        ReportMessage(kNoDisplayMessage);
+        return -1;
+    }
     bool connected = false;
     {
         mfc::CWaitCursor wait;
@@ -55,7 +63,11 @@ std::int32_t PVTranslatePage(const char* address, const char* title, const char*
 }
 
 std::int32_t PVAbout() {
-    CWebCoreApp::Get().EnsureToolkit();
+    const mfc::CToolkitScope toolkit;
+    if (!toolkit.IsReady()) {
+        ReportMessage(kNoDisplayMessage);
+        return 0;
+    }
     CWebCoreAboutDlg dialog;
     dialog.DoModal();
     return 0;

@@ -13,7 +13,8 @@ extern "C" {
 
 // 0 when connected (already, or now); -1, after the box "MTAPI Server not
 // found" with what to do (ServerNotFoundText), when the server cannot be
-// reached. Reads the settings each time.
+// reached; -1, showing nothing, without a display. Reads the settings each
+// time.
 std::int32_t PVInit();
 // 0; ends the connection and every session made on it.
 std::int32_t PVClose();

@@ -30,6 +30,8 @@ constexpr PageString kPages[] = {
 
 } // namespace
 
+const char kNoDisplayMessage[] = "Pagevox: no display to show its windows on";
+
 CWebCoreStrings::CWebCoreStrings(const CDynString& documentation_directory) {
     strings_[kStrCacheFileFailed] = "Imposible crear archivo de destino caché.";
     strings_[kStrErrorCaption] = "Error en Pagevox";

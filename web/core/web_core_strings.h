@@ -17,6 +17,10 @@ enum WebCoreStringId : int {
     kStrHelpFile = 25,       // "PVHELPS.HLP"
 };
 
+// What the library reports through the message hook when a call would
+// show a window and there is no display to show it on.
+extern const char kNoDisplayMessage[];
+
 // The roles of the page addresses, each a block of strings by language.
 enum class PageRole { kAbout, kResources, kMaker, kHome };
 

@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr std::int32_t kSaveErrorBuffer = 512;
+
 std::string FileName(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -34,6 +36,8 @@ void CBrowserBridge::Reset() {
     WBGetLastError = nullptr;
     WBGetEventDescriptor = nullptr;
     WBProcessEvents = nullptr;
+    WBCancelSave = nullptr;
+    WBGetSaveError = nullptr;
     watch_.reset();
     library_.reset();
     loaded_ = false;
@@ -63,6 +67,8 @@ int CBrowserBridge::Load() {
     TakeEntry(*library_, "WBGetLastError", WBGetLastError);
     TakeEntry(*library_, "WBGetEventDescriptor", WBGetEventDescriptor);
     TakeEntry(*library_, "WBProcessEvents", WBProcessEvents);
+    TakeEntry(*library_, "WBCancelSave", WBCancelSave);
+    TakeEntry(*library_, "WBGetSaveError", WBGetSaveError);
     const bool complete = WBInitialize && WBUninitialize && WBCreate && WBIsRunning && WBShowFile &&
                           WBSaveFile && WBGetURL && WBSetDocHandle && WBListWindows &&
                           WBGetLastError;
@@ -93,6 +99,14 @@ void CBrowserBridge::Unload() {
     if (initialized_ && WBUninitialize != nullptr)
         WBUninitialize();
     Reset();
+}
+
+std::string CBrowserBridge::SaveError() const {
+    if (!loaded_ || WBGetSaveError == nullptr)
+        return std::string();
+    char text[kSaveErrorBuffer] = {};
+    WBGetSaveError(text, kSaveErrorBuffer);
+    return text;
 }
 
 std::string CBrowserBridge::ErrorText() const {

@@ -53,6 +53,19 @@ public:
     // Present only in a bridge that the program's event loop serves.
     WBGetEventDescriptorFn WBGetEventDescriptor = nullptr;
     WBProcessEventsFn WBProcessEvents = nullptr;
+    // Present only in a bridge whose save can be stopped, and can say why
+    // it failed.
+    WBCancelSaveFn WBCancelSave = nullptr;
+    WBGetSaveErrorFn WBGetSaveError = nullptr;
+
+    // A loaded bridge that the program serves by calling WBProcessEvents
+    // while a save is under way: it has no descriptor to watch.
+    bool ServedByCalls() const {
+        return loaded_ && WBProcessEvents != nullptr && watch_ == nullptr;
+    }
+    // Why the last save failed, in the bridge's words; empty when it did not
+    // fail or the bridge cannot tell.
+    std::string SaveError() const;
 
 private:
     void Reset();

@@ -12,11 +12,14 @@ enum ProgramDialogId : int {
     kProgramAboutDialog = 100,
     kCacheOptionsDialog = 134,
     kBrowserOptionsDialog = 135,
+    kSaveProgressDialog = 136,
     kSelectWindowDialog = 1018,
     kTranslatorDialog = 1019,
     kCacheCountEdit = 1015,
     kBrowserList = 1026,
     kWindowList = 1028,
+    kSaveAddressText = 1030,
+    kSaveProgressText = 1031,
     kOptionsHelpButton = 9,
 };
 

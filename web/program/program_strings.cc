@@ -80,3 +80,11 @@ const char* ProgramString(int id) {
     const auto found = strings.find(id);
     return found == strings.end() ? "" : found->second;
 }
+
+std::string SaveFailedText(const std::string& address, const std::string& reason) {
+    return "No se ha podido guardar la p\xE1gina " + address + ": " + reason + ".";
+}
+
+std::string SaveCancelledText(const std::string& address) {
+    return "Se ha cancelado la descarga de la p\xE1gina " + address + ": no se ha guardado nada.";
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // The web-page translator's string table: its texts by number.
 enum ProgramStringId : int {
@@ -51,3 +52,8 @@ inline constexpr char kProgramName[] = "Pagevox";
 // is not there: what that file is.
 inline constexpr char kDictionaryEditorMissing[] =
     "El editor de diccionarios no est\xE1 instalado.";
+
+// What the program says when the save of the page at `address` failed,
+// with the bridge's reason, and when the user gave it up.
+std::string SaveFailedText(const std::string& address, const std::string& reason);
+std::string SaveCancelledText(const std::string& address);

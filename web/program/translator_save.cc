@@ -73,16 +73,28 @@ bool CTranslatorWindow::StartSave(const std::string& address) {
     }
     save_state_ = kSaveRequested;
     save_registered_ = true;
+    saving_address_ = address;
     last_activity_ = mfc::GetTickCount();
-    if (current_->WBSaveFile(address.c_str(), temp_path_.c_str()) != 0 ||
-        SetTimer(kSaveTimer, kSaveTimerPeriod) == 0) {
+    if (current_->WBSaveFile(address.c_str(), temp_path_.c_str()) != 0) {
+        const std::string reason = current_->SaveError();
+        EndSave();
+        if (!reason.empty())
+            MessageBox(SaveFailedText(address, reason));
+        return false;
+    }
+    if (SetTimer(kSaveTimer, kSaveTimerPeriod) == 0) {
         EndSave();
         return false;
     }
+    // A save that goes on after the bridge's call returned is served from
+    // here, every few milliseconds, when the bridge has no descriptor for
+    // the event loop to watch.
+    if (save_state_ != kSaved && current_->ServedByCalls())
+        SetTimer(kServeTimer, kServeTimerPeriod);
     return true;
 }
 
-void CTranslatorWindow::OnBridgeNotification(std::int32_t notification) {
+void CTranslatorWindow::OnBridgeNotification(std::int32_t notification, std::intptr_t parameter) {
     switch (notification) {
     case kBridgeBegin:
         if (save_state_ != kSaveRequested) {
@@ -96,6 +108,7 @@ void CTranslatorWindow::OnBridgeNotification(std::int32_t notification) {
             ShowString(kStrayProgressString);
             return;
         }
+        save_progress_.SetReceived(parameter);
         break;
     case kBridgeEnd:
         if (save_state_ != kSaving) {
@@ -111,8 +124,12 @@ void CTranslatorWindow::OnBridgeNotification(std::int32_t notification) {
 }
 
 void CTranslatorWindow::OnTimer(std::uintptr_t id) {
-    if (id == kSaveTimer && save_registered_)
+    if (id == kSaveTimer && save_registered_) {
         OnSaveTimer();
+    } else if (id == kServeTimer) {
+        if (current_ != nullptr && current_->ServedByCalls())
+            current_->WBProcessEvents();
+    }
 }
 
 void CTranslatorWindow::OnSaveTimer() {
@@ -122,12 +139,26 @@ void CTranslatorWindow::OnSaveTimer() {
     }
     if (save_state_ == kSaved) {
         KillTimer(kSaveTimer);
-        if (frame_pass_)
+        KillTimer(kServeTimer);
+        save_progress_.Hide();
+        const std::string failure = SaveFailure();
+        if (!failure.empty()) {
+            MessageBox(SaveFailedText(saving_address_, failure));
+            if (frame_pass_)
+                NextFrame();
+            else
+                EndSave();
+        } else if (frame_pass_) {
             TranslateSavedFrame();
-        else
+        } else {
             TranslateSavedPage();
+        }
         return;
     }
+    // A save that takes longer than a tick shows how it goes, and can be
+    // given up.
+    if (!save_progress_.IsShown())
+        save_progress_.Show(saving_address_);
     if (asking_ || mfc::GetTickCount() - last_activity_ < kSilenceLimit)
         return;
     KillTimer(kSaveTimer);
@@ -200,10 +231,29 @@ void CTranslatorWindow::TranslateSavedFrame() {
     options.nonInteractive = 1;
     core_.PVTranslatePage(options.frameAddresses[frame_slot_], page_title_.c_str(), kContentType,
                           temp_path_.c_str(), &options);
+    NextFrame();
+}
+
+std::string CTranslatorWindow::SaveFailure() const {
+    std::string reason = current_ != nullptr ? current_->SaveError() : std::string();
+    if (reason.empty() && !platform::IsRegularFile(temp_path_))
+        reason = "el navegador no ha escrito la p\xE1gina";
+    return reason;
+}
+
+void CTranslatorWindow::NextFrame() {
     DeleteTemporaryFile();
     save_state_ = kIdle;
     if (!SaveNextFrame())
         FinishPage();
+}
+
+void CTranslatorWindow::OnCancelSave() {
+    if (save_state_ != kSaveRequested && save_state_ != kSaving)
+        return;
+    const std::string address = saving_address_;
+    EndSave();
+    MessageBox(SaveCancelledText(address));
 }
 
 void CTranslatorWindow::FinishPage() {
@@ -213,7 +263,12 @@ void CTranslatorWindow::FinishPage() {
 }
 
 void CTranslatorWindow::EndSave() {
+    if ((save_state_ == kSaveRequested || save_state_ == kSaving) && current_ != nullptr &&
+        current_->WBCancelSave != nullptr)
+        current_->WBCancelSave();
     KillTimer(kSaveTimer);
+    KillTimer(kServeTimer);
+    save_progress_.Hide();
     DeleteTemporaryFile();
     save_registered_ = false;
     save_state_ = kIdle;

@@ -36,8 +36,8 @@ const mfc::DialogTemplate& TranslatorTemplate() {
     return dialog;
 }
 
-void Notify(void* context, std::int32_t notification, std::intptr_t) {
-    static_cast<CTranslatorWindow*>(context)->OnBridgeNotification(notification);
+void Notify(void* context, std::int32_t notification, std::intptr_t parameter) {
+    static_cast<CTranslatorWindow*>(context)->OnBridgeNotification(notification, parameter);
 }
 
 // The kind that the "WebBrowser" value names; kind 1 when it cannot be
@@ -69,7 +69,8 @@ int ExecResult(int error) {
 } // namespace
 
 CTranslatorWindow::CTranslatorWindow(ProgramPaths paths)
-    : CDialog(TranslatorTemplate(), nullptr), paths_(std::move(paths)) {
+    : CDialog(TranslatorTemplate(), nullptr), paths_(std::move(paths)),
+      save_progress_(this, [this] { OnCancelSave(); }) {
     for (int kind = 0; kind < kBrowserKinds; ++kind)
         bridges_[kind] = std::make_unique<CBrowserBridge>(kind, paths_.BridgePath(kind));
     notify_target_ = WBNotifyTarget{&Notify, this};
@@ -82,6 +83,7 @@ CTranslatorWindow::CTranslatorWindow(ProgramPaths paths)
 CTranslatorWindow::~CTranslatorWindow() {
     closing_ = true;
     KillTimer(kSaveTimer);
+    KillTimer(kServeTimer);
     DeleteTemporaryFile();
     if (core_loaded_ && core_.PVClose != nullptr)
         core_.PVClose();

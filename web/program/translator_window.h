@@ -10,6 +10,7 @@
 #include "web/program/browser_bridge.h"
 #include "web/program/core_library.h"
 #include "web/program/program_paths.h"
+#include "web/program/save_progress_dlg.h"
 
 // Commands and controls of the program's window (dialog 1019).
 enum TranslatorCommand : int {
@@ -38,6 +39,10 @@ public:
     static constexpr std::uintptr_t kSaveTimer = 1;
     static constexpr std::uint32_t kSaveTimerPeriod = 500;
     static constexpr std::uint64_t kSilenceLimit = 21000;
+    // The timer that serves a bridge without a descriptor to watch while it
+    // saves (its WBProcessEvents), and its period.
+    static constexpr std::uintptr_t kServeTimer = 2;
+    static constexpr std::uint32_t kServeTimerPeriod = 20;
 
     explicit CTranslatorWindow(ProgramPaths paths);
     ~CTranslatorWindow() override;
@@ -50,8 +55,9 @@ public:
 
     bool OnCommand(int id, int code) override;
 
-    // A notification of the current bridge (begin, progress, end).
-    void OnBridgeNotification(std::int32_t notification);
+    // A notification of the current bridge (begin, progress, end) and its
+    // parameter (for progress, the bytes come so far, or 0).
+    void OnBridgeNotification(std::int32_t notification, std::intptr_t parameter);
 
     const CBrowserBridge* CurrentBridge() const { return current_; }
     SaveState GetSaveState() const { return save_state_; }
@@ -76,9 +82,19 @@ private:
     void FinishPage();
     // Starts saving `address` into a new temporary file: state 1, the
     // timer; false when the file or the timer cannot be made or the bridge
-    // refuses.
+    // refuses (saying why when it can).
     bool StartSave(const std::string& address);
-    // Back to idle: no timer, no record, no temporary file.
+    // Why the save that ended failed, in words; empty when the page is
+    // there.
+    std::string SaveFailure() const;
+    // Done with the frame saved into the temporary file, which goes: on to
+    // the next frame, or to the end of the pass.
+    void NextFrame();
+    // The user gave the save under way up (the progress dialog's
+    // "Cancelar"): it ends and the program says that nothing was saved.
+    void OnCancelSave();
+    // Back to idle: no timer, no record, no temporary file, no progress
+    // dialog; a save under way is given up at the bridge.
     void EndSave();
     // A new private temporary file kept in temp_path_; false (after string
     // 139) when none can be made.
@@ -110,7 +126,10 @@ private:
 
     std::string page_address_;
     std::string page_title_;
+    // The address of the page or frame being saved.
+    std::string saving_address_;
     std::string temp_path_;
+    CSaveProgressDlg save_progress_;
     SaveState save_state_ = kIdle;
     std::uint64_t last_activity_ = 0;
     bool save_registered_ = false;

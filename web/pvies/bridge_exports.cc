@@ -38,3 +38,21 @@ int SetNotifyTarget(const WBNotifyTarget* target) {
 CBrowserLink& BridgeLink() {
     return Link();
 }
+
+// Beyond the ten exports: a fetch goes on after WBSaveFile has returned,
+// served by the program's calls of WBProcessEvents, and can be stopped and
+// say why it failed (web/bridge/browser_bridge.h).
+extern "C" {
+
+int WBProcessEvents() {
+    return Bridge().ProcessEvents();
+}
+int WBCancelSave() {
+    return Bridge().CancelSave();
+}
+int WBGetSaveError(char* text, std::int32_t size) {
+    CopyBridgeText(Bridge().SaveError(), text, size);
+    return 0;
+}
+
+} // extern "C"

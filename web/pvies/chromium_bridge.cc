@@ -45,6 +45,36 @@ void DeleteTarget(const std::string& target) {
     DeleteAreaFile(AREA_AS_GIVEN, target.c_str());
 }
 
+// Why a fetch failed, in the words the program shows after "No se ha
+// podido guardar la página <address>: ".
+std::string FetchFailureText(platform::HttpFetchResult result, long status,
+                             const std::string& reason, std::chrono::milliseconds timeout) {
+    using platform::HttpFetchResult;
+    std::string text;
+    switch (result) {
+    case HttpFetchResult::kHttpStatus: {
+        text = "el servidor respondi\xF3 con el estado HTTP " + std::to_string(status);
+        const std::string phrase = platform::HttpStatusText(status);
+        return phrase.empty() ? text : text + " (" + phrase + ")";
+    }
+    case HttpFetchResult::kTooLarge:
+        return "la p\xE1gina pasa de " + std::to_string(kMaxPageBytes / (1024 * 1024)) + " MiB";
+    case HttpFetchResult::kRefused:
+        text = "la direcci\xF3n, o una redirecci\xF3n, no es http ni https, o hay m\xE1s de " +
+               std::to_string(platform::HttpFetchLimits::kMaxRedirects) + " redirecciones";
+        break;
+    case HttpFetchResult::kTimedOut:
+        text = "el servidor no ha respondido en " +
+               (timeout.count() % 1000 == 0 ? std::to_string(timeout.count() / 1000) + " s"
+                                            : std::to_string(timeout.count()) + " ms");
+        break;
+    default:
+        text = "ha fallado la conexi\xF3n";
+        break;
+    }
+    return reason.empty() ? text : text + " (" + reason + ")";
+}
+
 } // namespace
 
 int CChromiumBridge::Initialize() {
@@ -68,6 +98,8 @@ int CChromiumBridge::Initialize() {
 }
 
 int CChromiumBridge::Uninitialize() {
+    DropFetch();
+    fetch_.reset();
     client_.reset();
     browser_.Stop();
     windows_.clear();
@@ -151,7 +183,17 @@ int CChromiumBridge::ShowFile(const char* path_or_address, std::uint32_t window)
 }
 
 int CChromiumBridge::SaveFile(const char* address_text, const char* target_text) {
+    // A fetch given up from inside a notification ends here at the latest.
+    if (cancel_requested_ && !notifying_) {
+        DropFetch();
+    }
+    if (fetch_ != nullptr && fetch_->Active()) {
+        save_error_ = "se est\xE1 guardando otra p\xE1gina";
+        return 1;
+    }
+    save_error_.clear();
     if (address_text == nullptr || target_text == nullptr || target_text[0] == '\0') {
+        save_error_ = "no hay direcci\xF3n o archivo de destino";
         return 1;
     }
     const std::string address = address_text;
@@ -160,8 +202,10 @@ int CChromiumBridge::SaveFile(const char* address_text, const char* target_text)
         return 0;
     }
     if (IsWebAddress(address)) {
-        return Fetch(address, target) ? 0 : 1;
+        return StartFetch(address, target) ? 0 : 1;
     }
+    save_error_ = "s\xF3lo se descargan direcciones http y https, y un archivo local s\xF3lo "
+                  "cuando el navegador lo muestra";
     return 1;
 }
 
@@ -209,35 +253,99 @@ bool CChromiumBridge::CopyLocalFile(const std::string& address, const std::strin
     return true;
 }
 
-bool CChromiumBridge::Fetch(const std::string& address, const std::string& target) {
+bool CChromiumBridge::StartFetch(const std::string& address, const std::string& target) {
     platform::HttpFetchLimits limits;
     limits.max_bytes = kMaxPageBytes;
     const long timeout = std::strtol(Setting("FetchTimeout", "").c_str(), nullptr, 10);
     limits.total_timeout = timeout > 0 ? std::chrono::milliseconds(timeout) : kDefaultFetchTimeout;
-    platform::HttpFetch fetch(loop_, limits);
-    std::string body;
-    bool done = false;
-    bool fetched = false;
-    const bool started = fetch.Start(address, {[&](const char* bytes, std::size_t count) {
-                                                   body.append(bytes, count);
-                                                   link_.Notify(kBridgeProgress, 0);
-                                                   return true;
-                                               },
-                                               [&](platform::HttpFetchResult result, long) {
-                                                   done = true;
-                                                   fetched =
-                                                       result == platform::HttpFetchResult::kDone;
-                                               }});
+    fetch_timeout_ = limits.total_timeout;
+    // A new fetch each time: the limits may have changed, and the last one
+    // has ended.
+    fetch_ = std::make_unique<platform::HttpFetch>(loop_, limits);
+    fetch_target_ = target;
+    fetch_body_.clear();
+    cancel_requested_ = false;
+    const bool started = fetch_->Start(
+        address,
+        {[this](const char* bytes, std::size_t count) { return TakePiece(bytes, count); },
+         [this](platform::HttpFetchResult result, long status) { FinishFetch(result, status); }});
     if (!started) {
+        save_error_ = "no se ha podido iniciar la descarga";
         return false;
     }
-    link_.Notify(kBridgeBegin, 0);
-    // The transfer runs on this thread's loop; the program waits for end.
-    loop_.RunUntil([&] { return done; }, limits.total_timeout + limits.connect_timeout);
-    fetched = fetched && ReplaceWholeFile(AREA_AS_GIVEN, target.c_str(), body);
-    if (!fetched) {
-        DeleteTarget(target);
-    }
-    link_.Notify(kBridgeEnd, 0);
+    Tell(kBridgeBegin, 0);
     return true;
+}
+
+void CChromiumBridge::Tell(BridgeNotification notification, std::intptr_t parameter) {
+    notifying_ = true;
+    link_.Notify(notification, parameter);
+    notifying_ = false;
+}
+
+bool CChromiumBridge::TakePiece(const char* bytes, std::size_t count) {
+    if (cancel_requested_) {
+        return false;
+    }
+    fetch_body_.append(bytes, count);
+    Tell(kBridgeProgress, static_cast<std::intptr_t>(fetch_body_.size()));
+    return !cancel_requested_;
+}
+
+void CChromiumBridge::FinishFetch(platform::HttpFetchResult result, long status) {
+    std::string body;
+    body.swap(fetch_body_);
+    if (cancel_requested_) {
+        cancel_requested_ = false;
+        DeleteTarget(fetch_target_);
+        return;
+    }
+    if (result != platform::HttpFetchResult::kDone) {
+        save_error_ = FetchFailureText(result, status, fetch_->FailureReason(), fetch_timeout_);
+    } else if (!ReplaceWholeFile(AREA_AS_GIVEN, fetch_target_.c_str(), body)) {
+        save_error_ = "no se ha podido escribir la p\xE1gina en " + fetch_target_;
+    }
+    if (!save_error_.empty()) {
+        DeleteTarget(fetch_target_);
+    }
+    Tell(kBridgeEnd, 0);
+}
+
+int CChromiumBridge::ProcessEvents() {
+    // A program that runs an event loop from a notification comes back
+    // here while the transfer is in the middle of a call-back.
+    if (notifying_) {
+        return 0;
+    }
+    // What is ready, and no more than a bound of rounds, so that a fast
+    // transfer leaves the program's own events their turn.
+    constexpr int kMaxRounds = 64;
+    for (int round = 0; round < kMaxRounds && loop_.RunOnce(std::chrono::milliseconds(0)) > 0;
+         ++round) {
+    }
+    return 0;
+}
+
+int CChromiumBridge::CancelSave() {
+    if (fetch_ == nullptr || !fetch_->Active()) {
+        return 0;
+    }
+    // From inside a notification the transfer cannot be ended: its next
+    // piece stops it.
+    if (notifying_) {
+        cancel_requested_ = true;
+        return 0;
+    }
+    DropFetch();
+    return 0;
+}
+
+void CChromiumBridge::DropFetch() {
+    if (fetch_ == nullptr || !fetch_->Active()) {
+        return;
+    }
+    fetch_->Stop();
+    fetch_body_.clear();
+    cancel_requested_ = false;
+    DeleteTarget(fetch_target_);
 }

@@ -50,13 +50,24 @@ public:
     // "file://" address of a path.
     int ShowFile(const char* path_or_address, std::uint32_t window);
     // Writes the page at `address` to `target`: the DOM of a page target
-    // that shows it; else, for http and https, the page fetched (begin,
-    // progress per piece, end). A "file://" address is copied only when a
-    // page of ours shows it and its DOM cannot be had, and only a regular
-    // file below the size cap; other addresses are refused. A failure after
-    // begin still sends end, with no target file left. 0 when the page was
-    // written, 1 when not.
+    // that shows it; else, for http and https, the page fetched. A
+    // "file://" address is copied only when a page of ours shows it and its
+    // DOM cannot be had, and only a regular file below the size cap; other
+    // addresses are refused. The DOM and the copy are written before it
+    // returns, with begin and end. A fetch only starts (begin) and goes on
+    // while the program calls ProcessEvents: progress per piece with the
+    // bytes so far, then end, once the whole page is in `target` or the
+    // fetch failed (no target file is left then). 0 when the page was
+    // written or its fetch started, 1 when not; one save at a time.
     int SaveFile(const char* address, const char* target);
+    // Serves what is ready of a fetch under way (and of the browser's
+    // pipe) without waiting. 0.
+    int ProcessEvents();
+    // Stops the fetch under way: no notification of it comes any more and
+    // its target is deleted. Nothing once its end has come. 0.
+    int CancelSave();
+    // Why the last save failed, in words; empty when it did not.
+    const std::string& SaveError() const { return save_error_; }
 
 private:
     struct Page {
@@ -70,7 +81,17 @@ private:
     bool FindPage(std::uint32_t window, Page& page);
     bool SaveDom(const std::string& address, const std::string& target);
     bool CopyLocalFile(const std::string& address, const std::string& target);
-    bool Fetch(const std::string& address, const std::string& target);
+    // Starts fetching `address` into `target`; false, with the reason in
+    // save_error_, when it cannot start.
+    bool StartFetch(const std::string& address, const std::string& target);
+    // A piece of the fetch; false stops it.
+    bool TakePiece(const char* bytes, std::size_t count);
+    // The end of the fetch: the page written, or the reason it failed.
+    void FinishFetch(platform::HttpFetchResult result, long status);
+    // Ends a fetch under way without a word to the program; its target goes.
+    void DropFetch();
+    // Sends a notification of the fetch to the program.
+    void Tell(BridgeNotification notification, std::intptr_t parameter);
 
     CBrowserLink& link_;
     platform::EventLoop loop_;
@@ -78,4 +99,16 @@ private:
     std::unique_ptr<platform::DevToolsClient> client_;
     std::map<std::string, std::uint32_t> windows_;
     std::uint32_t last_window_ = 0;
+
+    // The fetch of the save under way, or of the last one.
+    std::unique_ptr<platform::HttpFetch> fetch_;
+    std::chrono::milliseconds fetch_timeout_{0};
+    std::string fetch_target_;
+    std::string fetch_body_;
+    // Set while a notification of the fetch is with the program, which may
+    // cancel the save from there (the fetch then stops at its next piece,
+    // or at the next save) or run an event loop (ProcessEvents then waits).
+    bool notifying_ = false;
+    bool cancel_requested_ = false;
+    std::string save_error_;
 };

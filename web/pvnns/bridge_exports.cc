@@ -36,7 +36,8 @@ CBrowserLink& BridgeLink() {
 }
 
 // Beyond the ten exports: the program's event loop serves the bridge's bus
-// connection on its own thread (web/bridge/browser_bridge.h).
+// connection on its own thread, and a save can be given up
+// (web/bridge/browser_bridge.h).
 extern "C" {
 
 int WBGetEventDescriptor() {
@@ -44,6 +45,9 @@ int WBGetEventDescriptor() {
 }
 int WBProcessEvents() {
     return Bridge().ProcessEvents();
+}
+int WBCancelSave() {
+    return Bridge().CancelSave();
 }
 
 } // extern "C"

@@ -171,6 +171,12 @@ int CNavigatorBridge::SaveFile(const char* address, const char* target) {
     return 1;
 }
 
+int CNavigatorBridge::CancelSave() {
+    save_under_way_ = false;
+    pending_.clear();
+    return 0;
+}
+
 int CNavigatorBridge::SetNotifyTarget(const WBNotifyTarget* target) {
     link_.SetNotifyTarget(target);
     return 0;

@@ -58,6 +58,9 @@ public:
     // Serves what the browser sent: its requests and pokes, and the
     // notifications they bring. 0.
     int ProcessEvents();
+    // Forgets the save under way: its notifications not yet sent, and any
+    // the browser brings later, go nowhere. 0.
+    int CancelSave();
 
 private:
     // The browser's reply bytes to `item` on `topic`; nullopt when there is

@@ -5,6 +5,7 @@
 //   FAKE_BROWSER_URL    the first page's address (default http://fake.test/page.htm)
 //   FAKE_BROWSER_LOG    a file that receives the arguments, one a line, and
 //                       "pid <n>"
+//   FAKE_BROWSER_NO_DOM set: a page's DOM cannot be had (an error answers)
 // A page's DOM is "<html><head><title>TITLE</title></head><body>URL</body></html>".
 
 #include <unistd.h>
@@ -73,7 +74,8 @@ QJsonObject Answer(std::vector<Page>& pages, const QJsonObject& command) {
         page->title = page->url.section('/', -1);
         return {{"result", QJsonObject{{"frameId", "F-" + page->id}}}};
     }
-    if (method == "Runtime.evaluate" && page != nullptr) {
+    if (method == "Runtime.evaluate" && page != nullptr &&
+        std::getenv("FAKE_BROWSER_NO_DOM") == nullptr) {
         return {{"result",
                  QJsonObject{{"result", QJsonObject{{"type", "string"}, {"value", Dom(*page)}}}}}};
     }

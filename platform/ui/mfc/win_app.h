@@ -8,6 +8,9 @@
 
 namespace mfc {
 
+// The toolkit's application as this face starts it (win_app.cc).
+class StartedToolkit;
+
 // The application object of a program or library written against this
 // face: its name (the caption of its message boxes) and its help file.
 // One lives at a time; AfxGetApp answers it.
@@ -27,19 +30,49 @@ public:
     // the table has none.
     bool WinHelp(std::uint32_t context) const;
 
-    // Makes the toolkit's application when the process has none yet (a
-    // library loaded by a program without windows); the windows of the face
-    // need it. It ends with this object.
-    void EnsureToolkit();
+    // Makes the toolkit's application, for the life of this object, when the
+    // process has none yet (a program of this face). False, and nothing is
+    // made, when the process has none and there is no display
+    // (svl::HasDisplay): no window can show then.
+    bool EnsureToolkit();
 
 private:
-    struct Toolkit;
     svl::String app_name_;
     std::string help_file_;
-    std::unique_ptr<Toolkit> toolkit_;
+    std::unique_ptr<StartedToolkit> toolkit_;
 };
 
 // The application object alive; null when there is none.
 CWinApp* AfxGetApp();
+
+// The toolkit for the time of one call of a library that a program loads
+// at run time. When the process has no toolkit application (a host that
+// links no toolkit), the outermost scope makes one and ends it when it
+// goes, so that none is left running when the call returns: left running,
+// it would be torn down at the process's exit after the toolkit's own
+// globals, or stay behind when the library is unloaded. In a process that
+// has the toolkit a scope does nothing. Every window the call made must be
+// gone before the scope that made the toolkit ends.
+class CToolkitScope {
+public:
+    CToolkitScope();
+    CToolkitScope(const CToolkitScope&) = delete;
+    CToolkitScope& operator=(const CToolkitScope&) = delete;
+    ~CToolkitScope();
+
+    // Whether windows can show: false when the process had no toolkit and
+    // there is no display to start one on.
+    bool IsReady() const { return ready_; }
+
+private:
+    std::unique_ptr<StartedToolkit> toolkit_;
+    bool ready_ = false;
+};
+
+// Keeps the toolkit's libraries loaded for the rest of the process, also
+// after the library that brought them in is unloaded: they cannot go safely
+// (the event loops and plug-ins they set up keep pointers into them). A
+// library that a program loads at run time calls it when it is loaded.
+void KeepToolkitLoaded();
 
 } // namespace mfc

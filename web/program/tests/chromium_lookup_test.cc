@@ -18,42 +18,12 @@
 #include "platform/ui/testing/ui_driver.h"
 #include "web/core/registry_key.h"
 #include "web/program/options_dialogs.h"
+#include "web/program/tests/chromium_program_home.h"
 #include "web/program/translator_window.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// A program directory with the web core stand-in (STUB_CORE) and the
-// Chromium bridge, a "bin" directory holding the stand-in browser as
-// "chromium", and the user's directories, all of the test's own.
-class ProgramHome {
-public:
-    ProgramHome() {
-        home_ = fs::temp_directory_path() /
-                ("pv32e-chromium-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(home_);
-        fs::create_directories(home_ / "program");
-        fs::create_directories(home_ / "bin");
-        fs::copy_file(STUB_CORE, home_ / "program" / "libPvSpa.so");
-        fs::copy_file(CHROMIUM_BRIDGE, home_ / "program" / "libPvIEs.so");
-        fs::create_symlink(FAKE_BROWSER, home_ / "bin" / "chromium");
-        ::setenv("XDG_CONFIG_HOME", (home_ / "config").c_str(), 1);
-        ::setenv("XDG_DATA_HOME", (home_ / "data").c_str(), 1);
-        ::setenv("TMPDIR", home_.c_str(), 1);
-    }
-    ~ProgramHome() { fs::remove_all(home_); }
-
-    const fs::path& Path() const { return home_; }
-    ProgramPaths Paths() const {
-        return ProgramPaths{(home_ / "program").string() + "/",
-                            (home_ / "program" / "plugins").string() + "/"};
-    }
-
-private:
-    fs::path home_;
-};
 
 class ChromiumLookupTest : public ::testing::Test {
 protected:
@@ -82,7 +52,7 @@ protected:
     }
 
     EnvironmentGuard environment_{"PATH", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "TMPDIR"};
-    ProgramHome home_;
+    ChromiumProgramHome home_;
     std::unique_ptr<svl::testing::UiDriver> driver_;
     std::vector<std::string> boxes_;
 };

@@ -1,5 +1,6 @@
 #include <signal.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -193,7 +194,14 @@ TEST_F(ChromiumBridgeTest, AKilledBrowserDoesNotRun) {
     EXPECT_EQ(Url(), "");
 }
 
-TEST_F(ChromiumBridgeTest, PagesNoTargetShowsAreFetched) {
+// The save's reason in words, as WBGetSaveError gives it.
+std::string SaveError() {
+    char text[512];
+    WBGetSaveError(text, sizeof text);
+    return text;
+}
+
+TEST_F(ChromiumBridgeTest, PagesNoTargetShowsAreFetchedWhileTheProgramServesTheBridge) {
     LoopbackHttpServer server(LoopbackHttpServer::ServeTestPages);
     ASSERT_EQ(WBInitialize(), 0);
     const std::string target = dir_ / "fetched.htm";
@@ -201,31 +209,98 @@ TEST_F(ChromiumBridgeTest, PagesNoTargetShowsAreFetched) {
         const char* path;
         std::vector<std::int32_t> notifications;
         const char* content; // null: no file
+        const char* error;   // a part of the reason in words
     };
     const Case cases[] = {
         {"/three",
          {kBridgeBegin, kBridgeProgress, kBridgeProgress, kBridgeProgress, kBridgeEnd},
-         "onetwosix"},
-        {"/missing", {kBridgeBegin, kBridgeEnd}, nullptr},
-        {"/to-file", {kBridgeBegin, kBridgeEnd}, nullptr},
-        {"/silent", {kBridgeBegin, kBridgeEnd}, nullptr},
+         "onetwosix",
+         ""},
+        {"/missing",
+         {kBridgeBegin, kBridgeEnd},
+         nullptr,
+         "el servidor respondi\xF3 con el estado HTTP 404 (Not Found)"},
+        {"/to-file", {kBridgeBegin, kBridgeEnd}, nullptr, "no es http ni https"},
+        {"/silent", {kBridgeBegin, kBridgeEnd}, nullptr, "el servidor no ha respondido en 500 ms"},
+        {"/big", {}, nullptr, "la p\xE1gina pasa de 16 MiB"},
     };
     for (const Case& c : cases) {
         notifications_.clear();
-        EXPECT_EQ(WBSaveFile(server.Url(c.path).c_str(), target.c_str()), 0) << c.path;
-        EXPECT_EQ(notifications_, c.notifications) << c.path;
+        ASSERT_EQ(WBSaveFile(server.Url(c.path).c_str(), target.c_str()), 0) << c.path;
+        // The fetch has only begun when the call returns.
+        ASSERT_EQ(notifications_, std::vector<std::int32_t>{kBridgeBegin}) << c.path;
+        for (int round = 0; round < 20000 && notifications_.back() != kBridgeEnd; ++round) {
+            WBProcessEvents();
+            std::this_thread::sleep_for(1ms);
+        }
+        ASSERT_EQ(notifications_.back(), kBridgeEnd) << c.path;
+        if (!c.notifications.empty())
+            EXPECT_EQ(notifications_, c.notifications) << c.path;
         if (c.content == nullptr) {
             EXPECT_FALSE(Exists(target)) << c.path;
         } else {
             EXPECT_EQ(ReadAll(target), c.content);
         }
+        EXPECT_NE(SaveError().find(c.error), std::string::npos) << c.path << ": " << SaveError();
+        EXPECT_EQ(SaveError().empty(), c.content != nullptr) << c.path;
     }
-    notifications_.clear();
-    WBSaveFile(server.Url("/big").c_str(), target.c_str());
-    ASSERT_FALSE(notifications_.empty());
-    EXPECT_EQ(notifications_.back(), kBridgeEnd);
-    EXPECT_FALSE(Exists(target)) << "a page above the size cap";
     EXPECT_EQ(WBSaveFile("ftp://127.0.0.1/x", target.c_str()), 1);
+    EXPECT_NE(SaveError().find("s\xF3lo se descargan direcciones http y https"), std::string::npos)
+        << SaveError();
+}
+
+TEST_F(ChromiumBridgeTest, ACancelledFetchEndsWithoutAWordAndLeavesNoFile) {
+    // Sends a part of a page, then a byte now and then until the client
+    // has gone.
+    std::atomic<bool> client_gone{false};
+    LoopbackHttpServer server([&](const std::string&, const LoopbackHttpServer::Send& send,
+                                  const std::atomic<bool>& stopping) {
+        send("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\nConnection: close\r\n\r\n<html>");
+        while (!stopping && send(" ")) {
+            std::this_thread::sleep_for(5ms);
+        }
+        client_gone = !stopping;
+    });
+    ASSERT_EQ(WBInitialize(), 0);
+    const std::string target = dir_ / "fetched.htm";
+    for (const bool from_notification : {false, true}) {
+        notifications_.clear();
+        client_gone = false;
+        ASSERT_EQ(WBSaveFile(server.Url("/slow").c_str(), target.c_str()), 0);
+        for (int round = 0; round < 20000 && notifications_.size() < 3; ++round) {
+            WBProcessEvents();
+            std::this_thread::sleep_for(1ms);
+        }
+        ASSERT_GE(notifications_.size(), 3u) << "some pieces came";
+        EXPECT_EQ(notifications_.back(), kBridgeProgress);
+        std::size_t seen = notifications_.size();
+        if (from_notification) {
+            // The program gives the save up from inside a notification:
+            // the one that brings the next piece is the last.
+            const WBNotifyTarget cancelling{
+                [](void* context, std::int32_t notification, std::intptr_t) {
+                    static_cast<std::vector<std::int32_t>*>(context)->push_back(notification);
+                    WBCancelSave();
+                },
+                &notifications_};
+            WBSetDocHandle(&cancelling);
+            for (int round = 0; round < 20000 && notifications_.size() == seen; ++round) {
+                WBProcessEvents();
+                std::this_thread::sleep_for(1ms);
+            }
+            ++seen;
+        } else {
+            EXPECT_EQ(WBCancelSave(), 0);
+        }
+        for (int round = 0; round < 20000 && !client_gone; ++round) {
+            WBProcessEvents();
+            std::this_thread::sleep_for(1ms);
+        }
+        EXPECT_TRUE(client_gone) << "the transfer was ended";
+        EXPECT_EQ(notifications_.size(), seen) << "no word of the save any more";
+        EXPECT_FALSE(Exists(target));
+        EXPECT_EQ(SaveError(), "");
+    }
 }
 
 } // namespace

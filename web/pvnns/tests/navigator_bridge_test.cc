@@ -286,6 +286,15 @@ TEST_F(NavigatorBridgeTest, AnEndFromAConnectionThatIsNotTheBrowserIsRefused) {
     EXPECT_FALSE(recorder.WaitForEnd(300ms));
 }
 
+TEST_F(NavigatorBridgeTest, ASaveGivenUpSendsNothingMoreWhateverTheBrowserReports) {
+    StartSave(ThreeWindows());
+    EXPECT_EQ(WBCancelSave(), 0);
+    // The browser saves and reports on; none of it reaches the program.
+    ASSERT_TRUE(WaitForLine("saved"));
+    EXPECT_FALSE(recorder.WaitForEnd(300ms));
+    EXPECT_TRUE(recorder.Seen().empty());
+}
+
 TEST_F(NavigatorBridgeTest, ASaveNoWindowTookFailsAndSendsNothing) {
     StartFake();
     EXPECT_EQ(WBSaveFile("http://one.test/a.htm", recorder.target.c_str()), 1);

@@ -1,0 +1,20 @@
+// What the web core does as libPvSpa.so is loaded into a process and as it
+// is unloaded (or the process ends), whatever the program that loaded it.
+#include "platform/ui/mfc/win_app.h"
+#include "web/unload_release.h"
+
+namespace {
+
+class CoreLibraryLifetime {
+public:
+    CoreLibraryLifetime() { mfc::KeepToolkitLoaded(); }
+
+private:
+    CUnloadRelease release_;
+};
+
+// Built before every other object of the library with a static life, so
+// that it is the last to go.
+const CoreLibraryLifetime lifetime __attribute__((init_priority(101)));
+
+} // namespace
