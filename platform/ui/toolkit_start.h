@@ -7,9 +7,11 @@ class QApplication;
 namespace svl {
 
 // The line a window program writes on standard error when it starts
-// without a display, and the status it ends with then.
-inline constexpr char kNoDisplayText[] = "no display: set DISPLAY or WAYLAND_DISPLAY";
-inline constexpr int kNoDisplayStatus = 2;
+// without a display, and the status it ends with then. Not inline: an
+// inline array would be one unique symbol of every shared library that
+// uses it, and such a library can never be unloaded.
+constexpr char kNoDisplayText[] = "no display: set DISPLAY or WAYLAND_DISPLAY";
+constexpr int kNoDisplayStatus = 2;
 
 // Whether the toolkit has a display to open: a platform named by
 // QT_QPA_PLATFORM (the tests' "offscreen", for one), or an X or Wayland
