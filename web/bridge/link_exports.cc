@@ -1,6 +1,6 @@
+#include "core/unload_release.h"
 #include "web/bridge/browser_bridge.h"
 #include "web/bridge/browser_link.h"
-#include "core/unload_release.h"
 
 // The exports of a bridge library, each forwarding to its slot of the
 // library's one bridge object.

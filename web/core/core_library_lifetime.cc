@@ -1,7 +1,7 @@
 // What the web core does as libPvSpa.so is loaded into a process and as it
 // is unloaded (or the process ends), whatever the program that loaded it.
-#include "platform/ui/mfc/win_app.h"
 #include "core/unload_release.h"
+#include "platform/ui/mfc/win_app.h"
 
 namespace {
 
