@@ -108,6 +108,7 @@ protected:
 const Attributes kMe = {{kAttrPerson, kValueFirstPerson}, {kAttrCase, kValueCaseDative}};
 const Attributes kLui = {{kAttrCase, kValueCaseDative}};
 const Attributes kLe = {{kAttrCase, kValueCaseAccusative}};
+const Attributes kMeDirect = {{kAttrPerson, kValueFirstPerson}, {kAttrCase, kValueCaseAccusative}};
 
 TEST_F(FrenchFormsTest, CliticsNegationAndElision) {
     const Attributes imperative = {{kAttrMood, kValueImperative},
@@ -125,6 +126,8 @@ TEST_F(FrenchFormsTest, CliticsNegationAndElision) {
         {{}, kLui, kLe, "", " + le lui donne"},
         {{}, kMe, kLe, "", " + me le donne"},
         {imperative, kMe, kLe, "", " + donne-le-moi"},
+        {imperative, {}, kMeDirect, "", " + donne-moi"},
+        {{}, {}, kMeDirect, "", " + me donne"},
         {negativeImperative, kMe, kLe, "pas", " + ne me le donne pas"},
         {{{kAttrNegative, kValueTrue}}, {}, {}, "", " + ne donne"},
         {{{kAttrNegative, kValueTrue}}, {}, {}, "0", " + ne donne"},
