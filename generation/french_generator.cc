@@ -195,14 +195,20 @@ void CFrenchGenerator::InflectVerb(CNodeRef node, CNodeRef base, const CWordAnal
                           kTensePastParticiple, true);
     }
     // The future of a modal is the future of the verb itself.
-    if (IsModalVerb(modal) && verb.GetTenseCode() != kTenseFuture) {
+    const bool underModalVerb = IsModalVerb(modal) && verb.GetTenseCode() != kTenseFuture;
+    if (underModalVerb) {
         verb.AddOuterWord(AuxiliaryVerbText(modal), AuxiliaryInflectionClass(modal));
         if (perfect && modal == kValueModalShould) {
             verb.SetTenseCode(kTenseConditional);
         }
     }
+    // The perfect of a modal verb takes "avoir" whatever the verb under it
+    // takes ("aurait pu venir"), and its clitics stay with the infinitive
+    // ("aurait dû m'appeler").
+    const std::int32_t cliticModal = modal;
+    const bool modalVerbWritten = underModalVerb && AuxiliaryVerbText(modal).GetLength() != 0;
     if (perfect && mood != kMoodImperative) {
-        if (PerfectTakesEtre(node, germanSource)) {
+        if (!modalVerbWritten && PerfectTakesEtre(node, germanSource)) {
             modal = kValueModalBe;
             verb.MakeParticipleAgree();
         } else {
@@ -215,7 +221,7 @@ void CFrenchGenerator::InflectVerb(CNodeRef node, CNodeRef base, const CWordAnal
     CVerbChain& chain = verb.Chain();
     chain.Outer() = WithMuteHMarker(node, chain.Outer());
 
-    PlaceClitics(node, verb, mood, modal);
+    PlaceClitics(node, verb, mood, modalVerbWritten ? cliticModal : modal);
     if (negative) {
         chain.Outer() =
             TrimBlanks("ne " + chain.Outer() + " " + TargetText(node, kAttrNegationForm));

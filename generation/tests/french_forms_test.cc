@@ -160,6 +160,23 @@ TEST_F(FrenchFormsTest, ThePerfectOfAVerbOfMovement) {
     EXPECT_EQ(Verb(verb), "sont + allées");
 }
 
+// Under a modal verb the perfect is the modal's, with "avoir" ("elles
+// auraient pu aller"), and the clitics stay before the infinitive.
+TEST_F(FrenchFormsTest, ThePerfectOfAModalVerb) {
+    const CNodeRef movement = Word("aller", kPosVerb, kAller,
+                                   {{kAttrPerfect, kValueTrue},
+                                    {kAttrModal, kValueModalCould},
+                                    {kAttrTense, kValueTnsConditional},
+                                    {kAttrGender, kValueGenFeminine},
+                                    {kAttrNumber, kValueNumPlural}},
+                                   kSecondAux);
+    EXPECT_EQ(Verb(movement), "auraient + pu aller");
+    const CNodeRef giving = Word("donner", kPosVerb, kParler,
+                                 {{kAttrPerfect, kValueTrue}, {kAttrModal, kValueModalShould}});
+    ReferObjects(giving, {}, kLe);
+    EXPECT_EQ(Verb(giving), "aurait + dû le donner");
+}
+
 TEST_F(FrenchFormsTest, TheOutputRulesElideBeforeAMuteH) {
     // The word before the marked form loses its vowel, and the marker goes.
     const auto contracted = [](const std::string& words) {
