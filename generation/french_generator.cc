@@ -103,25 +103,37 @@ void AgreeWithDirectObject(CRomanceVerb& verb) {
     verb.AgreeWith(directObject);
 }
 
+bool SpeaksOrIsSpokenTo(const CNodeRef& pronoun) {
+    const std::int32_t person = TargetNumber(pronoun, kAttrPerson);
+    return person == kValueFirstPerson || person == kValueSecondPerson;
+}
+
+// The text of a pronoun of the first or second person in its stressed
+// form ("moi", "toi").
+CDynString StressedPronounText(const CNodeRef& pronoun) {
+    pronoun.SetSynthAttr(TargetPath(), kAttrCase, CAttrValue(kValueCaseObjOfPrep));
+    return CFrenchGenerator::PronounText(pronoun);
+}
+
 // Puts the clitic pronouns of the verb group in place: in front of the
 // finite word, or of the infinitive under a modal verb (`modal`, as the
 // perfect left it); after a positive imperative, hyphenated, the first and
-// second person in their stressed form ("donne-le-moi").
+// second person in their stressed form where they come last
+// ("donne-le-moi", "attends-moi").
 void PlaceClitics(const CNodeRef& node, CRomanceVerb& verb, std::uint8_t mood, std::int32_t modal) {
     CVerbChain& chain = verb.Chain();
     const CDynString special = SpecialPronoun(node);
     CDynString indirect = CFrenchGenerator::PronounText(verb.GetIndirectObject());
-    const CDynString direct = CFrenchGenerator::PronounText(verb.GetDirectObject());
+    CDynString direct = CFrenchGenerator::PronounText(verb.GetDirectObject());
     if (mood != kMoodImperative) {
         CDynString& placement = IsModalVerb(modal) ? chain.Inner() : chain.Outer();
         placement = CliticsBefore(indirect, direct, special) + placement;
         return;
     }
-    const CNodeRef& indirectObject = verb.GetIndirectObject();
-    const std::int32_t person = TargetNumber(indirectObject, kAttrPerson);
-    if (person == kValueFirstPerson || person == kValueSecondPerson) {
-        indirectObject.SetSynthAttr(TargetPath(), kAttrCase, CAttrValue(kValueCaseObjOfPrep));
-        indirect = CFrenchGenerator::PronounText(indirectObject);
+    if (SpeaksOrIsSpokenTo(verb.GetIndirectObject())) {
+        indirect = StressedPronounText(verb.GetIndirectObject());
+    } else if (indirect.GetLength() == 0 && SpeaksOrIsSpokenTo(verb.GetDirectObject())) {
+        direct = StressedPronounText(verb.GetDirectObject());
     }
     for (const CDynString* pronoun :
          std::initializer_list<const CDynString*>{&special, &direct, &indirect}) {
@@ -183,14 +195,20 @@ void CFrenchGenerator::InflectVerb(CNodeRef node, CNodeRef base, const CWordAnal
                           kTensePastParticiple, true);
     }
     // The future of a modal is the future of the verb itself.
-    if (IsModalVerb(modal) && verb.GetTenseCode() != kTenseFuture) {
+    const bool underModalVerb = IsModalVerb(modal) && verb.GetTenseCode() != kTenseFuture;
+    if (underModalVerb) {
         verb.AddOuterWord(AuxiliaryVerbText(modal), AuxiliaryInflectionClass(modal));
         if (perfect && modal == kValueModalShould) {
             verb.SetTenseCode(kTenseConditional);
         }
     }
+    // The perfect of a modal verb takes "avoir" whatever the verb under it
+    // takes ("aurait pu venir"), and its clitics stay with the infinitive
+    // ("aurait dû m'appeler").
+    const std::int32_t cliticModal = modal;
+    const bool modalVerbWritten = underModalVerb && AuxiliaryVerbText(modal).GetLength() != 0;
     if (perfect && mood != kMoodImperative) {
-        if (PerfectTakesEtre(node, germanSource)) {
+        if (!modalVerbWritten && PerfectTakesEtre(node, germanSource)) {
             modal = kValueModalBe;
             verb.MakeParticipleAgree();
         } else {
@@ -203,7 +221,7 @@ void CFrenchGenerator::InflectVerb(CNodeRef node, CNodeRef base, const CWordAnal
     CVerbChain& chain = verb.Chain();
     chain.Outer() = WithMuteHMarker(node, chain.Outer());
 
-    PlaceClitics(node, verb, mood, modal);
+    PlaceClitics(node, verb, mood, modalVerbWritten ? cliticModal : modal);
     if (negative) {
         chain.Outer() =
             TrimBlanks("ne " + chain.Outer() + " " + TargetText(node, kAttrNegationForm));

@@ -108,6 +108,7 @@ protected:
 const Attributes kMe = {{kAttrPerson, kValueFirstPerson}, {kAttrCase, kValueCaseDative}};
 const Attributes kLui = {{kAttrCase, kValueCaseDative}};
 const Attributes kLe = {{kAttrCase, kValueCaseAccusative}};
+const Attributes kMeDirect = {{kAttrPerson, kValueFirstPerson}, {kAttrCase, kValueCaseAccusative}};
 
 TEST_F(FrenchFormsTest, CliticsNegationAndElision) {
     const Attributes imperative = {{kAttrMood, kValueImperative},
@@ -125,6 +126,8 @@ TEST_F(FrenchFormsTest, CliticsNegationAndElision) {
         {{}, kLui, kLe, "", " + le lui donne"},
         {{}, kMe, kLe, "", " + me le donne"},
         {imperative, kMe, kLe, "", " + donne-le-moi"},
+        {imperative, {}, kMeDirect, "", " + donne-moi"},
+        {{}, {}, kMeDirect, "", " + me donne"},
         {negativeImperative, kMe, kLe, "pas", " + ne me le donne pas"},
         {{{kAttrNegative, kValueTrue}}, {}, {}, "", " + ne donne"},
         {{{kAttrNegative, kValueTrue}}, {}, {}, "0", " + ne donne"},
@@ -155,6 +158,23 @@ TEST_F(FrenchFormsTest, ThePerfectOfAVerbOfMovement) {
                                 {kAttrNumber, kValueNumPlural}},
                                kSecondAux);
     EXPECT_EQ(Verb(verb), "sont + allées");
+}
+
+// Under a modal verb the perfect is the modal's, with "avoir" ("elles
+// auraient pu aller"), and the clitics stay before the infinitive.
+TEST_F(FrenchFormsTest, ThePerfectOfAModalVerb) {
+    const CNodeRef movement = Word("aller", kPosVerb, kAller,
+                                   {{kAttrPerfect, kValueTrue},
+                                    {kAttrModal, kValueModalCould},
+                                    {kAttrTense, kValueTnsConditional},
+                                    {kAttrGender, kValueGenFeminine},
+                                    {kAttrNumber, kValueNumPlural}},
+                                   kSecondAux);
+    EXPECT_EQ(Verb(movement), "auraient + pu aller");
+    const CNodeRef giving = Word("donner", kPosVerb, kParler,
+                                 {{kAttrPerfect, kValueTrue}, {kAttrModal, kValueModalShould}});
+    ReferObjects(giving, {}, kLe);
+    EXPECT_EQ(Verb(giving), "aurait + dû le donner");
 }
 
 TEST_F(FrenchFormsTest, TheOutputRulesElideBeforeAMuteH) {

@@ -252,6 +252,7 @@ constexpr Feature kFeatures[] = {
     {"N_Time", Bit(18)},
     {"Occupation", Bit(19)},
     {"Proper", Bit(20)},
+    {"City", Bit(21)},
     {"Country", Bit(22)},
     {"BothGenders", Bit(24)},
     {"N_Nationality", Bit(27)},

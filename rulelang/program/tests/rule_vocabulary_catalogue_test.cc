@@ -90,9 +90,9 @@ TEST_F(RuleVocabularyCatalogueTest, EveryPartOfSpeechTextIsAWordOfItsCode) {
 }
 
 TEST_F(RuleVocabularyCatalogueTest, NoTextHidesAnotherWord) {
-    // The fixed vocabulary has 485 words; the 42 part-of-speech texts add
+    // The fixed vocabulary has 486 words; the 42 part-of-speech texts add
     // 41, since "NonGrammatical" is one of the fixed words.
-    EXPECT_EQ(RuleSymbolTable().GetCount(), 485u + 41u);
+    EXPECT_EQ(RuleSymbolTable().GetCount(), 486u + 41u);
 }
 
 } // namespace
