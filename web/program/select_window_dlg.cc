@@ -11,16 +11,16 @@ const mfc::DialogTemplate& SelectWindowTemplate() {
     static const mfc::DialogTemplate dialog{
         kSelectWindowDialog,
         "Seleccione Explorer",
-        420,
-        250,
+        240,
+        143,
         {
             {ControlKind::kStatic, -1,
-             "Hay m\xE1s de un Explorer funcionando. \xBFQu\xE9 p\xE1gina desea traducir?", 10, 10,
-             400, 20},
-            {ControlKind::kStatic, -1, "T\xEDtulo\tURL", 10, 35, 400, 20},
-            {ControlKind::kListBox, kWindowList, "", 10, 58, 400, 140, mfc::LBS_NOTIFY},
-            {ControlKind::kDefaultButton, mfc::IDOK, "&Aceptar", 220, 210, 90, 26},
-            {ControlKind::kButton, mfc::IDCANCEL, "&Cancelar", 320, 210, 90, 26},
+             "Hay m\xE1s de un Explorer funcionando. \xBFQu\xE9 p\xE1gina desea traducir?", 6, 6,
+             229, 11},
+            {ControlKind::kStatic, -1, "T\xEDtulo\tURL", 6, 20, 229, 11},
+            {ControlKind::kListBox, kWindowList, "", 6, 33, 229, 80, mfc::LBS_NOTIFY},
+            {ControlKind::kDefaultButton, mfc::IDOK, "&Aceptar", 126, 120, 51, 15},
+            {ControlKind::kButton, mfc::IDCANCEL, "&Cancelar", 183, 120, 51, 15},
         }};
     return dialog;
 }

@@ -24,14 +24,14 @@ const mfc::DialogTemplate& TranslatorTemplate() {
     static const mfc::DialogTemplate dialog{
         kTranslatorDialog,
         kProgramName,
-        470,
-        44,
+        269,
+        25,
         {
-            {ControlKind::kButton, kTranslateButton, "&Traducir", 6, 8, 80, 28},
-            {ControlKind::kButton, kOptionsButton, "&Opciones", 92, 8, 80, 28},
-            {ControlKind::kButton, kLexButton, "&Lex", 178, 8, 80, 28},
-            {ControlKind::kButton, kHelpButton, "A&yuda", 264, 8, 80, 28},
-            {ControlKind::kStatic, kPictureStatic, kProgramName, 420, 12, 44, 20},
+            {ControlKind::kButton, kTranslateButton, "&Traducir", 3, 5, 46, 16},
+            {ControlKind::kButton, kOptionsButton, "&Opciones", 53, 5, 46, 16},
+            {ControlKind::kButton, kLexButton, "&Lex", 102, 5, 46, 16},
+            {ControlKind::kButton, kHelpButton, "A&yuda", 151, 5, 46, 16},
+            {ControlKind::kStatic, kPictureStatic, kProgramName, 240, 7, 25, 11},
         }};
     return dialog;
 }
@@ -77,7 +77,9 @@ CTranslatorWindow::CTranslatorWindow(ProgramPaths paths)
     system_menu_.SetCommandWindow(this);
     browser_menu_.SetCommandWindow(this);
     menu_button_ = std::make_unique<mfc::CMenuButton>(*this, kMenuButton, "\xBB", system_menu_);
-    mfc::MoveWindow(*menu_button_, 350, 8, 60, 28);
+    int x = 200, y = 5, width = 34, height = 16;
+    MapDialogRect(x, y, width, height);
+    mfc::MoveWindow(*menu_button_, x, y, width, height);
 }
 
 CTranslatorWindow::~CTranslatorWindow() {
