@@ -22,10 +22,10 @@ const mfc::DialogTemplate& TranslatePageDialogTemplate() {
         269,
         171,
         {
-            {ControlKind::kStatic, -1, "Título de página:", 6, 6, 63, 11},
-            {ControlKind::kStatic, kPageTitleText, "", 71, 6, 191, 11},
-            {ControlKind::kStatic, -1, "URL:", 6, 20, 63, 11},
-            {ControlKind::kStatic, kPageAddressText, "", 71, 20, 191, 11},
+            {ControlKind::kStatic, -1, "Título de página:", 6, 6, 74, 11},
+            {ControlKind::kStatic, kPageTitleText, "", 82, 6, 180, 11},
+            {ControlKind::kStatic, -1, "URL:", 6, 20, 74, 11},
+            {ControlKind::kStatic, kPageAddressText, "", 82, 20, 180, 11},
             {ControlKind::kStatic, -1, "Idioma origen", 6, 37, 91, 11},
             {ControlKind::kListBox, kSourceList, "", 6, 50, 91, 80, mfc::LBS_STANDARD},
             {ControlKind::kStatic, -1, "Idioma destino", 103, 37, 91, 11},
@@ -62,11 +62,16 @@ const mfc::DialogTemplate& WaitDialogTemplate() {
     static const mfc::DialogTemplate dialog{
         kWaitDialog,
         "",
-        206,
+        230,
         34,
         {
             {ControlKind::kStatic, -1, "Por favor, espere durante la carga del traductor...", 9, 11,
-             189, 11},
+             212, 11},
         }};
     return dialog;
+}
+
+std::vector<const mfc::DialogTemplate*> WebCoreDialogTemplates() {
+    return {&AboutDialogTemplate(), &TranslatePageDialogTemplate(),
+            &TranslateProgressDialogTemplate(), &WaitDialogTemplate()};
 }

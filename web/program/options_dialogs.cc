@@ -7,56 +7,12 @@
 #include "platform/ui/mfc/win_app.h"
 #include "web/core/registry_key.h"
 #include "web/program/browser_kinds.h"
+#include "web/program/program_dialogs.h"
 #include "web/program/program_strings.h"
 
 namespace {
 
 using mfc::ControlKind;
-
-const mfc::DialogTemplate& CacheOptionsTemplate() {
-    static const mfc::DialogTemplate dialog{
-        kCacheOptionsDialog,
-        "Opciones de Pagevox",
-        189,
-        63,
-        {
-            {ControlKind::kStatic, -1, "Memorizar antiguas traducciones:", 6, 9, 120, 11},
-            {ControlKind::kDefaultButton, mfc::IDOK, "&Aceptar", 134, 6, 49, 15},
-            {ControlKind::kButton, mfc::IDCANCEL, "&Cancelar", 134, 24, 49, 15},
-            {ControlKind::kButton, kOptionsHelpButton, "A&yuda", 134, 42, 49, 15},
-        }};
-    return dialog;
-}
-
-const mfc::DialogTemplate& BrowserOptionsTemplate() {
-    static const mfc::DialogTemplate dialog{
-        kBrowserOptionsDialog,
-        "Pagevox Options",
-        189,
-        114,
-        {
-            {ControlKind::kStatic, -1, "Memorizar antiguas traducciones:", 6, 9, 120, 11},
-            {ControlKind::kStatic, -1, "Web Browser predefinido:", 6, 43, 120, 11},
-            {ControlKind::kListBox, kBrowserList, "", 6, 56, 120, 51, mfc::LBS_NOTIFY},
-            {ControlKind::kDefaultButton, mfc::IDOK, "&Aceptar", 134, 6, 49, 15},
-            {ControlKind::kButton, mfc::IDCANCEL, "&Cancelar", 134, 24, 49, 15},
-            {ControlKind::kButton, kOptionsHelpButton, "A&yuda", 134, 42, 49, 15},
-        }};
-    return dialog;
-}
-
-const mfc::DialogTemplate& AboutTemplate() {
-    static const mfc::DialogTemplate dialog{
-        kProgramAboutDialog,
-        "Acerca de Pagevox",
-        149,
-        63,
-        {
-            {ControlKind::kStatic, -1, "Pagevox", 11, 11, 126, 11},
-            {ControlKind::kDefaultButton, mfc::IDOK, "Aceptar", 51, 37, 46, 15},
-        }};
-    return dialog;
-}
 
 // The typed count: blanks at both ends dropped, a decimal number; 0 when
 // the text is none.
@@ -73,6 +29,51 @@ std::int32_t TypedCount(const std::string& text) {
 }
 
 } // namespace
+
+const mfc::DialogTemplate& AboutTemplate() {
+    static const mfc::DialogTemplate dialog{
+        kProgramAboutDialog,
+        "Acerca de Pagevox",
+        149,
+        63,
+        {
+            {ControlKind::kStatic, -1, "Pagevox", 11, 11, 126, 11},
+            {ControlKind::kDefaultButton, mfc::IDOK, "Aceptar", 51, 37, 46, 15},
+        }};
+    return dialog;
+}
+
+const mfc::DialogTemplate& BrowserOptionsTemplate() {
+    static const mfc::DialogTemplate dialog{
+        kBrowserOptionsDialog,
+        "Pagevox Options",
+        195,
+        114,
+        {
+            {ControlKind::kStatic, -1, "Memorizar antiguas traducciones:", 6, 9, 120, 11},
+            {ControlKind::kStatic, -1, "Web Browser predefinido:", 6, 43, 120, 11},
+            {ControlKind::kListBox, kBrowserList, "", 6, 56, 120, 51, mfc::LBS_NOTIFY},
+            {ControlKind::kDefaultButton, mfc::IDOK, "&Aceptar", 140, 6, 49, 15},
+            {ControlKind::kButton, mfc::IDCANCEL, "&Cancelar", 140, 24, 49, 15},
+            {ControlKind::kButton, kOptionsHelpButton, "A&yuda", 140, 42, 49, 15},
+        }};
+    return dialog;
+}
+
+const mfc::DialogTemplate& CacheOptionsTemplate() {
+    static const mfc::DialogTemplate dialog{
+        kCacheOptionsDialog,
+        "Opciones de Pagevox",
+        195,
+        63,
+        {
+            {ControlKind::kStatic, -1, "Memorizar antiguas traducciones:", 6, 9, 120, 11},
+            {ControlKind::kDefaultButton, mfc::IDOK, "&Aceptar", 140, 6, 49, 15},
+            {ControlKind::kButton, mfc::IDCANCEL, "&Cancelar", 140, 24, 49, 15},
+            {ControlKind::kButton, kOptionsHelpButton, "A&yuda", 140, 42, 49, 15},
+        }};
+    return dialog;
+}
 
 CCacheOptionsDlg::CCacheOptionsDlg(CWnd* parent, const CCoreLibrary& core)
     : CCacheOptionsDlg(CacheOptionsTemplate(), parent, core) {}

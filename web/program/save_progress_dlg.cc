@@ -1,10 +1,15 @@
 #include "web/program/save_progress_dlg.h"
 
 #include "web/program/options_dialogs.h"
+#include "web/program/program_dialogs.h"
 
 namespace {
 
 using mfc::ControlKind;
+
+constexpr char kWaitingText[] = "Esperando la p\xE1gina...";
+
+} // namespace
 
 const mfc::DialogTemplate& SaveProgressTemplate() {
     static const mfc::DialogTemplate dialog{
@@ -21,10 +26,6 @@ const mfc::DialogTemplate& SaveProgressTemplate() {
         }};
     return dialog;
 }
-
-constexpr char kWaitingText[] = "Esperando la p\xE1gina...";
-
-} // namespace
 
 CSaveProgressDlg::CSaveProgressDlg(CWnd* parent, std::function<void()> cancel)
     : CDialog(SaveProgressTemplate(), parent), cancel_(std::move(cancel)) {}
