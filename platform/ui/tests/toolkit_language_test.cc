@@ -20,15 +20,21 @@ TEST(ToolkitLanguageTest, TheToolkitsOwnTextsComeInEachInterfaceLanguage) {
         const char* language;
         const char* yes;
         const char* cancel;
+        const char* file_name; // a file dialog's label
     };
     const std::vector<Case> cases = {
-        {"es", "&S\xC3\xAD", "Cancelar"}, {"fr", "&Oui", "Annuler"},  {"de", "&Ja", "Abbrechen"},
-        {"it", "&S\xC3\xAC", "Annulla"},  {"pt", "&Sim", "Cancelar"}, {"en", "&Yes", "Cancel"},
+        {"es", "&S\xC3\xAD", "Cancelar", "&Nombre de fichero:"},
+        {"fr", "&Oui", "Annuler", "&Nom de fichier :"},
+        {"de", "&Ja", "Abbrechen", "Datei&name:"},
+        {"it", "&S\xC3\xAC", "Annulla", "&Nome del file:"},
+        {"pt", "&Sim", "Cancelar", "&Nome do arquivo:"},
+        {"en", "&Yes", "Cancel", "File &name:"},
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(svl::SetToolkitLanguage(c.language)) << c.language;
         EXPECT_EQ(Translated("QPlatformTheme", "&Yes"), c.yes) << c.language;
         EXPECT_EQ(Translated("QPlatformTheme", "Cancel"), c.cancel) << c.language;
+        EXPECT_EQ(Translated("QFileDialog", "File &name:"), c.file_name) << c.language;
     }
     EXPECT_EQ(svl::GetToolkitLanguage(), "");
     // A language of none of the programs leaves the toolkit's English.
