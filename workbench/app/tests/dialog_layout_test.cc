@@ -19,6 +19,7 @@
 #include "platform/ui/resource.h"
 #include "platform/ui/testing/layout_check.h"
 #include "platform/ui/testing/ui_driver.h"
+#include "platform/ui/toolkit_language.h"
 #include "workbench/shell/application_base.h"
 #include "workbench/shell/directory_dialog.h"
 #include "workbench/shell/language_pair_dialog.h"
@@ -155,6 +156,8 @@ TEST_F(DialogLayoutTest, ReturnAndAltWithTheLetterReachThePairDialogsButtons) {
     const ResId list = ResId{ResType::kListBox, 6}.In(kPairDialog);
     for (const char* language : svl::testing::kInterfaceLanguages) {
         Load(language);
+        // The toolkit's own texts follow the resources' language.
+        EXPECT_EQ(svl::GetToolkitLanguage(), std::string(language) == "en" ? "" : language);
         struct Press {
             svl::KeyCode key;
             std::int32_t answer;
