@@ -1,13 +1,10 @@
 #include "platform/ui/text_fit.h"
 
 #include <QAbstractButton>
-#include <QCheckBox>
-#include <QDialog>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QStyle>
 #include <algorithm>
 

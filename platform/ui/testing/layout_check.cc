@@ -11,7 +11,6 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/drawing_control.h"
 #include "platform/ui/mnemonic.h"
-#include "platform/ui/qt_text.h"
 #include "platform/ui/testing/find_widget.h"
 #include "platform/ui/text_fit.h"
 #include "platform/ui/widget_text.h"
