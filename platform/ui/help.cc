@@ -183,8 +183,11 @@ String HelpNotShownText(const std::string& page) {
 }
 
 String HelpViewerMissingText(const std::string& page, const std::string& viewer) {
+    // The desktop's viewer comes in a package of its own.
+    const std::string package =
+        viewer == platform::kDefaultViewer ? " (paquete xdg-utils)" : std::string();
     return String("No se ha podido mostrar la ayuda (" + page + "): falta el programa \"" + viewer +
-                  "\", que la muestra. Inst\xE1lelo (paquete xdg-utils).");
+                  "\", que la muestra. Inst\xE1lelo" + package + ".");
 }
 
 } // namespace svl

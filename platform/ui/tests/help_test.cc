@@ -93,6 +93,10 @@ TEST_F(HelpTest, AMissingViewerIsNamedInTheBox) {
                                                                   "lumivox-missing-viewer"));
     EXPECT_NE(driver_.Boxes()[0].text.Bytes().find("\"lumivox-missing-viewer\""),
               std::string::npos);
+    // The desktop's own viewer is named with its package.
+    EXPECT_NE(svl::HelpViewerMissingText("p.html", "xdg-open").Bytes().find("xdg-utils"),
+              std::string::npos);
+    EXPECT_EQ(driver_.Boxes()[0].text.Bytes().find("xdg-utils"), std::string::npos);
 }
 
 } // namespace
