@@ -1,6 +1,7 @@
 #include "core/heap_seam.h"
 
 #include <malloc.h>
+#include <pthread.h>
 
 #include <algorithm>
 #include <array>
@@ -80,19 +81,45 @@ void FreeKeptBlocks() {
     }
 }
 
-// Gives the thread's kept blocks back to the C library when the thread
-// ends; blocks given back after that go straight to the library.
-struct KeptBlocksCloser {
-    KeptBlocksCloser() = default;
-    KeptBlocksCloser(const KeptBlocksCloser&) = delete;
-    KeptBlocksCloser& operator=(const KeptBlocksCloser&) = delete;
-    ~KeptBlocksCloser() {
-        kept.closing = true;
-        FreeKeptBlocks();
+// Gives a thread's kept blocks back to the C library when the thread ends;
+// blocks given back after that go straight to the library.
+void CloseKeptBlocks(void*) {
+    kept.closing = true;
+    FreeKeptBlocks();
+}
+
+// The key whose destructor closes each thread's kept blocks. A thread key,
+// not a thread_local object with a destructor: such an object would keep a
+// shared library that links this copy of the core loaded until the thread
+// ends, so that a program could never unload it. The key goes when this copy
+// goes (at unloading or at the program's exit), after closing the blocks of
+// the thread that ends it; the other threads' blocks stay with the C
+// library's heap, where nothing reaches them any more.
+class KeptBlocksKey {
+public:
+    KeptBlocksKey() { created_ = pthread_key_create(&key_, CloseKeptBlocks) == 0; }
+    KeptBlocksKey(const KeptBlocksKey&) = delete;
+    KeptBlocksKey& operator=(const KeptBlocksKey&) = delete;
+    ~KeptBlocksKey() {
+        if (created_) {
+            pthread_key_delete(key_);
+            created_ = false;
+        }
+        CloseKeptBlocks(nullptr);
     }
+
+    // Whether the calling thread's blocks will be closed when it ends.
+    bool Watch() { return created_ && pthread_setspecific(key_, &kept) == 0; }
+
+private:
+    pthread_key_t key_{};
+    bool created_ = false;
 };
 
-thread_local KeptBlocksCloser closer;
+KeptBlocksKey& BlocksKey() {
+    static KeptBlocksKey key;
+    return key;
+}
 
 } // namespace
 
@@ -119,8 +146,11 @@ void HeapFree(void* memory) noexcept {
         if (size < kSizeCount && kept.counts[size] < kKeptPerSize) {
             if (!kept.registered) {
                 kept.registered = true;
-                static_cast<void>(&closer);
+                // A thread whose blocks nothing would close keeps none.
+                kept.closing = !BlocksKey().Watch();
             }
+        }
+        if (size < kSizeCount && kept.counts[size] < kKeptPerSize && !kept.closing) {
             CFixedPool::SetNextFree(memory, kept.heads[size]);
             kept.heads[size] = memory;
             ++kept.counts[size];

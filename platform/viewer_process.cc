@@ -128,14 +128,18 @@ const char* ViewerStatusText(ViewerStatus status) {
     return "unknown";
 }
 
-std::string ViewerProgram() {
+std::string ViewerName() {
     std::string setting;
     if (ReadRegistryValue(RegistryRoot::kCurrentUser, kViewerSettingsKey, kReportViewerSetting,
                           setting) != RegistryStatus::kOk ||
         setting.empty()) {
         setting = kDefaultViewer;
     }
-    return ProgramFile(SystemName(setting));
+    return setting;
+}
+
+std::string ViewerProgram() {
+    return ProgramFile(SystemName(ViewerName()));
 }
 
 std::string FindProgram(const std::string& name) {

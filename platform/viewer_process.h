@@ -40,6 +40,9 @@ int SpawnProgram(const std::string& program, const std::vector<std::string>& arg
 // The absolute path of the viewer the setting names; empty when it names
 // no executable file.
 std::string ViewerProgram();
+// The viewer as the setting names it (engine text), kDefaultViewer when it
+// is unset or empty: what a user is told to install when it is missing.
+std::string ViewerName();
 
 // The program that `name` (engine text) designates, as a setting names a
 // program: an absolute path of an executable file, or a bare name looked

@@ -9,6 +9,7 @@
 #include "dicttools/tool_dialogs/tool_resources.h"
 #include "engine/registry/oem_code_page_setting.h"
 #include "platform/ui/application.h"
+#include "platform/ui/toolkit_language.h"
 
 ConverterApplication::ConverterApplication(std::string programDirectory)
     : program_directory_(std::move(programDirectory)) {}
@@ -17,6 +18,9 @@ int ConverterApplication::Main() {
     StartTool(program_directory_, false);
     const OemCodePage page = ReadOemCodePageSetting(CDynString(program_directory_.c_str()));
     svl::Application application;
+    // The tool speaks Spanish, and so do the toolkit's boxes and file
+    // dialogs.
+    svl::SetToolkitLanguage("es");
     const std::unique_ptr<ConverterDialog> dialog = CreateDialog(page);
     return application.Execute();
 }

@@ -8,6 +8,7 @@
 #include "dicttools/tool_apps/tool_start.h"
 #include "dicttools/tool_dialogs/tool_resources.h"
 #include "platform/ui/application.h"
+#include "platform/ui/toolkit_language.h"
 
 ExportApplication::ExportApplication(std::string programDirectory)
     : program_directory_(std::move(programDirectory)) {}
@@ -15,6 +16,9 @@ ExportApplication::ExportApplication(std::string programDirectory)
 int ExportApplication::Main() {
     StartTool(program_directory_, false);
     svl::Application application;
+    // The tool speaks Spanish, and so do the toolkit's boxes and file
+    // dialogs.
+    svl::SetToolkitLanguage("es");
     const std::unique_ptr<ExportDialog> dialog = CreateDialog();
     return application.Execute();
 }

@@ -10,6 +10,7 @@
 #include "dicttools/tool_dialogs/tool_resources.h"
 #include "platform/ui/application.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/toolkit_language.h"
 
 ImportApplication::ImportApplication(std::string programDirectory)
     : program_directory_(std::move(programDirectory)) {}
@@ -17,6 +18,9 @@ ImportApplication::ImportApplication(std::string programDirectory)
 int ImportApplication::Main() {
     StartTool(program_directory_, true);
     svl::Application application;
+    // The tool speaks Spanish, and so do the toolkit's boxes and file
+    // dialogs.
+    svl::SetToolkitLanguage("es");
     const std::unique_ptr<ImportDialog> dialog = CreateDialog();
     return application.Execute();
 }

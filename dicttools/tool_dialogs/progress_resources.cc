@@ -6,12 +6,12 @@
 using svl::ResType;
 
 void RegisterProgressResources() {
-    RegisterWindow({ResType::kModelessDialog, kProgressDialogResource}, "", {300, 110},
+    RegisterWindow({ResType::kModelessDialog, kProgressDialogResource}, "", {171, 63},
                    {
-                       {ResType::kFixedText, kReadLabel, "", {{10, 10}, {200, 22}}},
-                       {ResType::kFixedText, kReadCount, "0", {{214, 10}, {76, 22}}},
-                       {ResType::kFixedText, kWrittenLabel, "", {{10, 38}, {200, 22}}},
-                       {ResType::kFixedText, kWrittenCount, "0", {{214, 38}, {76, 22}}},
-                       {ResType::kCancelButton, kProgressButton, "Cancelar", {{102, 74}, {96, 26}}},
+                       {ResType::kFixedText, kReadLabel, "", {{6, 6}, {124, 13}}},
+                       {ResType::kFixedText, kReadCount, "0", {{134, 6}, {31, 13}}},
+                       {ResType::kFixedText, kWrittenLabel, "", {{6, 22}, {124, 13}}},
+                       {ResType::kFixedText, kWrittenCount, "0", {{134, 22}, {31, 13}}},
+                       {ResType::kCancelButton, kProgressButton, "Cancelar", {{58, 42}, {55, 15}}},
                    });
 }

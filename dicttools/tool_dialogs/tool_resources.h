@@ -48,7 +48,7 @@ enum ProgressControl : std::uint16_t {
 };
 
 // One control of a window resource: its kind and number, its text and its
-// rectangle.
+// rectangle in dialog units.
 struct ControlResource {
     svl::ResType type;
     std::uint16_t number;
@@ -62,7 +62,7 @@ struct StringResource {
     const char* text;
 };
 
-// Puts a window with its title, size and controls into the program's
+// Puts a window with its title, size (in dialog units) and controls into the program's
 // resource table, or more controls of a window.
 void RegisterWindow(svl::ResId window, const char* title, svl::Size size,
                     std::initializer_list<ControlResource> controls);

@@ -13,8 +13,9 @@
 // this header.
 namespace svl {
 
-// A window's or control's default rectangle in pixels; a width or height
-// of 0 leaves the window its own size.
+// A window's or control's default rectangle, in dialog units for a dialog
+// and its controls and in pixels for other windows; a width or height of 0
+// leaves the window its own size.
 struct WindowBox {
     std::int32_t x = 0;
     std::int32_t y = 0;

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -22,7 +23,9 @@
 #include "platform/ui/bitmap.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/driver_records.h"
+#include "platform/ui/mnemonic.h"
 #include "platform/ui/qt_text.h"
+#include "platform/ui/text_fit.h"
 #include "platform/ui/widget_text.h"
 
 namespace svl {
@@ -83,6 +86,16 @@ Control::Control(QWidget* widget, Window* parent, ResId id)
     : Window(widget, KeyIn(parent, id)), parent_(parent) {
     // The resource's text went to the window title; a control shows it.
     SetWidgetText(*widget, widget->windowTitle());
+    // A label's mnemonic leads to the control made after it.
+    if (widget->focusPolicy() == Qt::NoFocus || widget->parentWidget() == nullptr)
+        return;
+    const QObjectList& siblings = widget->parentWidget()->children();
+    const qsizetype at = siblings.indexOf(widget);
+    if (at <= 0)
+        return;
+    if (auto* label = qobject_cast<QLabel*>(siblings[at - 1]);
+        label != nullptr && label->buddy() == nullptr && label->pixmap().isNull())
+        SetLabelBuddy(*label, *widget);
 }
 
 void Control::SetText(const String& text) {
@@ -100,8 +113,15 @@ String Control::GetText() const {
 Size Control::GetCtrlTextSize(const String& text) const {
     if (GetWidget() == nullptr)
         return {};
-    const QSize size = QFontMetrics(GetWidget()->font()).size(Qt::TextSingleLine, ToQString(text));
+    const QSize size = QFontMetrics(GetWidget()->font())
+                           .size(Qt::TextSingleLine, WithoutMnemonics(ToQString(text)));
     return {size.width(), size.height()};
+}
+
+Size Control::CalcMinimumSize() const {
+    if (GetWidget() == nullptr)
+        return {};
+    return {TextWidthNeeded(*GetWidget()), TextHeightNeeded(*GetWidget())};
 }
 
 PushButton::PushButton(Window* parent, ResId id)
@@ -113,6 +133,12 @@ PushButton::PushButton(Window* parent, ResId id)
 
 void PushButton::Click() {
     Call(click_, this);
+}
+
+OKButton::OKButton(Window* parent, ResId id) : PushButton(parent, id) {
+    // A dialog's OK button answers Return wherever the focus is.
+    if (parent != nullptr && qobject_cast<QDialog*>(parent->GetWidget()) != nullptr)
+        As<QPushButton>(*this).setDefault(true);
 }
 
 void OKButton::Click() {

@@ -18,8 +18,12 @@ public:
     String GetText() const override;
 
     // The size in pixels that `text` takes in the control's font (one line;
-    // line ends do not break it).
+    // line ends do not break it; a mnemonic's '~' takes no room).
     Size GetCtrlTextSize(const String& text) const;
+    // The least size in pixels that shows the control's whole text with
+    // its frame, box or margins; 0 by 0 for a control that shows no text
+    // of its own (a field, a list).
+    Size CalcMinimumSize() const;
     Window* GetParent() const { return parent_; }
 
 protected:
@@ -50,7 +54,7 @@ private:
 // Without a click handler, ends the modal dialog that holds it with 1.
 class OKButton : public PushButton {
 public:
-    OKButton(Window* parent, ResId id) : PushButton(parent, id) {}
+    OKButton(Window* parent, ResId id);
     void Click() override;
 };
 

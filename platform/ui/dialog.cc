@@ -6,7 +6,12 @@ namespace svl {
 namespace {
 
 QDialog* NewDialog(Window* parent, bool modal) {
-    auto* dialog = new QDialog(parent == nullptr ? nullptr : parent->GetWidget());
+    // A window of its own over its parent, with a frame, a title and a
+    // close box, whatever the parent is.
+    auto* dialog = new QDialog(
+        parent == nullptr || parent->GetWidget() == nullptr ? nullptr
+                                                            : parent->GetWidget()->window(),
+        Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     dialog->setModal(modal);
     return dialog;
 }

@@ -101,15 +101,26 @@ std::string BookPage(const std::string& book, const std::string& page) {
 }
 
 bool Show(Window* parent, const std::string& page, const std::string& named) {
-    if (!page.empty() && platform::IsRegularFile(page)) {
-        const Help::Launcher& launcher = CurrentLauncher();
-        const bool started = launcher
-                                 ? launcher(page)
-                                 : platform::SpawnViewer(page) == platform::ViewerStatus::kStarted;
-        if (started)
-            return true;
+    if (page.empty() || !platform::IsRegularFile(page)) {
+        ErrorBox(parent, kWbOk, HelpNotShownText(page.empty() ? named : page)).Execute();
+        return false;
     }
-    ErrorBox(parent, kWbOk, HelpNotShownText(page.empty() ? named : page)).Execute();
+    if (const Help::Launcher& launcher = CurrentLauncher()) {
+        if (launcher(page))
+            return true;
+        ErrorBox(parent, kWbOk, HelpNotShownText(page)).Execute();
+        return false;
+    }
+    switch (platform::SpawnViewer(page)) {
+    case platform::ViewerStatus::kStarted:
+        return true;
+    case platform::ViewerStatus::kNoViewer:
+        ErrorBox(parent, kWbOk, HelpViewerMissingText(page, platform::ViewerName())).Execute();
+        return false;
+    case platform::ViewerStatus::kSpawnFailed:
+        break;
+    }
+    ErrorBox(parent, kWbOk, HelpNotShownText(page)).Execute();
     return false;
 }
 
@@ -169,6 +180,14 @@ bool Help::StartKeyword(Window* parent, const String& file, const String& keywor
 
 String HelpNotShownText(const std::string& page) {
     return String("No se ha podido mostrar la ayuda (" + page + ").");
+}
+
+String HelpViewerMissingText(const std::string& page, const std::string& viewer) {
+    // The desktop's viewer comes in a package of its own.
+    const std::string package =
+        viewer == platform::kDefaultViewer ? " (paquete xdg-utils)" : std::string();
+    return String("No se ha podido mostrar la ayuda (" + page + "): falta el programa \"" + viewer +
+                  "\", que la muestra. Inst\xE1lelo" + package + ".");
 }
 
 } // namespace svl

@@ -47,12 +47,15 @@ public:
     // Shows the page of the context (of the keyword). False, after an
     // error box over `parent` saying that the help was not shown
     // (HelpNotShownText), when the table has no page, the page does not
-    // exist or the viewer cannot be started.
+    // exist or the viewer cannot be started; the box names the viewer
+    // when it is missing (HelpViewerMissingText).
     static bool Start(Window* parent, const String& file, std::int32_t context);
     static bool StartKeyword(Window* parent, const String& file, const String& keyword);
 };
 
 // The text of the box shown when a page cannot be shown.
 String HelpNotShownText(const std::string& page);
+// The text of the box shown when the viewer program `viewer` is missing.
+String HelpViewerMissingText(const std::string& page, const std::string& viewer);
 
 } // namespace svl

@@ -7,25 +7,12 @@
 #include <QPointer>
 
 #include "platform/ui/application.h"
+#include "platform/ui/mnemonic.h"
 #include "platform/ui/qt_text.h"
 #include "platform/ui/window.h"
 
 namespace svl {
 namespace {
-
-// The toolkit marks mnemonics with '&' and shows "&&" as one '&'.
-QString MenuText(const String& text) {
-    QString shown;
-    for (QChar c : ToQString(text)) {
-        if (c == '&')
-            shown += "&&";
-        else if (c == '~')
-            shown += '&';
-        else
-            shown += c;
-    }
-    return shown;
-}
 
 MenuBar*& AppMenu() {
     static MenuBar* menu = nullptr;
@@ -226,7 +213,7 @@ void Menu::Sync() {
         if (item.id == 0) {
             action->setSeparator(true);
         } else {
-            action->setText(MenuText(item.text));
+            action->setText(ToolkitMnemonics(ToQString(item.text)));
             action->setEnabled(item.enabled);
             if (!item.keys.empty())
                 action->setShortcut(QKeySequence(QString::fromLatin1(item.keys)));

@@ -6,6 +6,7 @@
 
 #include "platform/resource_file/resource_file.h"
 #include "platform/system_name.h"
+#include "platform/ui/toolkit_language.h"
 
 namespace svl {
 namespace {
@@ -62,6 +63,7 @@ bool ResMgr::Load(const std::string& path, const std::string& language, std::str
     strings_ = std::move(strings);
     windows_ = std::move(windows);
     images_ = std::move(bundle.images);
+    SetToolkitLanguage(language);
     return true;
 }
 
@@ -73,6 +75,14 @@ String ResMgr::GetString(std::uint16_t id) const {
 const WindowResource* ResMgr::FindWindow(ResId id) const {
     const auto found = windows_.find(id);
     return found == windows_.end() ? nullptr : &found->second;
+}
+
+std::vector<ResId> ResMgr::GetWindowIds() const {
+    std::vector<ResId> ids;
+    ids.reserve(windows_.size());
+    for (const auto& [id, window] : windows_)
+        ids.push_back(id);
+    return ids;
 }
 
 const std::string* ResMgr::FindImage(ResId id) const {

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/resource_file/res_id.h"
 #include "platform/ui/geometry.h"
@@ -13,7 +14,8 @@
 namespace svl {
 
 // A window's resource: its title in the interface language and its
-// default rectangle in pixels (a width or height of 0: the window's own).
+// default rectangle (a width or height of 0: the window's own), in dialog
+// units for a dialog and its controls (dialog_units.h), else in pixels.
 struct WindowResource {
     String title;
     Rectangle rectangle;
@@ -31,7 +33,8 @@ public:
     // "en", ...). All or nothing: false, the resources unchanged and the
     // reason in `error` (naming the file), when the file cannot be read, is
     // larger than kMaxFileSize, is refused by the format's reader or holds
-    // no text of the language.
+    // no text of the language. Loaded, the toolkit's own texts are in the
+    // language too.
     bool Load(const std::string& path, const std::string& language, std::string& error);
 
     void SetString(std::uint16_t id, const String& text) { strings_[id] = text; }
@@ -42,6 +45,8 @@ public:
     void SetWindow(ResId id, const WindowResource& window) { windows_[id] = window; }
     // The window's resource; null when there is none.
     const WindowResource* FindWindow(ResId id) const;
+    // The keys of every window and control resource, in key order.
+    std::vector<ResId> GetWindowIds() const;
 
     void SetImage(ResId id, std::string pngBytes) { images_[id] = std::move(pngBytes); }
     // The image's PNG bytes; null when there is none.

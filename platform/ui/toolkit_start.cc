@@ -4,6 +4,8 @@
 #include <string>
 
 #include "platform/file_system.h"
+#include "platform/ui/toolkit_language.h"
+#include "platform/user_language.h"
 
 namespace svl {
 namespace {
@@ -32,7 +34,9 @@ bool HasDisplay() {
 
 std::unique_ptr<QApplication> StartToolkit() {
     toolkit_argv[0] = ProgramName();
-    return std::make_unique<QApplication>(toolkit_argc, toolkit_argv);
+    auto application = std::make_unique<QApplication>(toolkit_argc, toolkit_argv);
+    SetToolkitLanguage(platform::UserLanguageCode());
+    return application;
 }
 
 } // namespace svl

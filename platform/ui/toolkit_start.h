@@ -22,7 +22,9 @@ bool HasDisplay();
 // program: the application object (application.h) and the MFC face's
 // (mfc/win_app.h) both make theirs here. REQUIRES: a display (HasDisplay);
 // without one the toolkit ends the process, so each window program looks
-// first and says kNoDisplayText instead.
+// first and says kNoDisplayText instead. The toolkit's own texts come in
+// the user's language (toolkit_language.h) until the program loads its
+// resources in an interface language.
 std::unique_ptr<QApplication> StartToolkit();
 
 } // namespace svl

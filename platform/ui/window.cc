@@ -1,6 +1,7 @@
 #include "platform/ui/window.h"
 
 #include <QCloseEvent>
+#include <QDialog>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
@@ -15,8 +16,10 @@
 #include "platform/ui/accelerator.h"
 #include "platform/ui/application.h"
 #include "platform/ui/bitmap.h"
+#include "platform/ui/dialog_units.h"
 #include "platform/ui/key_translation.h"
 #include "platform/ui/qt_text.h"
+#include "platform/ui/text_fit.h"
 #include "platform/ui/window_ids.h"
 
 namespace svl {
@@ -76,7 +79,8 @@ QMdiArea& DocumentArea(WorkWindow& frame) {
 } // namespace
 
 // Offers each key the window gets to its KeyInput; the toolkit handles it
-// only when KeyInput passed it on.
+// only when KeyInput passed it on. A dialog about to show widens the
+// controls whose texts need it.
 class Window::KeyRouter : public QObject {
 public:
     explicit KeyRouter(Window& window) : window_(window) {}
@@ -85,7 +89,11 @@ public:
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress || object != window_.GetWidget())
+        if (object != window_.GetWidget())
+            return false;
+        if (event->type() == QEvent::Show && qobject_cast<QDialog*>(window_.GetWidget()) != nullptr)
+            FitControlTexts(*window_.GetWidget());
+        if (event->type() != QEvent::KeyPress)
             return false;
         switch (static_cast<const QKeyEvent&>(*event).key()) {
         case Qt::Key_Shift:
@@ -123,7 +131,9 @@ Window::Window(QWidget* widget, ResId id) : state_(std::make_unique<State>(*this
     MarkWidget(*widget, id);
     if (const WindowResource* resource = GetResMgr().FindWindow(id)) {
         widget->setWindowTitle(ToQString(resource->title));
-        const Rectangle& box = resource->rectangle;
+        const Rectangle box = IsInDialogUnits(id) ? DialogUnitsToPixels(resource->rectangle,
+                                                                        BaseUnitsOf(widget->font()))
+                                                  : resource->rectangle;
         if (box.size.width > 0 && box.size.height > 0) {
             widget->setGeometry(box.position.x, box.position.y, box.size.width, box.size.height);
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/ui/mfc/dialog.h"
 
 // The numbers of the web core's dialogs and their controls.
@@ -29,6 +31,8 @@ const mfc::DialogTemplate& AboutDialogTemplate();
 const mfc::DialogTemplate& TranslatePageDialogTemplate();
 const mfc::DialogTemplate& TranslateProgressDialogTemplate();
 const mfc::DialogTemplate& WaitDialogTemplate();
+// Every one of them, the library's table of dialogs.
+std::vector<const mfc::DialogTemplate*> WebCoreDialogTemplates();
 
 // The about box: the product's version and "Aceptar".
 class CWebCoreAboutDlg : public mfc::CDialog {

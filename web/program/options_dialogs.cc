@@ -7,56 +7,12 @@
 #include "platform/ui/mfc/win_app.h"
 #include "web/core/registry_key.h"
 #include "web/program/browser_kinds.h"
+#include "web/program/program_dialogs.h"
 #include "web/program/program_strings.h"
 
 namespace {
 
 using mfc::ControlKind;
-
-const mfc::DialogTemplate& CacheOptionsTemplate() {
-    static const mfc::DialogTemplate dialog{
-        kCacheOptionsDialog,
-        "Opciones de Pagevox",
-        330,
-        110,
-        {
-            {ControlKind::kStatic, -1, "Memorizar antiguas traducciones:", 10, 15, 210, 20},
-            {ControlKind::kDefaultButton, mfc::IDOK, "&Aceptar", 235, 10, 85, 26},
-            {ControlKind::kButton, mfc::IDCANCEL, "&Cancelar", 235, 42, 85, 26},
-            {ControlKind::kButton, kOptionsHelpButton, "A&yuda", 235, 74, 85, 26},
-        }};
-    return dialog;
-}
-
-const mfc::DialogTemplate& BrowserOptionsTemplate() {
-    static const mfc::DialogTemplate dialog{
-        kBrowserOptionsDialog,
-        "Pagevox Options",
-        330,
-        200,
-        {
-            {ControlKind::kStatic, -1, "Memorizar antiguas traducciones:", 10, 15, 210, 20},
-            {ControlKind::kStatic, -1, "Web Browser predefinido:", 10, 75, 210, 20},
-            {ControlKind::kListBox, kBrowserList, "", 10, 98, 210, 90, mfc::LBS_NOTIFY},
-            {ControlKind::kDefaultButton, mfc::IDOK, "&Aceptar", 235, 10, 85, 26},
-            {ControlKind::kButton, mfc::IDCANCEL, "&Cancelar", 235, 42, 85, 26},
-            {ControlKind::kButton, kOptionsHelpButton, "A&yuda", 235, 74, 85, 26},
-        }};
-    return dialog;
-}
-
-const mfc::DialogTemplate& AboutTemplate() {
-    static const mfc::DialogTemplate dialog{
-        kProgramAboutDialog,
-        "Acerca de Pagevox",
-        260,
-        110,
-        {
-            {ControlKind::kStatic, -1, "Pagevox", 20, 20, 220, 20},
-            {ControlKind::kDefaultButton, mfc::IDOK, "Aceptar", 90, 65, 80, 26},
-        }};
-    return dialog;
-}
 
 // The typed count: blanks at both ends dropped, a decimal number; 0 when
 // the text is none.
@@ -74,6 +30,51 @@ std::int32_t TypedCount(const std::string& text) {
 
 } // namespace
 
+const mfc::DialogTemplate& AboutTemplate() {
+    static const mfc::DialogTemplate dialog{
+        kProgramAboutDialog,
+        "Acerca de Pagevox",
+        149,
+        63,
+        {
+            {ControlKind::kStatic, -1, "Pagevox", 11, 11, 126, 11},
+            {ControlKind::kDefaultButton, mfc::IDOK, "Aceptar", 51, 37, 46, 15},
+        }};
+    return dialog;
+}
+
+const mfc::DialogTemplate& BrowserOptionsTemplate() {
+    static const mfc::DialogTemplate dialog{
+        kBrowserOptionsDialog,
+        "Pagevox Options",
+        195,
+        114,
+        {
+            {ControlKind::kStatic, -1, "Memorizar antiguas traducciones:", 6, 9, 120, 11},
+            {ControlKind::kStatic, -1, "Web Browser predefinido:", 6, 43, 120, 11},
+            {ControlKind::kListBox, kBrowserList, "", 6, 56, 120, 51, mfc::LBS_NOTIFY},
+            {ControlKind::kDefaultButton, mfc::IDOK, "&Aceptar", 140, 6, 49, 15},
+            {ControlKind::kButton, mfc::IDCANCEL, "&Cancelar", 140, 24, 49, 15},
+            {ControlKind::kButton, kOptionsHelpButton, "A&yuda", 140, 42, 49, 15},
+        }};
+    return dialog;
+}
+
+const mfc::DialogTemplate& CacheOptionsTemplate() {
+    static const mfc::DialogTemplate dialog{
+        kCacheOptionsDialog,
+        "Opciones de Pagevox",
+        195,
+        63,
+        {
+            {ControlKind::kStatic, -1, "Memorizar antiguas traducciones:", 6, 9, 120, 11},
+            {ControlKind::kDefaultButton, mfc::IDOK, "&Aceptar", 140, 6, 49, 15},
+            {ControlKind::kButton, mfc::IDCANCEL, "&Cancelar", 140, 24, 49, 15},
+            {ControlKind::kButton, kOptionsHelpButton, "A&yuda", 140, 42, 49, 15},
+        }};
+    return dialog;
+}
+
 CCacheOptionsDlg::CCacheOptionsDlg(CWnd* parent, const CCoreLibrary& core)
     : CCacheOptionsDlg(CacheOptionsTemplate(), parent, core) {}
 
@@ -81,7 +82,9 @@ CCacheOptionsDlg::CCacheOptionsDlg(const mfc::DialogTemplate& dialog, CWnd* pare
                                    const CCoreLibrary& core)
     : CDialog(dialog, parent), core_(core),
       count_(std::make_unique<mfc::CEdit>(*this, kCacheCountEdit)) {
-    mfc::MoveWindow(*count_, 10, 40, 80, 24);
+    int x = 6, y = 23, width = 46, height = 14;
+    MapDialogRect(x, y, width, height);
+    mfc::MoveWindow(*count_, x, y, width, height);
 }
 
 bool CCacheOptionsDlg::OnInitDialog() {

@@ -1,30 +1,31 @@
 #include "web/program/save_progress_dlg.h"
 
 #include "web/program/options_dialogs.h"
+#include "web/program/program_dialogs.h"
 
 namespace {
 
 using mfc::ControlKind;
 
+constexpr char kWaitingText[] = "Esperando la p\xE1gina...";
+
+} // namespace
+
 const mfc::DialogTemplate& SaveProgressTemplate() {
     static const mfc::DialogTemplate dialog{
         kSaveProgressDialog,
         "Descarga en curso de la p\xE1gina Web",
-        420,
-        110,
+        240,
+        63,
         {
-            {ControlKind::kStatic, -1, "URL:", 10, 10, 70, 20},
-            {ControlKind::kStatic, kSaveAddressText, "", 80, 10, 330, 20},
-            {ControlKind::kStatic, -1, "Progreso:", 10, 36, 70, 20},
-            {ControlKind::kStatic, kSaveProgressText, "", 80, 36, 330, 20},
-            {ControlKind::kDefaultButton, mfc::IDCANCEL, "Cancelar", 165, 72, 90, 26},
+            {ControlKind::kStatic, -1, "URL:", 6, 6, 40, 11},
+            {ControlKind::kStatic, kSaveAddressText, "", 46, 6, 189, 11},
+            {ControlKind::kStatic, -1, "Progreso:", 6, 21, 40, 11},
+            {ControlKind::kStatic, kSaveProgressText, "", 46, 21, 189, 11},
+            {ControlKind::kDefaultButton, mfc::IDCANCEL, "Cancelar", 94, 41, 51, 15},
         }};
     return dialog;
 }
-
-constexpr char kWaitingText[] = "Esperando la p\xE1gina...";
-
-} // namespace
 
 CSaveProgressDlg::CSaveProgressDlg(CWnd* parent, std::function<void()> cancel)
     : CDialog(SaveProgressTemplate(), parent), cancel_(std::move(cancel)) {}

@@ -1,33 +1,34 @@
 #include "web/program/select_window_dlg.h"
 
 #include "web/program/options_dialogs.h"
+#include "web/program/program_dialogs.h"
 #include "web/program/program_strings.h"
 
 namespace {
 
 using mfc::ControlKind;
 
+constexpr std::int32_t kTextBuffer = 256;
+
+} // namespace
+
 const mfc::DialogTemplate& SelectWindowTemplate() {
     static const mfc::DialogTemplate dialog{
         kSelectWindowDialog,
         "Seleccione Explorer",
-        420,
-        250,
+        276,
+        143,
         {
             {ControlKind::kStatic, -1,
-             "Hay m\xE1s de un Explorer funcionando. \xBFQu\xE9 p\xE1gina desea traducir?", 10, 10,
-             400, 20},
-            {ControlKind::kStatic, -1, "T\xEDtulo\tURL", 10, 35, 400, 20},
-            {ControlKind::kListBox, kWindowList, "", 10, 58, 400, 140, mfc::LBS_NOTIFY},
-            {ControlKind::kDefaultButton, mfc::IDOK, "&Aceptar", 220, 210, 90, 26},
-            {ControlKind::kButton, mfc::IDCANCEL, "&Cancelar", 320, 210, 90, 26},
+             "Hay m\xE1s de un Explorer funcionando. \xBFQu\xE9 p\xE1gina desea traducir?", 6, 6,
+             265, 11},
+            {ControlKind::kStatic, -1, "T\xEDtulo\tURL", 6, 20, 265, 11},
+            {ControlKind::kListBox, kWindowList, "", 6, 33, 265, 80, mfc::LBS_NOTIFY},
+            {ControlKind::kDefaultButton, mfc::IDOK, "&Aceptar", 162, 120, 51, 15},
+            {ControlKind::kButton, mfc::IDCANCEL, "&Cancelar", 219, 120, 51, 15},
         }};
     return dialog;
 }
-
-constexpr std::int32_t kTextBuffer = 256;
-
-} // namespace
 
 void GetBridgePage(const CBrowserBridge& bridge, std::uint32_t window, std::string& address,
                    std::string& title) {

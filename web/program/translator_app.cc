@@ -2,6 +2,7 @@
 
 #include "platform/ui/mfc/help_table.h"
 #include "platform/ui/mfc/message_box.h"
+#include "platform/ui/toolkit_language.h"
 #include "web/program/program_strings.h"
 #include "web/program/translator_window.h"
 
@@ -18,6 +19,8 @@ CTranslatorApp::CTranslatorApp(ProgramPaths paths)
 
 int CTranslatorApp::InitInstance() {
     EnsureToolkit();
+    // The program speaks Spanish, and so do the toolkit's boxes.
+    svl::SetToolkitLanguage("es");
     if (!AnyBridgeLibraryExists(paths_)) {
         mfc::MessageBox(nullptr, ProgramString(kNoBridgeLibraryString), kProgramName, mfc::MB_OK);
         return 1;

@@ -9,6 +9,7 @@
 #include "web/core/registry_key.h"
 #include "web/program/browser_kinds.h"
 #include "web/program/options_dialogs.h"
+#include "web/program/program_dialogs.h"
 #include "web/program/program_strings.h"
 
 namespace {
@@ -19,22 +20,6 @@ constexpr std::uint32_t kEnglish = 9;
 constexpr std::int32_t kTextBuffer = 256;
 constexpr const char* kWebBrowserSetting = "WebBrowser";
 constexpr const char* kOnTopSetting = "OnTop";
-
-const mfc::DialogTemplate& TranslatorTemplate() {
-    static const mfc::DialogTemplate dialog{
-        kTranslatorDialog,
-        kProgramName,
-        470,
-        44,
-        {
-            {ControlKind::kButton, kTranslateButton, "&Traducir", 6, 8, 80, 28},
-            {ControlKind::kButton, kOptionsButton, "&Opciones", 92, 8, 80, 28},
-            {ControlKind::kButton, kLexButton, "&Lex", 178, 8, 80, 28},
-            {ControlKind::kButton, kHelpButton, "A&yuda", 264, 8, 80, 28},
-            {ControlKind::kStatic, kPictureStatic, kProgramName, 420, 12, 44, 20},
-        }};
-    return dialog;
-}
 
 void Notify(void* context, std::int32_t notification, std::intptr_t parameter) {
     static_cast<CTranslatorWindow*>(context)->OnBridgeNotification(notification, parameter);
@@ -68,6 +53,22 @@ int ExecResult(int error) {
 
 } // namespace
 
+const mfc::DialogTemplate& TranslatorTemplate() {
+    static const mfc::DialogTemplate dialog{
+        kTranslatorDialog,
+        kProgramName,
+        272,
+        25,
+        {
+            {ControlKind::kButton, kTranslateButton, "&Traducir", 3, 5, 46, 16},
+            {ControlKind::kButton, kOptionsButton, "&Opciones", 53, 5, 46, 16},
+            {ControlKind::kButton, kLexButton, "&Lex", 102, 5, 46, 16},
+            {ControlKind::kButton, kHelpButton, "A&yuda", 151, 5, 46, 16},
+            {ControlKind::kStatic, kPictureStatic, kProgramName, 238, 7, 30, 11},
+        }};
+    return dialog;
+}
+
 CTranslatorWindow::CTranslatorWindow(ProgramPaths paths)
     : CDialog(TranslatorTemplate(), nullptr), paths_(std::move(paths)),
       save_progress_(this, [this] { OnCancelSave(); }) {
@@ -77,7 +78,9 @@ CTranslatorWindow::CTranslatorWindow(ProgramPaths paths)
     system_menu_.SetCommandWindow(this);
     browser_menu_.SetCommandWindow(this);
     menu_button_ = std::make_unique<mfc::CMenuButton>(*this, kMenuButton, "\xBB", system_menu_);
-    mfc::MoveWindow(*menu_button_, 350, 8, 60, 28);
+    int x = 200, y = 5, width = 34, height = 16;
+    MapDialogRect(x, y, width, height);
+    mfc::MoveWindow(*menu_button_, x, y, width, height);
 }
 
 CTranslatorWindow::~CTranslatorWindow() {

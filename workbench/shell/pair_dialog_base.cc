@@ -104,7 +104,8 @@ void PairDialogBase::FillRadios() {
         longer = std::max(longer, radio->GetCtrlTextSize(radio->GetText()).width);
     }
     const svl::Size group = group_.GetSizePixel();
-    group_.SetSizePixel({longer + kGroupExtraWidth, group.height});
+    group_.SetSizePixel(
+        {std::max(longer + kGroupExtraWidth, group_.CalcMinimumSize().width), group.height});
     first_radio_.Check();
     Select(0);
 }
@@ -120,10 +121,14 @@ void PairDialogBase::FillList(bool details) {
         list_.InsertEntry(name);
         longest = std::max(longest, list_.GetCtrlTextSize(name).width);
     }
-    // Whole lines within the height the resource gives the list.
+    // Whole lines within the height the resource gives the list, which is
+    // at least as wide as the prompt above it, so that the buttons beside
+    // it stand clear of both.
+    const svl::Size prompt = prompt_.CalcMinimumSize();
+    prompt_.SetSizePixel({prompt.width, std::max(prompt.height, prompt_.GetSizePixel().height)});
     const std::int32_t line = std::max(list_.GetCtrlTextSize("!").height, 1);
     const std::int32_t lines = std::max(list_.GetSizePixel().height / line, 1);
-    list_.SetSizePixel({longest + kListExtraWidth, lines * line});
+    list_.SetSizePixel({std::max(longest + kListExtraWidth, prompt.width), lines * line});
     if (count > 0) {
         list_.SelectEntryPos(0);
         Select(0);

@@ -19,19 +19,21 @@ QListWidget& List(const CWnd& window) {
 } // namespace
 
 CButton::CButton(CWnd& parent, int id, const String& text) {
-    auto* button = new QPushButton(svl::ToQString(text), parent.GetWidget());
+    auto* button = new QPushButton(parent.GetWidget());
     // Return presses the dialog's default button only, never the one that
     // happens to have the focus.
     button->setAutoDefault(false);
     Attach(button, ControlKeyIn(parent, svl::ResType::kPushButton, id), &parent, id);
+    SetWindowText(text);
     QObject::connect(button, &QPushButton::clicked,
                      [this] { GetParent()->OnCommand(GetDlgCtrlID(), BN_CLICKED); });
 }
 
 CStatic::CStatic(CWnd& parent, int id, const String& text) {
-    auto* label = new QLabel(svl::ToQString(text), parent.GetWidget());
+    auto* label = new QLabel(parent.GetWidget());
     label->setTextFormat(Qt::PlainText);
     Attach(label, ControlKeyIn(parent, svl::ResType::kFixedText, id), &parent, id);
+    SetWindowText(text);
 }
 
 CListBox::CListBox(CWnd& parent, int id, std::uint32_t style) : style_(style) {

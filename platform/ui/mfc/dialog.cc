@@ -4,7 +4,9 @@
 #include <QEventLoop>
 #include <QPushButton>
 
+#include "platform/ui/dialog_units.h"
 #include "platform/ui/qt_text.h"
+#include "platform/ui/text_fit.h"
 #include "platform/ui/window_ids.h"
 
 namespace mfc {
@@ -29,7 +31,10 @@ struct CDialog::Loop {
 CDialog::CDialog(const DialogTemplate& dialog, CWnd* parent) : id_(dialog.id) {
     auto* widget = new Widget(parent == nullptr ? nullptr : parent->GetWidget(), *this);
     widget->setWindowTitle(svl::ToQString(dialog.caption));
-    widget->resize(dialog.width, dialog.height);
+    const svl::DialogBaseUnits base = svl::BaseUnitsOf(widget->font());
+    const svl::Size size =
+        svl::DialogUnitsToPixels({{0, 0}, {dialog.width, dialog.height}}, base).size;
+    widget->resize(size.width, size.height);
     Attach(widget, {svl::ResType::kModalDialog, static_cast<std::uint16_t>(dialog.id)}, parent, 0);
     for (const ControlTemplate& control : dialog.controls) {
         std::unique_ptr<CWnd> made;
@@ -49,7 +54,10 @@ CDialog::CDialog(const DialogTemplate& dialog, CWnd* parent) : id_(dialog.id) {
             made = std::make_unique<CListBox>(*this, control.id, control.style);
             break;
         }
-        made->GetWidget()->setGeometry(control.x, control.y, control.width, control.height);
+        const svl::Rectangle place = svl::DialogUnitsToPixels(
+            {{control.x, control.y}, {control.width, control.height}}, base);
+        made->GetWidget()->setGeometry(place.position.x, place.position.y, place.size.width,
+                                       place.size.height);
         if (control.id == -1) {
             // Labels stay with the dialog, out of reach by identifier.
             controls_.emplace(-1 - static_cast<int>(controls_.size()), std::move(made));
@@ -83,6 +91,7 @@ int CDialog::DoModal() {
     widget->setWindowModality(Qt::ApplicationModal);
     OnInitDialog();
     if (!ended_) {
+        svl::FitControlTexts(*widget);
         widget->show();
         loop_ = std::make_unique<Loop>();
         loop_->loop.exec(QEventLoop::DialogExec);
@@ -120,8 +129,10 @@ bool CDialog::Create() {
     MarkAs(svl::ResType::kModelessDialog);
     widget->setWindowModality(Qt::NonModal);
     OnInitDialog();
-    if (!ended_)
+    if (!ended_) {
+        svl::FitControlTexts(*widget);
         widget->show();
+    }
     return true;
 }
 
@@ -146,6 +157,18 @@ CStatic* CDialog::GetStatic(int id) const {
 
 CListBox* CDialog::GetListBox(int id) const {
     return dynamic_cast<CListBox*>(GetDlgItem(id));
+}
+
+void CDialog::MapDialogRect(int& x, int& y, int& width, int& height) const {
+    const QWidget* widget = GetWidget();
+    if (widget == nullptr)
+        return;
+    const svl::Rectangle place =
+        svl::DialogUnitsToPixels({{x, y}, {width, height}}, svl::BaseUnitsOf(widget->font()));
+    x = place.position.x;
+    y = place.position.y;
+    width = place.size.width;
+    height = place.size.height;
 }
 
 void CDialog::SetDlgItemText(int id, const String& text) {

@@ -14,7 +14,7 @@ namespace mfc {
 enum class ControlKind { kButton, kDefaultButton, kStatic, kListBox };
 
 // One control of a dialog template: its kind, identifier, caption, place
-// in pixels and, for a list box, its LBS_ style.
+// in dialog units and, for a list box, its LBS_ style.
 struct ControlTemplate {
     ControlKind kind = ControlKind::kStatic;
     int id = 0;
@@ -27,8 +27,9 @@ struct ControlTemplate {
 };
 
 // A dialog as a resource script describes it: its number, caption, size in
-// pixels and controls. Controls that the program never reaches (labels)
-// take the identifier -1.
+// dialog units (a quarter of the dialog font's average character width
+// across, an eighth of its height down) and controls. Controls that the program never reaches
+// (labels) take the identifier -1.
 struct DialogTemplate {
     int id = 0;
     const char* caption = "";
@@ -68,6 +69,8 @@ public:
     CStatic* GetStatic(int id) const;
     CListBox* GetListBox(int id) const;
     void SetDlgItemText(int id, const String& text);
+    // A rectangle in the dialog's units in pixels (x, y, width, height).
+    void MapDialogRect(int& x, int& y, int& width, int& height) const;
 
     bool OnCommand(int id, int code) override;
 

@@ -86,10 +86,11 @@ void CMenu::Choose(int command) {
 }
 
 CMenuButton::CMenuButton(CWnd& parent, int id, const String& text, CMenu& menu) {
-    auto* button = new QPushButton(svl::ToQString(text), parent.GetWidget());
+    auto* button = new QPushButton(parent.GetWidget());
     button->setAutoDefault(false);
     button->setMenu(menu.GetMenu());
     Attach(button, ControlKeyIn(parent, svl::ResType::kPushButton, id), &parent, id);
+    SetWindowText(text);
 }
 
 void SetTopMost(CWnd& window, bool top_most) {

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "platform/ui/mfc/message_box.h"
+#include "platform/ui/mnemonic.h"
 #include "platform/ui/qt_text.h"
 #include "platform/ui/timer.h"
 #include "platform/ui/widget_text.h"
@@ -37,12 +38,13 @@ QWidget* CWnd::GetWidget() const {
 
 void CWnd::SetWindowText(const String& text) {
     if (QWidget* widget = GetWidget())
-        svl::SetWidgetText(*widget, svl::ToQString(text));
+        svl::SetWidgetText(*widget, svl::TildeMnemonics(svl::ToQString(text)));
 }
 
 String CWnd::GetWindowText() const {
     const QWidget* widget = GetWidget();
-    return widget == nullptr ? String() : svl::FromQString(svl::WidgetText(*widget));
+    return widget == nullptr ? String()
+                             : svl::FromQString(svl::ToolkitMnemonics(svl::WidgetText(*widget)));
 }
 
 void CWnd::EnableWindow(bool enable) {

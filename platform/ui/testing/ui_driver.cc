@@ -17,6 +17,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <deque>
 #include <optional>
 #include <utility>
@@ -29,26 +30,13 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/print_target.h"
 #include "platform/ui/qt_text.h"
+#include "platform/ui/testing/find_widget.h"
 #include "platform/ui/timer_queue.h"
 #include "platform/ui/widget_text.h"
 #include "platform/ui/window_ids.h"
 
 namespace svl::testing {
 namespace {
-
-// The layer's window of `id`, a shown one before a hidden one.
-QWidget* FindWidget(ResId id) {
-    QWidget* hidden = nullptr;
-    for (QWidget* widget : QApplication::allWidgets()) {
-        ResId key;
-        if (!WidgetResId(*widget, key) || key != id)
-            continue;
-        if (widget->isVisible())
-            return widget;
-        hidden = widget;
-    }
-    return hidden;
-}
 
 // The answer a box's button gives: the layer's boxes mark theirs; the
 // toolkit's own boxes (a file dialog's questions) have standard buttons.
@@ -303,7 +291,21 @@ bool UiDriver::PressKey(ResId id, KeyCode key) {
     QWidget* widget = FindWidget(id);
     if (widget == nullptr)
         return false;
+    // Keys go to the active window, whose mnemonics they may reach.
+    if (QWidget* window = widget->window(); window->isVisible() && !window->isActiveWindow()) {
+        window->activateWindow();
+        QApplication::processEvents();
+    }
     QTest::keyClick(widget, ToQtKey(key), ToQtModifiers(key));
+    // A mnemonic clicks its button a moment later, as the button is seen
+    // pressed: the click comes before the next key.
+    const auto pressed = [widget] {
+        const QList<QAbstractButton*> buttons = widget->window()->findChildren<QAbstractButton*>();
+        return std::any_of(buttons.begin(), buttons.end(),
+                           [](const QAbstractButton* button) { return button->isDown(); });
+    };
+    for (int wait = 0; wait < 100 && pressed(); ++wait)
+        QTest::qWait(10);
     return true;
 }
 

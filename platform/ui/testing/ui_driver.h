@@ -101,7 +101,9 @@ public:
     // that carry the character.
     bool TypeText(ResId id, const String& text);
     // Presses and releases the key (a layer code with its modifier bits) in
-    // the window, as a user does in the window that has the focus.
+    // the window, as a user does in the window that has the focus; its
+    // window becomes the active one first. A mnemonic's button (Alt and
+    // the letter) is clicked before it returns.
     bool PressKey(ResId id, KeyCode key);
     // Selects the entry at `position` of a list, as a click on it does.
     bool SelectEntry(ResId id, int position);

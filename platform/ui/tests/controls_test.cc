@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
 #include <vector>
 
 #include "platform/ui/application.h"
@@ -18,6 +21,22 @@ constexpr ResId kSecond{ResType::kModalDialog, 291};
 constexpr ResId kOk{ResType::kOKButton, 1};
 constexpr ResId kCancel{ResType::kCancelButton, 2};
 constexpr ResId kField{ResType::kEdit, 3};
+
+// A rectangle in dialog units in pixels of the application's font: a
+// quarter of the letters' average width across, an eighth of the height
+// down, rounded.
+svl::Rectangle DialogUnits(const svl::Rectangle& units) {
+    const QFontMetrics metrics(QApplication::font());
+    const int across =
+        (metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 26 +
+         1) /
+        2;
+    const int down = metrics.height();
+    const auto x = [&](int value) { return (value * across + 2) / 4; };
+    const auto y = [&](int value) { return (value * down + 4) / 8; };
+    return {{x(units.position.x), y(units.position.y)},
+            {x(units.size.width), y(units.size.height)}};
+}
 
 class ControlsTest : public ::testing::Test {
 protected:
@@ -45,12 +64,30 @@ TEST_F(ControlsTest, AControlIsMadeFromItsOwnDialogsResource) {
     EXPECT_EQ(accept.GetResId(), kOk.In(kFirst));
     EXPECT_EQ(accept.GetText(), svl::String("Aceptar"));
     EXPECT_EQ(close.GetText(), svl::String("Cerrar"));
-    EXPECT_EQ(accept.GetPosPixel(), (svl::Point{6, 6}));
-    EXPECT_EQ(close.GetSizePixel(), (svl::Size{90, 30}));
+    EXPECT_EQ(accept.GetPosPixel(), DialogUnits({{6, 6}, {0, 0}}).position);
+    EXPECT_EQ(close.GetSizePixel(), DialogUnits({{0, 0}, {90, 30}}).size);
     EXPECT_EQ(driver_.GetText(kOk.In(kSecond)), svl::String("Cerrar"));
     // A control with no resource is made empty.
     svl::Edit field(&first, kField);
     EXPECT_EQ(field.GetText(), svl::String());
+}
+
+TEST_F(ControlsTest, ADialogsUnitsFollowItsFont) {
+    const QFont general = QApplication::font();
+    for (const int points : {9, 18}) {
+        QFont font = general;
+        font.setPointSize(points);
+        QApplication::setFont(font);
+        svl::ModalDialog dialog(nullptr, kSecond);
+        svl::OKButton close(&dialog, kOk);
+        EXPECT_EQ(close.GetPosPixel(), DialogUnits({{20, 40}, {0, 0}}).position) << points;
+        EXPECT_EQ(close.GetSizePixel(), DialogUnits({{0, 0}, {90, 30}}).size) << points;
+    }
+    QApplication::setFont(general);
+    // Other windows' rectangles are pixels.
+    svl::GetResMgr().SetWindow({ResType::kWorkWindow, 9}, {"", {{0, 0}, {300, 200}}});
+    svl::WorkWindow window(nullptr, {ResType::kWorkWindow, 9});
+    EXPECT_EQ(window.GetSizePixel(), (svl::Size{300, 200}));
 }
 
 TEST_F(ControlsTest, OkAndCancelEndTheDialogUnlessTheProgramHandlesTheClick) {

@@ -84,4 +84,19 @@ TEST_F(HelpTest, AMissingPageOrContextSaysTheHelpWasNotShown) {
     EXPECT_FALSE(viewer_.HasRun());
 }
 
+TEST_F(HelpTest, AMissingViewerIsNamedInTheBox) {
+    work_.Write("doc/lexconv-export.html", "<html></html>");
+    ViewerStub::SetViewer("lumivox-missing-viewer");
+    EXPECT_FALSE(svl::Help::Start(nullptr, "LEXCONV.HLP", 2));
+    ASSERT_EQ(driver_.Boxes().size(), 1u);
+    EXPECT_EQ(driver_.Boxes()[0].text, svl::HelpViewerMissingText(work_ / "doc/lexconv-export.html",
+                                                                  "lumivox-missing-viewer"));
+    EXPECT_NE(driver_.Boxes()[0].text.Bytes().find("\"lumivox-missing-viewer\""),
+              std::string::npos);
+    // The desktop's own viewer is named with its package.
+    EXPECT_NE(svl::HelpViewerMissingText("p.html", "xdg-open").Bytes().find("xdg-utils"),
+              std::string::npos);
+    EXPECT_EQ(driver_.Boxes()[0].text.Bytes().find("xdg-utils"), std::string::npos);
+}
+
 } // namespace

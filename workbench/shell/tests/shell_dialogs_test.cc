@@ -116,7 +116,10 @@ TEST_F(ShellDialogsTest, OtherwiseTheListHoldsEveryPair) {
     // name and its frame.
     const std::int32_t line = dialog.GetPairList().GetCtrlTextSize("!").height;
     EXPECT_EQ(dialog.GetPairList().GetSizePixel().height % line, 0);
-    EXPECT_LE(dialog.GetPairList().GetSizePixel().height, 90);
+    svl::ModalDialog scratch(nullptr, kPairDialog);
+    const svl::ListBox as_made(&scratch, {ResType::kListBox, 6});
+    EXPECT_LE(dialog.GetPairList().GetSizePixel().height, as_made.GetSizePixel().height);
+    EXPECT_GT(dialog.GetPairList().GetSizePixel().height, as_made.GetSizePixel().height - line);
     EXPECT_EQ(dialog.GetPairList().GetSizePixel().width,
               dialog.GetPairList().GetCtrlTextSize("10 / 9").width + 40);
 }

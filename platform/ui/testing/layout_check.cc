@@ -1,0 +1,207 @@
+#include "platform/ui/testing/layout_check.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFont>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <map>
+
+#include "platform/ui/controls.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/drawing_control.h"
+#include "platform/ui/mnemonic.h"
+#include "platform/ui/testing/find_widget.h"
+#include "platform/ui/text_fit.h"
+#include "platform/ui/widget_text.h"
+#include "platform/ui/window_ids.h"
+
+namespace svl::testing {
+namespace {
+
+struct Placed {
+    QWidget* widget;
+    ResId key;
+    QRect place; // in the window's pixels
+};
+
+std::string Name(ResId key) {
+    return ResIdName(key);
+}
+
+std::string Quoted(const QString& text) {
+    return " \"" + text.toStdString() + "\"";
+}
+
+bool Contains(const QRect& outer, const QRect& inner) {
+    return outer.contains(inner.topLeft()) && outer.contains(inner.bottomRight());
+}
+
+// The visible controls of the window, each at its place in the window.
+std::vector<Placed> VisibleControls(QWidget& window) {
+    std::vector<Placed> controls;
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        ResId key;
+        if (widget->isWindow() || !widget->isVisible() || !WidgetResId(*widget, key))
+            continue;
+        controls.push_back(
+            {widget, key, QRect(widget->mapTo(&window, QPoint(0, 0)), widget->size())});
+    }
+    return controls;
+}
+
+bool IsFrame(const Placed& control) {
+    return qobject_cast<QGroupBox*>(control.widget) != nullptr ||
+           control.key.type == ResType::kControl;
+}
+
+void CheckTexts(const Placed& control, std::vector<std::string>& faults) {
+    const QString shown = ShownText(*control.widget);
+    if (shown.contains(u'~'))
+        faults.push_back(Name(control.key) + Quoted(shown) + " shows a '~'");
+    const int width = TextWidthNeeded(*control.widget);
+    if (width > control.place.width())
+        faults.push_back(Name(control.key) + Quoted(shown) + ": the text needs " +
+                         std::to_string(width) + " pixels across, the control has " +
+                         std::to_string(control.place.width()));
+    const int height = TextHeightNeeded(*control.widget);
+    if (height > control.place.height())
+        faults.push_back(Name(control.key) + Quoted(shown) + ": the text needs " +
+                         std::to_string(height) + " pixels down, the control has " +
+                         std::to_string(control.place.height()));
+}
+
+} // namespace
+
+const char* LayoutFontName(LayoutFont font) {
+    return font == LayoutFont::kFixedPitch ? "fixed-pitch font" : "general font";
+}
+
+struct ScopedLayoutFont::Saved {
+    QFont font;
+};
+
+ScopedLayoutFont::ScopedLayoutFont(LayoutFont font)
+    : saved_(std::make_unique<Saved>(Saved{QApplication::font()})) {
+    QApplication::setFont(QFontDatabase::systemFont(
+        font == LayoutFont::kFixedPitch ? QFontDatabase::FixedFont : QFontDatabase::GeneralFont));
+}
+
+ScopedLayoutFont::~ScopedLayoutFont() {
+    QApplication::setFont(saved_->font);
+}
+
+std::vector<std::string> LayoutFaults(ResId id) {
+    std::vector<std::string> faults;
+    QWidget* window = FindWidget(id);
+    if (window == nullptr || !window->isVisible())
+        return faults;
+    if (qobject_cast<QDialog*>(window) != nullptr &&
+        (!window->isWindow() || !window->windowFlags().testFlag(Qt::WindowTitleHint) ||
+         window->windowFlags().testFlag(Qt::FramelessWindowHint)))
+        faults.push_back(Name(id) + " is no window of its own with a frame and a title");
+    if (window->windowTitle().contains(u'~'))
+        faults.push_back(Name(id) + Quoted(window->windowTitle()) + " shows a '~' in its title");
+    const std::vector<Placed> controls = VisibleControls(*window);
+    std::map<QString, ResId> letters;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const Placed& control = controls[i];
+        CheckTexts(control, faults);
+        if (const QString letter = MnemonicLetter(WidgetText(*control.widget)); !letter.isEmpty()) {
+            const auto [first, fresh] = letters.emplace(letter, control.key);
+            if (!fresh)
+                faults.push_back(Name(control.key) + " has the mnemonic letter of " +
+                                 Name(first->second) + Quoted(letter));
+        }
+        if (!Contains(window->rect(), control.place))
+            faults.push_back(Name(control.key) + " runs out of its window");
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+            const Placed& other = controls[j];
+            if (!control.place.intersects(other.place))
+                continue;
+            // A group box, or a frame the program draws, holds the controls
+            // inside it.
+            const bool framed = (IsFrame(control) && Contains(control.place, other.place)) ||
+                                (IsFrame(other) && Contains(other.place, control.place));
+            // A control's own parts (a combo box's field) lie inside it.
+            const bool part = control.widget->isAncestorOf(other.widget) ||
+                              other.widget->isAncestorOf(control.widget);
+            if (!framed && !part)
+                faults.push_back(Name(control.key) + " overlaps " + Name(other.key));
+        }
+    }
+    return faults;
+}
+
+std::vector<ResId> ResourceDialogs() {
+    std::vector<ResId> dialogs;
+    for (const ResId& id : GetResMgr().GetWindowIds()) {
+        if (!id.HasParent() &&
+            (id.type == ResType::kModalDialog || id.type == ResType::kModelessDialog))
+            dialogs.push_back(id);
+    }
+    return dialogs;
+}
+
+namespace {
+
+std::unique_ptr<Window> MakeControl(Window* dialog, ResId key) {
+    const ResId id{key.type, key.id};
+    switch (key.type) {
+    case ResType::kPushButton:
+        return std::make_unique<PushButton>(dialog, id);
+    case ResType::kOKButton:
+        return std::make_unique<OKButton>(dialog, id);
+    case ResType::kCancelButton:
+        return std::make_unique<CancelButton>(dialog, id);
+    case ResType::kHelpButton:
+        return std::make_unique<HelpButton>(dialog, id);
+    case ResType::kRadioButton:
+        return std::make_unique<RadioButton>(dialog, id);
+    case ResType::kCheckBox:
+        return std::make_unique<CheckBox>(dialog, id);
+    case ResType::kTriStateBox:
+        return std::make_unique<TriStateBox>(dialog, id);
+    case ResType::kEdit:
+        return std::make_unique<Edit>(dialog, id);
+    case ResType::kMultiLineEdit:
+        return std::make_unique<MultiLineEdit>(dialog, id);
+    case ResType::kFixedText:
+        return std::make_unique<FixedText>(dialog, id);
+    case ResType::kFixedBitmap:
+        return std::make_unique<FixedBitmap>(dialog, id);
+    case ResType::kGroupBox:
+        return std::make_unique<GroupBox>(dialog, id);
+    case ResType::kListBox:
+        return std::make_unique<ListBox>(dialog, id);
+    case ResType::kComboBox:
+        return std::make_unique<ComboBox>(dialog, id);
+    case ResType::kScrollBar:
+        return std::make_unique<ScrollBar>(dialog, id);
+    case ResType::kSpinButton:
+        return std::make_unique<SpinButton>(dialog, id);
+    case ResType::kControl:
+        return std::make_unique<DrawingControl>(dialog, id);
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+ResourceDialog::ResourceDialog(ResId id) : dialog_(std::make_unique<ModelessDialog>(nullptr, id)) {
+    for (const ResId& key : GetResMgr().GetWindowIds()) {
+        if (key.Parent() == id) {
+            if (std::unique_ptr<Window> control = MakeControl(dialog_.get(), key))
+                controls_.push_back(std::move(control));
+        }
+    }
+}
+
+ResourceDialog::~ResourceDialog() = default;
+
+void ResourceDialog::Show() {
+    dialog_->Show();
+}
+
+} // namespace svl::testing
