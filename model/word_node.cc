@@ -4,6 +4,7 @@
 #include "model/bin_archive.h"
 #include "model/node_factory.h"
 #include "model/word_analyzer.h"
+#include "rulelang/vocabulary/german_particles.h"
 #include "rulelang/vocabulary/grammar_codes.h"
 #include "rulelang/vocabulary/part_of_speech.h"
 
@@ -75,6 +76,12 @@ bool CWordNode::IsParticleOf(const CNodeRef& other, const CWordAnalyzer& analyze
         return false;
     }
     const CDynString word = GetSynthAttr(source, kAttrWord).ToText();
+    // Only a separable particle as a whole can be one: every other word is
+    // refused before the look-up of the joined word, which splits compounds
+    // and would otherwise run for each word that a rule tries after a verb.
+    if (FindGermanParticle(word, CDynString()) != word) {
+        return false;
+    }
     const CDynString combined = word + other.GetSynthAttr(source, kAttrWord).ToText();
     if (!analyzer.IsKnownWord(combined, 0, kPosVerb)) {
         return false;

@@ -40,10 +40,10 @@ public:
     bool CompareWith(CParseNode& other, std::int32_t a, std::int32_t b) override;
     // The other node's CompareWith with this node, the values swapped.
     bool AgreesWith(CNodeRef other, std::int32_t a, std::int32_t b) override;
-    // True when this word written directly in front of the other word
-    // (whose source entry is a verb) is a word the analyzer knows whose
-    // verb root is this word followed by the other word's root: a
-    // separable particle and its verb.
+    // True when this word, a German separable particle as a whole, written
+    // directly in front of the other word (whose source entry is a verb)
+    // is a word the analyzer knows whose verb root is this word followed
+    // by the other word's root: a separable particle and its verb.
     bool IsParticleOf(const CNodeRef& other, const CWordAnalyzer& analyzer) const override;
     // With the path's side the target: ChangeVerb. Otherwise the word
     // becomes the source analyzer's analysis of `text`, restricted to the

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 #include <utility>
 
 #include "core/char_tables.h"
@@ -261,11 +262,17 @@ const TextPair* FindPair(const TextPair* table, const CDynString& word) {
     return nullptr;
 }
 
+// Byte-for-byte equality with a literal, without a copy of it: the rules
+// are compared with every word of every sentence.
+bool EqualsText(const CDynString& word, const char* text) {
+    return std::string_view(word.GetStr(), word.GetLength()) == std::string_view(text);
+}
+
 // Applies the first rule for `word`; false when none is for it.
 bool ApplyWordRule(const CDynString& word, std::span<const WordRule> rules,
                    CContractionParts& parts) {
     for (const WordRule& rule : rules) {
-        if (word == CDynString(rule.word)) {
+        if (EqualsText(word, rule.word)) {
             parts.first = rule.first;
             parts.second = rule.second;
             parts.firstPofS = rule.firstPofS;
@@ -286,7 +293,7 @@ bool EqualsIgnoringCase(const CDynString& word, const char* other) {
 
 bool EqualsAny(const CDynString& word, std::span<const char* const> others) {
     for (const char* other : others) {
-        if (word == CDynString(other)) {
+        if (EqualsText(word, other)) {
             return true;
         }
     }

@@ -77,7 +77,8 @@ public:
     // has that part of speech); the readings are left in the prototype word.
     // The cache answers a word found before with the same flag; otherwise
     // the form look-up, then compound splitting over a shrinking first-part
-    // limit, then reading selection. Only a find without a filter is cached.
+    // limit, then reading selection. A find without a filter is cached, and
+    // so is a miss (as a word without readings).
     bool LookUp(const CDynString& word, std::uint8_t initialPosition, std::uint8_t filter);
     // LookUp.
     bool IsKnownWord(const CDynString& word, std::uint8_t initialPosition,

@@ -26,6 +26,9 @@ void MarkTrue(CTransChoiceRef& choice, std::int32_t attribute) {
 bool CWordAnalyzerBody::LookUp(const CDynString& word, std::uint8_t initialPosition,
                                std::uint8_t filter) {
     bool found = cache_.Lookup(word, initialPosition, 0, prototype_);
+    if (found && prototype_.GetEntryCount() == 0) {
+        return false;
+    }
     if (!found) {
         prototype_.ClearEntries();
         if (prototype_.GetStatus() != 0) {
@@ -58,6 +61,13 @@ bool CWordAnalyzerBody::LookUp(const CDynString& word, std::uint8_t initialPosit
             }
         }
         if (!found) {
+            // A word that is not known stays unknown until the dictionaries
+            // change: the rules ask again and again whether a word and the
+            // one after it join, and every miss would split compounds anew.
+            prototype_.ClearEntries();
+            if (prototype_.GetStatus() == 0) {
+                cache_.Insert(word, initialPosition, 0, prototype_);
+            }
             return false;
         }
         if (filter == 0) {

@@ -92,6 +92,10 @@ TEST_F(WordNodeTest, AParticleMakesAKnownVerbWithItsVerb) {
     EXPECT_EQ(fake_->last_filter, kPosVerb);
 
     EXPECT_FALSE(Word("ab").IsParticleOf(verb, analyzer_)) << "abstehen is not known";
+    fake_->AddWord("Hausstehen", {Reading("stand at home", kPosVerb)});
+    fake_->last_filter = 0;
+    EXPECT_FALSE(Word("Haus").IsParticleOf(verb, analyzer_)) << "no separable particle";
+    EXPECT_EQ(fake_->last_filter, 0) << "a word that is no particle is not looked up";
     EXPECT_FALSE(particle.IsParticleOf(Word("Haus"), analyzer_)) << "not a verb";
     EXPECT_FALSE(particle.IsParticleOf(MakePunctNode(CDynString(",")), analyzer_));
     EXPECT_FALSE(particle.IsParticleOf(CNodeRef(), analyzer_));

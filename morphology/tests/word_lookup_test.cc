@@ -89,7 +89,7 @@ TEST_F(WordLookupTest, FoundWordsAndTheDictionarysCapitals) {
     EXPECT_EQ(Text(dogs.GetEntry(CAccessPath::OnSide(1)).GetRoot()), "perro");
 }
 
-TEST_F(WordLookupTest, TheCacheAnswersFindsWithoutAFilterOnly) {
+TEST_F(WordLookupTest, TheCacheAnswersFindsWithoutAFilterAndMisses) {
     AddEntry("dog", kPosNoun, 0, "perro");
     EXPECT_TRUE(analyzer_.IsKnownWord(CDynString("dogs"), 0, 0));
     member_->ForgetLookups();
@@ -106,10 +106,11 @@ TEST_F(WordLookupTest, TheCacheAnswersFindsWithoutAFilterOnly) {
     EXPECT_TRUE(analyzer_.IsKnownWord(CDynString("dog"), 0, 0));
     EXPECT_FALSE(member_->Lookups().empty()) << "a look-up with a filter was not cached";
 
-    EXPECT_FALSE(analyzer_.IsKnownWord(CDynString("cat"), 0, 0));
+    EXPECT_FALSE(analyzer_.IsKnownWord(CDynString("cats"), 0, 0));
     member_->ForgetLookups();
-    EXPECT_FALSE(analyzer_.IsKnownWord(CDynString("cat"), 0, 0));
-    EXPECT_FALSE(member_->Lookups().empty()) << "nothing found, nothing cached";
+    EXPECT_FALSE(analyzer_.IsKnownWord(CDynString("cats"), 0, 0));
+    EXPECT_FALSE(analyzer_.IsKnownWord(CDynString("cats"), 0, kPosNoun));
+    EXPECT_TRUE(member_->Lookups().empty()) << "a miss is answered from the cache";
 }
 
 TEST_F(WordLookupTest, AFailureIsNeverAnUnfoundWord) {
