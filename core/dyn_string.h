@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 #include "core/block_pool.h"
 
@@ -74,6 +75,8 @@ public:
     }
     // The characters, or a static empty text when there is no buffer.
     const char* GetStr() const { return buffer_ && buffer_->length > 0 ? buffer_->Data() : ""; }
+    // The characters as a view, valid until the string changes.
+    std::string_view View() const { return std::string_view(GetStr(), GetLength()); }
     // The character at `position`; 0 at or beyond the end.
     char CharAt(std::uint32_t position) const {
         return position < GetLength() ? buffer_->Data()[position] : '\0';

@@ -18,10 +18,6 @@ namespace {
 constexpr char kOrigin[] = "PMCONV";
 constexpr char kPartialSuffix[] = ".part";
 
-std::string_view View(const CDynString& text) {
-    return std::string_view(text.GetStr(), text.GetLength());
-}
-
 // The extension of the file name at the end of `path`, in upper case;
 // empty when the name has no ".".
 std::string UpperExtension(std::string_view path) {
@@ -78,7 +74,7 @@ ForeignDictConverter::ForeignDictConverter(const CDynString& sourcePath, const C
       report_(reportPath, report && !report_in_place_of_input_, sourcePath, lifPath) {}
 
 bool ForeignDictConverter::OpenSource() {
-    const std::string extension = UpperExtension(View(source_path_));
+    const std::string extension = UpperExtension(source_path_.View());
     bool known = false;
     for (const char* candidate : kSourceExtensions) {
         known = known || extension == candidate;

@@ -262,17 +262,11 @@ const TextPair* FindPair(const TextPair* table, const CDynString& word) {
     return nullptr;
 }
 
-// Byte-for-byte equality with a literal, without a copy of it: the rules
-// are compared with every word of every sentence.
-bool EqualsText(const CDynString& word, const char* text) {
-    return std::string_view(word.GetStr(), word.GetLength()) == std::string_view(text);
-}
-
 // Applies the first rule for `word`; false when none is for it.
 bool ApplyWordRule(const CDynString& word, std::span<const WordRule> rules,
                    CContractionParts& parts) {
     for (const WordRule& rule : rules) {
-        if (EqualsText(word, rule.word)) {
+        if (word.View() == rule.word) {
             parts.first = rule.first;
             parts.second = rule.second;
             parts.firstPofS = rule.firstPofS;
@@ -293,7 +287,7 @@ bool EqualsIgnoringCase(const CDynString& word, const char* other) {
 
 bool EqualsAny(const CDynString& word, std::span<const char* const> others) {
     for (const char* other : others) {
-        if (EqualsText(word, other)) {
+        if (word.View() == other) {
             return true;
         }
     }

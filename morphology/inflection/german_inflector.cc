@@ -44,12 +44,8 @@ constexpr std::uint8_t kPresentParticipleGroup = 8;
 // Keys longer than this lose the rest when their 'G' goes.
 constexpr std::uint32_t kLongestGeKey = 16;
 
-std::string_view View(const CDynString& text) {
-    return std::string_view(text.GetStr(), text.GetLength());
-}
-
 bool StartsWith(const CDynString& text, std::string_view start) {
-    return View(text).substr(0, start.size()) == start;
+    return text.View().substr(0, start.size()) == start;
 }
 
 // A declension ending of an adjective made from a participle: how many
@@ -384,7 +380,7 @@ bool CGermanInflector::AnalyzeByEndings(const CLangString& word, CWordRef& resul
                                   if (ge && key.CharAt(0) == 'G') {
                                       // Without "GE" in the word, the participle of a verb
                                       // that takes none (studiert, begonnen).
-                                      const std::size_t at = View(w).find("GE");
+                                      const std::size_t at = w.View().find("GE");
                                       if (at == std::string_view::npos) {
                                           key = key.Mid(1, kLongestGeKey);
                                       } else {
@@ -403,7 +399,7 @@ bool CGermanInflector::AnalyzeByEndings(const CLangString& word, CWordRef& resul
 std::uint8_t CGermanInflector::CountVowelEnds(const CDynString& word) {
     std::uint32_t count = CInflector::CountVowelEnds(word);
     for (const std::string_view text : kExtraVowelEnds) {
-        if (View(word).find(text) != std::string_view::npos) {
+        if (word.View().find(text) != std::string_view::npos) {
             ++count;
         }
     }

@@ -93,10 +93,6 @@ bool Contains(std::string_view letters, char c) {
     return letters.find(c) != std::string_view::npos;
 }
 
-std::string_view View(const CDynString& text) {
-    return std::string_view(text.GetStr(), text.GetLength());
-}
-
 bool MatchesClass(char c, char letter) {
     const auto base = static_cast<char>(LowerCaseOf(BaseLetterOf(static_cast<unsigned char>(c))));
     if (letter == 'c') {
@@ -155,7 +151,7 @@ CWeighedSpellingRule WeighedRuleOf(const CSpellingRuleRecord& rule, std::uint16_
     weighed.number = number;
     weighed.suffix_length = rule.suffix_length;
     weighed.result = rule.result;
-    const std::string_view text = View(rule.text);
+    const std::string_view text = rule.text.View();
     weighed.any_length = !text.empty() && text[0] == '>';
     if (text == ">1" || text == ">2S") {
         weighed.kind = text == ">1" ? Kind::kShape : Kind::kVowelGroups;
@@ -339,7 +335,7 @@ std::uint8_t CSpellingRules::FindRule(const CDynString& word, std::uint8_t partO
     // One pass in table order: a rule is weighed only at the suffix lengths
     // longer than that of the best rule so far, since a longer suffix wins
     // and at one length the earlier rule does.
-    const std::string_view text = View(word);
+    const std::string_view text = word.View();
     const std::uint32_t longest = std::min<std::uint32_t>(word.GetLength(), kLongestSuffix);
     std::uint32_t best_length = 0;
     std::uint8_t best = kNoRule;
@@ -431,15 +427,15 @@ bool CSpellingRules::ApplySpellingPatterns(CWordRef& word) const {
 }
 
 bool CSpellingRules::MatchPattern(const CDynString& ending, const CDynString& body) {
-    const std::string_view text = View(body);
+    const std::string_view text = body.View();
     const Kind kind = KindOfBody(text);
-    return kind != Kind::kNothing && BodyMatches(View(ending), kind, text.substr(1));
+    return kind != Kind::kNothing && BodyMatches(ending.View(), kind, text.substr(1));
 }
 
 bool CSpellingRules::MatchesShape(const CDynString& word) const {
     const bool english =
         inflector_.Get() != nullptr && inflector_.Get()->GetLanguage() == kLangEnglish;
-    const std::string_view text = View(word);
+    const std::string_view text = word.View();
     for (const SyllableShape& row : kSyllableShapes) {
         if (row.english != english || row.shape.size() != text.size()) {
             continue;
