@@ -19,6 +19,7 @@
 #include "workbench/shell/file_filters.h"
 #include "workbench/shell/mdi_child_base.h"
 #include "workbench/shell/message_box.h"
+#include "workbench/shell/speech_engine.h"
 
 namespace {
 
@@ -44,8 +45,7 @@ MainWindow::MainWindow() : svl::WorkWindow(nullptr, kMainWindowId) {
         application->SetAppWindow(this);
     SetIcon(kMainIconId);
     SetText(svl::GetResMgr().GetString(kProductNameString));
-    // The speech library is not part of this build.
-    toolbar_ = std::make_unique<ToolBar>(*this, false);
+    toolbar_ = std::make_unique<ToolBar>(*this, IsSpeechAvailable());
     svl::SetWindowEventHandler(*this, this);
     const svl::FontMetric metric = GetFontMetric();
     if (ApplicationBase* application = GetApplicationBase())

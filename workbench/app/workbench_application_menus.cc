@@ -13,6 +13,7 @@
 #include "workbench/app/workbench_application.h"
 #include "workbench/shell/config_file.h"
 #include "workbench/shell/mdi_child_base.h"
+#include "workbench/shell/speech_engine.h"
 #include "workbench/shell/translation_session.h"
 #include "workbench/shell/workbench_command_line.h"
 
@@ -151,8 +152,8 @@ void WorkbenchApplication::PruneMenus() {
             if (std::find(languages.begin(), languages.end(), grammar.lang_id) == languages.end())
                 RemoveItem(help, grammar.item);
     }
-    // The speech library is not part of this build.
-    RemoveItem(menus_.Popup(kToolsPopup), kSayItem);
+    if (!IsSpeechAvailable())
+        RemoveItem(menus_.Popup(kToolsPopup), kSayItem);
 }
 
 void WorkbenchApplication::SaveAlternateItemTexts() {

@@ -26,6 +26,7 @@
 #include "workbench/shell/open_project_dialog.h"
 #include "workbench/shell/tests/fake_language_pairs.h"
 #include "workbench/shell/translation_session.h"
+#include "workbench/shell/voice_dialog.h"
 #include "workbench/workspace/translate_progress_dialog.h"
 
 namespace {
@@ -100,6 +101,15 @@ protected:
             std::vector<std::string> faults;
             TranslateProgressDialog dialog(
                 nullptr, [&](TranslateProgressDialog&) { faults = LayoutFaults(id); });
+            dialog.Execute();
+            return faults;
+        }
+        case VoiceDialog::kResource: {
+            std::vector<std::string> faults;
+            VoiceDialog dialog(nullptr, id);
+            SpeechSettings record;
+            dialog.ShowSettings(record);
+            dialog.SetAction([&] { faults = LayoutFaults(id); });
             dialog.Execute();
             return faults;
         }

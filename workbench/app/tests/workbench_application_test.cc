@@ -20,6 +20,7 @@
 #include "documents/project_document.h"
 #include "engine/interface/tests/engine_interface_stub.h"
 #include "engine/startup_sources.h"
+#include "platform/speech/sound_output.h"
 #include "platform/tests/temp_directory.h"
 #include "platform/ui/help.h"
 #include "platform/ui/testing/ui_driver.h"
@@ -391,8 +392,20 @@ TEST(StartupDocumentTest, TheDocumentArgumentComesBeforeTheImportSwitch) {
 
 // Runs the workbench on the fake engine in `lang` with the arguments,
 // calls `step` once the main window shows, then closes it.
+bool NoSoundOutput() {
+    return false;
+}
+bool SoundOutput() {
+    return true;
+}
+
+// Speech is offered only when a test fakes a sound output: the speech
+// library stands beside the test programs.
 class MenuTest : public WorkbenchApplicationTest {
 protected:
+    MenuTest() : query_before_(platform::speech::SetSoundOutputQuery(&NoSoundOutput)) {}
+    ~MenuTest() override { platform::speech::SetSoundOutputQuery(query_before_); }
+
     void Run(const char* lang, std::vector<const char*> arguments,
              const std::function<void(WorkbenchApplication&)>& step) {
         SetLocale(lang);
@@ -425,6 +438,7 @@ protected:
     }
 
     svl::testing::UiDriver* driver_ = nullptr;
+    platform::speech::SoundOutputQuery query_before_;
 };
 
 TEST_F(MenuTest, TheEmptyWorkspaceShowsBar512WithoutDevelopmentOrGrammarItemsInSpanish) {
@@ -770,6 +784,18 @@ TEST_F(ToolBarTest, TheControlsStandLeftToRightInTheTablesOrderWithGaps) {
                   places[i - 1].first + places[i - 1].second + (gap_after[i - 1] ? 8 : 0))
             << i;
     EXPECT_EQ(places[12].first, places[11].first + places[11].second + 8 + 2 * 24 + 8);
+}
+
+TEST_F(ToolBarTest, ASoundOutputAndTheSpeechLibraryOfferDecirInTheToolsMenuAndTheToolbar) {
+    platform::speech::SetSoundOutputQuery(&SoundOutput);
+    std::string tree;
+    bool say_shown = false;
+    Run("es_ES.UTF-8", {}, [&](WorkbenchApplication& application) {
+        tree = driver_->MenuTree();
+        say_shown = application.GetMainWindow()->GetToolBar().GetButton(1711)->IsVisible();
+    });
+    EXPECT_NE(tree.find("  1711 ~Decir\n"), std::string::npos) << tree;
+    EXPECT_TRUE(say_shown);
 }
 
 TEST_F(ToolBarTest, AClickGivesTheCommandToTheActiveDocumentAndAReleaseOutsideNone) {
