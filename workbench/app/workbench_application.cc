@@ -104,6 +104,7 @@ void WorkbenchApplication::ResetState() {
     command_line_.reset();
     startup_document_.reset();
     SetConfigFile(nullptr);
+    SetUiSettings(nullptr);
     config_.reset();
     main_window_.reset();
     session_.reset();
@@ -133,6 +134,7 @@ bool WorkbenchApplication::OpenSession() {
     const svl::String letter = svl::GetResMgr().GetString(kEditionLetterString);
     session_->SetInterfaceLang(InterfaceLanguageOfEdition(letter.Bytes()));
     LoadUiSettings(ui_settings_);
+    SetUiSettings(&ui_settings_);
     return true;
 }
 
@@ -205,6 +207,7 @@ void WorkbenchApplication::Shutdown() {
     if (config_ != nullptr)
         config_->Close();
     SetConfigFile(nullptr);
+    SetUiSettings(nullptr);
     config_.reset();
     if (session_ != nullptr)
         session_->CloseAll();

@@ -54,8 +54,6 @@ public:
     // The settings read from "LVWIN.CFG" in the user's configuration
     // directory; null before start-up reads them and after shutdown.
     ConfigFile* GetSettings() const { return config_.get(); }
-    // The interface settings bundles ("MTUI.CFG").
-    const UiSettings& GetUiSettings() const { return ui_settings_; }
     // The parsed command line; null before start-up parses it and after
     // shutdown.
     const WorkbenchCommandLine* GetWorkbenchCommandLine() const { return command_line_.get(); }

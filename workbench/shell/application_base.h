@@ -10,6 +10,7 @@
 class MdiChildBase;
 class WorkbenchCommandLine;
 class ConfigFile;
+struct UiSettings;
 
 // What every window program of the suite needs beyond the layer's
 // application object: the nested wait pointer, the count of open dialogs,
@@ -56,6 +57,10 @@ public:
     // none.
     void SetConfigFile(ConfigFile* config) { config_ = config; }
     ConfigFile* GetConfigFile() const { return config_; }
+    // The interface settings of "MTUI.CFG" (fonts and voices), which the
+    // program owns; null when it has none.
+    void SetUiSettings(UiSettings* settings) { ui_settings_ = settings; }
+    UiSettings* GetUiSettings() const { return ui_settings_; }
 
     // The menu bar and accelerator tables of the window in front, and the
     // state of the save and print items: the program that has menus
@@ -85,6 +90,7 @@ private:
     MdiChildBase* active_doc_window_ = nullptr;
     const WorkbenchCommandLine* command_line_ = nullptr;
     ConfigFile* config_ = nullptr;
+    UiSettings* ui_settings_ = nullptr;
 };
 
 // The application object alive as an ApplicationBase; null when there is

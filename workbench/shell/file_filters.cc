@@ -111,3 +111,13 @@ void AddSaveFilters(svl::FileDialog& dialog) {
         }
     }
 }
+
+CDynString FilterFormatCode(const svl::FileDialog& dialog) {
+    const svl::String chosen = dialog.GetCurFilter();
+    for (const FileType& type : kFileTypes) {
+        if (FilterName(type) == chosen) {
+            return CDynString(type.format);
+        }
+    }
+    return CDynString();
+}

@@ -20,3 +20,6 @@ void AddProjectFilters(svl::FileDialog& dialog);
 void AddDocumentFilters(svl::FileDialog& dialog, const CDynString& format);
 // Projects only, chosen, extension "MTP".
 void AddSaveFilters(svl::FileDialog& dialog);
+// The format code of the type chosen in `dialog` ("M2", "HT", "RT", "AS",
+// or "**" for all files); empty when the chosen filter is none of them.
+CDynString FilterFormatCode(const svl::FileDialog& dialog);

@@ -239,43 +239,6 @@ bool ProjectWindow::Reopen(const CDynString& path) {
     return true;
 }
 
-bool ProjectWindow::Command(std::uint16_t command) {
-    switch (command) {
-    case kFirstSentenceCommand:
-        MoveBySentences(-2);
-        return true;
-    case TextPane::kPreviousCommand:
-        MoveBySentences(-1);
-        return true;
-    case kCurrentSentenceCommand:
-        MoveBySentences(0);
-        return true;
-    case TextPane::kNextCommand:
-        MoveBySentences(1);
-        return true;
-    case kLastSentenceCommand:
-        MoveBySentences(2);
-        return true;
-    case kSaveCommand:
-        Save();
-        return true;
-    case kSaveAsCommand:
-        SaveAs();
-        return true;
-    case kTranslateDocumentCommand:
-        RunTranslation(false);
-        return true;
-    case kTranslateSentenceCommand:
-        if (source_->IsSingleSentenceSelection())
-            TranslateSentence();
-        else
-            RunTranslation(true);
-        return true;
-    default:
-        return false;
-    }
-}
-
 void ProjectWindow::Activate() {
     MdiChildBase::Activate();
     if (ApplicationBase* application = GetApplicationBase(); application && IsActiveMdiChild()) {
@@ -474,6 +437,10 @@ bool ProjectWindow::Save() {
 
 bool ProjectWindow::SaveAs() {
     svl::FileDialog dialog(this, svl::kWbSaveAs);
+    std::string title = svl::GetResMgr().GetString(kSaveAsTitleString).Bytes();
+    if (const std::size_t mark = title.find("%%"); mark != std::string::npos)
+        title.replace(mark, 2, GetText().Bytes());
+    dialog.SetText(svl::String(title));
     AddSaveFilters(dialog);
     dialog.SetPath(svl::String(document_->GetName().GetStr()));
     if (dialog.Execute() != 1)

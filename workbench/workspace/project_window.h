@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/dyn_string.h"
 #include "documents/services/language_pair_ref.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/window_events.h"
@@ -14,6 +15,7 @@
 
 class CProjectDocument;
 class TranslateProgressDialog;
+class VoiceDialog;
 
 // The document window of one project: the source text in the upper pane,
 // the translation in the lower one, the two partnered, the splitter
@@ -48,6 +50,8 @@ public:
     static constexpr std::uint16_t kLastSentenceCommand = 1408;
     static constexpr std::uint16_t kSaveCommand = 1204;
     static constexpr std::uint16_t kSaveAsCommand = 1205;
+    // The save-as dialog's title; "%%" stands for the window's title.
+    static constexpr std::uint16_t kSaveAsTitleString = 15262;
     // The status a developer's build appends to the title: five characters.
     static constexpr const char* kQaPassed = "   OK";
     static constexpr const char* kQaFailed = " fail";
@@ -100,6 +104,48 @@ public:
     // or a box that could not be shown keeps the window. True when the
     // window may close.
     bool QuerySaveClose(bool ask);
+
+    // The commands of the menus, accelerators and toolbar
+    // (project_window_commands.cc).
+    //
+    // The file commands: close, revert to the saved project (after
+    // 15304), save the source or the translation as a document, import a
+    // document's sentences (DEVELOP).
+    static constexpr std::uint16_t kCloseCommand = 1203;
+    static constexpr std::uint16_t kRevertCommand = 1207;
+    static constexpr std::uint16_t kSaveSourceCommand = 1210;
+    static constexpr std::uint16_t kSaveTranslationCommand = 1211;
+    static constexpr std::uint16_t kImportCommand = 1221;
+    static constexpr std::uint16_t kImportTitleString = 15257;
+    static constexpr std::uint16_t kSaveSourceTitleString = 15258;
+    static constexpr std::uint16_t kSaveTranslationTitleString = 15259;
+    static constexpr std::uint16_t kImportQuestionString = 15291;
+    static constexpr std::uint16_t kRevertQuestionString = 15304;
+    // The clipboard's text is pasted up to this many bytes; longer text is
+    // refused with 15286.
+    static constexpr std::uint32_t kMaxPasteLength = 0x7FFF;
+    static constexpr std::uint16_t kPasteTooLongString = 15286;
+    // Resetting the selection's sentences, and every sentence.
+    static constexpr std::uint16_t kResetSentenceCommand = 1613;
+    static constexpr std::uint16_t kResetDocumentCommand = 1619;
+    static constexpr std::uint16_t kResetSelectionString = 15290;
+    static constexpr std::uint16_t kResetDocumentString = 15272;
+    static constexpr std::uint16_t kSayCommand = 1711;
+    // The toolbar's switch between the panes.
+    static constexpr std::uint16_t kSwitchPaneCommand = 5024;
+
+    // Marks the document modified, clears its undo list, and marks (`on`)
+    // or unmarks the active pane's selected sentences literal; the
+    // translation pane then goes to the first of them.
+    void SetLiteralMark(bool on);
+    // The speaking of the voice dialog: the active pane's selection (its
+    // sentence to the end of the document when nothing is selected) in
+    // the voice of that pane's language, sentence by sentence, without
+    // codes; sentences between the first and the last become current in
+    // both panes, the dialog's changed settings reach the voice between
+    // sentences, and speaking stops at the first failure or Cancel. Both
+    // panes then get their selections back.
+    void SaySelection(VoiceDialog& dialog);
 
     // Translation runs (project_window_translate.cc).
     //
@@ -207,6 +253,33 @@ private:
     std::int32_t current_sentence_ = 0;
     svl::Link closed_handler_;
     bool closed_ = false;
+
+    // The command of `command` under way; false for one the window does
+    // not handle.
+    bool RunCommand(std::uint16_t command);
+    // After a command: the document's error word, shown once.
+    void ReportDocumentError();
+    // 1301: the document's newest edit undone, its range selected in the
+    // pane it was made in, which becomes the active one; the beep when
+    // there is nothing to undo.
+    void Undo();
+    void Paste();
+    void RevertToSaved();
+    // 1210 (`kind` 0) and 1211 (kind 1): the text exported as the
+    // document type chosen in the save dialog.
+    void SaveTextAs(int kind);
+    // 1221: the sentences of a document the filters read are appended.
+    void ImportWithFilter();
+    void ResetSentences();
+    void ResetDocument();
+    // 1711: the voice dialog speaking through SaySelection.
+    void Say();
+    // Whether the source pane is to be the active one when a command ends.
+    bool source_active_after_command_ = true;
+    // A command of this window is under way: another one is refused.
+    bool busy_ = false;
+    CDynString last_save_path_;
+    CDynString last_import_path_;
 
     // Translation runs: the run dialog over the document or over the
     // source selection's sentences; 15571 when it could not start.

@@ -13,7 +13,7 @@
 #include "engine/interface/tests/engine_interface_stub.h"
 #include "platform/ui/application.h"
 #include "platform/ui/timer.h"
-#include "workbench/app/tests/project_window_fixture.h"
+#include "workbench/app/tests/fake_engine_fixture.h"
 #include "workbench/app/tool_bar.h"
 #include "workbench/shell/config_file.h"
 #include "workbench/shell/message_box.h"
@@ -23,7 +23,6 @@
 namespace {
 
 using svl::ResType;
-using Texts = std::vector<std::string>;
 
 constexpr svl::ResId kRunDialog{ResType::kModalDialog, TranslateProgressDialog::kResource};
 constexpr svl::ResId kStatus =
@@ -48,114 +47,8 @@ constexpr svl::ResId ToolbarButton(std::uint16_t number) {
 }
 constexpr svl::ResId kTranslateDocumentButton = ToolbarButton(4);
 
-// An engine of interface level 2 that "translates" a sentence by putting
-// "Oración" in place of its first word ("Frase 3." becomes "Oración 3."),
-// counting its sentences and calling its progress callback once a
-// sentence, after the test's hook.
-class SentenceEngine : public CEngineInterfaceStub {
-public:
-    std::int32_t APILevel() override { return level; }
-    std::int32_t NewSession() override { return 1; }
-    std::int32_t Duplicate(std::int32_t) override { return 1; }
-    void SetProgressCallback(TranslationProgressFn function, void* argument) override {
-        progress_ = function;
-        argument_ = argument;
-        if (function != nullptr)
-            ++callbacks_installed;
-    }
-    void SetSentence(std::int32_t, const CStringPairList& input, const CSentenceRecordRef&,
-                     const CNodeRef&) override {
-        words_.clear();
-        for (std::uint32_t k = 0; k < input.GetCount(); ++k)
-            words_.push_back(input.GetFirst(k).GetStr());
-    }
-    std::int32_t TranslateSentence(std::int32_t) override {
-        ++translated;
-        if (during_sentence)
-            during_sentence(translated);
-        if (progress_ != nullptr)
-            progress_(argument_);
-        return 1;
-    }
-    void GetTranslatedSentence(std::int32_t, CStringPairList& output) override {
-        for (std::size_t k = 0; k < words_.size(); ++k)
-            output.AddPair(k == 0 ? "Oraci\xF3n" : words_[k].c_str(), CDynString());
-    }
-    // Below level 2: the plain text with "Texto" for its first word.
-    CWideString Translate(std::int32_t, const CWideString& text) override {
-        ++translated;
-        const std::string plain = WideToDynString(text).GetStr();
-        return DynToWideString(CDynString(("Texto" + plain.substr(plain.find(' '))).c_str()));
-    }
-
-    // Called with the count of sentences translated so far, the one in
-    // progress included.
-    std::function<void(int)> during_sentence;
-    std::int32_t level = 2;
-    int translated = 0;
-    int callbacks_installed = 0;
-
-private:
-    Texts words_;
-    TranslationProgressFn progress_ = nullptr;
-    void* argument_ = nullptr;
-};
-
-// "Frase 1." to "Frase `count`.".
-Texts Numbered(int count) {
-    Texts texts;
-    for (int k = 1; k <= count; ++k)
-        texts.push_back("Frase " + std::to_string(k) + ".");
-    return texts;
-}
-
-std::string Translated(int number) {
-    return "Oraci\xF3n " + std::to_string(number) + ".";
-}
-
-class TranslationRunTest : public ProjectWindowFixture {
+class TranslationRunTest : public FakeEngineFixture {
 protected:
-    // A project window over the sentences (each a paragraph; translations
-    // by sentence number where given) with its pair on the fake engine, in
-    // front of the workbench, for `step`. The window is then closed without
-    // saving.
-    void RunOnFake(const Texts& sentences, const std::vector<std::pair<int, std::string>>& done,
-                   const std::function<void(ProjectWindow&, WorkbenchApplication&)>& step,
-                   const std::vector<std::string>& arguments = {}) {
-        Run(
-            [&](WorkbenchApplication& application, MainWindow& window) {
-                engine_.translated = 0;
-                auto document = std::make_unique<CProjectDocument>();
-                first_ = document->GetCount();
-                for (const std::string& text : sentences)
-                    ASSERT_TRUE(document->AppendSentence(("<pa1n1024>" + text).c_str()));
-                for (const auto& [number, text] : done)
-                    ASSERT_TRUE(document->SetSentenceText(kTextTranslation, Sentence(number),
-                                                          text.c_str()));
-                auto* project = static_cast<ProjectWindow*>(MakeProjectWindow(
-                    window, LanguagePairRef(&engine_, engine_.NewSession()), std::move(document)));
-                ASSERT_NE(project, nullptr);
-                application.Reschedule();
-                step(*project, application);
-                project->GetDocument().SetModified(false);
-            },
-            arguments);
-    }
-
-    // The document's index of the test's sentence `number` (from 1).
-    std::int32_t Sentence(int number) const { return first_ + number - 1; }
-
-    // The translation of each of the test's sentences, without codes.
-    Texts Translations(ProjectWindow& project) const {
-        CProjectDocument& document = project.GetDocument();
-        Texts texts;
-        for (std::int32_t k = first_; k < document.GetCount(); ++k) {
-            EXPECT_TRUE(document.Seek(k));
-            texts.push_back(TextWithoutCodes(document.Current()->translation).GetStr());
-        }
-        return texts;
-    }
-
     static std::vector<svl::String> Statuses(int count, int last) {
         std::vector<svl::String> statuses;
         for (int k = 1; k <= last; ++k)
@@ -163,11 +56,6 @@ protected:
                                   std::to_string(count));
         return statuses;
     }
-
-    SentenceEngine engine_;
-    // The index of the first sentence the test gave: a new document holds
-    // sentences of its own before it.
-    std::int32_t first_ = 0;
 };
 
 // The translation pane's text of the sentence whose source is `source`

@@ -203,6 +203,8 @@ struct FilterCase {
     std::vector<svl::String> filters;
     const char* current;
     const char* extension;
+    // FilterFormatCode of the chosen type.
+    const char* code;
 };
 
 TEST_F(ShellDialogsTest, FileFiltersComeFromOneTable) {
@@ -212,24 +214,33 @@ TEST_F(ShellDialogsTest, FileFiltersComeFromOneTable) {
          {"Proyectos (*.mtp)", "HTML (*.htm)", "Rich Text Format (*.rtf)", "Texto (*.txt)",
           "Todos los archivos (*.*)"},
          "Proyectos (*.mtp)",
-         "MTP"},
+         "MTP",
+         "M2"},
         {"HTML",
          [](svl::FileDialog& d) { AddDocumentFilters(d, "HT"); },
          {"HTML (*.htm)", "Texto (*.txt)"},
          "HTML (*.htm)",
-         "HTM"},
+         "HTM",
+         "HT"},
         {"project text",
          [](svl::FileDialog& d) { AddDocumentFilters(d, "M2"); },
          {"Rich Text Format (*.rtf)", "Texto (*.txt)"},
          "Texto (*.txt)",
-         "TXT"},
+         "TXT",
+         "AS"},
         {"plain text",
          [](svl::FileDialog& d) { AddDocumentFilters(d, "AS"); },
          {"Texto (*.txt)"},
          "Texto (*.txt)",
-         "TXT"},
-        {"unknown code", [](svl::FileDialog& d) { AddDocumentFilters(d, "XX"); }, {}, "", ""},
-        {"saving a project", &AddSaveFilters, {"Proyectos (*.mtp)"}, "Proyectos (*.mtp)", "MTP"},
+         "TXT",
+         "AS"},
+        {"unknown code", [](svl::FileDialog& d) { AddDocumentFilters(d, "XX"); }, {}, "", "", ""},
+        {"saving a project",
+         &AddSaveFilters,
+         {"Proyectos (*.mtp)"},
+         "Proyectos (*.mtp)",
+         "MTP",
+         "M2"},
     };
     std::size_t shown = 0;
     for (const FilterCase& c : cases) {
@@ -238,6 +249,7 @@ TEST_F(ShellDialogsTest, FileFiltersComeFromOneTable) {
         c.add(dialog);
         EXPECT_EQ(dialog.GetCurFilter(), svl::String(c.current));
         EXPECT_EQ(dialog.GetDefaultExt(), svl::String(c.extension));
+        EXPECT_STREQ(FilterFormatCode(dialog).GetStr(), c.code);
         driver_.QueueFileCancel();
         EXPECT_EQ(dialog.Execute(), 0);
         ASSERT_EQ(driver_.FileDialogs().size(), ++shown);
