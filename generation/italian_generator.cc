@@ -160,6 +160,11 @@ void CItalianGenerator::InflectVerb(CNodeRef node, CNodeRef base, const CWordAna
         if ((mood == kMoodImperative && person != 3 && person != 6) || modalClitics ||
             ((tenseCode == kTenseInfinitive || tenseCode == kTenseGerund) && !perfect) ||
             progressive) {
+            // The imperatives "dai", "fai", "stai" and "vai" take their short
+            // form before a clitic ("dammelo", "fallo").
+            if (mood == kMoodImperative && IsOneOf(chain.Inner(), {"dai", "fai", "stai", "vai"})) {
+                chain.Inner().SetAt(chain.Inner().GetLength() - 1, '\'');
+            }
             chain.Inner() = AttachClitics(chain.Inner(), indirect, direct,
                                           tenseCode == kTenseInfinitive || modal != 0);
         } else {
