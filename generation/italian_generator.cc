@@ -147,6 +147,16 @@ void CItalianGenerator::InflectVerb(CNodeRef node, CNodeRef base, const CWordAna
         verb.SetTenseCode(kTenseConditional);
     }
     verb.InflectOuter(inflector, Language(), mood);
+    // The second word of the negation ("mai", "più") follows the finite
+    // verb: the auxiliary of a compound tense ("non abbiamo mai visto"),
+    // the verb itself when it stands alone ("non dorme mai").
+    const bool negative = verb.EntryIsTrue(kAttrNegative);
+    const CDynString second =
+        negative ? TrimBlanks(TargetText(node, kAttrNegationForm)) : CDynString();
+    const bool compound = verb.Chain().GetCount() > 1;
+    if (compound && second.GetLength() != 0) {
+        verb.Chain().Outer() = verb.Chain().Outer() + " " + second;
+    }
 
     CDynString indirect = PronounOf(verb.GetIndirectObject());
     CDynString direct = PronounOf(verb.GetDirectObject());
@@ -160,6 +170,11 @@ void CItalianGenerator::InflectVerb(CNodeRef node, CNodeRef base, const CWordAna
         if ((mood == kMoodImperative && person != 3 && person != 6) || modalClitics ||
             ((tenseCode == kTenseInfinitive || tenseCode == kTenseGerund) && !perfect) ||
             progressive) {
+            // The imperatives "dai", "fai", "stai" and "vai" take their short
+            // form before a clitic ("dammelo", "fallo").
+            if (mood == kMoodImperative && IsOneOf(chain.Inner(), {"dai", "fai", "stai", "vai"})) {
+                chain.Inner().SetAt(chain.Inner().GetLength() - 1, '\'');
+            }
             chain.Inner() = AttachClitics(chain.Inner(), indirect, direct,
                                           tenseCode == kTenseInfinitive || modal != 0);
         } else {
@@ -169,13 +184,11 @@ void CItalianGenerator::InflectVerb(CNodeRef node, CNodeRef base, const CWordAna
     if (voice == kValuePassiveVoice) {
         verb.Chain().AddOuter("si", verb.Chain().Outer());
     }
-    if (verb.EntryIsTrue(kAttrNegative)) {
-        verb.Chain().AddOuter("non", verb.Chain().Outer());
-        // The second word of the negation ("mai", "più") follows the verb.
-        const CDynString second = TrimBlanks(TargetText(node, kAttrNegationForm));
-        if (second.GetLength() != 0) {
+    if (negative) {
+        if (!compound && second.GetLength() != 0) {
             verb.Chain().Inner() = verb.Chain().Inner() + " " + second;
         }
+        verb.Chain().AddOuter("non", verb.Chain().Outer());
     }
     verb.Finish();
 }
