@@ -409,16 +409,21 @@ TEST_F(LvtransEndToEnd, AddressesTheReaderAsTheOptionSays) {
 }
 
 // English to German says "du" by default, "Sie" with "Address=Formal" and
-// "ihr" with "Address=Familiar Plural", the verb agreeing with each.
+// "ihr" with "Address=Familiar Plural", the verb agreeing with each, and so
+// do the imperative and the reflexive pronoun.
 TEST_F(LvtransEndToEnd, AddressesTheGermanReaderAsTheOptionSays) {
-    const std::string input = Input("You work in the city.\n");
+    const std::string input =
+        Input("You work in the city.\nClick the Save button.\nYou wash yourself.\n");
     const struct {
         const char* address;
         const char* german;
     } cases[] = {
-        {"Address=Familiar", "Du arbeitest in der Stadt.\n"},
-        {"Address=Formal", "Sie arbeiten in der Stadt.\n"},
-        {"Address=Familiar Plural", "Ihr arbeitet in der Stadt.\n"},
+        {"Address=Familiar", "Du arbeitest in der Stadt.\nKlick auf die Schaltfl\xC3\xA4"
+                             "che Speichern.\nDu w\xC3\xA4schst dich.\n"},
+        {"Address=Formal", "Sie arbeiten in der Stadt.\nKlicken Sie auf die Schaltfl\xC3\xA4"
+                           "che Speichern.\nSie waschen sich.\n"},
+        {"Address=Familiar Plural", "Ihr arbeitet in der Stadt.\nKlickt auf die Schaltfl\xC3\xA4"
+                                    "che Speichern.\nIhr wascht euch.\n"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Run({"--from", "en", "--to", "de", "--option", c.address, input}), 0) << errors_;
