@@ -9,6 +9,7 @@
 #include "platform/ui/resource.h"
 #include "platform/ui/testing/ui_driver.h"
 #include "workbench/editing/feature_spec.h"
+#include "workbench/editing/tests/entry_fixtures.h"
 #include "workbench/editing/tests/recording_dictionary_engine.h"
 #include "workbench/shell/application_base.h"
 #include "workbench/shell/config_file.h"
@@ -16,21 +17,6 @@
 namespace {
 
 constexpr std::int32_t kNow = 1700000000;
-constexpr std::uint8_t kNoun = 1;
-constexpr std::uint8_t kVerb = 3;
-constexpr std::uint8_t kDoesNotInflect = 0xFF;
-
-CEntryForms Sense(const char* root, std::uint8_t partOfSpeech, std::uint8_t tag,
-                  const char* translation, const char* initials, std::int32_t stamp) {
-    CEntryForms sense;
-    sense.SetForm1(CDynString(root));
-    sense.SetPartOfSpeech(partOfSpeech);
-    sense.SetTag(tag);
-    sense.SetForm2(CDynString(translation));
-    sense.SetForm5(CDynString(initials));
-    sense.SetNumber(stamp);
-    return sense;
-}
 
 CEntryList ListOf(std::vector<CEntryForms> senses) {
     CEntryList list(9, 10);
@@ -38,10 +24,6 @@ CEntryList ListOf(std::vector<CEntryForms> senses) {
         list.GetEntryFormsList()->Add(sense);
     }
     return list;
-}
-
-std::string Str(const CDynString& text) {
-    return std::string(text.GetStr(), text.GetLength());
 }
 
 // A pair with the dictionaries "General" and "Users", and an application
@@ -54,10 +36,10 @@ protected:
         svl::GetResMgr().SetString(19116, "Error al bloquear/desbloquear registros.");
         settings_.SetInitials(CDynString("ABC"));
         application_.SetConfigFile(&settings_);
-        engine_.Put(0, "cat", ListOf({Sense("cat", kNoun, 0, "gato", "VRN", 10)}));
+        engine_.Put(0, "cat", ListOf({Sense("cat", kNounCode, 0, "gato", "VRN", 10)}));
         engine_.Put(1, "cat",
-                    ListOf({Sense("cat", kNoun, 0, "minino", "VRN", 20),
-                            Sense("cat", kVerb, kDoesNotInflect, "vomitar", "VRN", 30)}));
+                    ListOf({Sense("cat", kNounCode, 0, "minino", "VRN", 20),
+                            Sense("cat", kVerbCode, kDoesNotInflect, "vomitar", "VRN", 30)}));
     }
     ~EntryDictionaryAccessTest() override { application_.SetConfigFile(nullptr); }
 
@@ -104,7 +86,7 @@ TEST_F(EntryDictionaryAccessTest, ANewEntryIsOneBlankNounInTheLastChosenDictiona
     ASSERT_EQ(records_.GetCount(), 1u);
     EXPECT_EQ(records_.ElementAt(0).dictionary, 1);
     const CEntryForms sense = records_.ElementAt(0).entries.GetEntryFormsList()->GetAt(0);
-    EXPECT_EQ(sense.GetPartOfSpeech(), kNoun);
+    EXPECT_EQ(sense.GetPartOfSpeech(), kNounCode);
     EXPECT_EQ(sense.GetTag(), 0);
     EXPECT_EQ(sense.GetCode(), '*');
     EXPECT_EQ(Str(sense.GetForm5()), "ABC");

@@ -72,6 +72,18 @@ public:
         return removeStatus;
     }
 
+    // How many classes fit a word (the words not named: none), and the
+    // class the spelling rules give.
+    std::int32_t LookUpWithKind(std::int32_t, const CWideString& word, std::int32_t,
+                                std::int32_t) override {
+        const auto found = fitting.find(Text(word));
+        return found != fitting.end() ? found->second : 0;
+    }
+    std::int32_t ApplySpellingRule(std::int32_t, const CWideString&, std::int32_t,
+                                   std::int32_t) override {
+        return spellingClass;
+    }
+
     static std::string Text(const CWideString& word) { return WideToDynString(word).GetStr(); }
 
     std::map<Key, CEntryList> words;
@@ -81,6 +93,8 @@ public:
     std::int32_t storeStatus = 0;
     std::int32_t removeStatus = 0;
     std::vector<std::string> log;
+    std::map<std::string, std::int32_t> fitting;
+    std::int32_t spellingClass = 0;
 
 private:
     CEntryList Find(std::int32_t member, const CWideString& word) const {
