@@ -74,4 +74,23 @@ TEST_F(EntryStoreEndToEndTest, AStoredTranslationReachesAnotherSessionWithItsSta
         << "a word that does not inflect stays so through the editor's store";
 }
 
+TEST_F(EntryStoreEndToEndTest, AWordsReadingLeadsToItsEntries) {
+    const LanguagePairRef editor = NewPair();
+    EntryDictionaryAccess access(editor);
+    CDynString word("cats");
+    access.FindWordChoice(word);
+    EXPECT_FALSE(access.GetChoice().IsEmpty());
+    EXPECT_EQ(Str(word), "cats") << "the surface text the path designates";
+    EXPECT_EQ(Str(access.GetCurrentWord()), "cats");
+
+    EntryRecordList records;
+    ASSERT_TRUE(access.LoadEntries(access.GetChoice(), records));
+    ASSERT_EQ(records.GetCount(), 1u) << "the root word's one dictionary";
+    EXPECT_EQ(Str(records.ElementAt(0).word), "cat");
+    EXPECT_EQ(Str(records.ElementAt(0).entries.GetEntryFormsList()->GetAt(0).GetForm2()), "gato");
+    access.RefreshChoice();
+    EXPECT_EQ(Str(access.GetCurrentWord()), "cats");
+    EXPECT_TRUE(driver_.Boxes().empty());
+}
+
 } // namespace
