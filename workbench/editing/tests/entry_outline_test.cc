@@ -250,6 +250,41 @@ TEST_F(EntryOutlineTest, RecordsBecomeAnOutlineAndBack) {
     }
 }
 
+TEST_F(EntryOutlineTest, NounsOfAGenderLanguageGetASectionPerGender) {
+    engine_.genderFlag = 1;
+    auto noun = [](const char* translation, const char* features) {
+        CEntryForms sense = Sense("Band", kNounCode, 4, translation);
+        CAttrSpecList list;
+        list.Parse(CDynString(features));
+        sense.SetFeatures(list);
+        return sense;
+    };
+    CEntryList entries;
+    entries.GetEntryFormsList()->Add(noun("ribbon", "+Neuter+Fabric"));
+    entries.GetEntryFormsList()->Add(noun("tie", "+Neuter"));
+    entries.GetEntryFormsList()->Add(noun("volume", "+Masculine+GerNounPl"));
+    EntryRecordList records;
+    records.Add(EntryRecord{0, entries, CDynString("Band"), CEntryDataArray()});
+
+    ASSERT_TRUE(BuildOutline(records, outline_, false));
+
+    auto* neuter = static_cast<EntryFieldHandler3*>(outline_.FirstChild()->FirstChild());
+    auto* masculine = static_cast<EntryFieldHandler3*>(neuter->Next());
+    ASSERT_NE(masculine, nullptr);
+    EXPECT_EQ(neuter->gender, 3);
+    EXPECT_EQ(masculine->gender, 1);
+    EXPECT_EQ(Str(masculine->morphology.ToString()), "+GerNounPl");
+    auto* ribbon = static_cast<EntryFieldHandler4*>(neuter->FirstChild());
+    EXPECT_EQ(Str(ribbon->attributes.ToString()), "+Fabric") << "the gender is the section's";
+
+    EntryRecordList rebuilt;
+    ASSERT_TRUE(BuildRecords(outline_, rebuilt));
+    const CEntryDataArray& senses = *rebuilt.ElementAt(0).entries.GetEntryFormsList();
+    ASSERT_EQ(senses.GetCount(), 3u);
+    EXPECT_EQ(Str(senses.GetAt(0).GetFeatures().ToString()), "+Fabric+Neuter");
+    EXPECT_EQ(Str(senses.GetAt(2).GetFeatures().ToString()), "+GerNounPl+Masculine");
+}
+
 TEST(EntryFeaturesTest, GenderAndMorphologyFeatures) {
     CAttrSpecList features;
     features.Parse(CDynString("+Neuter+Animate+Separable+Feminine"));

@@ -84,6 +84,8 @@ public:
         return spellingClass;
     }
 
+    std::int32_t GetLanguageFlag(std::int32_t) override { return genderFlag; }
+
     static std::string Text(const CWideString& word) { return WideToDynString(word).GetStr(); }
 
     std::map<Key, CEntryList> words;
@@ -95,6 +97,8 @@ public:
     std::vector<std::string> log;
     std::map<std::string, std::int32_t> fitting;
     std::int32_t spellingClass = 0;
+    // Whether the source language's nouns have genders.
+    std::int32_t genderFlag = 0;
 
 private:
     CEntryList Find(std::int32_t member, const CWideString& word) const {
