@@ -371,3 +371,12 @@ bool BuildRecords(EntryFieldHandler1& root, EntryRecordList& records) {
     }
     return records.GetError() == 0;
 }
+
+int FirstInvalidLine(EntryFieldHandler1& root, bool showMessages) {
+    for (CTreeNode* node = root.NextPreorder(); node != nullptr; node = node->NextPreorder()) {
+        if (!static_cast<EntryNode*>(node)->Validate(showMessages)) {
+            return node->PreorderIndex() - 1;
+        }
+    }
+    return -1;
+}

@@ -138,3 +138,7 @@ bool BuildOutline(const EntryRecordList& records, EntryFieldHandler1& root, bool
 // The records of the outline; false on a node out of place or when the
 // list reports an error.
 bool BuildRecords(EntryFieldHandler1& root, EntryRecordList& records);
+// Validates the nodes in pre-order up to the first invalid one and answers
+// its line number (the first root word is line 0), for the editor to
+// select; -1 when every node is valid.
+int FirstInvalidLine(EntryFieldHandler1& root, bool showMessages);

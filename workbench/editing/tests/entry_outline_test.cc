@@ -285,6 +285,23 @@ TEST_F(EntryOutlineTest, NounsOfAGenderLanguageGetASectionPerGender) {
     EXPECT_EQ(Str(senses.GetAt(2).GetFeatures().ToString()), "+GerNounPl+Masculine");
 }
 
+TEST_F(EntryOutlineTest, TheFirstInvalidNodeNamesItsLine) {
+    EntryRecordList records;
+    CEntryList entries;
+    entries.GetEntryFormsList()->Add(Sense("cat", kNounCode, 2, "gato"));
+    entries.GetEntryFormsList()->Add(Sense("cat", kNounCode, 2, "a : b : c"));
+    entries.GetEntryFormsList()->Add(Sense("cat", kNounCode, 2, ""));
+    records.Add(EntryRecord{0, entries, CDynString("cat"), CEntryDataArray()});
+    ASSERT_TRUE(BuildOutline(records, outline_, false));
+
+    EXPECT_EQ(FirstInvalidLine(outline_, true), 3) << "root word 0, section 1, lines 2 to 4";
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"4338:"})) << "the walk stops there";
+    static_cast<EntryFieldHandler4*>(outline_.FirstChild()->LineNode()->Next())->translation =
+        CDynString("minino");
+    EXPECT_EQ(FirstInvalidLine(outline_, false), 4);
+    EXPECT_TRUE(Shown().empty());
+}
+
 TEST(EntryFeaturesTest, GenderAndMorphologyFeatures) {
     CAttrSpecList features;
     features.Parse(CDynString("+Neuter+Animate+Separable+Feminine"));
