@@ -18,14 +18,6 @@ namespace {
 
 constexpr std::int32_t kNow = 1700000000;
 
-CEntryList ListOf(std::vector<CEntryForms> senses) {
-    CEntryList list(9, 10);
-    for (const CEntryForms& sense : senses) {
-        list.GetEntryFormsList()->Add(sense);
-    }
-    return list;
-}
-
 // A pair with the dictionaries "General" and "Users", and an application
 // whose settings give the initials "ABC".
 class EntryDictionaryAccessTest : public testing::Test {

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/dyn_string.h"
 #include "dictionary/entry_forms.h"
+#include "dictionary/entry_list.h"
 
 constexpr std::uint8_t kNounCode = 1;
 constexpr std::uint8_t kVerbCode = 3;
@@ -28,4 +30,13 @@ inline CEntryForms Sense(const char* root, std::uint8_t partOfSpeech, std::uint8
     sense.SetForm5(CDynString(initials));
     sense.SetNumber(stamp);
     return sense;
+}
+
+// An English-Spanish entry list of `senses`.
+inline CEntryList ListOf(const std::vector<CEntryForms>& senses) {
+    CEntryList list(9, 10);
+    for (const CEntryForms& sense : senses) {
+        list.GetEntryFormsList()->Add(sense);
+    }
+    return list;
 }

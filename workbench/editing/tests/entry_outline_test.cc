@@ -205,10 +205,9 @@ TEST_F(EntryOutlineTest, AnUnspecifiedClassIsFilledWhenOneFits) {
 
 TEST_F(EntryOutlineTest, RecordsBecomeAnOutlineAndBack) {
     EntryRecordList records;
-    CEntryList general;
-    general.GetEntryFormsList()->Add(Sense("cat", kNounCode, 0, "gato"));
-    general.GetEntryFormsList()->Add(Sense("cat", kNounCode, 0, "minino"));
-    general.GetEntryFormsList()->Add(Sense("cat", kVerbCode, 0xFF, "vomitar"));
+    const CEntryList general =
+        ListOf({Sense("cat", kNounCode, 0, "gato"), Sense("cat", kNounCode, 0, "minino"),
+                Sense("cat", kVerbCode, kDoesNotInflect, "vomitar")});
     CEntryList users;
     CEntryForms comment = Sense("cat", kNounCode, 2, "felino");
     comment.SetForm3(CDynString("zool."));
@@ -287,10 +286,9 @@ TEST_F(EntryOutlineTest, NounsOfAGenderLanguageGetASectionPerGender) {
 
 TEST_F(EntryOutlineTest, TheFirstInvalidNodeNamesItsLine) {
     EntryRecordList records;
-    CEntryList entries;
-    entries.GetEntryFormsList()->Add(Sense("cat", kNounCode, 2, "gato"));
-    entries.GetEntryFormsList()->Add(Sense("cat", kNounCode, 2, "a : b : c"));
-    entries.GetEntryFormsList()->Add(Sense("cat", kNounCode, 2, ""));
+    const CEntryList entries =
+        ListOf({Sense("cat", kNounCode, 2, "gato"), Sense("cat", kNounCode, 2, "a : b : c"),
+                Sense("cat", kNounCode, 2, "")});
     records.Add(EntryRecord{0, entries, CDynString("cat"), CEntryDataArray()});
     ASSERT_TRUE(BuildOutline(records, outline_, false));
 
