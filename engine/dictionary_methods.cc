@@ -61,6 +61,33 @@ Result AskDictionaries(CTranslationEngine& engine, std::int32_t session, Result 
     return result;
 }
 
+// The tag of a record that does not inflect.
+constexpr std::uint8_t kNoInflectionTag = 0xFF;
+
+bool HasNoInflectionTag(const CEntryList& entries) {
+    const CEntryDataArray& records = *entries.GetEntryFormsList();
+    for (std::uint32_t i = 0; i < records.GetCount(); ++i) {
+        if (records.GetAt(i).HasBody() && records.GetAt(i).GetTag() == kNoInflectionTag) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The entry editors' store: the records come as the editors read them, so
+// their tags are final. Tag 0 leaves the class to the spelling rules; 0xFF,
+// a word that does not inflect, is stored again as 0xFF rather than read as
+// "not set" and given a class and forms the word does not have. The two
+// readings differ only on 0xFF, so entries without it take the analyzer's
+// own StoreEntry.
+std::int32_t StoreKeepingTags(const CWordAnalyzer& source, std::int32_t member,
+                              const CDynString& headword, CEntryList& entries) {
+    auto* body = dynamic_cast<CWordAnalyzerBody*>(source.GetBody());
+    return body != nullptr && HasNoInflectionTag(entries)
+               ? body->StoreFinalEntry(member, headword, entries)
+               : source.StoreEntry(member, headword, entries);
+}
+
 } // namespace
 
 // The session's cached word answers are forgotten first; a write that the
@@ -217,14 +244,14 @@ CEntryList CTranslationEngine::GetEntriesForEdit(std::int32_t session, std::int3
 std::int32_t CTranslationEngine::StoreEntryArgs(std::int32_t session, std::int32_t member,
                                                 const CWideString& word, CEntryList entries) {
     return WriteDictionaries(session, [&](const CWordAnalyzer& source) {
-        return source.StoreEntryArgs(member, Narrowed(word), entries);
+        return StoreKeepingTags(source, member, Narrowed(word), entries);
     });
 }
 
 std::int32_t CTranslationEngine::StoreEntry(std::int32_t session, std::int32_t member,
                                             const CWideString& word, CEntryList entries) {
     return WriteDictionaries(session, [&](const CWordAnalyzer& source) {
-        return source.StoreEntry(member, Narrowed(word), entries);
+        return StoreKeepingTags(source, member, Narrowed(word), entries);
     });
 }
 

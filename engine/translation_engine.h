@@ -299,6 +299,9 @@ public:
                           const CWideString& word) override;
     CEntryList GetEntriesForEdit(std::int32_t session, std::int32_t member,
                                  const CWideString& word) override;
+    // StoreEntryArgs and StoreEntry store the records' tags as they come:
+    // 0 for the spelling rules to class, 0xFF for a word that does not
+    // inflect. StoreEntryVariant reads 0xFF as not set.
     std::int32_t StoreEntryArgs(std::int32_t session, std::int32_t member, const CWideString& word,
                                 CEntryList entries) override;
     std::int32_t StoreEntry(std::int32_t session, std::int32_t member, const CWideString& word,

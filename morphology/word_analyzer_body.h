@@ -287,12 +287,13 @@ public:
 
     // What a record's tag 0xFF means when its readings are built.
     enum class TagFF {
-        // The entry editor's "not set": the record takes tag 0, so the
-        // spelling rules choose the class, now and at every look-up.
+        // "Not set": the record takes tag 0, so the spelling rules choose
+        // the class, now and at every look-up.
         kNotSet,
-        // A word that does not inflect, as a dictionary source marks it:
-        // the record keeps 0xFF, which the dictionary stores and look-ups
-        // leave alone, and the reading has no forms.
+        // A word that does not inflect, as a dictionary source and the
+        // entry editors (the engine's StoreEntry) mark it: the record keeps
+        // 0xFF, which the dictionary stores and look-ups leave alone, and
+        // the reading has no forms.
         kNoInflection,
     };
     // StoreEntry for records whose tags are final, as a dictionary source
