@@ -2,6 +2,7 @@
 
 #include "rulelang/compiler/rule_compile_state.h"
 #include "rulelang/compiler/rule_parser_actions.h"
+#include "rulelang/compiler/rule_scanner.h"
 #include "rulelang/program/opcode_table.h"
 
 std::int32_t CRuleParserActions::PatternAction(std::int32_t production, RuleRightSide s,
@@ -12,13 +13,16 @@ std::int32_t CRuleParserActions::PatternAction(std::int32_t production, RuleRigh
         if (outcome != 0) {
             return outcome;
         }
+        CRuleIntermediate& context = *RuleCompileState().context;
         CRuleIntermediateRule rule;
         rule.SetCondition(s[2].AsTupleSetList());
         rule.SetActions(s[4].AsTupleSet());
-        RuleCompileState().context->AddRule(rule);
+        rule.SetSource(context.RuleCount() + 1, rule_line_);
+        context.AddRule(rule);
         return 0;
     }
     case 42:
+        rule_line_ = RuleLexLineNumber();
         // A rule's code does not depend on the rule before it.
         currentPath.SetSingle(1);
         patternNodes.Clear();

@@ -8,10 +8,13 @@
 #include "rulelang/compiler/rule_code_buffer.h"
 #include "rulelang/compiler/rule_compile_state.h"
 #include "rulelang/compiler/rule_parser_actions.h"
+#include "rulelang/compiler/rule_scanner.h"
 #include "rulelang/program/opcode_table.h"
 #include "rulelang/program/rule_tokens.h"
 
 namespace {
+
+constexpr const char* kImageError = "Error building compiled image";
 
 // A tuple of `opcode` whose value is `value` in the context's constants.
 CRuleTupleRef ValueTuple(std::uint8_t opcode, CRuleConstTable& constants, const CAttrValue& value) {
@@ -111,7 +114,13 @@ std::int32_t CRuleParserActions::FinishProcedure(std::int32_t production, const 
     } else {
         program = production == 8 ? context.GenerateVerbFrame() : context.Generate();
         if (program == nullptr || program->GetError() != 0 || context.GetStatus() != 0) {
-            return Fail("Error building compiled image");
+            if (context.FailureText().GetLength() != 0) {
+                const std::int32_t line = context.FailureLine();
+                RecordRuleError(CDynString(kImageError) + ": " + context.FailureText(),
+                                line != 0 ? line : RuleLexLineNumber());
+                return 1;
+            }
+            return Fail(kImageError);
         }
     }
     compile.resultProgram = std::move(program);
@@ -147,10 +156,12 @@ void CRuleParserActions::FrameAction(std::int32_t production, RuleRightSide s,
     CRuleConstTable& constants = Constants();
     switch (production) {
     case 11: {
+        CRuleIntermediate& context = *RuleCompileState().context;
         CRuleIntermediateRule rule;
         rule.SetCondition(s[1].AsTupleSetList());
         rule.SetActions(s[3].AsTupleSet());
-        RuleCompileState().context->AddRule(rule);
+        rule.SetSource(context.RuleCount() + 1, RuleLexLineNumber());
+        context.AddRule(rule);
         break;
     }
     case 12:

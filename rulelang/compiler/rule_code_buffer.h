@@ -107,8 +107,19 @@ public:
     void EmitTuple(const CRuleTupleRef& tuple, bool inPattern, std::uint32_t k,
                    bool withFailureJump);
 
+    // When the code passed kMaxCodeLength: the text that names the limit,
+    // the way out and, when it is known, the rule at which the code passed
+    // it, and the scanner's line count where that rule starts. Empty and 0
+    // otherwise.
+    const CDynString& FailureText() const { return failure_text_; }
+    std::int32_t FailureLine() const { return failure_line_; }
+
 protected:
     void ResolveLabels() override;
+    // Fills the failure text when the code has passed kMaxCodeLength, naming
+    // the rule with source number `ruleNumber` (none when 0) that starts at
+    // scanner line `line`.
+    void NoteCodeTooLong(std::uint32_t ruleNumber, std::int32_t line);
     // The length byte and the steps.
     void EmitPath(const CRulePath& path);
 
@@ -132,6 +143,8 @@ private:
     CRulePathSet node_paths_;
     LabelList branches_;
     LabelList labels_;
+    CDynString failure_text_;
+    std::int32_t failure_line_ = 0;
 };
 
 // The label of a fixed word and a number, as "Rule_3".

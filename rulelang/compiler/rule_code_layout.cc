@@ -35,7 +35,9 @@ bool NamesNode(std::uint8_t opcode) {
 
 void CRuleCodeBuffer::Generate(const CRuleIntermediate& intermediate) {
     for (std::uint32_t i = 0; i < intermediate.RuleCount() && GetError() == 0; ++i) {
-        GenerateRule(intermediate.RuleAt(i), i);
+        const CRuleIntermediateRule rule = intermediate.RuleAt(i);
+        GenerateRule(rule, i);
+        NoteCodeTooLong(rule.SourceNumber(), rule.SourceLine());
     }
     EmitByte(kOpReturn);
 }
@@ -123,6 +125,21 @@ void CRuleCodeBuffer::FailRule(std::int32_t error, std::uint32_t n, const CDynSt
     ReportMessage((RuleLabel("Rule ", n) + ": " + what).GetStr());
 }
 
+void CRuleCodeBuffer::NoteCodeTooLong(std::uint32_t ruleNumber, std::int32_t line) {
+    // Only the code's own limit drops the code with error 3050: the lists'
+    // limits and the rule errors keep it.
+    if (GetError() != kErrorCodeTooLong || GetCodeLength() != 0 || failure_text_.GetLength() != 0) {
+        return;
+    }
+    failure_text_ =
+        (ruleNumber != 0 ? RuleLabel("at rule ", ruleNumber) + " " : CDynString()) +
+        "the ruleset's compiled code passes " + CDynString::FromULong(kMaxCodeLength, 0, 0, ' ') +
+        " bytes, the most a compiled ruleset holds; move some of its rules into a ruleset of "
+        "their own, or give its rules fewer alternatives (every \"||\" and every optional "
+        "node multiplies the code of its rule)";
+    failure_line_ = line;
+}
+
 void CRuleCodeBuffer::GenerateActions(const CRuleTupleSetRef& actions) {
     for (std::uint32_t i = 0; i < actions.Count(); ++i) {
         EmitTuple(actions.GetAt(i), false, 0, false);
@@ -145,7 +162,9 @@ void CRuleCodeBuffer::GenerateVerbFrame(const CRuleIntermediate& intermediate) {
     DefineLabel("SkipReturn");
     EmitByte(kOpInitFrame);
     for (std::uint32_t i = 0; i < intermediate.RuleCount() && GetError() == 0; ++i) {
-        GenerateVerbFrameRule(intermediate.RuleAt(i), i);
+        const CRuleIntermediateRule rule = intermediate.RuleAt(i);
+        GenerateVerbFrameRule(rule, i);
+        NoteCodeTooLong(rule.SourceNumber(), rule.SourceLine());
     }
     EmitByte(kOpReturn);
 }

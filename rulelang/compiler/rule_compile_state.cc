@@ -44,3 +44,10 @@ void RecordStepsError(const CDynString& text, const CRulePath& path) {
     compile.errorMessage = text + steps;
     MarkError(compile);
 }
+
+void RecordRuleError(const CDynString& text, std::int32_t line) {
+    CRuleCompileState& compile = RuleCompileState();
+    compile.errorMessage = text;
+    compile.errorFlag = 1;
+    compile.errorLine = line;
+}

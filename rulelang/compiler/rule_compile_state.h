@@ -45,3 +45,8 @@ void RecordPathError(const CDynString& text, const CRulePath& path);
 // As RecordPathError, with the path's steps in decimal separated by single
 // blanks ("1 2").
 void RecordStepsError(const CDynString& text, const CRulePath& path);
+
+// Records an error over any earlier one that a rule of the source caused:
+// the message becomes `text`, the flag 1 and the line `line` (a scanner
+// line count).
+void RecordRuleError(const CDynString& text, std::int32_t line);

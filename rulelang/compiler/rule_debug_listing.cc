@@ -83,6 +83,8 @@ void CRuleDebugListing::Generate(const CRuleIntermediate& intermediate) {
     }
     if (GetError() != 0) {
         WriteLine("Failed Completely!!!");
+        // The blocks mix the rules' patterns: no one rule is to blame.
+        NoteCodeTooLong(0, 0);
     }
     file_.reset();
 }

@@ -106,6 +106,8 @@ CRuleIntermediate::RunGenerator(std::unique_ptr<CRuleCodeBuffer> buffer,
     ((*buffer).*generate)(*this);
     if (buffer->GetError() != 0) {
         status_ = buffer->GetError();
+        failure_text_ = buffer->FailureText();
+        failure_line_ = buffer->FailureLine();
     }
     return buffer;
 }

@@ -14,8 +14,10 @@
 class CRuleCodeBuffer;
 
 // One rule of a ruleset being compiled: its condition (alternatives, each a
-// conjunction of tests) and its actions in order. A new rule has neither;
-// the handles share their bodies with whatever else holds them.
+// conjunction of tests), its actions in order, and where it stands in the
+// source (which the rules that its optional nodes expand into keep), for
+// the messages. A new rule has none of them; the handles share their
+// bodies with whatever else holds them.
 class CRuleIntermediateRule {
 public:
     CRuleIntermediateRule() = default;
@@ -25,9 +27,21 @@ public:
     CRuleTupleSetListRef Condition() const { return condition_; }
     CRuleTupleSetRef Actions() const { return actions_; }
 
+    // The rule's number in its ruleset's source, counted from 1, and the
+    // scanner's line count where it starts (where it ends, for a verb-frame
+    // rule).
+    void SetSource(std::uint32_t number, std::int32_t line) {
+        source_number_ = number;
+        source_line_ = line;
+    }
+    std::uint32_t SourceNumber() const { return source_number_; }
+    std::int32_t SourceLine() const { return source_line_; }
+
 private:
     CRuleTupleSetListRef condition_;
     CRuleTupleSetRef actions_;
+    std::uint32_t source_number_ = 0;
+    std::int32_t source_line_ = 0;
 };
 
 // The intermediate form of one ruleset while it is compiled: its name, its
@@ -87,6 +101,11 @@ public:
     // The same for a VERBFRAME ruleset, without PrepareRules: optional marks
     // stay as they are.
     std::unique_ptr<CRuleProgram> GenerateVerbFrame();
+    // After a generation that failed on a rule: what went wrong, naming
+    // the rule, and the scanner's line count where the rule starts. Empty
+    // and 0 otherwise.
+    const CDynString& FailureText() const { return failure_text_; }
+    std::int32_t FailureLine() const { return failure_line_; }
 
     // The access paths and values that the rules' tuples index; the parser
     // fills it through CRuleTupleRef::SetAccessPath and SetValue.
@@ -113,6 +132,8 @@ private:
                  void (CRuleCodeBuffer::*generate)(const CRuleIntermediate&));
 
     std::int32_t status_ = 0;
+    CDynString failure_text_;
+    std::int32_t failure_line_ = 0;
     CDynString name_;
     std::uint8_t kind_ = 0;
     RuleList rules_;

@@ -127,6 +127,8 @@ private:
     std::uint32_t blockDepth = 0;
     CRulePath productionPath;
     std::uint8_t newNodeCreated = 0;
+    // The scanner's line count where the rule being read starts.
+    std::int32_t rule_line_ = 0;
 };
 
 // The process's actions.

@@ -196,6 +196,36 @@ TEST_F(CompileRulesetTest, TheParsersLimitsAndTheScannersFailures) {
     EXPECT_EQ(Compile("<IsAttr Noun> \xE9 ==> <1>;").message, "syntax error: [396]");
 }
 
+TEST_F(CompileRulesetTest, CodePastItsLimitNamesTheSourceRuleTheLimitAndTheWayOut) {
+    // Eight two-way nodes make a rule that fits on its own.
+    ASSERT_TRUE(Compile(TwoWayRule(8)).Succeeded());
+
+    const struct {
+        const char* what;
+        std::string source;
+        const char* rule;
+        std::int32_t line;
+    } cases[] = {
+        {"one rule of nine nodes", "// nine\n" + TwoWayRule(9), "at rule 1 ", 1},
+        {"two rules that fit alone", TwoWayRule(8) + "\n" + TwoWayRule(8), "at rule 2 ", 2},
+        // The first rule's optional nodes make four rules of it: the
+        // message still counts the rules of the source.
+        {"a rule after optional nodes", TwoWayRule(3, 2) + TwoWayRule(9), "at rule 2 ", 1},
+    };
+    for (const auto& row : cases) {
+        const Compiled compiled = Compile(row.source);
+        EXPECT_FALSE(compiled.Succeeded()) << row.what;
+        EXPECT_EQ(compiled.message,
+                  std::string("Error building compiled image: ") + row.rule +
+                      "the ruleset's compiled code passes 32000 bytes, the most a compiled "
+                      "ruleset holds; move some of its rules into a ruleset of their own, or give "
+                      "its rules fewer alternatives (every \"||\" and every optional node "
+                      "multiplies the code of its rule)")
+            << row.what;
+        EXPECT_EQ(compiled.line, row.line) << row.what;
+    }
+}
+
 TEST_F(CompileRulesetTest, TheParserStartsFromACleanErrorStateAndMakesItsOwnContext) {
     RegisterRuleSymbols();
     CRuleCompileState& compile = RuleCompileState();

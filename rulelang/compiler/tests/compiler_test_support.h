@@ -54,6 +54,22 @@ inline void OpenFixtureCatalogue() {
     ASSERT_TRUE(opened);
 }
 
+// A rule of `count` pattern nodes, each "IsAttr Noun || IsAttr Verb", the
+// first `optional` of them written as optional, ending with a line feed:
+// every node doubles the alternatives of its condition, and so its code.
+inline std::string TwoWayRule(int count, int optional = 0) {
+    std::string pattern;
+    std::string production;
+    for (int i = 1; i <= count; ++i) {
+        const bool isOptional = i <= optional;
+        const std::string open = isOptional ? "[" : "<";
+        const std::string close = isOptional ? "]" : ">";
+        pattern += open + "IsAttr Noun || IsAttr Verb" + close + " ";
+        production += " " + open + std::to_string(i) + close;
+    }
+    return pattern + "==>" + production + ";\n";
+}
+
 // The outcome of one compilation.
 struct Compiled {
     CBlockDyn image;

@@ -222,6 +222,17 @@ TEST_F(RuleDebugListingTest, AnErrorRestartsWithHalfTheBlockUntilItGivesUp) {
                        }));
 }
 
+TEST_F(RuleDebugListingTest, CodePastItsLimitIsNamedThoughNoOneRuleIsToBlame) {
+    const Compiled compiled = CompileListed(TwoWayRule(12));
+    EXPECT_FALSE(compiled.Succeeded());
+    EXPECT_EQ(compiled.message.rfind("Error building compiled image: the ruleset's compiled code "
+                                     "passes 32000 bytes, the most a compiled ruleset holds; ",
+                                     0),
+              0u)
+        << compiled.message;
+    EXPECT_EQ(Lines().back(), "Failed Completely!!!");
+}
+
 TEST_F(RuleDebugListingTest, WithoutAListingFileTheCompilationFails) {
     SetFileArea1((data_.Path() + "/missing/").c_str());
     const Compiled compiled = CompileListed("<NodeType NounPhrase> ==> <1>;");

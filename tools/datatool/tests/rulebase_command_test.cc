@@ -104,6 +104,15 @@ TEST_F(RulebaseCommandTest, AFailedBuildKeepsTheFileBuiltBefore) {
     const Case cases[] = {
         {"Subjects.rule", "// broken\n<IsAttr Noun> ==> ;\n",
          "ESGEN/Subjects.rule:2: syntax error: expected an action"},
+        {"Subjects.rule",
+         "// too many alternatives\n"
+         "<IsAttr Noun || IsAttr Adverb> <IsAttr Noun || IsAttr Adverb> "
+         "<IsAttr Noun || IsAttr Adverb> <IsAttr Noun || IsAttr Adverb> "
+         "<IsAttr Noun || IsAttr Adverb> <IsAttr Noun || IsAttr Adverb> "
+         "<IsAttr Noun || IsAttr Adverb> <IsAttr Noun || IsAttr Adverb> "
+         "<IsAttr Noun || IsAttr Adverb> ==> <1> <2> <3> <4> <5> <6> <7> <8> <9>;\n",
+         "ESGEN/Subjects.rule:2: Error building compiled image: at rule 1 the ruleset's compiled "
+         "code passes 32000 bytes"},
         {"Inflection.rule", "// \xC4\x80\n",
          "ESGEN/Inflection.rule:1: the line is not UTF-8 of characters that Windows-1252 holds"},
         {"ESGEN.manifest", "ruleset Sentence main Procedure\nkey car Missing 4\n",
