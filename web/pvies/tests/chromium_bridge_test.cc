@@ -226,6 +226,10 @@ TEST_F(ChromiumBridgeTest, PagesNoTargetShowsAreFetchedWhileTheProgramServesTheB
     };
     for (const Case& c : cases) {
         notifications_.clear();
+        // The page too large is cut off by its size, however long a loaded
+        // machine takes to send it; the others answer within the short limit
+        // or never.
+        SetSetting("FetchTimeout", std::string(c.path) == "/big" ? "60000" : "500");
         ASSERT_EQ(WBSaveFile(server.Url(c.path).c_str(), target.c_str()), 0) << c.path;
         // The fetch has only begun when the call returns.
         ASSERT_EQ(notifications_, std::vector<std::int32_t>{kBridgeBegin}) << c.path;
