@@ -107,6 +107,40 @@ std::int32_t JoinBoundary(const CDynString& a, const CDynString& b, const CDynSt
     return ab == 0 ? -1 : static_cast<std::int32_t>(a.GetLength() * c.GetLength() / ab);
 }
 
+// Whether `text`, from `from` on, spells `letters` (`length` of them).
+bool SpellsAt(const CDynString& text, std::uint32_t from, const char* letters,
+              std::uint32_t length) {
+    return text.GetLength() >= from + length &&
+           std::memcmp(text.GetStr() + from, letters, length) == 0;
+}
+
+bool IsWildcardText(const CDynString& text) {
+    return text.GetLength() == 3 &&
+           (std::memcmp(text.GetStr(), "~w~", 3) == 0 || std::memcmp(text.GetStr(), "~W~", 3) == 0);
+}
+
+// Whether a join rule's first pattern can match `text`: a leading "*"
+// matches the words that end with the rest, "~w~" or "~W~" every word, any
+// other pattern only its own text. Tried before the patterns are copied, so
+// that a rule with a wildcard costs no copies at the words it cannot join.
+bool MayMatchFirst(const CDynString& pattern, const CDynString& text) {
+    if (StartsWithStar(pattern)) {
+        const std::uint32_t length = pattern.GetLength() - 1;
+        return text.GetLength() >= length &&
+               SpellsAt(text, text.GetLength() - length, pattern.GetStr() + 1, length);
+    }
+    return IsWildcardText(pattern) || text == pattern;
+}
+
+// The same for the second pattern, whose "*" is a trailing one: it matches
+// the words that begin with the rest.
+bool MayMatchSecond(const CDynString& pattern, const CDynString& text) {
+    if (EndsWithStar(pattern)) {
+        return SpellsAt(text, 0, pattern.GetStr(), pattern.GetLength() - 1);
+    }
+    return IsWildcardText(pattern) || text == pattern;
+}
+
 bool StartsWithVowel(const CDynString& text) {
     return text.GetLength() != 0 && IsVowel(static_cast<unsigned char>(text.CharAt(0)));
 }
@@ -369,10 +403,13 @@ void CSentenceContext::ApplyJoinRule(COutputWords& words, const CContractionReco
                 // A plain pattern matches only its own text.
                 continue;
             }
+            const CDynString& textN = words.Text(m + 1);
+            if (!plain && !(MayMatchFirst(a, textM) && MayMatchSecond(b, textN))) {
+                continue;
+            }
             CDynString first = a;
             CDynString second = b;
             CDynString result = c;
-            const CDynString& textN = words.Text(m + 1);
             if (!plain) {
                 if (StartsWithStar(first)) {
                     MatchSuffix(first, textM, result);

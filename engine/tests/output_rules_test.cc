@@ -86,6 +86,9 @@ TEST(OutputRulesTest, TargetLanguageTables) {
         {kLangEnglish, {"A", "apple"}, "An apple"},
         // The French row asks for a noun after "ce"; these words have no kind.
         {kLangFrench, {"ce", "arbre"}, "ce arbre"},
+        {kLangGerman, {"mit", "es", "-", "Haus"}, "mit es-Haus"},
+        {kLangGerman, {"Haus", "-", "Tür", "zu"}, "Haus-Tür zu"},
+        {kLangGerman, {"MIT", "ES", "Haus", "-"}, "DAMIT Haus-"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(AllRules(c.target, c.pieces), c.words) << c.words;
@@ -97,6 +100,26 @@ TEST(OutputRulesTest, JoinWithAWordWildcard) {
     OutputRules rules(kLangEnglish, {"foo", "bar", "baz"});
     rules.Context().ApplyJoinRule(rules.Map(), rules.Pairs(), rules.Kinds(), rule, -1);
     EXPECT_EQ(rules.Words(), "[foo] baz");
+}
+
+TEST(OutputRulesTest, JoinBySuffixAndPrefix) {
+    // "*s" takes a word that ends in "s", "-*" one that begins with "-".
+    const CContractionRecord rule(999, kContractionJoin, "*s", 0, "-*", 0, "*s-*", "");
+    const struct {
+        std::initializer_list<const char*> pieces;
+        const char* words;
+    } cases[] = {
+        {{"Haus", "-tür", "x"}, "Haus-tür x"},
+        {{"s", "-"}, "s-"},
+        {{"Hund", "-tür"}, "Hund -tür"},
+        {{"Haus", "tür"}, "Haus tür"},
+        {{"x", "Haus", "+-tür", "Maus", "-tor"}, "x Haus +-tür Maus-tor"},
+    };
+    for (const auto& c : cases) {
+        OutputRules rules(kLangEnglish, c.pieces);
+        rules.Context().ApplyJoinRule(rules.Map(), rules.Pairs(), rules.Kinds(), rule, -1);
+        EXPECT_EQ(rules.Words(), c.words) << c.words;
+    }
 }
 
 TEST(OutputRulesTest, ConditionsOnTheWordKinds) {
