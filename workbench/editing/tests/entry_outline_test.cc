@@ -37,8 +37,10 @@ protected:
         application_.SetCommandLine(&command_line_);
     }
 
-    // A root word over one section of `partOfSpeech` with one line.
+    // A root word over one section of `partOfSpeech` with one line, in
+    // place of the outline's earlier nodes, which are deleted.
     EntryFieldHandler4* AddLine(const char* word, std::uint8_t partOfSpeech, const char* text) {
+        outline_.Clear();
         auto* root = new EntryFieldHandler2(pair_);
         root->word = CDynString(word);
         auto* section = new EntryFieldHandler3(pair_);
@@ -149,6 +151,7 @@ TEST_F(EntryOutlineTest, RootWordsAreTrimmedAndChecked) {
     EXPECT_EQ(Str(static_cast<EntryFieldHandler2*>(outline_.FirstChild())->word), "a,b");
     auto* bare = new EntryFieldHandler2(pair_);
     bare->word = CDynString("casa");
+    outline_.Clear();
     outline_.SetChildren(bare);
     EXPECT_FALSE(bare->Validate(true));
     EXPECT_EQ(Shown(), (std::vector<std::string>{"4345:"})) << "a word without a section";
