@@ -1,0 +1,269 @@
+#include "workbench/editing/entry_editor.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/language_table.h"
+#include "platform/ui/message_box.h"
+#include "workbench/editing/tests/editor_fixture.h"
+
+namespace {
+
+using namespace editor_ids;
+constexpr std::uint16_t kCtrl = svl::kKeyMod1;
+constexpr std::uint16_t kShift = svl::kKeyShift;
+
+TEST_F(EditorTest, AWordOpensAsLinesWithTheFirstTranslationLineBeingEdited) {
+    MakeEditor();
+    editor_->ShowWord(CDynString("casa"));
+
+    ASSERT_EQ(editor_->GetLineCount(), 3);
+    EXPECT_EQ(KindAt(0), EntryNode::kRootWord);
+    EXPECT_EQ(KindAt(1), EntryNode::kSection);
+    EXPECT_EQ(KindAt(2), EntryNode::kLine);
+    EXPECT_EQ(editor_->GetCurrentLine(), 2);
+    EXPECT_TRUE(editor_->IsEditable());
+    EXPECT_FALSE(editor_->IsModified());
+    EXPECT_TRUE(editor_->AreAcceleratorsInstalled());
+    EXPECT_EQ(driver_.GetText(kLineField).Bytes(), "house");
+    EXPECT_TRUE(driver_.IsVisible(kLineField));
+    EXPECT_EQ(states_, (std::vector<int>{EntryEditor::kOpened, EntryEditor::kLineChosen}));
+    EXPECT_EQ(engine_.log, (std::vector<std::string>{"read 0 casa", "lock 0 casa"}));
+}
+
+TEST_F(EditorTest, CtrlReturnAddsALineAfterALineAndASectionAfterASection) {
+    OpenCasa();
+    ASSERT_TRUE(Press(kLineField, kCtrl | svl::kKeyReturn));
+    ASSERT_EQ(editor_->GetLineCount(), 4);
+    EXPECT_EQ(KindAt(3), EntryNode::kLine);
+    EXPECT_EQ(editor_->GetCurrentLine(), 3) << "the new line is current";
+    EXPECT_TRUE(LineAt(3).IsBlank());
+    EXPECT_EQ(Str(LineAt(2).translation), "house");
+    EXPECT_TRUE(editor_->IsModified());
+
+    ASSERT_TRUE(Press(kLineField, kShift | svl::kKeyTab));
+    ASSERT_TRUE(Press(kLineField, kShift | svl::kKeyTab));
+    ASSERT_EQ(editor_->GetCurrentLine(), 1);
+    ASSERT_TRUE(Press(kParts, kCtrl | svl::kKeyReturn));
+    ASSERT_EQ(editor_->GetLineCount(), 6);
+    EXPECT_EQ(KindAt(4), EntryNode::kSection) << "after the section and its two lines";
+    EXPECT_EQ(KindAt(5), EntryNode::kLine);
+    EXPECT_EQ(editor_->GetCurrentLine(), 4);
+
+    ASSERT_TRUE(Press(kParts, kCtrl | svl::kKeyReturn));
+    EXPECT_EQ(editor_->GetLineCount(), 6) << "no second blank section";
+    EXPECT_EQ(editor_->GetCurrentLine(), 4) << "the blank one is current";
+}
+
+TEST_F(EditorTest, DeletingKeepsTheOnlyLineAndAsksNothingForABlankOne) {
+    OpenCasa();
+    ASSERT_TRUE(Press(kLineField, kCtrl | svl::kKeyDelete));
+    EXPECT_EQ(editor_->GetLineCount(), 3);
+    EXPECT_EQ(LastBox(),
+              "Se debe indicar al menos una  traducción\npara cada parte de la oración.");
+    EXPECT_FALSE(editor_->IsModified());
+
+    ASSERT_TRUE(Press(kLineField, kCtrl | svl::kKeyReturn));
+    const std::size_t boxes = driver_.Boxes().size();
+    ASSERT_TRUE(Press(kLineField, kCtrl | svl::kKeyDelete));
+    EXPECT_EQ(driver_.Boxes().size(), boxes) << "a blank line goes without a question";
+    EXPECT_EQ(editor_->GetLineCount(), 3);
+    EXPECT_EQ(editor_->GetCurrentLine(), 2);
+
+    // A line with a translation goes only on Yes.
+    ASSERT_TRUE(Press(kLineField, kCtrl | svl::kKeyReturn));
+    ASSERT_TRUE(driver_.TypeText(kLineField, "hogar"));
+    driver_.QueueAnswer(svl::kRetNo);
+    ASSERT_TRUE(Press(kLineField, kCtrl | svl::kKeyDelete));
+    EXPECT_EQ(LastBox(), "¿Desea borrar la traducción \"hogar\"?");
+    EXPECT_EQ(editor_->GetLineCount(), 4);
+    driver_.QueueAnswer(svl::kRetYes);
+    ASSERT_TRUE(Press(kLineField, kCtrl | svl::kKeyDelete));
+    EXPECT_EQ(editor_->GetLineCount(), 3);
+
+    // The only section of a word stays too.
+    ASSERT_TRUE(Press(kLineField, kShift | svl::kKeyTab));
+    ASSERT_TRUE(Press(kParts, kCtrl | svl::kKeyDelete));
+    EXPECT_EQ(editor_->GetLineCount(), 3);
+    EXPECT_EQ(LastBox(),
+              "Se debe definir al menos una parte de la oración\npara cada palabra matriz.");
+}
+
+TEST_F(EditorTest, AcceptWithoutChangeAndTabPastEitherEndOnlyTellTheHost) {
+    OpenCasa();
+    editor_->Accept();
+    EXPECT_EQ(states_, std::vector<int>{EntryEditor::kUnchanged});
+    EXPECT_TRUE(driver_.Boxes().empty());
+    EXPECT_FALSE(editor_->AreAcceleratorsInstalled());
+    EXPECT_EQ(engine_.log.size(), 2u) << "nothing stored";
+
+    editor_->Activate();
+    states_.clear();
+    ASSERT_TRUE(Press(kLineField, svl::kKeyTab));
+    EXPECT_EQ(states_, std::vector<int>{EntryEditor::kPastLastLine});
+    EXPECT_FALSE(editor_->AreAcceleratorsInstalled());
+
+    editor_->Activate();
+    ASSERT_TRUE(Press(kLineField, kCtrl | svl::kKeyHome));
+    EXPECT_EQ(editor_->GetCurrentLine(), 0);
+    states_.clear();
+    ASSERT_TRUE(Press(kEditor, kShift | svl::kKeyTab));
+    EXPECT_EQ(states_, std::vector<int>{EntryEditor::kBeforeFirstLine});
+}
+
+TEST_F(EditorTest, AddWordAsksAboutUnsavedChangesAndCancelKeepsTheEntry) {
+    OpenCasa();
+    ASSERT_TRUE(driver_.TypeText(kLineField, "s"));
+    driver_.QueueAnswer(svl::kRetCancel);
+    editor_->AddWord();
+    EXPECT_EQ(LastBox(), "¿Desea guardar los cambios\nantes de continuar?");
+    EXPECT_FALSE(editor_->IsNewEntry());
+    EXPECT_EQ(Str(LineAt(2).translation), "houses");
+    EXPECT_TRUE(editor_->IsModified());
+
+    driver_.QueueAnswer(svl::kRetNo);
+    editor_->AddWord();
+    EXPECT_TRUE(editor_->IsNewEntry());
+    EXPECT_EQ(editor_->GetCurrentLine(), 0);
+    EXPECT_TRUE(driver_.IsVisible(kWordField)) << "a new word's field is shown";
+
+    // Deleting the word of a new entry asks nothing and deletes nothing.
+    const std::size_t boxes = driver_.Boxes().size();
+    editor_->DeleteWord();
+    EXPECT_EQ(driver_.Boxes().size(), boxes);
+    EXPECT_EQ(editor_->GetLineCount(), 3);
+    EXPECT_EQ(engine_.log.back(), "release 0 casa") << "no removal";
+}
+
+TEST_F(EditorTest, AWordOfTheFixedPartIsNotDeleted) {
+    CEntryList fixed = ListOf({Sense("casa", kNounCode, 4, "house")});
+    fixed.SetStatus(EntryFieldHandler2::kOriginal);
+    engine_.Put(0, "casa", fixed);
+    OpenCasa();
+    editor_->DeleteWord();
+    EXPECT_EQ(LastBox(), "La palabra raíz \"casa\" está en la parte fija\ndel diccionario "
+                         "\"General\" y no se puede borrar.");
+    EXPECT_EQ(driver_.Boxes().back().bits, 528) << "an error box, no question";
+    EXPECT_TRUE(engine_.words.count({0, "casa"}) > 0);
+}
+
+TEST_F(EditorTest, DeleteWordAsksAndRemovesTheWord) {
+    OpenCasa();
+    driver_.QueueAnswer(svl::kRetYes);
+    editor_->DeleteWord();
+    EXPECT_EQ(LastBox(), "¿Desea borrar la palabra raíz \"casa\"\ndel diccionario \"General\"?");
+    EXPECT_EQ(engine_.words.count({0, "casa"}), 0u);
+    EXPECT_EQ(editor_->GetLineCount(), 0);
+    EXPECT_EQ(states_.back(), EntryEditor::kStored);
+}
+
+TEST_F(EditorTest, ANounSectionShowsItsGenderOnlyWhileANoun) {
+    engine_.genderFlag = 1;
+    OpenCasa();
+    ASSERT_TRUE(Press(kLineField, kShift | svl::kKeyTab));
+    ASSERT_EQ(editor_->GetCurrentLine(), 1);
+    EXPECT_TRUE(driver_.IsVisible(kGenders));
+    const EditorListBox1& parts = editor_->SectionPanel().parts_;
+    ASSERT_EQ(parts.GetEntryCount(), 5) << "no empty name and not code 11";
+    EXPECT_EQ(parts.GetEntry(4).Bytes(), "pronombre");
+
+    ASSERT_TRUE(driver_.SelectEntry(kParts, 2));
+    EXPECT_FALSE(driver_.IsVisible(kGenders)) << "a verb has no gender";
+    EXPECT_FALSE(editor_->QuerySave(false));
+    EXPECT_EQ(SectionAt(1).partOfSpeech, kVerbCode);
+    EXPECT_EQ(SectionAt(1).inflectionClass, 0) << "the class is asked for again";
+
+    ASSERT_TRUE(driver_.SelectEntry(kParts, 0));
+    EXPECT_TRUE(driver_.IsVisible(kGenders));
+    EXPECT_EQ(editor_->SectionPanel().genders_.GetSelectEntry().Bytes(), "Masculino");
+    ASSERT_TRUE(driver_.SelectEntry(kParts, 1));
+    EXPECT_FALSE(driver_.IsVisible(kGenders));
+}
+
+TEST_F(EditorTest, OnlyAGermanSourceOffersTheNeuter) {
+    engine_.genderFlag = 1;
+    OpenCasa();
+    ASSERT_TRUE(Press(kLineField, kShift | svl::kKeyTab));
+    EXPECT_EQ(editor_->SectionPanel().genders_.GetEntryCount(), 3);
+    engine_.sourceLanguage = kLangGerman;
+    editor_->SectionPanel().genders_.Fill(pair_);
+    const EditorListBox2& genders = editor_->SectionPanel().genders_;
+    ASSERT_EQ(genders.GetEntryCount(), 4);
+    EXPECT_EQ(genders.GetEntry(2).Bytes(), "Neutro");
+}
+
+TEST_F(EditorTest, ANewWordIsOfferedOnlyTheDictionariesThatLackIt) {
+    MakeEditor();
+    EditorListBox3& dictionaries = editor_->WordPanel().dictionaries_;
+    dictionaries.Fill(pair_, CDynString("casa"), true);
+    ASSERT_EQ(dictionaries.GetEntryCount(), 1);
+    EXPECT_EQ(dictionaries.GetEntry(0).Bytes(), "Users");
+    dictionaries.Fill(pair_, CDynString("casa"), false);
+    EXPECT_EQ(dictionaries.GetEntryCount(), 1) << "filled again only for another word";
+    dictionaries.Fill(pair_, CDynString("perro"), true);
+    EXPECT_EQ(dictionaries.GetEntryCount(), 2);
+}
+
+TEST_F(EditorTest, ALineReadBackUnchangedKeepsItsStampsAndAChangedOneTakesTheUsers) {
+    OpenCasa();
+    ASSERT_TRUE(Press(kLineField, kShift | svl::kKeyTab));
+    EXPECT_EQ(Str(LineAt(2).initials), "VRN");
+    EXPECT_EQ(LineAt(2).timeStamp, 10);
+    EXPECT_FALSE(editor_->IsModified());
+
+    ASSERT_TRUE(Press(kParts, svl::kKeyTab));
+    ASSERT_EQ(editor_->GetCurrentLine(), 2);
+    ASSERT_TRUE(driver_.TypeText(kLineField, "s (hogar)"));
+    ASSERT_TRUE(Press(kLineField, kShift | svl::kKeyTab));
+    EXPECT_EQ(Str(LineAt(2).translation), "houses");
+    EXPECT_EQ(Str(LineAt(2).comment), "hogar");
+    EXPECT_EQ(Str(LineAt(2).initials), "ABC");
+    EXPECT_EQ(LineAt(2).timeStamp, kNow);
+    EXPECT_TRUE(editor_->IsModified());
+}
+
+TEST_F(EditorTest, AcceptStoresTheEditsAndReloadsTheWord) {
+    OpenCasa();
+    ASSERT_TRUE(driver_.TypeText(kLineField, "s"));
+    editor_->Accept();
+    const CEntryList stored = engine_.words.at({0, "casa"});
+    ASSERT_EQ(stored.GetEntryFormsList()->GetCount(), 1u);
+    EXPECT_EQ(Str(stored.GetEntryFormsList()->GetAt(0).GetForm2()), "houses");
+    EXPECT_EQ(Str(stored.GetEntryFormsList()->GetAt(0).GetForm5()), "ABC");
+    EXPECT_EQ(states_.back(), EntryEditor::kStored);
+    EXPECT_FALSE(editor_->IsModified());
+    EXPECT_EQ(driver_.GetText(kLineField).Bytes(), "houses");
+}
+
+// A store the dictionary refuses, with a failure of its own or because
+// another editor changed the word meanwhile.
+class RefusedStoreTest : public EditorTest, public testing::WithParamInterface<std::int32_t> {};
+
+TEST_P(RefusedStoreTest, KeepsTheEditsAndEditMode) {
+    OpenCasa();
+    engine_.storeStatus = GetParam();
+    ASSERT_TRUE(driver_.TypeText(kLineField, "s"));
+    editor_->Accept();
+
+    EXPECT_NE(LastBox().find("Error en la base de datos"), std::string::npos) << LastBox();
+    EXPECT_EQ(Str(LineAt(2).translation), "houses");
+    EXPECT_EQ(driver_.GetText(kLineField).Bytes(), "houses");
+    EXPECT_TRUE(editor_->IsModified());
+    EXPECT_TRUE(editor_->IsEditable());
+    EXPECT_FALSE(editor_->IsNewEntry());
+    EXPECT_TRUE(editor_->AreAcceleratorsInstalled());
+    EXPECT_EQ(std::count(states_.begin(), states_.end(), EntryEditor::kStored), 0);
+
+    engine_.storeStatus = 0;
+    editor_->Accept();
+    EXPECT_EQ(Str(engine_.words.at({0, "casa"}).GetEntryFormsList()->GetAt(0).GetForm2()),
+              "houses");
+    EXPECT_FALSE(editor_->IsModified());
+}
+
+INSTANTIATE_TEST_SUITE_P(Statuses, RefusedStoreTest, testing::Values(13, 35));
+
+} // namespace
