@@ -68,7 +68,9 @@ std::int32_t EditorListBox1::Selected() const {
 }
 
 void EditorListBox2::Fill(const LanguagePairRef& pair) {
-    const bool neuter = pair.GetEngine()->SessionSourceLang(pair.GetSession()) == kLangGerman;
+    // The session answers a Windows language identifier.
+    const bool neuter =
+        LanguageOfLangId(pair.GetEngine()->SessionSourceLang(pair.GetSession())) == kLangGerman;
     if (filled_ && neuter == neuter_) {
         return;
     }

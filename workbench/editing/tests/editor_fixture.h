@@ -38,6 +38,7 @@ public:
     std::vector<std::string> partsOfSpeech = {"",         "sustantivo", "adjetivo", "verbo",
                                               "adverbio", "pronombre",  "",         "",
                                               "",         "",           "",         "interno"};
+    // A Windows language identifier.
     std::int32_t sourceLanguage = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "workbench/editing/entry_editor.h"
 
 #include <algorithm>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -8,13 +9,32 @@
 
 #include "core/language_table.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/testing/drawing_driver.h"
 #include "workbench/editing/tests/editor_fixture.h"
+#include "workbench/shell/workbench_command_line.h"
 
 namespace {
 
 using namespace editor_ids;
 constexpr std::uint16_t kCtrl = svl::kKeyMod1;
 constexpr std::uint16_t kShift = svl::kKeyShift;
+
+// Local noon of the day, in seconds since 1970.
+std::int32_t LocalNoon(int year, int month, int day) {
+    std::tm date{};
+    date.tm_year = year - 1900;
+    date.tm_mon = month - 1;
+    date.tm_mday = day;
+    date.tm_hour = 12;
+    date.tm_isdst = -1;
+    return static_cast<std::int32_t>(std::mktime(&date));
+}
+
+// The colour of a pixel inside the character cell `column` (of 8 pixels,
+// the fixed metrics' width) from `x` on the line whose top is `top`.
+std::uint32_t InkAt(const EntryEditor& editor, std::int32_t x, int column, std::int32_t top) {
+    return editor.GetPixel({x + column * 8 + 3, top + 6}).GetRgbValue();
+}
 
 TEST_F(EditorTest, AWordOpensAsLinesWithTheFirstTranslationLineBeingEdited) {
     MakeEditor();
@@ -188,7 +208,7 @@ TEST_F(EditorTest, OnlyAGermanSourceOffersTheNeuter) {
     OpenCasa();
     ASSERT_TRUE(Press(kLineField, kShift | svl::kKeyTab));
     EXPECT_EQ(editor_->SectionPanel().genders_.GetEntryCount(), 3);
-    engine_.sourceLanguage = kLangGerman;
+    engine_.sourceLanguage = LangIdOfLanguage(kLangGerman);
     editor_->SectionPanel().genders_.Fill(pair_);
     const EditorListBox2& genders = editor_->SectionPanel().genders_;
     ASSERT_EQ(genders.GetEntryCount(), 4);
@@ -236,6 +256,77 @@ TEST_F(EditorTest, AcceptStoresTheEditsAndReloadsTheWord) {
     EXPECT_EQ(states_.back(), EntryEditor::kStored);
     EXPECT_FALSE(editor_->IsModified());
     EXPECT_EQ(driver_.GetText(kLineField).Bytes(), "houses");
+}
+
+TEST_F(EditorTest, LinesArePaintedAtTheirControlsExceptTheEditedOne) {
+    svl::testing::DrawingDriver drawing;
+    OpenCasa();
+    editor_->Update();
+    // Lines are 20 pixels high (the word field's height) below a margin of 5.
+    const std::uint32_t paper = editor_->GetPixel({650, 290}).GetRgbValue();
+    const std::int32_t parts = editor_->SectionPanel().parts_.GetPosPixel().x;
+    const std::int32_t text = editor_->LinePanel().text_.GetPosPixel().x;
+    const std::int32_t dictionary = editor_->WordPanel().dictionaries_.GetPosPixel().x;
+    EXPECT_EQ(InkAt(*editor_, dictionary, 0, 5), svl::Color(svl::kColRed).GetRgbValue())
+        << "the dictionary's name in red";
+    EXPECT_NE(InkAt(*editor_, parts, 0, 25), paper) << "the section's part of speech";
+    EXPECT_EQ(InkAt(*editor_, text, 0, 45), paper) << "the edited line is the panel's";
+
+    drawing.Click(*editor_, {100, 30});
+    ASSERT_EQ(editor_->GetCurrentLine(), 1);
+    editor_->Update();
+    EXPECT_EQ(InkAt(*editor_, parts, 0, 25), paper);
+    EXPECT_NE(InkAt(*editor_, text, 0, 45), paper);
+    EXPECT_EQ(InkAt(*editor_, text, 5, 45), paper) << "\"house\" and nothing after it";
+}
+
+TEST_F(EditorTest, TheDeveloperDateShowsItsFourDigitYear) {
+    svl::testing::DrawingDriver drawing;
+    WorkbenchCommandLine commandLine;
+    const char* arguments[] = {"lvwin", "DEVELOP"};
+    int index = 1;
+    commandLine.ProcessArgs(2, arguments, index);
+    application_.SetCommandLine(&commandLine);
+    engine_.Put(0, "casa",
+                ListOf({Sense("casa", kNounCode, 4, "house", "VRN", LocalNoon(2025, 3, 4))}));
+    OpenCasa();
+    drawing.Click(*editor_, {100, 30});
+    editor_->Update();
+    const std::int32_t text = editor_->LinePanel().text_.GetPosPixel().x;
+    const std::uint32_t yellow = svl::Color(svl::kColYellow).GetRgbValue();
+    // "house", then " {c VRN  3/ 4/2025}": its '}' is the 24th character.
+    EXPECT_EQ(InkAt(*editor_, text, 23, 45), yellow);
+    EXPECT_EQ(InkAt(*editor_, text, 20, 45), yellow) << "a digit of the year";
+    EXPECT_NE(InkAt(*editor_, text, 24, 45), yellow);
+    application_.SetCommandLine(nullptr);
+}
+
+TEST_F(EditorTest, TheBarFollowsTheLinesAndTheKeysScrollToTheCurrentLine) {
+    std::vector<CEntryForms> senses;
+    for (int i = 0; i < 20; ++i) {
+        senses.push_back(Sense("casa", kNounCode, 4, ("t" + std::to_string(i)).c_str()));
+    }
+    engine_.Put(0, "casa", ListOf(senses));
+    MakeEditor();
+    editor_->ShowWord(CDynString("casa"));
+    ASSERT_EQ(editor_->GetLineCount(), 22);
+    // 300 pixels show 15 lines of 20.
+    EXPECT_TRUE(bar_.IsEnabled());
+    EXPECT_EQ(bar_.GetRangeMax(), 7);
+
+    ASSERT_TRUE(Press(kLineField, kCtrl | svl::kKeyEnd));
+    EXPECT_EQ(editor_->GetCurrentLine(), 21);
+    EXPECT_EQ(editor_->GetTopLine(), 7);
+    EXPECT_EQ(bar_.GetThumbPos(), 7);
+    EXPECT_EQ(driver_.GetText(kLineField).Bytes(), "t19");
+
+    ASSERT_TRUE(Press(kLineField, svl::kKeyPageUp));
+    EXPECT_EQ(editor_->GetCurrentLine(), 7);
+    EXPECT_EQ(editor_->GetTopLine(), 7);
+    ASSERT_TRUE(Press(kLineField, svl::kKeyPageUp));
+    EXPECT_EQ(editor_->GetCurrentLine(), 0);
+    EXPECT_EQ(editor_->GetTopLine(), 0);
+    EXPECT_EQ(bar_.GetThumbPos(), 0);
 }
 
 // A store the dictionary refuses, with a failure of its own or because
