@@ -103,8 +103,10 @@ protected:
             {4318, "¿Desea guardar los cambios\nantes de continuar?"},
             {4319, "La palabra raíz \"%\" está en la parte fija\ndel diccionario \"#\" y no se "
                    "puede borrar."},
+            {4320, "No es posible borrar esta palabra porque otro\nproceso la está bloqueando."},
             {4345, "Se debe definir al menos una parte de la oración\npara cada palabra matriz."},
             {4346, "Se debe indicar al menos una  traducción\npara cada parte de la oración."},
+            {4347, "No es posible editar esta palabra porque otro\n proceso la está bloqueando."},
             {19100, "Diccionario"},
             {19112, "% Error en la base de datos."},
         };

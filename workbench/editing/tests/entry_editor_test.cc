@@ -180,6 +180,30 @@ TEST_F(EditorTest, DeleteWordAsksAndRemovesTheWord) {
     EXPECT_EQ(states_.back(), EntryEditor::kStored);
 }
 
+TEST_F(EditorTest, AWordAnotherProcessHoldsIsOnlyShown) {
+    engine_.heldElsewhere.insert({0, "casa"});
+    svl::testing::DrawingDriver drawing;
+    MakeEditor();
+    editor_->ShowWord(CDynString("casa"));
+    EXPECT_FALSE(editor_->IsEditable());
+    EXPECT_TRUE(driver_.Boxes().empty()) << "opening shows no box";
+    EXPECT_FALSE(driver_.IsVisible(kLineField));
+    EXPECT_FALSE(editor_->AreAcceleratorsInstalled());
+
+    drawing.Click(*editor_, {100, 30});
+    EXPECT_EQ(LastBox(), "No es posible editar esta palabra porque otro\n proceso la está "
+                         "bloqueando.");
+    editor_->DeleteWord();
+    EXPECT_EQ(LastBox(), "No es posible borrar esta palabra porque otro\nproceso la está "
+                         "bloqueando.");
+
+    engine_.heldElsewhere.clear();
+    drawing.Click(*editor_, {100, 30});
+    EXPECT_TRUE(editor_->IsEditable()) << "a click tries the lock again";
+    EXPECT_EQ(editor_->GetCurrentLine(), 1);
+    EXPECT_TRUE(driver_.IsVisible(kParts));
+}
+
 TEST_F(EditorTest, ANounSectionShowsItsGenderOnlyWhileANoun) {
     engine_.genderFlag = 1;
     OpenCasa();
@@ -347,6 +371,12 @@ TEST_P(RefusedStoreTest, KeepsTheEditsAndEditMode) {
     EXPECT_FALSE(editor_->IsNewEntry());
     EXPECT_TRUE(editor_->AreAcceleratorsInstalled());
     EXPECT_EQ(std::count(states_.begin(), states_.end(), EntryEditor::kStored), 0);
+
+    // Leaving the entry stores again; refused, the entry stays.
+    driver_.QueueAnswer(svl::kRetYes);
+    editor_->AddWord();
+    EXPECT_FALSE(editor_->IsNewEntry());
+    EXPECT_EQ(Str(LineAt(2).translation), "houses");
 
     engine_.storeStatus = 0;
     editor_->Accept();
