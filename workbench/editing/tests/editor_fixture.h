@@ -135,11 +135,12 @@ protected:
         host_.Show();
     }
 
-    // The editor showing "casa": root word, section, translation line.
-    void OpenCasa() {
+    // The editor showing "casa": root word, section, translation line (and
+    // the lines of its other senses).
+    void OpenCasa(int lines = 3) {
         MakeEditor();
         editor_->ShowWord(CDynString("casa"));
-        ASSERT_EQ(editor_->GetLineCount(), 3);
+        ASSERT_EQ(editor_->GetLineCount(), lines);
         states_.clear();
     }
 

@@ -134,6 +134,53 @@ TEST_F(EditorTest, AcceptWithoutChangeAndTabPastEitherEndOnlyTellTheHost) {
     EXPECT_EQ(states_, std::vector<int>{EntryEditor::kBeforeFirstLine});
 }
 
+TEST_F(EditorTest, CtrlUpAndDownMoveALineAmongItsSiblingsOnly) {
+    engine_.Put(
+        0, "casa",
+        ListOf({Sense("casa", kNounCode, 4, "house"), Sense("casa", kNounCode, 4, "home")}));
+    OpenCasa(4);
+    ASSERT_TRUE(Press(kLineField, kCtrl | svl::kKeyUp));
+    EXPECT_FALSE(editor_->IsModified()) << "the first line has nothing above it";
+    ASSERT_TRUE(Press(kLineField, kCtrl | svl::kKeyDown));
+    EXPECT_EQ(Str(LineAt(2).translation), "home");
+    EXPECT_EQ(Str(LineAt(3).translation), "house");
+    EXPECT_EQ(editor_->GetCurrentLine(), 3) << "the moved line stays current";
+    EXPECT_TRUE(editor_->IsModified());
+    ASSERT_TRUE(Press(kLineField, kCtrl | svl::kKeyDown));
+    EXPECT_EQ(Str(LineAt(3).translation), "house");
+}
+
+TEST_F(EditorTest, TheEditKeysWorkInTheLinesField) {
+    OpenCasa();
+    ASSERT_TRUE(driver_.Click(kLineField));
+    ASSERT_TRUE(Press(kLineField, svl::kKeyHome));
+    ASSERT_TRUE(Press(kLineField, kShift | svl::kKeyEnd));
+    ASSERT_TRUE(Press(kLineField, kCtrl | (svl::kKeyA + ('X' - 'A'))));
+    EXPECT_EQ(driver_.GetText(kLineField).Bytes(), "");
+    ASSERT_TRUE(Press(kLineField, kCtrl | (svl::kKeyA + ('V' - 'A'))));
+    ASSERT_TRUE(Press(kLineField, kCtrl | (svl::kKeyA + ('V' - 'A'))));
+    EXPECT_EQ(driver_.GetText(kLineField).Bytes(), "househouse");
+    ASSERT_TRUE(Press(kLineField, svl::kKeyHome));
+    ASSERT_TRUE(Press(kLineField, svl::kKeyDelete));
+    EXPECT_EQ(driver_.GetText(kLineField).Bytes(), "ousehouse");
+    EXPECT_EQ(editor_->GetLineCount(), 3) << "Delete is the field's, not the line's";
+}
+
+TEST_F(EditorTest, RejectDropsTheChangesOnlyOnYes) {
+    OpenCasa();
+    ASSERT_TRUE(driver_.TypeText(kLineField, "s"));
+    driver_.QueueAnswer(svl::kRetNo);
+    editor_->Reject();
+    EXPECT_EQ(LastBox(), "¿Desea rechazar todos los cambios?");
+    EXPECT_EQ(driver_.GetText(kLineField).Bytes(), "houses");
+    driver_.QueueAnswer(svl::kRetYes);
+    editor_->Reject();
+    EXPECT_EQ(driver_.GetText(kLineField).Bytes(), "house");
+    EXPECT_EQ(Str(LineAt(2).translation), "house");
+    EXPECT_FALSE(editor_->IsModified());
+    EXPECT_TRUE(editor_->IsEditable());
+}
+
 TEST_F(EditorTest, AddWordAsksAboutUnsavedChangesAndCancelKeepsTheEntry) {
     OpenCasa();
     ASSERT_TRUE(driver_.TypeText(kLineField, "s"));
