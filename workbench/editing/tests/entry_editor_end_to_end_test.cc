@@ -110,6 +110,10 @@ TEST_F(EntryEditorEndToEndTest, ANewWordTypedAndAcceptedIsFoundThroughAnotherRef
 
     EXPECT_FALSE(editor_->IsNewEntry()) << "the stored word is open as an existing entry";
     EXPECT_EQ(editor_->GetState(), EntryEditor::kStored);
+    EXPECT_EQ(std::string(editor_->GetEditorWord().GetStr()), "zorblax")
+        << "reopened through its reading";
+    EXPECT_EQ(editor_->GetLineCount(), 3);
+    EXPECT_TRUE(editor_->IsEditable());
     EXPECT_TRUE(reader.IsWordKnown(CDynString("zorblax")));
     const CEntryList read = engine_.GetEntries(reader.GetSession(), 0, CWideString("zorblax"));
     ASSERT_EQ(read.GetEntryFormsList()->GetCount(), 1u);
