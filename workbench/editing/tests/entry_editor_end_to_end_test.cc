@@ -11,6 +11,7 @@
 #include "documents/services/language_pair_ref.h"
 #include "engine/tests/run_directory.h"
 #include "engine/translation_engine.h"
+#include "platform/ui/bitmap.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/testing/ui_driver.h"
 #include "platform/ui/window.h"
@@ -133,6 +134,19 @@ TEST_F(EntryEditorEndToEndTest, AGermanSourceOffersFourGendersAndEnglishThree) {
     ASSERT_EQ(LanguageOfLangId(engine_.SessionSourceLang(german.GetSession())), kLangGerman);
     editor_->SectionPanel().genders_.Fill(german);
     EXPECT_EQ(editor_->SectionPanel().genders_.GetEntryCount(), 4);
+}
+
+TEST_F(EntryEditorEndToEndTest, TheWorkbenchsResourcesHoldThePanelsTextsAndPictures) {
+    MakeEditor(NewPair(0));
+    EXPECT_EQ(editor_->WordPanel().delete_.GetHint().Bytes(), "Borrar entrada");
+    EXPECT_EQ(editor_->SectionPanel().morphology_.GetHint().Bytes(), "Morfología <F5>");
+    EXPECT_EQ(editor_->LinePanel().new_line_.GetHint().Bytes(), "Nueva línea <Ctrl-Enter>");
+    for (const std::uint16_t picture : {597, 598, 599, 630, 631, 632, 639, 640, 641, 642, 643,
+                                        644, 648, 649, 650, 651, 652, 653, 657, 658, 659}) {
+        const svl::Bitmap bitmap(svl::ResId{svl::ResType::kBitmap, picture});
+        EXPECT_EQ(bitmap.GetSizePixel(), (svl::Size{16, 16})) << picture;
+    }
+    EXPECT_EQ(editor_->WordPanel().LineHeight(), 22) << "the word field's height";
 }
 
 } // namespace
