@@ -274,6 +274,20 @@ TEST_F(EditorTest, ANounSectionShowsItsGenderOnlyWhileANoun) {
     EXPECT_FALSE(driver_.IsVisible(kGenders));
 }
 
+TEST_F(EditorTest, TabVisitsTheGenderListBeforeTheNextLine) {
+    engine_.genderFlag = 1;
+    OpenCasa();
+    ASSERT_TRUE(Press(kLineField, kShift | svl::kKeyTab));
+    ASSERT_EQ(editor_->GetCurrentLine(), 1);
+    ASSERT_TRUE(Press(kParts, svl::kKeyTab));
+    EXPECT_EQ(editor_->GetCurrentLine(), 1) << "the gender list takes the focus";
+    ASSERT_TRUE(Press(kGenders, kShift | svl::kKeyTab));
+    EXPECT_EQ(editor_->GetCurrentLine(), 1) << "back to the part of speech";
+    ASSERT_TRUE(Press(kParts, svl::kKeyTab));
+    ASSERT_TRUE(Press(kGenders, svl::kKeyTab));
+    EXPECT_EQ(editor_->GetCurrentLine(), 2);
+}
+
 TEST_F(EditorTest, OnlyAGermanSourceOffersTheNeuter) {
     engine_.genderFlag = 1;
     OpenCasa();
