@@ -208,6 +208,22 @@ void Edit::SelectAll() {
     As<QLineEdit>(*this).selectAll();
 }
 
+void Edit::Cut() {
+    As<QLineEdit>(*this).cut();
+}
+
+void Edit::Copy() {
+    As<QLineEdit>(*this).copy();
+}
+
+void Edit::Paste() {
+    As<QLineEdit>(*this).paste();
+}
+
+void Edit::DeleteForward() {
+    As<QLineEdit>(*this).del();
+}
+
 MultiLineEdit::MultiLineEdit(Window* parent, ResId id)
     : Control(new QPlainTextEdit(ContentWidget(parent)), parent, id) {}
 

@@ -119,6 +119,12 @@ public:
     String GetEditText() const { return GetText(); }
     // Selects the whole text.
     void SelectAll();
+    // The clipboard commands on the selection; DeleteForward deletes the
+    // selection, or without one the character after the cursor.
+    void Cut();
+    void Copy();
+    void Paste();
+    void DeleteForward();
     // Runs when the user changes the text.
     void SetModifyHdl(const Link& handler) { modify_ = handler; }
 

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "workbench/editing/entry_editor_keys.h"
+
 namespace {
 
 constexpr std::uint16_t kSeparator = 0;
@@ -152,18 +154,9 @@ const std::vector<std::pair<std::uint16_t, std::vector<BarItem>>>& BarRows() {
     return rows;
 }
 
-using svl::kKeyDelete;
-using svl::kKeyDown;
-using svl::kKeyEnd;
 using svl::kKeyEscape;
-using svl::kKeyHome;
-using svl::kKeyLeft;
-using svl::kKeyPageDown;
-using svl::kKeyPageUp;
 using svl::kKeyReturn;
-using svl::kKeyRight;
 using svl::kKeyTab;
-using svl::kKeyUp;
 constexpr std::uint16_t kCtrl = svl::kKeyMod1;
 constexpr std::uint16_t kShift = svl::kKeyShift;
 constexpr std::uint16_t kAlt = svl::kKeyMod2;
@@ -183,27 +176,6 @@ struct AccelRow {
 
 const std::vector<std::pair<std::uint16_t, std::vector<AccelRow>>>& AccelRows() {
     static const std::vector<std::pair<std::uint16_t, std::vector<AccelRow>>> rows = {
-        {1293,
-         {{kCtrl | kKeyUp, 5029},
-          {kCtrl | kKeyDown, 5030},
-          {kCtrl | kKeyDelete, 5028},
-          {kCtrl | kKeyReturn, 5027},
-          {F(5), 5050},
-          {F(6), 5051},
-          {kCtrl | Letter('X'), 1302},
-          {kCtrl | Letter('C'), 1303},
-          {kCtrl | Letter('V'), 1304},
-          {kKeyDelete, 1305},
-          {kAlt | Letter('I'), 5036},
-          {kAlt | Letter('B'), 5037},
-          {kKeyPageUp, 5021},
-          {kKeyPageDown, 5022},
-          {kCtrl | kKeyRight, 5017},
-          {kCtrl | kKeyLeft, 5018},
-          {kKeyTab, 5015},
-          {kShift | kKeyTab, 5016},
-          {kCtrl | kKeyHome, 5025},
-          {kCtrl | kKeyEnd, 5026}}},
         {1294,
          {{kKeyTab, 5015},
           {kShift | kKeyTab, 5016},
@@ -262,6 +234,9 @@ void BuildMenus(AppMenus& menus) {
 }
 
 void BuildAccelerators(AppMenus& menus) {
+    auto editor = std::make_unique<svl::Accelerator>();
+    FillEntryEditorKeys(*editor);
+    menus.accelerators[kEntryEditorKeysId] = std::move(editor);
     for (const auto& [id, keys] : AccelRows()) {
         auto table = std::make_unique<svl::Accelerator>();
         for (const AccelRow& key : keys)

@@ -41,7 +41,7 @@ bool Fail(bool show, std::uint16_t id, const CDynString& argument = CDynString()
 }
 
 std::string Trimmed(std::string_view text) {
-    return std::string(TrimBlanks(CDynString(std::string(text).c_str())).View());
+    return std::string(TrimEntryBlanks(CDynString(std::string(text).c_str())).View());
 }
 
 bool GenderFlag(const LanguagePairRef& pair) {
@@ -63,7 +63,7 @@ bool EntryFieldHandler3::IsBlank() const {
 
 bool EntryFieldHandler2::Validate(bool show) {
     const bool developer = IsDeveloperMode();
-    const CDynString trimmed = TrimBlanks(word);
+    const CDynString trimmed = TrimEntryBlanks(word);
     const CDynString& forbidden = RootWordSet(developer);
     bool valid = true;
     if (ContainsAnyOf(forbidden, trimmed)) {
@@ -252,6 +252,7 @@ bool BuildOutline(const EntryRecordList& records, EntryFieldHandler1& root, bool
                 next->dictionary = record.dictionary;
                 next->word = sense.GetForm1();
                 next->entries = record.entries;
+                next->status = record.entries.GetStatus();
                 if (word == nullptr) {
                     root.SetChildren(next);
                 } else {

@@ -35,7 +35,7 @@ bool TranslationLine::operator==(const TranslationLine& other) const {
            timeStamp == other.timeStamp;
 }
 
-CDynString TrimBlanks(const CDynString& text) {
+CDynString TrimEntryBlanks(const CDynString& text) {
     return Dyn(Trimmed(text.View()));
 }
 

@@ -40,4 +40,4 @@ bool CheckAsteriskPlacement(const CDynString& text);
 // True when a character of `text` is in `set`.
 bool ContainsAnyOf(const CDynString& set, const CDynString& text);
 // `text` without blanks at either end.
-CDynString TrimBlanks(const CDynString& text);
+CDynString TrimEntryBlanks(const CDynString& text);
