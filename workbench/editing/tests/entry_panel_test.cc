@@ -73,9 +73,9 @@ private:
     svl::DrawingControl window_;
 };
 
-class EntryPanelTest : public ::testing::Test {
-protected:
-    EntryPanelTest() {
+// The host's resources, in place before the windows are made.
+struct HostResources {
+    HostResources() {
         auto& resources = svl::GetResMgr();
         resources.SetWindow(kHost, {"Diccionario", {{0, 0}, {420, 320}}});
         resources.SetWindow(Child(ResType::kControl, kIds.panel), {"", {{0, 0}, {400, 300}}});
@@ -90,7 +90,10 @@ protected:
         resources.SetString(1297, "M/F");
         resources.SetString(1301, "No se encontró esta palabra en el diccionario.");
     }
+};
 
+class EntryPanelTest : public ::testing::Test {
+protected:
     void Watch(EntryPanel& panel) {
         // The host shows itself once its controls are made.
         host_.Show();
@@ -124,6 +127,7 @@ protected:
         return false;
     }
 
+    HostResources resources_;
     ApplicationBase application_;
     svl::testing::UiDriver driver_;
     HeadwordEngine engine_{{}};

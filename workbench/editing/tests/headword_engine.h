@@ -104,7 +104,7 @@ public:
         return {CDynString(partOfSpeech >= 0 && partOfSpeech <= 3 ? names[partOfSpeech] : "Otra"),
                 CDynString()};
     }
-    std::int32_t SessionSourceLang(std::int32_t) override { return 9; }
+    std::int32_t SessionSourceLang(std::int32_t) override { return source_language; }
     std::int32_t SessionTargetLang(std::int32_t) override { return 10; }
 
     static std::string Text(const CWideString& word) {
@@ -115,4 +115,5 @@ public:
     std::vector<std::string> words;
     std::map<std::string, std::vector<CTransChoiceRef>> analysis;
     int analyses = 0;
+    std::int32_t source_language = 9;
 };

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/language_table.h"
 #include "documents/services/language_pair_ref.h"
 #include "platform/ui/resource.h"
 #include "platform/ui/testing/ui_driver.h"
@@ -38,9 +39,9 @@ std::vector<std::string> Texts(const WordLines& lines) {
     return texts;
 }
 
-class WordListPanelTest : public ::testing::Test {
-protected:
-    WordListPanelTest() {
+// The owner's resources, in place before the windows are made.
+struct OwnerResources {
+    OwnerResources() {
         auto& resources = svl::GetResMgr();
         resources.SetWindow(kOwner, {"Diccionario", {{0, 0}, {600, 400}}});
         resources.SetWindow(Child(ResType::kControl, 16), {"", {{0, 0}, {600, 160}}});
@@ -51,6 +52,12 @@ protected:
         resources.SetWindow(kBar, {"", {{560, 20}, {16, 120}}});
         resources.SetWindow(Child(ResType::kPushButton, 9), {"~Aceptar", {{0, 0}, {60, 24}}});
         resources.SetWindow(Child(ResType::kPushButton, 10), {"~Rechazar", {{0, 0}, {60, 24}}});
+    }
+};
+
+class WordListPanelTest : public ::testing::Test {
+protected:
+    WordListPanelTest() {
         owner_.Show();
         panel_.SetChangeLink([this](void*) {
             changes_.push_back(Str(panel_.GetCurrentWord()));
@@ -71,6 +78,7 @@ protected:
         return Str(lines[static_cast<std::size_t>(HalfLines(static_cast<int>(lines.size())))]);
     }
 
+    OwnerResources resources_;
     ApplicationBase application_;
     svl::testing::UiDriver driver_;
     HeadwordEngine engine_{{"aa", "aah", "aal", "aardvark", "abbey", "bat", "cat", "cattle", "cow",
@@ -183,11 +191,11 @@ TEST_F(WordListPanelTest, ATypedInflectedFormPositionsOnItsRootOnceTheKeysPause)
     EXPECT_EQ(Str(panel_.GetCurrentWord()), "cats") << "a known word stays as typed";
     EXPECT_EQ(changes_, std::vector<std::string>{"cats"});
 
-    driver_.TypeText(kSearch, "x");
+    driver_.TypeText(kSearch, "zzzzz");
     driver_.AdvanceClock(WordListPanel::kSettleMilliseconds + 10);
     EXPECT_EQ(Current(), "cattle") << "an unknown word: the next headword";
     EXPECT_EQ(Str(panel_.GetCurrentWord()), "cattle");
-    EXPECT_EQ(engine_.analyses, 2);
+    EXPECT_EQ(engine_.analyses, 2) << "five keys, one positioning";
 }
 
 TEST_F(WordListPanelTest, ReturnInTheSearchBoxPositionsAtOnceAndAlwaysReports) {
@@ -200,6 +208,19 @@ TEST_F(WordListPanelTest, ReturnInTheSearchBoxPositionsAtOnceAndAlwaysReports) {
     panel_.SetWord("dog", false);
     driver_.PressKey(kSearch, svl::KeyCode(svl::kKeyReturn));
     EXPECT_EQ(changes_, (std::vector<std::string>{"dog", "dog"}));
+}
+
+TEST_F(WordListPanelTest, TheSearchBoxKeepsTwentyTextsAndTheSourceLanguagesAccents) {
+    engine_.source_language = 10;
+    panel_.SetLanguagePair(&pair_);
+    EXPECT_EQ(panel_.GetSearchBox().GetMaxCount(), WordListPanel::kHistoryCount);
+    panel_.SetWord("cat", false);
+    driver_.TypeText(kSearch, "e");
+    driver_.PressKey(kSearch, svl::KeyCode(svl::kKeyA | svl::kKeyShift | svl::kKeyMod1));
+    const std::string spanish = GetLanguageCharMap(kLangSpanish).GetStr();
+    ASSERT_NE(spanish.find('e'), std::string::npos);
+    EXPECT_EQ(driver_.GetText(kSearch).Bytes(), spanish.substr(spanish.find('e') + 1, 1))
+        << "the typed text replaced the selected word and took its accent";
 }
 
 TEST_F(WordListPanelTest, ClicksSelectAndDraggingPastTheTopScrollsToTheStart) {
