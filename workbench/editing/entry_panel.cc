@@ -1,5 +1,6 @@
 #include "workbench/editing/entry_panel.h"
 
+#include "core/message_hook.h"
 #include "model/trans_choice.h"
 #include "workbench/shell/window_sizes.h"
 
@@ -70,6 +71,11 @@ EntryPanel::EntryPanel(svl::Window* parent, const EntryPanelIds& ids,
         editor_->SetStateHandler([this] { OnEditorState(); });
         editor_->GetWindow().Hide();
         editor_bar_->Hide();
+    }
+    if (view_with_list_.Failed() || view_alone_.Failed() || edit_with_list_.Failed() ||
+        edit_alone_.Failed()) {
+        WarnLowMemory();
+        return;
     }
     BuildArrangements();
     ShowArrangement();
