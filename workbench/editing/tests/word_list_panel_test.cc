@@ -8,6 +8,7 @@
 #include "core/language_table.h"
 #include "documents/services/language_pair_ref.h"
 #include "platform/ui/resource.h"
+#include "platform/ui/testing/drawing_driver.h"
 #include "platform/ui/testing/ui_driver.h"
 #include "platform/ui/window.h"
 #include "workbench/editing/tests/headword_engine.h"
@@ -242,6 +243,20 @@ TEST_F(WordListPanelTest, ClicksSelectAndDraggingPastTheTopScrollsToTheStart) {
     driver_.MouseUp(kList, {20, -5});
     EXPECT_EQ(changes_, (std::vector<std::string>{"eel", "aa"}));
     EXPECT_EQ(driver_.GetText(kSearch), svl::String("aa"));
+}
+
+TEST_F(WordListPanelTest, ADoubleClickedWordJoinsTheSearchHistory) {
+    svl::testing::DrawingDriver drawing;
+    panel_.SetLanguagePair(&pair_);
+    SetListLines(5);
+    panel_.SetWord("cow", false);
+    const std::int32_t h = View().GetLineHeight();
+    drawing.DoubleClick(View(), {20, h / 4 + 2 * h + 2});
+    EXPECT_EQ(Current(), "dog");
+    ASSERT_EQ(panel_.GetSearchBox().GetEntryCount(), 1);
+    EXPECT_EQ(panel_.GetSearchBox().GetEntry(0), svl::String("dog"));
+    EXPECT_EQ(driver_.GetText(kSearch), svl::String("dog"));
+    EXPECT_EQ(changes_.back(), "dog");
 }
 
 TEST_F(WordListPanelTest, ButtonsStayHiddenUntilSwitchedOnAndTheFrameLaysTheControlsOut) {
