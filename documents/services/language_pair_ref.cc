@@ -138,6 +138,20 @@ bool LanguagePairRef::IsBaseForm(const CDynString& word) const {
     return engine_->IsBaseForm(session_, DynToWideString(word)) != 0;
 }
 
+CDynString LanguagePairRef::NextWord(const CDynString& word) const {
+    if (engine_ == nullptr) {
+        return CDynString();
+    }
+    return WideToDynString(engine_->NextWord(session_, DynToWideString(word)));
+}
+
+CDynString LanguagePairRef::PreviousWord(const CDynString& word) const {
+    if (engine_ == nullptr) {
+        return CDynString();
+    }
+    return WideToDynString(engine_->PreviousWord(session_, DynToWideString(word)));
+}
+
 bool LanguagePairRef::IsWordKnown(const CDynString& word) const {
     if (IsBaseForm(word)) {
         return true;

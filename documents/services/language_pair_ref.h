@@ -17,9 +17,10 @@ class CStringPairList;
 // closes its session, so two references never share a session number. An
 // empty reference has no engine and session -1.
 //
-// Besides copying, assignment and destruction, GetName, ReverseDirection
-// and the comparisons (false when either reference is empty) accept an
-// empty reference; every other operation REQUIRES a bound engine.
+// Besides copying, assignment and destruction, GetName, ReverseDirection,
+// NextWord, PreviousWord and the comparisons (false when either reference
+// is empty) accept an empty reference; every other operation REQUIRES a
+// bound engine.
 class LanguagePairRef {
 public:
     LanguagePairRef() = default;
@@ -71,6 +72,10 @@ public:
     // alone; empty when the text has no reading.
     CTransChoiceArray LookUpEntries(const CDynString& word) const;
     bool IsBaseForm(const CDynString& word) const;
+    // The headword after (before) `word` over the session's dictionaries;
+    // empty when there is none, and for an empty reference.
+    CDynString NextWord(const CDynString& word) const;
+    CDynString PreviousWord(const CDynString& word) const;
     // A base form, or a word with at least one reading.
     bool IsWordKnown(const CDynString& word) const;
     // The character-equivalence strings of the session's source and target

@@ -45,6 +45,26 @@ void Call(const Link& handler, Window* caller) {
         handler(caller);
 }
 
+// The scroll type of a slider action; "up" is towards the minimum.
+ScrollType ScrollTypeOf(int action) {
+    switch (action) {
+    case QAbstractSlider::SliderSingleStepSub:
+        return ScrollType::kLineUp;
+    case QAbstractSlider::SliderSingleStepAdd:
+        return ScrollType::kLineDown;
+    case QAbstractSlider::SliderPageStepSub:
+        return ScrollType::kPageUp;
+    case QAbstractSlider::SliderPageStepAdd:
+        return ScrollType::kPageDown;
+    case QAbstractSlider::SliderMove:
+    case QAbstractSlider::SliderToMinimum:
+    case QAbstractSlider::SliderToMaximum:
+        return ScrollType::kDrag;
+    default:
+        return ScrollType::kDontKnow;
+    }
+}
+
 // The two arrows of a SpinButton.
 class SpinWidget : public QWidget {
 public:
@@ -307,12 +327,20 @@ String ListBox::GetSelectEntry() const {
     return GetEntry(GetSelectEntryPos());
 }
 
+void PlaceInside(Control& control, Control& container) {
+    QWidget& widget = *control.GetWidget();
+    const bool hidden = widget.isHidden();
+    widget.setParent(container.GetWidget());
+    widget.setHidden(hidden);
+}
+
 ComboBox::ComboBox(Window* parent, ResId id)
     : Control(new QComboBox(ContentWidget(parent)), parent, id) {
     auto& combo = As<QComboBox>(*this);
     combo.setEditable(true);
     combo.setInsertPolicy(QComboBox::NoInsert);
     QObject::connect(&combo, &QComboBox::activated, [this] { Call(select_, this); });
+    QObject::connect(combo.lineEdit(), &QLineEdit::textEdited, [this] { Call(modify_, this); });
 }
 
 std::uint16_t ComboBox::InsertEntry(const String& text, std::uint16_t position) {
@@ -326,7 +354,11 @@ std::uint16_t ComboBox::InsertEntry(const String& text, std::uint16_t position) 
 }
 
 void ComboBox::RemoveEntry(std::uint16_t position) {
-    As<QComboBox>(*this).removeItem(position);
+    auto& combo = As<QComboBox>(*this);
+    // Removing the current entry would put another one's text in the field.
+    const QString kept = combo.currentText();
+    combo.removeItem(position);
+    combo.setEditText(kept);
 }
 
 void ComboBox::Clear() {
@@ -354,10 +386,16 @@ ScrollBar::ScrollBar(Window* parent, ResId id)
     : Control(new QScrollBar(ContentWidget(parent)), parent, id) {
     auto& bar = As<QScrollBar>(*this);
     bar.setOrientation(bar.height() > bar.width() ? Qt::Vertical : Qt::Horizontal);
-    QObject::connect(&bar, &QScrollBar::actionTriggered, [this, &bar] {
+    QObject::connect(&bar, &QScrollBar::actionTriggered, [this, &bar](int action) {
         // The action's new position is set after this signal.
+        const ScrollType type = ScrollTypeOf(action);
         QMetaObject::invokeMethod(
-            &bar, [this] { Call(scroll_, this); }, Qt::QueuedConnection);
+            &bar,
+            [this, type] {
+                type_ = type;
+                Call(scroll_, this);
+            },
+            Qt::QueuedConnection);
     });
 }
 

@@ -188,6 +188,11 @@ private:
     Link double_click_;
 };
 
+// Moves the control into the area of another control (a panel that
+// arranges it), keeping its resource key under its window; its position
+// is from then on within the container.
+void PlaceInside(Control& control, Control& container);
+
 // A text field with a list of texts to choose from.
 class ComboBox : public Control {
 public:
@@ -199,10 +204,16 @@ public:
     String GetEntry(std::uint16_t position) const;
     std::uint16_t GetEntryPos(const String& text) const;
     void SetSelectHdl(const Link& handler) { select_ = handler; }
+    // Run when the user changes the field's text (setting it does not).
+    void SetModifyHdl(const Link& handler) { modify_ = handler; }
 
 private:
     Link select_;
+    Link modify_;
 };
+
+// What moved a scroll bar's thumb.
+enum class ScrollType { kDontKnow, kLineUp, kLineDown, kPageUp, kPageDown, kDrag };
 
 // A scroll bar: vertical when its resource's rectangle is taller than wide,
 // else horizontal. The thumb stays within the range.
@@ -220,9 +231,12 @@ public:
     // Runs when the user moves the thumb.
     void SetScrollHdl(const Link& handler) { scroll_ = handler; }
     const Link& GetScrollHdl() const { return scroll_; }
+    // How the user last moved the thumb.
+    ScrollType GetType() const { return type_; }
 
 private:
     Link scroll_;
+    ScrollType type_ = ScrollType::kDontKnow;
 };
 
 // Two arrow buttons, up and down, with a handler each.

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -288,6 +290,39 @@ TEST(LanguagePairRefTest, TextsAndSentencesGoToTheReferencesSession) {
     EXPECT_EQ(engine.sentences, std::vector<std::int32_t>{6});
     EXPECT_EQ(engine.sentence_labels, std::vector<std::string>{"<pa1>"});
     EXPECT_EQ(engine.sentence_nodes_empty, std::vector<bool>{true});
+}
+
+// Walks a sorted headword list of its own, in whichever session asks.
+class WalkingEngine : public CEngineInterfaceStub {
+public:
+    CWideString NextWord(std::int32_t session, const CWideString& word) override {
+        sessions.push_back(session);
+        const auto it = std::upper_bound(words.begin(), words.end(), Text(word));
+        return CWideString(it == words.end() ? "" : it->c_str());
+    }
+    CWideString PreviousWord(std::int32_t session, const CWideString& word) override {
+        sessions.push_back(session);
+        const auto it = std::lower_bound(words.begin(), words.end(), Text(word));
+        return CWideString(it == words.begin() ? "" : std::prev(it)->c_str());
+    }
+    static std::string Text(const CWideString& word) { return WideToDynString(word).GetStr(); }
+
+    std::vector<std::string> words{"bat", "cat", "dog"};
+    std::vector<std::int32_t> sessions;
+};
+
+TEST(LanguagePairRefTest, NeighbouringHeadwordsComeFromTheSessionsDictionaries) {
+    WalkingEngine engine;
+    const LanguagePairRef pair(&engine, 4);
+    EXPECT_EQ(std::string(pair.NextWord("cat").GetStr()), "dog");
+    EXPECT_EQ(std::string(pair.PreviousWord("cat").GetStr()), "bat");
+    EXPECT_EQ(std::string(pair.NextWord("dog").GetStr()), "") << "past the last headword";
+    EXPECT_EQ(std::string(pair.PreviousWord("bat").GetStr()), "") << "before the first";
+    EXPECT_EQ(engine.sessions, (std::vector<std::int32_t>{4, 4, 4, 4}));
+
+    const LanguagePairRef empty;
+    EXPECT_EQ(std::string(empty.NextWord("cat").GetStr()), "");
+    EXPECT_EQ(std::string(empty.PreviousWord("cat").GetStr()), "");
 }
 
 TEST(LanguagePairRefTest, CharacterMapsAreThoseOfTheSessionsLanguages) {

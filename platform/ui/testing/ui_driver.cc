@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
@@ -326,6 +327,34 @@ bool UiDriver::DoubleClickEntry(ResId id, int position) {
     const QPoint centre = list->visualItemRect(item).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
+    return true;
+}
+
+bool UiDriver::Scroll(ResId id, ScrollType type, std::int32_t position) {
+    auto* bar = qobject_cast<QScrollBar*>(FindWidget(id));
+    if (bar == nullptr)
+        return false;
+    switch (type) {
+    case ScrollType::kLineUp:
+        bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        break;
+    case ScrollType::kLineDown:
+        bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        break;
+    case ScrollType::kPageUp:
+        bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+        break;
+    case ScrollType::kPageDown:
+        bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        break;
+    case ScrollType::kDrag:
+        bar->setSliderPosition(position);
+        bar->triggerAction(QAbstractSlider::SliderMove);
+        break;
+    case ScrollType::kDontKnow:
+        return false;
+    }
+    QCoreApplication::processEvents();
     return true;
 }
 

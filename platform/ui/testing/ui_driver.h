@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/controls.h"
 #include "platform/ui/geometry.h"
 #include "platform/ui/key_event.h"
 #include "platform/ui/resource.h"
@@ -110,6 +111,10 @@ public:
     // Double-clicks the entry at `position` of a list: it is selected,
     // then the list's double-click handler runs.
     bool DoubleClickEntry(ResId id, int position);
+    // Moves a scroll bar as the user does: a line or a page (the position
+    // is then ignored), or a drag of the thumb to `position`. The bar's
+    // handler has run when it returns.
+    bool Scroll(ResId id, ScrollType type, std::int32_t position = 0);
     // Puts the text on the clipboard, as copying it in another program does.
     void SetClipboardText(const String& text);
     // Brings the window to the front as a click on its title does: a
