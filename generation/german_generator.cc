@@ -1,6 +1,7 @@
 #include "generation/german_generator.h"
 
 #include "generation/generation_steps.h"
+#include "generation/german_compound.h"
 #include "generation/nominal_group.h"
 #include "model/attr_value_map.h"
 #include "model/lex_entry_ref.h"
@@ -139,6 +140,12 @@ void CGermanGenerator::InflectWord(CNodeRef node, CNodeRef base, const CWordAnal
             return InflectNominalWord(text, word, agreement);
         },
         node, base, analyzer, context);
+    if (TargetEntry(node).GetPartOfSpeech() == kPosNoun) {
+        const CDynString lead = GermanCompoundLead(node);
+        if (lead.GetLength() != 0) {
+            WriteWordResult(node, JoinGermanCompound(lead, TargetText(node, kAttrTargetWord)));
+        }
+    }
 }
 
 bool CGermanGenerator::StripReflexive(CDynString& text) {
