@@ -2,6 +2,7 @@
 
 #include "generation/generation_steps.h"
 #include "generation/german_compound.h"
+#include "generation/german_name_genitive.h"
 #include "generation/nominal_group.h"
 #include "model/attr_value_map.h"
 #include "model/lex_entry_ref.h"
@@ -140,6 +141,11 @@ void CGermanGenerator::InflectWord(CNodeRef node, CNodeRef base, const CWordAnal
             return InflectNominalWord(text, word, agreement);
         },
         node, base, analyzer, context);
+    // A name before what it owns, which the rules marked possessive.
+    if (TargetNumber(node, kAttrIsPossessive) == kValueTrue) {
+        WriteWordResult(node, GermanNameGenitive(TargetText(node, kAttrTargetWord)));
+        return;
+    }
     if (TargetEntry(node).GetPartOfSpeech() == kPosNoun) {
         const CDynString lead = GermanCompoundLead(node);
         if (lead.GetLength() != 0) {
