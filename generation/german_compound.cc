@@ -44,7 +44,7 @@ CDynString GermanCompoundStem(const CDynString& root, const CDynString& link, bo
             return stem;
         }
     }
-    if (!neuter && EndsWith(stem, "e")) {
+    if (!neuter && EndsWith(stem, "e") && !EndsWith(stem, "ie")) {
         stem.AppendChar('n');
     }
     return stem;

@@ -13,7 +13,8 @@
 // "er", "ens" added, "Bare" none, "Cut" the final "e" dropped: "Schule",
 // "Schul-"); without one, "s" after "-ung", "-heit", "-keit", "-schaft",
 // "-ion", "-tät", "-ling" and "-tum" ("Regierungs-"), "n" after the "-e"
-// of a feminine or masculine noun ("Küchen-", "Kollegen-"), else none.
+// of a feminine or masculine noun ("Küchen-", "Kollegen-") but not after
+// "-ie" ("Biologie-"), else none.
 CDynString GermanCompoundStem(const CDynString& root, const CDynString& link, bool neuter);
 
 // The stems of the hidden compound parts that stand right before `head`,

@@ -31,10 +31,12 @@ TEST(GermanCompound, TheFirstPartTakesTheLinkingElementOfItsEntryOrOfItsEnding) 
         {"Information", "", false, "Informations"},
         {"Universität", "", false, "Universitäts"},
         // The "-e" of a feminine or masculine noun takes "n", a neuter's
-        // none.
+        // and the "-ie" of a loan word none.
         {"Küche", "", false, "Küchen"},
         {"Kollege", "", false, "Kollegen"},
         {"Ende", "", true, "Ende"},
+        {"Biologie", "", false, "Biologie"},
+        {"Familie", "n", false, "Familien"},
         // Anything else stands as it is.
         {"Auto", "", true, "Auto"},
         {"Tür", "", false, "Tür"},
