@@ -50,11 +50,17 @@ CDynString GermanCompoundStem(const CDynString& root, const CDynString& link, bo
     return stem;
 }
 
-CDynString GermanCompoundLead(const CNodeRef& head) {
+CNodeRef GermanCompoundFirstPart(const CNodeRef& head) {
     CNodeRef first = head;
     while (IsCompoundPart(first.GetPrevSibling())) {
         first = first.GetPrevSibling();
     }
+    return first.GetNode() == head.GetNode() ? CNodeRef() : first;
+}
+
+CDynString GermanCompoundLead(const CNodeRef& head) {
+    const CNodeRef firstPart = GermanCompoundFirstPart(head);
+    const CNodeRef first = firstPart.IsEmpty() ? head : firstPart;
     CDynString lead;
     for (CNodeRef part = first; part.GetNode() != head.GetNode(); part = part.GetNextSibling()) {
         const CTransEntryRef entry = TargetEntry(part);

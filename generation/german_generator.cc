@@ -130,7 +130,11 @@ void CGermanGenerator::InflectWord(CNodeRef node, CNodeRef base, const CWordAnal
     // Every word of the group is declined in the case, strength and degree
     // of the node: a word of a multi-word translation comes with the entry
     // of its reading, which carries none of them.
-    const CAttrValueMap declension = TargetEntry(node).GetAttrValueMap();
+    CAttrValueMap declension = TargetEntry(node).GetAttrValueMap();
+    const CNodeRef firstPart = GermanCompoundFirstPart(node);
+    if (!firstPart.IsEmpty()) {
+        declension.Set(kAttrCase, TargetEntry(firstPart).GetAttrValueMap().Get(kAttrCase));
+    }
     InflectNominalGroupWith(
         [this, &declension](const CDynString& text, const CEntryRef& entry,
                             const CNodeRef& agreement) {
@@ -146,7 +150,7 @@ void CGermanGenerator::InflectWord(CNodeRef node, CNodeRef base, const CWordAnal
         WriteWordResult(node, GermanNameGenitive(TargetText(node, kAttrTargetWord)));
         return;
     }
-    if (TargetEntry(node).GetPartOfSpeech() == kPosNoun) {
+    if (!firstPart.IsEmpty()) {
         const CDynString lead = GermanCompoundLead(node);
         if (lead.GetLength() != 0) {
             WriteWordResult(node, JoinGermanCompound(lead, TargetText(node, kAttrTargetWord)));
