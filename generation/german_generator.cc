@@ -1,6 +1,8 @@
 #include "generation/german_generator.h"
 
 #include "generation/generation_steps.h"
+#include "generation/german_compound.h"
+#include "generation/german_name_genitive.h"
 #include "generation/nominal_group.h"
 #include "model/attr_value_map.h"
 #include "model/lex_entry_ref.h"
@@ -128,7 +130,11 @@ void CGermanGenerator::InflectWord(CNodeRef node, CNodeRef base, const CWordAnal
     // Every word of the group is declined in the case, strength and degree
     // of the node: a word of a multi-word translation comes with the entry
     // of its reading, which carries none of them.
-    const CAttrValueMap declension = TargetEntry(node).GetAttrValueMap();
+    CAttrValueMap declension = TargetEntry(node).GetAttrValueMap();
+    const CNodeRef firstPart = GermanCompoundFirstPart(node);
+    if (!firstPart.IsEmpty()) {
+        declension.Set(kAttrCase, TargetEntry(firstPart).GetAttrValueMap().Get(kAttrCase));
+    }
     InflectNominalGroupWith(
         [this, &declension](const CDynString& text, const CEntryRef& entry,
                             const CNodeRef& agreement) {
@@ -139,6 +145,17 @@ void CGermanGenerator::InflectWord(CNodeRef node, CNodeRef base, const CWordAnal
             return InflectNominalWord(text, word, agreement);
         },
         node, base, analyzer, context);
+    // A name before what it owns, which the rules marked possessive.
+    if (TargetNumber(node, kAttrIsPossessive) == kValueTrue) {
+        WriteWordResult(node, GermanNameGenitive(TargetText(node, kAttrTargetWord)));
+        return;
+    }
+    if (!firstPart.IsEmpty()) {
+        const CDynString lead = GermanCompoundLead(node);
+        if (lead.GetLength() != 0) {
+            WriteWordResult(node, JoinGermanCompound(lead, TargetText(node, kAttrTargetWord)));
+        }
+    }
 }
 
 bool CGermanGenerator::StripReflexive(CDynString& text) {

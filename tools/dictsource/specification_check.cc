@@ -23,7 +23,15 @@ enum class Values {
     kParticle,
     // One number of final characters, 0 to kMostCharacters.
     kCharacters,
+    // One linking element of a German compound's first part.
+    kLinking,
 };
+
+// The values of "GerLink": the letters added to a noun's root before the
+// next part of a compound, "Bare" for none and "Cut" for the root without
+// its final "e".
+constexpr std::string_view kLinkingValues[] = {"s",  "es",  "n",    "en", "e",
+                                               "er", "ens", "Bare", "Cut"};
 
 // The most characters "GerNounPl" can count: a headword's longest.
 constexpr std::int32_t kMostCharacters = static_cast<std::int32_t>(kMaxHeadwordLength);
@@ -57,6 +65,8 @@ constexpr Known kNamedSpecifications[] = {
     {"Surface", kPosNoun, kLangPortuguese, Values::kNone},
     // The German inflector's umlaut span, and the German suffix entries.
     {"GerNounPl", kPosNoun, kLangGerman, Values::kCharacters},
+    // The linking element of a German noun as a compound's first part.
+    {"GerLink", kPosNoun, kLangGerman, Values::kLinking},
     {"Suffix", kPosUnknown, kLangGerman, Values::kNone},
 };
 
@@ -215,6 +225,15 @@ std::string CheckValues(Values kind, const CAttrValueList& values) {
                    ? std::string()
                    : "takes one value, a number of final characters from 0 to " +
                          std::to_string(kMostCharacters);
+    case Values::kLinking: {
+        const std::string value = count == 1 ? Text(first.ToText()) : std::string();
+        const std::vector<std::string_view> values(std::begin(kLinkingValues),
+                                                   std::end(kLinkingValues));
+        if (std::find(values.begin(), values.end(), value) != values.end()) {
+            return std::string();
+        }
+        return "takes one value, a linking element" + Nearest(value, values, "");
+    }
     }
     return std::string();
 }

@@ -22,7 +22,9 @@
 //    "NonHeadwordInTrans", "AlwaysSeparated" (verbs), "Separable" (verbs,
 //    optionally one German separable particle), "Estar" (adjectives, where
 //    Spanish or Portuguese is one of the languages), and in German "GerNounPl"
-//    (nouns, one number from 0 to 40) and "Suffix".
+//    (nouns, one number from 0 to 40), "GerLink" (nouns, one linking
+//    element: "s", "es", "n", "en", "e", "er", "ens", "Bare" or "Cut") and
+//    "Suffix".
 //
 // Empty when every specification holds; otherwise, for the first that does
 // not, the message, which starts with the specification's text:

@@ -45,6 +45,8 @@ TEST(SpecificationCheckTest, TakesWhatTheSenseCanCarryInEitherLanguage) {
         {"+Surface+Feminine", kPosNoun, kLangPortuguese, kLangEnglish, ""},
         {"+GerNounPl=2", kPosNoun, kLangGerman, kLangEnglish, ""},
         {"+GerNounPl=0", kPosNoun, kLangEnglish, kLangGerman, ""},
+        {"+Feminine+GerLink=Cut", kPosNoun, kLangEnglish, kLangGerman, ""},
+        {"+GerLink=s", kPosNoun, kLangGerman, kLangEnglish, ""},
         {"+Suffix", kPosNoun, kLangGerman, kLangFrench, ""},
     };
     for (const Case& c : cases) {
@@ -102,6 +104,10 @@ TEST(SpecificationCheckTest, NamesTheSpecificationAndItsFault) {
          "+GerNounPl=x: takes one value, a number of final characters from 0 to 40"},
         {"+GerNounPl=41", kPosNoun, kLangGerman, kLangEnglish,
          "+GerNounPl=41: takes one value, a number of final characters from 0 to 40"},
+        {"+GerLink=x", kPosNoun, kLangGerman, kLangEnglish,
+         "+GerLink=x: takes one value, a linking element; did you mean s, n or e?"},
+        {"+GerLink=s", kPosNoun, kLangSpanish, kLangEnglish,
+         "+GerLink=s: no Noun of Spanish or English carries it"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(CheckSpecifications(c.specifications, c.partOfSpeech, c.source, c.target),
