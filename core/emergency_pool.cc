@@ -64,11 +64,6 @@ void* CEmergencyPool::Alloc(std::uint32_t n) {
     return nullptr;
 }
 
-bool CEmergencyPool::Contains(const void* p) const {
-    const auto* byte = static_cast<const unsigned char*>(p);
-    return memory_ != nullptr && byte >= memory_ && byte < memory_ + size_;
-}
-
 void CEmergencyPool::Free(void* p) {
     if (!Contains(p)) {
         return;

@@ -31,8 +31,12 @@ public:
     // split so that more than 8 bytes remain behind the new block, or null.
     void* Alloc(std::uint32_t n);
 
-    // True when p lies inside the pool memory.
-    bool Contains(const void* p) const;
+    // True when p lies inside the pool memory. Inline: every block given
+    // back asks it.
+    bool Contains(const void* p) const {
+        const auto* byte = static_cast<const unsigned char*>(p);
+        return memory_ != nullptr && byte >= memory_ && byte < memory_ + size_;
+    }
 
     // Frees the block whose bytes start at p and merges it with free
     // neighbours. Pointers outside the pool are ignored.

@@ -58,6 +58,10 @@ template <typename Use> bool WithText(const CAttrValue& value, Use use) {
 // every test of the cheap kinds their frame.
 [[gnu::noinline]] bool HasFeatureSpec(const CAttrSpecList& specs, std::uint8_t partOfSpeech,
                                       std::int32_t bit) {
+    // Most entries have no specifications: no name needs making for them.
+    if (specs.GetCount() == 0) {
+        return false;
+    }
     const CDynString name = FeatureName(partOfSpeech, bit);
     return name.GetLength() != 0 && specs.HasName(name);
 }

@@ -1,12 +1,23 @@
 #include "rules/ruleset_table.h"
 
+#include <cstring>
+
 #include "core/language_table.h"
 
 CRulesetTable::CRulesetTable() : index_(CStringHashTable::kDefaultBucketCount) {}
 
 CDynString CRulesetTable::Key(const CDynString& name, std::int32_t sourceLanguage,
                               std::int32_t targetLanguage) {
-    return name + LanguagePairLetters(sourceLanguage, targetLanguage);
+    // One buffer for the name and the two letters: a key is made at every
+    // call of a ruleset.
+    CDynString key;
+    const std::uint32_t length = name.GetLength();
+    char* chars = key.GetBuffer(length + 2);
+    std::memcpy(chars, name.GetStr(), length);
+    chars[length] = GetLanguageLetter(sourceLanguage);
+    chars[length + 1] = GetLanguageLetter(targetLanguage);
+    key.SetLength(length + 2);
+    return key;
 }
 
 void CRulesetTable::Clear() {
