@@ -26,11 +26,18 @@ endif()
 include(${CMAKE_CURRENT_LIST_DIR}/LvProfile.cmake)
 
 # lv_add_library(<name> SOURCES <files...> [DEPS <libs...>])
-# One static library per subsystem folder; headers are included as
-# "<folder>/<file>.h" from the project root.
+# One library per subsystem folder; headers are included as
+# "<folder>/<file>.h" from the project root. Libraries are static, but for the
+# sanitizer build: there every library is one shared object, so that the
+# hundreds of test programs do not each carry a copy of everything they link,
+# sanitizer checks and all (tens of gigabytes in place of a few).
 function(lv_add_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
-  add_library(${name} STATIC ${ARG_SOURCES})
+  if(LV_SANITIZE)
+    add_library(${name} SHARED ${ARG_SOURCES})
+  else()
+    add_library(${name} STATIC ${ARG_SOURCES})
+  endif()
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC lv_compile_options ${ARG_DEPS})
 endfunction()

@@ -37,7 +37,8 @@ std::int32_t SniffFile(const std::string& path) {
 
 } // namespace
 
-std::int32_t ConvertThroughFilter(const char* source, const char* target) {
+std::int32_t ConvertThroughFilter(const char* source, const char* target,
+                                  const std::string& selector_file) {
     if (source == nullptr || target == nullptr) {
         return MDF_INPUTFILEOPENERROR;
     }
@@ -51,5 +52,5 @@ std::int32_t ConvertThroughFilter(const char* source, const char* target) {
     if (!IsFilterKind(kind)) {
         return kind;
     }
-    return RunFilter(kind, source, target);
+    return RunFilter(kind, source, target, selector_file);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // What the selector's export MDFConvert does: recognises the format of the
 // document `source` and runs the filter that the filter table names for it
@@ -19,5 +20,7 @@
 // document that names no known source format; a compound-file code
 // (MapStorageError, filters/storage_stream.h) when neither the first bytes
 // nor the compound-file tests recognise it; MDF_DLLNOTFOUND or
-// MDF_INCORRECTDLLLOADED from RunFilter.
-std::int32_t ConvertThroughFilter(const char* source, const char* target);
+// MDF_INCORRECTDLLLOADED from RunFilter, which looks for the filter libraries
+// beside `selector_file`, the selector library's own file.
+std::int32_t ConvertThroughFilter(const char* source, const char* target,
+                                  const std::string& selector_file);

@@ -35,15 +35,14 @@ std::string FilterLibraryFileName(const char* table_name) {
     return "lib" + base + ".so";
 }
 
-std::int32_t RunFilter(std::int32_t kind, const char* source, const char* target) {
+std::int32_t RunFilter(std::int32_t kind, const char* source, const char* target,
+                       const std::string& selector_file) {
     const FilterTableRow& row = FilterTableRowOf(kind);
-    const std::string own_name =
-        platform::ModuleFileNameOf(reinterpret_cast<const void*>(&RunFilter));
-    if (own_name.empty()) {
+    if (selector_file.empty()) {
         return MDF_DLLNOTFOUND;
     }
-    const std::string path =
-        own_name.substr(0, own_name.find_last_of("/\\") + 1) + FilterLibraryFileName(row.library);
+    const std::string path = selector_file.substr(0, selector_file.find_last_of("/\\") + 1) +
+                             FilterLibraryFileName(row.library);
     const platform::SharedLibrary library(path);
     if (!library.IsLoaded()) {
         return MDF_DLLNOTFOUND;

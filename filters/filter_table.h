@@ -23,10 +23,11 @@ const FilterTableRow& FilterTableRowOf(std::int32_t kind);
 // "libfltrtf32.so").
 std::string FilterLibraryFileName(const char* table_name);
 
-// Loads the library of `kind`'s row from the directory of the module that
-// holds this code (the selector library, installed in the run directory),
-// by its full name, calls its entry with `source` and `target` unchanged,
-// releases the library and answers the entry's result. No other directory
-// is searched: MDF_DLLNOTFOUND when the library is not there or does not
-// load, MDF_INCORRECTDLLLOADED when it lacks the entry.
-std::int32_t RunFilter(std::int32_t kind, const char* source, const char* target);
+// Loads the library of `kind`'s row from the directory of `selector_file`
+// (the selector library's own file, installed in the run directory), by its
+// full name, calls its entry with `source` and `target` unchanged, releases
+// the library and answers the entry's result. No other directory is
+// searched: MDF_DLLNOTFOUND when `selector_file` is empty or the library is
+// not there or does not load, MDF_INCORRECTDLLLOADED when it lacks the entry.
+std::int32_t RunFilter(std::int32_t kind, const char* source, const char* target,
+                       const std::string& selector_file);
