@@ -110,6 +110,10 @@ public:
     // Double-clicks the entry at `position` of a list: it is selected,
     // then the list's double-click handler runs.
     bool DoubleClickEntry(ResId id, int position);
+    // The entries of a list, in order; none when there is no such list.
+    std::vector<String> GetEntries(ResId id) const;
+    // The position of a list's selected entry; -1 when none is selected.
+    int GetSelectedEntry(ResId id) const;
     // Puts the text on the clipboard, as copying it in another program does.
     void SetClipboardText(const String& text);
     // Brings the window to the front as a click on its title does: a
