@@ -13,6 +13,7 @@
 #include "workbench/editing/rule_set_kinds.h"
 #include "workbench/editing/rule_set_texts.h"
 #include "workbench/editing/rule_text_lines.h"
+#include "workbench/editing/rule_text_search.h"
 #include "workbench/editing/wait_pointer.h"
 #include "workbench/shell/application_base.h"
 #include "workbench/shell/config_file.h"
@@ -405,6 +406,19 @@ void RuleEditor::CompileAllStep(CompileAllDialog& dialog) {
             }
         }
     }
+}
+
+bool RuleEditor::FindPattern(const svl::String& pattern) {
+    const WaitPointer wait;
+    std::int32_t length = 0;
+    const std::int32_t found = FindInRuleText(text_.GetText().Bytes(), pattern.Bytes(),
+                                              text_.GetSelectionStart() + 1, length);
+    if (found < 0) {
+        return false;
+    }
+    text_.GrabFocus();
+    text_.SetSelection(found, found + length);
+    return true;
 }
 
 void RuleEditor::DeleteShown() {

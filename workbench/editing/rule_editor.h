@@ -64,6 +64,10 @@ public:
     bool CompileRuleSet(const CWideString& name);
     // The work of the compile-all dialog.
     void CompileAllStep(CompileAllDialog& dialog);
+    // The find of the text-document interface: `pattern` looked for from
+    // one character after the selection's start (rule_text_search.h); a
+    // match is selected and true.
+    bool FindPattern(const svl::String& pattern);
 
     const CWideString& GetRuleSetName() const { return name_; }
     const CWideString& GetGroup() const { return group_; }

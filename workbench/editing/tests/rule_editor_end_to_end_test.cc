@@ -462,4 +462,37 @@ TEST_F(RuleEditorEndToEndTest, CompileAllCompilesWhatIsNotCompiledAndPassesOverT
               "La compilación de todos los conjuntos de reglas ha terminado.");
 }
 
+TEST_F(RuleEditorEndToEndTest, FindSelectsTheNextMatchWithoutAccentsOrCase) {
+    Develop();
+    MakeEditor();
+    OpenByGroup("Words", "Translations");
+    TypeRuleText("// Canci\xF3n\n// cancion\n");
+    ASSERT_TRUE(driver_.PressKey(kText, svl::KeyCode(svl::kKeyHome | svl::kKeyMod1)));
+    EXPECT_TRUE(editor_->FindPattern("CANCION"));
+    ASSERT_TRUE(driver_.TypeText(kText, "Q"));
+    EXPECT_EQ(driver_.GetText(kText).Bytes(), "// Q\n// cancion\n") << "the match was selected";
+    EXPECT_TRUE(editor_->FindPattern("cancion"));
+    EXPECT_FALSE(editor_->FindPattern("cancion")) << "no match after the last one";
+}
+
+TEST_F(RuleEditorEndToEndTest, DeletingAsksAndEmptiesTheEditor) {
+    Develop();
+    ASSERT_EQ(engine_.StoreRuleSet(session_, W("Words"), W("Spare"), W("Return;\n"), 10), 0);
+    MakeEditor();
+    OpenByGroup("Words", "Spare");
+    driver_.QueueAnswer(svl::kRetCancel);
+    ASSERT_TRUE(driver_.Click(In(kEditor, ResType::kPushButton, RuleEditor::kDeleteButton)));
+    EXPECT_EQ(engine_.RuleSetExists(session_, W("Spare")), 1) << "kept on Cancel";
+    driver_.QueueAnswer(svl::kRetOk);
+    ASSERT_TRUE(driver_.Click(In(kEditor, ResType::kPushButton, RuleEditor::kDeleteButton)));
+    ASSERT_EQ(driver_.Boxes().size(), 2u);
+    EXPECT_EQ(driver_.Boxes()[1].text.Bytes(),
+              "Borrando conjunto de reglas: Spare.\n¿Está seguro?");
+    EXPECT_EQ(driver_.Boxes()[1].title.Bytes(), "Borrar conjunto de reglas");
+    EXPECT_EQ(engine_.RuleSetExists(session_, W("Spare")), 0);
+    EXPECT_EQ(N(editor_->GetRuleSetName()), "");
+    EXPECT_EQ(driver_.GetText(kText).Bytes(), "");
+    EXPECT_FALSE(driver_.IsEnabled(kCompile));
+}
+
 } // namespace
