@@ -330,9 +330,10 @@ TEST_F(RuleEditorEndToEndTest, NewRuleSetNamesAreCheckedInTheirGroup) {
     ASSERT_TRUE(driver_.Click(kAdd));
     EXPECT_EQ(driver_.Boxes().size(), 2u) << "no new box";
     EXPECT_EQ(N(editor_->GetRuleSetName()), "mine");
-    TypeRuleText("Return;\n");
+    TypeRuleText("Translations();\n");
     ASSERT_TRUE(driver_.Click(kCompile));
     EXPECT_EQ(N(engine_.GetRuleSetGroup(session_, W("mine"))), "User Keyed Rules");
+    EXPECT_EQ(engine_.GetCompileState(session_, W("mine")), 101);
 }
 
 TEST_F(RuleEditorEndToEndTest, WithoutDevelopOnlyTheUsersGroupAndItsKeysAreOffered) {
@@ -493,6 +494,38 @@ TEST_F(RuleEditorEndToEndTest, DeletingAsksAndEmptiesTheEditor) {
     EXPECT_EQ(N(editor_->GetRuleSetName()), "");
     EXPECT_EQ(driver_.GetText(kText).Bytes(), "");
     EXPECT_FALSE(driver_.IsEnabled(kCompile));
+}
+
+TEST_F(RuleEditorEndToEndTest, WithOptimizeDownCompileAllRecompilesEveryRuleSet) {
+    Develop();
+    MakeEditor();
+    ASSERT_TRUE(driver_.Click(In(kEditor, ResType::kPushButton, RuleEditor::kOptimizeButton)));
+    driver_.WhenShown(kCompileAllDialog, [&] { driver_.AdvanceClock(100); });
+    ASSERT_TRUE(driver_.Click(kCompileAll));
+    EXPECT_TRUE(driver_.Boxes().empty());
+    for (const char* ruleSet : {"main", "Translations", "Inflection"}) {
+        EXPECT_EQ(engine_.GetCompileState(session_, W(ruleSet)), 102) << ruleSet;
+    }
+}
+
+TEST_F(RuleEditorEndToEndTest, ANewRuleSetsGroupIsMadeWhenItIsFirstSaved) {
+    ASSERT_EQ(engine_.RuleGroupExists(session_, W("User Keyed Rules")), 0);
+    MakeEditor();
+    driver_.WhenShown(kAddDialog, [&] {
+        ASSERT_TRUE(driver_.TypeText(kName, "Fresh"));
+        ASSERT_TRUE(driver_.Click(kAddOk));
+    });
+    ASSERT_TRUE(driver_.Click(kAdd));
+    TypeRuleText("Translations();\n");
+    ASSERT_TRUE(driver_.TypeText(kKeys, "fresh"));
+    ASSERT_TRUE(driver_.Click(kCompile));
+    EXPECT_TRUE(driver_.Boxes().empty());
+    EXPECT_EQ(engine_.RuleGroupExists(session_, W("User Keyed Rules")), 1);
+    EXPECT_EQ(N(engine_.GetRuleSetGroup(session_, W("Fresh"))), "User Keyed Rules");
+    EXPECT_EQ(engine_.GetCompileState(session_, W("Fresh")), 101);
+    EXPECT_EQ(Keys("Fresh"), std::vector<std::string>{"fresh"});
+    EXPECT_EQ(Pair().UnlockRuleSet(W("Fresh")), 0)
+        << "the stored rule set is edited under its lock";
 }
 
 } // namespace
