@@ -528,4 +528,21 @@ TEST_F(RuleEditorEndToEndTest, ANewRuleSetsGroupIsMadeWhenItIsFirstSaved) {
         << "the stored rule set is edited under its lock";
 }
 
+TEST_F(RuleEditorEndToEndTest, CompileAllStopsAtAnErrorAndOpensItsRuleSet) {
+    Develop();
+    ASSERT_EQ(engine_.StoreRuleSet(session_, W("Words"), W("Broken"), W("// fine\n==> <1>;\n"), 12),
+              0);
+    MakeEditor();
+    OpenByGroup("Generation", "Inflection");
+    driver_.WhenShown(kCompileAllDialog, [&] { driver_.AdvanceClock(100); });
+    ASSERT_TRUE(driver_.Click(kCompileAll));
+    ASSERT_EQ(driver_.Boxes().size(), 1u);
+    EXPECT_EQ(driver_.Boxes()[0].text.Bytes().rfind("Error en la línea 2.\n", 0), 0u);
+    EXPECT_EQ(N(editor_->GetRuleSetName()), "Broken");
+    EXPECT_EQ(N(editor_->GetGroup()), "Words");
+    EXPECT_EQ(driver_.GetText(kText).Bytes(), "// fine\n==> <1>;\n");
+    EXPECT_EQ(Pair().UnlockRuleSet(W("Broken")), 0) << "the failing rule set is held";
+    EXPECT_NE(Pair().UnlockRuleSet(W("Inflection")), 0) << "the old lock was released";
+}
+
 } // namespace
