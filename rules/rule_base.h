@@ -79,6 +79,8 @@ public:
                                                std::int32_t debug, std::uint16_t kind,
                                                const CDynString& group);
     virtual CDynString GetCompileMessage() const = 0;
+    // The line of the last compile error in the ruleset's source, counted
+    // from 1; 0 after a clean compilation.
     virtual std::int32_t GetCompileLine() const = 0;
     // kNotCompiled, kCompiled, kCompiledDebug or kNoAnswer.
     virtual std::uint16_t GetCompiledCode(const CDynString& ruleset) = 0;

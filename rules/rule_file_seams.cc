@@ -39,6 +39,12 @@ void CompileThroughSeam(CBlockDyn& image, const CDynString& source, std::uint16_
         message = "Compile failed!";
         line = 0;
     }
+    // The compiler counts the lines of the source from 0; the rule base
+    // tells them as its user counts them, so that line 0 stays the answer
+    // of a clean compilation.
+    if (message.GetLength() != 0) {
+        ++line;
+    }
 }
 
 void SetRuleKeyClock(RuleKeyClock clock) {

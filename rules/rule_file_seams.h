@@ -22,7 +22,9 @@ using RulesetCompiler = void (*)(CBlockDyn& image, const CDynString& source, std
 void SetRulesetCompiler(RulesetCompiler compiler);
 
 // Runs the compiler set. When it gives neither an image nor a message, the
-// compilation fails with "Compile failed!" at line 0.
+// compilation fails with "Compile failed!". A failed compilation's `line`
+// is the compiler's line counted from 1 (an error the compiler places on no
+// line reads as line 1); a successful one's is 0.
 void CompileThroughSeam(CBlockDyn& image, const CDynString& source, std::uint16_t kind,
                         std::uint8_t listing, CDynString& message, std::int32_t& line);
 

@@ -82,6 +82,41 @@ public:
     // language (LanguageCharMapOf).
     void GetCharMaps(CDynString& source, CDynString& target) const;
 
+    // The rule base of the session's direction, each request one method of
+    // the engine interface of the same name (language_pair_rules.cc). The
+    // requests without a rule-set, group or key argument (FirstRuleGroup,
+    // FirstKey, GetCompileMessage, GetCompileErrorLine,
+    // AllRuleSetsCompiled) are asked of the engine directly.
+    std::int32_t AddRuleGroup(const CWideString& group) const;
+    CWideString NextRuleGroup(const CWideString& group) const;
+    std::int32_t RuleGroupExists(const CWideString& group) const;
+    CWideString GetRuleSetText(const CWideString& ruleSet) const;
+    CWideString GetRuleSetGroup(const CWideString& ruleSet) const;
+    // 0 when the edit lock on the rule set's source is taken; else the
+    // rule base's status (another editor holds it).
+    std::int32_t LockRuleSet(const CWideString& ruleSet) const;
+    std::int32_t UnlockRuleSet(const CWideString& ruleSet) const;
+    CWideString FirstRuleSetOfGroup(const CWideString& group) const;
+    CWideString NextRuleSetOfGroup(const CWideString& group, const CWideString& ruleSet) const;
+    std::int32_t AddRuleSet(const CWideString& group, const CWideString& ruleSet,
+                            const CWideString& text, std::int32_t kind) const;
+    std::int32_t UpdateRuleSet(const CWideString& group, const CWideString& ruleSet,
+                               const CWideString& text, std::int32_t kind) const;
+    std::int32_t DeleteRuleSet(const CWideString& ruleSet) const;
+    std::int32_t CompileRuleSet(const CWideString& ruleSet, std::int32_t optimize) const;
+    // 100 not compiled, 101 compiled, 102 compiled with the optimize flag.
+    std::int32_t GetCompileState(const CWideString& ruleSet) const;
+    std::int32_t GetRuleSetKind(const CWideString& ruleSet) const;
+    CWideString NextKey(const CWideString& key) const;
+    CWideString FirstKeyOfRuleSet(const CWideString& ruleSet) const;
+    CWideString NextKeyOfRuleSet(const CWideString& ruleSet, const CWideString& key) const;
+    CWideString FirstRuleSetOfKey(const CWideString& key) const;
+    CWideString NextRuleSetOfKey(const CWideString& key, const CWideString& ruleSet) const;
+    std::int32_t GetKeyPhase(const CWideString& ruleSet, const CWideString& key) const;
+    std::int32_t AddKeyEntry(const CWideString& ruleSet, const CWideString& key,
+                             std::int32_t phase) const;
+    std::int32_t RemoveRuleSetFromKeys(const CWideString& ruleSet) const;
+
 private:
     // Closes the session, if any, and leaves the reference empty.
     void Close();

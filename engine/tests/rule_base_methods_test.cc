@@ -111,8 +111,12 @@ TEST_F(RuleBaseMethodsTest, ACompileErrorAnswersMinusOneWithItsMessageAndLine) {
               -1);
     EXPECT_EQ(engine_.Error(session_), 0);
     EXPECT_NE(Narrow(engine_.GetCompileMessage(session_)), "");
-    EXPECT_EQ(engine_.GetCompileErrorLine(session_), 2)
-        << "the third line of the rule set's own text, counted from 0";
+    EXPECT_EQ(engine_.GetCompileErrorLine(session_), 3)
+        << "the third line of the rule set's own text, counted from 1";
+    // An error on the first line is told apart from a clean compilation.
+    EXPECT_EQ(engine_.CompileRuleSetText(session_, W("r1"), W("<<< ==> ;\nTranslations();\n"), 0),
+              -1);
+    EXPECT_EQ(engine_.GetCompileErrorLine(session_), 1);
 
     EXPECT_EQ(engine_.CompileRuleSet(session_, W("r1"), 0), 0);
     EXPECT_EQ(engine_.Error(session_), 0);

@@ -1,5 +1,7 @@
 #include "platform/ui/controls.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,6 +19,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -245,10 +249,53 @@ void Edit::DeleteForward() {
 }
 
 MultiLineEdit::MultiLineEdit(Window* parent, ResId id)
-    : Control(new QPlainTextEdit(ContentWidget(parent)), parent, id) {}
+    : Control(new QPlainTextEdit(ContentWidget(parent)), parent, id) {
+    QObject::connect(&As<QPlainTextEdit>(*this), &QPlainTextEdit::textChanged,
+                     [this] { Call(modify_, this); });
+}
 
 void MultiLineEdit::SetReadOnly(bool read_only) {
     As<QPlainTextEdit>(*this).setReadOnly(read_only);
+}
+
+void MultiLineEdit::SetSelection(std::int32_t start, std::int32_t end) {
+    QPlainTextEdit& area = As<QPlainTextEdit>(*this);
+    QTextCursor cursor = area.textCursor();
+    const std::int32_t last = area.document()->characterCount() - 1;
+    cursor.setPosition(std::clamp(start, 0, last));
+    cursor.setPosition(std::clamp(end, 0, last), QTextCursor::KeepAnchor);
+    area.setTextCursor(cursor);
+}
+
+std::int32_t MultiLineEdit::GetSelectionStart() const {
+    return As<QPlainTextEdit>(*this).textCursor().selectionStart();
+}
+
+std::int32_t MultiLineEdit::GetSelectionEnd() const {
+    return As<QPlainTextEdit>(*this).textCursor().selectionEnd();
+}
+
+void MultiLineEdit::ReplaceSelection(const String& text) {
+    As<QPlainTextEdit>(*this).insertPlainText(ToQString(text));
+}
+
+void MultiLineEdit::Cut() {
+    As<QPlainTextEdit>(*this).cut();
+}
+
+void MultiLineEdit::Copy() {
+    As<QPlainTextEdit>(*this).copy();
+}
+
+void MultiLineEdit::Paste() {
+    As<QPlainTextEdit>(*this).paste();
+}
+
+void MultiLineEdit::DeleteForward() {
+    QPlainTextEdit& area = As<QPlainTextEdit>(*this);
+    QTextCursor cursor = area.textCursor();
+    cursor.deleteChar();
+    area.setTextCursor(cursor);
 }
 
 FixedText::FixedText(Window* parent, ResId id)

@@ -132,11 +132,30 @@ private:
     Link modify_;
 };
 
-// A text field of several lines.
+// A text field of several lines; its lines end in a line feed. Positions
+// count the characters of the text from 0.
 class MultiLineEdit : public Control {
 public:
     MultiLineEdit(Window* parent, ResId id);
     void SetReadOnly(bool read_only = true);
+    // The selection from `start` to `end` (the cursor at `end`); equal
+    // positions put the cursor there. Positions past the end stand at it.
+    void SetSelection(std::int32_t start, std::int32_t end);
+    std::int32_t GetSelectionStart() const;
+    std::int32_t GetSelectionEnd() const;
+    // Puts `text` in place of the selection; the cursor follows it.
+    void ReplaceSelection(const String& text);
+    // The clipboard commands on the selection; DeleteForward deletes the
+    // selection, or without one the character after the cursor.
+    void Cut();
+    void Copy();
+    void Paste();
+    void DeleteForward();
+    // Runs whenever the text changes, by the user or by the program.
+    void SetModifyHdl(const Link& handler) { modify_ = handler; }
+
+private:
+    Link modify_;
 };
 
 // A label.

@@ -272,7 +272,7 @@ TEST_F(RuleFileTest, CompilingStoresImagesWithTheirCodes) {
     EXPECT_EQ(rules->CompileAndStore("a", 0), -1);
     EXPECT_EQ(rules->GetError(), 0);
     EXPECT_EQ(rules->GetCompileMessage(), "syntax error");
-    EXPECT_EQ(rules->GetCompileLine(), 7);
+    EXPECT_EQ(rules->GetCompileLine(), 8) << "the compiler's line 7, counted from 1";
     EXPECT_EQ(Bytes(rules->GetCompiledImage("a")), "alpha 2") << "the old image stays";
     EXPECT_EQ(rules->GetChangeCount(), changes);
     EXPECT_EQ(rules->CompileTextAndStore("a", "alpha 3", 0), 0);

@@ -63,7 +63,7 @@ bool BuildRules(CRuleFile& rules, const RuleManifest& manifest, const std::strin
         }
         const std::int32_t compiled = rules.CompileAndStore(name, 0);
         if (compiled == -1) {
-            std::fprintf(stderr, "lvdata: %s:%d: %s\n", file.c_str(), rules.GetCompileLine() + 1,
+            std::fprintf(stderr, "lvdata: %s:%d: %s\n", file.c_str(), rules.GetCompileLine(),
                          ShownText(rules.GetCompileMessage()).c_str());
             return false;
         }

@@ -43,6 +43,7 @@ constexpr std::uint16_t kSentencesItem = 1603;
 constexpr std::uint16_t kResetSentenceItem = 1613;
 constexpr std::uint16_t kResetSentencesItem = 1614;
 constexpr std::uint16_t kConversationItem = 1620;
+constexpr std::uint16_t kRulesItem = 1708;
 constexpr std::uint16_t kSayItem = 1711;
 constexpr std::uint16_t kShowToolbarItem = 1908;
 constexpr std::uint16_t kHideToolbarItem = 1909;

@@ -15,10 +15,13 @@
 #include "workbench/app/app_menus.h"
 #include "workbench/app/tool_bar.h"
 #include "workbench/app/workbench_application.h"
+#include "workbench/editing/rule_editor.h"
+#include "workbench/editing/rule_set_texts.h"
 #include "workbench/shell/config_file.h"
 #include "workbench/shell/file_filters.h"
 #include "workbench/shell/mdi_child_base.h"
 #include "workbench/shell/message_box.h"
+#include "workbench/shell/message_helpers.h"
 #include "workbench/shell/speech_engine.h"
 
 namespace {
@@ -101,6 +104,9 @@ bool MainWindow::Command(std::uint16_t id) {
         break;
     case kConversationItem:
         StartConversationProgram();
+        break;
+    case kRulesItem:
+        OpenRuleEditor();
         break;
     case 1901:
     case 1902:
@@ -256,6 +262,26 @@ void MainWindow::EndConversationProgram() {
 MdiChildBase* MainWindow::AdoptDocWindow(std::unique_ptr<MdiChildBase> window) {
     doc_windows_.push_back(std::move(window));
     return doc_windows_.back().get();
+}
+
+void MainWindow::OpenRuleEditor() {
+    if (IsRuleEditorOpen()) {
+        ErrorBoxId(this, kRuleEditorOpenString);
+        return;
+    }
+    const LanguagePairRef pair = PickLanguagePair(0);
+    if (pair.IsEmpty())
+        return;
+    auto editor = std::make_unique<RuleEditor>(this, pair);
+    if (editor->FailedToJoinList())
+        return;
+    RuleEditor* made = editor.get();
+    made->SetClosedHdl([this, made](void*) -> long {
+        ReleaseDocWindow(made);
+        return 0;
+    });
+    AdoptDocWindow(std::move(editor));
+    made->Activate();
 }
 
 void MainWindow::ReleaseDocWindow(MdiChildBase* window) {

@@ -110,6 +110,9 @@ private:
     // Shows the document's error, when it holds one; true when it did.
     bool ReportDocumentError(CProjectDocument& document);
     void StartConversationProgram();
+    // The rule editor on a language pair the user picks; only one at a
+    // time.
+    void OpenRuleEditor();
     void EndConversationProgram();
     void SetupPrinter();
     void ShowHelpFile(std::uint16_t id);

@@ -86,6 +86,8 @@ void ApplicationBase::EnableCommand(std::uint16_t, bool) {}
 
 void ApplicationBase::EnableMenuItem(std::uint16_t, bool) {}
 
+void ApplicationBase::ShowFindDialog(MdiChildBase&) {}
+
 ApplicationBase* GetApplicationBase() {
     return dynamic_cast<ApplicationBase*>(svl::GetpApp());
 }

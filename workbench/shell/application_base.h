@@ -80,6 +80,9 @@ public:
     // The menu item alone, as a document window's UpdateMenus sets it
     // while a popup is open.
     virtual void EnableMenuItem(std::uint16_t id, bool enable);
+    // The find dialog for `window`'s text (its FindText); the program that
+    // has one overrides it; here it does nothing.
+    virtual void ShowFindDialog(MdiChildBase& window);
 
 private:
     std::unique_ptr<svl::Printer> printer_;

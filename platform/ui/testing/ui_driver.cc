@@ -318,6 +318,22 @@ bool UiDriver::SelectEntry(ResId id, int position) {
     return true;
 }
 
+std::vector<String> UiDriver::GetEntries(ResId id) const {
+    std::vector<String> entries;
+    if (const auto* list = qobject_cast<const QListWidget*>(FindWidget(id)))
+        for (int row = 0; row < list->count(); ++row)
+            entries.push_back(FromQString(list->item(row)->text()));
+    return entries;
+}
+
+int UiDriver::GetSelectedEntry(ResId id) const {
+    const auto* list = qobject_cast<const QListWidget*>(FindWidget(id));
+    if (list == nullptr)
+        return -1;
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    return selected.isEmpty() ? -1 : list->row(selected.front());
+}
+
 bool UiDriver::DoubleClickEntry(ResId id, int position) {
     auto* list = qobject_cast<QListWidget*>(FindWidget(id));
     if (list == nullptr || position < 0 || position >= list->count())

@@ -115,6 +115,10 @@ public:
     // is then ignored), or a drag of the thumb to `position`. The bar's
     // handler has run when it returns.
     bool Scroll(ResId id, ScrollType type, std::int32_t position = 0);
+    // The entries of a list, in order; none when there is no such list.
+    std::vector<String> GetEntries(ResId id) const;
+    // The position of a list's selected entry; -1 when none is selected.
+    int GetSelectedEntry(ResId id) const;
     // Puts the text on the clipboard, as copying it in another program does.
     void SetClipboardText(const String& text);
     // Brings the window to the front as a click on its title does: a

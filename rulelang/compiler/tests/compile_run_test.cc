@@ -196,7 +196,7 @@ TEST_F(CompileRunTest, RulesTheCompilerRefusesAreNotStored) {
     };
     for (const auto& row : cases) {
         EXPECT_EQ(Store("main", row.source, kRulesetDepthTraverse), row.message);
-        EXPECT_EQ(rules_->GetCompileLine(), 0);
+        EXPECT_EQ(rules_->GetCompileLine(), 1) << "a failed compilation never reads line 0";
         EXPECT_EQ(rules_->GetCompiledCode("main"), CRuleBase::kNotCompiled);
     }
 }
