@@ -84,7 +84,7 @@ TEST_F(LookupWindowAppTest, AWordTypedShowsItsTranslationAndTheOtherDirectionLea
         english = window->Content().GetWordList().GetSearchBox().GetText().Bytes();
         driver_->Activate(kLookupWindowId);
         driver_->TypeText(kSearchBox, "cat");
-        window->Command(5023);
+        driver_->PressKey(kSearchBox, svl::KeyCode(svl::kKeyReturn));
         cat = Target(*window);
         driver_->Click(Child(ResType::kFixedBitmap, LookupContent::kReverseButton));
         title = window->GetText().Bytes();
