@@ -23,7 +23,7 @@ constexpr const char* kFlatBook = "lexconv";
 
 // Every help context of the programs, its keyword and the page that holds
 // it, relative to its book.
-constexpr std::array<HelpPage, 12> kHelpPages = {{
+constexpr std::array<HelpPage, 13> kHelpPages = {{
     {"lvwin", kHelpIndex, "", "index.html"},
     {"lvwin", 1, "pares de idiomas", "language-pair.html"},
     {"lvwin", 2, "abrir proyecto", "open-project.html"},
@@ -32,6 +32,7 @@ constexpr std::array<HelpPage, 12> kHelpPages = {{
     {"lvwin", 5, "ventanas", "windows.html"},
     {"lvwin", 6, "conversacion", "conversation.html"},
     {"lvwin", 7, "impresora", "printer-setup.html"},
+    {"lvwin", 8, "diccionario", "dictionary.html"},
     {"lvwin", 20, "traducir documento", "translate-document.html"},
     {"winhelp", kHelpIndex, "", "index.html"},
     {kFlatBook, 1, "", "lexconv-import.html"},

@@ -87,6 +87,9 @@ public:
     // (a Windows language identifier, 0 for none); an empty reference when
     // cancelled.
     LanguagePairRef PickLanguagePair(std::int32_t sourceFilter);
+    // "~Diccionarios...": a dictionary window for the pair the
+    // language-pair dialog gives; nothing when it is cancelled.
+    void OpenLookupForPair();
     // The first live project window whose document path equals `path`
     // without regard to case; null for none.
     MdiChildBase* FindProjectWindow(const CDynString& path) const;

@@ -62,6 +62,7 @@ int WorkbenchApplication::Main(int argc, char** argv) {
     main_window_ = std::make_unique<MainWindow>();
     main_window_->SetProgramDirectory(resource_directory_);
     main_window_->SetProjectWindowMaker(make_project_window_);
+    PlaceLookupWindows();
     LoadSettings();
     if (!CreateMenus() || !CreateAccelerators()) {
         Shutdown();
@@ -204,6 +205,7 @@ void WorkbenchApplication::Shutdown() {
     SetCommandLine(nullptr);
     command_line_.reset();
     main_window_.reset();
+    PlaceLookupWindows();
     if (config_ != nullptr)
         config_->Close();
     SetConfigFile(nullptr);

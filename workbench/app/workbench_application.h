@@ -107,6 +107,10 @@ public:
     bool ShowHelp(std::int32_t helpId);
     bool ShowHelpKeyword(const svl::String& keyword);
 
+    // Dictionary windows open in the main window, as many as the session's
+    // pairs allow (open_lookup.cc); with no main window, nowhere.
+    void PlaceLookupWindows();
+
     // The recent files of the settings and their items 1222-1226 in the
     // File menu.
     CDynString GetRecentFile(std::int32_t n) const;

@@ -257,6 +257,9 @@ private:
     // The command of `command` under way; false for one the window does
     // not handle.
     bool RunCommand(std::uint16_t command);
+    // The active pane's selected text in a dictionary window of the pane's
+    // direction (project_window_lookup.cc).
+    void LookUpSelectedWord();
     // After a command: the document's error word, shown once.
     void ReportDocumentError();
     // 1301: the document's newest edit undone, its range selected in the

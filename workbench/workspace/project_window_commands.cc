@@ -26,6 +26,9 @@ namespace {
 constexpr std::uint16_t kFindCommand = 1401;
 constexpr std::uint16_t kReplaceCommand = 1402;
 
+// "~Buscar palabra...": the selected word in a dictionary window.
+constexpr std::uint16_t kLookUpWordCommand = 1606;
+
 // The commands of windows and dialogs the project window does not offer
 // yet: they are taken, and nothing happens.
 constexpr std::uint16_t kQuietCommands[] = {
@@ -36,7 +39,6 @@ constexpr std::uint16_t kQuietCommands[] = {
     1501,            // font
     1502,            // paragraph
     1604,            // quick entry
-    1606,            // look up a word
     1607,            // quality assurance
     1608,            // debugger
     1609,            // QA report
@@ -130,6 +132,9 @@ bool ProjectWindow::RunCommand(std::uint16_t command) {
         if (command == quiet)
             return true;
     switch (command) {
+    case kLookUpWordCommand:
+        LookUpSelectedWord();
+        return true;
     case kRevertCommand:
         RevertToSaved();
         return true;

@@ -126,10 +126,38 @@ TEST_F(ProjectCommandsTest, CommandsOfOtherWindowsAreLeftToTheMainWindow) {
         for (const std::uint16_t id : {1201, 1202, 1206, 1208, 1209, 1310, 1603, 1605, 1614})
             EXPECT_FALSE(project.Command(id)) << id;
         // Those whose windows are still to come are taken quietly.
-        for (const std::uint16_t id : {1215, 1401, 1402, 1403, 1501, 1502, 1606, 1608, 1617, 1618})
+        for (const std::uint16_t id : {1215, 1401, 1402, 1403, 1501, 1502, 1608, 1617, 1618})
             EXPECT_TRUE(project.Command(id)) << id;
     });
     EXPECT_EQ(boxes_, 0u);
+}
+
+TEST_F(ProjectCommandsTest, LookingUpTheSelectedWordOpensADictionaryWindowOnItOnce) {
+    std::vector<std::string> boxes;
+    std::size_t windows = 0;
+    RunOnFake({"Gato negro."}, {{1, "Black cat."}},
+              [&](ProjectWindow& project, WorkbenchApplication&) {
+                  Focus(project, project.GetSourcePane());
+                  // After the source's paragraph code "<pa1n1024>".
+                  const std::int32_t sentence = Sentence(1);
+                  project.GetSourcePane().SetSelection(CTextRange({sentence, 10}, {sentence, 14}),
+                                                       false, false);
+                  EXPECT_TRUE(project.Command(1606));
+                  Focus(project, project.GetTranslationPane());
+                  project.GetTranslationPane().SetSelection(
+                      CTextRange({sentence, 6}, {sentence, 9}), false, false);
+                  EXPECT_TRUE(project.Command(1606));
+                  for (MdiChildBase* window : LiveDocWindows())
+                      if (window->GetWindowKind() == kLookupWindowKind)
+                          ++windows;
+                  boxes = BoxTexts();
+              });
+    // The fake engine knows no word: each look-up says which word it
+    // looked for, and the second reuses the window of the same pair.
+    EXPECT_EQ(boxes,
+              (std::vector<std::string>{"No se encontr\xF3 la palabra 'Gato' en el diccionario.",
+                                        "No se encontr\xF3 la palabra 'cat' en el diccionario."}));
+    EXPECT_EQ(windows, 1u);
 }
 
 TEST_F(ProjectCommandsTest, SavingAnUnnamedProjectAsksForANameAndShowsIt) {

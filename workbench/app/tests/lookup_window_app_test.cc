@@ -1,0 +1,100 @@
+// The dictionary windows in the offscreen workbench, over the English-Spanish
+// pair of the run directory the build made (read only).
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "platform/ui/testing/ui_driver.h"
+#include "workbench/app/tests/project_window_fixture.h"
+#include "workbench/editing/lookup_window.h"
+#include "workbench/shell/language_pair_dialog.h"
+
+namespace {
+
+using svl::ResId;
+using svl::ResType;
+
+constexpr std::uint16_t kDictionariesItem = 1701;
+constexpr ResId kPairDialog{ResType::kModalDialog, LanguagePairDialog::kResource};
+
+ResId Child(ResType type, std::uint16_t id) {
+    return ResId{type, id}.In(kLookupWindowId);
+}
+
+const ResId kSearchBox = Child(ResType::kComboBox, kLookupWordListIds.search_box);
+
+std::string Str(const CDynString& text) {
+    return std::string(text.GetStr(), text.GetLength());
+}
+
+// The dictionary windows open in front of the workbench.
+LookupWindow* FrontLookupWindow() {
+    LookupWindow* found = nullptr;
+    for (MdiChildBase* window : LiveDocWindows())
+        if (window->GetWindowKind() == kLookupWindowKind)
+            found = static_cast<LookupWindow*>(window);
+    return found;
+}
+
+std::string Target(LookupWindow& window) {
+    EntryPanelRecord record;
+    std::int32_t kind = 0;
+    window.Content().GetEntryPanel().GetSelectedEntry(record, kind);
+    return Str(record.target);
+}
+
+class LookupWindowAppTest : public ProjectWindowFixture {};
+
+TEST_F(LookupWindowAppTest, TheDictionariesItemOpensAWindowForThePairTheDialogGives) {
+    std::uint32_t after_cancel = 1;
+    std::string search;
+    std::string title;
+    Run([&](WorkbenchApplication&, MainWindow& main) {
+        driver_->WhenShown(kPairDialog, [&] {
+            driver_->Click(ResId{ResType::kCancelButton, 2}.In(kPairDialog));
+        });
+        main.Command(kDictionariesItem);
+        after_cancel = CountLookupWindows();
+        driver_->WhenShown(kPairDialog, [&] {
+            driver_->Click(ResId{ResType::kOKButton, 1}.In(kPairDialog));
+        });
+        main.Command(kDictionariesItem);
+        if (LookupWindow* window = FrontLookupWindow()) {
+            search = window->Content().GetWordList().GetSearchBox().GetText().Bytes();
+            title = window->GetText().Bytes();
+        }
+    });
+    EXPECT_EQ(after_cancel, 0u);
+    EXPECT_FALSE(search.empty()) << "the source language's own name";
+    EXPECT_TRUE(title.starts_with("Diccionario ")) << title;
+    EXPECT_EQ(boxes_, 0u);
+}
+
+TEST_F(LookupWindowAppTest, AWordTypedShowsItsTranslationAndTheOtherDirectionLeadsBack) {
+    std::string english;
+    std::string cat;
+    std::string title;
+    std::string gato;
+    Run([&](WorkbenchApplication& application, MainWindow&) {
+        LookupWindow* window =
+            ShowInLookupWindow(EnglishSpanish(application), CDynString(), false, false);
+        ASSERT_NE(window, nullptr);
+        english = window->Content().GetWordList().GetSearchBox().GetText().Bytes();
+        driver_->Activate(kLookupWindowId);
+        driver_->TypeText(kSearchBox, "cat");
+        driver_->PressKey(kSearchBox, svl::KeyCode(svl::kKeyReturn));
+        cat = Target(*window);
+        driver_->Click(Child(ResType::kFixedBitmap, LookupContent::kReverseButton));
+        title = window->GetText().Bytes();
+        gato = Target(*window);
+    });
+    EXPECT_EQ(english, "English");
+    EXPECT_EQ(cat, "gato");
+    EXPECT_EQ(title, "Diccionario espa\xF1ol / ingl\xE9s");
+    EXPECT_EQ(gato, "cat");
+    EXPECT_EQ(boxes_, 0u);
+}
+
+} // namespace

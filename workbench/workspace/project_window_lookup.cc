@@ -1,0 +1,8 @@
+#include "workbench/editing/lookup_window.h"
+#include "workbench/workspace/project_window.h"
+#include "workbench/workspace/text_pane.h"
+
+void ProjectWindow::LookUpSelectedWord() {
+    const LanguagePairRef& pair = active_pane_ == source_.get() ? forward_ : reverse_;
+    ShowInLookupWindow(pair, active_pane_->GetSelectedText(), true, true);
+}
