@@ -31,6 +31,14 @@ constexpr std::uint16_t kKeyMod2 = 0x4000; // Alt
 constexpr std::uint16_t kKeyCodeMask = 0x0FFF;
 constexpr std::uint16_t kKeyModifierMask = 0x7000;
 
+// The code of the letter key `c` ('A' to 'Z') and of the function key Fn.
+constexpr std::uint16_t LetterKey(char c) {
+    return static_cast<std::uint16_t>(kKeyA + (c - 'A'));
+}
+constexpr std::uint16_t FunctionKey(int n) {
+    return static_cast<std::uint16_t>(kKeyF1 + n - 1);
+}
+
 // A key with its modifiers: code | modifier bits. A key the layer has no
 // code for has code 0 and is known by its character.
 class KeyCode {

@@ -161,14 +161,6 @@ constexpr std::uint16_t kCtrl = svl::kKeyMod1;
 constexpr std::uint16_t kShift = svl::kKeyShift;
 constexpr std::uint16_t kAlt = svl::kKeyMod2;
 
-constexpr std::uint16_t Letter(char c) {
-    return static_cast<std::uint16_t>(svl::kKeyA + (c - 'A'));
-}
-
-constexpr std::uint16_t F(int n) {
-    return static_cast<std::uint16_t>(svl::kKeyF1 + n - 1);
-}
-
 struct AccelRow {
     std::uint16_t key;
     std::uint16_t id;
@@ -180,21 +172,21 @@ const std::vector<std::pair<std::uint16_t, std::vector<AccelRow>>>& AccelRows() 
          {{kKeyTab, 5015},
           {kShift | kKeyTab, 5016},
           {kKeyReturn, 5023},
-          {kCtrl | Letter('X'), 5033},
-          {kCtrl | Letter('C'), 5005},
-          {kCtrl | Letter('V'), 5034}}},
+          {kCtrl | svl::LetterKey('X'), 5033},
+          {kCtrl | svl::LetterKey('C'), 5005},
+          {kCtrl | svl::LetterKey('V'), 5034}}},
         {259, {{kKeyTab, 5015}, {kShift | kKeyTab, 5016}, {kKeyReturn, 5023}}},
-        {256, {{F(6), 5024}}},
+        {256, {{svl::FunctionKey(6), 5024}}},
         {265,
          {{kKeyTab, 5015},
           {kShift | kKeyTab, 5016},
           {kKeyReturn, 5023},
-          {kAlt | Letter('T'), 5035},
+          {kAlt | svl::LetterKey('T'), 5035},
           {kKeyEscape, 5006},
-          {kAlt | Letter('A'), 5008},
-          {kCtrl | Letter('X'), 5033},
-          {kCtrl | Letter('C'), 5005},
-          {kCtrl | Letter('V'), 5034}}},
+          {kAlt | svl::LetterKey('A'), 5008},
+          {kCtrl | svl::LetterKey('X'), 5033},
+          {kCtrl | svl::LetterKey('C'), 5005},
+          {kCtrl | svl::LetterKey('V'), 5034}}},
     };
     return rows;
 }

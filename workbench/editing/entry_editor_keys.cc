@@ -11,14 +11,6 @@ constexpr std::uint16_t kCtrl = svl::kKeyMod1;
 constexpr std::uint16_t kShift = svl::kKeyShift;
 constexpr std::uint16_t kAlt = svl::kKeyMod2;
 
-constexpr std::uint16_t Letter(char c) {
-    return static_cast<std::uint16_t>(svl::kKeyA + (c - 'A'));
-}
-
-constexpr std::uint16_t F(int n) {
-    return static_cast<std::uint16_t>(svl::kKeyF1 + n - 1);
-}
-
 struct KeyRow {
     std::uint16_t key;
     std::uint16_t id;
@@ -29,14 +21,14 @@ constexpr std::array<KeyRow, 20> kKeys = {{
     {kCtrl | svl::kKeyDown, kEditorMoveDown},
     {kCtrl | svl::kKeyDelete, kEditorDelete},
     {kCtrl | svl::kKeyReturn, kEditorInsert},
-    {F(5), kEditorMorphology},
-    {F(6), kEditorAttributes},
-    {kCtrl | Letter('X'), kEditCut},
-    {kCtrl | Letter('C'), kEditCopy},
-    {kCtrl | Letter('V'), kEditPaste},
+    {svl::FunctionKey(5), kEditorMorphology},
+    {svl::FunctionKey(6), kEditorAttributes},
+    {kCtrl | svl::LetterKey('X'), kEditCut},
+    {kCtrl | svl::LetterKey('C'), kEditCopy},
+    {kCtrl | svl::LetterKey('V'), kEditPaste},
     {svl::kKeyDelete, kEditDeleteForward},
-    {kAlt | Letter('I'), kEditorAccept},
-    {kAlt | Letter('B'), kEditorReject},
+    {kAlt | svl::LetterKey('I'), kEditorAccept},
+    {kAlt | svl::LetterKey('B'), kEditorReject},
     {svl::kKeyPageUp, kEditorPageUp},
     {svl::kKeyPageDown, kEditorPageDown},
     {kCtrl | svl::kKeyRight, kEditorWordRight},
