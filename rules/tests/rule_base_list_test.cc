@@ -171,7 +171,9 @@ TEST_F(LayeredRuleBaseTest, ATextIsCompiledIntoTheUserFileAsItsRulesetSays) {
     EXPECT_EQ(compiler_.LastCall().kind, 13) << "g1's kind, not that of the record read last";
     EXPECT_EQ(rules_->CompileTextAndStore("g1", "error here", 0), -1);
     EXPECT_EQ(rules_->GetCompileMessage(), "syntax error");
-    EXPECT_EQ(rules_->GetCompileLine(), 7);
+    // The compiler counts lines from 0; the list reports them as the user
+    // counts them.
+    EXPECT_EQ(rules_->GetCompileLine(), 8);
     EXPECT_EQ(rules_->CompileTextAndStore("u1", "edited u1", 0), 0);
     EXPECT_EQ(compiler_.LastCall().kind, 14);
     EXPECT_EQ(rules_->GetCompileMessage(), "");

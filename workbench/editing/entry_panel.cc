@@ -44,10 +44,10 @@ bool IsExpressionResult(const CTransChoiceArray* result) {
 EntryPanel::EntryPanel(svl::Window* parent, const EntryPanelIds& ids,
                        std::unique_ptr<EntryPanelEditor> editor)
     : svl::DrawingControl(parent, Child(parent, svl::ResType::kControl, ids.panel)),
-      list_pane_(*this, parent, Child(parent, svl::ResType::kControl, ids.list_pane)),
-      text_pane_(*this, parent, Child(parent, svl::ResType::kControl, ids.text_pane)),
       list_bar_(parent, Child(parent, svl::ResType::kScrollBar, ids.list_bar)),
       text_bar_(parent, Child(parent, svl::ResType::kScrollBar, ids.text_bar)),
+      list_pane_(*this, parent, Child(parent, svl::ResType::kControl, ids.list_pane)),
+      text_pane_(*this, parent, Child(parent, svl::ResType::kControl, ids.text_pane)),
       editor_(std::move(editor)), view_with_list_(this, kArrangementRoom),
       view_alone_(this, kArrangementRoom), edit_with_list_(this, kArrangementRoom),
       edit_alone_(this, kArrangementRoom) {

@@ -104,12 +104,14 @@ private:
     void OnTextActivate();
     void OnEditorState();
 
-    EntryListPane list_pane_;
-    EntryTextPane text_pane_;
+    // The bars come first: the panes and the editor hand them back their
+    // handlers when they go, so the bars must outlive them.
     svl::ScrollBar list_bar_;
     svl::ScrollBar text_bar_;
-    std::unique_ptr<EntryPanelEditor> editor_;
     std::unique_ptr<svl::ScrollBar> editor_bar_;
+    EntryListPane list_pane_;
+    EntryTextPane text_pane_;
+    std::unique_ptr<EntryPanelEditor> editor_;
     LayoutManager view_with_list_;
     LayoutManager view_alone_;
     LayoutManager edit_with_list_;
