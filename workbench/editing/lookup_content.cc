@@ -304,9 +304,16 @@ void LookupContent::ReverseDirection() {
 }
 
 void LookupContent::Inflect() {
-    // The inflections live in the word search window, which this window
-    // does not reach; the button only reflects whether they could be shown.
-    Beep();
+    EntryPanelRecord record;
+    std::int32_t kind = 0;
+    entries_.GetSelectedEntry(record, kind);
+    const bool line = kind == kHeadwordLine || kind == kTranslationLine;
+    if (readings_.GetCount() == 0 || !line || HasBlank(CleanLookupWord(record.source)) ||
+        !callbacks_.show_inflections) {
+        Beep();
+    } else {
+        callbacks_.show_inflections(*current_, readings_.GetAt(0), record.candidate);
+    }
     RefreshButtons();
 }
 

@@ -51,6 +51,9 @@ public:
         std::function<void(const LanguagePairRef&, const CDynString&)> show_other_direction;
         // Help topic 6 (viewing) or 8 (editing).
         std::function<void(std::int32_t)> show_help;
+        // The inflections of a reading's candidate (1-based) in the pair.
+        std::function<void(const LanguagePairRef&, const CTransChoiceRef&, std::uint16_t)>
+            show_inflections;
     };
 
     // The buttons' numbers in resource 1293.

@@ -6,6 +6,7 @@
 #include "platform/ui/mdi.h"
 #include "platform/ui/resource.h"
 #include "workbench/editing/lookup_window_list.h"
+#include "workbench/editing/word_search_window.h"
 #include "workbench/shell/application_base.h"
 #include "workbench/shell/config_file.h"
 #include "workbench/shell/message_helpers.h"
@@ -39,6 +40,10 @@ LookupContent::Host HostOf(LookupWindow& window) {
     host.to_top = [&window] { svl::ActivateMdiWindow(window); };
     host.show_other_direction = [](const LanguagePairRef& pair, const CDynString& word) {
         ShowInLookupWindow(pair, word, false, true);
+    };
+    host.show_inflections = [](const LanguagePairRef& pair, const CTransChoiceRef& reading,
+                               std::uint16_t candidate) {
+        ShowInflectionsOfReading(pair, reading, candidate);
     };
     host.show_help = [](std::int32_t topic) {
         if (Place().show_help)
