@@ -90,6 +90,10 @@ public:
     // "~Diccionarios...": a dictionary window for the pair the
     // language-pair dialog gives; nothing when it is cancelled.
     void OpenLookupForPair();
+    // "~Inflexiones...": a new word search window for the pair the
+    // language-pair dialog gives, with the pair's stored options; nothing
+    // when it is cancelled.
+    void OpenWordSearchForPair();
     // The first live project window whose document path equals `path`
     // without regard to case; null for none.
     MdiChildBase* FindProjectWindow(const CDynString& path) const;

@@ -13,6 +13,7 @@ void MainWindow::OpenLookupForPair() {
 void WorkbenchApplication::PlaceLookupWindows() {
     if (main_window_ == nullptr) {
         SetLookupWindowPlace({});
+        PlaceWordSearchWindows();
         return;
     }
     LookupWindowPlace place;
@@ -28,4 +29,5 @@ void WorkbenchApplication::PlaceLookupWindows() {
         ShowHelp(topic);
     };
     SetLookupWindowPlace(std::move(place));
+    PlaceWordSearchWindows();
 }

@@ -110,6 +110,8 @@ public:
     // Dictionary windows open in the main window, as many as the session's
     // pairs allow (open_lookup.cc); with no main window, nowhere.
     void PlaceLookupWindows();
+    // Word search windows open in the main window (open_word_search.cc).
+    void PlaceWordSearchWindows();
 
     // The recent files of the settings and their items 1222-1226 in the
     // File menu.

@@ -65,7 +65,11 @@ CDynString InflectionTable::InflectedText(std::int32_t form, std::int32_t inflec
     const CNodeRef node = MakeWordNode(copy);
     CEngineInterface* engine = pair_.GetEngine();
     engine->ForEachAttribute(pair_.GetSession(), node, part_of_speech_, form, inflection);
-    return WideToDynString(engine->AnalyzeWordForms(pair_.GetSession(), node.GetTransChoice()));
+    // The source language's generator inflects the word on the target side,
+    // as it does in translation: the word and its new attributes go there.
+    CTransChoiceRef inflected = node.GetTransChoice();
+    inflected.SwapSides();
+    return WideToDynString(engine->AnalyzeWordForms(pair_.GetSession(), inflected));
 }
 
 std::vector<InflectionRow> InflectionTable::Rows(std::int32_t form,

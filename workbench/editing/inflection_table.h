@@ -54,8 +54,9 @@ public:
     CDynString InflectionName(std::int32_t form, std::int32_t inflection) const;
     // The word the inflection produces: both roots of the candidate set on
     // a copy of the reading, the inflection's attributes applied by the
-    // engine, and the engine's form of the result. Empty when the engine
-    // makes nothing of it.
+    // engine, and the engine's form of the result with the source word on
+    // the side the generator inflects (the target side). Empty when the
+    // engine makes nothing of it.
     CDynString InflectedText(std::int32_t form, std::int32_t inflection) const;
 
     // The inflections of the form that have a name and produce a word, in

@@ -260,6 +260,9 @@ private:
     // The active pane's selected text in a dictionary window of the pane's
     // direction (project_window_lookup.cc).
     void LookUpSelectedWord();
+    // The active pane's selected text in a word search window of the
+    // pane's direction (project_window_lookup.cc).
+    void ShowSelectedWordInflections();
     // After a command: the document's error word, shown once.
     void ReportDocumentError();
     // 1301: the document's newest edit undone, its range selected in the

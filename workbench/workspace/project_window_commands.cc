@@ -28,6 +28,7 @@ constexpr std::uint16_t kReplaceCommand = 1402;
 
 // "~Buscar palabra...": the selected word in a dictionary window.
 constexpr std::uint16_t kLookUpWordCommand = 1606;
+constexpr std::uint16_t kLookUpInflectionCommand = 1617;
 
 // The commands of windows and dialogs the project window does not offer
 // yet: they are taken, and nothing happens.
@@ -45,7 +46,6 @@ constexpr std::uint16_t kQuietCommands[] = {
     1610,            // no menu text
     1611,            // the new translation is better
     1612,            // every translation is better
-    1617,            // look up an inflection
     1618,            // interactive translation
     4001,            // print the source
     4002,            // print the translation
@@ -134,6 +134,9 @@ bool ProjectWindow::RunCommand(std::uint16_t command) {
     switch (command) {
     case kLookUpWordCommand:
         LookUpSelectedWord();
+        return true;
+    case kLookUpInflectionCommand:
+        ShowSelectedWordInflections();
         return true;
     case kRevertCommand:
         RevertToSaved();

@@ -50,8 +50,9 @@ struct FakeForm {
 
 // An English-Spanish engine with both directions whose inflection
 // definitions and word forms come from tables: applying inflection k of
-// form f marks the word's choice with f * 100 + k, which the forms
-// method reads back.
+// form f marks the word's choice with f * 100 + k, and the forms method
+// reads the mark and the root back from the target side, where a
+// generator inflects a word.
 class InflectingEngine : public HeadwordEngine {
 public:
     InflectingEngine() : HeadwordEngine({}) {
@@ -150,8 +151,9 @@ public:
                           CAttrValue(static_cast<std::int32_t>(form * 100 + inflection)));
     }
     CWideString AnalyzeWordForms(std::int32_t, const CTransChoiceRef& reading) override {
-        const std::string root = Str(reading.GetEntry(CAccessPath()).GetRoot());
-        const std::int32_t code = reading.GetSynthAttr(CAccessPath(), 0).AsNumber();
+        const CAccessPath target = CAccessPath::OnSide(1);
+        const std::string root = Str(reading.GetEntry(target).GetRoot());
+        const std::int32_t code = reading.GetSynthAttr(target, 0).AsNumber();
         const auto found = texts_.find(root);
         if (found == texts_.end())
             return CWideString();
