@@ -1,5 +1,6 @@
 #include "workbench/editing/word_search_window.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -306,6 +307,22 @@ TEST_F(WordSearchWindowTest, ASearchedFormOpensOnTheFormAndRowThatMakeIt) {
     EXPECT_EQ(Rows(window),
               (std::vector<std::string>{"Base form=run", "Third person=runs", "Past=ran bold",
                                         "Past participle=run", "Present participle=running"}));
+}
+
+TEST_F(WordSearchWindowTest, TypingAFormShowsItsWordOnceTheKeysPauseAndReturnKeepsIt) {
+    WordSearchWindow& window = WindowOn("house");
+    const ResId search_box = Child(ResType::kComboBox, kWordSearchWordListIds.search_box);
+    window.Content().GetWordList().GetSearchBox().SetText("");
+    ASSERT_TRUE(driver_.TypeText(search_box, "ran"));
+    driver_.AdvanceClock(WordListPanel::kSettleMilliseconds + 10);
+    EXPECT_EQ(Str(ReadingRoot(window.Content().GetReading(), 0)), "run");
+    EXPECT_EQ(Current(window), "ran");
+
+    EXPECT_TRUE(window.Command(kWordSearchReturnCommand));
+    // The history keeps the word typed, beside the roots shown since.
+    HistoryComboBox& history = window.Content().GetWordList().GetSearchBox();
+    EXPECT_NE(history.GetEntryPos("ran"), svl::kListBoxEntryNotFound);
+    EXPECT_EQ(Current(window), "ran");
 }
 
 TEST_F(WordSearchWindowTest, EveryRowShowingTheSearchedWordIsBold) {
