@@ -50,7 +50,7 @@ void InflectionView::ComputeRows() {
     names_.clear();
     if (subject_.pair == nullptr || subject_.pair->IsEmpty())
         return;
-    const InflectionTable table(*subject_.pair, subject_.reading);
+    const InflectionForms table(*subject_.pair, subject_.reading);
     const std::int32_t count = table.CountInflections(form_);
     for (std::int32_t inflection = 0; inflection < count; ++inflection)
         names_.push_back(table.InflectionName(form_, inflection));

@@ -7,7 +7,7 @@
 #include "core/dyn_string.h"
 #include "workbench/editing/inflection_cells.h"
 #include "workbench/editing/inflection_fonts.h"
-#include "workbench/editing/inflection_table.h"
+#include "workbench/editing/inflection_forms.h"
 #include "workbench/shell/scrolled_canvas.h"
 
 class LanguagePairRef;

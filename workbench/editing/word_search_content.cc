@@ -283,7 +283,7 @@ void WordSearchContent::Rebuild() {
         current_.GetEngine()->SessionSourceLang(current_.GetSession()) != names_language_;
     if (reload)
         LoadPartOfSpeechNames();
-    const InflectionTable table(current_, reading_);
+    const InflectionForms table(current_, reading_);
     const std::uint8_t part_of_speech = table.PartOfSpeech();
     forms_.Clear();
     form_map_ = table.ListedForms();
@@ -313,7 +313,7 @@ void WordSearchContent::SizeFormsList() {
 }
 
 void WordSearchContent::SelectMatchingForm() {
-    const InflectionTable table(current_, reading_);
+    const InflectionForms table(current_, reading_);
     const FormMatch match = table.MatchingForm(words_.GetCurrentWord());
     view_.SetForm(match.found ? match.form : form_map_.empty() ? 0 : form_map_[0]);
     forms_.SelectEntryPos(match.position);
@@ -377,7 +377,7 @@ void WordSearchContent::Help() {
     }
     const std::int32_t source = LanguageOfLangId(engine->SessionSourceLang(session));
     const svl::String file = UiText(GetFileArea0() + GetLanguageAbbrev(source) + "GRAM.HLP");
-    const InflectionTable table(current_, reading_);
+    const InflectionForms table(current_, reading_);
     const CDynString keyword = last_part_of_speech_ == kVerb
                                    ? table.FormName(view_.GetForm())
                                    : engine->GetPofSName(session, last_part_of_speech_).first;

@@ -10,7 +10,7 @@
 #include "documents/services/language_pair_ref.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/window.h"
-#include "workbench/editing/inflection_table.h"
+#include "workbench/editing/inflection_forms.h"
 #include "workbench/editing/inflection_view.h"
 #include "workbench/editing/word_list_panel.h"
 #include "workbench/shell/bitmap_button.h"

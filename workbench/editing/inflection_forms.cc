@@ -1,4 +1,4 @@
-#include "workbench/editing/inflection_table.h"
+#include "workbench/editing/inflection_forms.h"
 
 #include "documents/services/language_pair_ref.h"
 #include "engine/interface/mt_api.h"
@@ -30,32 +30,32 @@ std::uint8_t ReadingPartOfSpeech(const WordReading& reading) {
     return reading.choice.GetEntry(CandidatePath(reading, 0)).GetPartOfSpeech();
 }
 
-InflectionTable::InflectionTable(const LanguagePairRef& pair, const WordReading& reading)
+InflectionForms::InflectionForms(const LanguagePairRef& pair, const WordReading& reading)
     : pair_(pair), reading_(reading), part_of_speech_(ReadingPartOfSpeech(reading)) {}
 
-std::int32_t InflectionTable::CountForms() const {
+std::int32_t InflectionForms::CountForms() const {
     if (pair_.IsEmpty() || reading_.choice.IsEmpty())
         return 0;
     return pair_.GetEngine()->CountForms(pair_.GetSession(), Letter(part_of_speech_));
 }
 
-CDynString InflectionTable::FormName(std::int32_t form) const {
+CDynString InflectionForms::FormName(std::int32_t form) const {
     return WideToDynString(
         pair_.GetEngine()->FormName(pair_.GetSession(), Letter(part_of_speech_), form));
 }
 
-std::int32_t InflectionTable::CountInflections(std::int32_t form) const {
+std::int32_t InflectionForms::CountInflections(std::int32_t form) const {
     if (pair_.IsEmpty() || reading_.choice.IsEmpty())
         return 0;
     return pair_.GetEngine()->CountInflections(pair_.GetSession(), Letter(part_of_speech_), form);
 }
 
-CDynString InflectionTable::InflectionName(std::int32_t form, std::int32_t inflection) const {
+CDynString InflectionForms::InflectionName(std::int32_t form, std::int32_t inflection) const {
     return WideToDynString(pair_.GetEngine()->InflectionName(
         pair_.GetSession(), Letter(part_of_speech_), form, inflection));
 }
 
-CDynString InflectionTable::InflectedText(std::int32_t form, std::int32_t inflection) const {
+CDynString InflectionForms::InflectedText(std::int32_t form, std::int32_t inflection) const {
     CTransChoiceRef copy = reading_.choice;
     for (std::uint32_t side : {0u, 1u}) {
         const CDynString root = ReadingRoot(reading_, side);
@@ -72,7 +72,7 @@ CDynString InflectionTable::InflectedText(std::int32_t form, std::int32_t inflec
     return WideToDynString(engine->AnalyzeWordForms(pair_.GetSession(), inflected));
 }
 
-std::vector<InflectionRow> InflectionTable::Rows(std::int32_t form,
+std::vector<InflectionRow> InflectionForms::Rows(std::int32_t form,
                                                  const CDynString& searched) const {
     std::vector<InflectionRow> rows;
     const std::int32_t count = CountInflections(form);
@@ -91,7 +91,7 @@ std::vector<InflectionRow> InflectionTable::Rows(std::int32_t form,
     return rows;
 }
 
-bool InflectionTable::FormHasInflections(std::int32_t form) const {
+bool InflectionForms::FormHasInflections(std::int32_t form) const {
     const std::int32_t count = CountInflections(form);
     for (std::int32_t inflection = 0; inflection < count; ++inflection)
         if (InflectionName(form, inflection).GetLength() != 0 &&
@@ -100,7 +100,7 @@ bool InflectionTable::FormHasInflections(std::int32_t form) const {
     return false;
 }
 
-std::vector<std::int32_t> InflectionTable::ListedForms() const {
+std::vector<std::int32_t> InflectionForms::ListedForms() const {
     std::vector<std::int32_t> forms;
     const std::int32_t count = CountForms();
     for (std::int32_t form = 0; form < count; ++form)
@@ -109,7 +109,7 @@ std::vector<std::int32_t> InflectionTable::ListedForms() const {
     return forms;
 }
 
-FormMatch InflectionTable::MatchingForm(const CDynString& searched) const {
+FormMatch InflectionForms::MatchingForm(const CDynString& searched) const {
     FormMatch match;
     std::uint16_t position = 0;
     const std::int32_t count = CountForms();

@@ -43,9 +43,9 @@ struct FormMatch {
 // inflections of each form and the word each produces. Nothing here draws;
 // the word search window and its inflection view show what it answers.
 // Both the pair and the reading must outlive the table.
-class InflectionTable {
+class InflectionForms {
 public:
-    InflectionTable(const LanguagePairRef& pair, const WordReading& reading);
+    InflectionForms(const LanguagePairRef& pair, const WordReading& reading);
 
     std::uint8_t PartOfSpeech() const { return part_of_speech_; }
     std::int32_t CountForms() const;
