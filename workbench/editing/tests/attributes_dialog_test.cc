@@ -28,6 +28,7 @@ const ResId kCustom = In(ResType::kMultiLineEdit, 1);
 const ResId kVaried = In(ResType::kMultiLineEdit, 2);
 const ResId kVariedLabel = In(ResType::kFixedText, 3);
 const ResId kOk = In(ResType::kOKButton, 1);
+const ResId kBar = In(ResType::kScrollBar, 1);
 constexpr std::uint8_t kNoun = 1;
 
 ResId Box(std::uint16_t index) {
@@ -119,6 +120,32 @@ TEST_F(AttributesDialogTest, TheGridStartsFromWhatAllOrSomeLinesHave) {
     EXPECT_EQ(StateOf(0), TriState::kDontKnow);
     EXPECT_TRUE(variedShown);
     EXPECT_NE(some.find("Animado"), std::string::npos) << some;
+}
+
+TEST_F(AttributesDialogTest, TheGridScrollsOnlyWhenItsBoxesDoNotFit) {
+    bool enabled = true;
+    Run("", "", [&] {
+        enabled = driver_.IsEnabled(kBar);
+        driver_.Click(kOk);
+    });
+    EXPECT_FALSE(enabled) << "three boxes fit";
+
+    engine_.attributes.clear();
+    for (int i = 0; i < 40; ++i) {
+        engine_.attributes.emplace_back("A" + std::to_string(i), "B" + std::to_string(i));
+    }
+    bool firstShown = true;
+    bool thirdShown = false;
+    Run("", "", [&] {
+        enabled = driver_.IsEnabled(kBar);
+        driver_.Scroll(kBar, svl::ScrollType::kDrag, 2);
+        firstShown = driver_.IsVisible(Box(0)) || driver_.IsVisible(Box(1));
+        thirdShown = driver_.IsVisible(Box(2));
+        driver_.Click(kOk);
+    });
+    EXPECT_TRUE(enabled);
+    EXPECT_FALSE(firstShown) << "scrolled above the grid";
+    EXPECT_TRUE(thirdShown);
 }
 
 TEST_F(AttributesDialogTest, AnUndecidedBoxIsKeptCheckedOrClearedOnOk) {
