@@ -133,6 +133,16 @@ TEST_F(SpecifyInflectionsDialogTest, AnotherModelChosenShowsItsFormsAndIsTakenOn
     EXPECT_EQ(engine_.asked, (std::vector<std::string>{"9:", "4:"}));
 }
 
+TEST_F(SpecifyInflectionsDialogTest, ADoubleClickedModelIsChosenAndAccepted) {
+    const std::int32_t answer = Run(kNoun, "Haus", 9, "", [&] {
+        driver_.DoubleClickEntry(kModels, 2);
+        if (driver_.IsVisible(kDialog))
+            driver_.Click(kCancel);
+    });
+    EXPECT_EQ(answer, 1);
+    EXPECT_EQ(dialog_->GetModelCode(), 7);
+}
+
 TEST_F(SpecifyInflectionsDialogTest, WithoutModelsItSaysSoAndAcceptsWithNoModel) {
     engine_.models.clear();
     std::string forms;
