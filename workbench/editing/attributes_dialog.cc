@@ -86,7 +86,7 @@ void AttributesDialog::MakeBoxes() {
     const std::int32_t count = engine.PofSAttributeCount(session, part_of_speech_);
     for (std::int32_t i = 0; i < count; ++i) {
         const CDynString name = engine.GetPofSAttribute(session, part_of_speech_, i).text;
-        const CAttrSpec english(AttrNameToEnglish(pair_, part_of_speech_, name), {});
+        const CAttrSpec english(AttrEnglishName(pair_, part_of_speech_, i), {});
         auto box = std::make_unique<svl::TriStateBox>(
             this, Control(svl::ResType::kTriStateBox, static_cast<std::uint16_t>(kFirstBox + i)));
         svl::PlaceInside(*box, grid_);

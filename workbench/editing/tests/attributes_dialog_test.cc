@@ -47,6 +47,9 @@ std::string Text(const CAttrSpecList& list) {
 
 TEST(AttributeNamesTest, NamesAreTranslatedByTheirPlaceAndKeepTheirValues) {
     InflectionEngine engine;
+    // Two attributes the Spanish catalogue lacks: their names stay English.
+    engine.attributes.emplace_back("Human", "***");
+    engine.attributes.emplace_back("Literal", "***");
     const LanguagePairRef pair(&engine, 1);
     struct Case {
         std::int32_t language;
@@ -57,6 +60,7 @@ TEST(AttributeNamesTest, NamesAreTranslatedByTheirPlaceAndKeepTheirValues) {
         {10, "Animado", "Animate"},
         {10, "Unknown=1", "Unknown=1"},
         {9, "Number=Plural", "Number=Plural"},
+        {10, "Human", "Human"},
     };
     for (const Case& c : cases) {
         engine.interfaceLang = c.language;
@@ -146,6 +150,19 @@ TEST_F(AttributesDialogTest, TheGridScrollsOnlyWhenItsBoxesDoNotFit) {
     EXPECT_TRUE(enabled);
     EXPECT_FALSE(firstShown) << "scrolled above the grid";
     EXPECT_TRUE(thirdShown);
+}
+
+TEST_F(AttributesDialogTest, AttributesTheCatalogueDoesNotNameKeepTheirOwnBoxAndName) {
+    engine_.attributes = {{"Animate", "Animado"}, {"Human", "***"}, {"Literal", "***"}};
+    std::string shared;
+    Run("+Literal", "", [&] {
+        shared = driver_.GetText(kCustom).Bytes();
+        driver_.Click(kOk);
+    });
+    EXPECT_EQ(StateOf(1), TriState::kNoCheck);
+    EXPECT_EQ(StateOf(2), TriState::kCheck);
+    EXPECT_NE(shared.find("Literal"), std::string::npos) << shared;
+    EXPECT_EQ(Text(dialog_->GetCommon()), "+Literal") << "not read back as another attribute";
 }
 
 TEST_F(AttributesDialogTest, AnUndecidedBoxIsKeptCheckedOrClearedOnOk) {
