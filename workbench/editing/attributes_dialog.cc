@@ -203,8 +203,8 @@ void AttributesDialog::Arrange() {
     layout.Add({&standard_label_, 0, A::Init(AttachOwner), Free(), A::Init(AttachOwner), Free()});
     layout.Add({&grid_, 0, A::Init(AttachOwner), Free(), A::InitTo(AttachNextTo, &standard_label_),
                 A::Init(AttachOwner)});
-    layout.Add({&bar_, 0, A::InitTo(AttachAbut, &grid_), Free(), A::InitTo(AttachAlign, &grid_),
-                A::InitTo(AttachAlign, &grid_)});
+    layout.Add({&bar_, 0, A::InitMarginTo(AttachNextTo, &grid_, 0), Free(),
+                A::InitTo(AttachAlign, &grid_), A::InitTo(AttachAlign, &grid_)});
     layout.Add({&custom_label_, 0, A::InitTo(AttachAlign, &custom_), Free(), A::Init(AttachOwner),
                 Free()});
     layout.Add({&custom_, 0, A::InitTo(AttachNextTo, &bar_), A::InitTo(AttachNextTo, &ok_),

@@ -254,8 +254,8 @@ void SpecifyInflectionsDialog::Arrange() {
                     A::InitTo(AttachInside, &group), Free()});
         layout.Add({&left, 0, A::InitTo(AttachAlign, &table), Free(),
                     A::InitTo(AttachNextTo, &table), Free()});
-        layout.Add({&right, 0, A::InitTo(AttachAbut, &left), Free(), A::InitTo(AttachAlign, &left),
-                    Free()});
+        layout.Add({&right, 0, A::InitMarginTo(AttachNextTo, &left, 0), Free(),
+                    A::InitTo(AttachAlign, &left), Free()});
     };
     const auto hide = [](std::initializer_list<svl::Window*> windows) {
         for (svl::Window* window : windows) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/resource.h"
+#include "platform/ui/testing/layout_check.h"
 #include "platform/ui/testing/ui_driver.h"
 #include "workbench/editing/attribute_names.h"
 #include "workbench/editing/tests/inflection_engine.h"
@@ -124,6 +125,26 @@ TEST_F(AttributesDialogTest, TheGridStartsFromWhatAllOrSomeLinesHave) {
     EXPECT_EQ(StateOf(0), TriState::kDontKnow);
     EXPECT_TRUE(variedShown);
     EXPECT_NE(some.find("Animado"), std::string::npos) << some;
+}
+
+TEST_F(AttributesDialogTest, ItLaysOutItsControlsWithoutFaultsWithAndWithoutVariedLines) {
+    for (const char* language : svl::testing::kInterfaceLanguages) {
+        std::string error;
+        ASSERT_TRUE(svl::GetResMgr().Load(LV_RUN_DIR "/LVWIN.RES", language, error)) << error;
+        for (const svl::testing::LayoutFont font : svl::testing::kLayoutFonts) {
+            const svl::testing::ScopedLayoutFont scoped(font);
+            for (const char* varied : {"", "+Animate"}) {
+                std::vector<std::string> faults = {"not shown"};
+                Run("+Countable", varied, [&] {
+                    faults = svl::testing::LayoutFaults(kDialog);
+                    driver_.Click(kOk);
+                });
+                EXPECT_TRUE(faults.empty())
+                    << language << ", " << svl::testing::LayoutFontName(font) << ", " << varied
+                    << ": " << testing::PrintToString(faults);
+            }
+        }
+    }
 }
 
 TEST_F(AttributesDialogTest, TheGridScrollsOnlyWhenItsBoxesDoNotFit) {

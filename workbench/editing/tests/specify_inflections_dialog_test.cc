@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/resource.h"
+#include "platform/ui/testing/layout_check.h"
 #include "platform/ui/testing/ui_driver.h"
 #include "workbench/editing/tests/inflection_engine.h"
 #include "workbench/shell/application_base.h"
@@ -131,6 +132,31 @@ TEST_F(SpecifyInflectionsDialogTest, AnotherModelChosenShowsItsFormsAndIsTakenOn
     EXPECT_EQ(forms, "Tisch, Tische");
     EXPECT_EQ(dialog_->GetModelCode(), 4);
     EXPECT_EQ(engine_.asked, (std::vector<std::string>{"9:", "4:"}));
+}
+
+TEST_F(SpecifyInflectionsDialogTest, EachLanguageAndPartOfSpeechLaysOutItsControlsWithoutFaults) {
+    struct Case {
+        bool german;
+        std::uint8_t partOfSpeech;
+    } cases[] = {{true, kNoun}, {true, kVerb}, {false, kNoun}};
+    for (const char* language : svl::testing::kInterfaceLanguages) {
+        std::string error;
+        ASSERT_TRUE(svl::GetResMgr().Load(LV_RUN_DIR "/LVWIN.RES", language, error)) << error;
+        for (const svl::testing::LayoutFont font : svl::testing::kLayoutFonts) {
+            const svl::testing::ScopedLayoutFont scoped(font);
+            for (const Case& c : cases) {
+                engine_.german = c.german;
+                std::vector<std::string> faults = {"not shown"};
+                Run(c.partOfSpeech, "anfangen", 4, "", [&] {
+                    faults = svl::testing::LayoutFaults(kDialog);
+                    driver_.Click(kCancel);
+                });
+                EXPECT_TRUE(faults.empty())
+                    << language << ", " << svl::testing::LayoutFontName(font) << ", " << c.german
+                    << " " << int{c.partOfSpeech} << ": " << testing::PrintToString(faults);
+            }
+        }
+    }
 }
 
 TEST_F(SpecifyInflectionsDialogTest, ADoubleClickedModelIsChosenAndAccepted) {
