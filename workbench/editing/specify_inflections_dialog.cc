@@ -40,7 +40,7 @@ SpecifyInflectionsDialog::SpecifyInflectionsDialog(svl::Window* parent, const La
     : DialogBase(parent, kDialog), model_label_(this, Control(svl::ResType::kFixedText, 7)),
       model_list_(this, Control(svl::ResType::kListBox, 5)),
       word_label_(this, Control(svl::ResType::kFixedText, 8)),
-      forms_(this, Control(svl::ResType::kFixedText, 6)),
+      forms_(this, Control(svl::ResType::kMultiLineEdit, 6)),
       limit_group_(this, Control(svl::ResType::kGroupBox, 7)),
       limit_table_(this, Control(svl::ResType::kControl, 6)),
       limit_left_(this, Control(svl::ResType::kPushButton, 4)),
@@ -61,6 +61,8 @@ SpecifyInflectionsDialog::SpecifyInflectionsDialog(svl::Window* parent, const La
       german_noun_(pair_.GetEngine()->IsGermanNoun(pair_.GetSession(), partOfSpeech) != 0),
       german_verb_(pair_.GetEngine()->IsGermanNoun(pair_.GetSession(), 1) != 0 &&
                    partOfSpeech == kGermanVerb) {
+    // A German verb has some forty forms: the field wraps and scrolls them.
+    forms_.SetReadOnly();
     CDynString label(word_label_.GetText().GetBuffer());
     label.Append(" ");
     label.Append(word_);

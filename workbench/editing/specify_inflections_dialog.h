@@ -51,7 +51,7 @@ private:
     svl::FixedText model_label_;
     svl::ListBox model_list_;
     svl::FixedText word_label_;
-    svl::FixedText forms_;
+    svl::MultiLineEdit forms_;
     svl::GroupBox limit_group_;
     InflectionTable limit_table_;
     svl::PushButton limit_left_;

@@ -25,7 +25,7 @@ ResId In(ResType type, std::uint16_t id) {
 }
 
 const ResId kModels = In(ResType::kListBox, 5);
-const ResId kForms = In(ResType::kFixedText, 6);
+const ResId kForms = In(ResType::kMultiLineEdit, 6);
 const ResId kWordLabel = In(ResType::kFixedText, 8);
 const ResId kLimitTable = In(ResType::kControl, 6);
 const ResId kLimitLeft = In(ResType::kPushButton, 4);
@@ -157,6 +157,25 @@ TEST_F(SpecifyInflectionsDialogTest, EachLanguageAndPartOfSpeechLaysOutItsContro
             }
         }
     }
+}
+
+TEST_F(SpecifyInflectionsDialogTest, FortyFormsAreAllInTheirScrollingField) {
+    std::string joined;
+    engine_.forms[9].clear();
+    for (int i = 0; i < 40; ++i) {
+        const std::string form = "Kinderchens" + std::to_string(i);
+        engine_.forms[9].push_back(form);
+        joined += (i > 0 ? ", " : "") + form;
+    }
+    std::string shown;
+    std::vector<std::string> faults = {"not shown"};
+    Run(kNoun, "Kind", 9, "", [&] {
+        shown = Shown(kForms);
+        faults = svl::testing::LayoutFaults(kDialog);
+        driver_.Click(kCancel);
+    });
+    EXPECT_EQ(shown, joined);
+    EXPECT_TRUE(faults.empty()) << testing::PrintToString(faults);
 }
 
 TEST_F(SpecifyInflectionsDialogTest, ADoubleClickedModelIsChosenAndAccepted) {

@@ -24,7 +24,7 @@ using svl::ResId;
 using svl::ResType;
 
 constexpr ResId kDialog{ResType::kModalDialog, SpecifyInflectionsDialog::kResource};
-const ResId kForms = ResId{ResType::kFixedText, 6}.In(kDialog);
+const ResId kForms = ResId{ResType::kMultiLineEdit, 6}.In(kDialog);
 const ResId kLimitLeft = ResId{ResType::kPushButton, 4}.In(kDialog);
 const ResId kSeparableRight = ResId{ResType::kPushButton, 11}.In(kDialog);
 const ResId kOk = ResId{ResType::kOKButton, 1}.In(kDialog);
