@@ -59,4 +59,27 @@ TEST_F(EditorDialogsTest, F6AndF5OpenTheAttributesAndInflectionsDialogsOfTheCurr
     EXPECT_EQ(SectionAt(1).inflectionClass, 0) << "that model's code, taken on OK";
 }
 
+TEST_F(EditorDialogsTest, F6OnASectionSetsTheAttributesOfAllItsLines) {
+    using namespace editor_ids;
+    engine_.Put(
+        0, "casa",
+        ListOf({Sense("casa", kNounCode, 4, "house"), Sense("casa", kNounCode, 4, "home")}));
+    OpenCasa(4);
+    InstallEditorDialogs(*editor_);
+    LineAt(2).attributes.Parse("+Animate");
+    ASSERT_TRUE(Press(kLineField, svl::kKeyShift | svl::kKeyTab));
+    ASSERT_EQ(editor_->GetCurrentLine(), 1);
+    std::string varied;
+    driver_.WhenShown(kAttributes, [&] {
+        varied = driver_.GetText(ResId{ResType::kMultiLineEdit, 2}.In(kAttributes)).Bytes();
+        driver_.TypeText(ResId{ResType::kMultiLineEdit, 1}.In(kAttributes), "Human");
+        driver_.Click(ResId{ResType::kOKButton, 1}.In(kAttributes));
+    });
+    ASSERT_TRUE(Press(kParts, svl::FunctionKey(6)));
+    EXPECT_NE(varied.find("Animate"), std::string::npos) << "only one line has it: " << varied;
+    EXPECT_EQ(LineAt(2).attributes.ToString().View(), "+Animate+Human");
+    EXPECT_EQ(LineAt(3).attributes.ToString().View(), "+Human");
+    EXPECT_TRUE(editor_->IsModified());
+}
+
 } // namespace
