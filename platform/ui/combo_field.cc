@@ -42,6 +42,21 @@ void SetFieldSelection(ComboBox& combo, FieldSelection selection) {
         field->setSelection(cut(selection.start), cut(selection.end) - cut(selection.start));
 }
 
+void CutField(ComboBox& combo) {
+    if (QLineEdit* field = FieldOf(combo))
+        field->cut();
+}
+
+void CopyField(const ComboBox& combo) {
+    if (const QLineEdit* field = FieldOf(combo))
+        field->copy();
+}
+
+void DeleteFieldForward(ComboBox& combo) {
+    if (QLineEdit* field = FieldOf(combo))
+        field->del();
+}
+
 void SelectField(ComboBox& combo) {
     if (auto* box = qobject_cast<QComboBox*>(combo.GetWidget()))
         emit box->activated(box->currentIndex());

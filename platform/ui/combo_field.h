@@ -19,6 +19,11 @@ FieldSelection GetFieldSelection(const ComboBox& combo);
 // Selects from `start` to `end`, the caret at `end`; positions are cut to
 // the text.
 void SetFieldSelection(ComboBox& combo, FieldSelection selection);
+// The clipboard commands on the field's selection; DeleteFieldForward
+// deletes the selection, or without one the character after the caret.
+void CutField(ComboBox& combo);
+void CopyField(const ComboBox& combo);
+void DeleteFieldForward(ComboBox& combo);
 // Reports the field's text to the combo box's select handler, as choosing
 // an entry does.
 void SelectField(ComboBox& combo);

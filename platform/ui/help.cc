@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cctype>
+#include <limits>
 #include <utility>
 
 #include "platform/file_system.h"
@@ -21,19 +22,25 @@ struct HelpPage {
 // The book whose pages lie in the help directory itself.
 constexpr const char* kFlatBook = "lexconv";
 
+// A page reached by its keyword only.
+constexpr std::int32_t kKeywordOnly = std::numeric_limits<std::int32_t>::min();
+
 // Every help context of the programs, its keyword and the page that holds
 // it, relative to its book.
-constexpr std::array<HelpPage, 13> kHelpPages = {{
+constexpr std::array<HelpPage, 16> kHelpPages = {{
     {"lvwin", kHelpIndex, "", "index.html"},
     {"lvwin", 1, "pares de idiomas", "language-pair.html"},
     {"lvwin", 2, "abrir proyecto", "open-project.html"},
-    {"lvwin", 3, "menus", "menus.html"},
-    {"lvwin", 4, "archivos recientes", "recent-files.html"},
-    {"lvwin", 5, "ventanas", "windows.html"},
-    {"lvwin", 6, "conversacion", "conversation.html"},
-    {"lvwin", 7, "impresora", "printer-setup.html"},
-    {"lvwin", 8, "diccionario", "dictionary.html"},
+    {"lvwin", 6, "diccionario", "dictionary.html"},
+    {"lvwin", 8, "editar entradas", "dictionary-editing.html"},
     {"lvwin", 20, "traducir documento", "translate-document.html"},
+    {"lvwin", 25, "agregar conjunto de reglas", "rule-sets.html"},
+    {"lvwin", 26, "abrir conjunto de reglas", "rule-sets.html"},
+    {"lvwin", kKeywordOnly, "menus", "menus.html"},
+    {"lvwin", kKeywordOnly, "archivos recientes", "recent-files.html"},
+    {"lvwin", kKeywordOnly, "ventanas", "windows.html"},
+    {"lvwin", kKeywordOnly, "conversacion", "conversation.html"},
+    {"lvwin", kKeywordOnly, "impresora", "printer-setup.html"},
     {"winhelp", kHelpIndex, "", "index.html"},
     {kFlatBook, 1, "", "lexconv-import.html"},
     {kFlatBook, 2, "", "lexconv-export.html"},
@@ -151,7 +158,8 @@ std::string Help::PagePath(const String& file, std::int32_t context) {
     if (!BookOf(file, book))
         return std::string();
     for (const HelpPage& page : kHelpPages)
-        if (page.page[0] != '\0' && page.context == context && book == page.book)
+        if (page.page[0] != '\0' && page.context != kKeywordOnly && page.context == context &&
+            book == page.book)
             return BookPage(book, page.page);
     // A grammar book has its index only.
     if (context == kHelpIndex && book != kFlatBook)

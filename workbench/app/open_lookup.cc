@@ -2,12 +2,15 @@
 #include "workbench/app/workbench_application.h"
 #include "workbench/editing/lookup_window.h"
 #include "workbench/shell/mdi_child_base.h"
+#include "workbench/shell/option_set_windows.h"
 #include "workbench/shell/translation_session.h"
 
 void MainWindow::OpenLookupForPair() {
     const LanguagePairRef pair = PickLanguagePair(0);
-    if (!pair.IsEmpty())
-        ShowInLookupWindow(pair, CDynString(), false, false);
+    if (pair.IsEmpty())
+        return;
+    ApplyStoredOptions(pair);
+    ShowInLookupWindow(pair, CDynString(), false, false);
 }
 
 void WorkbenchApplication::PlaceLookupWindows() {

@@ -8,6 +8,8 @@
 #include "workbench/editing/rule_set_texts.h"
 #include "workbench/editing/wait_pointer.h"
 #include "workbench/shell/application_base.h"
+#include "workbench/shell/control_sizer.h"
+#include "workbench/shell/layout_manager.h"
 #include "workbench/shell/message_helpers.h"
 #include "workbench/shell/sv_strings.h"
 
@@ -42,12 +44,10 @@ AddRuleSetDialog::AddRuleSetDialog(svl::Window* parent, const LanguagePairRef& p
             }
         }
     } else {
-        // The name takes the place of the group's label and list.
-        name_label_.SetPosPixel(group_label_.GetPosPixel());
-        name_field_.SetPosPixel(groups_.GetPosPixel());
         group_label_.Hide();
         groups_.Hide();
     }
+    ArrangeControls();
     groups_.SetSelectHdl([this](void*) {
         group_chosen_ = groups_.GetSelectEntryPos() != svl::kListBoxEntryNotFound;
         UpdateOk();
@@ -72,6 +72,65 @@ AddRuleSetDialog::AddRuleSetDialog(svl::Window* parent, const LanguagePairRef& p
     });
     ok_.Disable();
     name_field_.GrabFocus();
+}
+
+void AddRuleSetDialog::ArrangeControls() {
+    ControlSizer buttons(0, 3);
+    for (svl::Window* button :
+         {static_cast<svl::Window*>(&ok_), static_cast<svl::Window*>(&cancel_),
+          static_cast<svl::Window*>(&help_)}) {
+        buttons.Measure(button, 3, 3);
+    }
+    buttons.Apply();
+    // The name and its label as wide as the wider of a sample name and the
+    // label's text.
+    ControlSizer name(0, 2);
+    name.Measure(&name_label_, 2, 2);
+    name_field_.SetText("WWWWWWWWWW");
+    name.Measure(&name_field_, 2, 2);
+    name_field_.SetText(svl::String());
+    name.Apply();
+
+    using A = LayoutAttachment;
+    const A free = A::Init(AttachFree);
+    LayoutManager layout(this, 7);
+    if (developer_) {
+        ControlSizer label(0, 1);
+        label.Measure(&group_label_);
+        label.Apply();
+        ControlSizer list(0, 8);
+        list.min_rows = 5;
+        list.max_rows = 5;
+        list.Measure(&groups_, 8, 8);
+        list.Apply();
+        layout.Add({&group_label_, 0, A::Init(AttachOwner), free, A::Init(AttachOwner), free});
+        layout.Add({&groups_, 0, A::Init(AttachOwner), free, A::InitTo(AttachNextTo, &group_label_),
+                    free});
+        layout.Add(
+            {&name_label_, 0, A::Init(AttachOwner), free, A::InitTo(AttachNextTo, &groups_), free});
+        layout.Add({&name_field_, 0, A::Init(AttachOwner), A::InitTo(AttachAlign, &groups_),
+                    A::InitTo(AttachNextTo, &name_label_), free});
+        layout.Add({&ok_, 0, A::InitTo(AttachNextTo, &groups_), free,
+                    A::InitTo(AttachAlign, &groups_), free});
+        layout.Add(
+            {&cancel_, 0, A::InitTo(AttachAlign, &ok_), free, A::InitTo(AttachNextTo, &ok_), free});
+    } else {
+        // The name field beside Cancel, its label just above it.
+        layout.Add(
+            {&name_field_, 0, A::Init(AttachOwner), free, A::InitTo(AttachAlign, &cancel_), free});
+        layout.Add({&cancel_, 0, A::InitTo(AttachNextTo, &name_field_), free,
+                    A::InitTo(AttachNextTo, &ok_), free});
+        layout.Add({&ok_, 0, A::InitTo(AttachAlign, &cancel_), free, A::Init(AttachOwner), free});
+        layout.Add({&name_label_, 0, A::InitTo(AttachAlign, &name_field_), free, free,
+                    A::InitTo(AttachNextTo, &name_field_)});
+    }
+    layout.Add({&help_, 0, A::InitTo(AttachAlign, &cancel_), free,
+                A::InitTo(AttachNextTo, &cancel_), free});
+    layout.ResolveLinks();
+    layout.Arrange();
+    layout.ComputeMinSize();
+    SetOutputSizePixel(layout.GetExtent());
+    layout.Arrange();
 }
 
 svl::String AddRuleSetDialog::GetGroup() const {

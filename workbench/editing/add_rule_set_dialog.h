@@ -29,6 +29,8 @@ private:
     // True when no rule set of the group has the name.
     bool IsNewInGroup() const;
     void Accept();
+    // Sizes the controls to their texts and places them.
+    void ArrangeControls();
 
     svl::FixedText group_label_;
     svl::ListBox groups_;

@@ -5,10 +5,12 @@
 #include "core/message_hook.h"
 #include "engine/interface/mt_api.h"
 #include "platform/ui/clipboard.h"
+#include "platform/ui/combo_field.h"
 #include "platform/ui/resource.h"
 #include "platform/ui/sound.h"
 #include "workbench/editing/entry_panel_lines.h"
 #include "workbench/shell/message_helpers.h"
+#include "workbench/shell/option_set_windows.h"
 
 namespace {
 
@@ -177,6 +179,7 @@ void LookupContent::SetPairs(const LanguagePairRef& pair) {
     first_ = pair;
     second_ = pair;
     second_.ReverseDirection();
+    ApplyStoredOptions(second_);
     current_ = &first_;
 }
 
@@ -319,7 +322,7 @@ void LookupContent::Inflect() {
 
 void LookupContent::Copy() {
     if (SearchBoxHasFocus()) {
-        svl::Clipboard::CopyString(words_.GetSearchBox().GetText());
+        svl::CopyField(words_.GetSearchBox());
     } else {
         CDynString source;
         CDynString target;
@@ -397,6 +400,15 @@ bool LookupContent::Command(std::uint16_t id) {
     case 1303:
     case kLookupCopyCommand:
         Copy();
+        return true;
+    case 1302:
+    case kLookupCutCommand:
+        if (SearchBoxHasFocus())
+            svl::CutField(words_.GetSearchBox());
+        return true;
+    case 1305:
+        if (SearchBoxHasFocus())
+            svl::DeleteFieldForward(words_.GetSearchBox());
         return true;
     case 1304:
     case kLookupPasteCommand:

@@ -8,6 +8,8 @@
 #include "workbench/editing/rule_set_texts.h"
 #include "workbench/editing/wait_pointer.h"
 #include "workbench/shell/application_base.h"
+#include "workbench/shell/control_sizer.h"
+#include "workbench/shell/layout_manager.h"
 #include "workbench/shell/sv_strings.h"
 
 namespace {
@@ -17,6 +19,9 @@ constexpr svl::ResId kDialog{svl::ResType::kModalDialog, OpenRuleSetDialog::kRes
 svl::ResId Control(svl::ResType type, std::uint16_t id) {
     return svl::ResId{type, id}.In(kDialog);
 }
+
+// Rows the two lists show.
+constexpr std::int32_t kListRows = 5;
 
 // Appends `key`, or moves it to the end when it stands already.
 void AppendOnce(std::vector<CWideString>& keys, const CWideString& key) {
@@ -78,7 +83,63 @@ OpenRuleSetDialog::OpenRuleSetDialog(svl::Window* parent, const LanguagePairRef&
     });
     by_group_.Check();
     FillUpperList();
+    ArrangeControls();
     by_group_.GrabFocus();
+}
+
+void OpenRuleSetDialog::ArrangeControls() {
+    ControlSizer buttons(0, 3);
+    for (svl::Window* button :
+         {static_cast<svl::Window*>(&ok_), static_cast<svl::Window*>(&cancel_),
+          static_cast<svl::Window*>(&help_)}) {
+        buttons.Measure(button, 3, 3);
+    }
+    buttons.Apply();
+    for (svl::Window* radio : {&by_group_, &by_key_}) {
+        ControlSizer sizer(0, 5);
+        sizer.Measure(radio, 5, 5);
+        sizer.Apply();
+    }
+    ControlSizer label(0, 1);
+    label.Measure(&rule_set_label_);
+    label.Apply();
+    // Both lists as large as five rows of a sample name, or of the widest
+    // entry of the upper list.
+    ControlSizer lists(0, 8);
+    lists.min_rows = kListRows;
+    lists.max_rows = kListRows;
+    for (int sample = 0; sample < 6; ++sample) {
+        rule_sets_.InsertEntry("WWWWWWWWWW");
+    }
+    lists.Measure(&rule_sets_, 8, 8);
+    rule_sets_.Clear();
+    lists.Measure(&upper_, 8, 8);
+    lists.Apply();
+
+    using A = LayoutAttachment;
+    const A free = A::Init(AttachFree);
+    LayoutManager layout(this, 9);
+    layout.Add({&by_group_, 0, A::Init(AttachOwner), free, A::Init(AttachOwner), free});
+    layout.Add(
+        {&by_key_, 0, A::InitTo(AttachNextTo, &by_group_), free, A::Init(AttachOwner), free});
+    layout.Add({&upper_, 0, A::Init(AttachOwner), free, A::InitTo(AttachNextTo, &by_group_), free});
+    layout.Add({&rule_sets_, 0, A::InitTo(AttachNextTo, &upper_), free,
+                A::InitTo(AttachAlign, &upper_), free});
+    layout.Add({&rule_set_label_, 0, A::InitTo(AttachAlign, &rule_sets_), free,
+                A::InitTo(AttachAlign, &by_group_), free});
+    layout.Add({&ok_, 0, A::InitTo(AttachNextTo, &rule_sets_), free,
+                A::InitTo(AttachAlign, &rule_sets_), free});
+    layout.Add(
+        {&cancel_, 0, A::InitTo(AttachAlign, &ok_), free, A::InitTo(AttachNextTo, &ok_), free});
+    layout.Add({&help_, 0, A::InitTo(AttachAlign, &cancel_), free,
+                A::InitTo(AttachNextTo, &cancel_), free});
+    layout.Add({&preview_, 0, A::Init(AttachOwner), A::InitTo(AttachAlign, &ok_),
+                A::InitTo(AttachNextTo, &help_), free});
+    layout.ResolveLinks();
+    layout.Arrange();
+    layout.ComputeMinSize();
+    SetOutputSizePixel(layout.GetExtent());
+    layout.Arrange();
 }
 
 void OpenRuleSetDialog::FillUpperList() {

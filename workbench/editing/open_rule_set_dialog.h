@@ -27,6 +27,8 @@ private:
     void FillUpperList();
     void ShowRuleSetsOfUpperChoice();
     void TakeRuleSetChoice();
+    // Sizes the controls to their texts and places them.
+    void ArrangeControls();
     bool HasEngine() const { return !pair_.IsEmpty(); }
 
     svl::RadioButton by_group_;

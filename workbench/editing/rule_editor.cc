@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/message_hook.h"
 #include "engine/interface/mt_api.h"
 #include "platform/ui/message_box.h"
 #include "workbench/editing/add_rule_set_dialog.h"
@@ -40,8 +41,13 @@ constexpr std::uint16_t kFindCommand = 1401;
 constexpr std::uint16_t kOffItems[] = {1205, 1206, 1207, 1210, 1211, 1311, 1402, 1310,
                                        1601, 1602, 1618, 1617, 1606, 1712, 1613, 1619};
 
-// The space between the bars of controls and the rule text, in pixels.
-constexpr std::int32_t kMargin = 4;
+// Room for the window's constraints: six buttons, two lists, the keys'
+// label and field, and the rule text.
+constexpr std::uint8_t kLayoutRoom = 12;
+
+void EnableButton(BitmapButton& button, bool enable) {
+    button.SetButtonState(enable ? kButtonNormal : kButtonDisabled);
+}
 
 int& LiveEditors() {
     static int live = 0;
@@ -52,6 +58,10 @@ svl::ResId Child(svl::ResType type, std::uint16_t id) {
     return svl::ResId{type, id}.In(kWindow);
 }
 
+svl::ResId Button(std::uint16_t id) {
+    return Child(svl::ResType::kFixedBitmap, id);
+}
+
 } // namespace
 
 bool IsRuleEditorOpen() {
@@ -59,18 +69,20 @@ bool IsRuleEditorOpen() {
 }
 
 RuleEditor::RuleEditor(svl::WorkWindow* frame, const LanguagePairRef& pair)
-    : ToolWindow(frame, kWindow), add_(this, Child(svl::ResType::kPushButton, kAddButton)),
-      edit_(this, Child(svl::ResType::kPushButton, kEditButton)),
-      compile_(this, Child(svl::ResType::kPushButton, kCompileButton)),
-      compile_all_(this, Child(svl::ResType::kPushButton, kCompileAllButton)),
-      delete_(this, Child(svl::ResType::kPushButton, kDeleteButton)),
-      optimize_(this, Child(svl::ResType::kPushButton, kOptimizeButton)),
-      procedures_(this, Child(svl::ResType::kListBox, kProcedureList)),
-      phases_(this, Child(svl::ResType::kListBox, kPhaseList)),
+    : ToolWindow(frame, kWindow), add_(this, Button(kAddButton), 1520, 1521, 1522),
+      edit_(this, Button(kEditButton), 1507, 1508, 1509),
+      compile_(this, Button(kCompileButton), 1501, 1502, 1503),
+      compile_all_(this, Button(kCompileAllButton), 1504, 1505, 1506),
+      delete_(this, Button(kDeleteButton), 1517, 1518, 1519),
+      optimize_(this, Button(kOptimizeButton), 1513, 1514, 1515, 1516),
+      procedures_(this, Child(svl::ResType::kListBox, kProcedureList),
+                  svl::GetResMgr().GetString(kProcedureHintString)),
+      phases_(this, Child(svl::ResType::kListBox, kPhaseList),
+              svl::GetResMgr().GetString(kPhaseHintString)),
       keys_label_(this, Child(svl::ResType::kFixedText, kKeysLabel)),
       keys_(this, Child(svl::ResType::kEdit, kKeysField)),
-      text_(this, Child(svl::ResType::kMultiLineEdit, kRuleText)), pair_(pair),
-      developer_(IsDeveloperMode()) {
+      text_(this, Child(svl::ResType::kMultiLineEdit, kRuleText)), layout_(this, kLayoutRoom),
+      pair_(pair), developer_(IsDeveloperMode()) {
     ++LiveEditors();
     const std::int32_t procedureEntries =
         developer_ ? kProcedureEntryCount : kProcedureEntryCount - 1;
@@ -82,10 +94,15 @@ RuleEditor::RuleEditor(svl::WorkWindow* frame, const LanguagePairRef& pair)
     }
     procedures_.SelectEntryPos(0);
     phases_.SelectEntryPos(0);
+    for (BitmapButton* button : {&add_, &edit_, &compile_, &compile_all_, &delete_,
+                                 static_cast<BitmapButton*>(&optimize_)}) {
+        if (const svl::WindowResource* resource = svl::GetResMgr().FindWindow(button->GetResId()))
+            button->SetHint(resource->title);
+    }
     if (!developer_) {
         optimize_.Hide();
     }
-    const auto button = [this](svl::PushButton& control, void (RuleEditor::*action)()) {
+    const auto button = [this](BitmapButton& control, void (RuleEditor::*action)()) {
         control.SetClickHdl([this, action](void*) {
             (this->*action)();
             return 0L;
@@ -99,10 +116,6 @@ RuleEditor::RuleEditor(svl::WorkWindow* frame, const LanguagePairRef& pair)
     button(compile_, &RuleEditor::CompileShown);
     button(compile_all_, &RuleEditor::CompileAll);
     button(delete_, &RuleEditor::DeleteShown);
-    optimize_.SetClickHdl([this](void*) {
-        optimize_on_ = !optimize_on_;
-        return 0L;
-    });
     const auto listChanged = [this](void*) {
         if (text_.IsEditable()) {
             MarkModified();
@@ -121,6 +134,9 @@ RuleEditor::RuleEditor(svl::WorkWindow* frame, const LanguagePairRef& pair)
     });
     SetIcon(kIcon);
     ShowTitle();
+    if (layout_.Failed()) {
+        WarnLowMemory();
+    }
     if (ApplicationBase* application = GetApplicationBase()) {
         if (const ConfigFile* settings = application->GetConfigFile()) {
             const svl::Size stored = settings->GetWindowSize(ConfigFile::kRuleWindow);
@@ -129,7 +145,7 @@ RuleEditor::RuleEditor(svl::WorkWindow* frame, const LanguagePairRef& pair)
             }
         }
     }
-    Arrange();
+    BuildLayout();
     svl::SetWindowEventHandler(*this, this);
     UpdateMenus();
 }
@@ -338,7 +354,7 @@ bool RuleEditor::CompileRuleSet(const CWideString& name) {
     svl::String message;
     {
         const WaitPointer wait;
-        pair_.CompileRuleSet(name, optimize_on_ ? 1 : 0);
+        pair_.CompileRuleSet(name, optimize_.IsOn() ? 1 : 0);
         if (pair_.GetCompileState(name) != 100) {
             return true;
         }
@@ -380,7 +396,7 @@ void RuleEditor::CompileAllStep(CompileAllDialog& dialog) {
         return;
     }
     CEngineInterface& engine = *pair_.GetEngine();
-    if (!optimize_on_ && engine.AllRuleSetsCompiled(pair_.GetSession()) != 0) {
+    if (!optimize_.IsOn() && engine.AllRuleSetsCompiled(pair_.GetSession()) != 0) {
         dialog.SetProgressText(svl::String(ResourceText(kAllCompiledString).GetStr()));
         return;
     }
@@ -398,7 +414,7 @@ void RuleEditor::CompileAllStep(CompileAllDialog& dialog) {
             if (NameHolds(ruleSet, kAssistantTemplateMark)) {
                 continue;
             }
-            if (optimize_on_ || pair_.GetCompileState(ruleSet) == 100) {
+            if (optimize_.IsOn() || pair_.GetCompileState(ruleSet) == 100) {
                 dialog.SetProgressText(RuleTextWith(kCompilingString, ToSvString(ruleSet)));
                 if (!CompileRuleSet(ruleSet)) {
                     return;
@@ -536,18 +552,14 @@ void RuleEditor::UpdateMenus() {
             application->EnableMenuItem(item, false);
         }
     }
-    add_.Enable(true);
-    edit_.Enable(true);
-    compile_all_.Enable(true);
-    optimize_.Enable(developer_);
     if (open_) {
-        delete_.Enable(!new_);
+        EnableButton(delete_, !new_);
         if (!(group_ == RuleText(kAssistantTemplateGroup))) {
-            compile_.Enable(true);
+            EnableButton(compile_, true);
         }
     } else {
-        compile_.Enable(false);
-        delete_.Enable(false);
+        EnableButton(compile_, false);
+        EnableButton(delete_, false);
     }
 }
 
@@ -557,24 +569,73 @@ void RuleEditor::Activate() {
         application->SetMenuBar(kToolWindowMenuBar);
         application->SetAccelerators(kNoAccelerators);
     }
+    EnableHints(true);
     UpdateMenus();
     text_.GrabFocus();
 }
 
-void RuleEditor::Deactivate() {}
+void RuleEditor::Deactivate() {
+    EnableHints(false);
+}
 
-void RuleEditor::Arrange() {
-    const svl::Size size = GetOutputSizePixel();
-    const svl::Point top = text_.GetPosPixel();
-    text_.SetPosSizePixel(top, {std::max(size.width - top.x - kMargin, 1),
-                                std::max(size.height - top.y - kMargin, 1)});
+const BitmapButton& RuleEditor::GetButton(std::uint16_t id) const {
+    switch (id) {
+    case kAddButton:
+        return add_;
+    case kEditButton:
+        return edit_;
+    case kCompileButton:
+        return compile_;
+    case kDeleteButton:
+        return delete_;
+    case kOptimizeButton:
+        return optimize_;
+    default:
+        return compile_all_;
+    }
+}
+
+void RuleEditor::EnableHints(bool enable) {
+    for (BitmapButton* button : {&add_, &edit_, &compile_, &compile_all_, &delete_,
+                                 static_cast<BitmapButton*>(&optimize_)}) {
+        button->EnableHint(enable);
+    }
+    procedures_.EnableHint(enable);
+    phases_.EnableHint(enable);
+}
+
+void RuleEditor::BuildLayout() {
+    using A = LayoutAttachment;
+    const A top = A::InitTo(AttachAlign, &add_);
+    const A free = A::Init(AttachFree);
+    layout_.Add({&add_, 0, A::Init(AttachOwner), free, A::Init(AttachOwner), free});
+    svl::Window* previous = &add_;
+    std::vector<svl::Window*> row = {&edit_, &compile_, &compile_all_, &delete_};
+    if (developer_) {
+        row.push_back(&optimize_);
+    }
+    for (svl::Window* button : row) {
+        layout_.Add({button, 0, A::InitTo(AttachAbut, previous), free, top, free});
+        previous = button;
+    }
+    layout_.Add({&procedures_, 0, A::InitMarginTo(AttachNextTo, previous, developer_ ? 10 : 15),
+                 free, top, free});
+    layout_.Add({&phases_, 0, A::InitMarginTo(AttachNextTo, &procedures_, 10), free, top, free});
+    layout_.Add({&keys_label_, 0, A::InitMarginTo(AttachNextTo, &phases_, 10), free, top, free});
+    layout_.Add({&keys_, 0, A::InitMarginTo(AttachNextTo, &keys_label_, 3), free, top, free});
+    layout_.Add({&text_, 0, A::Init(AttachBeyondOwner), A::Init(AttachBeyondOwner),
+                 A::InitTo(AttachNextTo, &phases_), A::Init(AttachBeyondOwner)});
+    layout_.ResolveLinks();
+    layout_.Arrange();
+    layout_.ComputeMinSize();
 }
 
 void RuleEditor::Resize() {
     if (svl::IsWindowMinimized(*this)) {
         return;
     }
-    Arrange();
+    layout_.EnsureMinOutputSize();
+    layout_.Arrange();
     if (svl::IsWindowMaximized(*this)) {
         return;
     }
@@ -588,7 +649,10 @@ void RuleEditor::Resize() {
 }
 
 svl::Size RuleEditor::GetMinimumSize() const {
-    const svl::Point keys = keys_.GetPosPixel();
-    const svl::Size keysSize = keys_.GetSizePixel();
-    return {keys.x + keysSize.width + kMargin, text_.GetPosPixel().y + 4 * kMargin};
+    svl::Size size = layout_.GetMinSize();
+    const svl::Size outer = GetSizePixel();
+    const svl::Size inner = GetOutputSizePixel();
+    size.width += outer.width - inner.width;
+    size.height += outer.height - inner.height;
+    return size;
 }

@@ -8,6 +8,9 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/window_events.h"
 #include "workbench/editing/rule_text_edit.h"
+#include "workbench/shell/bitmap_button.h"
+#include "workbench/shell/hint_list_box.h"
+#include "workbench/shell/layout_manager.h"
 #include "workbench/shell/tool_window.h"
 
 class CompileAllDialog;
@@ -69,6 +72,9 @@ public:
     // match is selected and true.
     bool FindPattern(const svl::String& pattern);
 
+    // The button of number `id` (kAddButton … kCompileAllButton).
+    const BitmapButton& GetButton(std::uint16_t id) const;
+
     const CWideString& GetRuleSetName() const { return name_; }
     const CWideString& GetGroup() const { return group_; }
     bool IsModified() const { return modified_; }
@@ -84,20 +90,22 @@ private:
     void ShowTitle();
     void SetRuleText(const svl::String& text);
     void ReleaseLock();
-    void Arrange();
+    void BuildLayout();
+    void EnableHints(bool enable);
     bool HasEngine() const { return !pair_.IsEmpty(); }
 
-    svl::PushButton add_;
-    svl::PushButton edit_;
-    svl::PushButton compile_;
-    svl::PushButton compile_all_;
-    svl::PushButton delete_;
-    svl::PushButton optimize_;
-    svl::ListBox procedures_;
-    svl::ListBox phases_;
+    BitmapButton add_;
+    BitmapButton edit_;
+    BitmapButton compile_;
+    BitmapButton compile_all_;
+    BitmapButton delete_;
+    ToolButton optimize_;
+    HintListBox procedures_;
+    HintListBox phases_;
     svl::FixedText keys_label_;
     svl::Edit keys_;
     RuleTextEdit text_;
+    LayoutManager layout_;
     LanguagePairRef pair_;
     CWideString name_;
     CWideString group_;
@@ -106,7 +114,6 @@ private:
     bool open_ = false;
     bool modified_ = false;
     bool new_ = false;
-    bool optimize_on_ = false;
     bool suppress_marking_ = false;
     bool closed_ = false;
 };

@@ -12,6 +12,13 @@ void ShowRefusedSelection(std::int16_t status) {
     }
 }
 
+void ApplyStoredOptions(const LanguagePairRef& pair) {
+    const ApplicationBase* application = GetApplicationBase();
+    if (ConfigFile* config = application != nullptr ? application->GetConfigFile() : nullptr) {
+        ShowRefusedSelection(config->ApplyMatchingEntry(pair));
+    }
+}
+
 void InitFromPair(OptionSet& set, const LanguagePairRef& pair) {
     if (set.GetKind() != OptionSet::kProjectKind) {
         return;

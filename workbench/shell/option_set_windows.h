@@ -11,6 +11,11 @@ class OptionSet;
 // a table error; nothing for 0.
 void ShowRefusedSelection(std::int16_t status);
 
+// The settings' stored options and dictionaries of `pair`'s direction, when
+// the settings hold an entry for it, are applied to its session; a refused
+// selection is shown.
+void ApplyStoredOptions(const LanguagePairRef& pair);
+
 // A project's set (kind 0) for a new project on `pair`: entry 0 takes the
 // pair's engine and languages, then the settings' stored options and
 // dictionaries of that pair, and is applied to the pair.

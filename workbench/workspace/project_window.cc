@@ -15,6 +15,7 @@
 #include "workbench/shell/config_file.h"
 #include "workbench/shell/file_filters.h"
 #include "workbench/shell/message_box.h"
+#include "workbench/shell/option_set_windows.h"
 #include "workbench/shell/workbench_command_line.h"
 #include "workbench/workspace/text_pane_errors.h"
 
@@ -343,9 +344,7 @@ void ProjectWindow::SetLanguagePair(const LanguagePairRef& pair) {
     forward_ = pair;
     reverse_ = pair;
     reverse_.ReverseDirection();
-    if (ApplicationBase* application = GetApplicationBase())
-        if (ConfigFile* settings = application->GetConfigFile())
-            settings->ApplyMatchingEntry(reverse_);
+    ApplyStoredOptions(reverse_);
 }
 
 void ProjectWindow::Resize() {

@@ -32,6 +32,11 @@ TEST_F(HelpTest, ContextsMapToPagesOfTheDocumentationDirectory) {
               work_ / "doc/winhelp/index.html");
     EXPECT_EQ(svl::Help::PagePath("/run/spanGRAM.HLP", svl::kHelpIndex),
               work_ / "doc/span/index.html");
+    // The dictionary window's help while viewing and while editing, and
+    // the rule-set dialogs'.
+    EXPECT_EQ(svl::Help::PagePath("LVWIN.HLP", 6), work_ / "doc/lvwin/dictionary.html");
+    EXPECT_EQ(svl::Help::PagePath("LVWIN.HLP", 8), work_ / "doc/lvwin/dictionary-editing.html");
+    EXPECT_EQ(svl::Help::PagePath("LVWIN.HLP", 26), work_ / "doc/lvwin/rule-sets.html");
     EXPECT_EQ(svl::Help::PagePath("LEXCONV.HLP", 3), "");
     EXPECT_EQ(svl::Help::PagePath("LEXCONV.HLP", svl::kHelpIndex), "");
     EXPECT_EQ(svl::Help::PagePath("spanGRAM.HLP", 1), "");
@@ -42,6 +47,8 @@ TEST_F(HelpTest, ContextsMapToPagesOfTheDocumentationDirectory) {
 TEST_F(HelpTest, KeywordsFindTheirPageOrTheIndex) {
     EXPECT_EQ(svl::Help::KeywordPagePath("LVWIN.HLP", "Abrir proyecto"),
               work_ / "doc/lvwin/open-project.html");
+    EXPECT_EQ(svl::Help::KeywordPagePath("LVWIN.HLP", "conversacion"),
+              work_ / "doc/lvwin/conversation.html");
     EXPECT_EQ(svl::Help::KeywordPagePath("LVWIN.HLP", "nada"), work_ / "doc/lvwin/index.html");
     EXPECT_EQ(svl::Help::KeywordPagePath("LEXCONV.HLP", "nada"), "");
 }

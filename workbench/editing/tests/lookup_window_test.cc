@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ui/clipboard.h"
+#include "platform/ui/combo_field.h"
 #include "platform/ui/resource.h"
 #include "platform/ui/testing/ui_driver.h"
 #include "platform/ui/window.h"
@@ -80,6 +82,24 @@ public:
         Use(session);
         return HeadwordEngine::AnalyzeText(session, text);
     }
+    // One translation option, "Address", kept for each session.
+    CWideString Name(std::int32_t) override { return CWideString("Lumivox"); }
+    CWideString Version() override { return CWideString("3.1"); }
+    std::int32_t APILevel() override { return 2; }
+    std::int32_t OptionCount(std::int32_t) override { return 1; }
+    CWideString OptionName(std::int32_t, std::int32_t) override { return CWideString("Address"); }
+    std::int32_t OptionValueCount(std::int32_t, std::int32_t) override { return 2; }
+    CWideString OptionValueName(std::int32_t, std::int32_t, std::int32_t value) override {
+        return CWideString(value == 0 ? "Formal" : "Familiar");
+    }
+    CWideString GetOptionValueName(std::int32_t session, std::int32_t) override {
+        return CWideString(address.contains(session) ? address[session].c_str() : "Formal");
+    }
+    void SetOptionValueName(std::int32_t session, std::int32_t, const CWideString& value) override {
+        address[session] = WideToDynString(value).GetStr();
+    }
+
+    std::map<std::int32_t, std::string> address;
 
 private:
     std::int32_t Open(bool reversed) {
@@ -212,6 +232,22 @@ TEST_F(LookupWindowTest, SwappingLanguagesLooksTheTranslationUpInTheOtherDirecti
               kButtonDisabled);
 }
 
+TEST_F(LookupWindowTest, TheReverseDirectionTakesItsStoredOptions) {
+    for (const char* line : {"LP_CNT:1", "ENG_NAME:Lumivox", "ENG_VER:3.1", "API:2", "SRC_LANG:10",
+                             "DEST_LANG:9", "OPT_NAME:Address", "OPT_VAL:Familiar"})
+        settings_.ParseLine(line);
+    LookupWindow* window = ShowInLookupWindow(EnglishSpanish(), CDynString("cat"), false, false);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(driver_.Click(kReverse));
+    const auto address = [&] {
+        const std::int32_t session = window->Content().GetLanguagePair().GetSession();
+        return Str(WideToDynString(engine_.GetOptionValueName(session, 0)));
+    };
+    EXPECT_EQ(address(), "Familiar");
+    ASSERT_TRUE(driver_.Click(kReverse));
+    EXPECT_EQ(address(), "Formal") << "English-Spanish has no stored entry";
+}
+
 TEST_F(LookupWindowTest, ActivatingAOneWordTranslationOpensTheReverseWindowOnIt) {
     LookupWindow* window = ShowInLookupWindow(EnglishSpanish(), CDynString("cat"), false, false);
     ASSERT_NE(window, nullptr);
@@ -273,6 +309,29 @@ TEST_F(LookupWindowTest, PastingIntoTheSearchBoxLooksUpTheTrimmedWord) {
     EXPECT_TRUE(window->Command(kLookupPasteCommand));
     EXPECT_EQ(SearchText(*window), "cat");
     EXPECT_EQ(Selected(*window), "3:cat>gato");
+}
+
+TEST_F(LookupWindowTest, TheSearchBoxCutsCopiesAndDeletesOnlyItsSelection) {
+    LookupWindow* window = ShowInLookupWindow(EnglishSpanish(), CDynString("black"), false, false);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(driver_.Activate(kLookupWindowId));
+    svl::ComboBox& box = window->Content().GetWordList().GetSearchBox();
+    box.GrabFocus();
+    svl::SetFieldSelection(box, {0, 2});
+    EXPECT_TRUE(window->Command(kLookupCopyCommand));
+    EXPECT_EQ(svl::Clipboard::PasteString().Bytes(), "bl");
+    EXPECT_EQ(SearchText(*window), "black");
+
+    svl::SetFieldSelection(box, {1, 3});
+    EXPECT_TRUE(window->Command(kLookupCutCommand));
+    EXPECT_EQ(svl::Clipboard::PasteString().Bytes(), "la");
+    EXPECT_EQ(SearchText(*window), "bck");
+
+    // Without a selection Delete takes the character after the caret.
+    svl::SetFieldSelection(box, {0, 0});
+    EXPECT_TRUE(window->Command(1305));
+    EXPECT_EQ(SearchText(*window), "ck");
+    EXPECT_EQ(svl::Clipboard::PasteString().Bytes(), "la");
 }
 
 TEST_F(LookupWindowTest, TheWindowsSizeIsStoredAndTheNextWindowTakesIt) {

@@ -36,10 +36,10 @@ constexpr ResId In(ResId window, ResType type, std::uint16_t id) {
     return ResId{type, id}.In(window);
 }
 
-constexpr ResId kAdd = In(kEditor, ResType::kPushButton, RuleEditor::kAddButton);
-constexpr ResId kEdit = In(kEditor, ResType::kPushButton, RuleEditor::kEditButton);
-constexpr ResId kCompile = In(kEditor, ResType::kPushButton, RuleEditor::kCompileButton);
-constexpr ResId kCompileAll = In(kEditor, ResType::kPushButton, RuleEditor::kCompileAllButton);
+constexpr ResId kAdd = In(kEditor, ResType::kFixedBitmap, RuleEditor::kAddButton);
+constexpr ResId kEdit = In(kEditor, ResType::kFixedBitmap, RuleEditor::kEditButton);
+constexpr ResId kCompile = In(kEditor, ResType::kFixedBitmap, RuleEditor::kCompileButton);
+constexpr ResId kCompileAll = In(kEditor, ResType::kFixedBitmap, RuleEditor::kCompileAllButton);
 constexpr ResId kProcedures = In(kEditor, ResType::kListBox, RuleEditor::kProcedureList);
 constexpr ResId kKeys = In(kEditor, ResType::kEdit, RuleEditor::kKeysField);
 constexpr ResId kText = In(kEditor, ResType::kMultiLineEdit, RuleEditor::kRuleText);
@@ -219,6 +219,32 @@ TEST_F(RuleEditorEndToEndTest, ARuleSetOpenedByGroupIsEditedSavedWithItsKeysAndC
     EXPECT_EQ(engine_.GetRuleSetKind(session_, W("Translations")), 12);
     EXPECT_FALSE(editor_->IsModified());
     EXPECT_NE(driver_.GetTitle(kEditor).Bytes().back(), '*');
+}
+
+TEST_F(RuleEditorEndToEndTest, TheButtonsStandInOneRowWithTheirHints) {
+    MakeEditor();
+    const std::uint16_t row[] = {RuleEditor::kAddButton, RuleEditor::kEditButton,
+                                 RuleEditor::kCompileButton, RuleEditor::kCompileAllButton,
+                                 RuleEditor::kDeleteButton};
+    for (std::size_t index = 1; index < std::size(row); ++index) {
+        const BitmapButton& left = editor_->GetButton(row[index - 1]);
+        const BitmapButton& right = editor_->GetButton(row[index]);
+        EXPECT_EQ(right.GetPosPixel().x, left.GetPosPixel().x + left.GetSizePixel().width - 1)
+            << "button " << row[index] << " overlaps the one before it by a pixel";
+        EXPECT_EQ(right.GetPosPixel().y, left.GetPosPixel().y);
+    }
+    EXPECT_EQ(editor_->GetButton(RuleEditor::kAddButton).GetHint().Bytes(),
+              "Agregar conjunto de reglas");
+    EXPECT_EQ(editor_->GetButton(RuleEditor::kCompileAllButton).GetHint().Bytes(), "Compilar todo");
+    EXPECT_FALSE(editor_->GetButton(RuleEditor::kOptimizeButton).IsVisible())
+        << "a developer's switch";
+    EXPECT_EQ(editor_->GetButton(RuleEditor::kCompileButton).GetButtonState(), kButtonDisabled)
+        << "nothing to compile yet";
+
+    editor_->Activate();
+    EXPECT_TRUE(editor_->GetButton(RuleEditor::kEditButton).IsHintEnabled());
+    editor_->Deactivate();
+    EXPECT_FALSE(editor_->GetButton(RuleEditor::kEditButton).IsHintEnabled());
 }
 
 TEST_F(RuleEditorEndToEndTest, ACompileErrorShowsItsLineAndPutsTheCaretOnIt) {
@@ -482,10 +508,10 @@ TEST_F(RuleEditorEndToEndTest, DeletingAsksAndEmptiesTheEditor) {
     MakeEditor();
     OpenByGroup("Words", "Spare");
     driver_.QueueAnswer(svl::kRetCancel);
-    ASSERT_TRUE(driver_.Click(In(kEditor, ResType::kPushButton, RuleEditor::kDeleteButton)));
+    ASSERT_TRUE(driver_.Click(In(kEditor, ResType::kFixedBitmap, RuleEditor::kDeleteButton)));
     EXPECT_EQ(engine_.RuleSetExists(session_, W("Spare")), 1) << "kept on Cancel";
     driver_.QueueAnswer(svl::kRetOk);
-    ASSERT_TRUE(driver_.Click(In(kEditor, ResType::kPushButton, RuleEditor::kDeleteButton)));
+    ASSERT_TRUE(driver_.Click(In(kEditor, ResType::kFixedBitmap, RuleEditor::kDeleteButton)));
     ASSERT_EQ(driver_.Boxes().size(), 2u);
     EXPECT_EQ(driver_.Boxes()[1].text.Bytes(),
               "Borrando conjunto de reglas: Spare.\n¿Está seguro?");
@@ -493,13 +519,13 @@ TEST_F(RuleEditorEndToEndTest, DeletingAsksAndEmptiesTheEditor) {
     EXPECT_EQ(engine_.RuleSetExists(session_, W("Spare")), 0);
     EXPECT_EQ(N(editor_->GetRuleSetName()), "");
     EXPECT_EQ(driver_.GetText(kText).Bytes(), "");
-    EXPECT_FALSE(driver_.IsEnabled(kCompile));
+    EXPECT_EQ(editor_->GetButton(RuleEditor::kCompileButton).GetButtonState(), kButtonDisabled);
 }
 
 TEST_F(RuleEditorEndToEndTest, WithOptimizeDownCompileAllRecompilesEveryRuleSet) {
     Develop();
     MakeEditor();
-    ASSERT_TRUE(driver_.Click(In(kEditor, ResType::kPushButton, RuleEditor::kOptimizeButton)));
+    ASSERT_TRUE(driver_.Click(In(kEditor, ResType::kFixedBitmap, RuleEditor::kOptimizeButton)));
     driver_.WhenShown(kCompileAllDialog, [&] { driver_.AdvanceClock(100); });
     ASSERT_TRUE(driver_.Click(kCompileAll));
     EXPECT_TRUE(driver_.Boxes().empty());

@@ -70,4 +70,28 @@ TEST(OptionSetWindowsTest, ANewProjectTakesTheSettingsOfItsPair) {
     application.SetConfigFile(nullptr);
 }
 
+TEST(OptionSetWindowsTest, StoredOptionsReachOnlyTheDirectionTheyWereStoredFor) {
+    ApplicationBase application;
+    svl::testing::UiDriver driver;
+    ConfigFile settings;
+    for (const char* line : {"LP_CNT:1", "ENG_NAME:Lumivox", "ENG_VER:3.1", "API:2", "SRC_LANG:10",
+                             "DEST_LANG:9", "OPT_NAME:Address", "OPT_VAL:Familiar"}) {
+        settings.ParseLine(line);
+    }
+    AddressEngine engine;
+    LanguagePairRef pair(&engine, 3);
+    ApplyStoredOptions(pair);
+    EXPECT_EQ(engine.address, "Formal") << "without settings";
+
+    application.SetConfigFile(&settings);
+    ApplyStoredOptions(pair);
+    EXPECT_EQ(engine.address, "Formal") << "the settings hold Spanish-English only";
+    settings.ParseLine("SRC_LANG:9");
+    settings.ParseLine("DEST_LANG:10");
+    ApplyStoredOptions(pair);
+    EXPECT_EQ(engine.address, "Familiar");
+    EXPECT_TRUE(driver.Boxes().empty());
+    application.SetConfigFile(nullptr);
+}
+
 } // namespace
