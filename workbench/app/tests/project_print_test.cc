@@ -24,6 +24,8 @@ namespace {
 constexpr std::uint16_t kPrintSource = ProjectWindow::kPrintSourceCommand;
 constexpr std::uint16_t kPrintLineByLine = ProjectWindow::kPrintLineByLineCommand;
 constexpr svl::ResId kStatusDialogId{svl::ResType::kModelessDialog, PrintStatusDialog::kResource};
+constexpr svl::ResId kStatusPageId =
+    svl::ResId{svl::ResType::kFixedText, PrintStatusDialog::kPageNumberId}.In(kStatusDialogId);
 constexpr svl::ResId kStatusCancelId =
     svl::ResId{svl::ResType::kPushButton, PrintStatusDialog::kCancelId}.In(kStatusDialogId);
 
@@ -204,10 +206,16 @@ TEST_F(ProjectPrintTest, CancelInTheStatusDialogEndsTheJobWithThePagesPrinted) {
 }
 
 TEST_F(ProjectPrintTest, TheSourceToThePdfPrinterHasThePagesTheRecordingHas) {
+    std::vector<svl::String> page_numbers;
     RunPrinting(Numbered(150), {}, [&](ProjectWindow& project, WorkbenchApplication&) {
         driver_->QueuePrintAnswer(svl::kRetOk);
+        driver_->WatchText(kStatusPageId);
         EXPECT_TRUE(project.Command(kPrintSource));
+        page_numbers = driver_->WatchedTexts(kStatusPageId);
     });
+    // The status dialog starts at 1 and shows each page printed before the
+    // last.
+    EXPECT_EQ(page_numbers, (std::vector<svl::String>{"1", "1", "2"}));
     ASSERT_EQ(Jobs().size(), 1u);
     ASSERT_EQ(files_.size(), 1u);
     EXPECT_GT(Jobs()[0].pages.size(), 1u);

@@ -1,0 +1,111 @@
+#include "workbench/workspace/interleaved_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "documents/tests/project_document_fixture.h"
+#include "platform/ui/application.h"
+#include "platform/ui/drawing_control.h"
+#include "platform/ui/testing/drawing_driver.h"
+#include "platform/ui/window.h"
+
+namespace {
+
+constexpr svl::ResId kFrame{svl::ResType::kWorkWindow, 700};
+constexpr svl::ResId kPage = svl::ResId{svl::ResType::kControl, 1}.In(kFrame);
+// With the fixed-metrics fonts a 16-pixel font is 8 pixels a character;
+// the text stands five widths of "d" right of the left edge.
+constexpr std::int32_t kCharWidth = 8;
+constexpr std::int32_t kLeft = 10;
+constexpr std::int32_t kTextX = kLeft + 5 * kCharWidth;
+
+class InterleavedLayoutTest : public ProjectDocumentTest {
+protected:
+    void SetUp() override {
+        ProjectDocumentTest::SetUp();
+        svl::GetResMgr().SetWindow(kFrame, {"Página", {{0, 0}, {800, 200}}});
+        svl::GetResMgr().SetWindow(kPage, {"", {{0, 0}, {700, 160}}});
+        frame_ = std::make_unique<svl::WorkWindow>(nullptr, kFrame);
+        page_ = std::make_unique<svl::DrawingControl>(frame_.get(), kPage);
+    }
+    void TearDown() override {
+        page_.reset();
+        frame_.reset();
+        ProjectDocumentTest::TearDown();
+    }
+
+    // The lines of the document's print with `characters` of text a line.
+    std::vector<InterleavedLine> Lines(std::int32_t characters) {
+        const InterleavedLayout layout(document(), *page_, svl::Font("Arial", 16), kLeft,
+                                       kTextX + characters * kCharWidth);
+        return layout.GetLines();
+    }
+
+    static std::vector<std::string> TextsOf(const std::vector<InterleavedLine>& lines) {
+        std::vector<std::string> texts;
+        for (const InterleavedLine& line : lines)
+            texts.push_back(line.text);
+        return texts;
+    }
+
+    svl::Application application_;
+    svl::testing::DrawingDriver drawing_;
+    std::unique_ptr<svl::WorkWindow> frame_;
+    std::unique_ptr<svl::DrawingControl> page_;
+};
+
+TEST_F(InterleavedLayoutTest, TextsWrapAsInThePanes) {
+    struct Case {
+        const char* text;
+        std::int32_t characters;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {"uno dos tres cuatro", 12, {"uno dos tres", "cuatro"}},
+        {"  uno dos", 12, {"uno dos"}},
+        {"abcdefghijklmnopqrstuvwxyz0123", 24, {"abcdefghijklmnopqrstuvwx", "yz0123"}},
+        {"hola bien-estar", 12, {"hola bien-", "estar"}},
+        {"hola bienestar", 12, {"hola", "bienestar"}},
+        // Inline codes are not printed.
+        {"<ca1l1>negrita<ca1l0> normal", 20, {"negrita normal"}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(document().SetSentenceText(kTextSource, 1, CDynString(c.text)));
+        EXPECT_EQ(TextsOf(Lines(c.characters)), c.lines) << c.text;
+    }
+}
+
+TEST_F(InterleavedLayoutTest, OnlyASentenceToTranslateWithATranslationPrintsIt) {
+    Fill({"Frase uno.", "Frase dos.", "<pa1n1024>", "Frase cuatro.", "Frase cinco."});
+    ASSERT_TRUE(document().SetSentenceText(kTextTranslation, 1, CDynString("Sentence one.")));
+    ASSERT_TRUE(document().SetSentenceText(kTextTranslation, 2, CDynString("Sentence two.")));
+    ASSERT_TRUE(document().SetSentenceText(kTextTranslation, 5, CDynString("Sentence five.")));
+    ASSERT_TRUE(document().Seek(2));
+    document().Current()->kind = kSentenceKeptAsIs;
+
+    const std::vector<InterleavedLine> lines = Lines(40);
+    std::vector<std::string> shown;
+    for (const InterleavedLine& line : lines)
+        shown.push_back(std::to_string(line.kind) + " " + std::to_string(line.number) + " " +
+                        line.text);
+    // The sentence without visible text gets no block and no number.
+    EXPECT_EQ(shown, (std::vector<std::string>{"0 1 Frase uno.", "1 0 Sentence one.",
+                                               "0 2 Frase dos.", "0 3 Frase cuatro.",
+                                               "0 4 Frase cinco.", "1 0 Sentence five."}));
+    for (const InterleavedLine& line : lines)
+        EXPECT_EQ(line.x, kTextX);
+}
+
+TEST_F(InterleavedLayoutTest, WithoutRoomForTheNumberTheTextStartsAtTheLeftEdge) {
+    ASSERT_TRUE(document().SetSentenceText(kTextSource, 1, CDynString("uno")));
+    const InterleavedLayout layout(document(), *page_, svl::Font("Arial", 16), kLeft,
+                                   kLeft + 4 * kCharWidth);
+    ASSERT_EQ(layout.GetLines().size(), 1u);
+    EXPECT_EQ(layout.GetLines()[0].x, kLeft);
+    EXPECT_EQ(layout.GetLineHeight(), 16);
+}
+
+} // namespace
