@@ -22,6 +22,7 @@
 namespace {
 
 constexpr std::uint16_t kPrintSource = ProjectWindow::kPrintSourceCommand;
+constexpr std::uint16_t kPrintTranslation = ProjectWindow::kPrintTranslationCommand;
 constexpr std::uint16_t kPrintLineByLine = ProjectWindow::kPrintLineByLineCommand;
 constexpr svl::ResId kStatusDialogId{svl::ResType::kModelessDialog, PrintStatusDialog::kResource};
 constexpr svl::ResId kStatusPageId =
@@ -224,6 +225,37 @@ TEST_F(ProjectPrintTest, TheSourceToThePdfPrinterHasThePagesTheRecordingHas) {
     // last.
     EXPECT_EQ(Jobs()[0].pages.front().texts.front().text, "Frase 1.");
     EXPECT_EQ(Jobs()[0].pages.back().texts.back().text, "Frase 150.");
+}
+
+// The texts of each printed line, joined, in order.
+std::vector<std::string> PrintedLines(const svl::PrintedPage& page) {
+    std::vector<std::string> lines;
+    std::int32_t y = -1;
+    for (const auto& text : page.texts) {
+        if (lines.empty() || text.position.y != y)
+            lines.emplace_back();
+        y = text.position.y;
+        lines.back() += text.text;
+    }
+    return lines;
+}
+
+TEST_F(ProjectPrintTest, TheTranslationPrintsAsItsPaneShowsIt) {
+    std::vector<std::string> shown;
+    std::string title;
+    RunPrinting(Numbered(3), {{1, "<pa1n1024>" + Translated(1)}, {3, "<pa1n1024>" + Translated(3)}},
+                [&](ProjectWindow& project, WorkbenchApplication& application) {
+                    driver_->QueuePrintAnswer(svl::kRetOk);
+                    EXPECT_TRUE(project.Command(kPrintTranslation));
+                    shown = ShownLines(project.GetTranslationPane());
+                    title = application.GetAppWindow()->GetText().Bytes();
+                });
+    ASSERT_EQ(Jobs().size(), 1u);
+    EXPECT_EQ(Jobs()[0].name, title);
+    ASSERT_EQ(Jobs()[0].pages.size(), 1u);
+    std::erase(shown, std::string());
+    EXPECT_EQ(PrintedLines(Jobs()[0].pages[0]), shown);
+    EXPECT_EQ(shown, (std::vector<std::string>{Translated(1), "Frase 2.", Translated(3)}));
 }
 
 TEST_F(ProjectPrintTest, AJobThatCannotStartShowsTheErrorForAPaneOnly) {
