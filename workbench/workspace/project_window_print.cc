@@ -18,7 +18,6 @@
 #include "workbench/workspace/pane_layout.h"
 #include "workbench/workspace/print_status_dialog.h"
 #include "workbench/workspace/project_window.h"
-#include "workbench/workspace/text_font_conversion.h"
 
 namespace {
 
@@ -195,9 +194,7 @@ void ProjectWindow::PrintLineByLine() {
     PageDevice page(this, printer);
     PaneLayout measures(page, nullptr, *document_, kTextSource);
     measures.SetDefaultParagraph(source_->GetLayout().GetDefaultAttributes().paragraph);
-    const CharAttributes& attributes = measures.GetDefaultAttributes();
-    InterleavedLayout layout(*document_, page, ToSvFont(attributes.font), attributes.left_position,
-                             attributes.right_position);
+    InterleavedLayout layout(*document_, page, measures.GetDefaultAttributes());
     const std::int32_t top = page.ToPixels(kTopMarginUnits);
     const std::int32_t limit = page.GetOutputSizePixel().height - page.ToPixels(kBottomMarginUnits);
     RunPages(printer, status.Get(), [&] { return layout.PaintPage(printer, top, limit); });

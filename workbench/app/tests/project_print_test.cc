@@ -81,29 +81,31 @@ protected:
     std::vector<std::string> box_texts_;
 };
 
-// The texts of a page in the text's font (the block numbers are smaller).
+// Whether a printed text is a block number.
+bool IsNumber(const svl::PrintedText& text) {
+    return !text.text.empty() && text.text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// The texts of a page without the block numbers.
 std::vector<svl::PrintedText> BodyTexts(const svl::PrintedPage& page) {
-    std::int32_t height = 0;
-    for (const auto& text : page.texts)
-        height = std::max(height, text.font_height);
     std::vector<svl::PrintedText> body;
     for (const auto& text : page.texts)
-        if (text.font_height == height)
+        if (!IsNumber(text))
             body.push_back(text);
     return body;
 }
 
 std::vector<std::string> NumbersOf(const svl::PrintedPage& page) {
-    const std::vector<svl::PrintedText> body = BodyTexts(page);
     std::vector<std::string> numbers;
     for (const auto& text : page.texts)
-        if (text.font_height < body.front().font_height)
+        if (IsNumber(text))
             numbers.push_back(text.text);
     return numbers;
 }
 
 TEST_F(ProjectPrintTest, LineByLineNumbersBlocksAndLeavesAGapOnlyAfterATranslation) {
-    RunPrinting(Numbered(3), {{1, Translated(1)}, {3, Translated(3)}},
+    // Translations in their sentences' paragraphs, as a run writes them.
+    RunPrinting(Numbered(3), {{1, "<pa1n1024>" + Translated(1)}, {3, "<pa1n1024>" + Translated(3)}},
                 [&](ProjectWindow& project, WorkbenchApplication&) {
                     driver_->QueuePrintAnswer(svl::kRetOk);
                     EXPECT_TRUE(project.Command(kPrintLineByLine));

@@ -11,16 +11,18 @@
 #include "platform/ui/drawing_control.h"
 #include "platform/ui/testing/drawing_driver.h"
 #include "platform/ui/window.h"
+#include "workbench/workspace/pane_layout.h"
 
 namespace {
 
 constexpr svl::ResId kFrame{svl::ResType::kWorkWindow, 700};
 constexpr svl::ResId kPage = svl::ResId{svl::ResType::kControl, 1}.In(kFrame);
-// With the fixed-metrics fonts a 16-pixel font is 8 pixels a character;
-// the text stands five widths of "d" right of the left edge.
+// With the fixed-metrics fonts, 96 pixels per inch and 12-point text 16
+// pixels high: 8 pixels a character. The text stands five widths of "d"
+// right of the page's left edge.
 constexpr std::int32_t kCharWidth = 8;
-constexpr std::int32_t kLeft = 10;
-constexpr std::int32_t kTextX = kLeft + 5 * kCharWidth;
+constexpr std::int32_t kTextX = 5 * kCharWidth;
+constexpr std::int32_t kPageWidth = 28800;
 
 class InterleavedLayoutTest : public ProjectDocumentTest {
 protected:
@@ -37,17 +39,26 @@ protected:
         ProjectDocumentTest::TearDown();
     }
 
-    // The lines of the document's print with `characters` of text a line.
+    // The print of the document on a paragraph `width` pixels wide.
+    InterleavedLayout Make(std::int32_t width) {
+        PaneLayout measures(*page_, nullptr, document(), kTextSource);
+        ParagraphMetrics paragraph;
+        paragraph.page_width = kPageWidth;
+        paragraph.left_margin = 0;
+        paragraph.right_margin = kPageWidth - width * 3600 / 96;
+        measures.SetDefaultParagraph(paragraph);
+        return InterleavedLayout(document(), *page_, measures.GetDefaultAttributes());
+    }
+
+    // The lines of the print with `characters` of text a line.
     std::vector<InterleavedLine> Lines(std::int32_t characters) {
-        const InterleavedLayout layout(document(), *page_, svl::Font("Arial", 16), kLeft,
-                                       kTextX + characters * kCharWidth);
-        return layout.GetLines();
+        return Make(kTextX + characters * kCharWidth).GetLines();
     }
 
     static std::vector<std::string> TextsOf(const std::vector<InterleavedLine>& lines) {
         std::vector<std::string> texts;
         for (const InterleavedLine& line : lines)
-            texts.push_back(line.text);
+            texts.push_back(line.Text());
         return texts;
     }
 
@@ -90,22 +101,29 @@ TEST_F(InterleavedLayoutTest, OnlyASentenceToTranslateWithATranslationPrintsIt) 
     std::vector<std::string> shown;
     for (const InterleavedLine& line : lines)
         shown.push_back(std::to_string(line.kind) + " " + std::to_string(line.number) + " " +
-                        line.text);
+                        line.Text());
     // The sentence without visible text gets no block and no number.
     EXPECT_EQ(shown, (std::vector<std::string>{"0 1 Frase uno.", "1 0 Sentence one.",
                                                "0 2 Frase dos.", "0 3 Frase cuatro.",
                                                "0 4 Frase cinco.", "1 0 Sentence five."}));
     for (const InterleavedLine& line : lines)
-        EXPECT_EQ(line.x, kTextX);
+        EXPECT_EQ(line.runs.front().x, kTextX);
 }
 
-TEST_F(InterleavedLayoutTest, WithoutRoomForTheNumberTheTextStartsAtTheLeftEdge) {
-    ASSERT_TRUE(document().SetSentenceText(kTextSource, 1, CDynString("uno")));
-    const InterleavedLayout layout(document(), *page_, svl::Font("Arial", 16), kLeft,
-                                   kLeft + 4 * kCharWidth);
-    ASSERT_EQ(layout.GetLines().size(), 1u);
-    EXPECT_EQ(layout.GetLines()[0].x, kLeft);
-    EXPECT_EQ(layout.GetLineHeight(), 16);
+TEST_F(InterleavedLayoutTest, CodesSetTheFontsOfTheRunsFromSentenceToSentence) {
+    Fill({"<ca1l1>uno dos", "tres<ca1l0> cuatro"});
+    const std::vector<InterleavedLine> lines = Lines(40);
+    ASSERT_EQ(lines.size(), 2u);
+    ASSERT_EQ(lines[0].runs.size(), 1u);
+    EXPECT_TRUE(lines[0].runs[0].font.IsBold());
+    ASSERT_EQ(lines[1].runs.size(), 2u);
+    EXPECT_EQ(lines[1].runs[0].text, "tres");
+    EXPECT_TRUE(lines[1].runs[0].font.IsBold());
+    EXPECT_EQ(lines[1].runs[1].text, " cuatro");
+    EXPECT_FALSE(lines[1].runs[1].font.IsBold());
+    // Bold characters are wider: 8 + 16 / 8 pixels.
+    EXPECT_EQ(lines[1].runs[1].x, kTextX + 4 * 10);
+    EXPECT_EQ(lines[1].runs[0].font.GetColor(), svl::Color(svl::kColBlack));
 }
 
 } // namespace
