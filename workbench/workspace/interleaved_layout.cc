@@ -14,6 +14,17 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
+// A backslash and three digits at `at`: the escape of the character of
+// that number.
+bool IsEscape(const std::string& text, std::size_t at) {
+    if (text[at] != '\\' || at + 3 >= text.size())
+        return false;
+    for (std::size_t k = at + 1; k <= at + 3; ++k)
+        if (text[k] < '0' || text[k] > '9')
+            return false;
+    return true;
+}
+
 // A font as it prints: black, transparent, placed by its top.
 svl::Font PrintFont(svl::Font font) {
     font.SetColor(svl::Color(svl::kColBlack));
@@ -92,9 +103,17 @@ InterleavedLayout::StyledText InterleavedLayout::Style(const CDynString& text,
             k = stop;
             continue;
         }
-        styled.characters += bytes[k];
+        char character = bytes[k];
+        std::size_t length = 1;
+        if (IsEscape(bytes, k)) {
+            character = static_cast<char>(
+                ((bytes[k + 1] - '0') * 100 + (bytes[k + 2] - '0') * 10 + (bytes[k + 3] - '0')) %
+                256);
+            length = 4;
+        }
+        styled.characters += character;
         styled.faces.push_back(face);
-        ++k;
+        k += length;
     }
     return styled;
 }

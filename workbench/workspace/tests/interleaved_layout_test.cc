@@ -80,8 +80,9 @@ TEST_F(InterleavedLayoutTest, TextsWrapAsInThePanes) {
         {"abcdefghijklmnopqrstuvwxyz0123", 24, {"abcdefghijklmnopqrstuvwx", "yz0123"}},
         {"hola bien-estar", 12, {"hola bien-", "estar"}},
         {"hola bienestar", 12, {"hola", "bienestar"}},
-        // Inline codes are not printed.
+        // Inline codes are not printed; escapes print their characters.
         {"<ca1l1>negrita<ca1l0> normal", 20, {"negrita normal"}},
+        {"a \\060b\\062 \\092 c\\", 20, {"a <b> \\ c\\"}},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(document().SetSentenceText(kTextSource, 1, CDynString(c.text)));
