@@ -181,7 +181,7 @@ void ProjectWindow::PrintPane(int kind) {
         const bool more = layout.PaintPage();
         PrintPlacedLines(layout, first, more ? layout.GetTopLine() : layout.GetLineCount(),
                          printer);
-        // A line taller than the page would print on every page.
+        // A line taller than the page never fits: the job ends there.
         return more && layout.GetTopLine() != first;
     });
     if (end == JobEnd::kFailed)
