@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/system_name.h"
+#include "platform/ui/font_face.h"
 #include "platform/ui/print_target.h"
 #include "platform/ui/qt_text.h"
 #include "platform/ui/window_owner.h"
@@ -32,6 +33,15 @@ void ChooseNextFile(QPrinter& printer) {
     printer.setOutputFileName(QString::fromUtf8(platform::SystemName(file).c_str()));
 }
 
+// The record of the job under way while the target is redirected; null
+// otherwise.
+PrintedJob* RecordedJob() {
+    PrintTarget& target = GetPrintTarget();
+    if (!target.redirected || target.jobs.empty())
+        return nullptr;
+    return &target.jobs.back();
+}
+
 } // namespace
 
 struct Printer::State {
@@ -43,6 +53,8 @@ struct Printer::State {
     bool any_page = false;
     // The file a job that prints to a file writes.
     QString output_file;
+    // The pixels per inch of the drawing calls; none set: the printer's.
+    Size drawing_resolution;
 };
 
 Printer::Printer() : state_(std::make_unique<State>()) {
@@ -102,7 +114,11 @@ bool Printer::StartJob(const String& name) {
     state_->printer.setDocName(ToQString(name));
     state_->page_open = false;
     state_->any_page = false;
-    return state_->painter.begin(&state_->printer);
+    if (!state_->painter.begin(&state_->printer))
+        return false;
+    if (GetPrintTarget().redirected)
+        GetPrintTarget().jobs.push_back({name.Bytes(), {}, false, false});
+    return true;
 }
 
 bool Printer::StartPage() {
@@ -113,6 +129,8 @@ bool Printer::StartPage() {
         return false;
     state_->page_open = true;
     state_->any_page = true;
+    if (PrintedJob* job = RecordedJob())
+        job->pages.emplace_back();
     return true;
 }
 
@@ -126,13 +144,18 @@ bool Printer::EndPage() {
 bool Printer::EndJob() {
     if (!state_->painter.isActive())
         return false;
-    return FinishJob();
+    const bool ended = FinishJob();
+    if (PrintedJob* job = RecordedJob())
+        job->ended = ended;
+    return ended;
 }
 
 void Printer::AbortJob() {
     if (!state_->painter.isActive())
         return;
     FinishJob();
+    if (PrintedJob* job = RecordedJob())
+        job->aborted = true;
 }
 
 bool Printer::FinishJob() {
@@ -155,6 +178,49 @@ Size Printer::GetOutputSizePixel() const {
 
 Size Printer::GetResolution() const {
     return {state_->printer.logicalDpiX(), state_->printer.logicalDpiY()};
+}
+
+void Printer::SetDrawingResolution(Size pixels_per_inch) {
+    state_->drawing_resolution = pixels_per_inch;
+}
+
+Size Printer::GetDrawingOutputSize() const {
+    const Size pixels = GetOutputSizePixel();
+    const Size resolution = GetResolution();
+    const Size drawing = state_->drawing_resolution;
+    if (drawing.width <= 0 || drawing.height <= 0 || resolution.width <= 0 ||
+        resolution.height <= 0)
+        return pixels;
+    return {static_cast<std::int32_t>(static_cast<std::int64_t>(pixels.width) * drawing.width /
+                                      resolution.width),
+            static_cast<std::int32_t>(static_cast<std::int64_t>(pixels.height) * drawing.height /
+                                      resolution.height)};
+}
+
+bool Printer::DrawText(Point position, const String& text, const Font& font) {
+    if (!state_->page_open)
+        return false;
+    if (PrintedJob* job = RecordedJob(); job != nullptr && !job->pages.empty())
+        job->pages.back().texts.push_back({position, text.Bytes(), font.GetHeight()});
+    if (text.IsEmpty())
+        return true;
+    const FontFace face(font);
+    const FontMetric metric = face.GetMetric();
+    std::int32_t baseline = position.y;
+    if (font.GetAlign() == FontAlign::kTop)
+        baseline += metric.ascent;
+    else if (font.GetAlign() == FontAlign::kBottom)
+        baseline -= metric.descent;
+    QPainter& painter = state_->painter;
+    painter.save();
+    const Size resolution = GetResolution();
+    const Size drawing = state_->drawing_resolution;
+    if (drawing.width > 0 && drawing.height > 0)
+        painter.scale(static_cast<double>(resolution.width) / drawing.width,
+                      static_cast<double>(resolution.height) / drawing.height);
+    face.DrawText(painter, position.x, baseline, ToQString(text));
+    painter.restore();
+    return true;
 }
 
 QPrinter* Printer::GetQPrinter() const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/ui/font.h"
 #include "platform/ui/geometry.h"
 #include "platform/ui/ui_string.h"
 
@@ -58,6 +59,18 @@ public:
     Size GetOutputSizePixel() const;
     // Pixels per inch across and down.
     Size GetResolution() const;
+
+    // Drawing on the open page. Positions and font heights are in the
+    // pixels of a device of `pixels_per_inch` (a layout made for the
+    // screen prints at the size it has there); in the printer's own until
+    // set. The origin is the printable area's top left corner.
+    void SetDrawingResolution(Size pixels_per_inch);
+    // The printable area in drawing pixels.
+    Size GetDrawingOutputSize() const;
+    // Draws `text` in the font's colour, its left end at `position`, which
+    // stands for the top, base line or bottom of the line as the font is
+    // aligned; false when no page is open.
+    bool DrawText(Point position, const String& text, const Font& font);
 
     QPrinter* GetQPrinter() const;
 

@@ -147,6 +147,27 @@ public:
     // panes then get their selections back.
     void SaySelection(VoiceDialog& dialog);
 
+    // Printing (project_window_print.cc): the source, the translation, or
+    // both line by line, each after PrintSetup.
+    static constexpr std::uint16_t kPrintSourceCommand = 4001;
+    static constexpr std::uint16_t kPrintTranslationCommand = 4002;
+    static constexpr std::uint16_t kPrintLineByLineCommand = 4003;
+    static constexpr std::uint16_t kPrintErrorString = 15550;
+    // False (after 15315) without a default printer; otherwise the print
+    // dialog over the window (bits 0x24: copies, no page range) for the
+    // application's printer, whose copy count starts at 1 without
+    // collation: false when cancelled, else true with the chosen copies.
+    bool PrintSetup();
+    // Prints the text of `kind` (0 source, 1 translation) laid out as its
+    // pane lays it out, a third of an inch below each page's top and an
+    // inch above its bottom, with the print status dialog; 15550 when the
+    // job fails. Cancelling in the dialog ends the job at once with the
+    // pages printed so far; so does low memory, after its warning.
+    void PrintPane(int kind);
+    // The same for the line-by-line print (InterleavedLayout), which
+    // reports no failure.
+    void PrintLineByLine();
+
     // Translation runs (project_window_translate.cc).
     //
     // 1601 translates the document's untranslated sentences in the run
@@ -257,6 +278,8 @@ private:
     // The command of `command` under way; false for one the window does
     // not handle.
     bool RunCommand(std::uint16_t command);
+    // One of the print commands, after PrintSetup.
+    void RunPrintCommand(std::uint16_t command);
     // The active pane's selected text in a dictionary window of the pane's
     // direction (project_window_lookup.cc).
     void LookUpSelectedWord();

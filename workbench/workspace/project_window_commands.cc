@@ -47,9 +47,6 @@ constexpr std::uint16_t kQuietCommands[] = {
     1611,            // the new translation is better
     1612,            // every translation is better
     1618,            // interactive translation
-    4001,            // print the source
-    4002,            // print the translation
-    4003,            // print line by line
 };
 
 // The wait pointer for the life of a scope.
@@ -132,6 +129,11 @@ bool ProjectWindow::RunCommand(std::uint16_t command) {
         if (command == quiet)
             return true;
     switch (command) {
+    case kPrintSourceCommand:
+    case kPrintTranslationCommand:
+    case kPrintLineByLineCommand:
+        RunPrintCommand(command);
+        return true;
     case kLookUpWordCommand:
         LookUpSelectedWord();
         return true;

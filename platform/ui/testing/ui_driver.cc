@@ -208,6 +208,10 @@ const std::vector<std::string>& UiDriver::PrintedFiles() const {
     return GetPrintTarget().printed;
 }
 
+const std::vector<PrintedJob>& UiDriver::RecordedJobs() const {
+    return GetPrintTarget().jobs;
+}
+
 void UiDriver::QueuePrintAnswer(std::int32_t answer, int copies) {
     state_->print_answers.push_back({answer, copies});
 }

@@ -9,6 +9,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/geometry.h"
 #include "platform/ui/key_event.h"
+#include "platform/ui/print_target.h"
 #include "platform/ui/resource.h"
 #include "platform/ui/ui_string.h"
 
@@ -76,6 +77,10 @@ public:
     // `directory`; PrintedFiles lists those that were ended, in order.
     void UsePdfPrinter(const std::string& directory, const String& name = "PDF");
     const std::vector<std::string>& PrintedFiles() const;
+    // The jobs that started while the driver lives, in order, each with
+    // its pages and the texts drawn on each (Printer::DrawText): the
+    // recording print target, whatever printer the job went to.
+    const std::vector<PrintedJob>& RecordedJobs() const;
     // Print and page set-up dialogs take the queued answers in order; one
     // with none left is cancelled.
     void QueuePrintAnswer(std::int32_t answer, int copies = 1);

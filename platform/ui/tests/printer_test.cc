@@ -99,4 +99,49 @@ TEST_F(PrinterTest, ThePrintDialogSetsTheCopiesAndACancelLeavesThem) {
     EXPECT_FALSE(printer.Setup());
 }
 
+TEST_F(PrinterTest, TheRecordingHoldsEachPageWithItsTextsAndHowTheJobEnded) {
+    driver_.UsePdfPrinter(output_.Path());
+    svl::Printer printer;
+    const svl::Font font("Arial", 16);
+    EXPECT_FALSE(printer.DrawText({0, 0}, "fuera", font));
+
+    // Drawing in the pixels of a 96-dpi device: the page shrinks to them.
+    const svl::Size pixels = printer.GetOutputSizePixel();
+    const svl::Size resolution = printer.GetResolution();
+    printer.SetDrawingResolution({96, 96});
+    EXPECT_EQ(printer.GetDrawingOutputSize().width, pixels.width * 96 / resolution.width);
+    EXPECT_EQ(printer.GetDrawingOutputSize().height, pixels.height * 96 / resolution.height);
+
+    ASSERT_TRUE(printer.StartJob("Proyecto"));
+    ASSERT_TRUE(printer.StartPage());
+    EXPECT_TRUE(printer.DrawText({10, 32}, "Frase 1.", font));
+    EXPECT_TRUE(printer.DrawText({10, 48}, "Frase 2.", font));
+    EXPECT_TRUE(printer.EndPage());
+    EXPECT_FALSE(printer.DrawText({10, 32}, "entre", font));
+    ASSERT_TRUE(printer.StartPage());
+    EXPECT_TRUE(printer.DrawText({10, 32}, "Frase 3.", svl::Font("Arial", 10)));
+    EXPECT_TRUE(printer.EndPage());
+    EXPECT_TRUE(printer.EndJob());
+
+    ASSERT_TRUE(printer.StartJob("Otro"));
+    ASSERT_TRUE(printer.StartPage());
+    printer.AbortJob();
+
+    const std::vector<svl::PrintedJob>& jobs = driver_.RecordedJobs();
+    ASSERT_EQ(jobs.size(), 2u);
+    EXPECT_EQ(jobs[0].name, "Proyecto");
+    EXPECT_TRUE(jobs[0].ended);
+    EXPECT_FALSE(jobs[0].aborted);
+    ASSERT_EQ(jobs[0].pages.size(), 2u);
+    ASSERT_EQ(jobs[0].pages[0].texts.size(), 2u);
+    EXPECT_EQ(jobs[0].pages[0].texts[1].text, "Frase 2.");
+    EXPECT_EQ(jobs[0].pages[0].texts[1].position, (svl::Point{10, 48}));
+    ASSERT_EQ(jobs[0].pages[1].texts.size(), 1u);
+    EXPECT_EQ(jobs[0].pages[1].texts[0].font_height, 10);
+    EXPECT_FALSE(jobs[1].ended);
+    EXPECT_TRUE(jobs[1].aborted);
+    EXPECT_EQ(jobs[1].pages.size(), 1u);
+    EXPECT_EQ(PageCount(driver_.PrintedFiles()[0]), 2);
+}
+
 } // namespace
