@@ -18,6 +18,7 @@
 #include "workbench/shell/message_helpers.h"
 #include "workbench/shell/voice_dialog.h"
 #include "workbench/workspace/project_window.h"
+#include "workbench/workspace/project_window_debug.h"
 #include "workbench/workspace/text_pane_errors.h"
 
 namespace {
@@ -28,6 +29,9 @@ constexpr std::uint16_t kReplaceCommand = 1402;
 
 // "~Buscar palabra...": the selected word in a dictionary window.
 constexpr std::uint16_t kLookUpWordCommand = 1606;
+
+// "De~purar": the current sentence in the rule debugger.
+constexpr std::uint16_t kDebugCommand = 1608;
 
 // The commands of windows and dialogs the project window does not offer
 // yet: they are taken, and nothing happens.
@@ -40,7 +44,6 @@ constexpr std::uint16_t kQuietCommands[] = {
     1502,            // paragraph
     1604,            // quick entry
     1607,            // quality assurance
-    1608,            // debugger
     1609,            // QA report
     1610,            // no menu text
     1611,            // the new translation is better
@@ -132,6 +135,9 @@ bool ProjectWindow::RunCommand(std::uint16_t command) {
         if (command == quiet)
             return true;
     switch (command) {
+    case kDebugCommand:
+        DebugCurrentSentence(*this);
+        return true;
     case kLookUpWordCommand:
         LookUpSelectedWord();
         return true;
