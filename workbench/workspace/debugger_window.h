@@ -49,6 +49,7 @@ public:
     // The run has ended: the stepping buttons are disabled.
     bool HasEnded() const { return ended_; }
     const TraceView& GetTraceView() const { return view_; }
+    TraceView& GetTraceView() { return view_; }
 
     // The position text, the tree and its current and marked nodes as the
     // engine reports them now; the detail text keeps its selection.

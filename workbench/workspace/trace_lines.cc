@@ -5,9 +5,6 @@
 
 namespace {
 
-// The bands of the lines reach this far right.
-constexpr std::int32_t kBandRight = 32000;
-
 struct WalkedNode {
     CNodeRef node;
     std::int32_t depth = 0;
@@ -76,7 +73,7 @@ std::vector<TraceLine> TraceLinesOf(const TraceState& state, const TraceMeasures
 
 CNodeRef TraceNodeAt(const TraceState& state, const TraceMeasures& measures, std::int32_t x,
                      std::int32_t y) {
-    if (x < measures.cell_width || x >= kBandRight)
+    if (x < measures.cell_width || x >= kTraceBandRight)
         return CNodeRef();
     TraceState unscrolled = state;
     unscrolled.horizontal_thumb = 0;

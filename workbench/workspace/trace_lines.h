@@ -15,6 +15,10 @@ struct TraceMeasures {
     std::int32_t cell_height = 0;
 };
 
+// The bands of the lines (clicks, the selection's inversion) reach this far
+// right.
+constexpr std::int32_t kTraceBandRight = 32000;
+
 // One node's line of the trace view: its address column ("-->" or three
 // blanks, then the dotted child indexes) at x0, its printable form at
 // `text_x`, and how it is shown.

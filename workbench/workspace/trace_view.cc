@@ -8,8 +8,6 @@ constexpr std::uint16_t kNoTreeString = 15590;
 // The address column is as wide as this text, a cell as wide as "XX".
 constexpr const char* kAddressColumn = "X.X.X.X.X.X.X.X.X.X";
 constexpr const char* kCell = "XX";
-// The inverted band of the selected line reaches this far right.
-constexpr std::int32_t kBandRight = 32000;
 
 } // namespace
 
@@ -89,7 +87,7 @@ void TraceView::Paint(const svl::Rectangle&) {
         if (line.current)
             SetFont(font);
         if (line.selected)
-            HighlightRect({{x0, line.y}, {kBandRight - x0, measures.cell_height}});
+            HighlightRect({{x0, line.y}, {kTraceBandRight - x0, measures.cell_height}});
     }
 }
 

@@ -214,10 +214,41 @@ TEST(NodeDetailTextTest, ColumnsStopOnceTheHeaderIsLongerThan180Characters) {
     EXPECT_FALSE(NodeDetailText(MakeTestNode(kNodeRoot, "S")).has_value());
 }
 
+// Fixed metrics: a cell of "XX" is 16 by 16 pixels, the address column
+// 19 characters of 8; a character is drawn as a block of its colour.
+TEST_F(DebuggerWindowTest, TheCurrentNodeIsEmphasisedAndTheSelectedOneInverted) {
+    auto debugger = Open();
+    TraceView& view = debugger->GetTraceView();
+    const TraceMeasures measures = view.Measures();
+    ASSERT_EQ(measures.cell_width, 16);
+    ASSERT_EQ(measures.address_width, 152);
+    const auto pixel = [&](std::int32_t x, std::int32_t y) {
+        view.Update();
+        return view.GetPixel({x, y}).GetRgbValue();
+    };
+    constexpr std::uint32_t kBlue = 0x000080;
+    constexpr std::uint32_t kBlack = 0x000000;
+    constexpr std::uint32_t kWhite = 0xFFFFFF;
+    // The root "S", current, at x0 + W - cw = 152 on the first line.
+    EXPECT_EQ(pixel(153, 10), kBlue);
+    // "NP" one line down at x0 + W = 168, plain.
+    EXPECT_EQ(pixel(169, 26), kBlack);
+    // The blanks before "1.1" on the third line, then its band selected.
+    EXPECT_EQ(pixel(20, 40), kWhite);
+    ASSERT_TRUE(driver_.MouseDown(kView, {40, 40}));
+    EXPECT_EQ(pixel(20, 40), kBlack);
+    EXPECT_EQ(pixel(20, 10), kWhite) << "the root's line stays";
+    // The marked node's line starts with the arrow.
+    EXPECT_EQ(pixel(20, 26), kBlack);
+}
+
 TEST_F(DebuggerWindowTest, WithoutATreeClicksChangeNothing) {
     engine_.with_tree = false;
     auto debugger = Open();
     EXPECT_TRUE(debugger->GetTraceView().Lines().empty());
+    // "No hay árbol" from x0 on the first line.
+    debugger->GetTraceView().Update();
+    EXPECT_NE(debugger->GetTraceView().GetPixel({17, 10}).GetRgbValue(), 0xFFFFFFu);
     ASSERT_TRUE(driver_.MouseDown(kView, {40, 4}));
     EXPECT_TRUE(debugger->GetTraceView().GetSelectedNode().IsEmpty());
     EXPECT_EQ(driver_.GetText(kDetail).Bytes(), "");
@@ -240,6 +271,8 @@ TEST_F(DebuggerWindowTest, TheBreakpointDialogListsTheRuleAuthorsGroupsOnly) {
         EXPECT_FALSE(driver_.IsEnabled(kAccept)) << "no breakpoint to start from";
         ASSERT_TRUE(driver_.Click(kCancel));
     });
+    // The dialog asked through a copy of the debugger's session.
+    EXPECT_EQ(engine_.duplicated, (std::vector<std::int32_t>{0, 1}));
 }
 
 TEST_F(DebuggerWindowTest, AcceptSetsTheBreakpointForThisRunAndTheNext) {
