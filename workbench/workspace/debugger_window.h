@@ -50,6 +50,7 @@ public:
     bool HasEnded() const { return ended_; }
     const TraceView& GetTraceView() const { return view_; }
     TraceView& GetTraceView() { return view_; }
+    svl::MultiLineEdit& GetDetailEdit() { return detail_; }
 
     // The position text, the tree and its current and marked nodes as the
     // engine reports them now; the detail text keeps its selection.

@@ -134,6 +134,20 @@ TEST_F(DebuggerWindowTest, EachStepShowsTheEnginesNodesUntilTheRunEnds) {
     EXPECT_EQ(engine_.duplicated, std::vector<std::int32_t>{0});
 }
 
+TEST_F(DebuggerWindowTest, TheBarsScrollTheTreeByLinesAndCells) {
+    constexpr ResId kVertical = In(kDebugger, ResType::kScrollBar, DebuggerWindow::kVerticalBar);
+    constexpr ResId kHorizontal =
+        In(kDebugger, ResType::kScrollBar, DebuggerWindow::kHorizontalBar);
+    auto debugger = Open();
+    const std::int32_t root_x = debugger->GetTraceView().Lines().front().text_x;
+    const std::int32_t cell = debugger->GetTraceView().Measures().cell_width;
+    ASSERT_TRUE(driver_.Scroll(kVertical, svl::ScrollType::kLineDown));
+    EXPECT_EQ(Shown(*debugger), (std::vector<std::string>{"-->1|NP", "   1.1|cat"}));
+    EXPECT_EQ(debugger->GetTraceView().Lines().front().text_x, root_x + cell);
+    ASSERT_TRUE(driver_.Scroll(kHorizontal, svl::ScrollType::kLineDown));
+    EXPECT_EQ(debugger->GetTraceView().Lines().front().text_x, root_x);
+}
+
 TEST_F(DebuggerWindowTest, EachButtonStepsWithItsCommand) {
     auto debugger = Open();
     ASSERT_TRUE(driver_.Click(kNext));
@@ -168,11 +182,19 @@ TEST_F(DebuggerWindowTest, AClickedNodeShowsItsCandidatesAndTheRootKeepsThem) {
     EXPECT_EQ(first.find(header), 0u) << detail;
     EXPECT_NE(first.find(header, header.size()), std::string::npos) << "two candidates: " << first;
 
-    // The root leaves the text as it was; a step keeps the selection.
+    // The root leaves the text as it was; a step keeps the node selected
+    // and the text the user selected in the details.
+    svl::MultiLineEdit& edit = debugger->GetDetailEdit();
+    const auto from = static_cast<std::int32_t>(first.rfind(header));
+    const auto to = from + static_cast<std::int32_t>(header.size());
+    edit.SetSelection(from, to);
     ASSERT_TRUE(driver_.MouseDown(kView, {40, lineY(0)}));
     EXPECT_EQ(driver_.GetText(kDetail).Bytes(), detail);
     ASSERT_TRUE(driver_.Click(kStep));
     EXPECT_EQ(Shown(*debugger)[0], "   |S#");
+    // The selected text is found again from the start of the text.
+    EXPECT_EQ(edit.GetSelectionStart(), 0);
+    EXPECT_EQ(edit.GetSelectionEnd(), static_cast<std::int32_t>(header.size()));
 
     // Left of the first cell and below the last line nothing is hit.
     ASSERT_TRUE(driver_.MouseDown(kView, {measures.cell_width - 1, lineY(1)}));
