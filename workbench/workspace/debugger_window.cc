@@ -29,20 +29,17 @@ svl::ResId Control(svl::ResType type, std::uint16_t id) {
     return svl::ResId{type, id}.In(kDialog);
 }
 
-A Beyond() {
-    return A::Init(AttachBeyondOwner);
+// The controls fill the window edge to edge and touch one another.
+A Edge() {
+    return A::Init(AttachOwner, SpacingNone);
 }
 
 A Free() {
     return A::Init(AttachFree);
 }
 
-A Abut(svl::Window* control) {
-    return A::InitTo(AttachAbut, control);
-}
-
-A NextTo(svl::Window* control) {
-    return A::InitTo(AttachNextTo, control);
+A Touching(svl::Window* control) {
+    return A::InitTo(AttachNextTo, control, SpacingNone);
 }
 
 } // namespace
@@ -121,14 +118,15 @@ void DebuggerWindow::Arrange() {
     for (svl::Window* button : row) {
         SizeControlToText(button);
         layout_.Add(
-            {button, 0, before == nullptr ? Beyond() : Abut(before), Free(), Beyond(), Free()});
+            {button, 0, before == nullptr ? Edge() : Touching(before), Free(), Edge(), Free()});
         before = button;
     }
-    layout_.Add({&view_, 0, Beyond(), Abut(&vertical_), Abut(&step_), Abut(&horizontal_)});
-    layout_.Add({&vertical_, 0, Free(), Beyond(), Abut(&step_), Abut(&horizontal_)});
-    layout_.Add({&horizontal_, 0, Beyond(), Abut(&vertical_), Free(), NextTo(&detail_)});
-    layout_.Add({&detail_, 0, Beyond(), Beyond(), Free(), NextTo(&position_)});
-    layout_.Add({&position_, 0, Beyond(), Beyond(), Free(), Beyond()});
+    layout_.Add(
+        {&view_, 0, Edge(), Touching(&vertical_), Touching(&step_), Touching(&horizontal_)});
+    layout_.Add({&vertical_, 0, Free(), Edge(), Touching(&step_), Touching(&horizontal_)});
+    layout_.Add({&horizontal_, 0, Edge(), Touching(&vertical_), Free(), Touching(&detail_)});
+    layout_.Add({&detail_, 0, Edge(), Edge(), Free(), Touching(&position_)});
+    layout_.Add({&position_, 0, Edge(), Edge(), Free(), Edge()});
     layout_.ResolveLinks();
     layout_.Arrange();
     layout_.ComputeMinSize();

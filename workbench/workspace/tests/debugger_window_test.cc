@@ -9,6 +9,7 @@
 
 #include "platform/ui/resource.h"
 #include "platform/ui/testing/drawing_driver.h"
+#include "platform/ui/testing/layout_check.h"
 #include "platform/ui/testing/ui_driver.h"
 #include "platform/ui/window.h"
 #include "rulelang/vocabulary/part_of_speech.h"
@@ -106,6 +107,7 @@ TEST_F(DebuggerWindowTest, EachStepShowsTheEnginesNodesUntilTheRunEnds) {
     auto debugger = Open();
     EXPECT_FALSE(debugger->StartFailed());
     EXPECT_EQ(driver_.GetTitle(kDebugger).Bytes(), "Depurador");
+    EXPECT_EQ(svl::testing::LayoutFaults(kDebugger), std::vector<std::string>{});
     EXPECT_EQ(Shown(*debugger), (std::vector<std::string>{"   |S*", "-->1|NP", "   1.1|cat"}));
     EXPECT_EQ(driver_.GetText(kPosition).Bytes(), "step 0");
 
@@ -288,6 +290,7 @@ TEST_F(DebuggerWindowTest, TheBreakpointDialogListsTheRuleAuthorsGroupsOnly) {
     auto debugger = Open();
     InBreakpointDialog([&] {
         EXPECT_EQ(driver_.GetTitle(kDialog).Bytes(), "Fijar punto de interrupción");
+        EXPECT_EQ(svl::testing::LayoutFaults(kDialog), std::vector<std::string>{});
         EXPECT_EQ(Texts(driver_.GetEntries(kGroups)), (std::vector<std::string>{"A", "B"}));
         EXPECT_TRUE(driver_.GetEntries(kProcedures).empty());
         EXPECT_FALSE(driver_.IsEnabled(kAccept)) << "no breakpoint to start from";
@@ -321,6 +324,17 @@ TEST_F(DebuggerWindowTest, AcceptSetsTheBreakpointForThisRunAndTheNext) {
     engine_.breaks.clear();
     debugger = Open();
     EXPECT_EQ(engine_.breaks, std::vector<std::string>{"Inflection"});
+}
+
+TEST_F(DebuggerWindowTest, ADoubleClickedProcedureIsTheBreakpoint) {
+    auto debugger = Open();
+    InBreakpointDialog([&] {
+        ASSERT_TRUE(driver_.SelectEntry(kGroups, 0));
+        ASSERT_TRUE(driver_.DoubleClickEntry(kProcedures, 1));
+    });
+    EXPECT_FALSE(driver_.IsVisible(kDialog));
+    EXPECT_EQ(engine_.breaks.back(), "Words");
+    EXPECT_EQ(WideToDynString(LastBreakpoint()).GetStr(), std::string("Words"));
 }
 
 TEST_F(DebuggerWindowTest, CancelLeavesTheBreakpointAsItWas) {
