@@ -47,7 +47,9 @@ CEngineSession& CEngineSession::operator=(const CEngineSession& other) {
     translation = other.translation;
     sentence_record = other.sentence_record;
     parse_node = other.parse_node;
+    // The run goes before the record it reads.
     debugger_run = other.debugger_run;
+    debugger_record = other.debugger_record;
     dictionary_selection = other.dictionary_selection;
     option_settings = other.option_settings;
     return *this;

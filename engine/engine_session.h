@@ -84,6 +84,10 @@ public:
     CStringPairList translation;
     CSentenceRecordRef sentence_record;
     CNodeRef parse_node;
+    // The sentence record the debugger run reads, in a cell of its own that
+    // the sessions sharing the run share too: the run keeps the record's
+    // address, which must stay put while the table of sessions grows.
+    std::shared_ptr<CSentenceRecordRef> debugger_record;
     CRuleSessionRef debugger_run;
     CDynPairArray dictionary_selection;
     COptionSettings option_settings;

@@ -2,6 +2,9 @@
 // a sentence stored in the session, translated as it stands, or run step by
 // step through the pair's rules.
 
+#include <memory>
+#include <new>
+
 #include "engine/narrowed_text.h"
 #include "engine/translation_engine.h"
 #include "rules/rule_session.h"
@@ -94,15 +97,26 @@ std::int32_t CTranslationEngine::BeginDebugTranslation(std::int32_t session) {
     if (state == nullptr) {
         return 0;
     }
+    state->debugger_run.Release();
+    state->debugger_record.reset();
     CSentenceTranslatorBase* translator = state->direction.translator;
     if (translator == nullptr) {
-        state->debugger_run.Release();
+        state->last_error = kErrorTranslation;
+        return kDebugRunFailed;
+    }
+    // A fresh cell: a duplicated session may still share the last run and
+    // the record that one reads.
+    try {
+        state->debugger_record = std::make_shared<CSentenceRecordRef>(state->sentence_record);
+    } catch (const std::bad_alloc&) {
         state->last_error = kErrorTranslation;
         return kDebugRunFailed;
     }
     translator->BeginDebugTranslation(state, state->input, state->translation,
-                                      state->sentence_record, state->parse_node,
+                                      *state->debugger_record, state->parse_node,
                                       state->debugger_run, state->option_settings);
+    // What preparing the sentence wrote into the record stays the session's.
+    state->sentence_record = *state->debugger_record;
     // A translator that could not set up the run keeps the status, and
     // would refuse every later sentence, unless it is taken here.
     const std::int32_t translatorStatus = translator->TakeStatus();
@@ -177,5 +191,6 @@ CNodePathRef CTranslationEngine::GetDebugNode2(std::int32_t session) {
 void CTranslationEngine::EndDebugTranslation(std::int32_t session) {
     if (CEngineSession* state = GetSession(session); state != nullptr) {
         state->debugger_run.Release();
+        state->debugger_record.reset();
     }
 }

@@ -317,6 +317,38 @@ TEST_F(RunDirectoryMethodsTest, TheDebuggerStepsThroughTheRulesToTheEnd) {
     EXPECT_EQ(engine.DebugStep(session, '2'), 1);
 }
 
+TEST_F(RunDirectoryMethodsTest, ADebuggerRunOutlivesTheSessionsOpenedWhileItLasts) {
+    run_.LayOut({{kLangEnglish, kLangSpanish}});
+    CTranslationEngine& engine = Start();
+    const std::int32_t session = EnglishSession();
+    SetSentence(session, "The black cat sleeps.");
+    ASSERT_EQ(engine.BeginDebugTranslation(session), 0);
+    CSentenceRecordRef record;
+    engine.GetSentenceRecord(session, record);
+    ASSERT_GT(record.GetWordRecordCount(), 0u);
+    // New sessions and copies of the running one, as a look-up window or
+    // the breakpoint dialog makes them: the table of sessions grows and
+    // moves several times.
+    std::vector<std::int32_t> others;
+    for (int i = 0; i < 40; ++i) {
+        others.push_back(i % 2 == 0 ? engine.Duplicate(session) : engine.NewSession());
+    }
+    for (const std::int32_t other : others) {
+        engine.CloseSession(other);
+    }
+    const CRuleSession* run = engine.GetSession(session)->debugger_run.GetSession();
+    ASSERT_NE(run, nullptr);
+    ASSERT_NE(run->GetSentence(), nullptr);
+    EXPECT_EQ(run->GetSentence()->GetWordRecordCount(), record.GetWordRecordCount());
+    int steps = 0;
+    while (engine.DebugStep(session, '2') == 0 && steps < 100000) {
+        ++steps;
+    }
+    EXPECT_EQ(Narrow(engine.GetDebugText1(session)), "Finished");
+    EXPECT_EQ(engine.Error(session), 0);
+    engine.EndDebugTranslation(session);
+}
+
 TEST_F(RunDirectoryMethodsTest, TheRunModeOfACommandCharacter) {
     run_.LayOut({{kLangEnglish, kLangSpanish}});
     CTranslationEngine& engine = Start();

@@ -27,6 +27,7 @@
 #include "platform/ui/bitmap.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/driver_records.h"
+#include "platform/ui/font_face.h"
 #include "platform/ui/mnemonic.h"
 #include "platform/ui/qt_text.h"
 #include "platform/ui/text_fit.h"
@@ -132,6 +133,11 @@ void Control::SetText(const String& text) {
 
 String Control::GetText() const {
     return GetWidget() == nullptr ? String() : FromQString(WidgetText(*GetWidget()));
+}
+
+void Control::SetControlFont(const Font& font) {
+    if (GetWidget() != nullptr)
+        GetWidget()->setFont(ToolkitFont(font));
 }
 
 Size Control::GetCtrlTextSize(const String& text) const {

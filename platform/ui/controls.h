@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/ui/font.h"
 #include "platform/ui/window.h"
 
 namespace svl {
@@ -25,6 +26,8 @@ public:
     // of its own (a field, a list).
     Size CalcMinimumSize() const;
     Window* GetParent() const { return parent_; }
+    // The control shows its text in `font` (its face, height and styles).
+    void SetControlFont(const Font& font);
 
 protected:
     // `widget` is the control's new toolkit window, made over

@@ -19,7 +19,9 @@ bool& FixedMode() {
     return fixed;
 }
 
-QFont ToQFont(const Font& font) {
+} // namespace
+
+QFont ToolkitFont(const Font& font) {
     QFont qt_font = QApplication::font();
     const std::string& name = font.GetName().Bytes();
     if (name == "Arial") {
@@ -28,6 +30,11 @@ QFont ToQFont(const Font& font) {
     } else if (name == "Tms Rmn") {
         qt_font.setFamily(QStringLiteral("Times New Roman"));
         qt_font.setStyleHint(QFont::Serif);
+    } else if (name == "Nuevo Courier" || name == "Courier New") {
+        // The installed monospace family, whatever it is called.
+        qt_font.setFamily(QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+        qt_font.setStyleHint(QFont::Monospace);
+        qt_font.setFixedPitch(true);
     } else if (!name.empty() && name != "System") {
         qt_font.setFamily(ToQString(font.GetName()));
     }
@@ -39,8 +46,6 @@ QFont ToQFont(const Font& font) {
     qt_font.setStrikeOut(font.IsStrikeout());
     return qt_font;
 }
-
-} // namespace
 
 void SetFixedFontMetrics(bool on) {
     FixedMode() = on;
@@ -74,7 +79,7 @@ FontFace::FontFace(const Font& font) : font_(font), fixed_(FixedFontMetrics()) {
         fixed_width_ = height / 2 + (font.IsBold() ? height / 8 : 0);
         return;
     }
-    qt_font_ = ToQFont(font);
+    qt_font_ = ToolkitFont(font);
     qt_metrics_.emplace(qt_font_);
     metric_ = {qt_metrics_->ascent(), qt_metrics_->descent(), qt_metrics_->leading(),
                QFontDatabase::isSmoothlyScalable(qt_font_.family())};

@@ -26,8 +26,13 @@ bool FixedFontMetrics();
 
 // The device font names: "Arial", "Tms Rmn" and "System" (the sans-serif,
 // serif and the desktop's own font), then the installed families; only the
-// three in the fixed-metrics mode.
+// three in the fixed-metrics mode. A font named "Courier New" or "Nuevo
+// Courier" is drawn in the installed monospace family.
 std::vector<String> DeviceFontNames();
+
+// The toolkit's font for a Font: the desktop's font with the Font's
+// family (by the names above), pixel height and styles.
+QFont ToolkitFont(const Font& font);
 
 // A Font made ready for measuring and drawing.
 class FontFace {

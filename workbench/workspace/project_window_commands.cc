@@ -18,6 +18,7 @@
 #include "workbench/shell/message_helpers.h"
 #include "workbench/shell/voice_dialog.h"
 #include "workbench/workspace/project_window.h"
+#include "workbench/workspace/project_window_debug.h"
 #include "workbench/workspace/text_pane_errors.h"
 
 namespace {
@@ -30,6 +31,9 @@ constexpr std::uint16_t kReplaceCommand = 1402;
 constexpr std::uint16_t kLookUpWordCommand = 1606;
 constexpr std::uint16_t kLookUpInflectionCommand = 1617;
 
+// "De~purar": the current sentence in the rule debugger.
+constexpr std::uint16_t kDebugCommand = 1608;
+
 // The commands of windows and dialogs the project window does not offer
 // yet: they are taken, and nothing happens.
 constexpr std::uint16_t kQuietCommands[] = {
@@ -41,7 +45,6 @@ constexpr std::uint16_t kQuietCommands[] = {
     1502,            // paragraph
     1604,            // quick entry
     1607,            // quality assurance
-    1608,            // debugger
     1609,            // QA report
     1610,            // no menu text
     1611,            // the new translation is better
@@ -133,6 +136,9 @@ bool ProjectWindow::RunCommand(std::uint16_t command) {
     case kPrintTranslationCommand:
     case kPrintLineByLineCommand:
         RunPrintCommand(command);
+        return true;
+    case kDebugCommand:
+        DebugCurrentSentence(*this);
         return true;
     case kLookUpWordCommand:
         LookUpSelectedWord();

@@ -219,4 +219,21 @@ TEST(DrawingControlFontTest, TheToolkitFontsMeasureText) {
     EXPECT_EQ(control.GetDevFontName(2), svl::String("System"));
 }
 
+// The debugger's tables line up in columns: both names of the Courier
+// face draw every character in one width.
+TEST(DrawingControlFontTest, TheCourierNamesDrawInTheMonospaceFamily) {
+    svl::Application application;
+    svl::WorkWindow frame(nullptr, kFrame);
+    svl::DrawingControl control(&frame, kCanvas);
+    for (const char* name : {"Nuevo Courier", "Courier New"}) {
+        control.SetFont(svl::Font(name, 16));
+        const std::int32_t narrow = control.GetTextWidth("iiii");
+        EXPECT_GT(narrow, 0) << name;
+        EXPECT_EQ(control.GetTextWidth("WWWW"), narrow) << name;
+        EXPECT_EQ(control.GetTextWidth("i.W:"), narrow) << name;
+    }
+    control.SetFont(svl::Font("Arial", 16));
+    EXPECT_NE(control.GetTextWidth("iiii"), control.GetTextWidth("WWWW"));
+}
+
 } // namespace

@@ -60,6 +60,9 @@ public:
         return DynToWideString(CDynString(("Texto" + plain.substr(plain.find(' '))).c_str()));
     }
 
+    // What BeginDebugTranslation answers (0: the run begins).
+    std::int32_t BeginDebugTranslation(std::int32_t) override { return debug_begin_answer; }
+    std::int32_t debug_begin_answer = 0;
     // Called with the count of sentences translated so far, the one in
     // progress included.
     std::function<void(int)> during_sentence;

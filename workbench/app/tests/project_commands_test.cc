@@ -126,7 +126,7 @@ TEST_F(ProjectCommandsTest, CommandsOfOtherWindowsAreLeftToTheMainWindow) {
         for (const std::uint16_t id : {1201, 1202, 1206, 1208, 1209, 1310, 1603, 1605, 1614})
             EXPECT_FALSE(project.Command(id)) << id;
         // Those whose windows are still to come are taken quietly.
-        for (const std::uint16_t id : {1215, 1401, 1402, 1403, 1501, 1502, 1608, 1618})
+        for (const std::uint16_t id : {1215, 1401, 1402, 1403, 1501, 1502, 1618})
             EXPECT_TRUE(project.Command(id)) << id;
     });
     EXPECT_EQ(boxes_, 0u);
@@ -418,6 +418,33 @@ TEST_F(ProjectCommandsTest, SayReadsTheSelectionInTheVoiceOfThePanesLanguage) {
                                         "TtsSpeakText 7 1 Frase 3. 8 1"}));
     EXPECT_EQ(translation_speech,
               (std::vector<std::string>{"TtsInitialize S", "TtsSpeakText 7 1 Tres. 5 1"}));
+}
+
+TEST_F(ProjectCommandsTest, DebuggingStepsTheCurrentSentenceOrSaysWhyItCannot) {
+    constexpr svl::ResId kDebugger{svl::ResType::kModalDialog, 287};
+    constexpr svl::ResId kExit = svl::ResId{svl::ResType::kPushButton, 105}.In(kDebugger);
+    constexpr std::uint16_t kDebugCommand = 1608;
+    std::string title;
+    std::vector<std::string> boxes;
+    RunOnFake(Numbered(2), {},
+              [&](ProjectWindow& project, WorkbenchApplication&) {
+                  project.GetSourcePane().GoToSentence(Sentence(2));
+                  driver_->WhenShown(kDebugger, [&] {
+                      title = driver_->GetTitle(kDebugger).Bytes();
+                      EXPECT_TRUE(driver_->Click(kExit));
+                  });
+                  EXPECT_TRUE(project.Command(kDebugCommand));
+                  EXPECT_EQ(project.GetCurrentSentence(), Sentence(2));
+                  // An engine that cannot begin the run: the message, no window.
+                  engine_.debug_begin_answer = 5;
+                  EXPECT_TRUE(project.Command(kDebugCommand));
+                  for (const svl::testing::ShownBox& box : driver_->Boxes())
+                      boxes.push_back(box.text.Bytes());
+              },
+              {"DEVELOP"});
+    EXPECT_EQ(title, "Depurador");
+    EXPECT_EQ(boxes,
+              std::vector<std::string>{"No fue posible iniciar el proceso de traducci\xF3n."});
 }
 
 } // namespace
