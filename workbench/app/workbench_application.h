@@ -23,6 +23,8 @@ class ConfigFile;
 class SplashWindow;
 class TranslationSession;
 class WorkbenchCommandLine;
+class CFindUI;
+struct FindState;
 
 // Interface texts of start-up.
 constexpr std::uint16_t kStartFailedString = 15545;
@@ -111,6 +113,13 @@ public:
     // pairs allow (open_lookup.cc); with no main window, nowhere.
     void PlaceLookupWindows();
 
+    // The find service (workbench_application_find.cc): the find state
+    // and dialog are made on the first call and kept until the end; the
+    // dialog shows in find or replace mode over the main window.
+    void OpenFindDialog(bool replace) override;
+    CFindUI* GetFindDialog() const { return find_dialog_.get(); }
+    FindState* GetFindState() const { return find_state_.get(); }
+
     // The recent files of the settings and their items 1222-1226 in the
     // File menu.
     CDynString GetRecentFile(std::int32_t n) const;
@@ -159,4 +168,6 @@ private:
     std::map<std::uint16_t, svl::String> saved_texts_;
     bool one_sentence_texts_ = true;
     svl::String help_file_;
+    std::unique_ptr<FindState> find_state_;
+    std::unique_ptr<CFindUI> find_dialog_;
 };

@@ -5,6 +5,7 @@
 
 #include "core/wide_string.h"
 #include "documents/services/language_pair_ref.h"
+#include "documents/text_range.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/window_events.h"
 #include "workbench/editing/rule_text_edit.h"
@@ -47,7 +48,11 @@ public:
     void Deactivate() override;
     void Resize() override;
     svl::Size GetMinimumSize() const override;
-    std::int32_t ReplaceText(const FindRequest&, const SearchAreaNames&) override { return -1; }
+    // The find dialog's step: FindPattern from the caret for a new search,
+    // from the text's start when the search passes over its end; the
+    // window names itself in the report. Replacing is not offered.
+    std::int32_t FindText(const FindRequest& request, SearchAreaNames& report) override;
+    std::int32_t ReplaceText(const FindRequest&, SearchAreaNames&) override { return -1; }
     bool HasLanguagePair() const override { return true; }
     LanguagePairRef GetLanguagePair() const override { return pair_; }
 
@@ -68,6 +73,9 @@ public:
     // one character after the selection's start (rule_text_search.h); a
     // match is selected and true.
     bool FindPattern(const svl::String& pattern);
+    // The same from `start`; `match` takes the selected match's offsets
+    // (sentence 0).
+    bool FindPatternFrom(const svl::String& pattern, std::int32_t start, CTextRange& match);
 
     const CWideString& GetRuleSetName() const { return name_; }
     const CWideString& GetGroup() const { return group_; }

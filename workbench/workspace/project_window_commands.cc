@@ -32,24 +32,22 @@ constexpr std::uint16_t kLookUpWordCommand = 1606;
 // The commands of windows and dialogs the project window does not offer
 // yet: they are taken, and nothing happens.
 constexpr std::uint16_t kQuietCommands[] = {
-    1215,            // no menu text
-    kFindCommand,    // find
-    kReplaceCommand, // replace
-    1403,            // go to a sentence by number
-    1501,            // font
-    1502,            // paragraph
-    1604,            // quick entry
-    1607,            // quality assurance
-    1608,            // debugger
-    1609,            // QA report
-    1610,            // no menu text
-    1611,            // the new translation is better
-    1612,            // every translation is better
-    1617,            // look up an inflection
-    1618,            // interactive translation
-    4001,            // print the source
-    4002,            // print the translation
-    4003,            // print line by line
+    1215, // no menu text
+    1403, // go to a sentence by number
+    1501, // font
+    1502, // paragraph
+    1604, // quick entry
+    1607, // quality assurance
+    1608, // debugger
+    1609, // QA report
+    1610, // no menu text
+    1611, // the new translation is better
+    1612, // every translation is better
+    1617, // look up an inflection
+    1618, // interactive translation
+    4001, // print the source
+    4002, // print the translation
+    4003, // print line by line
 };
 
 // The wait pointer for the life of a scope.
@@ -228,6 +226,10 @@ bool ProjectWindow::RunCommand(std::uint16_t command) {
         return true;
     case kSayCommand:
         Say();
+        return true;
+    case kFindCommand:
+    case kReplaceCommand:
+        OpenFind(command == kReplaceCommand);
         return true;
     case kSwitchPaneCommand:
         return true;
