@@ -27,6 +27,7 @@ constexpr ResId kReplaceBox = ResId{ResType::kComboBox, CFindUI::kReplaceBox}.In
 constexpr ResId kWholeWord = ResId{ResType::kCheckBox, CFindUI::kWholeWordBox}.In(kDialog);
 constexpr ResId kFindNext = ResId{ResType::kPushButton, CFindUI::kFindNextButton}.In(kDialog);
 constexpr ResId kReplaceAll = ResId{ResType::kPushButton, CFindUI::kReplaceAllButton}.In(kDialog);
+constexpr ResId kReplaceMode = ResId{ResType::kPushButton, CFindUI::kReplaceModeButton}.In(kDialog);
 constexpr ResId kCancel = ResId{ResType::kPushButton, CFindUI::kCancelButton}.In(kDialog);
 constexpr ResId kClose = ResId{ResType::kPushButton, CFindUI::kCloseButton}.In(kDialog);
 
@@ -70,8 +71,44 @@ TEST_F(FindReplaceTest, WholeWordFindsTheWordBeforeACommaAndSkipsLongerWords) {
                   ASSERT_TRUE(driver_->Click(kFindNext));
                   EXPECT_EQ(LastBox(), "El proyecto origen ha sido inspeccionado.");
                   EXPECT_EQ(driver_->Boxes().size(), 1u) << "no question";
+                  // "~Reemplazar..." turns the dialog to replace mode.
+                  ASSERT_TRUE(driver_->Click(kReplaceMode));
+                  EXPECT_TRUE(driver_->IsVisible(kReplaceBox));
+                  EXPECT_FALSE(driver_->IsVisible(kReplaceMode));
+                  EXPECT_EQ(driver_->GetTitle(kDialog).Bytes(), "Reemplazar");
                   ASSERT_NE(application.GetFindState(), nullptr);
                   EXPECT_EQ(application.GetFindState()->find_history.GetLatest().Bytes(), "gato");
+              });
+}
+
+// The boxes take the accent key of the project's source language; a
+// selection the user moved begins a new search from where it now is.
+TEST_F(FindReplaceTest, TheBoxesCycleAccentsAndAMovedSelectionStartsANewSearch) {
+    RunOnFake({"gato uno.", "otro gato y gato.", "fin."}, {},
+              [&](ProjectWindow& project, WorkbenchApplication&) {
+                  EXPECT_TRUE(project.Command(kReplaceCommand));
+                  const svl::KeyCode accent(
+                      static_cast<std::uint16_t>(svl::kKeyA | svl::kKeyShift | svl::kKeyMod1));
+                  for (const ResId box : {kFindBox, kReplaceBox}) {
+                      TypeInto(box, "ni\xF1o a");
+                      ASSERT_TRUE(driver_->PressKey(box, accent));
+                      EXPECT_EQ(driver_->GetText(box).Bytes(), "ni\xF1o \xE1");
+                  }
+                  TypeInto(kFindBox, "gato");
+                  ASSERT_TRUE(driver_->Click(kFindNext));
+                  EXPECT_EQ(Selected(project), std::make_pair(Sentence(1), std::string("gato")));
+                  // The user selects the second sentence's last word.
+                  TextPane& pane = project.GetSourcePane();
+                  pane.GoToSentence(Sentence(2));
+                  const std::int32_t end = pane.GetSelectionRange().end.offset;
+                  pane.SetSelection(CTextRange({Sentence(2), end - 5}, {Sentence(2), end - 1}),
+                                    false, false);
+                  ASSERT_TRUE(driver_->Click(kFindNext));
+                  const PaneSelection selection = pane.GetSelectionRange();
+                  EXPECT_EQ(Selected(project), std::make_pair(Sentence(2), std::string("gato")));
+                  EXPECT_EQ(std::max(selection.anchor.offset, selection.end.offset), end - 1)
+                      << "the selected word itself, not one behind it";
+                  EXPECT_TRUE(driver_->Boxes().empty()) << "found, so nothing to say";
               });
 }
 
