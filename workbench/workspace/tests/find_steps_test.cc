@@ -281,6 +281,19 @@ TEST_F(FindStepsTest, ReplaceAllAnsweredNoStopsWithoutAMessage) {
     EXPECT_EQ(driver_.Boxes().size(), 1u);
 }
 
+TEST_F(FindStepsTest, ReplaceAllInTheSelectionNeverPassesItsEnd) {
+    LineWindow window("gato uno gato dos gato");
+    window.Select(5, 17);
+    state_.options.find_text = "gato";
+    state_.options.replace_text = "perro";
+    state_.options.selection_only = true;
+    steps_.ReplaceAll(window);
+    EXPECT_EQ(window.Text(), "gato uno perro dos gato");
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"La selecci\xF3n ha sido inspeccionado. El "
+                                                   "texto ha sido reemplazado 1 vez."});
+    EXPECT_EQ(Questions(), 0);
+}
+
 // Replace: a selection that matches is replaced and the next match
 // selected; one that does not is only searched from.
 TEST_F(FindStepsTest, ReplaceReplacesTheMatchingSelectionAndSelectsTheNext) {
