@@ -117,7 +117,6 @@ public:
     // and dialog are made on the first call and kept until the end; the
     // dialog shows in find or replace mode over the main window.
     void OpenFindDialog(bool replace) override;
-    CFindUI* GetFindDialog() const { return find_dialog_.get(); }
     FindState* GetFindState() const { return find_state_.get(); }
 
     // The recent files of the settings and their items 1222-1226 in the
