@@ -121,6 +121,13 @@ void CFindUI::Arrange() {
     for (svl::PushButton* button :
          {&replace_mode_button_, &replace_, &replace_all_, &cancel_, &close_, &help_})
         SizeControlToText(button);
+    // The direction buttons as wide as the longer text: a click on
+    // either lands on its text.
+    ControlSizer radios(0, 5);
+    radios.min_height = up_.GetSizePixel().height;
+    radios.Measure(&up_);
+    radios.Measure(&down_);
+    radios.Apply();
     LayoutManager layout(this, 18);
     layout.Add({&find_label_, 0, Owner(6), Free(), Owner(6), Free()});
     layout.Add({&find_box_, 0, NextTo(find_label_, 6), Free(), Owner(6), Free()});

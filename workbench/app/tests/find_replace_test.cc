@@ -28,6 +28,7 @@ constexpr ResId kWholeWord = ResId{ResType::kCheckBox, CFindUI::kWholeWordBox}.I
 constexpr ResId kFindNext = ResId{ResType::kPushButton, CFindUI::kFindNextButton}.In(kDialog);
 constexpr ResId kReplaceAll = ResId{ResType::kPushButton, CFindUI::kReplaceAllButton}.In(kDialog);
 constexpr ResId kReplaceMode = ResId{ResType::kPushButton, CFindUI::kReplaceModeButton}.In(kDialog);
+constexpr ResId kUp = ResId{ResType::kRadioButton, CFindUI::kUpButton}.In(kDialog);
 constexpr ResId kCancel = ResId{ResType::kPushButton, CFindUI::kCancelButton}.In(kDialog);
 constexpr ResId kClose = ResId{ResType::kPushButton, CFindUI::kCloseButton}.In(kDialog);
 
@@ -110,6 +111,24 @@ TEST_F(FindReplaceTest, TheBoxesCycleAccentsAndAMovedSelectionStartsANewSearch) 
                       << "the selected word itself, not one behind it";
                   EXPECT_TRUE(driver_->Boxes().empty()) << "found, so nothing to say";
               });
+}
+
+// Searching up from the last sentence: each match before the one found,
+// then the closing message, since the search began at the text's end.
+TEST_F(FindReplaceTest, SearchingUpFromTheEndEndsAtTheStartWithoutAQuestion) {
+    RunOnFake({"gato uno.", "dos gato."}, {}, [&](ProjectWindow& project, WorkbenchApplication&) {
+        project.GetSourcePane().GoToSentence(Sentence(2));
+        EXPECT_TRUE(project.Command(kFindCommand));
+        ASSERT_TRUE(driver_->Click(kUp));
+        TypeInto(kFindBox, "gato");
+        ASSERT_TRUE(driver_->Click(kFindNext));
+        EXPECT_EQ(Selected(project), std::make_pair(Sentence(2), std::string("gato")));
+        ASSERT_TRUE(driver_->Click(kFindNext));
+        EXPECT_EQ(Selected(project), std::make_pair(Sentence(1), std::string("gato")));
+        ASSERT_TRUE(driver_->Click(kFindNext));
+        EXPECT_EQ(LastBox(), "El proyecto origen ha sido inspeccionado.");
+        EXPECT_EQ(driver_->Boxes().size(), 1u) << "no question";
+    });
 }
 
 // A match that would take in part of an inline code is passed over, and
