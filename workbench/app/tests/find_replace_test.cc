@@ -154,7 +154,7 @@ TEST_F(FindReplaceTest, AMatchReachingIntoACodeIsSkipped) {
 // and told as typed.
 TEST_F(FindReplaceTest, ReplaceAllReplacesEveryMatchOnceAcrossTheWrap) {
     RunOnFake({"gato uno.", "gato dos.", "gato tres.", "gato cuatro."}, {},
-              [&](ProjectWindow& project, WorkbenchApplication&) {
+              [&](ProjectWindow& project, WorkbenchApplication& application) {
                   project.GetSourcePane().GoToSentence(Sentence(3));
                   EXPECT_TRUE(project.Command(kReplaceCommand));
                   ASSERT_TRUE(driver_->IsVisible(kReplaceBox));
@@ -184,6 +184,19 @@ TEST_F(FindReplaceTest, ReplaceAllReplacesEveryMatchOnceAcrossTheWrap) {
                             (Texts{"100% uno.", "100% dos.", "100% tres.", "100% cuatro."}));
                   EXPECT_EQ(LastBox(), "El proyecto origen ha sido inspeccionado. El texto ha "
                                        "sido reemplazado 4 veces.");
+
+                  // Closing hides the dialog; the next command shows it
+                  // again in its mode, "Cerrar" kept, the last texts in
+                  // the boxes.
+                  ASSERT_TRUE(driver_->Click(kClose));
+                  EXPECT_FALSE(driver_->IsVisible(kDialog));
+                  EXPECT_TRUE(project.Command(kFindCommand));
+                  EXPECT_TRUE(driver_->IsVisible(kDialog));
+                  EXPECT_FALSE(driver_->IsVisible(kReplaceBox));
+                  EXPECT_TRUE(driver_->IsVisible(kClose));
+                  EXPECT_EQ(driver_->GetText(kFindBox).Bytes(), "gatos");
+                  EXPECT_EQ(application.GetFindState()->find_history.GetEntries(),
+                            (std::vector<svl::String>{"gatos", "gato"}));
               });
 }
 
