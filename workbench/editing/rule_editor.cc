@@ -412,16 +412,16 @@ void RuleEditor::CompileAllStep(CompileAllDialog& dialog) {
 
 bool RuleEditor::FindPattern(const svl::String& pattern) {
     CTextRange match;
-    return FindPatternFrom(pattern, text_.GetSelectionStart() + 1, match);
+    return FindPatternFrom(pattern, text_.GetSelectionStart() + 1, -1, match);
 }
 
-bool RuleEditor::FindPatternFrom(const svl::String& pattern, std::int32_t start,
+bool RuleEditor::FindPatternFrom(const svl::String& pattern, std::int32_t start, std::int32_t end,
                                  CTextRange& match) {
     const WaitPointer wait;
     std::int32_t length = 0;
     const std::int32_t found =
         FindInRuleText(text_.GetText().Bytes(), pattern.Bytes(), start, length);
-    if (found < 0) {
+    if (found < 0 || (end >= 0 && found + length > end)) {
         return false;
     }
     text_.GrabFocus();
@@ -445,8 +445,11 @@ std::int32_t RuleEditor::FindText(const FindRequest& request, SearchAreaNames& r
     else if (request.new_search && request.from == kFindStartNear)
         start = selection;
     report.started_at_boundary = start == 0;
+    // Once past the end, the search stops where it began.
+    const std::int32_t end =
+        request.wrapped && request.to == kFindStartNear ? request.saved.start.offset : -1;
     CTextRange match;
-    report.found = FindPatternFrom(request.find_text, start, match);
+    report.found = FindPatternFrom(request.find_text, start, end, match);
     report.found_range = match;
     return report.found ? 1 : 0;
 }

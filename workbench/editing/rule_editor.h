@@ -49,8 +49,9 @@ public:
     void Resize() override;
     svl::Size GetMinimumSize() const override;
     // The find dialog's step: FindPattern from the caret for a new search,
-    // from the text's start when the search passes over its end; the
-    // window names itself in the report. Replacing is not offered.
+    // from the text's start when the search passes over its end, and then
+    // no further than where it began; the window names itself in the
+    // report. Replacing is not offered.
     std::int32_t FindText(const FindRequest& request, SearchAreaNames& report) override;
     std::int32_t ReplaceText(const FindRequest&, SearchAreaNames&) override { return -1; }
     bool HasLanguagePair() const override { return true; }
@@ -73,9 +74,10 @@ public:
     // one character after the selection's start (rule_text_search.h); a
     // match is selected and true.
     bool FindPattern(const svl::String& pattern);
-    // The same from `start`; `match` takes the selected match's offsets
-    // (sentence 0).
-    bool FindPatternFrom(const svl::String& pattern, std::int32_t start, CTextRange& match);
+    // The same from `start`, for a match that ends at or before `end` (-1:
+    // anywhere); `match` takes the selected match's offsets (sentence 0).
+    bool FindPatternFrom(const svl::String& pattern, std::int32_t start, std::int32_t end,
+                         CTextRange& match);
 
     const CWideString& GetRuleSetName() const { return name_; }
     const CWideString& GetGroup() const { return group_; }

@@ -585,4 +585,37 @@ TEST_F(RuleEditorEndToEndTest, TheFindDialogsStepFindsFromTheCaretWithoutAccents
         << "the match is selected";
 }
 
+// After passing the end, the search runs from the text's start to where
+// it began, and no further.
+TEST_F(RuleEditorEndToEndTest, TheFindDialogsStepStopsWhereTheSearchBeganAfterTheEnd) {
+    Develop();
+    MakeEditor();
+    OpenByGroup("Words", "Translations");
+    TypeRuleText("anadir uno\n// anadir\n");
+    ASSERT_TRUE(driver_.PressKey(kText, svl::KeyCode(svl::kKeyHome | svl::kKeyMod1)));
+    ASSERT_TRUE(driver_.PressKey(kText, svl::KeyCode(svl::kKeyDown)));
+    FindRequest request;
+    request.find_text = "ANADIR";
+    request.saved = CTextRange::At({0, 11});
+    struct Step {
+        bool new_search;
+        bool wrapped;
+        std::int32_t from;
+        std::int32_t found_at;
+    };
+    const Step steps[] = {{true, false, kFindStartNear, 14},
+                          {false, false, kFindSelectionFar, -1},
+                          {false, true, kFindTextBegin, 0},
+                          {false, true, kFindSelectionFar, -1}};
+    for (const Step& step : steps) {
+        request.new_search = step.new_search;
+        request.wrapped = step.wrapped;
+        request.from = step.from;
+        request.to = step.wrapped ? kFindStartNear : kFindTextEnd;
+        SearchAreaNames report;
+        EXPECT_EQ(editor_->FindText(request, report), step.found_at < 0 ? 0 : 1) << step.from;
+        EXPECT_EQ(report.found ? report.found_range.start.offset : -1, step.found_at);
+    }
+}
+
 } // namespace
