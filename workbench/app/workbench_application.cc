@@ -17,6 +17,7 @@
 #include "workbench/shell/message_box.h"
 #include "workbench/shell/translation_session.h"
 #include "workbench/shell/workbench_command_line.h"
+#include "workbench/workspace/find_dialog.h"
 
 namespace {
 
@@ -204,6 +205,7 @@ void WorkbenchApplication::Shutdown() {
     current_bar_ = nullptr;
     SetCommandLine(nullptr);
     command_line_.reset();
+    find_dialog_.reset();
     main_window_.reset();
     PlaceLookupWindows();
     if (config_ != nullptr)

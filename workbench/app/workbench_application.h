@@ -23,6 +23,8 @@ class ConfigFile;
 class SplashWindow;
 class TranslationSession;
 class WorkbenchCommandLine;
+class CFindUI;
+struct FindState;
 
 // Interface texts of start-up.
 constexpr std::uint16_t kStartFailedString = 15545;
@@ -113,6 +115,12 @@ public:
     // Word search windows open in the main window (open_word_search.cc).
     void PlaceWordSearchWindows();
 
+    // The find service (workbench_application_find.cc): the find state
+    // and dialog are made on the first call and kept until the end; the
+    // dialog shows in find or replace mode over the main window.
+    void OpenFindDialog(bool replace) override;
+    FindState* GetFindState() const { return find_state_.get(); }
+
     // The recent files of the settings and their items 1222-1226 in the
     // File menu.
     CDynString GetRecentFile(std::int32_t n) const;
@@ -161,4 +169,6 @@ private:
     std::map<std::uint16_t, svl::String> saved_texts_;
     bool one_sentence_texts_ = true;
     svl::String help_file_;
+    std::unique_ptr<FindState> find_state_;
+    std::unique_ptr<CFindUI> find_dialog_;
 };

@@ -8,6 +8,7 @@
 #include "core/message_hook.h"
 #include "engine/interface/mt_api.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/resource.h"
 #include "workbench/editing/add_rule_set_dialog.h"
 #include "workbench/editing/compile_all_dialog.h"
 #include "workbench/editing/open_rule_set_dialog.h"
@@ -18,6 +19,7 @@
 #include "workbench/editing/wait_pointer.h"
 #include "workbench/shell/application_base.h"
 #include "workbench/shell/config_file.h"
+#include "workbench/shell/find_request.h"
 #include "workbench/shell/message_box.h"
 #include "workbench/shell/message_helpers.h"
 #include "workbench/shell/sv_strings.h"
@@ -425,16 +427,47 @@ void RuleEditor::CompileAllStep(CompileAllDialog& dialog) {
 }
 
 bool RuleEditor::FindPattern(const svl::String& pattern) {
+    CTextRange match;
+    return FindPatternFrom(pattern, text_.GetSelectionStart() + 1, -1, match);
+}
+
+bool RuleEditor::FindPatternFrom(const svl::String& pattern, std::int32_t start, std::int32_t end,
+                                 CTextRange& match) {
     const WaitPointer wait;
     std::int32_t length = 0;
-    const std::int32_t found = FindInRuleText(text_.GetText().Bytes(), pattern.Bytes(),
-                                              text_.GetSelectionStart() + 1, length);
-    if (found < 0) {
+    const std::int32_t found =
+        FindInRuleText(text_.GetText().Bytes(), pattern.Bytes(), start, length);
+    if (found < 0 || (end >= 0 && found + length > end)) {
         return false;
     }
     text_.GrabFocus();
     text_.SetSelection(found, found + length);
+    match = CTextRange({0, found}, {0, found + length});
     return true;
+}
+
+std::int32_t RuleEditor::FindText(const FindRequest& request, SearchAreaNames& report) {
+    if (const svl::WindowResource* resource = svl::GetResMgr().FindWindow(kWindow)) {
+        report.pane_name = resource->title;
+        report.scope_name = resource->title;
+    }
+    const std::int32_t selection = text_.GetSelectionStart();
+    report.start_range = CTextRange::At({0, selection});
+    // A new search may find a match at the caret; a later step goes past
+    // the match it selected.
+    std::int32_t start = selection + 1;
+    if (request.from == kFindTextBegin)
+        start = 0;
+    else if (request.new_search && request.from == kFindStartNear)
+        start = selection;
+    report.started_at_boundary = start == 0;
+    // Once past the end, the search stops where it began.
+    const std::int32_t end =
+        request.wrapped && request.to == kFindStartNear ? request.saved.start.offset : -1;
+    CTextRange match;
+    report.found = FindPatternFrom(request.find_text, start, end, match);
+    report.found_range = match;
+    return report.found ? 1 : 0;
 }
 
 void RuleEditor::DeleteShown() {
@@ -529,7 +562,7 @@ bool RuleEditor::Command(std::uint16_t id) {
         return true;
     case kFindCommand:
         if (ApplicationBase* application = GetApplicationBase()) {
-            application->ShowFindDialog(*this);
+            application->OpenFindDialog(false);
         }
         return true;
     default:

@@ -5,6 +5,7 @@
 
 #include "core/wide_string.h"
 #include "documents/services/language_pair_ref.h"
+#include "documents/text_range.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/window_events.h"
 #include "workbench/editing/rule_text_edit.h"
@@ -50,7 +51,12 @@ public:
     void Deactivate() override;
     void Resize() override;
     svl::Size GetMinimumSize() const override;
-    std::int32_t ReplaceText(const FindRequest&, const SearchAreaNames&) override { return -1; }
+    // The find dialog's step: FindPattern from the caret for a new search,
+    // from the text's start when the search passes over its end, and then
+    // no further than where it began; the window names itself in the
+    // report. Replacing is not offered.
+    std::int32_t FindText(const FindRequest& request, SearchAreaNames& report) override;
+    std::int32_t ReplaceText(const FindRequest&, SearchAreaNames&) override { return -1; }
     bool HasLanguagePair() const override { return true; }
     LanguagePairRef GetLanguagePair() const override { return pair_; }
 
@@ -71,6 +77,10 @@ public:
     // one character after the selection's start (rule_text_search.h); a
     // match is selected and true.
     bool FindPattern(const svl::String& pattern);
+    // The same from `start`, for a match that ends at or before `end` (-1:
+    // anywhere); `match` takes the selected match's offsets (sentence 0).
+    bool FindPatternFrom(const svl::String& pattern, std::int32_t start, std::int32_t end,
+                         CTextRange& match);
 
     // The button of number `id` (kAddButton … kCompileAllButton).
     const BitmapButton& GetButton(std::uint16_t id) const;

@@ -86,7 +86,7 @@ void ApplicationBase::EnableCommand(std::uint16_t, bool) {}
 
 void ApplicationBase::EnableMenuItem(std::uint16_t, bool) {}
 
-void ApplicationBase::ShowFindDialog(MdiChildBase&) {}
+void ApplicationBase::OpenFindDialog(bool) {}
 
 ApplicationBase* GetApplicationBase() {
     return dynamic_cast<ApplicationBase*>(svl::GetpApp());

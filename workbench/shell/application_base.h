@@ -80,9 +80,10 @@ public:
     // The menu item alone, as a document window's UpdateMenus sets it
     // while a popup is open.
     virtual void EnableMenuItem(std::uint16_t id, bool enable);
-    // The find dialog for `window`'s text (its FindText); the program that
-    // has one overrides it; here it does nothing.
-    virtual void ShowFindDialog(MdiChildBase& window);
+    // The find service: the find dialog shown in find or replace mode for
+    // the active document window's text (its FindText and ReplaceText); the
+    // program that has one overrides it; here it does nothing.
+    virtual void OpenFindDialog(bool replace);
 
 private:
     std::unique_ptr<svl::Printer> printer_;

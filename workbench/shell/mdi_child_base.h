@@ -44,9 +44,11 @@ public:
     virtual void UpdateMenus() {}
     virtual svl::Size GetMinimumSize() const { return {1, 1}; }
     // The text-document interface of find and replace and the word
-    // explorer.
-    virtual std::int32_t FindText(const FindRequest&, const SearchAreaNames&) { return 0; }
-    virtual std::int32_t ReplaceText(const FindRequest&, const SearchAreaNames&) { return 0; }
+    // explorer. A find or replace step answers 1 when it found (or
+    // replaced), 0 when not, -1 when the window does not offer it; the
+    // step's outcome goes to the second argument.
+    virtual std::int32_t FindText(const FindRequest&, SearchAreaNames&) { return 0; }
+    virtual std::int32_t ReplaceText(const FindRequest&, SearchAreaNames&) { return 0; }
     virtual svl::String GetSelectedText() const { return {}; }
     virtual void GetDocumentRange(TextRange&) const {}
     virtual void GetSelectionRange(TextRange&, std::int32_t&) const {}

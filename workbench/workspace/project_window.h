@@ -231,6 +231,14 @@ public:
     void ChangeWord(WordCheckRequest& request) override;
     void ChangeWordAll(WordCheckRequest& request) override;
     void RestartWordCheck(WordCheckRequest& request) override;
+    // Find and replace run in the active pane (project_window_find.cc),
+    // which names itself and the scope in the report; the pane reported
+    // with a selection is 0 for the source and 1 for the translation.
+    std::int32_t FindText(const FindRequest& request, SearchAreaNames& report) override;
+    std::int32_t ReplaceText(const FindRequest& request, SearchAreaNames& report) override;
+    void GetDocumentRange(TextRange& range) const override;
+    void GetSelectionRange(TextRange& range, std::int32_t& pane) const override;
+    void SetSelectionRange(const TextRange& range) override;
 
     // ToolWindow.
     bool HasOptions() const override { return true; }
@@ -303,6 +311,9 @@ private:
     void ResetDocument();
     // 1711: the voice dialog speaking through SaySelection.
     void Say();
+    // 1401 and 1402: the application's find dialog, in find or replace
+    // mode (project_window_find.cc).
+    void OpenFind(bool replace);
     // Whether the source pane is to be the active one when a command ends.
     bool source_active_after_command_ = true;
     // A command of this window is under way: another one is refused.

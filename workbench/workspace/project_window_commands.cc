@@ -37,19 +37,17 @@ constexpr std::uint16_t kDebugCommand = 1608;
 // The commands of windows and dialogs the project window does not offer
 // yet: they are taken, and nothing happens.
 constexpr std::uint16_t kQuietCommands[] = {
-    1215,            // no menu text
-    kFindCommand,    // find
-    kReplaceCommand, // replace
-    1403,            // go to a sentence by number
-    1501,            // font
-    1502,            // paragraph
-    1604,            // quick entry
-    1607,            // quality assurance
-    1609,            // QA report
-    1610,            // no menu text
-    1611,            // the new translation is better
-    1612,            // every translation is better
-    1618,            // interactive translation
+    1215, // no menu text
+    1403, // go to a sentence by number
+    1501, // font
+    1502, // paragraph
+    1604, // quick entry
+    1607, // quality assurance
+    1609, // QA report
+    1610, // no menu text
+    1611, // the new translation is better
+    1612, // every translation is better
+    1618, // interactive translation
 };
 
 // The wait pointer for the life of a scope.
@@ -239,6 +237,10 @@ bool ProjectWindow::RunCommand(std::uint16_t command) {
         return true;
     case kSayCommand:
         Say();
+        return true;
+    case kFindCommand:
+    case kReplaceCommand:
+        OpenFind(command == kReplaceCommand);
         return true;
     case kSwitchPaneCommand:
         return true;

@@ -14,6 +14,7 @@
 #include "platform/ui/drawing_control.h"
 #include "platform/ui/link.h"
 #include "platform/ui/timer.h"
+#include "workbench/shell/find_request.h"
 #include "workbench/shell/text_document.h"
 #include "workbench/workspace/pane_layout.h"
 #include "workbench/workspace/word_check_request.h"
@@ -189,6 +190,15 @@ public:
     void ChangeWord(WordCheckRequest& request);
     void ChangeWordAll(WordCheckRequest& request);
     void ChangeCurrentWord();
+
+    // Find and replace (text_pane_find.cc): the steps of the find dialog
+    // over the document's search. A find step searches between the
+    // request's from and to positions (find_span.h) and selects a match;
+    // a replace step puts the replace text in place of the selection and
+    // selects it. Both fill the report's ranges and flags; true when they
+    // found or replaced.
+    bool FindText(const FindRequest& request, SearchAreaNames& report);
+    bool ReplaceText(const FindRequest& request, SearchAreaNames& report);
 
     // The window's events.
     void Paint(const svl::Rectangle& rectangle) override;

@@ -27,6 +27,7 @@
 #include "workbench/shell/tests/fake_language_pairs.h"
 #include "workbench/shell/translation_session.h"
 #include "workbench/shell/voice_dialog.h"
+#include "workbench/workspace/find_dialog.h"
 #include "workbench/workspace/translate_progress_dialog.h"
 
 namespace {
@@ -111,6 +112,18 @@ protected:
             dialog.ShowSettings(record);
             dialog.SetAction([&] { faults = LayoutFaults(id); });
             dialog.Execute();
+            return faults;
+        }
+        case CFindUI::kResource: {
+            // Both modes: the replace row and buttons show only in one.
+            std::vector<std::string> faults;
+            FindState state;
+            for (const bool replace : {false, true}) {
+                CFindUI dialog(nullptr, state, replace);
+                dialog.Show();
+                for (std::string& fault : LayoutFaults(id))
+                    faults.push_back((replace ? "(replace) " : "(find) ") + fault);
+            }
             return faults;
         }
         default: {

@@ -20,6 +20,7 @@
 #include "workbench/editing/rule_editor.h"
 #include "workbench/shell/application_base.h"
 #include "workbench/shell/config_file.h"
+#include "workbench/shell/find_request.h"
 #include "workbench/shell/workbench_command_line.h"
 
 namespace {
@@ -569,6 +570,78 @@ TEST_F(RuleEditorEndToEndTest, CompileAllStopsAtAnErrorAndOpensItsRuleSet) {
     EXPECT_EQ(driver_.GetText(kText).Bytes(), "// fine\n==> <1>;\n");
     EXPECT_EQ(Pair().UnlockRuleSet(W("Broken")), 0) << "the failing rule set is held";
     EXPECT_NE(Pair().UnlockRuleSet(W("Inflection")), 0) << "the old lock was released";
+}
+
+// The find dialog's step: a new search may find the match at the caret,
+// the next one goes past it, and a search passing over the end starts
+// again at the text's start. Accents and case do not count.
+TEST_F(RuleEditorEndToEndTest, TheFindDialogsStepFindsFromTheCaretWithoutAccentsOrCase) {
+    Develop();
+    MakeEditor();
+    OpenByGroup("Words", "Translations");
+    TypeRuleText("A\xD1"
+                 "ADIR uno\n// a\xF1"
+                 "adir\n");
+    ASSERT_TRUE(driver_.PressKey(kText, svl::KeyCode(svl::kKeyHome | svl::kKeyMod1)));
+    FindRequest request;
+    request.find_text = "anadir";
+    struct Step {
+        bool new_search;
+        std::int32_t from;
+        std::int32_t found_at;
+    };
+    const Step steps[] = {{true, kFindStartNear, 0},
+                          {false, kFindSelectionFar, 14},
+                          {false, kFindSelectionFar, -1},
+                          {false, kFindTextBegin, 0}};
+    for (const Step& step : steps) {
+        request.new_search = step.new_search;
+        request.from = step.from;
+        SearchAreaNames report;
+        EXPECT_EQ(editor_->FindText(request, report), step.found_at < 0 ? 0 : 1) << step.from;
+        EXPECT_EQ(report.found, step.found_at >= 0);
+        if (report.found)
+            EXPECT_EQ(report.found_range.start.offset, step.found_at);
+    }
+    SearchAreaNames unused;
+    EXPECT_EQ(editor_->ReplaceText(request, unused), -1) << "replacing is not offered";
+    ASSERT_TRUE(driver_.TypeText(kText, "Q"));
+    EXPECT_EQ(driver_.GetText(kText).Bytes(), "Q uno\n// a\xF1"
+                                              "adir\n")
+        << "the match is selected";
+}
+
+// After passing the end, the search runs from the text's start to where
+// it began, and no further.
+TEST_F(RuleEditorEndToEndTest, TheFindDialogsStepStopsWhereTheSearchBeganAfterTheEnd) {
+    Develop();
+    MakeEditor();
+    OpenByGroup("Words", "Translations");
+    TypeRuleText("anadir uno\n// anadir\n");
+    ASSERT_TRUE(driver_.PressKey(kText, svl::KeyCode(svl::kKeyHome | svl::kKeyMod1)));
+    ASSERT_TRUE(driver_.PressKey(kText, svl::KeyCode(svl::kKeyDown)));
+    FindRequest request;
+    request.find_text = "ANADIR";
+    request.saved = CTextRange::At({0, 11});
+    struct Step {
+        bool new_search;
+        bool wrapped;
+        std::int32_t from;
+        std::int32_t found_at;
+    };
+    const Step steps[] = {{true, false, kFindStartNear, 14},
+                          {false, false, kFindSelectionFar, -1},
+                          {false, true, kFindTextBegin, 0},
+                          {false, true, kFindSelectionFar, -1}};
+    for (const Step& step : steps) {
+        request.new_search = step.new_search;
+        request.wrapped = step.wrapped;
+        request.from = step.from;
+        request.to = step.wrapped ? kFindStartNear : kFindTextEnd;
+        SearchAreaNames report;
+        EXPECT_EQ(editor_->FindText(request, report), step.found_at < 0 ? 0 : 1) << step.from;
+        EXPECT_EQ(report.found ? report.found_range.start.offset : -1, step.found_at);
+    }
 }
 
 } // namespace
