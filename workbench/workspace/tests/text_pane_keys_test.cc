@@ -173,6 +173,14 @@ TEST_F(TextPaneKeysTest, EditingKeysChangeTheSourceThroughTheDocument) {
           Pressed(svl::kKeyLeft | svl::kKeyShift), Typed("s")},
          Paragraphs({"uno s"}),
          At(1, 15)},
+        {"letters with Ctrl or Alt alone are no typing",
+         Paragraphs({"uno"}),
+         At(1, 13),
+         At(1, 13),
+         {Pressed(svl::LetterKey('B') | svl::kKeyMod1),
+          Pressed(svl::LetterKey('B') | svl::kKeyMod2)},
+         Paragraphs({"uno"}),
+         At(1, 13)},
         {"Escape and Shift+Return insert nothing",
          Paragraphs({"uno"}),
          At(1, 13),
@@ -313,6 +321,25 @@ TEST_F(TextPaneKeysTest, CaretKeysMoveThroughTheLayout) {
         EXPECT_EQ(source_->GetSelectionRange().anchor, c.anchor) << c.name;
         EXPECT_EQ(Caret(*source_), c.end) << c.name;
     }
+}
+
+TEST_F(TextPaneKeysTest, VerticalMovesStartFromTheCaretsColumnAfterOtherChanges) {
+    Fill(Paragraphs({"uno dos tres", "cuatro cinco", "seis siete"}));
+    MakePanes();
+    // The goal column of Right is left behind by typing and by a click.
+    Place(*source_, At(1, 10), At(1, 10));
+    Run(*source_, {Pressed(svl::kKeyRight), Typed("ab"), Pressed(svl::kKeyDown)});
+    EXPECT_EQ(Caret(*source_), At(2, 13));
+    Place(*source_, At(2, 17), At(2, 17));
+    Run(*source_, {Pressed(svl::kKeyDown)});
+    EXPECT_EQ(Caret(*source_), At(3, 17));
+    // An extended selection keeps its end's column too.
+    Place(*source_, At(1, 10), At(1, 10));
+    Run(*source_,
+        {Pressed(svl::kKeyRight | svl::kKeyShift), Pressed(svl::kKeyRight | svl::kKeyShift),
+         Pressed(svl::kKeyDown | svl::kKeyShift)});
+    EXPECT_EQ(source_->GetSelectionRange().anchor, At(1, 10));
+    EXPECT_EQ(Caret(*source_), At(2, 12));
 }
 
 TEST_F(TextPaneKeysTest, PageDownMovesAPageAndCtrlDownTheNextUntranslatedSentence) {
