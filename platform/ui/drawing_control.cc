@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -11,6 +12,8 @@
 
 #include "platform/ui/color_value.h"
 #include "platform/ui/key_translation.h"
+#include "platform/ui/qt_text.h"
+#include "platform/ui/sound.h"
 
 namespace svl {
 namespace {
@@ -46,6 +49,9 @@ class DrawingControl::Widget : public QWidget {
 public:
     explicit Widget(QWidget* parent) : QWidget(parent) {
         setAttribute(Qt::WA_OpaquePaintEvent);
+        // Dead keys and compose sequences end as text the input method
+        // commits.
+        setAttribute(Qt::WA_InputMethodEnabled);
         setFocusPolicy(Qt::StrongFocus);
         setMouseTracking(true);
     }
@@ -86,6 +92,23 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override {
         if (owner != nullptr)
             owner->MouseMove(ToMouseEvent(*event, 0, event->buttons()));
+    }
+    // Each committed character comes as a key that carries it; one that
+    // Windows-1252 lacks is refused with the beep.
+    void inputMethodEvent(QInputMethodEvent* event) override {
+        event->accept();
+        const QPointer<Widget> alive(this);
+        for (const char32_t point : event->commitString().toUcs4()) {
+            const QString character = QString::fromUcs4(&point, 1);
+            if (!HasWindows1252Form(character)) {
+                Sound::Beep();
+                continue;
+            }
+            // A key may close the window.
+            if (alive.isNull() || owner == nullptr)
+                return;
+            owner->KeyInput(KeyEvent(FromQString(character).Bytes()[0], KeyCode()));
+        }
     }
     void focusInEvent(QFocusEvent* event) override {
         QWidget::focusInEvent(event);

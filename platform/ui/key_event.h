@@ -58,7 +58,9 @@ private:
 };
 
 // A key the user pressed: its code and the character it types (Windows-1252;
-// 0 for none, as for arrows and most Ctrl keys).
+// Return, Tab, Backspace and Escape type their control characters, a letter
+// with Ctrl its letter; 0 for none, as for the arrows, Delete and the
+// function keys).
 class KeyEvent {
 public:
     KeyEvent() = default;

@@ -38,6 +38,39 @@ std::uint16_t CodeOf(int key) {
 
 } // namespace
 
+char TypedCharacter(const QKeyEvent& event) {
+    const int key = event.key();
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return '\r';
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return '\t';
+    case Qt::Key_Backspace:
+        return '\b';
+    case Qt::Key_Escape:
+        return '\x1B';
+    default:
+        break;
+    }
+    const QString text = event.text();
+    // With Ctrl (and without Alt) the system types a control character for
+    // a letter; the key stands for its letter.
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    if ((modifiers & Qt::ControlModifier) != 0 && (modifiers & Qt::AltModifier) == 0 &&
+        key >= Qt::Key_A && key <= Qt::Key_Z) {
+        const char letter = static_cast<char>(key - Qt::Key_A);
+        return static_cast<char>(letter + ((modifiers & Qt::ShiftModifier) != 0 ? 'A' : 'a'));
+    }
+    const String typed = FromQString(text);
+    if (typed.Len() != 1 || !HasWindows1252Form(text))
+        return 0;
+    const auto character = static_cast<unsigned char>(typed.Bytes()[0]);
+    // Delete types DEL on some systems: it is no character of the layer's.
+    return character >= 0x20 && character != 0x7F ? static_cast<char>(character) : 0;
+}
+
 Qt::Key ToQtKey(KeyCode code) {
     const std::uint16_t key = code.GetCode();
     if (key >= kKeyA && key < kKeyA + 26)
@@ -80,11 +113,7 @@ KeyEvent ToKeyEvent(const QKeyEvent& event) {
     // Shift+Tab arrives as its own key; it is Tab with Shift.
     if (event.key() == Qt::Key_Backtab)
         code |= kKeyShift;
-    const String text = FromQString(event.text());
-    const char character = text.Len() == 1 && static_cast<unsigned char>(text.Bytes()[0]) >= 0x20
-                               ? text.Bytes()[0]
-                               : 0;
-    return KeyEvent(character, KeyCode(code));
+    return KeyEvent(TypedCharacter(event), KeyCode(code));
 }
 
 } // namespace svl

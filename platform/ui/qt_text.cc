@@ -20,4 +20,12 @@ String FromQString(const QString& text) {
     return String(std::move(bytes));
 }
 
+bool HasWindows1252Form(const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    std::string bytes;
+    std::vector<std::string> lacking;
+    return platform::Windows1252TextKeeping(utf8.toStdString(), '?', bytes, lacking) &&
+           lacking.empty();
+}
+
 } // namespace svl

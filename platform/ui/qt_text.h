@@ -11,5 +11,7 @@ namespace svl {
 QString ToQString(const String& text);
 // Characters that Windows-1252 lacks become '?'.
 String FromQString(const QString& text);
+// Whether every character of the text has a Windows-1252 form.
+bool HasWindows1252Form(const QString& text);
 
 } // namespace svl

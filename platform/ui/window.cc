@@ -19,6 +19,7 @@
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/key_translation.h"
 #include "platform/ui/qt_text.h"
+#include "platform/ui/sound.h"
 #include "platform/ui/text_fit.h"
 #include "platform/ui/window_ids.h"
 
@@ -106,8 +107,14 @@ protected:
         default:
             break;
         }
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        // The layer's text is Windows-1252: a character it lacks is refused.
+        if (!HasWindows1252Form(key.text())) {
+            Sound::Beep();
+            return true;
+        }
         passed_on = false;
-        window_.KeyInput(ToKeyEvent(static_cast<const QKeyEvent&>(*event)));
+        window_.KeyInput(ToKeyEvent(key));
         return !passed_on;
     }
 

@@ -24,6 +24,6 @@ const svl::Font& ParagraphCodeFont() {
 }
 
 const svl::Font& SentenceNumberFont() {
-    static const svl::Font font = MarkFont(svl::kColBlue, svl::kColLightGray);
+    static const svl::Font font = MarkFont(svl::kColWhite, svl::kColRed);
     return font;
 }

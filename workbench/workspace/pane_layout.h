@@ -61,6 +61,9 @@ public:
     void SetShowCodes(bool on);
     void SetShowSentenceNumbers(bool on);
     void SetShowAreas(bool on);
+    bool IsShowingCodes() const { return show_codes_; }
+    bool IsShowingSentenceNumbers() const { return show_numbers_; }
+    bool IsShowingAreas() const { return show_areas_; }
 
     // Empties the list and lays out from the start of the paragraph that
     // holds `position` down to the line that holds it, which becomes the top
@@ -214,6 +217,11 @@ private:
     void MoveTo(const TextPosition& position, bool extend, bool keep_goal);
     // Caret x of a collapsed selection's end; -1 when not shown.
     std::int32_t CaretX();
+    // The x of the selection's end, collapsed or not; -1 when not shown.
+    std::int32_t EndX();
+    // Vertical moves keep the goal column of the moves before them; after
+    // anything else moved the end (a click, typing), it is the end's x.
+    void TakeGoalFromEnd();
     void HideCaret();
     void FollowCaretHorizontally();
     // The text pieces of a text token, wrapped; false when the line ended.
@@ -263,6 +271,8 @@ private:
     SelectionMarks marks_;
     svl::Cursor caret_;
     std::int32_t goal_x_ = 0;
+    // Where the end stood after the last caret move.
+    TextPosition goal_end_;
     TokenizerRef tokenizer_{true};
     CDynString token_text_;
 };

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "documents/sentence_codes.h"
 #include "platform/ui/application.h"
@@ -232,6 +233,22 @@ void PaneLayout::FollowCaretHorizontally() {
         context_.ScrollBy({std::max(0, x - kLeftGap), 0});
 }
 
+std::int32_t PaneLayout::EndX() {
+    std::int32_t cell = 0;
+    if (Locate(selection_.end, cell) != 2)
+        return -1;
+    return CellsOf(
+               std::min(LineOf(selection_.end), lines_.size() - 1))[static_cast<std::size_t>(cell)]
+        .x;
+}
+
+void PaneLayout::TakeGoalFromEnd() {
+    if (selection_.end == goal_end_)
+        return;
+    if (const std::int32_t x = EndX(); x >= 0)
+        goal_x_ = x;
+}
+
 void PaneLayout::MoveTo(const TextPosition& position, bool extend, bool keep_goal) {
     ShowSelection();
     HideCaret();
@@ -244,7 +261,8 @@ void PaneLayout::MoveTo(const TextPosition& position, bool extend, bool keep_goa
     ShowSelection();
     PlaceCaret();
     if (!keep_goal)
-        goal_x_ = std::max(0, CaretX());
+        goal_x_ = std::max(0, EndX());
+    goal_end_ = selection_.end;
     FollowCaretHorizontally();
 }
 
@@ -347,6 +365,7 @@ void PaneLayout::MoveLine(int direction, bool extend) {
     std::int32_t cell = 0;
     if (Locate(selection_.end, cell) == 0)
         return;
+    TakeGoalFromEnd();
     std::size_t line = std::min(LineOf(selection_.end), lines_.size() - 1);
     if (direction > 0) {
         if (!EnsureFormatted(line + 1))
@@ -369,6 +388,7 @@ void PaneLayout::MoveLine(int direction, bool extend) {
 }
 
 void PaneLayout::MovePage(int direction, bool extend) {
+    TakeGoalFromEnd();
     std::int32_t y = 0;
     const std::size_t line = LineOf(selection_.end);
     if (line < lines_.size())
@@ -522,16 +542,26 @@ void PaneLayout::UpdateAfterEdit(int edit_kind, const CTextRange& range) {
     HideCaret();
     const TextPosition old_caret = selection_.end;
     std::size_t line = LineOf(old_caret);
-    bool drop = range.start.sentence > old_caret.sentence || edit_kind == 0;
-    if ((edit_kind == 2 && range.end == old_caret) ||
-        (edit_kind == 1 && range.end.sentence < old_caret.sentence)) {
-        drop = true;
-        if (line > 0 && line < lines_.size())
-            --line;
+    // Delete at an unchanged caret and Backspace into the sentence before
+    // may let text move up to the line before the caret's.
+    const bool steps_back = (edit_kind == 2 && range.end == old_caret) ||
+                            (edit_kind == 1 && range.end.sentence < old_caret.sentence);
+    const bool drop = steps_back || range.start.sentence > old_caret.sentence || edit_kind == 0;
+    // Where the layout starts anew when the lines to drop reach the top.
+    std::optional<TextPosition> anew;
+    if (line >= lines_.size()) {
+        anew = range.end;
+    } else if (steps_back) {
+        if (line <= top_)
+            anew = range.end;
+        else if (--line == top_)
+            anew = TextPosition{lines_[line]->start.sentence, 0, CTextPosition::kSide};
+    } else if (drop && line <= top_) {
+        anew = old_caret;
     }
-    if (line >= lines_.size() || (line <= top_ && drop)) {
+    if (anew) {
         selection_ = {range.start, range.end};
-        PositionAt(drop && line < lines_.size() ? lines_[line]->start : range.end);
+        PositionAt(*anew);
         PlaceCaret();
         return;
     }

@@ -200,6 +200,14 @@ public:
     bool FindText(const FindRequest& request, SearchAreaNames& report);
     bool ReplaceText(const FindRequest& request, SearchAreaNames& report);
 
+    // The keyboard (text_pane_keys.cc): typing, Return, Tab, Backspace
+    // and Delete edit the document; the arrows, Home, End and the page
+    // keys move the caret (Shift extends); Ctrl+Shift+A cycles the accent
+    // of the character before the caret, R, S and U switch the area,
+    // sentence-number and code displays, T shows the MDF tables. Keys with
+    // Ctrl or Alt alone go on to the accelerators.
+    void KeyInput(const svl::KeyEvent& event) override;
+
     // The window's events.
     void Paint(const svl::Rectangle& rectangle) override;
     void GetFocus() override;
@@ -242,6 +250,25 @@ private:
     bool SkipWord(const CDynString& word);
     void SelectAndShow(const CTextRange& range);
 
+    // The keys of KeyInput; each answers true when the key's handling
+    // ends with it.
+    bool EditKey(const svl::KeyEvent& event, const CTextRange& range, bool collapsed);
+    // A document edit of the key's range; a collapsed caret is updated in
+    // its line (edit kind `edit_kind`), a selection laid out again.
+    template <typename Change>
+    bool RunEdit(CTextRange range, bool collapsed, int edit_kind, bool step_back, Change change);
+    // Answers whether the key is a caret move, having made it.
+    bool MoveKey(svl::KeyCode key);
+    // Answers whether the key is one of the developers' display keys.
+    bool DisplayKey(svl::KeyCode key, const CTextRange& range, bool collapsed);
+    // Return in the source: the paragraph splits at the range, the new one
+    // taking the character codes in force there.
+    bool InsertParagraphBreak(CTextRange& range);
+    // Selects the next sentence still to translate after the caret's.
+    void GoToNextUntranslated();
+    // Lays the shown lines out again from the top line on and repaints.
+    void RelayoutShown();
+
     svl::Timer repaint_timer_;
     svl::Timer caret_timer_;
     WordCheckState check_;
@@ -261,4 +288,6 @@ private:
     bool no_paint_ = false;
     std::int16_t memory_errors_[2] = {0, 0};
     PaneErrorReporter error_reporter_;
+    // Expires with the pane: a key passed on may close its window.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

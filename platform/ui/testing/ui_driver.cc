@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QEvent>
 #include <QFileDialog>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
@@ -394,14 +395,36 @@ bool UiDriver::TypeText(ResId id, const String& text) {
     QWidget* widget = FindWidget(id);
     if (widget == nullptr)
         return false;
-    for (const QChar character : ToQString(text)) {
-        if (character.unicode() < 0x80) {
-            QTest::keyClicks(widget, QString(character));
+    for (const char32_t point : ToQString(text).toUcs4()) {
+        const QString character = QString::fromUcs4(&point, 1);
+        if (point < 0x80) {
+            QTest::keyClicks(widget, character);
         } else {
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(character),
-                                Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, character, Qt::NoModifier);
         }
     }
+    return true;
+}
+
+bool UiDriver::TypeUnicode(ResId id, const std::string& utf8) {
+    QWidget* widget = FindWidget(id);
+    if (widget == nullptr)
+        return false;
+    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    for (const char32_t point : text.toUcs4()) {
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString::fromUcs4(&point, 1),
+                            Qt::NoModifier);
+    }
+    return true;
+}
+
+bool UiDriver::CommitText(ResId id, const std::string& utf8) {
+    QWidget* widget = FindWidget(id);
+    if (widget == nullptr)
+        return false;
+    QInputMethodEvent event;
+    event.setCommitString(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+    QCoreApplication::sendEvent(widget, &event);
     return true;
 }
 

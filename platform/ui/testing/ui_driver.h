@@ -106,6 +106,12 @@ public:
     // Types the text key by key; characters beyond ASCII go as key events
     // that carry the character.
     bool TypeText(ResId id, const String& text);
+    // Types UTF-8 text as a keyboard of any layout does: each character a
+    // key event that carries it, those Windows-1252 lacks included.
+    bool TypeUnicode(ResId id, const std::string& utf8);
+    // Commits UTF-8 text as an input method does when a dead key or a
+    // compose sequence ends.
+    bool CommitText(ResId id, const std::string& utf8);
     // Presses and releases the key (a layer code with its modifier bits) in
     // the window, as a user does in the window that has the focus; its
     // window becomes the active one first. A mnemonic's button (Alt and

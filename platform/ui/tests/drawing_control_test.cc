@@ -234,6 +234,46 @@ TEST(DrawingControlFontTest, TheCourierNamesDrawInTheMonospaceFamily) {
     }
     control.SetFont(svl::Font("Arial", 16));
     EXPECT_NE(control.GetTextWidth("iiii"), control.GetTextWidth("WWWW"));
+// Notes every key it gets, with its character.
+class KeyCanvas : public svl::DrawingControl {
+public:
+    using DrawingControl::DrawingControl;
+    void KeyInput(const svl::KeyEvent& event) override {
+        keys.push_back(event.GetKeyCode().GetFullCode());
+        characters.push_back(static_cast<unsigned char>(event.GetCharCode()));
+    }
+    std::vector<std::uint16_t> keys;
+    std::vector<int> characters;
+};
+
+TEST_F(DrawingControlTest, KeysCarryTheirWindows1252Character) {
+    KeyCanvas canvas(&frame_, kCanvas);
+    frame_.Show();
+    const std::uint16_t ctrl_shift = svl::kKeyMod1 | svl::kKeyShift;
+    for (const std::uint16_t key :
+         {svl::kKeyReturn, svl::kKeyTab, svl::kKeyBackspace, svl::kKeyEscape, svl::kKeyDelete,
+          svl::kKeyLeft, static_cast<std::uint16_t>(svl::LetterKey('A') | ctrl_shift),
+          static_cast<std::uint16_t>(svl::LetterKey('C') | svl::kKeyMod1)}) {
+        driver_.PressKey(kCanvas, svl::KeyCode(key));
+    }
+    EXPECT_EQ(canvas.characters, (std::vector<int>{'\r', '\t', '\b', 0x1B, 0, 0, 'A', 'c'}));
+
+    // Beyond ASCII: typed as one key each, or committed by an input method
+    // at the end of a dead key or compose sequence.
+    canvas.characters.clear();
+    canvas.keys.clear();
+    driver_.TypeText(kCanvas, "\xF1\x80");
+    driver_.CommitText(kCanvas, "\xC3\xA9\xE2\x80\x9C");
+    EXPECT_EQ(canvas.characters, (std::vector<int>{0xF1, 0x80, 0xE9, 0x93}));
+    EXPECT_EQ(canvas.keys, (std::vector<std::uint16_t>{0, 0, 0, 0}));
+
+    // A character Windows-1252 lacks beeps and never comes; one outside the
+    // 16-bit range counts once.
+    canvas.characters.clear();
+    driver_.TypeUnicode(kCanvas, "\xC4\x85\xF0\x9F\x98\x80");
+    driver_.CommitText(kCanvas, "a\xC4\x85");
+    EXPECT_EQ(driver_.BeepCount(), 3u);
+    EXPECT_EQ(canvas.characters, std::vector<int>{'a'});
 }
 
 } // namespace
