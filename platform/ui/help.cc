@@ -23,7 +23,7 @@ constexpr const char* kFlatBook = "lexconv";
 
 // Every help context of the programs, its keyword and the page that holds
 // it, relative to its book.
-constexpr std::array<HelpPage, 13> kHelpPages = {{
+constexpr std::array<HelpPage, 17> kHelpPages = {{
     {"lvwin", kHelpIndex, "", "index.html"},
     {"lvwin", 1, "pares de idiomas", "language-pair.html"},
     {"lvwin", 2, "abrir proyecto", "open-project.html"},
@@ -34,6 +34,10 @@ constexpr std::array<HelpPage, 13> kHelpPages = {{
     {"lvwin", 7, "impresora", "printer-setup.html"},
     {"lvwin", 8, "diccionario", "dictionary.html"},
     {"lvwin", 20, "traducir documento", "translate-document.html"},
+    {"lvwin", 13, "diccionarios del par", "options.html"},
+    {"lvwin", 14, "nuevo diccionario", "options.html"},
+    {"lvwin", 16, "opciones", "options.html"},
+    {"lvwin", 17, "iniciales", "options.html"},
     {"winhelp", kHelpIndex, "", "index.html"},
     {kFlatBook, 1, "", "lexconv-import.html"},
     {kFlatBook, 2, "", "lexconv-export.html"},

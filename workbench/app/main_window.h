@@ -90,6 +90,9 @@ public:
     // "~Diccionarios...": a dictionary window for the pair the
     // language-pair dialog gives; nothing when it is cancelled.
     void OpenLookupForPair();
+    // "~Opciones...": the options dialog of the active window or of the
+    // application, centred on the screen.
+    void ShowOptionsDialog();
     // The first live project window whose document path equals `path`
     // without regard to case; null for none.
     MdiChildBase* FindProjectWindow(const CDynString& path) const;
