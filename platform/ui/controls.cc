@@ -385,6 +385,15 @@ std::uint16_t ListBox::InsertEntry(const String& text, std::uint16_t bitmap,
     return row;
 }
 
+void ListBox::SetEntry(std::uint16_t position, const String& text, std::uint16_t bitmap) {
+    QListWidgetItem* item = As<QListWidget>(*this).item(position);
+    if (item == nullptr)
+        return;
+    item->setText(ToQString(text));
+    item->setIcon(QIcon(Bitmap(ResId{ResType::kBitmap, bitmap}).GetPixmap()));
+    item->setData(Qt::UserRole, bitmap);
+}
+
 std::uint16_t ListBox::GetEntryBitmap(std::uint16_t position) const {
     const QListWidgetItem* item = As<QListWidget>(*this).item(position);
     return item == nullptr ? 0 : static_cast<std::uint16_t>(item->data(Qt::UserRole).toUInt());

@@ -202,6 +202,9 @@ public:
     // one, and beyond the end).
     std::uint16_t InsertEntry(const String& text, std::uint16_t bitmap, std::uint16_t position);
     std::uint16_t GetEntryBitmap(std::uint16_t position) const;
+    // The entry at `position` takes the text and the bitmap in its place;
+    // the selection stays as it is.
+    void SetEntry(std::uint16_t position, const String& text, std::uint16_t bitmap);
     // Run when the user selects an entry (SelectEntryPos does not run it),
     // and on a double click.
     void SetSelectHdl(const Link& handler) { select_ = handler; }

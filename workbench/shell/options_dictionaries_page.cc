@@ -116,8 +116,8 @@ void OptionsDictionariesPage::Fill() {
     AddControl({&select, 0, A::Init(AttachFree), A::InitTo(AttachInside, &pair_group),
                 A::InitTo(AttachInside, &pair_group), A::Init(AttachFree)});
     AddControl({&pair_name, 0, A::InitTo(AttachInside, &pair_group),
-                A::InitTo(AttachNextTo, &select), A::InitTo(AttachRefMiddle, &select),
-                A::Init(AttachFree)});
+                A::InitTo(AttachNextTo, &select), A::InitTo(AttachAlign, &select),
+                A::InitTo(AttachAlign, &select)});
     AddControl({&group_, 0, A::InitTo(AttachAlign, &pair_group),
                 A::InitTo(AttachAlign, &pair_group), A::InitTo(AttachNextTo, &pair_group),
                 A::InitMarginTo(AttachInside, frame, 10)});
@@ -150,6 +150,10 @@ void OptionsDictionariesPage::Fill() {
 
 void OptionsDictionariesPage::InsertLine(const DictionaryChoice& choice, std::uint16_t position) {
     list_.InsertEntry(svl::String(choice.name.GetStr()), DictionaryBitmap(choice), position);
+}
+
+void OptionsDictionariesPage::SetLine(const DictionaryChoice& choice, std::uint16_t position) {
+    list_.SetEntry(position, svl::String(choice.name.GetStr()), DictionaryBitmap(choice));
 }
 
 void OptionsDictionariesPage::ShowEntry(std::int32_t k) {
@@ -224,8 +228,9 @@ void OptionsDictionariesPage::OnMove(bool up) {
     }
     working.SetDictionary(entry, other, moving);
     working.SetDictionary(entry, selected, passed);
-    list_.RemoveEntry(selected);
-    InsertLine(moving, static_cast<std::uint16_t>(other));
+    SetLine(passed, selected);
+    SetLine(moving, static_cast<std::uint16_t>(other));
+    list_.SelectEntryPos(selected, false);
     list_.SelectEntryPos(static_cast<std::uint16_t>(other));
 }
 
@@ -247,9 +252,7 @@ void OptionsDictionariesPage::OnToggle() {
     if (choice.active && IsGeneral(choice)) {
         toggle_.Disable();
     }
-    list_.RemoveEntry(selected);
-    InsertLine(choice, selected);
-    list_.SelectEntryPos(selected);
+    SetLine(choice, selected);
     toggle_.SetText(Text(choice.active ? kDeactivateString : kActivateString));
     working.SetDictionary(entry, selected, choice);
 }

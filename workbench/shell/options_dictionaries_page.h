@@ -55,8 +55,9 @@ public:
     svl::PushButton& GetToggle() { return toggle_; }
 
 private:
-    // The line of item `j` of the current entry, at `position`.
+    // A line for the item, new at `position` or in place of the one there.
     void InsertLine(const DictionaryChoice& choice, std::uint16_t position);
+    void SetLine(const DictionaryChoice& choice, std::uint16_t position);
     void UpdateMoveButtons();
     void ShowDescription(const CDynString& text);
 

@@ -45,8 +45,8 @@ void OptionsTranslatePage::Fill() {
     AddControl({&select, 0, A::Init(AttachFree), A::InitTo(AttachInside, &pair_group),
                 A::InitTo(AttachInside, &pair_group), A::Init(AttachFree)});
     AddControl({&pair_name, 0, A::InitTo(AttachInside, &pair_group),
-                A::InitTo(AttachNextTo, &select), A::InitTo(AttachRefMiddle, &select),
-                A::Init(AttachFree)});
+                A::InitTo(AttachNextTo, &select), A::InitTo(AttachAlign, &select),
+                A::InitTo(AttachAlign, &select)});
     AddControl({&group_, 0, A::InitTo(AttachAlign, &pair_group),
                 A::InitTo(AttachAlign, &pair_group), A::InitTo(AttachNextTo, &pair_group),
                 A::InitMarginTo(AttachInside, frame, 10)});

@@ -69,6 +69,9 @@ class OptionsDictionariesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         run_.LayOut();
+        // Shared dictionaries go to a directory of the run directory.
+        std::filesystem::create_directory(run_.Dir().Path() + "/shared");
+        run_.SetServerValue("SharedPath", run_.Dir().Path() + "/shared/");
         engine_.Initialize(CWideString());
         std::string error;
         ASSERT_TRUE(svl::GetResMgr().Load(LV_RUN_DIR "/LVWIN.RES", "es", error)) << error;
@@ -133,6 +136,7 @@ TEST_F(OptionsDictionariesTest, AWindowWithOnlyAPairOffersOnlyTheDictionaries) {
 }
 
 TEST_F(OptionsDictionariesTest, GenStaysOnAndOtherDictionariesSwitchAndMove) {
+    ASSERT_EQ(OptionSet::CreateDictionary(window_->Pair(), "Propio", false, "Mis palabras"), 0);
     OptionsDialog dialog(nullptr, nullptr, OptionsDialog::kDictionariesPage);
     const auto before = Lines(dialog);
     ASSERT_GE(before.size(), 2u) << ::testing::PrintToString(before);
@@ -205,20 +209,22 @@ TEST_F(OptionsDictionariesTest, ANewSharedDictionaryIsListedActiveAndThePairKeep
     EXPECT_EQ(engine_.SessionTargetLang(pair.GetSession()), kSpanish);
     std::vector<std::string> made;
     for (const std::string& file : FilesUnder(run_.Dir().Path())) {
-        if (!files.contains(file)) {
-            made.push_back(std::filesystem::path(file).filename().string());
+        if (!files.contains(file) && file.ends_with(".CDS")) {
+            made.push_back(file.substr(run_.Dir().Path().size()));
         }
     }
-    EXPECT_EQ(made.size(), 2u) << ::testing::PrintToString(made);
+    EXPECT_EQ(made, (std::vector<std::string>{"/shared/ESMi_dic.CDS", "/shared/SEMi_dic.CDS"}));
 }
 
 TEST_F(OptionsDictionariesTest, ANameThatLeavesTheDictionaryDirectoryMakesNoFile) {
     const std::string parent = std::filesystem::path(run_.Dir().Path()).parent_path().string();
     const std::set<std::string> files = FilesUnder(run_.Dir().Path());
     const LanguagePairRef pair = window_->Pair();
-    for (const char* name : {"a/b", "..", "../x", "c:x", "a\\b"}) {
+    for (const char* name : {"../fuera_del_directorio", "..", "a/b", "c:fuera", "a\\b"}) {
         EXPECT_NE(OptionSet::CreateDictionary(pair, name, true, ""), 0) << name;
-        EXPECT_FALSE(std::filesystem::exists(parent + "/x")) << name;
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(parent)) {
+        EXPECT_EQ(entry.path().filename().string().find("fuera"), std::string::npos);
     }
     EXPECT_EQ(FilesUnder(run_.Dir().Path()), files);
 }
