@@ -136,7 +136,9 @@ TEST_F(OptionsDictionariesTest, AWindowWithOnlyAPairOffersOnlyTheDictionaries) {
 }
 
 TEST_F(OptionsDictionariesTest, GenStaysOnAndOtherDictionariesSwitchAndMove) {
-    ASSERT_EQ(OptionSet::CreateDictionary(window_->Pair(), "Propio", false, "Mis palabras"), 0);
+    const std::string description(200, 'd');
+    ASSERT_EQ(OptionSet::CreateDictionary(window_->Pair(), "Propio", false, description.c_str()),
+              0);
     OptionsDialog dialog(nullptr, nullptr, OptionsDialog::kDictionariesPage);
     const auto before = Lines(dialog);
     ASSERT_GE(before.size(), 2u) << ::testing::PrintToString(before);
@@ -156,6 +158,16 @@ TEST_F(OptionsDictionariesTest, GenStaysOnAndOtherDictionariesSwitchAndMove) {
         EXPECT_EQ(driver_.GetText(kToggle).Bytes(),
                   on == kLocalActiveBitmap || on == kSharedActiveBitmap ? "Des~activar"
                                                                         : "~Activar");
+        // A description wider than its field is cut to fit, four more
+        // characters go, and "..." ends it.
+        svl::FixedText& shown = dialog.GetDictionariesPage().GetDescription();
+        const std::string cut = shown.GetText().Bytes();
+        ASSERT_GT(cut.size(), 7u);
+        EXPECT_LT(cut.size(), description.size());
+        EXPECT_EQ(cut, description.substr(0, cut.size() - 3) + "...");
+        EXPECT_LE(shown.GetCtrlTextSize(cut).width, shown.GetSizePixel().width);
+        const std::string one_more = description.substr(0, cut.size() - 3 + 4 + 1);
+        EXPECT_GT(shown.GetCtrlTextSize(one_more).width, shown.GetSizePixel().width);
         driver_.Click(kToggle);
         EXPECT_NE(Lines(dialog)[other].second, on);
         EXPECT_EQ(driver_.GetSelectedEntry(kList), other);
