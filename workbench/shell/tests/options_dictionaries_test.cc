@@ -228,6 +228,24 @@ TEST_F(OptionsDictionariesTest, ANewSharedDictionaryIsListedActiveAndThePairKeep
     EXPECT_EQ(made, (std::vector<std::string>{"/shared/ESMi_dic.CDS", "/shared/SEMi_dic.CDS"}));
 }
 
+TEST_F(OptionsDictionariesTest, ANameTheEngineRefusesShowsTheTableErrorAndAddsNothing) {
+    OptionsDialog dialog(nullptr, nullptr, OptionsDialog::kDictionariesPage);
+    const auto before = Lines(dialog);
+    driver_.WhenShown(kNewDictionary, [&] {
+        driver_.TypeText(ResId{ResType::kEdit, 3}.In(kNewDictionary), "USER");
+        driver_.Click(ResId{ResType::kPushButton, 6}.In(kNewDictionary));
+    });
+    driver_.WhenShown(kOptions, [&] {
+        driver_.Click(kNew);
+        dialog.EndDialog(7);
+    });
+    dialog.Execute();
+    EXPECT_EQ(Lines(dialog), before);
+    ASSERT_EQ(driver_.Boxes().size(), 1u);
+    EXPECT_EQ(driver_.Boxes()[0].bits, 528);
+    EXPECT_FALSE(driver_.Boxes()[0].text.Bytes().empty());
+}
+
 TEST_F(OptionsDictionariesTest, ANameThatLeavesTheDictionaryDirectoryMakesNoFile) {
     const std::string parent = std::filesystem::path(run_.Dir().Path()).parent_path().string();
     const std::set<std::string> files = FilesUnder(run_.Dir().Path());
