@@ -719,3 +719,26 @@ void OptionSet::WriteOwnerState(CBufferedFile& file) const {
         }
     }
 }
+
+std::int16_t OptionSet::CreateDictionary(const LanguagePairRef& pair, const CDynString& name,
+                                         bool shared, const CDynString& description) {
+    CEngineInterface* engine = pair.GetEngine();
+    if (engine == nullptr) {
+        return -1;
+    }
+    const CWideString wideName = DynToWideString(name);
+    const CWideString wideDescription = DynToWideString(description);
+    const std::int32_t flag = shared ? 1 : 0;
+    std::int32_t status =
+        engine->CreateDictionary(pair.GetSession(), wideName, flag, wideDescription);
+    if (status == 0) {
+        // The reverse direction is opened on a copy: the caller's reference
+        // keeps its own direction.
+        LanguagePairRef reversed(pair);
+        if (reversed.ReverseDirection()) {
+            status =
+                engine->CreateDictionary(reversed.GetSession(), wideName, flag, wideDescription);
+        }
+    }
+    return static_cast<std::int16_t>(status);
+}

@@ -100,6 +100,9 @@ public:
     // True once the entries were built from a block or a copy.
     bool IsFilled() const { return filled_; }
     std::int16_t GetEntryCount() const { return entry_count_; }
+    // The language pairs the set holds options for: one for a project's
+    // set, each installed pair's for the application's.
+    std::int32_t PairCount() const { return entry_count_; }
     // Entry `k`, or null out of range.
     const PairOptions* GetEntry(std::int32_t k) const;
 
@@ -158,6 +161,15 @@ public:
     std::int16_t ApplyToOwner();
     // ApplyEntry with the entry EntryIndexFor finds; 0 when there is none.
     std::int16_t ApplyMatchingEntry(const LanguagePairRef& pair);
+    // Creates the user dictionary `name` (local, or shared when `shared`)
+    // with its description through `pair`'s engine, in `pair`'s direction
+    // and, when that succeeded, in the reverse direction on a turned copy
+    // of the reference (`pair` itself keeps its direction). The engine
+    // takes only a plain name of its own and makes the file in its
+    // dictionary directory. Answers the last call's table status, 0 on
+    // success; -1 for an empty pair.
+    static std::int16_t CreateDictionary(const LanguagePairRef& pair, const CDynString& name,
+                                         bool shared, const CDynString& description);
     // Reconciles entry `k`'s dictionary items with the engine's dictionaries
     // of `pair` (null: PairOfEntry): items naming no engine dictionary (name
     // and shared flag) are dropped, later items naming the same one as an

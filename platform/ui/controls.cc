@@ -9,11 +9,13 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMdiSubWindow>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -378,6 +380,29 @@ std::uint16_t ListBox::GetSelectEntryPos() const {
 
 String ListBox::GetSelectEntry() const {
     return GetEntry(GetSelectEntryPos());
+}
+
+std::uint16_t ListBox::InsertEntry(const String& text, std::uint16_t bitmap,
+                                   std::uint16_t position) {
+    const std::uint16_t row = InsertEntry(text, position);
+    QListWidgetItem* item = As<QListWidget>(*this).item(row);
+    item->setIcon(QIcon(Bitmap(ResId{ResType::kBitmap, bitmap}).GetPixmap()));
+    item->setData(Qt::UserRole, bitmap);
+    return row;
+}
+
+void ListBox::SetEntry(std::uint16_t position, const String& text, std::uint16_t bitmap) {
+    QListWidgetItem* item = As<QListWidget>(*this).item(position);
+    if (item == nullptr)
+        return;
+    item->setText(ToQString(text));
+    item->setIcon(QIcon(Bitmap(ResId{ResType::kBitmap, bitmap}).GetPixmap()));
+    item->setData(Qt::UserRole, bitmap);
+}
+
+std::uint16_t ListBox::GetEntryBitmap(std::uint16_t position) const {
+    const QListWidgetItem* item = As<QListWidget>(*this).item(position);
+    return item == nullptr ? 0 : static_cast<std::uint16_t>(item->data(Qt::UserRole).toUInt());
 }
 
 void PlaceInside(Control& control, Control& container) {

@@ -200,6 +200,14 @@ public:
     void SelectEntryPos(std::uint16_t position, bool select = true);
     std::uint16_t GetSelectEntryPos() const;
     String GetSelectEntry() const;
+    // An entry shown with the picture of a Bitmap resource before its text;
+    // GetEntryBitmap answers that resource's number (0 for an entry without
+    // one, and beyond the end).
+    std::uint16_t InsertEntry(const String& text, std::uint16_t bitmap, std::uint16_t position);
+    std::uint16_t GetEntryBitmap(std::uint16_t position) const;
+    // The entry at `position` takes the text and the bitmap in its place;
+    // the selection stays as it is.
+    void SetEntry(std::uint16_t position, const String& text, std::uint16_t bitmap);
     // Run when the user selects an entry (SelectEntryPos does not run it),
     // and on a double click.
     void SetSelectHdl(const Link& handler) { select_ = handler; }

@@ -27,12 +27,18 @@ constexpr std::int32_t kKeywordOnly = std::numeric_limits<std::int32_t>::min();
 
 // Every help context of the programs, its keyword and the page that holds
 // it, relative to its book.
-constexpr std::array<HelpPage, 16> kHelpPages = {{
+constexpr std::array<HelpPage, 22> kHelpPages = {{
     {"lvwin", kHelpIndex, "", "index.html"},
     {"lvwin", 1, "pares de idiomas", "language-pair.html"},
     {"lvwin", 2, "abrir proyecto", "open-project.html"},
+    {"lvwin", 3, "buscar", "find-replace.html"},
+    {"lvwin", 4, "reemplazar", "find-replace.html"},
     {"lvwin", 6, "diccionario", "dictionary.html"},
     {"lvwin", 8, "editar entradas", "dictionary-editing.html"},
+    {"lvwin", 13, "diccionarios del par", "options.html"},
+    {"lvwin", 14, "nuevo diccionario", "options.html"},
+    {"lvwin", 16, "opciones", "options.html"},
+    {"lvwin", 17, "iniciales", "options.html"},
     {"lvwin", 20, "traducir documento", "translate-document.html"},
     {"lvwin", 25, "agregar conjunto de reglas", "rule-sets.html"},
     {"lvwin", 26, "abrir conjunto de reglas", "rule-sets.html"},

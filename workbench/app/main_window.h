@@ -94,6 +94,9 @@ public:
     // language-pair dialog gives, with the pair's stored options; nothing
     // when it is cancelled.
     void OpenWordSearchForPair();
+    // "~Opciones...": the options dialog of the active window or of the
+    // application, centred on the screen.
+    void ShowOptionsDialog();
     // The first live project window whose document path equals `path`
     // without regard to case; null for none.
     MdiChildBase* FindProjectWindow(const CDynString& path) const;

@@ -23,7 +23,9 @@
 #include "workbench/shell/application_base.h"
 #include "workbench/shell/directory_dialog.h"
 #include "workbench/shell/language_pair_dialog.h"
+#include "workbench/shell/new_dictionary_dialog.h"
 #include "workbench/shell/open_project_dialog.h"
+#include "workbench/shell/options_dialog.h"
 #include "workbench/shell/tests/fake_language_pairs.h"
 #include "workbench/shell/translation_session.h"
 #include "workbench/shell/voice_dialog.h"
@@ -125,6 +127,21 @@ protected:
                     faults.push_back((replace ? "(replace) " : "(find) ") + fault);
             }
             return faults;
+        }
+        case OptionsDialog::kResource: {
+            // Each page in front, for the application's defaults.
+            std::vector<std::string> faults;
+            for (std::int16_t page = 0; page < 3; ++page) {
+                OptionsDialog dialog(
+                    nullptr, &Session({{{kEnglish, kSpanish}, {kSpanish, kEnglish}}}), page);
+                for (std::string& fault : FaultsOf(dialog, id))
+                    faults.push_back("(page " + std::to_string(page) + ") " + fault);
+            }
+            return faults;
+        }
+        case NewDictionaryDialog::kResource: {
+            NewDictionaryDialog dialog(nullptr);
+            return FaultsOf(dialog, id);
         }
         default: {
             svl::testing::ResourceDialog dialog(id);
