@@ -234,6 +234,8 @@ TEST(DrawingControlFontTest, TheCourierNamesDrawInTheMonospaceFamily) {
     }
     control.SetFont(svl::Font("Arial", 16));
     EXPECT_NE(control.GetTextWidth("iiii"), control.GetTextWidth("WWWW"));
+}
+
 // Notes every key it gets, with its character.
 class KeyCanvas : public svl::DrawingControl {
 public:
