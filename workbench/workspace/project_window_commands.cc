@@ -46,7 +46,6 @@ constexpr std::uint16_t kQuietCommands[] = {
     1611,            // the new translation is better
     1612,            // every translation is better
     1617,            // look up an inflection
-    1618,            // interactive translation
     4001,            // print the source
     4002,            // print the translation
     4003,            // print line by line
@@ -230,6 +229,9 @@ bool ProjectWindow::RunCommand(std::uint16_t command) {
         Say();
         return true;
     case kSwitchPaneCommand:
+        return true;
+    case kInteractiveCommand:
+        OpenInteractiveDialog();
         return true;
     default:
         return false;
