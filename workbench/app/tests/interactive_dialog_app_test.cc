@@ -11,7 +11,7 @@
 #include "documents/project_document.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/testing/layout_check.h"
-#include "workbench/app/tests/project_window_fixture.h"
+#include "workbench/app/tests/fake_engine_fixture.h"
 #include "workbench/editing/entry_panel_lines.h"
 #include "workbench/shell/message_box.h"
 #include "workbench/workspace/sentence_fields.h"
@@ -34,6 +34,12 @@ const ResId kCancel = Child(ResType::kPushButton, InteractiveDialog::kCancelId);
 const ResId kPrevious = Child(ResType::kFixedBitmap, InteractiveDialog::kPreviousId);
 const ResId kNext = Child(ResType::kFixedBitmap, InteractiveDialog::kNextId);
 const ResId kTranslate = Child(ResType::kFixedBitmap, InteractiveDialog::kTranslateId);
+
+// A bitmap button pressed and released under the mouse.
+void ClickPicture(svl::testing::UiDriver& driver, const ResId& button) {
+    driver.MouseDown(button, {2, 2});
+    driver.MouseUp(button, {2, 2});
+}
 
 std::string Str(const CDynString& text) {
     return std::string(text.GetStr(), text.GetLength());
@@ -76,7 +82,9 @@ CWordRecordRef RecordOf(const CSentenceRecordRef& record, const std::string& wor
     return {};
 }
 
-class InteractiveDialogTest : public ProjectWindowFixture {
+// The run directory's engine, and the fake engine of the command tests; one
+// suite, since the documents' working directory serves the whole process.
+class InteractiveDialogTest : public FakeEngineFixture {
 protected:
     // Opens the project of `sentences` (the first translated as a run
     // translated it, without detail) at sentence 1 and runs `step` in the
@@ -116,11 +124,6 @@ protected:
         driver_->PressKey(kSourcePane, svl::KeyCode(svl::kKeyRight));
     }
 
-    void ClickPicture(const ResId& button) {
-        driver_->MouseDown(button, {2, 2});
-        driver_->MouseUp(button, {2, 2});
-    }
-
     static constexpr const char* kCat = "The black cat sleeps.";
     static constexpr const char* kTranslation = "El gato negro duerme.";
 };
@@ -132,11 +135,15 @@ TEST_F(InteractiveDialogTest, ALiteralWordTranslatedAgainIsStoredInTheProjectOnA
     std::string entry_word;
     bool literal_after_translating = false;
     std::vector<std::string> faults;
+    std::string title;
+    std::string pair_name;
     bool closes_meanwhile = true;
     RunDialog(
         {kCat},
         [&](ProjectWindow& project, InteractiveDialog& dialog) {
             faults = svl::testing::LayoutFaults(kDialog);
+            title = driver_->GetTitle(kDialog).Bytes();
+            pair_name = WideToDynString(project.GetForwardPair().GetName()).GetStr();
             closes_meanwhile = project.Close();
             source = Strip(dialog.GetSourcePane());
             target = Strip(dialog.GetTargetPane());
@@ -147,7 +154,7 @@ TEST_F(InteractiveDialogTest, ALiteralWordTranslatedAgainIsStoredInTheProjectOnA
             if (!entries.records.empty())
                 entry_word = Str(entries.records[0].source);
             driver_->Click(kLiteralBox);
-            ClickPicture(kTranslate);
+            ClickPicture(*driver_, kTranslate);
             const CStringPairList words = dialog.GetTargetWords();
             for (std::uint32_t i = 0; i < words.GetCount(); ++i)
                 if (Str(words.GetFirst(i)) == "cat")
@@ -166,6 +173,7 @@ TEST_F(InteractiveDialogTest, ALiteralWordTranslatedAgainIsStoredInTheProjectOnA
     // in the dictionary window; nothing else may overlap.
     std::erase(faults, "ModalDialog 1258 Control 302 overlaps ModalDialog 1258 ScrollBar 304");
     EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+    EXPECT_EQ(title, pair_name + "  Interactivo");
     EXPECT_FALSE(closes_meanwhile);
     EXPECT_EQ(source, "The black cat sleeps.");
     EXPECT_EQ(target, kTranslation);
@@ -183,7 +191,7 @@ TEST_F(InteractiveDialogTest, ATickedBoxIsKeptWhenMovingOnIsAnsweredYes) {
             driver_->Click(kLiteralBox);
             EXPECT_TRUE(dialog.HasPendingChanges());
             driver_->QueueAnswer(svl::kRetYes);
-            ClickPicture(kNext);
+            ClickPicture(*driver_, kNext);
             EXPECT_EQ(driver_->Boxes().size(), 1u);
             EXPECT_EQ(project.GetCurrentSentence(), 2);
             EXPECT_FALSE(dialog.HasPendingChanges());
@@ -203,7 +211,7 @@ TEST_F(InteractiveDialogTest, MovingBackFromTheFirstSentenceAsksAndStays) {
         // The button shows its disabled state and takes no click.
         SelectCat();
         driver_->Click(kLiteralBox);
-        ClickPicture(kPrevious);
+        ClickPicture(*driver_, kPrevious);
         EXPECT_TRUE(driver_->Boxes().empty());
         driver_->QueueAnswer(svl::kRetNo);
         dialog.MoveToSentence(-1);
@@ -213,6 +221,40 @@ TEST_F(InteractiveDialogTest, MovingBackFromTheFirstSentenceAsksAndStays) {
         // Answered No: the project keeps its translation.
         EXPECT_EQ(StoredSentence(project, 1).translation.find("<cz1l1>"), std::string::npos);
     });
+}
+
+// Over an engine that refuses every sentence: its error is shown, and the
+// dialog and the project keep the sentence as it was.
+TEST_F(InteractiveDialogTest, ARefusedSentenceShowsTheEnginesErrorAndChangesNothing) {
+    std::vector<std::string> translations;
+    std::vector<std::string> shown_after;
+    RunOnFake(
+        Numbered(1), {{1, Translated(1)}}, [&](ProjectWindow& project, WorkbenchApplication&) {
+            project.SetSentenceBoth(Sentence(1));
+            driver_->WhenShown(kDialog, [&] {
+                InteractiveDialog* dialog = project.GetInteractiveDialog();
+                ASSERT_NE(dialog, nullptr);
+                // The fake engine gives no record: only the placeholders.
+                EXPECT_EQ(dialog->GetSourcePane().GetItems().size(), 1u);
+                EXPECT_EQ(dialog->GetSourcePane().GetSelectedWord(), -1);
+                const std::uint32_t words = dialog->GetTargetWords().GetCount();
+                engine_.refuse = true;
+                ClickPicture(*driver_, kTranslate);
+                EXPECT_EQ(dialog->GetTargetWords().GetCount(), words);
+                driver_->Click(kAccept);
+                EXPECT_TRUE(driver_->IsVisible(kDialog)) << "a refused sentence is not stored";
+                for (const auto& box : driver_->Boxes())
+                    shown_after.push_back(box.text.Bytes());
+                driver_->Click(kCancel);
+            });
+            EXPECT_TRUE(project.Command(ProjectWindow::kInteractiveCommand));
+            translations = Translations(project);
+        });
+    const std::string error = "(error " + std::to_string(SentenceEngine::kRefusedError) + ").";
+    ASSERT_EQ(shown_after.size(), 2u);
+    for (const std::string& text : shown_after)
+        EXPECT_NE(text.find(error), std::string::npos) << text;
+    EXPECT_EQ(translations, (Texts{Translated(1)}));
 }
 
 } // namespace
