@@ -28,6 +28,7 @@ ResId Child(ResType type, std::uint16_t id) {
 }
 
 const ResId kSourcePane = Child(ResType::kControl, InteractiveDialog::kSourcePaneId);
+const ResId kTextPane = Child(ResType::kControl, InteractiveDialog::kEntryPanelIds.text_pane);
 const ResId kLiteralBox = Child(ResType::kCheckBox, InteractiveDialog::kLiteralId);
 const ResId kAccept = Child(ResType::kPushButton, InteractiveDialog::kAcceptId);
 const ResId kCancel = Child(ResType::kPushButton, InteractiveDialog::kCancelId);
@@ -221,6 +222,33 @@ TEST_F(InteractiveDialogTest, MovingBackFromTheFirstSentenceAsksAndStays) {
         // Answered No: the project keeps its translation.
         EXPECT_EQ(StoredSentence(project, 1).translation.find("<cz1l1>"), std::string::npos);
     });
+}
+
+TEST_F(InteractiveDialogTest, AnotherTranslationChosenForAWordIsTranslatedAgain) {
+    std::string chosen;
+    std::string translated;
+    RunDialog({kCat}, [&](ProjectWindow&, InteractiveDialog& dialog) {
+        for (int k = 0; k < 3; ++k)
+            driver_->PressKey(kSourcePane, svl::KeyCode(svl::kKeyRight));
+        ASSERT_EQ(SelectedPiece(dialog.GetSourcePane()), "sleeps");
+        // Down the entry lines to the verb's second translation.
+        InteractiveEntryPanel& panel = dialog.GetEntryPanel();
+        const std::size_t lines = panel.GetTextPane().GetContents().lines.size();
+        EntryPanelRecord selected;
+        std::int32_t kind = 0;
+        for (std::size_t k = 0; k < lines && Str(selected.target) != "suspender"; ++k) {
+            driver_->PressKey(kTextPane, svl::KeyCode(svl::kKeyDown));
+            panel.GetSelectedEntry(selected, kind);
+        }
+        EXPECT_TRUE(dialog.HasPendingChanges());
+        chosen = Str(RecordOf(dialog.GetSentenceRecord(), "sleeps").GetText3());
+        ClickPicture(*driver_, kTranslate);
+        const CStringPairList words = dialog.GetTargetWords();
+        for (std::uint32_t i = 0; i < words.GetCount(); ++i)
+            translated += Str(words.GetFirst(i)) + " ";
+    });
+    EXPECT_EQ(chosen, "suspender");
+    EXPECT_EQ(translated, "El gato negro suspende . ");
 }
 
 // Over an engine that refuses every sentence: its error is shown, and the
