@@ -475,6 +475,8 @@ bool ProjectWindow::QuerySaveClose(bool ask) {
 bool ProjectWindow::Close() {
     if (closed_)
         return true;
+    if (interactive_dialog_ != nullptr)
+        return false;
     if (!QuerySaveClose(true) || !ToolWindow::Close())
         return false;
     closed_ = true;

@@ -14,6 +14,7 @@
 #include "workbench/workspace/text_pane.h"
 
 class CProjectDocument;
+class InteractiveDialog;
 class TranslateProgressDialog;
 class VoiceDialog;
 
@@ -203,6 +204,17 @@ public:
     // The run dialog while a run goes on; null otherwise.
     TranslateProgressDialog* GetRunDialog() const { return run_dialog_; }
 
+    // 1618: the interactive dialog on the current sentence
+    // (project_window_interactive.cc), one at a time; the window does not
+    // close while it is open.
+    static constexpr std::uint16_t kInteractiveCommand = 1618;
+    void OpenInteractiveDialog();
+    // The interactive dialog while it is open; null otherwise.
+    InteractiveDialog* GetInteractiveDialog() const { return interactive_dialog_; }
+    // The forward reference itself (GetLanguagePair answers a copy with a
+    // session of its own).
+    const LanguagePairRef& GetForwardPair() const { return forward_; }
+
     // MdiChildBase.
     std::uint16_t GetWindowKind() const override { return kProjectWindowKind; }
     // Closes the window after QuerySaveClose with asking on: it is hidden
@@ -326,4 +338,6 @@ private:
     void RunTranslation(bool selectionOnly);
     bool selection_only_ = false;
     TranslateProgressDialog* run_dialog_ = nullptr;
+
+    InteractiveDialog* interactive_dialog_ = nullptr;
 };

@@ -47,7 +47,6 @@ constexpr std::uint16_t kQuietCommands[] = {
     1610, // no menu text
     1611, // the new translation is better
     1612, // every translation is better
-    1618, // interactive translation
 };
 
 // The wait pointer for the life of a scope.
@@ -243,6 +242,9 @@ bool ProjectWindow::RunCommand(std::uint16_t command) {
         OpenFind(command == kReplaceCommand);
         return true;
     case kSwitchPaneCommand:
+        return true;
+    case kInteractiveCommand:
+        OpenInteractiveDialog();
         return true;
     default:
         return false;

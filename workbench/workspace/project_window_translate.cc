@@ -20,6 +20,7 @@
 #include "workbench/shell/progress_yield.h"
 #include "workbench/shell/workbench_command_line.h"
 #include "workbench/workspace/project_window.h"
+#include "workbench/workspace/sentence_translation.h"
 #include "workbench/workspace/translate_progress_dialog.h"
 
 namespace {
@@ -74,17 +75,15 @@ private:
 // form with `detail`, else empty.
 void TranslateFields(SentenceFields& fields, const LanguagePairRef& pair, bool translate,
                      bool detail) {
-    CEngineInterface& engine = *pair.GetEngine();
     const CStringPairList input = fields.PaneTextToEngineText(PaneTextMode::kSource);
     CSentenceRecordRef record;
     record.FromText(fields.GetDetailText());
-    pair.SetSentence(input, record);
     if (translate) {
-        engine.TranslateSentence(pair.GetSession());
         CStringPairList result;
-        engine.GetTranslatedSentence(pair.GetSession(), result);
-        engine.GetSentenceRecord(pair.GetSession(), record);
+        TranslateSentenceRecord(pair, input, record, result);
         fields.SetTranslationText(fields.EngineTextToPaneText(result, record));
+    } else {
+        pair.SetSentence(input, record);
     }
     fields.SetDetailText(detail ? record.ToText() : CDynString());
 }

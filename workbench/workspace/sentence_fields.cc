@@ -1,5 +1,6 @@
 #include "workbench/workspace/sentence_fields.h"
 
+#include <unordered_map>
 #include <utility>
 
 #include "documents/mdf_code_list.h"
@@ -100,17 +101,44 @@ void SentenceFields::ReduceResultCodes(CStringPairList& result) {
     trailing_text_ = format_.ChangedCodesText(running, closing) + trailing_text_;
 }
 
+namespace {
+
+// Which output words of a translation stand untranslated: those of a word
+// the dictionaries lack, and those the user asked to keep literal. The
+// record's second contraction map names each output word's entry, and the
+// first word record with that entry as its index B tells.
+class LiteralWords {
+public:
+    explicit LiteralWords(const CSentenceRecordRef& record) : map_(record.GetContractionMap2()) {
+        for (std::uint32_t i = 0; i < record.GetWordRecordCount(); ++i) {
+            const CWordRecordRef word = record.GetWordRecord(i);
+            literal_.try_emplace(word.GetIndexB(), word.HasFlag4() || word.HasFlag1());
+        }
+    }
+
+    bool IsLiteral(std::uint32_t position) const {
+        const auto found = literal_.find(map_.FindEntry(static_cast<std::int32_t>(position), 0, 0));
+        return found != literal_.end() && found->second;
+    }
+
+private:
+    CContractionMap map_;
+    std::unordered_map<std::int32_t, bool> literal_;
+};
+
+} // namespace
+
 CDynString SentenceFields::EngineTextToPaneText(CStringPairList& result,
                                                 const CSentenceRecordRef& record) {
     ReduceResultCodes(result);
-    const CUnfoundWords literal(record);
+    const LiteralWords literal(record);
     CMarkupWordWriter writer;
     for (std::uint32_t i = 0; i < result.GetCount(); ++i) {
-        writer.AddWord(result.GetFirst(i), result.GetSecond(i), literal.IsUnfound(i));
+        writer.AddWord(result.GetFirst(i), result.GetSecond(i), literal.IsLiteral(i));
     }
     return writer.Finish();
 }
 
 bool IsLiteralResultWord(std::uint32_t index, const CSentenceRecordRef& record) {
-    return CUnfoundWords(record).IsUnfound(index);
+    return LiteralWords(record).IsLiteral(index);
 }

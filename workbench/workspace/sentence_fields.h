@@ -112,7 +112,8 @@ private:
     CDynString detail_text_;
 };
 
-// Whether output word `index` of a translation was left literal: the flag of
-// the word record that the record's second contraction map names for it
-// (the first with that index B); false when it names none.
+// Whether output word `index` of a translation was left literal: the flags
+// of the word record that the record's second contraction map names for it
+// (the first with that index B), the unknown word's or the user's literal
+// choice; false when it names none.
 bool IsLiteralResultWord(std::uint32_t index, const CSentenceRecordRef& record);

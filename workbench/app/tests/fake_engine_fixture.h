@@ -47,8 +47,10 @@ public:
             during_sentence(translated);
         if (progress_ != nullptr)
             progress_(argument_);
-        return 1;
+        return refuse ? 0 : 1;
     }
+    // A refused sentence leaves its error for the host.
+    std::int32_t Error(std::int32_t) override { return refuse ? kRefusedError : 0; }
     void GetTranslatedSentence(std::int32_t, CStringPairList& output) override {
         for (std::size_t k = 0; k < words_.size(); ++k)
             output.AddPair(k == 0 ? "Oraci\xF3n" : words_[k].c_str(), CDynString());
@@ -67,6 +69,9 @@ public:
     // progress included.
     std::function<void(int)> during_sentence;
     std::int32_t level = 2;
+    // Every sentence refused with kRefusedError.
+    bool refuse = false;
+    static constexpr std::int32_t kRefusedError = 11;
     int translated = 0;
     int callbacks_installed = 0;
 

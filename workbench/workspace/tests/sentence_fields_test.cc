@@ -204,6 +204,19 @@ TEST_F(SentenceFieldsTest, ResultTokensBecomeTranslationText) {
     }
 }
 
+// A word the user chose to keep literal comes back from the engine without
+// the unknown word's flag; it stands untranslated all the same.
+TEST_F(SentenceFieldsTest, AWordKeptLiteralByChoiceIsMarkedLiteral) {
+    CStringPairList result = ListOf({"el", "cat", "duerme"});
+    CSentenceRecordRef record = RecordOf(result, {});
+    CWordRecordRef cat = record.GetWordRecord(1);
+    cat.SetFlag1(true);
+    record.SetWordRecord(1, cat);
+    EXPECT_EQ(Text(fields().EngineTextToPaneText(result, record)), "el <cz1l1>cat<cz1l0> duerme");
+    EXPECT_FALSE(IsLiteralResultWord(0, record));
+    EXPECT_TRUE(IsLiteralResultWord(1, record));
+}
+
 TEST_F(SentenceFieldsTest, ResultCodesAreReducedToTheChangesFromTheWordBefore) {
     Current("Hola mundo.");
     const CStringPairList pairs = Source();
