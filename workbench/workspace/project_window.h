@@ -326,4 +326,22 @@ private:
     void RunTranslation(bool selectionOnly);
     bool selection_only_ = false;
     TranslateProgressDialog* run_dialog_ = nullptr;
+
+    // 1502: the paragraph dialog over the active pane's selection; 1403:
+    // the go-to dialog (project_window_paragraph.cc).
+    void ParagraphCommand();
+    void GoToSentenceCommand();
+    // The measures the paragraph dialog showed last, in tenths of an inch.
+    ParagraphMetrics paragraph_tenths_;
+
+    // The quality checks of a developer's build (project_window_qa.cc).
+    // 1609: the sentences whose translation differs from their QA text go
+    // into "qa.txt" of the data area, which the report viewer then shows.
+    void WriteQaReport();
+    // 1611: the current sentence's translation becomes its QA text, after
+    // a question that shows the three texts.
+    void AcceptTranslationAsQa();
+    // 1612: every differing QA text becomes its translation, after a
+    // question; the count changed is shown.
+    void UpdateQaStrings();
 };
