@@ -104,8 +104,9 @@ void ParagraphDialog::Arrange() {
                 A::InitTo(AttachNextTo, &first_line_), A::Init(AttachFree)});
     layout.Add({&right_, 0, A::InitTo(AttachAlign, &left_), A::Init(AttachFree),
                 A::InitTo(AttachAlign, &right_label_), A::Init(AttachFree)});
+    // Below the buttons too: the box's text may reach under them.
     layout.Add({&remove_breaks_, 0, A::InitTo(AttachAlign, &left_label_), A::Init(AttachFree),
-                A::InitTo(AttachNextTo, &right_), A::Init(AttachFree)});
+                A::InitTo(AttachNextTo, &help_), A::Init(AttachFree)});
     layout.Add({&ok_, 0, A::InitTo(AttachNextTo, &left_), A::Init(AttachFree), A::Init(AttachOwner),
                 A::Init(AttachFree)});
     layout.Add({&cancel_, 0, A::InitTo(AttachAlign, &ok_), A::Init(AttachFree),

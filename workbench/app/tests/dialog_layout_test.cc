@@ -28,6 +28,8 @@
 #include "workbench/shell/translation_session.h"
 #include "workbench/shell/voice_dialog.h"
 #include "workbench/workspace/find_dialog.h"
+#include "workbench/workspace/go_to_sentence_dialog.h"
+#include "workbench/workspace/paragraph_dialog.h"
 #include "workbench/workspace/translate_progress_dialog.h"
 
 namespace {
@@ -125,6 +127,14 @@ protected:
                     faults.push_back((replace ? "(replace) " : "(find) ") + fault);
             }
             return faults;
+        }
+        case ParagraphDialog::kResource: {
+            ParagraphDialog dialog(nullptr);
+            return FaultsOf(dialog, id);
+        }
+        case GoToSentenceDialog::kResource: {
+            GoToSentenceDialog dialog(nullptr, 1, 100);
+            return FaultsOf(dialog, id);
         }
         default: {
             svl::testing::ResourceDialog dialog(id);
