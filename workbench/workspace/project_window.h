@@ -14,6 +14,7 @@
 #include "workbench/workspace/text_pane.h"
 
 class CProjectDocument;
+class ComparisonDialog;
 class TranslateProgressDialog;
 class VoiceDialog;
 
@@ -344,4 +345,19 @@ private:
     // 1612: every differing QA text becomes its translation, after a
     // question; the count changed is shown.
     void UpdateQaStrings();
+    // One sentence of a run, the sentence fields' one, by its kind: kind 1
+    // translated anew, another only handed to the engine; below interface
+    // level 2 as plain text.
+    void TranslateRunSentence(bool sentence_api, bool detail);
+
+public:
+    // The comparison test of a developer's build: every sentence of kind 1
+    // or 2 with visible source is translated anew as a run translates it,
+    // stored, and counted as equal to its QA text or not, the dialog
+    // showing "Oración n de m", the share done and both counts, until the
+    // last or Stop. The QA texts stay as they are.
+    void ComparisonStep(ComparisonDialog& dialog);
+    // The comparison dialog over the document (15571 when it could not
+    // start); the translation pane lays out anew after it.
+    void RunComparison();
 };

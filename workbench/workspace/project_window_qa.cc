@@ -11,7 +11,9 @@
 #include "platform/temp_file.h"
 #include "platform/ui/message_box.h"
 #include "platform/viewer_process.h"
+#include "workbench/shell/center_window.h"
 #include "workbench/shell/message_helpers.h"
+#include "workbench/workspace/comparison_dialog.h"
 #include "workbench/workspace/project_window.h"
 
 namespace {
@@ -114,4 +116,12 @@ void ProjectWindow::UpdateQaStrings() {
         document_->SetModified();
     InfoBoxText(this, svl::String("All QA strings now equal current translation.\n        " +
                                   std::to_string(changed) + " sentences changed"));
+}
+
+void ProjectWindow::RunComparison() {
+    ComparisonDialog dialog(this, [this](ComparisonDialog& running) { ComparisonStep(running); });
+    CenterWindowOnScreen(dialog);
+    if (dialog.Execute() == 0)
+        ErrorBoxId(this, kRunFailedString);
+    translation_->Reset();
 }

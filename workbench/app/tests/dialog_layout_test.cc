@@ -27,6 +27,7 @@
 #include "workbench/shell/tests/fake_language_pairs.h"
 #include "workbench/shell/translation_session.h"
 #include "workbench/shell/voice_dialog.h"
+#include "workbench/workspace/comparison_dialog.h"
 #include "workbench/workspace/find_dialog.h"
 #include "workbench/workspace/go_to_sentence_dialog.h"
 #include "workbench/workspace/paragraph_dialog.h"
@@ -126,6 +127,15 @@ protected:
                 for (std::string& fault : LayoutFaults(id))
                     faults.push_back((replace ? "(replace) " : "(find) ") + fault);
             }
+            return faults;
+        }
+        case ComparisonDialog::kResource: {
+            std::vector<std::string> faults;
+            ComparisonDialog dialog(nullptr, [&](ComparisonDialog& running) {
+                faults = LayoutFaults(id);
+                running.EndDialog(1);
+            });
+            dialog.Execute();
             return faults;
         }
         case ParagraphDialog::kResource: {

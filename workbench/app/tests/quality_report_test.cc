@@ -13,6 +13,7 @@
 #include "platform/tests/viewer_stub.h"
 #include "platform/ui/message_box.h"
 #include "workbench/app/tests/fake_engine_fixture.h"
+#include "workbench/workspace/comparison_dialog.h"
 
 namespace {
 
@@ -131,6 +132,66 @@ TEST_F(QualityReportTest, AcceptingEveryTranslationAsksFirstAndCountsTheChangedS
     EXPECT_EQ(boxes[1], "Update all QA strings to equal current translation.");
     EXPECT_EQ(boxes[2], "All QA strings now equal current translation.\n        "
                         "2 sentences changed");
+}
+
+} // namespace
+
+namespace {
+
+constexpr svl::ResId kComparison{svl::ResType::kModalDialog, ComparisonDialog::kResource};
+constexpr svl::ResId kStop =
+    svl::ResId{svl::ResType::kPushButton, ComparisonDialog::kStopId}.In(kComparison);
+constexpr svl::ResId kDone =
+    svl::ResId{svl::ResType::kPushButton, ComparisonDialog::kDoneId}.In(kComparison);
+constexpr svl::ResId kStatus =
+    svl::ResId{svl::ResType::kFixedText, ComparisonDialog::kStatusId}.In(kComparison);
+constexpr svl::ResId kSame =
+    svl::ResId{svl::ResType::kFixedText, ComparisonDialog::kSameId}.In(kComparison);
+constexpr svl::ResId kDifferent =
+    svl::ResId{svl::ResType::kFixedText, ComparisonDialog::kDifferentId}.In(kComparison);
+
+TEST_F(QualityReportTest, TheComparisonCountsTheTranslatableSentencesAndKeepsTheQaTexts) {
+    std::vector<std::string> shown;
+    RunOnFake({"Frase 1.", "", "Frase 3.", "Frase 4."}, {},
+              [&](ProjectWindow& project, WorkbenchApplication&) {
+                  SetQaTexts(project, {{1, Translated(1)}, {3, "Otra cosa."}, {4, "nunca"}});
+                  ASSERT_TRUE(project.GetDocument().Seek(Sentence(4)));
+                  project.GetDocument().Current()->kind = kSentenceKeptAsIs;
+                  driver_->WhenShown(kComparison, [&] {
+                      // The run goes on in idle time; the counts stay on
+                      // screen until "Listo".
+                      for (int k = 0; k < 100 && !driver_->IsVisible(kDone); ++k)
+                          svl::GetpApp()->Reschedule();
+                      shown = {driver_->GetText(kStatus).Bytes(), driver_->GetText(kSame).Bytes(),
+                               driver_->GetText(kDifferent).Bytes()};
+                      EXPECT_FALSE(driver_->IsVisible(kStop));
+                      driver_->Click(kDone);
+                  });
+                  project.RunComparison();
+                  // The kept sentence is not touched.
+                  EXPECT_EQ(Translations(project), (Texts{Translated(1), "", Translated(3), ""}));
+                  EXPECT_EQ(QaTexts(project), (Texts{Translated(1), "", "Otra cosa.", "nunca"}));
+              });
+    EXPECT_EQ(engine_.translated, 2);
+    EXPECT_EQ(shown, (std::vector<std::string>{"Oraci\xF3n 2 de 2", "1", "1"}));
+}
+
+TEST_F(QualityReportTest, StopEndsTheComparisonAtOnceWithoutStoringTheSentenceInProgress) {
+    bool closed = false;
+    RunOnFake(Numbered(3), {{1, "Uno."}, {2, "Dos."}, {3, "Tres."}},
+              [&](ProjectWindow& project, WorkbenchApplication&) {
+                  engine_.during_sentence = [&](int translated) {
+                      if (translated == 2)
+                          driver_->Click(kStop);
+                  };
+                  project.RunComparison();
+                  engine_.during_sentence = nullptr;
+                  closed = !driver_->Exists(kComparison) || !driver_->IsVisible(kComparison);
+                  EXPECT_EQ(Translations(project), (Texts{Translated(1), "Dos.", "Tres."}));
+              });
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(engine_.translated, 2);
+    EXPECT_EQ(boxes_, 0u);
 }
 
 } // namespace
