@@ -19,6 +19,7 @@ using svl::ResType;
 
 constexpr std::uint16_t kGoToCommand = 1403;
 constexpr std::uint16_t kParagraphCommand = 1502;
+constexpr std::uint16_t kUndo = 1301;
 
 constexpr ResId kGoTo{ResType::kModalDialog, GoToSentenceDialog::kResource};
 constexpr ResId kNumber = ResId{ResType::kEdit, GoToSentenceDialog::kNumberId}.In(kGoTo);
@@ -127,7 +128,7 @@ TEST_F(ParagraphGoToTest, IndentsThatLeaveLessThanAnInchOrPassTheMarginAreRefuse
     });
 }
 
-TEST_F(ParagraphGoToTest, ValidIndentsReachEveryParagraphOfTheSelection) {
+TEST_F(ParagraphGoToTest, ValidIndentsReachEveryParagraphOfTheSelectionInOneUndoStep) {
     RunOnFake(Numbered(3), {}, [&](ProjectWindow& project, WorkbenchApplication&) {
         project.GetSourcePane().SetSelectionRange({{Sentence(1), 0}, {Sentence(3), 1}});
         driver_->WhenShown(kParagraph, [&] {
@@ -139,6 +140,9 @@ TEST_F(ParagraphGoToTest, ValidIndentsReachEveryParagraphOfTheSelection) {
         for (int number = 1; number <= 3; ++number)
             EXPECT_EQ(LeftIndentAt(project, Sentence(number)), 5) << number;
         EXPECT_TRUE(project.GetDocument().IsModified());
+        EXPECT_TRUE(project.Command(kUndo));
+        for (int number = 1; number <= 3; ++number)
+            EXPECT_EQ(LeftIndentAt(project, Sentence(number)), 0) << number;
     });
     EXPECT_EQ(boxes_, 0u);
 }
