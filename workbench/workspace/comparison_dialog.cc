@@ -85,8 +85,6 @@ ComparisonDialog::~ComparisonDialog() {
 }
 
 void ComparisonDialog::SetCounts(std::int32_t same, std::int32_t different) {
-    same_count_ = same;
-    different_count_ = different;
     same_.SetText(Number(same));
     different_.SetText(Number(different));
 }

@@ -40,11 +40,8 @@ public:
 
     void SetStatus(const svl::String& text) { status_.SetText(text); }
     void SetPercent(std::int32_t percent) { gauge_.SetPercent(percent); }
-    // Shows both counts and keeps them.
+    // The counts of sentences without and with differences.
     void SetCounts(std::int32_t same, std::int32_t different);
-    std::int32_t GetSameCount() const { return same_count_; }
-    std::int32_t GetDifferentCount() const { return different_count_; }
-    const ProgressGauge& GetGauge() const { return gauge_; }
     bool IsStopped() const { return stopped_ || (started_ && !IsVisible()); }
     bool IsPaused() const { return paused_; }
 
@@ -69,8 +66,6 @@ private:
     svl::PushButton done_;
     ProgressGauge gauge_;
     int idle_handler_ = 0;
-    std::int32_t same_count_ = 0;
-    std::int32_t different_count_ = 0;
     bool started_ = false;
     bool stopped_ = false;
     bool paused_ = false;
