@@ -12,6 +12,7 @@
 #include "core/file_area.h"
 #include "platform/tests/viewer_stub.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/timer.h"
 #include "workbench/app/tests/fake_engine_fixture.h"
 #include "workbench/workspace/comparison_dialog.h"
 
@@ -139,6 +140,10 @@ TEST_F(QualityReportTest, AcceptingEveryTranslationAsksFirstAndCountsTheChangedS
 namespace {
 
 constexpr svl::ResId kComparison{svl::ResType::kModalDialog, ComparisonDialog::kResource};
+constexpr svl::ResId kPause =
+    svl::ResId{svl::ResType::kPushButton, ComparisonDialog::kPauseId}.In(kComparison);
+constexpr svl::ResId kResume =
+    svl::ResId{svl::ResType::kPushButton, ComparisonDialog::kResumeId}.In(kComparison);
 constexpr svl::ResId kStop =
     svl::ResId{svl::ResType::kPushButton, ComparisonDialog::kStopId}.In(kComparison);
 constexpr svl::ResId kDone =
@@ -192,6 +197,41 @@ TEST_F(QualityReportTest, StopEndsTheComparisonAtOnceWithoutStoringTheSentenceIn
     EXPECT_TRUE(closed);
     EXPECT_EQ(engine_.translated, 2);
     EXPECT_EQ(boxes_, 0u);
+}
+
+// Paused on the second sentence and resumed by a timer: the comparison
+// goes on from that sentence, and the counts stay until "Listo".
+TEST_F(QualityReportTest, APausedComparisonGoesOnOnceResumed) {
+    bool resume_shown = false;
+    std::string different;
+    svl::Timer resume;
+    resume.SetTimeout(200);
+    resume.SetTimeoutHdl([&](void*) {
+        resume.Stop();
+        resume_shown = driver_->IsVisible(kResume) && !driver_->IsVisible(kPause);
+        driver_->Click(kResume);
+        return 0L;
+    });
+    RunOnFake(Numbered(3), {}, [&](ProjectWindow& project, WorkbenchApplication&) {
+        engine_.during_sentence = [&](int translated) {
+            if (translated == 2) {
+                driver_->Click(kPause);
+                resume.Start();
+            }
+        };
+        driver_->WhenShown(kComparison, [&] {
+            for (int k = 0; k < 100 && !driver_->IsVisible(kDone); ++k)
+                svl::GetpApp()->Reschedule();
+            different = driver_->GetText(kDifferent).Bytes();
+            driver_->Click(kDone);
+        });
+        project.RunComparison();
+        engine_.during_sentence = nullptr;
+        EXPECT_EQ(Translations(project), (Texts{Translated(1), Translated(2), Translated(3)}));
+    });
+    EXPECT_TRUE(resume_shown);
+    EXPECT_EQ(different, "3");
+    EXPECT_EQ(engine_.translated, 3);
 }
 
 } // namespace
