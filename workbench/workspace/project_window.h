@@ -203,6 +203,15 @@ public:
     void TranslateDocumentStep(TranslateProgressDialog& dialog);
     // The run dialog while a run goes on; null otherwise.
     TranslateProgressDialog* GetRunDialog() const { return run_dialog_; }
+    // The comparison test of a developer's build: every sentence of kind 1
+    // or 2 with visible source is translated anew as a run translates it,
+    // stored, and counted as equal to its QA text or not, the dialog
+    // showing "Oración n de m", the share done and both counts, until the
+    // last or Stop. The QA texts stay as they are.
+    void ComparisonStep(ComparisonDialog& dialog);
+    // The comparison dialog over the document (15571 when it could not
+    // start); the translation pane lays out anew after it.
+    void RunComparison();
 
     // MdiChildBase.
     std::uint16_t GetWindowKind() const override { return kProjectWindowKind; }
@@ -349,15 +358,4 @@ private:
     // translated anew, another only handed to the engine; below interface
     // level 2 as plain text.
     void TranslateRunSentence(bool sentence_api, bool detail);
-
-public:
-    // The comparison test of a developer's build: every sentence of kind 1
-    // or 2 with visible source is translated anew as a run translates it,
-    // stored, and counted as equal to its QA text or not, the dialog
-    // showing "Oración n de m", the share done and both counts, until the
-    // last or Stop. The QA texts stay as they are.
-    void ComparisonStep(ComparisonDialog& dialog);
-    // The comparison dialog over the document (15571 when it could not
-    // start); the translation pane lays out anew after it.
-    void RunComparison();
 };
