@@ -15,6 +15,7 @@
 
 class CProjectDocument;
 class InteractiveDialog;
+class ComparisonDialog;
 class TranslateProgressDialog;
 class VoiceDialog;
 
@@ -203,6 +204,15 @@ public:
     void TranslateDocumentStep(TranslateProgressDialog& dialog);
     // The run dialog while a run goes on; null otherwise.
     TranslateProgressDialog* GetRunDialog() const { return run_dialog_; }
+    // The comparison test of a developer's build: every sentence of kind 1
+    // or 2 with visible source is translated anew as a run translates it,
+    // stored, and counted as equal to its QA text or not, the dialog
+    // showing "Oración n de m", the share done and both counts, until the
+    // last or Stop. The QA texts stay as they are.
+    void ComparisonStep(ComparisonDialog& dialog);
+    // The comparison dialog over the document (15571 when it could not
+    // start); the translation pane lays out anew after it.
+    void RunComparison();
 
     // 1618: the interactive dialog on the current sentence
     // (project_window_interactive.cc), one at a time; the window does not
@@ -340,4 +350,26 @@ private:
     TranslateProgressDialog* run_dialog_ = nullptr;
 
     InteractiveDialog* interactive_dialog_ = nullptr;
+
+    // 1502: the paragraph dialog over the active pane's selection; 1403:
+    // the go-to dialog (project_window_paragraph.cc).
+    void ParagraphCommand();
+    void GoToSentenceCommand();
+    // The measures the paragraph dialog showed last, in tenths of an inch.
+    ParagraphMetrics paragraph_tenths_;
+
+    // The quality checks of a developer's build (project_window_qa.cc).
+    // 1609: the sentences whose translation differs from their QA text go
+    // into "qa.txt" of the data area, which the report viewer then shows.
+    void WriteQaReport();
+    // 1611: the current sentence's translation becomes its QA text, after
+    // a question that shows the three texts.
+    void AcceptTranslationAsQa();
+    // 1612: every differing QA text becomes its translation, after a
+    // question; the count changed is shown.
+    void UpdateQaStrings();
+    // One sentence of a run, the sentence fields' one, by its kind: kind 1
+    // translated anew, another only handed to the engine; below interface
+    // level 2 as plain text.
+    void TranslateRunSentence(bool sentence_api, bool detail);
 };

@@ -34,19 +34,22 @@ constexpr std::uint16_t kLookUpInflectionCommand = 1617;
 // "De~purar": the current sentence in the rule debugger.
 constexpr std::uint16_t kDebugCommand = 1608;
 
+constexpr std::uint16_t kGoToSentenceCommand = 1403;
+constexpr std::uint16_t kParagraphCommand = 1502;
+
+// The quality checks of a developer's build.
+constexpr std::uint16_t kComparisonCommand = 1607;
+constexpr std::uint16_t kQaReportCommand = 1609;
+constexpr std::uint16_t kAcceptTranslationCommand = 1611;
+constexpr std::uint16_t kAcceptAllCommand = 1612;
+
 // The commands of windows and dialogs the project window does not offer
 // yet: they are taken, and nothing happens.
 constexpr std::uint16_t kQuietCommands[] = {
     1215, // no menu text
-    1403, // go to a sentence by number
     1501, // font
-    1502, // paragraph
     1604, // quick entry
-    1607, // quality assurance
-    1609, // QA report
     1610, // no menu text
-    1611, // the new translation is better
-    1612, // every translation is better
 };
 
 // The wait pointer for the life of a scope.
@@ -245,6 +248,24 @@ bool ProjectWindow::RunCommand(std::uint16_t command) {
         return true;
     case kInteractiveCommand:
         OpenInteractiveDialog();
+        return true;
+    case kComparisonCommand:
+        RunComparison();
+        return true;
+    case kGoToSentenceCommand:
+        GoToSentenceCommand();
+        return true;
+    case kParagraphCommand:
+        ParagraphCommand();
+        return true;
+    case kQaReportCommand:
+        WriteQaReport();
+        return true;
+    case kAcceptTranslationCommand:
+        AcceptTranslationAsQa();
+        return true;
+    case kAcceptAllCommand:
+        UpdateQaStrings();
         return true;
     default:
         return false;

@@ -19,6 +19,7 @@
 #include "workbench/shell/message_helpers.h"
 #include "workbench/shell/progress_yield.h"
 #include "workbench/shell/workbench_command_line.h"
+#include "workbench/workspace/comparison_dialog.h"
 #include "workbench/workspace/project_window.h"
 #include "workbench/workspace/sentence_translation.h"
 #include "workbench/workspace/translate_progress_dialog.h"
@@ -142,6 +143,17 @@ void ProjectWindow::TranslateSentence() {
     document_->SetModified();
 }
 
+void ProjectWindow::TranslateRunSentence(bool sentence_api, bool detail) {
+    const bool translatable = document_->Current()->kind == kSentenceToTranslate;
+    if (!sentence_api) {
+        if (translatable)
+            TranslatePlainText(*fields_, forward_);
+        fields_->SetDetailText(CDynString());
+    } else {
+        TranslateFields(*fields_, forward_, translatable, detail);
+    }
+}
+
 void ProjectWindow::TranslateDocumentStep(TranslateProgressDialog& dialog) {
     if (forward_.IsEmpty())
         return;
@@ -195,14 +207,7 @@ void ProjectWindow::TranslateDocumentStep(TranslateProgressDialog& dialog) {
             dialog.SetPercent(done * 100 / count);
             if (!SetCurrentSentence(number))
                 break;
-            const bool translatable = document_->Current()->kind == kSentenceToTranslate;
-            if (!sentence_api) {
-                if (translatable)
-                    TranslatePlainText(*fields_, forward_);
-                fields_->SetDetailText(CDynString());
-            } else {
-                TranslateFields(*fields_, forward_, translatable, detail);
-            }
+            TranslateRunSentence(sentence_api, detail);
             if (dialog.IsPaused()) {
                 // Asleep until the user's next event, not spinning.
                 svl::Application* application = svl::GetpApp();
@@ -255,4 +260,66 @@ void ProjectWindow::RunTranslation(bool selectionOnly) {
         translation_->GoToSentence(source_->GetSelectionRange().anchor.sentence);
         selection_only_ = false;
     }
+}
+
+void ProjectWindow::ComparisonStep(ComparisonDialog& dialog) {
+    if (forward_.IsEmpty())
+        return;
+    const std::string sentence_word = ResourceString(kSentenceString).Bytes();
+    const std::string of_word = ResourceString(kOfString).Bytes();
+    const auto status = [&](std::int32_t done, std::int32_t count) {
+        return svl::String(sentence_word + " " + std::to_string(done) + " " + of_word + " " +
+                           std::to_string(count));
+    };
+    const bool detail = IsDetailOn();
+
+    std::int32_t count = 0;
+    bool more = document_->First();
+    while (more && document_->FindUntranslated()) {
+        ++count;
+        more = document_->NextSentence() != nullptr;
+    }
+    const std::int32_t shares = count == 0 ? 1 : count;
+    dialog.SetStatus(status(1, count));
+    dialog.SetPercent(100 / shares);
+
+    CEngineInterface& engine = *forward_.GetEngine();
+    const bool sentence_api = engine.APILevel() >= kSentenceApiLevel;
+    {
+        const ProgressCallback progress(engine);
+        std::int32_t same = 0;
+        std::int32_t different = 0;
+        std::int32_t done = 1;
+        more = document_->First();
+        while (more && document_->FindUntranslated()) {
+            const std::int32_t number = document_->GetIndex();
+            if (!SetCurrentSentence(number))
+                break;
+            TranslateRunSentence(sentence_api, detail);
+            if (dialog.IsPaused()) {
+                svl::Application* application = svl::GetpApp();
+                while (application != nullptr && dialog.IsPaused() && !dialog.IsStopped())
+                    application->WaitForEvents();
+                GoToSentence(number);
+            }
+            if (dialog.IsStopped())
+                break;
+            StoreTranslation(number);
+            if (!document_->Seek(number))
+                break;
+            if (document_->TranslationEqualsQa())
+                ++same;
+            else
+                ++different;
+            if (done < count) {
+                ++done;
+                dialog.SetStatus(status(done, count));
+                dialog.SetPercent(done * 100 / shares);
+            }
+            dialog.SetCounts(same, different);
+            more = document_->Seek(number) && !document_->AtLast() &&
+                   document_->NextSentence() != nullptr;
+        }
+    }
+    document_->SetModified();
 }

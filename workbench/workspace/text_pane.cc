@@ -417,6 +417,11 @@ void TextPane::ApplyParagraphFormat(const ParagraphMetrics& tenths) {
     ClearSelections();
     CTextRange range = Normalized(before);
     document_->ParagraphStart(kind_, range);
+    if (!document_->PushUndo(kind_, range)) {
+        SetSelection(CTextRange(before.anchor, before.end), true, false);
+        ReportPendingErrors();
+        return;
+    }
     ParagraphMetrics measures = tenths;
     measures.Scale(kInchUnits, 10, 0);
     CMdfCodeList format;
@@ -424,6 +429,7 @@ void TextPane::ApplyParagraphFormat(const ParagraphMetrics& tenths) {
                             CMdfValue(kMdfValueSigned, measures.right_indent),
                             CMdfValue(kMdfValueSigned, measures.first_line_indent)));
     document_->ApplyParagraphFormat(kind_, range, format);
+    document_->UpdateUndoRange(range);
     SetSelection(CTextRange(before.anchor, before.end), true, false);
     ReportPendingErrors();
 }

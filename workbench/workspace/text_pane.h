@@ -137,7 +137,7 @@ public:
     // The paragraph measures at the anchor in tenths of an inch.
     ParagraphMetrics GetParagraphFormat();
     // Gives every paragraph of the selection the indents of `tenths`
-    // (tenths of an inch); the selection stays.
+    // (tenths of an inch), one undo step; the selection stays.
     void ApplyParagraphFormat(const ParagraphMetrics& tenths);
     // Formats the selection with the chosen properties of `format` (its
     // `changes`): the codes that turn them on go before it, those that

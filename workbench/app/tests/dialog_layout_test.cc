@@ -29,7 +29,10 @@
 #include "workbench/shell/tests/fake_language_pairs.h"
 #include "workbench/shell/translation_session.h"
 #include "workbench/shell/voice_dialog.h"
+#include "workbench/workspace/comparison_dialog.h"
 #include "workbench/workspace/find_dialog.h"
+#include "workbench/workspace/go_to_sentence_dialog.h"
+#include "workbench/workspace/paragraph_dialog.h"
 #include "workbench/workspace/translate_progress_dialog.h"
 
 namespace {
@@ -141,6 +144,23 @@ protected:
         }
         case NewDictionaryDialog::kResource: {
             NewDictionaryDialog dialog(nullptr);
+            return FaultsOf(dialog, id);
+        }
+        case ComparisonDialog::kResource: {
+            std::vector<std::string> faults;
+            ComparisonDialog dialog(nullptr, [&](ComparisonDialog& running) {
+                faults = LayoutFaults(id);
+                running.EndDialog(1);
+            });
+            dialog.Execute();
+            return faults;
+        }
+        case ParagraphDialog::kResource: {
+            ParagraphDialog dialog(nullptr);
+            return FaultsOf(dialog, id);
+        }
+        case GoToSentenceDialog::kResource: {
+            GoToSentenceDialog dialog(nullptr, 1, 100);
             return FaultsOf(dialog, id);
         }
         default: {

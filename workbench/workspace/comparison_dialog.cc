@@ -1,0 +1,135 @@
+#include "workbench/workspace/comparison_dialog.h"
+
+#include <string>
+#include <utility>
+
+#include "platform/ui/application.h"
+
+namespace {
+
+using svl::ResType;
+
+constexpr svl::ResId kDialogId{ResType::kModalDialog, ComparisonDialog::kResource};
+
+// Handlers of lower numbers run first; the comparison goes before the
+// others.
+constexpr std::uint16_t kIdlePriority = 1;
+
+// The sunken frame around the gauge: dark above and left, light below and
+// right.
+class GaugeFrame : public svl::DrawingControl {
+public:
+    GaugeFrame(svl::Window* parent, svl::ResId id) : svl::DrawingControl(parent, id) {}
+
+    void Paint(const svl::Rectangle&) override {
+        const svl::Size size = GetOutputSizePixel();
+        const svl::Point bottom_right{size.width - 1, size.height - 1};
+        Push();
+        SetPen(svl::Pen{svl::kCol3DShadow});
+        DrawLine({0, 0}, {bottom_right.x, 0});
+        DrawLine({0, 0}, {0, bottom_right.y});
+        SetPen(svl::Pen{svl::kCol3DLight});
+        DrawLine({0, bottom_right.y}, bottom_right);
+        DrawLine({bottom_right.x, 0}, bottom_right);
+        Pop();
+    }
+};
+
+svl::String Number(std::int32_t value) {
+    return svl::String(std::to_string(value));
+}
+
+} // namespace
+
+ComparisonDialog::ComparisonDialog(svl::Window* parent, Step step)
+    : DialogBase(parent, kDialogId), step_(std::move(step)),
+      frame_(std::make_unique<GaugeFrame>(this, svl::ResId{ResType::kControl, kFrameId})),
+      sentence_label_(this, {ResType::kFixedText, kSentenceLabelId}),
+      status_(this, {ResType::kFixedText, kStatusId}),
+      same_label_(this, {ResType::kFixedText, kSameLabelId}),
+      same_(this, {ResType::kFixedText, kSameId}),
+      different_label_(this, {ResType::kFixedText, kDifferentLabelId}),
+      different_(this, {ResType::kFixedText, kDifferentId}),
+      pause_(this, {ResType::kPushButton, kPauseId}),
+      resume_(this, {ResType::kPushButton, kResumeId}),
+      stop_(this, {ResType::kPushButton, kStopId}), done_(this, {ResType::kPushButton, kDoneId}),
+      gauge_(this, {ResType::kControl, kGaugeId}) {
+    gauge_.SetSmooth(false);
+    resume_.Hide();
+    done_.Hide();
+    SetCounts(0, 0);
+    pause_.SetClickHdl([this](void*) {
+        Pause(true);
+        return 0L;
+    });
+    resume_.SetClickHdl([this](void*) {
+        Pause(false);
+        return 0L;
+    });
+    stop_.SetClickHdl([this](void*) {
+        stopped_ = true;
+        return 0L;
+    });
+    done_.SetClickHdl([this](void*) {
+        EndDialog(1);
+        return 0L;
+    });
+    svl::SetWindowEventHandler(*this, this);
+}
+
+ComparisonDialog::~ComparisonDialog() {
+    svl::SetWindowEventHandler(*this, nullptr);
+    if (idle_handler_ != 0)
+        if (svl::Application* application = svl::GetpApp())
+            application->RemoveIdleHdl(idle_handler_);
+}
+
+void ComparisonDialog::SetCounts(std::int32_t same, std::int32_t different) {
+    same_.SetText(Number(same));
+    different_.SetText(Number(different));
+}
+
+void ComparisonDialog::Activate() {
+    if (started_)
+        return;
+    started_ = true;
+    svl::Application* application = svl::GetpApp();
+    if (application != nullptr)
+        idle_handler_ = application->InsertIdleHdl(
+            [this](void*) {
+                RunStep();
+                return 0L;
+            },
+            kIdlePriority);
+    if (idle_handler_ == 0)
+        EndDialog(0);
+}
+
+void ComparisonDialog::RunStep() {
+    if (svl::Application* application = svl::GetpApp())
+        application->RemoveIdleHdl(idle_handler_);
+    idle_handler_ = 0;
+    if (step_)
+        step_(*this);
+    if (IsStopped()) {
+        EndDialog(1);
+        return;
+    }
+    pause_.Disable();
+    gauge_.Disable();
+    stop_.Hide();
+    done_.Show();
+    done_.GrabFocus();
+}
+
+void ComparisonDialog::Pause(bool pause) {
+    paused_ = pause;
+    if (pause) {
+        pause_.Hide();
+        resume_.Show();
+        status_.GrabFocus();
+    } else {
+        resume_.Hide();
+        pause_.Show();
+    }
+}
