@@ -62,6 +62,9 @@ TEST_F(BuildpeekDlgTest, TextsFollowTheInterfaceLanguage) {
         {"it_IT.UTF-8", "Chiudi"}, {"es_ES.UTF-8", "Cerrar"}, {"de_DE.UTF-8", "Schliessen"},
         {"fr_FR.UTF-8", "Fermez"}, {"pt_BR.UTF-8", "Fechar"}, {"nl_NL.UTF-8", "Close"},
     };
+    // LANG decides only when the two before it are unset.
+    ::unsetenv("LC_ALL");
+    ::unsetenv("LC_MESSAGES");
     for (const auto& test : cases) {
         ::setenv("LANG", test.lang, 1);
         CBuildpeekDlg dialog(directory.Path().string(), platform::UserInterfaceLanguage());

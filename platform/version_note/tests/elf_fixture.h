@@ -81,14 +81,10 @@ inline ElfBytes BuildElf(const ElfFixture& fixture) {
     ElfBytes elf;
     std::vector<unsigned char>& out = elf.bytes;
     Writer put(out, fixture.big_endian);
-    const unsigned char ident[16] = {0x7f,
-                                     'E',
-                                     'L',
-                                     'F',
-                                     static_cast<unsigned char>(fixture.elf64 ? 2 : 1),
-                                     static_cast<unsigned char>(fixture.big_endian ? 2 : 1),
-                                     1};
-    out.insert(out.end(), ident, ident + 16);
+    const unsigned char elf_class = fixture.elf64 ? 2 : 1;
+    const unsigned char byte_order = fixture.big_endian ? 2 : 1;
+    out = {0x7f, 'E', 'L', 'F', elf_class, byte_order, 1};
+    out.resize(16);
     put.Put(3, 2);    // shared object
     put.Put(62, 2);   // machine
     put.Put(1, 4);    // version
