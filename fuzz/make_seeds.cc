@@ -598,6 +598,7 @@ int main(int argc, char** argv) {
     CachedPages(seeds);
     PlainTexts(seeds);
     ForeignDictionaries(seeds);
+    WriteVersionNoteSeeds(seeds);
     if (!Files(seeds) || !WriteTranslationPathSeeds(seeds) || !WriteDocumentRoadSeeds(seeds)) {
         std::fprintf(stderr, "fuzz_make_seeds: a file writer failed\n");
         return 1;

@@ -40,3 +40,6 @@ bool WriteTranslationPathSeeds(SeedWriter& seeds);
 // documents of each format, each after its selector byte. False when a
 // sample cannot be read.
 bool WriteDocumentRoadSeeds(SeedWriter& seeds);
+
+// ELF files with version notes: 64 and 32 bits, two blocks, 8-byte padding.
+void WriteVersionNoteSeeds(SeedWriter& seeds);

@@ -1,9 +1,11 @@
 #include "platform/ui/mfc/controls.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTreeWidget>
 #include <QVariant>
 
 #include "platform/ui/mfc/control_key.h"
@@ -14,6 +16,10 @@ namespace {
 
 QListWidget& List(const CWnd& window) {
     return *static_cast<QListWidget*>(window.GetWidget());
+}
+
+QTreeWidget& Report(const CWnd& window) {
+    return *static_cast<QTreeWidget*>(window.GetWidget());
 }
 
 } // namespace
@@ -133,6 +139,92 @@ int CListBox::GetCurSel() const {
             return row;
     }
     return LB_ERR;
+}
+
+CListCtrl::CListCtrl(CWnd& parent, int id) {
+    auto* report = new QTreeWidget(parent.GetWidget());
+    report->setRootIsDecorated(false);
+    report->setItemsExpandable(false);
+    report->setUniformRowHeights(true);
+    report->setSelectionMode(QAbstractItemView::SingleSelection);
+    report->setColumnCount(0);
+    report->header()->setStretchLastSection(false);
+    Attach(report, ControlKeyIn(parent, svl::ResType::kListBox, id), &parent, id);
+}
+
+int CListCtrl::InsertColumn(int column, const String& title, int width) {
+    QTreeWidget& report = Report(*this);
+    const int count = report.columnCount();
+    const int at = column < 0 || column > count ? count : column;
+    QStringList titles;
+    for (int i = 0; i < count; ++i)
+        titles << report.headerItem()->text(i);
+    titles.insert(at, svl::ToQString(title));
+    report.setColumnCount(count + 1);
+    report.setHeaderLabels(titles);
+    for (int row = 0; row < report.topLevelItemCount(); ++row) {
+        QTreeWidgetItem* item = report.topLevelItem(row);
+        for (int i = count; i > at; --i)
+            item->setText(i, item->text(i - 1));
+        item->setText(at, QString());
+    }
+    report.setColumnWidth(at, width);
+    return at;
+}
+
+void CListCtrl::SetColumnWidth(int column, int width) {
+    QTreeWidget& report = Report(*this);
+    if (column >= 0 && column < report.columnCount())
+        report.setColumnWidth(column, width);
+}
+
+int CListCtrl::GetColumnCount() const {
+    return Report(*this).columnCount();
+}
+
+String CListCtrl::GetColumnTitle(int column) const {
+    const QTreeWidget& report = Report(*this);
+    if (column < 0 || column >= report.columnCount())
+        return String();
+    return svl::FromQString(report.headerItem()->text(column));
+}
+
+int CListCtrl::InsertItem(int item, const String& text) {
+    QTreeWidget& report = Report(*this);
+    const int count = report.topLevelItemCount();
+    const int at = item < 0 || item > count ? count : item;
+    const QSignalBlocker quiet(&report);
+    auto* row = new QTreeWidgetItem();
+    row->setText(0, svl::ToQString(text));
+    report.insertTopLevelItem(at, row);
+    return at;
+}
+
+bool CListCtrl::SetItemText(int item, int column, const String& text) {
+    QTreeWidget& report = Report(*this);
+    QTreeWidgetItem* row = item < 0 ? nullptr : report.topLevelItem(item);
+    if (row == nullptr || column < 0 || column >= report.columnCount())
+        return false;
+    row->setText(column, svl::ToQString(text));
+    return true;
+}
+
+String CListCtrl::GetItemText(int item, int column) const {
+    const QTreeWidget& report = Report(*this);
+    const QTreeWidgetItem* row = item < 0 ? nullptr : report.topLevelItem(item);
+    if (row == nullptr || column < 0 || column >= report.columnCount())
+        return String();
+    return svl::FromQString(row->text(column));
+}
+
+int CListCtrl::GetItemCount() const {
+    return Report(*this).topLevelItemCount();
+}
+
+void CListCtrl::DeleteAllItems() {
+    QTreeWidget& report = Report(*this);
+    const QSignalBlocker quiet(&report);
+    report.clear();
 }
 
 } // namespace mfc

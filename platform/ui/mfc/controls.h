@@ -50,4 +50,30 @@ private:
     std::uint32_t style_;
 };
 
+// A list in report view: titled columns, and one row of cells per item.
+// The rows stay in the order the program inserts them; the user selects
+// one.
+class CListCtrl : public CWnd {
+public:
+    CListCtrl(CWnd& parent, int id);
+
+    // Inserts a column at `column` (at the end when beyond it) with its
+    // title and width in pixels; answers its position.
+    int InsertColumn(int column, const String& title, int width = 100);
+    void SetColumnWidth(int column, int width);
+    int GetColumnCount() const;
+    // Empty for a column that does not exist.
+    String GetColumnTitle(int column) const;
+
+    // Inserts a row at `item` (at the end when beyond it) with `text` in
+    // its first cell; answers its position.
+    int InsertItem(int item, const String& text);
+    // False when the row or the column does not exist.
+    bool SetItemText(int item, int column, const String& text);
+    // Empty for a cell that does not exist.
+    String GetItemText(int item, int column) const;
+    int GetItemCount() const;
+    void DeleteAllItems();
+};
+
 } // namespace mfc

@@ -53,6 +53,9 @@ CDialog::CDialog(const DialogTemplate& dialog, CWnd* parent) : id_(dialog.id) {
         case ControlKind::kListBox:
             made = std::make_unique<CListBox>(*this, control.id, control.style);
             break;
+        case ControlKind::kListCtrl:
+            made = std::make_unique<CListCtrl>(*this, control.id);
+            break;
         }
         const svl::Rectangle place = svl::DialogUnitsToPixels(
             {{control.x, control.y}, {control.width, control.height}}, base);
@@ -157,6 +160,10 @@ CStatic* CDialog::GetStatic(int id) const {
 
 CListBox* CDialog::GetListBox(int id) const {
     return dynamic_cast<CListBox*>(GetDlgItem(id));
+}
+
+CListCtrl* CDialog::GetListCtrl(int id) const {
+    return dynamic_cast<CListCtrl*>(GetDlgItem(id));
 }
 
 void CDialog::MapDialogRect(int& x, int& y, int& width, int& height) const {

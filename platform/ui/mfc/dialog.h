@@ -11,7 +11,7 @@
 namespace mfc {
 
 // The kinds of control a dialog template holds.
-enum class ControlKind { kButton, kDefaultButton, kStatic, kListBox };
+enum class ControlKind { kButton, kDefaultButton, kStatic, kListBox, kListCtrl };
 
 // One control of a dialog template: its kind, identifier, caption, place
 // in dialog units and, for a list box, its LBS_ style.
@@ -68,6 +68,7 @@ public:
     CButton* GetButton(int id) const;
     CStatic* GetStatic(int id) const;
     CListBox* GetListBox(int id) const;
+    CListCtrl* GetListCtrl(int id) const;
     void SetDlgItemText(int id, const String& text);
     // A rectangle in the dialog's units in pixels (x, y, width, height).
     void MapDialogRect(int& x, int& y, int& width, int& height) const;
