@@ -133,12 +133,7 @@ void LookupWindow::UpdateMenus() {
 }
 
 svl::Size LookupWindow::GetMinimumSize() const {
-    svl::Size size = const_cast<LookupContent&>(content_).GetMinimumSize();
-    const svl::Size outer = GetSizePixel();
-    const svl::Size inner = GetOutputSizePixel();
-    size.width += outer.width - inner.width;
-    size.height += outer.height - inner.height;
-    return size;
+    return WithFrame(const_cast<LookupContent&>(content_).GetMinimumSize());
 }
 
 svl::String LookupWindow::GetKindName() const {

@@ -682,10 +682,5 @@ void RuleEditor::Resize() {
 }
 
 svl::Size RuleEditor::GetMinimumSize() const {
-    svl::Size size = layout_.GetMinSize();
-    const svl::Size outer = GetSizePixel();
-    const svl::Size inner = GetOutputSizePixel();
-    size.width += outer.width - inner.width;
-    size.height += outer.height - inner.height;
-    return size;
+    return WithFrame(layout_.GetMinSize());
 }

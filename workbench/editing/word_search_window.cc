@@ -117,12 +117,7 @@ void WordSearchWindow::UpdateMenus() {
 }
 
 svl::Size WordSearchWindow::GetMinimumSize() const {
-    svl::Size size = const_cast<WordSearchContent&>(content_).GetMinimumSize();
-    const svl::Size outer = GetSizePixel();
-    const svl::Size inner = GetOutputSizePixel();
-    size.width += outer.width - inner.width;
-    size.height += outer.height - inner.height;
-    return size;
+    return WithFrame(const_cast<WordSearchContent&>(content_).GetMinimumSize());
 }
 
 svl::String WordSearchWindow::GetKindName() const {

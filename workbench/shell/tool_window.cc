@@ -49,3 +49,11 @@ void ToolWindow::UpdateMenus() {
 std::unique_ptr<OptionSet> ToolWindow::GetOptions() const {
     return std::make_unique<OptionSet>(OptionSet::kApplicationKind);
 }
+
+svl::Size ToolWindow::WithFrame(svl::Size output) const {
+    const svl::Size outer = GetSizePixel();
+    const svl::Size inner = GetOutputSizePixel();
+    output.width += outer.width - inner.width;
+    output.height += outer.height - inner.height;
+    return output;
+}

@@ -33,6 +33,11 @@ public:
     virtual LanguagePairRef GetLanguagePair() const { return {}; }
     virtual void SetLanguagePair(const LanguagePairRef&) {}
     virtual svl::String GetFileName() const { return {}; }
+
+protected:
+    // The window's whole size for an output area of `output`: the frame
+    // and title added.
+    svl::Size WithFrame(svl::Size output) const;
 };
 
 // The application's menu bars and accelerator kinds that the document
