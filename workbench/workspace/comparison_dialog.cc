@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/ui/application.h"
+#include "workbench/workspace/progress_gauge.h"
 
 namespace {
 
@@ -14,26 +15,6 @@ constexpr svl::ResId kDialogId{ResType::kModalDialog, ComparisonDialog::kResourc
 // Handlers of lower numbers run first; the comparison goes before the
 // others.
 constexpr std::uint16_t kIdlePriority = 1;
-
-// The sunken frame around the gauge: dark above and left, light below and
-// right.
-class GaugeFrame : public svl::DrawingControl {
-public:
-    GaugeFrame(svl::Window* parent, svl::ResId id) : svl::DrawingControl(parent, id) {}
-
-    void Paint(const svl::Rectangle&) override {
-        const svl::Size size = GetOutputSizePixel();
-        const svl::Point bottom_right{size.width - 1, size.height - 1};
-        Push();
-        SetPen(svl::Pen{svl::kCol3DShadow});
-        DrawLine({0, 0}, {bottom_right.x, 0});
-        DrawLine({0, 0}, {0, bottom_right.y});
-        SetPen(svl::Pen{svl::kCol3DLight});
-        DrawLine({0, bottom_right.y}, bottom_right);
-        DrawLine({bottom_right.x, 0}, bottom_right);
-        Pop();
-    }
-};
 
 svl::String Number(std::int32_t value) {
     return svl::String(std::to_string(value));

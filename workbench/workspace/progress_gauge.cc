@@ -53,3 +53,16 @@ void ProgressGauge::Paint(const svl::Rectangle&) {
     }
     Pop();
 }
+
+void GaugeFrame::Paint(const svl::Rectangle&) {
+    const svl::Size size = GetOutputSizePixel();
+    const svl::Point bottom_right{size.width - 1, size.height - 1};
+    Push();
+    SetPen(svl::Pen{svl::kCol3DShadow});
+    DrawLine({0, 0}, {bottom_right.x, 0});
+    DrawLine({0, 0}, {0, bottom_right.y});
+    SetPen(svl::Pen{svl::kCol3DLight});
+    DrawLine({0, bottom_right.y}, bottom_right);
+    DrawLine({bottom_right.x, 0}, bottom_right);
+    Pop();
+}

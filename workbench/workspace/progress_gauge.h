@@ -35,3 +35,12 @@ private:
     std::int32_t shown_ = 0;
     bool smooth_ = true;
 };
+
+// The sunken frame around a gauge: dark above and left, light below and
+// right.
+class GaugeFrame : public svl::DrawingControl {
+public:
+    GaugeFrame(svl::Window* parent, svl::ResId id) : svl::DrawingControl(parent, id) {}
+
+    void Paint(const svl::Rectangle& rectangle) override;
+};

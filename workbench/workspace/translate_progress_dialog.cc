@@ -4,6 +4,7 @@
 
 #include "platform/ui/application.h"
 #include "platform/ui/help.h"
+#include "workbench/workspace/progress_gauge.h"
 
 namespace {
 
@@ -13,26 +14,6 @@ constexpr svl::ResId kDialogId{ResType::kModalDialog, TranslateProgressDialog::k
 
 // Handlers of lower numbers run first; the run goes before the others.
 constexpr std::uint16_t kIdlePriority = 1;
-
-// The sunken frame around the gauge: dark above and left, light below and
-// right.
-class GaugeFrame : public svl::DrawingControl {
-public:
-    GaugeFrame(svl::Window* parent, svl::ResId id) : svl::DrawingControl(parent, id) {}
-
-    void Paint(const svl::Rectangle&) override {
-        const svl::Size size = GetOutputSizePixel();
-        const svl::Point bottom_right{size.width - 1, size.height - 1};
-        Push();
-        SetPen(svl::Pen{svl::kCol3DShadow});
-        DrawLine({0, 0}, {bottom_right.x, 0});
-        DrawLine({0, 0}, {0, bottom_right.y});
-        SetPen(svl::Pen{svl::kCol3DLight});
-        DrawLine({0, bottom_right.y}, bottom_right);
-        DrawLine({bottom_right.x, 0}, bottom_right);
-        Pop();
-    }
-};
 
 } // namespace
 
