@@ -29,6 +29,7 @@
 #include "workbench/shell/voice_dialog.h"
 #include "workbench/workspace/find_dialog.h"
 #include "workbench/workspace/translate_progress_dialog.h"
+#include "workbench/workspace/word_explorer.h"
 
 namespace {
 
@@ -125,6 +126,11 @@ protected:
                     faults.push_back((replace ? "(replace) " : "(find) ") + fault);
             }
             return faults;
+        }
+        case WordExplorer::kResource: {
+            WordExplorer dialog(nullptr);
+            dialog.Show();
+            return LayoutFaults(id);
         }
         default: {
             svl::testing::ResourceDialog dialog(id);
