@@ -175,6 +175,35 @@ TEST_F(WordExplorerTest, AddingOpensTheWordInAnEditingDictionaryWindowOfThePair)
     });
 }
 
+// The two options reach the text's check: with both, the words in
+// capitals and with digits are passed over and the walk ends at once.
+TEST_F(WordExplorerTest, TheOptionsPassOverCapitalsAndDigits) {
+    Run([&](WorkbenchApplication& application, MainWindow& window) {
+        const std::string path = SaveProject("options.mtp", {"The ZORBLAX sleeps r2d2."});
+        ASSERT_TRUE(window.OpenProject(kLangEnglish, kLangSpanish, path.c_str()));
+        auto* project = dynamic_cast<ProjectWindow*>(window.GetLastProjectWindow());
+        ASSERT_NE(project, nullptr);
+        application.Reschedule();
+        TextPane& pane = project->GetSourcePane();
+        pane.SetSelection(CTextRange({1, 10}, {1, 10}), false, false);
+        ASSERT_TRUE(window.Command(kExploreCommand));
+        ASSERT_EQ(Word(), "ZORBLAX");
+        ASSERT_TRUE(driver_->Click(kIgnore));
+        ASSERT_EQ(Word(), "r2d2");
+        ASSERT_TRUE(driver_->Click(kIgnore));
+        ASSERT_EQ(BoxTexts(), std::vector<std::string>{kFinished});
+
+        ASSERT_TRUE(driver_->Click(
+            ResId{ResType::kCheckBox, WordExplorer::kIgnoreCapitalsBox}.In(kDialog)));
+        ASSERT_TRUE(
+            driver_->Click(ResId{ResType::kCheckBox, WordExplorer::kIgnoreDigitsBox}.In(kDialog)));
+        pane.SetSelection(CTextRange({1, 10}, {1, 10}), false, false);
+        ASSERT_TRUE(window.Command(kExploreCommand));
+        EXPECT_EQ(BoxTexts(), (std::vector<std::string>{kFinished, kFinished}));
+        EXPECT_FALSE(driver_->IsVisible(kDialog));
+    });
+}
+
 TEST_F(WordExplorerTest, WithoutADocumentWindowTheCommandShowsNothing) {
     Run([&](WorkbenchApplication&, MainWindow& window) {
         ASSERT_TRUE(window.Command(kExploreCommand));
