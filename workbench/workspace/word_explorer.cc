@@ -77,11 +77,7 @@ WordExplorer::WordExplorer(svl::Window* parent)
             return 0L;
         };
     };
-    start_.SetClickHdl(handler([this] {
-        BindTarget();
-        if (target_ != nullptr)
-            OnStart();
-    }));
+    start_.SetClickHdl(handler([this] { Start(); }));
     ignore_.SetClickHdl(handler([this] { Ignore(); }));
     ignore_all_.SetClickHdl(handler([this] { IgnoreAll(); }));
     change_.SetClickHdl(handler([this] { Change(); }));
@@ -139,6 +135,8 @@ bool WordExplorer::HasTarget() {
 }
 
 void WordExplorer::Start() {
+    // The pair and the title are taken anew for every exploration.
+    pair_window_ = nullptr;
     BindTarget();
     if (target_ != nullptr)
         OnStart();
