@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/interface/tests/engine_interface_stub.h"
 #include "platform/ui/message_box.h"
+#include "workbench/app/project_window_maker.h"
 #include "workbench/app/tests/project_window_fixture.h"
 #include "workbench/editing/lookup_window.h"
 #include "workbench/workspace/word_explorer.h"
@@ -201,6 +203,44 @@ TEST_F(WordExplorerTest, TheOptionsPassOverCapitalsAndDigits) {
         ASSERT_TRUE(window.Command(kExploreCommand));
         EXPECT_EQ(BoxTexts(), (std::vector<std::string>{kFinished, kFinished}));
         EXPECT_FALSE(driver_->IsVisible(kDialog));
+    });
+}
+
+// An English-Spanish engine that knows "The" and "dog" and gives "sleep"
+// as the base form of "sleepd".
+class DerivingEngine : public CEngineInterfaceStub {
+public:
+    std::int32_t NewSession() override { return 1; }
+    std::int32_t Duplicate(std::int32_t) override { return 1; }
+    std::int32_t SessionSourceLang(std::int32_t) override { return LangIdOfLanguage(kLangEnglish); }
+    std::int32_t SessionTargetLang(std::int32_t) override { return LangIdOfLanguage(kLangSpanish); }
+    std::int32_t IsBaseForm(std::int32_t, const CWideString& word) override {
+        const std::string text = WideToDynString(word).GetStr();
+        return text == "The" || text == "dog" ? 1 : 0;
+    }
+    CWideString BaseForm(std::int32_t, const CWideString& word) override {
+        return WideToDynString(word) == CDynString("sleepd") ? CWideString("sleep") : CWideString();
+    }
+};
+
+// The base form stands in the replacement box, ready for "~Cambiar".
+TEST_F(WordExplorerTest, TheEnginesBaseFormIsTheProposedReplacement) {
+    DerivingEngine engine;
+    Run([&](WorkbenchApplication& application, MainWindow& window) {
+        auto document = std::make_unique<CProjectDocument>();
+        ASSERT_TRUE(document->SetSentenceText(kTextSource, 1, "<pa1n1024>The dog sleepd."));
+        auto* project = static_cast<ProjectWindow*>(MakeProjectWindow(
+            window, LanguagePairRef(&engine, engine.NewSession()), std::move(document)));
+        ASSERT_NE(project, nullptr);
+        application.Reschedule();
+        project->GetSourcePane().SetSelection(CTextRange({1, 10}, {1, 10}), false, false);
+        ASSERT_TRUE(window.Command(kExploreCommand));
+        ASSERT_EQ(Word(), "sleepd");
+        EXPECT_EQ(driver_->GetText(kReplacement).Bytes(), "sleep");
+        ASSERT_TRUE(driver_->Click(kChange));
+        EXPECT_EQ(SourceText(*project, 1), "<pa1n1024>The dog sleep.");
+        EXPECT_EQ(BoxTexts(), std::vector<std::string>{kFinished});
+        project->GetDocument().SetModified(false);
     });
 }
 
