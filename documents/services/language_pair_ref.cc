@@ -152,6 +152,27 @@ CDynString LanguagePairRef::PreviousWord(const CDynString& word) const {
     return WideToDynString(engine_->PreviousWord(session_, DynToWideString(word)));
 }
 
+CDynString LanguagePairRef::BaseForm(const CDynString& word) const {
+    if (engine_ == nullptr) {
+        return CDynString();
+    }
+    return WideToDynString(engine_->BaseForm(session_, DynToWideString(word)));
+}
+
+CDynString LanguagePairRef::DeriveBaseForm1(const CDynString& word) const {
+    if (engine_ == nullptr) {
+        return CDynString();
+    }
+    return WideToDynString(engine_->DeriveBaseForm1(session_, DynToWideString(word)));
+}
+
+CDynString LanguagePairRef::DeriveBaseForm2(const CDynString& word) const {
+    if (engine_ == nullptr) {
+        return CDynString();
+    }
+    return WideToDynString(engine_->DeriveBaseForm2(session_, DynToWideString(word)));
+}
+
 bool LanguagePairRef::IsWordKnown(const CDynString& word) const {
     if (IsBaseForm(word)) {
         return true;

@@ -18,7 +18,8 @@ class CStringPairList;
 // empty reference has no engine and session -1.
 //
 // Besides copying, assignment and destruction, GetName, ReverseDirection,
-// NextWord, PreviousWord and the comparisons (false when either reference
+// NextWord, PreviousWord, BaseForm, DeriveBaseForm1, DeriveBaseForm2 and
+// the comparisons (false when either reference
 // is empty) accept an empty reference; every other operation REQUIRES a
 // bound engine.
 class LanguagePairRef {
@@ -76,6 +77,11 @@ public:
     // empty when there is none, and for an empty reference.
     CDynString NextWord(const CDynString& word) const;
     CDynString PreviousWord(const CDynString& word) const;
+    // The engine's base form of `word`, and its two ways of deriving a
+    // further base form from one; empty for an empty reference.
+    CDynString BaseForm(const CDynString& word) const;
+    CDynString DeriveBaseForm1(const CDynString& word) const;
+    CDynString DeriveBaseForm2(const CDynString& word) const;
     // A base form, or a word with at least one reading.
     bool IsWordKnown(const CDynString& word) const;
     // The character-equivalence strings of the session's source and target

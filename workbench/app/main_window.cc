@@ -30,6 +30,7 @@ constexpr std::uint16_t kSaveCommand = 1204;
 constexpr std::uint16_t kDictionariesItem = 1701;
 constexpr std::uint16_t kInflectionsItem = 1702;
 constexpr std::uint16_t kOptionsItem = 1710;
+constexpr std::uint16_t kExploreWordsItem = 1712;
 
 // The languages of the grammar items 2002 to 2007, in the items' order.
 constexpr std::array<std::int32_t, 6> kGrammarLanguages = {1000, 1001, 1003, 1004, 1002, 1005};
@@ -119,6 +120,10 @@ bool MainWindow::Command(std::uint16_t id) {
         break;
     case kOptionsItem:
         ShowOptionsDialog();
+        break;
+    case kExploreWordsItem:
+        if (WorkbenchApplication* application = App())
+            application->ExploreWords();
         break;
     case 1901:
     case 1902:

@@ -18,6 +18,7 @@
 #include "workbench/shell/translation_session.h"
 #include "workbench/shell/workbench_command_line.h"
 #include "workbench/workspace/find_dialog.h"
+#include "workbench/workspace/word_explorer.h"
 
 namespace {
 
@@ -206,6 +207,7 @@ void WorkbenchApplication::Shutdown() {
     SetCommandLine(nullptr);
     command_line_.reset();
     find_dialog_.reset();
+    word_explorer_.reset();
     main_window_.reset();
     PlaceLookupWindows();
     if (config_ != nullptr)

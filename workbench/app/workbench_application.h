@@ -24,6 +24,7 @@ class SplashWindow;
 class TranslationSession;
 class WorkbenchCommandLine;
 class CFindUI;
+class WordExplorer;
 struct FindState;
 
 // Interface texts of start-up.
@@ -121,6 +122,12 @@ public:
     void OpenFindDialog(bool replace) override;
     FindState* GetFindState() const { return find_state_.get(); }
 
+    // "~Explorar palabras..." (workbench_application_explorer.cc): the word
+    // explorer is made on the first call and kept until the end; it shows
+    // and starts only when a document window offers the word check.
+    void ExploreWords();
+    WordExplorer* GetWordExplorer() const { return word_explorer_.get(); }
+
     // The recent files of the settings and their items 1222-1226 in the
     // File menu.
     CDynString GetRecentFile(std::int32_t n) const;
@@ -171,4 +178,5 @@ private:
     svl::String help_file_;
     std::unique_ptr<FindState> find_state_;
     std::unique_ptr<CFindUI> find_dialog_;
+    std::unique_ptr<WordExplorer> word_explorer_;
 };

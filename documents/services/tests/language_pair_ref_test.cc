@@ -325,6 +325,41 @@ TEST(LanguagePairRefTest, NeighbouringHeadwordsComeFromTheSessionsDictionaries) 
     EXPECT_EQ(std::string(empty.PreviousWord("cat").GetStr()), "");
 }
 
+// Marks each answer with the operation and the session that gave it.
+class BaseFormEngine : public CEngineInterfaceStub {
+public:
+    CWideString BaseForm(std::int32_t session, const CWideString& word) override {
+        return Mark("base", session, word);
+    }
+    CWideString DeriveBaseForm1(std::int32_t session, const CWideString& word) override {
+        return Mark("one", session, word);
+    }
+    CWideString DeriveBaseForm2(std::int32_t session, const CWideString& word) override {
+        return Mark("two", session, word);
+    }
+
+private:
+    static CWideString Mark(const std::string& what, std::int32_t session,
+                            const CWideString& word) {
+        const std::string text =
+            what + std::to_string(session) + ":" + WideToDynString(word).GetStr();
+        return CWideString(text.c_str());
+    }
+};
+
+TEST(LanguagePairRefTest, BaseFormsComeFromTheSessionAndAnEmptyReferenceAnswersEmpty) {
+    BaseFormEngine engine;
+    const LanguagePairRef pair(&engine, 3);
+    EXPECT_EQ(std::string(pair.BaseForm("sleeps").GetStr()), "base3:sleeps");
+    EXPECT_EQ(std::string(pair.DeriveBaseForm1("sleeps").GetStr()), "one3:sleeps");
+    EXPECT_EQ(std::string(pair.DeriveBaseForm2("sleeps").GetStr()), "two3:sleeps");
+
+    const LanguagePairRef empty;
+    EXPECT_EQ(std::string(empty.BaseForm("sleeps").GetStr()), "");
+    EXPECT_EQ(std::string(empty.DeriveBaseForm1("sleeps").GetStr()), "");
+    EXPECT_EQ(std::string(empty.DeriveBaseForm2("sleeps").GetStr()), "");
+}
+
 TEST(LanguagePairRefTest, CharacterMapsAreThoseOfTheSessionsLanguages) {
     PairEngine engine;
     const LanguagePairRef pair(&engine, 1);

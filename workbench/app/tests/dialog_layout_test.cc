@@ -34,6 +34,7 @@
 #include "workbench/workspace/go_to_sentence_dialog.h"
 #include "workbench/workspace/paragraph_dialog.h"
 #include "workbench/workspace/translate_progress_dialog.h"
+#include "workbench/workspace/word_explorer.h"
 
 namespace {
 
@@ -162,6 +163,11 @@ protected:
         case GoToSentenceDialog::kResource: {
             GoToSentenceDialog dialog(nullptr, 1, 100);
             return FaultsOf(dialog, id);
+        }
+        case WordExplorer::kResource: {
+            WordExplorer dialog(nullptr);
+            dialog.Show();
+            return LayoutFaults(id);
         }
         default: {
             svl::testing::ResourceDialog dialog(id);
