@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "platform/ui/application.h"
 #include "workbench/workspace/progress_gauge.h"
 
 namespace {
@@ -23,7 +22,7 @@ svl::String Number(std::int32_t value) {
 } // namespace
 
 ComparisonDialog::ComparisonDialog(svl::Window* parent, Step step)
-    : DialogBase(parent, kDialogId), step_(std::move(step)),
+    : DialogBase(parent, kDialogId), step_(std::move(step)), start_([this] { RunStep(); }),
       frame_(std::make_unique<GaugeFrame>(this, svl::ResId{ResType::kControl, kFrameId})),
       sentence_label_(this, {ResType::kFixedText, kSentenceLabelId}),
       status_(this, {ResType::kFixedText, kStatusId}),
@@ -60,9 +59,6 @@ ComparisonDialog::ComparisonDialog(svl::Window* parent, Step step)
 
 ComparisonDialog::~ComparisonDialog() {
     svl::SetWindowEventHandler(*this, nullptr);
-    if (idle_handler_ != 0)
-        if (svl::Application* application = svl::GetpApp())
-            application->RemoveIdleHdl(idle_handler_);
 }
 
 void ComparisonDialog::SetCounts(std::int32_t same, std::int32_t different) {
@@ -71,25 +67,11 @@ void ComparisonDialog::SetCounts(std::int32_t same, std::int32_t different) {
 }
 
 void ComparisonDialog::Activate() {
-    if (started_)
-        return;
-    started_ = true;
-    svl::Application* application = svl::GetpApp();
-    if (application != nullptr)
-        idle_handler_ = application->InsertIdleHdl(
-            [this](void*) {
-                RunStep();
-                return 0L;
-            },
-            kIdlePriority);
-    if (idle_handler_ == 0)
+    if (!start_.IsStarted() && !start_.Start(kIdlePriority))
         EndDialog(0);
 }
 
 void ComparisonDialog::RunStep() {
-    if (svl::Application* application = svl::GetpApp())
-        application->RemoveIdleHdl(idle_handler_);
-    idle_handler_ = 0;
     if (step_)
         step_(*this);
     if (IsStopped()) {

@@ -7,6 +7,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/window_events.h"
 #include "workbench/shell/dialog_base.h"
+#include "workbench/workspace/idle_start.h"
 #include "workbench/workspace/progress_gauge.h"
 
 // "Prueba de comparación" (resource 1260): the dialog of a comparison of
@@ -42,7 +43,7 @@ public:
     void SetPercent(std::int32_t percent) { gauge_.SetPercent(percent); }
     // The counts of sentences without and with differences.
     void SetCounts(std::int32_t same, std::int32_t different);
-    bool IsStopped() const { return stopped_ || (started_ && !IsVisible()); }
+    bool IsStopped() const { return stopped_ || (start_.IsStarted() && !IsVisible()); }
     bool IsPaused() const { return paused_; }
 
     // WindowEventHandler: the first activation starts the comparison.
@@ -53,6 +54,7 @@ private:
     void RunStep();
 
     Step step_;
+    IdleStart start_;
     std::unique_ptr<svl::DrawingControl> frame_;
     svl::FixedText sentence_label_;
     svl::FixedText status_;
@@ -65,8 +67,6 @@ private:
     svl::PushButton stop_;
     svl::PushButton done_;
     ProgressGauge gauge_;
-    int idle_handler_ = 0;
-    bool started_ = false;
     bool stopped_ = false;
     bool paused_ = false;
 };

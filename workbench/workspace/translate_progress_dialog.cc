@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "platform/ui/application.h"
 #include "platform/ui/help.h"
 #include "workbench/workspace/progress_gauge.h"
 
@@ -18,7 +17,7 @@ constexpr std::uint16_t kIdlePriority = 1;
 } // namespace
 
 TranslateProgressDialog::TranslateProgressDialog(svl::Window* parent, Step step)
-    : DialogBase(parent, kDialogId), step_(std::move(step)),
+    : DialogBase(parent, kDialogId), step_(std::move(step)), start_([this] { RunStep(); }),
       frame_(std::make_unique<GaugeFrame>(this, svl::ResId{ResType::kControl, kFrameId})),
       status_(this, {ResType::kFixedText, kStatusId}),
       update_view_(this, {ResType::kCheckBox, kUpdateViewId}),
@@ -50,31 +49,14 @@ TranslateProgressDialog::TranslateProgressDialog(svl::Window* parent, Step step)
 
 TranslateProgressDialog::~TranslateProgressDialog() {
     svl::SetWindowEventHandler(*this, nullptr);
-    if (idle_handler_ != 0)
-        if (svl::Application* application = svl::GetpApp())
-            application->RemoveIdleHdl(idle_handler_);
 }
 
 void TranslateProgressDialog::Activate() {
-    if (started_)
-        return;
-    started_ = true;
-    svl::Application* application = svl::GetpApp();
-    if (application != nullptr)
-        idle_handler_ = application->InsertIdleHdl(
-            [this](void*) {
-                RunStep();
-                return 0L;
-            },
-            kIdlePriority);
-    if (idle_handler_ == 0)
+    if (!start_.IsStarted() && !start_.Start(kIdlePriority))
         EndDialog(0);
 }
 
 void TranslateProgressDialog::RunStep() {
-    if (svl::Application* application = svl::GetpApp())
-        application->RemoveIdleHdl(idle_handler_);
-    idle_handler_ = 0;
     if (step_)
         step_(*this);
     EndDialog(1);

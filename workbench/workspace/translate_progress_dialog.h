@@ -7,6 +7,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/window_events.h"
 #include "workbench/shell/dialog_base.h"
+#include "workbench/workspace/idle_start.h"
 #include "workbench/workspace/progress_gauge.h"
 
 // "Traducir documento" (resource 1259): the dialog of a translation run.
@@ -44,7 +45,7 @@ public:
     void SetPercent(std::int32_t percent) { gauge_.SetPercent(percent); }
     const ProgressGauge& GetGauge() const { return gauge_; }
     bool IsUpdateViewOn() const { return update_view_.IsChecked(); }
-    bool IsStopped() const { return stopped_ || (started_ && !IsVisible()); }
+    bool IsStopped() const { return stopped_ || (start_.IsStarted() && !IsVisible()); }
     bool IsPaused() const { return paused_; }
 
     // WindowEventHandler: the first activation starts the run.
@@ -55,6 +56,7 @@ private:
     void RunStep();
 
     Step step_;
+    IdleStart start_;
     // Around the gauge, drawn with a sunken frame.
     std::unique_ptr<svl::DrawingControl> frame_;
     svl::FixedText status_;
@@ -64,8 +66,6 @@ private:
     svl::PushButton stop_;
     svl::HelpButton help_;
     ProgressGauge gauge_;
-    int idle_handler_ = 0;
-    bool started_ = false;
     bool stopped_ = false;
     bool paused_ = false;
 };
