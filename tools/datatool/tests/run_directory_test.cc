@@ -15,6 +15,7 @@
 #include "core/file_area.h"
 #include "core/lang_string.h"
 #include "core/language_table.h"
+#include "core/message_catalog.h"
 #include "core/option_set.h"
 #include "dictionary/isam_dictionary.h"
 #include "model/simple_word_ref.h"
@@ -41,6 +42,24 @@ TEST(RunDirectoryTest, HoldsEveryFileTheEngineReads) {
     std::ifstream config(kRun + "/engine.cfg", std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(config)), {});
     EXPECT_EQ(text, "BTREE\r\n");
+}
+
+// The Spanish interface names the parts of speech and the features in
+// Spanish, so the workbench shows no "***" for them.
+TEST(RunDirectoryTest, TheCatalogueNamesPartsOfSpeechAndFeaturesInSpanish) {
+    CMessageCatalog catalog;
+    ASSERT_TRUE(catalog.Open(CDynString((kRun + "/LVWIN.MNU").c_str())));
+    const struct {
+        std::int32_t number;
+        std::int32_t group;
+        const char* text;
+    } rows[] = {{170, 9, "Noun"},    {170, 10, "Sustantivo"}, {176, 10, "Verbo"},
+                {55, 10, "Animado"}, {123, 10, "Separable"},  {184, 10, "Preposici\xF3n"}};
+    for (const auto& row : rows) {
+        CDynString text;
+        ASSERT_TRUE(catalog.Lookup(row.number, row.group, text)) << row.number;
+        EXPECT_EQ(std::string(text.GetStr()), row.text) << row.number << " in " << row.group;
+    }
 }
 
 TEST(RunDirectoryTest, OptionFilesDeclareTheOptionsTheEngineActsOn) {
