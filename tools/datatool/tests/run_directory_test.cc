@@ -44,21 +44,34 @@ TEST(RunDirectoryTest, HoldsEveryFileTheEngineReads) {
     EXPECT_EQ(text, "BTREE\r\n");
 }
 
-// The Spanish interface names the parts of speech and the features in
-// Spanish, so the workbench shows no "***" for them.
-TEST(RunDirectoryTest, TheCatalogueNamesPartsOfSpeechAndFeaturesInSpanish) {
+// Every interface names the parts of speech and the features in its own
+// language, so the workbench shows no "***" for them.
+TEST(RunDirectoryTest, TheCatalogueNamesPartsOfSpeechAndFeaturesInEveryInterfaceLanguage) {
     CMessageCatalog catalog;
     ASSERT_TRUE(catalog.Open(CDynString((kRun + "/LVWIN.MNU").c_str())));
     const struct {
         std::int32_t number;
         std::int32_t group;
         const char* text;
-    } rows[] = {{170, 9, "Noun"},    {170, 10, "Sustantivo"}, {176, 10, "Verbo"},
-                {55, 10, "Animado"}, {123, 10, "Separable"},  {184, 10, "Preposici\xF3n"}};
+    } rows[] = {{170, 9, "Noun"},           {170, 10, "Sustantivo"},
+                {176, 10, "Verbo"},         {55, 10, "Animado"},
+                {123, 10, "Separable"},     {184, 10, "Preposici\xF3n"},
+                {170, 7, "Substantiv"},     {184, 7, "Pr\xE4position"},
+                {99, 7, "Unpers\xF6nlich"}, {170, 12, "Nom"},
+                {137, 12, "Avant le nom"},  {97, 12, "Troisi\xE8me personne"},
+                {170, 16, "Sostantivo"},    {71, 16, "Citt\xE0"},
+                {170, 22, "Substantivo"},   {232, 22, "N\xE3o gramatical"}};
     for (const auto& row : rows) {
         CDynString text;
         ASSERT_TRUE(catalog.Lookup(row.number, row.group, text)) << row.number;
         EXPECT_EQ(std::string(text.GetStr()), row.text) << row.number << " in " << row.group;
+    }
+    for (const std::int32_t group : {7, 10, 12, 16, 22}) {
+        for (const std::int32_t number : {166, 240, 55, 165}) {
+            CDynString text;
+            ASSERT_TRUE(catalog.Lookup(number, group, text)) << number << " in " << group;
+            EXPECT_NE(std::string(text.GetStr()), "***") << number << " in " << group;
+        }
     }
 }
 
