@@ -385,7 +385,11 @@ std::int16_t WordLink::Command108() {
 }
 
 std::int16_t WordLink::InsertText(const CWideString& text) {
-    const std::string inserted = NarrowText(text) + ' ';
+    return InsertTextAsIs(text + CWideString(" "));
+}
+
+std::int16_t WordLink::InsertTextAsIs(const CWideString& text) {
+    const std::string inserted = NarrowText(text);
     Begin();
     buffer_.AddText(inserted.c_str());
     return Send(Command(0x8012));
@@ -550,6 +554,20 @@ std::int16_t WordLink::GetDocumentId() {
 
 void WordLink::SetDocumentId(std::int16_t id) {
     document_id_ = id;
+}
+
+std::int16_t WordLink::RemoveMenu(const std::string& text) {
+    if (text.empty()) {
+        return Fail(kInvalidArgument);
+    }
+    if (document_id_ == -1) {
+        return Fail(kNoDocumentId);
+    }
+    Begin();
+    buffer_.AddText(text.c_str(), kFieldText, FieldMode::kSet);
+    buffer_.AddInt16(1, kFieldRemove, FieldMode::kSet);
+    buffer_.AddInt16(document_id_, kFieldDocument, FieldMode::kSet);
+    return Send(615, kDialogOptions);
 }
 
 } // namespace word

@@ -77,6 +77,10 @@ public:
                                 const std::string& old_text, const std::string& new_text) override;
     std::int16_t GetDocumentId() override;
     void SetDocumentId(std::int16_t id) override;
+    // The menu dialog 615 with field 684 set.
+    std::int16_t RemoveMenu(const std::string& text) override;
+    // 0x8012 with the text alone.
+    std::int16_t InsertTextAsIs(const CWideString& text) override;
 
 private:
     // Clears the buffer for a command with a result of `result` (kNone: no

@@ -130,6 +130,12 @@ public:
     virtual std::int16_t GetDocumentId() = 0;
     virtual void SetDocumentId(std::int16_t id) = 0;
 
+    // Beyond the host interface's classic operations: takes the menu `text`
+    // off the menu bar (an add-in that is removed leaves no dead menu), and
+    // replaces the selection by exactly `text`.
+    virtual std::int16_t RemoveMenu(const std::string& text) = 0;
+    virtual std::int16_t InsertTextAsIs(const CWideString& text) = 0;
+
     // Dispatches the pending window messages, at most 500.
     void PumpMessages();
 
