@@ -7,12 +7,14 @@
 #include "office/lvwp32/addin_services.h"
 #include "office/lvwp32/addin_state.h"
 #include "office/lvwp32/addin_strings.h"
+#include "office/lvwp32/progress_dialog.h"
 #include "office/word_link/word_link.h"
 #include "platform/ui/mfc/win_app.h"
 
 namespace {
 
 constexpr std::int16_t kNoSession = 112;
+constexpr int kCannotCreateDialog = 126;
 
 struct Addin {
     AddinStrings strings;
@@ -24,6 +26,21 @@ struct Addin {
 Addin& TheAddin() {
     static Addin addin;
     return addin;
+}
+
+// A translation run inside its progress dialog: 0, or the answer to the
+// message that the dialog could not be shown.
+std::int16_t RunCommand(int mode) {
+    Addin& addin = TheAddin();
+    const mfc::CToolkitScope toolkit;
+    if (addin.state == nullptr || !toolkit.IsReady()) {
+        return kNoSession;
+    }
+    ProgressDialog dialog(*addin.state, mode);
+    if (dialog.DoModal() != 0) {
+        return static_cast<std::int16_t>(addin.link->ShowMessage(kCannotCreateDialog, 0));
+    }
+    return 0;
 }
 
 } // namespace
@@ -81,6 +98,18 @@ std::int16_t VRNTranslateOptions() {
         return kNoSession;
     }
     return static_cast<std::int16_t>(addin.state->OptionsCommand());
+}
+
+std::int16_t VRNTranslateDocument() {
+    return RunCommand(TranslationContext::kDocumentRun);
+}
+
+std::int16_t VRNTranslateSelection() {
+    return RunCommand(TranslationContext::kSelectionRun);
+}
+
+std::int16_t VRNTranslateSentence() {
+    return RunCommand(TranslationContext::kSentenceRun);
 }
 
 } // extern "C"

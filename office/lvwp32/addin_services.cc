@@ -1,6 +1,7 @@
 #include "office/lvwp32/addin_services.h"
 
 #include "platform/ui/mfc/message_box.h"
+#include "platform/ui/mfc/message_pump.h"
 #include "platform/ui/mfc/win_app.h"
 
 word::LinkServices AddinLinkServices(const word::LinkStrings& strings) {
@@ -13,6 +14,10 @@ word::LinkServices AddinLinkServices(const word::LinkStrings& strings) {
             return 0;
         }
         return mfc::MessageBox(nullptr, text, caption, style);
+    };
+    services.dispatch_message = [] {
+        mfc::PumpWaitingMessages();
+        return false;
     };
     return services;
 }

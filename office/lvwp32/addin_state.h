@@ -9,6 +9,7 @@
 #include "office/word_link/word_processor_link.h"
 
 class PosteditDialog;
+class ProgressDialog;
 
 // The add-in's state while the host has it loaded: its link to the host
 // (not owned), the translation context, the post-edit dialog of a run, the
@@ -39,6 +40,13 @@ public:
     // The translation settings (VRNTranslateOptions): 0, or 112.
     std::int32_t OptionsCommand();
 
+    // One translation run from inside the progress dialog: the document
+    // (TranslationContext::kDocumentRun), the selection or the sentence at
+    // the selection. Answers the run's status (5: nothing to translate,
+    // 4: no such mode). A translator's error, and sentences too long to
+    // read, are told once at the end.
+    std::int16_t Run(int mode, ProgressDialog* progress);
+
     TranslationContext& Context() { return context_; }
     word::WordProcessorLink& Link() { return *link_; }
     // The post-edit dialog of the running translation; made when first
@@ -57,7 +65,29 @@ private:
     // list) by what the directory lists.
     int DirectionDialogKind();
 
+    std::int16_t DocumentOrSelectionRun(int mode);
+    std::int16_t SentenceRun();
+    std::int16_t SelectCurrentSentence();
+    // After the sentence that began at `remembered`; 5 at the end.
+    std::int16_t NextSentence(std::int32_t remembered);
+    // 0 to go on.
+    std::int16_t TranslateSelected();
+    // Whether the user wants the run to stop (asked after Stop or Escape).
+    bool StopCheck();
+    void ReportRunProblems();
+
+    struct RunRange {
+        std::int32_t start = 0;
+        std::int32_t limit = 0;
+        std::int32_t sentence_start = 0;
+        std::int32_t sentence_end = 0;
+    };
+
     std::int16_t status_ = 0;
+    RunRange range_;
+    ProgressDialog* progress_ = nullptr;
+    int skipped_sentences_ = 0;
+    bool translator_failed_ = false;
     word::WordProcessorLink* link_;
     TranslationContext context_;
     std::unique_ptr<PosteditDialog> postedit_;

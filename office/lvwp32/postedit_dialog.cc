@@ -5,6 +5,7 @@
 #include "core/ansi_string.h"
 #include "office/lvwp32/dialog_placement.h"
 #include "office/lvwp32/translation_context.h"
+#include "platform/ui/mfc/message_pump.h"
 
 namespace {
 
@@ -125,6 +126,7 @@ void PosteditDialog::EmptyFields() {
 void PosteditDialog::Finish() {
     EmptyFields();
     context_.waiting = false;
+    choosing_ = false;
 }
 
 void PosteditDialog::Send(int command, char character) {
@@ -132,10 +134,12 @@ void PosteditDialog::Send(int command, char character) {
     case kTranslating:
         SetStatus(530);
         context_.waiting = true;
+        choosing_ = false;
         break;
     case kReady:
         SetDlgItemText(kProposedField, Narrow(context_.result));
         SetStatus(510);
+        choosing_ = true;
         break;
     case kNextSentence:
         ++sentences_;
@@ -153,6 +157,15 @@ void PosteditDialog::Send(int command, char character) {
     default:
         break;
     }
+}
+
+int PosteditDialog::Wait() {
+    Send(kReady);
+    while (context_.waiting) {
+        mfc::WaitForMessage();
+    }
+    Send(kTranslating);
+    return context_.running ? 0 : 2;
 }
 
 bool PosteditDialog::OnSysChar(char character) {
@@ -198,10 +211,15 @@ bool PosteditDialog::OnCommand(int id, int code) {
         context_.running = false;
         return true;
     case kSkip:
-        context_.result = context_.source;
-        Finish();
+        if (choosing_) {
+            context_.result = context_.source;
+            Finish();
+        }
         return true;
     case kAccept:
+        if (!choosing_) {
+            return true;
+        }
         context_.result =
             AcceptedText(field(kOriginalField), field(kProposedField), field(kAlternativeField));
         Finish();

@@ -39,6 +39,10 @@ public:
     // One of the run's commands; `character` for kKeyCommand.
     void Send(int command, char character = 0);
 
+    // Shows the translation and waits, the program's windows answering,
+    // until the user chose; 2 when the run was stopped meanwhile, else 0.
+    int Wait();
+
     bool OnCommand(int id, int code) override;
     bool OnSysChar(char character) override;
     int SentenceCount() const { return sentences_; }
@@ -53,4 +57,7 @@ private:
 
     TranslationContext& context_;
     int sentences_ = 0;
+    // A translation is shown: Skip and Accept take effect only then, never
+    // on a click that was waiting while the sentence was translated.
+    bool choosing_ = false;
 };

@@ -5,7 +5,7 @@
 #include "office/lvwp32/addin_text.h"
 
 // The add-in's English texts (string block 2000), by their number in the block.
-inline constexpr std::array<AddinText, 45> kEnglishTexts = {{
+inline constexpr std::array<AddinText, 47> kEnglishTexts = {{
     {10, "Di&rection"},
     {11, "&Document"},
     {12, "S&entence"},
@@ -51,4 +51,6 @@ inline constexpr std::array<AddinText, 45> kEnglishTexts = {{
     {531, "Postedit Mode"},
     {533, "&Option Name"},
     {534, "Option &Value"},
+    {535, "A sentence too long to translate was left as it was"},
+    {536, "The translator reported an error: the translation stopped"},
 }};

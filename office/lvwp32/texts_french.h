@@ -5,7 +5,7 @@
 #include "office/lvwp32/addin_text.h"
 
 // The add-in's French texts (string block 4000), by their number in the block.
-inline constexpr std::array<AddinText, 45> kFrenchTexts = {{
+inline constexpr std::array<AddinText, 47> kFrenchTexts = {{
     {10, "&Sens"},
     {11, "&Document"},
     {12, "&Phrase"},
@@ -51,4 +51,6 @@ inline constexpr std::array<AddinText, 45> kFrenchTexts = {{
     {531, "Mode révision"},
     {533, "Nom de l'&option"},
     {534, "&Valeur de l'option"},
+    {535, "Une phrase trop longue pour être traduite a été laissée telle quelle"},
+    {536, "Le traducteur a signalé une erreur : la traduction s'est arrêtée"},
 }};

@@ -5,7 +5,7 @@
 #include "office/lvwp32/addin_text.h"
 
 // The add-in's German texts (string block 7000), by their number in the block.
-inline constexpr std::array<AddinText, 45> kGermanTexts = {{
+inline constexpr std::array<AddinText, 47> kGermanTexts = {{
     {10, "&Richtung"},
     {11, "&Dokument"},
     {12, "&Satz"},
@@ -51,4 +51,6 @@ inline constexpr std::array<AddinText, 45> kGermanTexts = {{
     {531, "Überarbeitungsmodus"},
     {533, "&Name der Option"},
     {534, "&Wert der Option"},
+    {535, "Ein zu langer Satz wurde nicht übersetzt und blieb unverändert"},
+    {536, "Der Übersetzer hat einen Fehler gemeldet: die Übersetzung wurde angehalten"},
 }};

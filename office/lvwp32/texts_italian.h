@@ -5,7 +5,7 @@
 #include "office/lvwp32/addin_text.h"
 
 // The add-in's Italian texts (string block 6000), by their number in the block.
-inline constexpr std::array<AddinText, 45> kItalianTexts = {{
+inline constexpr std::array<AddinText, 47> kItalianTexts = {{
     {10, "Di&rezione"},
     {11, "&Documento"},
     {12, "&Frase"},
@@ -51,4 +51,6 @@ inline constexpr std::array<AddinText, 45> kItalianTexts = {{
     {531, "Modalità di revisione"},
     {533, "Nome dell'&opzione"},
     {534, "&Valore dell'opzione"},
+    {535, "Una frase troppo lunga da tradurre è stata lasciata com'era"},
+    {536, "Il traduttore ha segnalato un errore: la traduzione si è interrotta"},
 }};

@@ -5,7 +5,7 @@
 #include "office/lvwp32/addin_text.h"
 
 // The add-in's Portuguese texts (string block 8000), by their number in the block.
-inline constexpr std::array<AddinText, 45> kPortugueseTexts = {{
+inline constexpr std::array<AddinText, 47> kPortugueseTexts = {{
     {10, "Di&reção"},
     {11, "&Documento"},
     {12, "O&ração"},
@@ -51,4 +51,6 @@ inline constexpr std::array<AddinText, 45> kPortugueseTexts = {{
     {531, "Modo de revisão"},
     {533, "&Nome da opção"},
     {534, "&Valor da opção"},
+    {535, "Uma oração longa demais para traduzir ficou como estava"},
+    {536, "O tradutor informou um erro: a tradução foi interrompida"},
 }};

@@ -5,7 +5,7 @@
 #include "office/lvwp32/addin_text.h"
 
 // The add-in's Spanish texts (string block 3000), by their number in the block.
-inline constexpr std::array<AddinText, 45> kSpanishTexts = {{
+inline constexpr std::array<AddinText, 47> kSpanishTexts = {{
     {10, "Di&rección"},
     {11, "&Documento"},
     {12, "&Oración"},
@@ -51,4 +51,6 @@ inline constexpr std::array<AddinText, 45> kSpanishTexts = {{
     {531, "Modo de post-edición"},
     {533, "Nombre de la &Opción"},
     {534, "Opción &valor"},
+    {535, "Una oración demasiado larga para traducir se dejó como estaba"},
+    {536, "El traductor informó de un error: la traducción se detuvo"},
 }};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -19,6 +20,8 @@ public:
     struct Log {
         std::vector<std::string> calls;
         std::vector<std::string> translated;
+        // Runs as each text is translated (the user acting meanwhile).
+        std::function<void(const std::string& text)> on_translate;
     };
 
     ScriptedTranslator(Log& log, std::map<std::string, std::string> script = {},
@@ -78,6 +81,9 @@ public:
         const std::string source = Text(text);
         log_.translated.push_back(source);
         last_ = source;
+        if (log_.on_translate) {
+            log_.on_translate(source);
+        }
         const auto found = script_.find(source);
         return CWideString((found != script_.end() ? found->second : "[" + source + "]").c_str());
     }

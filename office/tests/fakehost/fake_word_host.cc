@@ -321,7 +321,13 @@ std::int16_t FakeWordHost::Dispatch(std::int16_t command, std::int16_t options, 
         return 0;
     }
     case 0xC011:
-        Step(length, number(0) != 0);
+        if (number(0) == 0) {
+            selection_start = length;
+        }
+        selection_end = length;
+        return 0;
+    case 0x80B6:
+        answer(selection_start == selection_end ? -1 : 0);
         return 0;
     case 0x81E1:
         answer(kWindowHandle);

@@ -20,7 +20,8 @@
 // document's end), 0xC005 to the end of the sentence after the selection's
 // end (answering -1 when it moved); both extend the selection when their
 // extend operand is 1; 0x81DC answers
-// 1 when the selection starts at the document's end; 0xC011 goes to the
+// 1 when the selection starts at the document's end; 0x80B6 answers -1 for
+// an empty selection (the run then takes no sentence); 0xC011 goes to the
 // document's end. A sentence runs to its last '.', '!' or '?' or to a
 // paragraph mark '\r', with the blanks and cell marks (7) after it.
 namespace fakeword {
