@@ -37,9 +37,22 @@ void AddBlock(std::map<int, std::string>& table, int block, const Texts& texts) 
     }
 }
 
+// The names of the host's and the link's errors, under their own numbers
+// (shown as the host's errors, in English whatever the block).
+constexpr AddinText kErrorNames[] = {
+    {112, "The word processor could not move to the next sentence"},
+    {113, "The word processor offers no add-in interface"},
+    {114, "Invalid argument"},
+    {115, "Document ID wasn't set"},
+    {116, "The add-in has no link to the word processor"},
+    {117, "The selected text is too long"},
+    {120, "A text of the add-in is missing"},
+};
+
 } // namespace
 
 AddinStrings::AddinStrings() {
+    AddBlock(texts_, 0, kErrorNames);
     AddBlock(texts_, word::kEnglishBlock, kEnglishTexts);
     AddBlock(texts_, word::kSpanishBlock, kSpanishTexts);
     AddBlock(texts_, word::kFrenchBlock, kFrenchTexts);

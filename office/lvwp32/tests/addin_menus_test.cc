@@ -143,6 +143,8 @@ TEST(AddinStringsTest, EveryBlockHoldsEveryTextInWindows1252) {
     ASSERT_TRUE(strings.Load(7015, text));
     EXPECT_EQ(text, "\xdc&bstz");
     EXPECT_FALSE(strings.Load(2532, text));
+    ASSERT_TRUE(strings.Load(120, text));
+    EXPECT_EQ(text, "A text of the add-in is missing");
 }
 
 } // namespace
