@@ -45,6 +45,19 @@ mfc::DialogTemplate PosteditTemplate() {
             }};
 }
 
+// The add-in's accelerators (resource 115): Alt and a letter, the same
+// in every interface language.
+struct PosteditKey {
+    char letter;
+    int command;
+};
+constexpr PosteditKey kPosteditKeys[] = {
+    {'a', PosteditDialog::kAccept},
+    {'k', PosteditDialog::kSkip},
+    {'s', mfc::IDCANCEL},
+    {'u', PosteditDialog::kAuto},
+};
+
 bool EndsSentence(char16_t c) {
     return c == u'.' || c == u'!' || c == u'?';
 }
@@ -169,18 +182,12 @@ int PosteditDialog::Wait() {
 }
 
 bool PosteditDialog::OnSysChar(char character) {
-    switch (character) {
-    case 'a':
-        return OnCommand(kAccept, mfc::BN_CLICKED);
-    case 'k':
-        return OnCommand(kSkip, mfc::BN_CLICKED);
-    case 's':
-        return OnCommand(mfc::IDCANCEL, mfc::BN_CLICKED);
-    case 'u':
-        return OnCommand(kAuto, mfc::BN_CLICKED);
-    default:
-        return false;
+    for (const PosteditKey& key : kPosteditKeys) {
+        if (key.letter == character) {
+            return OnCommand(key.command, mfc::BN_CLICKED);
+        }
     }
+    return false;
 }
 
 bool PosteditDialog::OnCommand(int id, int code) {
