@@ -41,4 +41,8 @@ std::string ModuleFileNameOf(const void* address) {
     return EngineName(info.dli_fname);
 }
 
+void* FindProgramSymbol(const char* name) {
+    return dlsym(RTLD_DEFAULT, name);
+}
+
 } // namespace platform

@@ -37,4 +37,9 @@ private:
 // module holds it. A library can so find the directory it was loaded from.
 std::string ModuleFileNameOf(const void* address);
 
+// The address of `name` as the running program and the libraries loaded
+// into its global scope export it (a host's entry point that a library it
+// loaded calls back); null when none exports it.
+void* FindProgramSymbol(const char* name);
+
 } // namespace platform

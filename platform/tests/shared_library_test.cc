@@ -55,4 +55,12 @@ TEST(SharedLibraryTest, ALibraryLearnsItsOwnFullName) {
               platform::ModuleFileName());
 }
 
+TEST(SharedLibraryTest, TheProgramsSymbolsAreFoundButNotThoseOfALoadedLibrary) {
+    EXPECT_NE(platform::FindProgramSymbol("malloc"), nullptr);
+    EXPECT_EQ(platform::FindProgramSymbol("NoSuchFunctionAnywhere"), nullptr);
+    const platform::SharedLibrary library(kSampleModule);
+    ASSERT_TRUE(library.IsLoaded());
+    EXPECT_EQ(platform::FindProgramSymbol("SampleAnswer"), nullptr);
+}
+
 } // namespace

@@ -1,9 +1,11 @@
 #include "platform/ui/mfc/controls.h"
 
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QVariant>
@@ -24,15 +26,36 @@ QTreeWidget& Report(const CWnd& window) {
 
 } // namespace
 
-CButton::CButton(CWnd& parent, int id, const String& text) {
-    auto* button = new QPushButton(parent.GetWidget());
-    // Return presses the dialog's default button only, never the one that
-    // happens to have the focus.
-    button->setAutoDefault(false);
-    Attach(button, ControlKeyIn(parent, svl::ResType::kPushButton, id), &parent, id);
+CButton::CButton(CWnd& parent, int id, const String& text, ButtonKind kind) {
+    QAbstractButton* button = nullptr;
+    svl::ResType type = svl::ResType::kPushButton;
+    if (kind == ButtonKind::kCheckBox) {
+        button = new QCheckBox(parent.GetWidget());
+        type = svl::ResType::kCheckBox;
+    } else if (kind == ButtonKind::kRadioButton) {
+        button = new QRadioButton(parent.GetWidget());
+        type = svl::ResType::kRadioButton;
+    } else {
+        auto* push = new QPushButton(parent.GetWidget());
+        // Return presses the dialog's default button only, never the one
+        // that happens to have the focus.
+        push->setAutoDefault(false);
+        button = push;
+    }
+    Attach(button, ControlKeyIn(parent, type, id), &parent, id);
     SetWindowText(text);
-    QObject::connect(button, &QPushButton::clicked,
+    QObject::connect(button, &QAbstractButton::clicked,
                      [this] { GetParent()->OnCommand(GetDlgCtrlID(), BN_CLICKED); });
+}
+
+int CButton::GetCheck() const {
+    const auto* button = static_cast<const QAbstractButton*>(GetWidget());
+    return button != nullptr && button->isChecked() ? BST_CHECKED : BST_UNCHECKED;
+}
+
+void CButton::SetCheck(int check) {
+    if (auto* button = static_cast<QAbstractButton*>(GetWidget()); button->isCheckable())
+        button->setChecked(check == BST_CHECKED);
 }
 
 CStatic::CStatic(CWnd& parent, int id, const String& text) {

@@ -6,10 +6,19 @@
 
 namespace mfc {
 
-// A push button: a click reaches its window's OnCommand(id, BN_CLICKED).
+// What a CButton is: a push button, a check box, or a radio button (the
+// radio buttons of one dialog exclude one another).
+enum class ButtonKind { kPush, kCheckBox, kRadioButton };
+
+// A button: a click reaches its window's OnCommand(id, BN_CLICKED). A check
+// box or radio button changes its check state as the user clicks it.
 class CButton : public CWnd {
 public:
-    CButton(CWnd& parent, int id, const String& text);
+    CButton(CWnd& parent, int id, const String& text, ButtonKind kind = ButtonKind::kPush);
+
+    // BST_CHECKED or BST_UNCHECKED; a push button is never checked.
+    int GetCheck() const;
+    void SetCheck(int check);
 };
 
 // A static text.

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QPushButton>
 
 #include "platform/ui/dialog_units.h"
@@ -19,6 +20,18 @@ public:
 
     void reject() override { owner_.OnCommand(IDCANCEL, BN_CLICKED); }
     void accept() override { owner_.OnCommand(IDOK, BN_CLICKED); }
+
+protected:
+    // A letter typed with Alt that no mnemonic took.
+    void keyPressEvent(QKeyEvent* event) override {
+        const int key = event->key();
+        if ((event->modifiers() & Qt::AltModifier) != 0 && key >= Qt::Key_A && key <= Qt::Key_Z &&
+            owner_.OnSysChar(static_cast<char>('a' + (key - Qt::Key_A)))) {
+            event->accept();
+            return;
+        }
+        QDialog::keyPressEvent(event);
+    }
 
 private:
     CDialog& owner_;
@@ -55,6 +68,22 @@ CDialog::CDialog(const DialogTemplate& dialog, CWnd* parent) : id_(dialog.id) {
             break;
         case ControlKind::kListCtrl:
             made = std::make_unique<CListCtrl>(*this, control.id);
+            break;
+        case ControlKind::kCheckBox:
+            made =
+                std::make_unique<CButton>(*this, control.id, control.text, ButtonKind::kCheckBox);
+            break;
+        case ControlKind::kRadioButton:
+            made = std::make_unique<CButton>(*this, control.id, control.text,
+                                             ButtonKind::kRadioButton);
+            break;
+        case ControlKind::kEdit:
+        case ControlKind::kMultiLineEdit:
+            made = std::make_unique<CEdit>(*this, control.id,
+                                           control.kind == ControlKind::kMultiLineEdit);
+            break;
+        case ControlKind::kComboBox:
+            made = std::make_unique<CComboBox>(*this, control.id);
             break;
         }
         const svl::Rectangle place = svl::DialogUnitsToPixels(
@@ -166,6 +195,14 @@ CListCtrl* CDialog::GetListCtrl(int id) const {
     return dynamic_cast<CListCtrl*>(GetDlgItem(id));
 }
 
+CEdit* CDialog::GetEdit(int id) const {
+    return dynamic_cast<CEdit*>(GetDlgItem(id));
+}
+
+CComboBox* CDialog::GetComboBox(int id) const {
+    return dynamic_cast<CComboBox*>(GetDlgItem(id));
+}
+
 void CDialog::MapDialogRect(int& x, int& y, int& width, int& height) const {
     const QWidget* widget = GetWidget();
     if (widget == nullptr)
@@ -194,6 +231,10 @@ bool CDialog::OnCommand(int id, int code) {
         OnCancel();
         return true;
     }
+    return false;
+}
+
+bool CDialog::OnSysChar(char) {
     return false;
 }
 

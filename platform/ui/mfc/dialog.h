@@ -5,13 +5,26 @@
 #include <memory>
 #include <vector>
 
+#include "platform/ui/mfc/combo_box.h"
 #include "platform/ui/mfc/controls.h"
+#include "platform/ui/mfc/edit.h"
 #include "platform/ui/mfc/wnd.h"
 
 namespace mfc {
 
 // The kinds of control a dialog template holds.
-enum class ControlKind { kButton, kDefaultButton, kStatic, kListBox, kListCtrl };
+enum class ControlKind {
+    kButton,
+    kDefaultButton,
+    kStatic,
+    kListBox,
+    kListCtrl,
+    kCheckBox,
+    kRadioButton,
+    kEdit,
+    kMultiLineEdit,
+    kComboBox
+};
 
 // One control of a dialog template: its kind, identifier, caption, place
 // in dialog units and, for a list box, its LBS_ style.
@@ -69,11 +82,16 @@ public:
     CStatic* GetStatic(int id) const;
     CListBox* GetListBox(int id) const;
     CListCtrl* GetListCtrl(int id) const;
+    CEdit* GetEdit(int id) const;
+    CComboBox* GetComboBox(int id) const;
     void SetDlgItemText(int id, const String& text);
     // A rectangle in the dialog's units in pixels (x, y, width, height).
     void MapDialogRect(int& x, int& y, int& width, int& height) const;
 
     bool OnCommand(int id, int code) override;
+    // A letter (lower case) typed with Alt held that no control's mnemonic
+    // took; answers whether it was handled.
+    virtual bool OnSysChar(char character);
 
 protected:
     // Answers whether the toolkit should give the first control the focus.

@@ -11,4 +11,14 @@ void MoveWindow(CWnd& window, int x, int y, int width, int height) {
         widget->setGeometry(x, y, width, height);
 }
 
+void GetWindowRect(const CWnd& window, int& x, int& y, int& width, int& height) {
+    x = y = width = height = 0;
+    if (const QWidget* widget = window.GetWidget()) {
+        x = widget->x();
+        y = widget->y();
+        width = widget->width();
+        height = widget->height();
+    }
+}
+
 } // namespace mfc

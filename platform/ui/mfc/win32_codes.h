@@ -44,6 +44,17 @@ constexpr int BN_CLICKED = 0;
 constexpr int LBN_SELCHANGE = 1;
 constexpr int LBN_DBLCLK = 2;
 
+// Check states of a check box or radio button.
+constexpr int BST_UNCHECKED = 0;
+constexpr int BST_CHECKED = 1;
+
+// Combo box notification: the user chose another entry.
+constexpr int CBN_SELCHANGE = 1;
+
+// Edit notifications: the field got or lost the focus.
+constexpr int EN_SETFOCUS = 0x100;
+constexpr int EN_KILLFOCUS = 0x200;
+
 // List box styles: kept sorted, telling its dialog of selection changes.
 constexpr std::uint32_t LBS_NOTIFY = 0x1;
 constexpr std::uint32_t LBS_SORT = 0x2;
@@ -51,6 +62,9 @@ constexpr std::uint32_t LBS_STANDARD = LBS_NOTIFY | LBS_SORT;
 
 // CListBox answers.
 constexpr int LB_ERR = -1;
+
+// CComboBox answers.
+constexpr int CB_ERR = -1;
 
 // ShowWindow commands.
 constexpr int SW_HIDE = 0;

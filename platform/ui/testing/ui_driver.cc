@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QCursor>
 #include <QEvent>
@@ -15,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
@@ -387,6 +389,15 @@ bool UiDriver::Click(ResId id) {
     QWidget* widget = FindWidget(id);
     if (widget == nullptr)
         return false;
+    // A check box or radio button takes a click on its mark or its text,
+    // which stand at its left whatever its width.
+    if (qobject_cast<QCheckBox*>(widget) != nullptr ||
+        qobject_cast<QRadioButton*>(widget) != nullptr) {
+        const int middle = widget->height() / 2;
+        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(std::min(middle, widget->width() / 2), middle));
+        return true;
+    }
     QTest::mouseClick(widget, Qt::LeftButton);
     return true;
 }

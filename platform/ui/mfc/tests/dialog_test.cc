@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -253,3 +254,84 @@ TEST_F(MfcDialogTest, HelpGoesThroughTheTableByFileNameAndContext) {
 }
 
 } // namespace
+
+namespace {
+
+constexpr int kChecks = 210;
+
+// Check boxes, radio buttons, edit fields and a drop-down list, logging
+// what reaches the dialog.
+class ChecksDialog : public mfc::CDialog {
+public:
+    ChecksDialog()
+        : CDialog(
+              mfc::DialogTemplate{
+                  kChecks,
+                  "Checks",
+                  300,
+                  200,
+                  {
+                      {mfc::ControlKind::kCheckBox, 1071, "&New window", 10, 10, 120, 12},
+                      {mfc::ControlKind::kRadioButton, 1000, "One", 10, 30, 80, 12},
+                      {mfc::ControlKind::kRadioButton, 1001, "Two", 10, 45, 80, 12},
+                      {mfc::ControlKind::kMultiLineEdit, 1022, "", 10, 60, 150, 40},
+                      {mfc::ControlKind::kEdit, 1024, "", 10, 105, 150, 12},
+                      {mfc::ControlKind::kComboBox, 1070, "", 10, 125, 100, 60},
+                      {mfc::ControlKind::kButton, mfc::IDOK, "OK", 200, 10, 50, 14},
+                  }},
+              nullptr) {}
+
+    std::vector<std::string> log;
+
+    bool OnCommand(int id, int code) override {
+        if (id != mfc::IDOK)
+            log.push_back(std::to_string(id) + ":" + std::to_string(code));
+        return CDialog::OnCommand(id, code);
+    }
+
+protected:
+    bool OnInitDialog() override {
+        GetButton(1001)->SetCheck(mfc::BST_CHECKED);
+        GetEdit(1022)->SetWindowText("first\r\nsecond");
+        mfc::CComboBox* combo = GetComboBox(1070);
+        combo->AddString("Yes");
+        combo->AddString("No");
+        combo->SetCurSel(1);
+        return true;
+    }
+};
+
+} // namespace
+
+TEST_F(MfcDialogTest, ChecksRadioButtonsEditsAndDropDownLists) {
+    ChecksDialog dialog;
+    const ResId shown{ResType::kModalDialog, kChecks};
+    driver.WhenShown(shown, [&] {
+        const ResId check = Control(ResType::kCheckBox, 1071, shown);
+        EXPECT_FALSE(driver.IsChecked(check));
+        EXPECT_TRUE(driver.Click(check));
+        EXPECT_TRUE(driver.IsChecked(check));
+        EXPECT_EQ(dialog.GetButton(1071)->GetCheck(), mfc::BST_CHECKED);
+
+        EXPECT_TRUE(driver.IsChecked(Control(ResType::kRadioButton, 1001, shown)));
+        EXPECT_TRUE(driver.Click(Control(ResType::kRadioButton, 1000, shown)));
+        EXPECT_EQ(dialog.GetButton(1000)->GetCheck(), mfc::BST_CHECKED);
+        EXPECT_EQ(dialog.GetButton(1001)->GetCheck(), mfc::BST_UNCHECKED);
+
+        const ResId area = Control(ResType::kMultiLineEdit, 1022, shown);
+        EXPECT_EQ(driver.GetText(area), svl::String("first\nsecond"));
+        const ResId field = Control(ResType::kEdit, 1024, shown);
+        EXPECT_TRUE(driver.TypeText(field, "abc"));
+        EXPECT_EQ(dialog.GetEdit(1024)->GetWindowText(), svl::String("abc"));
+
+        EXPECT_EQ(dialog.GetComboBox(1070)->GetCurSel(), 1);
+        EXPECT_EQ(driver.GetText(Control(ResType::kComboBox, 1070, shown)), svl::String("No"));
+        EXPECT_EQ(dialog.GetComboBox(1070)->GetLBText(0), svl::String("Yes"));
+        EXPECT_EQ(dialog.GetComboBox(1070)->SetCurSel(5), mfc::CB_ERR);
+        dialog.EndDialog(mfc::IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), mfc::IDOK);
+    // The clicks told the dialog; the program's own checks told no one.
+    EXPECT_NE(std::find(dialog.log.begin(), dialog.log.end(), "1071:0"), dialog.log.end());
+    EXPECT_NE(std::find(dialog.log.begin(), dialog.log.end(), "1000:0"), dialog.log.end());
+}
