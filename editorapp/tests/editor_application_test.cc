@@ -112,6 +112,20 @@ TEST_F(EditorApplicationTest, StartsThatEndEarlyShowTheirBoxAndLeaveTheSettingsA
     }
 }
 
+TEST_F(EditorApplicationTest, AMissingOrDamagedResourceFileIsReportedAndEndsTheProgram) {
+    TempDirectory program;
+    program.Write("damaged/LVWIN.RES", "not a resource file");
+    for (const std::string directory : {program.Path(), program / "damaged"}) {
+        EditorApplication application(directory, FakeSessions(1));
+        svl::testing::UiDriver driver;
+        EXPECT_EQ(application.Main(0, nullptr), 1) << directory;
+        ASSERT_EQ(driver.Boxes().size(), 1u) << directory;
+        EXPECT_NE(driver.Boxes()[0].text.Bytes().find("LVWIN.RES"), std::string::npos)
+            << driver.Boxes()[0].text.Bytes();
+        EXPECT_TRUE(driver.ShownWindows().empty()) << directory;
+    }
+}
+
 TEST_F(EditorApplicationTest, TheEditionLetterGivesTheInterfaceLanguage) {
     const std::pair<const char*, std::int32_t> kCases[] = {{"X", 9}, {"S", 10}, {"G", 7}};
     for (const auto& [letter, language] : kCases) {

@@ -37,6 +37,9 @@ TEST_F(EditorWindowsTest, AWordTypedShowsItsEntryAndItsInflectionsOpenInAWindowO
     std::string searched;
     bool word_search_active = false;
     std::size_t windows_left = 0;
+    svl::Point search_position;
+    svl::Size search_size;
+    WriteSettings("INFL_WIN_POS:30x40\r\nINFL_WIN_SIZE:700x500\r\n");
     const int status = RunEditor([&](EditorApplication& application, EditorLookupWindow& window) {
         driver_->Activate(kLookup);
         driver_->TypeText(kSearchBox, "house");
@@ -51,6 +54,8 @@ TEST_F(EditorWindowsTest, AWordTypedShowsItsEntryAndItsInflectionsOpenInAWindowO
         ASSERT_NE(search, nullptr);
         searched = search->Content().GetWordList().GetSearchBox().GetText().Bytes();
         word_search_active = application.GetActiveWindow() == search;
+        search_position = search->GetPosPixel();
+        search_size = search->GetOutputSizePixel();
         driver_->Close(EditorWordSearchWindow::kResource);
         windows_left = application.GetWindows().size();
     });
@@ -58,6 +63,8 @@ TEST_F(EditorWindowsTest, AWordTypedShowsItsEntryAndItsInflectionsOpenInAWindowO
     EXPECT_EQ(house, "casa");
     EXPECT_EQ(searched, "house");
     EXPECT_TRUE(word_search_active);
+    EXPECT_EQ(search_position, (svl::Point{30, 40})) << "the stored place";
+    EXPECT_EQ(search_size, (svl::Size{700, 500}));
     EXPECT_EQ(windows_left, 1u) << "closing the word search window leaves the dictionary's";
     EXPECT_EQ(boxes_, 0u);
 }
