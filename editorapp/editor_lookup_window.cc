@@ -39,6 +39,10 @@ EditorLookupWindow::EditorLookupWindow(EditorApplication& application, const Lan
     content_.Resize();
 }
 
+EditorLookupWindow::~EditorLookupWindow() {
+    svl::SetWindowEventHandler(*this, nullptr);
+}
+
 void EditorLookupWindow::Activate() {
     content_.Activate();
     Application().SetAccelerators(EditorApplication::kLookupKeys);

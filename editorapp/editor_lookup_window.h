@@ -18,6 +18,8 @@ public:
     static constexpr svl::ResId kResource{svl::ResType::kMDIWindow, kLookupWindowKind};
 
     EditorLookupWindow(EditorApplication& application, const LanguagePairRef& pair);
+    // The window's events stop before its content goes.
+    ~EditorLookupWindow() override;
 
     LookupContent& Content() { return content_; }
     bool LookUpWord(const CDynString& word, bool message) {

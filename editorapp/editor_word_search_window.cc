@@ -30,6 +30,10 @@ EditorWordSearchWindow::EditorWordSearchWindow(EditorApplication& application,
     content_.Resize();
 }
 
+EditorWordSearchWindow::~EditorWordSearchWindow() {
+    svl::SetWindowEventHandler(*this, nullptr);
+}
+
 void EditorWordSearchWindow::Activate() {
     content_.Activate();
     Application().SetAccelerators(EditorApplication::kWordSearchKeys);

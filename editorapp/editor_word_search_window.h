@@ -17,6 +17,8 @@ public:
     static constexpr svl::ResId kResource{svl::ResType::kMDIWindow, kWordSearchWindowKind};
 
     EditorWordSearchWindow(EditorApplication& application, const LanguagePairRef& pair);
+    // The window's events stop before its content goes.
+    ~EditorWordSearchWindow() override;
 
     WordSearchContent& Content() { return content_; }
 
