@@ -179,6 +179,22 @@ Size GetFullScreenSize() {
     return {area.width(), area.height()};
 }
 
+std::vector<Rectangle> GetScreenAreas() {
+    std::vector<Rectangle> areas;
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary == nullptr)
+        return areas;
+    const auto add = [&areas](const QScreen& screen) {
+        const QRect area = screen.availableGeometry();
+        areas.push_back({{area.x(), area.y()}, {area.width(), area.height()}});
+    };
+    add(*primary);
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (screen != primary)
+            add(*screen);
+    return areas;
+}
+
 std::string GetSystemLanguage() {
     return platform::UserLanguageCode();
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/ui/geometry.h"
 #include "platform/ui/link.h"
@@ -65,6 +66,9 @@ Application* GetpApp();
 
 // The size of a maximised window's client area on the primary screen.
 Size GetFullScreenSize();
+// The area a window may take on each screen (without the desktop's
+// panels), the primary screen first; none without a screen.
+std::vector<Rectangle> GetScreenAreas();
 
 // The language of the user's locale (LC_ALL, LC_MESSAGES, LANG) as its
 // two-letter code in lower case ("es", "fr"); empty for the C locale.

@@ -27,7 +27,7 @@ constexpr std::int32_t kKeywordOnly = std::numeric_limits<std::int32_t>::min();
 
 // Every help context of the programs, its keyword and the page that holds
 // it, relative to its book.
-constexpr std::array<HelpPage, 22> kHelpPages = {{
+constexpr std::array<HelpPage, 26> kHelpPages = {{
     {"lvwin", kHelpIndex, "", "index.html"},
     {"lvwin", 1, "pares de idiomas", "language-pair.html"},
     {"lvwin", 2, "abrir proyecto", "open-project.html"},
@@ -50,6 +50,10 @@ constexpr std::array<HelpPage, 22> kHelpPages = {{
     {"winhelp", kHelpIndex, "", "index.html"},
     {kFlatBook, 1, "", "lexconv-import.html"},
     {kFlatBook, 2, "", "lexconv-export.html"},
+    {"lexedit", kHelpIndex, "", "index.html"},
+    {"lexedit", 1, "pares de idiomas", "index.html"},
+    {"lexedit", 6, "diccionario", "dictionary.html"},
+    {"lexedit", 8, "editar entradas", "dictionary-editing.html"},
 }};
 
 std::string& DocumentationDirectory() {
@@ -84,7 +88,8 @@ bool BookOf(const String& file, std::string& book) {
     const std::string& path = file.Bytes();
     const std::size_t slash = path.find_last_of("/\\");
     const std::string name = Upper(slash == std::string::npos ? path : path.substr(slash + 1));
-    if (name == "LVWIN.HLP" || name == "WINHELP.HLP" || name == "LEXCONV.HLP") {
+    if (name == "LVWIN.HLP" || name == "WINHELP.HLP" || name == "LEXCONV.HLP" ||
+        name == "LEXEDIT.HLP") {
         book = Lower(name.substr(0, name.size() - 4));
         return true;
     }

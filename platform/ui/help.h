@@ -23,6 +23,7 @@ constexpr std::int32_t kHelpIndex = -1;
 // Spanish ones in the book's folder itself; a page not written in the help
 // language is shown in Spanish. "LEXCONV.HLP" keeps its pages in the help
 // directory itself ("lexconv-import.html", "lexconv-export.html").
+// "LEXEDIT.HLP", the dictionary editor's, maps to "lexedit/".
 class Help {
 public:
     // Shows a page: true when it was started.

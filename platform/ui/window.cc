@@ -318,6 +318,13 @@ void WorkWindow::SetIcon(ResId icon) {
     SetWidgetIcon(GetWidget(), icon);
 }
 
+void WorkWindow::ToTop() {
+    if (QWidget* widget = GetWidget()) {
+        widget->raise();
+        widget->activateWindow();
+    }
+}
+
 void WorkWindow::SetPicture(const Bitmap& bitmap) {
     auto* main = static_cast<QMainWindow*>(GetWidget());
     if (main == nullptr)

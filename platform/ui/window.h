@@ -97,6 +97,9 @@ public:
     void SetIcon(ResId icon);
     // Shows the bitmap as the window's whole content, at the origin.
     void SetPicture(const Bitmap& bitmap);
+    // Brings the window in front of the others and makes it the active
+    // window.
+    void ToTop();
 };
 
 // A document window inside the MDI frame (a WorkWindow); without a frame,

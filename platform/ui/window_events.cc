@@ -39,6 +39,10 @@ protected:
                 handler->Resize();
             }
             break;
+        case QEvent::Move:
+            if (widget_->isWindow())
+                handler->Move();
+            break;
         default:
             break;
         }

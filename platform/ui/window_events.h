@@ -4,7 +4,7 @@ namespace svl {
 
 class Window;
 
-// Receives a top-level window's activation and size changes
+// Receives a top-level window's activation, size changes and moves
 // (SetWindowEventHandler), from the event loop. A document window's Resize
 // comes once the window has handled its new size or state (one call for
 // the changes handled together).
@@ -16,9 +16,11 @@ public:
     virtual void Deactivate() {}
     // The window's size or its state (minimised, maximised) changed.
     virtual void Resize() {}
+    // A top-level window moved: it has its new position (GetPosPixel).
+    virtual void Move() {}
 };
 
-// From now on the window's activation and size changes go to `handler`
+// From now on the window's activation, size changes and moves go to `handler`
 // (null: to none); the handler must outlive its use or be unset first.
 void SetWindowEventHandler(Window& window, WindowEventHandler* handler);
 // True while the window is minimised, or maximised (a document window

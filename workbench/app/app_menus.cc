@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "workbench/editing/dictionary_window_keys.h"
 #include "workbench/editing/entry_editor_keys.h"
 
 namespace {
@@ -168,14 +169,6 @@ struct AccelRow {
 
 const std::vector<std::pair<std::uint16_t, std::vector<AccelRow>>>& AccelRows() {
     static const std::vector<std::pair<std::uint16_t, std::vector<AccelRow>>> rows = {
-        {1294,
-         {{kKeyTab, 5015},
-          {kShift | kKeyTab, 5016},
-          {kKeyReturn, 5023},
-          {kCtrl | svl::LetterKey('X'), 5033},
-          {kCtrl | svl::LetterKey('C'), 5005},
-          {kCtrl | svl::LetterKey('V'), 5034}}},
-        {259, {{kKeyTab, 5015}, {kShift | kKeyTab, 5016}, {kKeyReturn, 5023}}},
         {256, {{svl::FunctionKey(6), 5024}}},
         {265,
          {{kKeyTab, 5015},
@@ -229,6 +222,12 @@ void BuildAccelerators(AppMenus& menus) {
     auto editor = std::make_unique<svl::Accelerator>();
     FillEntryEditorKeys(*editor);
     menus.accelerators[kEntryEditorKeysId] = std::move(editor);
+    auto lookup = std::make_unique<svl::Accelerator>();
+    FillLookupWindowKeys(*lookup);
+    menus.accelerators[kLookupWindowKeysId] = std::move(lookup);
+    auto word_search = std::make_unique<svl::Accelerator>();
+    FillWordSearchWindowKeys(*word_search);
+    menus.accelerators[kWordSearchWindowKeysId] = std::move(word_search);
     for (const auto& [id, keys] : AccelRows()) {
         auto table = std::make_unique<svl::Accelerator>();
         for (const AccelRow& key : keys)

@@ -3,18 +3,15 @@
 #include <utility>
 
 #include "core/file_area.h"
-#include "core/message_hook.h"
 #include "platform/registry_store.h"
 #include "platform/system_name.h"
 #include "platform/ui/help.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/resource.h"
-#include "workbench/app/edition_language.h"
 #include "workbench/app/main_window.h"
-#include "workbench/app/splash_window.h"
 #include "workbench/shell/center_window.h"
 #include "workbench/shell/config_file.h"
-#include "workbench/shell/message_box.h"
+#include "workbench/shell/edition_language.h"
+#include "workbench/shell/program_start.h"
+#include "workbench/shell/splash_window.h"
 #include "workbench/shell/translation_session.h"
 #include "workbench/shell/workbench_command_line.h"
 #include "workbench/workspace/find_dialog.h"
@@ -27,10 +24,6 @@ namespace {
 constexpr std::int32_t kScreenMargin = 16;
 // The interface language whose grammar help needs no "LOG" slot.
 constexpr std::int32_t kEnglishInterface = 9;
-
-void ShowStartupError(std::uint16_t text) {
-    svl::ErrorBox(nullptr, kErrorBox, svl::GetResMgr().GetString(text)).Execute();
-}
 
 } // namespace
 
@@ -114,13 +107,7 @@ void WorkbenchApplication::ResetState() {
 }
 
 bool WorkbenchApplication::LoadResources() {
-    std::string error;
-    if (!svl::GetResMgr().Load(resource_directory_ + "/LVWIN.RES",
-                               StringTableLanguage(svl::GetSystemLanguage()), error)) {
-        ReportMessage(error.c_str());
-        return false;
-    }
-    return true;
+    return LoadProgramResources(resource_directory_);
 }
 
 void WorkbenchApplication::ShowSplash() {
@@ -134,8 +121,7 @@ bool WorkbenchApplication::OpenSession() {
     session_ = make_session_ ? make_session_() : nullptr;
     if (session_ == nullptr)
         return false;
-    const svl::String letter = svl::GetResMgr().GetString(kEditionLetterString);
-    session_->SetInterfaceLang(InterfaceLanguageOfEdition(letter.Bytes()));
+    SetEditionLanguage(*session_);
     LoadUiSettings(ui_settings_);
     SetUiSettings(&ui_settings_);
     return true;

@@ -14,6 +14,7 @@
 #include "workbench/app/main_window.h"
 #include "workbench/app/startup_document.h"
 #include "workbench/shell/application_base.h"
+#include "workbench/shell/program_start.h"
 #include "workbench/shell/ui_settings.h"
 
 namespace svl {
@@ -26,10 +27,6 @@ class WorkbenchCommandLine;
 class CFindUI;
 class WordExplorer;
 struct FindState;
-
-// Interface texts of start-up.
-constexpr std::uint16_t kStartFailedString = 15545;
-constexpr std::uint16_t kNoTranslatorsString = 15546;
 
 // The workbench: its start-up, its event loop and its shutdown.
 class WorkbenchApplication : public ApplicationBase {

@@ -470,6 +470,15 @@ bool UiDriver::Maximize(ResId id) {
     return true;
 }
 
+bool UiDriver::MoveWindow(ResId id, Point position) {
+    QWidget* widget = FindWidget(id);
+    if (widget == nullptr || !widget->isWindow())
+        return false;
+    widget->move(position.x, position.y);
+    QCoreApplication::processEvents();
+    return true;
+}
+
 bool UiDriver::Grab(ResId id, const std::string& path) const {
     QWidget* widget = FindWidget(id);
     return widget != nullptr &&

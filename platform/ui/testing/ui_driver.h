@@ -142,6 +142,10 @@ public:
     // window fills its frame. The events that follow are handled before
     // it returns.
     bool Maximize(ResId id);
+    // Moves a top-level window to `position` (screen pixels) as dragging
+    // its title bar does. The events that follow are handled before it
+    // returns.
+    bool MoveWindow(ResId id, Point position);
     // While the driver lives the layer's clock stands still: timers and idle
     // handlers run only when the test moves it on. AdvanceClock moves it by
     // `milliseconds`, calling each timer that falls due at its own time, in

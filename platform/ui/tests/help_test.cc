@@ -38,6 +38,10 @@ TEST_F(HelpTest, ContextsMapToPagesOfTheDocumentationDirectory) {
     EXPECT_EQ(svl::Help::PagePath("LVWIN.HLP", 8), work_ / "doc/lvwin/dictionary-editing.html");
     EXPECT_EQ(svl::Help::PagePath("LVWIN.HLP", 26), work_ / "doc/lvwin/rule-sets.html");
     EXPECT_EQ(svl::Help::PagePath("LVWIN.HLP", 4), work_ / "doc/lvwin/find-replace.html");
+    // The dictionary editor's book.
+    EXPECT_EQ(svl::Help::PagePath("LEXEDIT.HLP", svl::kHelpIndex),
+              work_ / "doc/lexedit/index.html");
+    EXPECT_EQ(svl::Help::PagePath("lexedit.hlp", 8), work_ / "doc/lexedit/dictionary-editing.html");
     EXPECT_EQ(svl::Help::PagePath("LEXCONV.HLP", 3), "");
     EXPECT_EQ(svl::Help::PagePath("LEXCONV.HLP", svl::kHelpIndex), "");
     EXPECT_EQ(svl::Help::PagePath("spanGRAM.HLP", 1), "");

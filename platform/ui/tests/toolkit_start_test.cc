@@ -65,7 +65,7 @@ TEST(ToolkitStartTest, ADisplayIsAPlatformOrAnXOrWaylandDisplayThatIsNamed) {
 
 TEST(ToolkitStartTest, EveryWindowProgramWithoutADisplaySaysSoInOneLineAndEndsWithTwo) {
     const std::vector<std::string> programs = WindowPrograms();
-    ASSERT_EQ(programs.size(), 5u);
+    ASSERT_EQ(programs.size(), 6u);
     TempDirectory work;
     EnvironmentGuard environment({"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"});
     environment.UnsetAll();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QPoint>
 #include <QWidget>
 
@@ -14,6 +15,7 @@
 #include "platform/ui/sound.h"
 #include "platform/ui/testing/ui_driver.h"
 #include "platform/ui/timer.h"
+#include "platform/ui/window_events.h"
 
 namespace {
 
@@ -147,6 +149,34 @@ TEST_F(WindowTest, MinimumSizeAndMaximisedState) {
     EXPECT_TRUE(frame.IsMaximized());
     EXPECT_TRUE(driver_.IsMaximized(kFrame));
     EXPECT_GT(svl::GetFullScreenSize().width, 0);
+}
+
+// Counts the moves of a top-level window and where each left it.
+class MoveRecorder : public svl::WindowEventHandler {
+public:
+    explicit MoveRecorder(svl::Window& window) : window_(window) {}
+    void Move() override { positions.push_back(window_.GetPosPixel()); }
+    std::vector<svl::Point> positions;
+
+private:
+    svl::Window& window_;
+};
+
+TEST_F(WindowTest, ATopLevelWindowsMovesReachItsHandlerAndTheScreensAreKnown) {
+    svl::WorkWindow frame(nullptr, kFrame);
+    MoveRecorder recorder(frame);
+    svl::SetWindowEventHandler(frame, &recorder);
+    frame.Show();
+    QCoreApplication::processEvents();
+    recorder.positions.clear();
+    ASSERT_TRUE(driver_.MoveWindow(kFrame, {60, 70}));
+    ASSERT_FALSE(recorder.positions.empty());
+    EXPECT_EQ(recorder.positions.back(), (svl::Point{60, 70}));
+    svl::SetWindowEventHandler(frame, nullptr);
+
+    const std::vector<svl::Rectangle> screens = svl::GetScreenAreas();
+    ASSERT_FALSE(screens.empty());
+    EXPECT_EQ(screens.front().size, svl::GetFullScreenSize()) << "the primary screen first";
 }
 
 TEST_F(WindowTest, ControlsAreClickedAndTypedIntoAsByAUser) {

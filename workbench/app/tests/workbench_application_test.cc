@@ -26,11 +26,11 @@
 #include "platform/ui/testing/ui_driver.h"
 #include "platform/viewer_process.h"
 #include "workbench/app/main_window.h"
-#include "workbench/app/splash_window.h"
 #include "workbench/app/tool_bar.h"
 #include "workbench/shell/config_file.h"
 #include "workbench/shell/language_pair_directory.h"
 #include "workbench/shell/mdi_child_base.h"
+#include "workbench/shell/splash_window.h"
 #include "workbench/shell/translation_session.h"
 #include "workbench/shell/workbench_command_line.h"
 

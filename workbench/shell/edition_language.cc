@@ -1,4 +1,4 @@
-#include "workbench/app/edition_language.h"
+#include "workbench/shell/edition_language.h"
 
 #include <utility>
 

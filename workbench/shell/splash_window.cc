@@ -1,4 +1,4 @@
-#include "workbench/app/splash_window.h"
+#include "workbench/shell/splash_window.h"
 
 SplashWindow::SplashWindow() : svl::WorkWindow(nullptr, kSplashWindowId), bitmap_(kSplashBitmapId) {
     if (!bitmap_.IsEmpty())
