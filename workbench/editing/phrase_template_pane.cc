@@ -53,11 +53,6 @@ void PhraseTemplatePane::Add(std::int32_t kind, const svl::String& text, bool fi
     slots_.push_back(std::move(slot));
 }
 
-void PhraseTemplatePane::Clear() {
-    slots_.clear();
-    layout_.Clear();
-}
-
 void PhraseTemplatePane::FitGroup() {
     std::int32_t width = kInset;
     std::int32_t height = 0;

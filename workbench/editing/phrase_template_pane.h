@@ -45,8 +45,6 @@ public:
     void AddSlot(std::int32_t kind);
     // A slot showing `text`, without a field.
     void AddFixedWord(const svl::String& text);
-    // Deletes every slot.
-    void Clear();
     // The group box grown to hold the slots side by side.
     void FitGroup();
     // Places the slots inside the group box, left to right, and shows them.

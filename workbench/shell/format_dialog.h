@@ -64,8 +64,6 @@ public:
 
     const ChosenFont& GetChoice() const { return choice_; }
     const svl::Font& GetFont() const { return choice_.font; }
-    // The sizes listed, in points.
-    const std::vector<std::int32_t>& GetSizeEntries() const { return sizes_; }
 
 protected:
     virtual void FontChanged(const svl::Font&) {}

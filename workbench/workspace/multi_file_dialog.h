@@ -77,8 +77,6 @@ public:
     // kept and its name shown.
     void OnSelectPair();
 
-    const LanguagePairRef& GetPair() const { return pair_; }
-
 private:
     void Arrange();
 

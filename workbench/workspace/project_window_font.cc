@@ -1,5 +1,5 @@
-// The project window's font command: the font dialog over the font at the
-// active pane's caret, and what the user changed applied to the selection.
+// The project window's font command: the font dialog over the font of the
+// active pane's selection, and what the user changed applied to it.
 
 #include "documents/project_document.h"
 #include "workbench/editing/wait_pointer.h"
@@ -40,6 +40,10 @@ CharacterFormat FormatOf(const ChosenFont& choice) {
 
 void ProjectWindow::FontCommand() {
     FontDialog dialog(this, FontOf(active_pane_->GetFontAtCaret()));
+    // A selection of mixed faces or sizes shows neither.
+    const CharacterFormat selection = active_pane_->GetFontOfSelection();
+    if (selection.face_name.IsEmpty() || selection.height == 0)
+        dialog.SelectFont(FontOf(selection));
     CenterWindowOnScreen(dialog);
     if (dialog.Execute() != 1)
         return;
