@@ -31,6 +31,8 @@ constexpr std::uint16_t kDictionariesItem = 1701;
 constexpr std::uint16_t kInflectionsItem = 1702;
 constexpr std::uint16_t kOptionsItem = 1710;
 constexpr std::uint16_t kExploreWordsItem = 1712;
+constexpr std::uint16_t kMultipleFilesItem = 1615;
+constexpr std::uint16_t kPhraseAssistantItem = 1709;
 
 // The languages of the grammar items 2002 to 2007, in the items' order.
 constexpr std::array<std::int32_t, 6> kGrammarLanguages = {1000, 1001, 1003, 1004, 1002, 1005};
@@ -124,6 +126,15 @@ bool MainWindow::Command(std::uint16_t id) {
     case kExploreWordsItem:
         if (WorkbenchApplication* application = App())
             application->ExploreWords();
+        break;
+    case kAboutItem:
+        ShowAboutBox();
+        break;
+    case kMultipleFilesItem:
+        ShowMultiFileDialog();
+        break;
+    case kPhraseAssistantItem:
+        ShowPhraseAssistant();
         break;
     case 1901:
     case 1902:

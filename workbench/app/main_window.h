@@ -97,6 +97,15 @@ public:
     // "~Opciones...": the options dialog of the active window or of the
     // application, centred on the screen.
     void ShowOptionsDialog();
+    // "~Acerca de Varnemont Lumivox Pro...": the About box with the
+    // engine's version (about_command.cc).
+    void ShowAboutBox();
+    // 1615: the multiple-file dialog, centred on the screen; it collects
+    // choices and changes nothing (tool_dialog_commands.cc).
+    void ShowMultiFileDialog();
+    // 1709: the phrase assistant, which shows a sample template and keeps
+    // nothing (tool_dialog_commands.cc).
+    void ShowPhraseAssistant();
     // The first live project window whose document path equals `path`
     // without regard to case; null for none.
     MdiChildBase* FindProjectWindow(const CDynString& path) const;

@@ -8,6 +8,7 @@
 #include "workbench/app/main_window.h"
 #include "workbench/shell/application_base.h"
 #include "workbench/shell/font_sizes.h"
+#include "workbench/shell/font_styles.h"
 #include "workbench/shell/mdi_child_base.h"
 
 namespace {
@@ -171,8 +172,7 @@ void ToolBar::ShowFontSizes(const CharacterFormat& format) {
     const std::uint16_t name = names_->GetEntryPos(format.face_name);
     if (name != svl::kListBoxEntryNotFound)
         names_->SelectEntryPos(name);
-    bold_->SetButtonState(format.weight == kBold ? kButtonToggled : kButtonNormal);
-    italic_->SetButtonState(format.italic ? kButtonToggled : kButtonNormal);
+    ShowStyleButtons(format);
     shown_ = format;
     shown_.changes = 0;
 }
@@ -195,9 +195,23 @@ void ToolBar::ShowFont(const CharacterFormat& format) {
         if (size != svl::kListBoxEntryNotFound)
             sizes_->SelectEntryPos(size);
     }
+    ShowStyleButtons(format);
+    shown_ = format;
+}
+
+void ToolBar::ShowStyleButtons(const CharacterFormat& format) {
     bold_->SetButtonState(format.weight == kBold ? kButtonToggled : kButtonNormal);
     italic_->SetButtonState(format.italic ? kButtonToggled : kButtonNormal);
-    shown_ = format;
+    if (format.face_name.IsEmpty())
+        return;
+    svl::Font font(format.face_name, format.height);
+    font.SetWeight(format.weight == kBold ? svl::kWeightBold : svl::kWeightNormal);
+    font.SetItalic(format.italic);
+    const FontStyles styles = CheckFontStyles(font, ScreenTextWidth);
+    if (!styles.bold)
+        bold_->SetButtonState(kButtonDisabled);
+    if (!styles.italic)
+        italic_->SetButtonState(kButtonDisabled);
 }
 
 void ToolBar::RepaintButtons() {

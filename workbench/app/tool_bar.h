@@ -63,6 +63,9 @@ private:
     void ApplyFormat(CharacterFormat format, std::uint16_t changes);
     void ChooseName();
     void ChooseSize();
+    // Bold and italic as the format has them; a style its face cannot
+    // show truly is disabled (font_styles.h).
+    void ShowStyleButtons(const CharacterFormat& format);
     void ToggleWeight();
     void ToggleItalic();
 

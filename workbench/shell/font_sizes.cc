@@ -3,7 +3,9 @@
 std::vector<std::int32_t> FontSizeEntries(bool scalable,
                                           const std::vector<std::int32_t>& rasterPoints) {
     std::vector<std::int32_t> entries;
-    if (scalable) {
+    // A face the device lists no sizes for is drawn in a family that
+    // scales (the layer's stand-in for a face it lacks).
+    if (scalable || rasterPoints.empty()) {
         for (std::int32_t size = 9; size <= 24; ++size)
             entries.push_back(size);
         entries.insert(entries.end(), {36, 42, 48});

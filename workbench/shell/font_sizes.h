@@ -9,7 +9,8 @@
 
 // A scalable face: 9 to 24 in steps of 1, then 36, 42 and 48. A raster
 // face: its sizes in points in the device's order, a size equal to the
-// one before it left out.
+// one before it left out; one without sizes (a face the device lacks, drawn
+// in a family that scales) as a scalable face.
 std::vector<std::int32_t> FontSizeEntries(bool scalable,
                                           const std::vector<std::int32_t>& rasterPoints);
 

@@ -355,6 +355,9 @@ private:
     // the go-to dialog (project_window_paragraph.cc).
     void ParagraphCommand();
     void GoToSentenceCommand();
+    // 1501: the font dialog over the font of the active pane's selection;
+    // what the user changed is applied to it (project_window_font.cc).
+    void FontCommand();
     // The measures the paragraph dialog showed last, in tenths of an inch.
     ParagraphMetrics paragraph_tenths_;
 

@@ -36,6 +36,7 @@ constexpr std::uint16_t kDebugCommand = 1608;
 
 constexpr std::uint16_t kGoToSentenceCommand = 1403;
 constexpr std::uint16_t kParagraphCommand = 1502;
+constexpr std::uint16_t kFontCommand = 1501;
 
 // The quality checks of a developer's build.
 constexpr std::uint16_t kComparisonCommand = 1607;
@@ -47,7 +48,6 @@ constexpr std::uint16_t kAcceptAllCommand = 1612;
 // yet: they are taken, and nothing happens.
 constexpr std::uint16_t kQuietCommands[] = {
     1215, // no menu text
-    1501, // font
     1604, // quick entry
     1610, // no menu text
 };
@@ -257,6 +257,9 @@ bool ProjectWindow::RunCommand(std::uint16_t command) {
         return true;
     case kParagraphCommand:
         ParagraphCommand();
+        return true;
+    case kFontCommand:
+        FontCommand();
         return true;
     case kQaReportCommand:
         WriteQaReport();

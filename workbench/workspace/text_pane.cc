@@ -438,6 +438,13 @@ CharacterFormat TextPane::GetFontAtCaret() {
     return FormatOf(AttributesAt(layout_->GetSelection().anchor).font);
 }
 
+CharacterFormat TextPane::GetFontOfSelection() {
+    std::int32_t cell = 0;
+    if (layout_->Locate(Normalized(layout_->GetSelection()).start, cell) != 2)
+        return GetFontAtCaret();
+    return FormatOf(layout_->FontOfSelection());
+}
+
 // Display.
 
 void TextPane::FlushRepaint() {

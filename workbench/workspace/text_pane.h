@@ -147,6 +147,10 @@ public:
     bool ApplyCharacterFormat(const CharacterFormat& format);
     // The font in force at the anchor.
     CharacterFormat GetFontAtCaret();
+    // The font of the selection: a face or a size that varies within it is
+    // left empty (0). Read at the caret when the selection's start is out
+    // of view, since reading it there would move the view.
+    CharacterFormat GetFontOfSelection();
     CharAttributes AttributesAt(const TextPosition& position);
 
     // Display.

@@ -20,8 +20,11 @@
 #include "platform/ui/testing/layout_check.h"
 #include "platform/ui/testing/ui_driver.h"
 #include "platform/ui/toolkit_language.h"
+#include "workbench/editing/phrase_assistant.h"
+#include "workbench/shell/about_dialog.h"
 #include "workbench/shell/application_base.h"
 #include "workbench/shell/directory_dialog.h"
+#include "workbench/shell/font_dialog.h"
 #include "workbench/shell/language_pair_dialog.h"
 #include "workbench/shell/new_dictionary_dialog.h"
 #include "workbench/shell/open_project_dialog.h"
@@ -32,6 +35,7 @@
 #include "workbench/workspace/comparison_dialog.h"
 #include "workbench/workspace/find_dialog.h"
 #include "workbench/workspace/go_to_sentence_dialog.h"
+#include "workbench/workspace/multi_file_dialog.h"
 #include "workbench/workspace/paragraph_dialog.h"
 #include "workbench/workspace/translate_progress_dialog.h"
 #include "workbench/workspace/word_explorer.h"
@@ -168,6 +172,54 @@ protected:
             WordExplorer dialog(nullptr);
             dialog.Show();
             return LayoutFaults(id);
+        }
+        case FontDialog::kResource: {
+            FontDialog dialog(nullptr, svl::Font("Arial", 16));
+            return FaultsOf(dialog, id);
+        }
+        case AboutDialog::kResource: {
+            // Each page in front.
+            std::vector<std::string> faults;
+            for (const bool credits : {false, true}) {
+                AboutDialog dialog(nullptr, "2.0.0, VC5.0, 0, 0");
+                driver_.WhenShown(id, [&] {
+                    if (credits)
+                        driver_.PressKey(
+                            ResId{ResType::kControl, AboutDialog::kVersionTabId}.In(id),
+                            svl::KeyCode(svl::kKeyTab));
+                    for (std::string& fault : LayoutFaults(id))
+                        faults.push_back((credits ? "(credits) " : "(version) ") + fault);
+                    dialog.EndDialog(0);
+                });
+                dialog.Execute();
+            }
+            return faults;
+        }
+        case MultiFileDialog::kResource: {
+            MultiFileDialog dialog(nullptr, nullptr);
+            return FaultsOf(dialog, id);
+        }
+        case FileSelectionDialog::kResource: {
+            FileSelectionDialog dialog(nullptr);
+            return FaultsOf(dialog, id);
+        }
+        case PhraseAssistant::kResource: {
+            // Each page in front.
+            std::vector<std::string> faults;
+            for (std::uint16_t page = 0; page < 3; ++page) {
+                PhraseAssistant dialog(nullptr, id);
+                const ResId tab{ResType::kControl,
+                                static_cast<std::uint16_t>(PhraseAssistant::kFirstTabId + page)};
+                driver_.WhenShown(id, [&] {
+                    driver_.MouseDown(tab.In(id), {4, 4});
+                    driver_.MouseUp(tab.In(id), {4, 4});
+                    for (std::string& fault : LayoutFaults(id))
+                        faults.push_back("(page " + std::to_string(page) + ") " + fault);
+                    dialog.EndDialog(0);
+                });
+                dialog.Execute();
+            }
+            return faults;
         }
         default: {
             svl::testing::ResourceDialog dialog(id);

@@ -126,7 +126,7 @@ TEST_F(ProjectCommandsTest, CommandsOfOtherWindowsAreLeftToTheMainWindow) {
         for (const std::uint16_t id : {1201, 1202, 1206, 1208, 1209, 1310, 1603, 1605, 1614})
             EXPECT_FALSE(project.Command(id)) << id;
         // Those whose windows are still to come are taken quietly.
-        for (const std::uint16_t id : {1215, 1401, 1402, 1501})
+        for (const std::uint16_t id : {1215, 1401, 1402})
             EXPECT_TRUE(project.Command(id)) << id;
     });
     EXPECT_EQ(boxes_, 0u);

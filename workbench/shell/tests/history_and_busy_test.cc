@@ -122,6 +122,8 @@ TEST(FontSizesTest, RasterSizesAreListedOnceEachAndScalableFacesGetTheFixedList)
     EXPECT_EQ(scalable[15], 24);
     EXPECT_EQ((std::vector<std::int32_t>(scalable.end() - 3, scalable.end())),
               (std::vector<std::int32_t>{36, 42, 48}));
+    // A face the device lists no sizes for scales.
+    EXPECT_EQ(FontSizeEntries(false, {}), scalable);
     // The last size not above the font's; the first when all are above.
     EXPECT_EQ(FontSizeSelection({8, 10, 12}, 11), 1u);
     EXPECT_EQ(FontSizeSelection({8, 10, 12}, 6), 0u);
