@@ -64,9 +64,12 @@ XvfbServer::XvfbServer() {
     std::string geometry = "1280x1024x24";
     std::string noTcp = "-nolisten";
     std::string tcp = "tcp";
-    char* arguments[] = {executable.data(), displayFd.data(), three.data(),
-                         screen.data(),     zero.data(),      geometry.data(),
-                         noTcp.data(),      tcp.data(),       nullptr};
+    // Without it the server resets whenever its last client leaves, and a
+    // test connecting meanwhile is refused.
+    std::string noReset = "-noreset";
+    char* arguments[] = {executable.data(), displayFd.data(), three.data(), screen.data(),
+                         zero.data(),       geometry.data(),  noTcp.data(), tcp.data(),
+                         noReset.data(),    nullptr};
     pid_t child = -1;
     const int spawned =
         posix_spawn(&child, executable.c_str(), &actions, nullptr, arguments, environ);

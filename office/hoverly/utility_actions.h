@@ -1,0 +1,13 @@
+#pragma once
+
+#include <memory>
+
+#include "office/hoverly/utility_window.h"
+
+namespace hoverly {
+
+// The actions of the shipped program: the host exchange and the
+// translation run.
+std::unique_ptr<UtilityActions> MakeUtilityActions();
+
+} // namespace hoverly
