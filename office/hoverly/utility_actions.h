@@ -8,6 +8,7 @@ namespace hoverly {
 
 // The actions of the shipped program: the host exchange and the
 // translation run.
-std::unique_ptr<UtilityActions> MakeUtilityActions();
+std::unique_ptr<UtilityActions> MakeUtilityActions(const platform::x11::Connection* display,
+                                                   OfficeBridges& bridges);
 
 } // namespace hoverly

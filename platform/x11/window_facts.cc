@@ -107,6 +107,18 @@ std::optional<WindowFacts> DescribeWindow(const Connection& connection, WindowId
     return facts;
 }
 
+std::optional<std::uint32_t> WindowProcess(const Connection& connection, WindowId window) {
+    if (window == 0)
+        return std::nullopt;
+    Display* display = connection.Native();
+    ErrorTrap trap(display);
+    const std::vector<unsigned long> process =
+        Property(display, window, "_NET_WM_PID", XA_CARDINAL);
+    if (trap.Failed() || process.empty())
+        return std::nullopt;
+    return static_cast<std::uint32_t>(process.front());
+}
+
 void RequestActivation(const Connection& connection, WindowId window) {
     if (window == 0)
         return;

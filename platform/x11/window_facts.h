@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "platform/x11/x11_connection.h"
@@ -37,6 +38,10 @@ struct WindowFacts {
 std::optional<WindowId> ActiveWindow(const Connection& connection);
 // The facts of a window; nothing when it does not exist.
 std::optional<WindowFacts> DescribeWindow(const Connection& connection, WindowId window);
+
+// The process that made the window (_NET_WM_PID); nothing when the window
+// does not say.
+std::optional<std::uint32_t> WindowProcess(const Connection& connection, WindowId window);
 
 // Asks the window manager to bring the window to the front and give it the
 // focus (a _NET_ACTIVE_WINDOW message to the root, as a pager sends it).

@@ -19,9 +19,14 @@ void SetLongs(Display* display, Window window, const char* name, Atom type,
 
 } // namespace
 
-void ClearActiveWindow(const Connection& connection) {
+void SetActiveWindow(const Connection& connection, WindowId window) {
     Display* display = connection.Native();
-    SetLongs(display, DefaultRootWindow(display), "_NET_ACTIVE_WINDOW", XA_WINDOW, {0});
+    SetLongs(display, DefaultRootWindow(display), "_NET_ACTIVE_WINDOW", XA_WINDOW,
+             {static_cast<long>(window)});
+}
+
+void ClearActiveWindow(const Connection& connection) {
+    SetActiveWindow(connection, 0);
 }
 
 TestWindow::TestWindow(const Connection& connection, const std::string& className)
@@ -47,9 +52,7 @@ TestWindow::~TestWindow() {
 namespace platform::x11 {
 
 void TestWindow::MakeActive() const {
-    Display* display = connection_.Native();
-    SetLongs(display, DefaultRootWindow(display), "_NET_ACTIVE_WINDOW", XA_WINDOW,
-             {static_cast<long>(id_)});
+    SetActiveWindow(connection_, id_);
 }
 
 void TestWindow::SetFrameExtents(int left, int right, int top, int bottom) const {

@@ -8,7 +8,9 @@ namespace platform::x11 {
 
 // A small top-level window made by a test, with the class `className` in
 // its WM_CLASS; destroyed when the object goes.
-// Names no window as active: _NET_ACTIVE_WINDOW of the root becomes 0.
+// Names the window as the active one in the root's _NET_ACTIVE_WINDOW, as
+// a window manager does; ClearActiveWindow names none (0).
+void SetActiveWindow(const Connection& connection, WindowId window);
 void ClearActiveWindow(const Connection& connection);
 
 class TestWindow {
