@@ -44,9 +44,10 @@ std::string WaitForClipboardText(int milliseconds) {
 void RunEventsFor(int milliseconds) {
     const auto deadline =
         std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    RunPendingEvents();
     while (std::chrono::steady_clock::now() < deadline) {
-        RunPendingEvents();
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        RunPendingEvents();
     }
 }
 

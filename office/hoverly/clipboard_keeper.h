@@ -25,7 +25,8 @@ private:
 // most `milliseconds`; the text, empty when none came.
 std::string WaitForClipboardText(int milliseconds);
 
-// Lets the program's events run for `milliseconds`.
+// Lets the program's pending events run, then those of the next
+// `milliseconds`.
 void RunEventsFor(int milliseconds);
 
 } // namespace hoverly

@@ -84,7 +84,8 @@ int RunUtility(const std::vector<std::string>& arguments) {
 
     const std::unique_ptr<platform::x11::Connection> x11 = platform::x11::Connection::Open();
     const std::unique_ptr<OfficeBridges> bridges = InstalledBridges();
-    const std::unique_ptr<UtilityActions> actions = MakeUtilityActions(x11.get(), *bridges);
+    const std::unique_ptr<UtilityActions> actions =
+        MakeUtilityActions(state, x11.get(), *bridges, InstalledServer());
     UtilityWindow window(state, x11.get(), *bridges, *actions);
     window.Start();
     return svl::GetpApp()->Execute();

@@ -119,6 +119,33 @@ std::optional<std::uint32_t> WindowProcess(const Connection& connection, WindowI
     return static_cast<std::uint32_t>(process.front());
 }
 
+std::string WindowTitle(const Connection& connection, WindowId window) {
+    if (window == 0)
+        return {};
+    Display* display = connection.Native();
+    ErrorTrap trap(display);
+    for (const char* name : {"_NET_WM_NAME", "WM_NAME"}) {
+        Atom actualType = None;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long remaining = 0;
+        unsigned char* data = nullptr;
+        std::string title;
+        if (XGetWindowProperty(display, window, Intern(display, name), 0, 1024, False,
+                               AnyPropertyType, &actualType, &format, &count, &remaining,
+                               &data) == Success &&
+            format == 8 && data != nullptr)
+            title.assign(reinterpret_cast<const char*>(data), count);
+        if (data != nullptr)
+            XFree(data);
+        if (trap.Failed())
+            return {};
+        if (!title.empty())
+            return title;
+    }
+    return {};
+}
+
 void RequestActivation(const Connection& connection, WindowId window) {
     if (window == 0)
         return;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "platform/x11/x11_connection.h"
 
@@ -42,6 +43,10 @@ std::optional<WindowFacts> DescribeWindow(const Connection& connection, WindowId
 // The process that made the window (_NET_WM_PID); nothing when the window
 // does not say.
 std::optional<std::uint32_t> WindowProcess(const Connection& connection, WindowId window);
+
+// The window's title (_NET_WM_NAME, else WM_NAME) in UTF-8; empty when it
+// has none.
+std::string WindowTitle(const Connection& connection, WindowId window);
 
 // Asks the window manager to bring the window to the front and give it the
 // focus (a _NET_ACTIVE_WINDOW message to the root, as a pager sends it).
