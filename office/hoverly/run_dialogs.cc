@@ -1,6 +1,7 @@
 #include "office/hoverly/run_dialogs.h"
 
 #include "office/hoverly/oem_text.h"
+#include "office/hoverly/print_translation.h"
 #include "office/hoverly/utility_settings.h"
 #include "office/hoverly/utility_strings.h"
 #include "platform/ui/clipboard.h"
@@ -191,9 +192,10 @@ void ProgressDialog::OnCancel() {
 }
 
 ResultDialog::ResultDialog(const std::string& caption, const std::string& text,
-                           std::int32_t language, std::function<bool(const std::string&)> replace)
+                           std::int32_t language, std::function<bool(const std::string&)> replace,
+                           std::function<void(int)> message)
     : CDialog(ResultTemplate(language), nullptr), text_(DisplayText(text)),
-      replace_(std::move(replace)) {
+      replace_(std::move(replace)), message_(std::move(message)) {
     if (!caption.empty())
         SetWindowText(caption);
     textBox_ = std::make_unique<mfc::CTextBox>(*this, kResultText);
@@ -222,6 +224,11 @@ bool ResultDialog::OnCommand(int id, int code) {
     case kCopyButton:
         svl::Clipboard::CopyString(ChosenText());
         EndDialog(1);
+        return true;
+    case kPrintButton:
+        EnableWindow(false);
+        PrintTranslation(GetWindowText().Bytes(), textBox_->GetText().Bytes(), message_);
+        EnableWindow(true);
         return true;
     default:
         return CDialog::OnCommand(id, code);

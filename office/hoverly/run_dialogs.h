@@ -89,11 +89,12 @@ private:
 // "TranslationBox": the result in a text box (selected whole), with
 // Replace (`replace` with the selected text, or the whole text when none is
 // selected; the dialog ends when it answers true), Copy (the same text to
-// the clipboard, and the dialog ends), Print and Cancel.
+// the clipboard, and the dialog ends), Print (the whole text, named by the
+// dialog's title; the dialog stays) and Cancel.
 class ResultDialog : public mfc::CDialog {
 public:
     ResultDialog(const std::string& caption, const std::string& text, std::int32_t language,
-                 std::function<bool(const std::string&)> replace);
+                 std::function<bool(const std::string&)> replace, std::function<void(int)> message);
     mfc::CTextBox& TextBox() { return *textBox_; }
 
 protected:
@@ -105,6 +106,7 @@ private:
 
     std::string text_;
     std::function<bool(const std::string&)> replace_;
+    std::function<void(int)> message_;
     std::unique_ptr<mfc::CTextBox> textBox_;
 };
 

@@ -161,7 +161,7 @@ bool TranslationRun::TranslateText(mfc::CWnd* owner, std::string text, const std
         message_(kTooLongString);
     const std::string title =
         (UiString(state_.options.language, kTranslationOfString) + caption).substr(0, 255);
-    ResultDialog dialog(title, translation, state_.options.language, replace);
+    ResultDialog dialog(title, translation, state_.options.language, replace, message_);
     dialog.DoModal();
     return true;
 }

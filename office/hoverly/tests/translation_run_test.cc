@@ -13,7 +13,9 @@
 #include "office/hoverly/utility_strings.h"
 #include "platform/ui/application.h"
 #include "platform/ui/clipboard.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/mfc/testing/list_entries.h"
+#include "platform/ui/print_target.h"
 #include "platform/ui/testing/ui_driver.h"
 
 namespace hoverly {
@@ -283,6 +285,33 @@ TEST_F(TranslationRunTest, ReplaceAndCopyTakeTheResult) {
     });
     EXPECT_TRUE(Translate("The house is red."));
     EXPECT_EQ(svl::Clipboard::PasteString().Bytes(), "La casa es roja.");
+}
+
+TEST_F(TranslationRunTest, PrintPutsTheLinesOnOnePage) {
+    script_.result = "La casa es roja.\nEl perro duerme.";
+    std::filesystem::create_directories(scratch_ + "-pdf");
+    driver_.UsePdfPrinter(scratch_ + "-pdf");
+    driver_.QueuePrintAnswer(svl::kRetOk);
+    driver_.WhenShown(kDirection, [this] {
+        driver_.Click(ResId{ResType::kPushButton, mfc::IDOK}.In(kDirection));
+    });
+    driver_.WhenShown(kProgress, [this] { RunPolls(1000); });
+    driver_.WhenShown(kResult, [this] {
+        driver_.Click(ResId{ResType::kPushButton, kPrintButton}.In(kResult));
+        driver_.Click(ResId{ResType::kPushButton, mfc::IDCANCEL}.In(kResult));
+    });
+    EXPECT_TRUE(Translate("The house is red.\nThe dog sleeps."));
+    EXPECT_TRUE(messages_.empty());
+    ASSERT_EQ(driver_.RecordedJobs().size(), 1u);
+    const svl::PrintedJob& job = driver_.RecordedJobs()[0];
+    EXPECT_EQ(job.name, "Translation of notes.txt - Editor");
+    ASSERT_EQ(job.pages.size(), 1u);
+    ASSERT_EQ(job.pages[0].texts.size(), 2u);
+    EXPECT_EQ(job.pages[0].texts[0].text, "La casa es roja.");
+    EXPECT_EQ(job.pages[0].texts[1].text, "El perro duerme.");
+    EXPECT_LT(job.pages[0].texts[0].position.y, job.pages[0].texts[1].position.y);
+    EXPECT_EQ(driver_.PrintedFiles().size(), 1u);
+    std::filesystem::remove_all(scratch_ + "-pdf");
 }
 
 TEST_F(TranslationRunTest, DosTextIsShownInItsOwnLetters) {
