@@ -227,6 +227,28 @@ TEST_F(UtilityWindowTest, HelpWithoutAPageSaysSo) {
     EXPECT_EQ(driver_.Boxes()[0].text.Bytes(), "Unable to display Help.");
 }
 
+TEST_F(UtilityWindowTest, AboutWithoutANoteShowsTheKeys) {
+    // This test program carries no version note.
+    const svl::ResId about{svl::ResType::kModalDialog, kAboutBoxDialog};
+    std::vector<std::string> texts;
+    std::string title;
+    driver_.WhenShown(about, [&] {
+        title = driver_.GetTitle(about).Bytes();
+        for (int id = kFirstVersionStatic; id <= kLastVersionStatic; ++id)
+            texts.push_back(
+                driver_
+                    .GetText(
+                        svl::ResId{svl::ResType::kFixedText, static_cast<std::uint16_t>(id)}.In(
+                            about))
+                    .Bytes());
+        driver_.Click(svl::ResId{svl::ResType::kPushButton, mfc::IDOK}.In(about));
+    });
+    window_.OnCommand(kAboutCommand, 0);
+    EXPECT_EQ(texts, (std::vector<std::string>{"CompanyName", "FileDescription", "FileVersion",
+                                               "LegalCopyright", "LegalTrademarks"}));
+    EXPECT_EQ(title, "About Hoverly");
+}
+
 TEST(AboutBoxTest, VersionStaticsShowTheNotesValuesOrTheirKeys) {
     platform::VersionNote note;
     note.blocks.push_back(
