@@ -114,8 +114,10 @@ bool HostExchange::ReplaceHostText(const std::string& text, const UtilityMessage
     const std::optional<HostMenuBar> menuBar = menus_.MenuBar(host_);
     const std::optional<int> paste =
         menuBar.has_value() ? FindPasteCommand(*menuBar) : std::nullopt;
-    if (paste.has_value() && *paste != 0) {
+    if (paste.has_value() && *paste != 0 && menus_.CanPasteByMenu()) {
         pasted = menus_.Invoke(host_, *paste);
+    } else if (paste.has_value() && *paste != 0) {
+        pasted = platform::x11::SendControlChord(*display_, 'v');
     } else if (bridges_.word.Says("DllWord8", host_)) {
         pasted = bridges_.word.Call("DllWordPaste") == 0;
     } else if (bridges_.mail.Says("DllOutlook8", host_)) {

@@ -30,6 +30,10 @@ public:
     // SendCommand: carries out the item of `command`, as choosing it does;
     // false when it cannot.
     virtual bool Invoke(platform::x11::WindowId host, int command) = 0;
+    // False when carrying out the Paste item waits for the program, which
+    // itself waits for our clipboard meanwhile: the paste then goes by the
+    // keyboard.
+    virtual bool CanPasteByMenu() const { return true; }
 };
 
 // The menus of a system where no program's menus can be read: every host

@@ -1,5 +1,6 @@
 #include "office/hoverly/utility_actions.h"
 
+#include "office/hoverly/atspi_host_menus.h"
 #include "office/hoverly/host_exchange.h"
 #include "office/hoverly/translation_run.h"
 #include "office/hoverly/utility_strings.h"
@@ -26,7 +27,7 @@ class ServerActions : public UtilityActions {
 public:
     ServerActions(UtilityState& state, const platform::x11::Connection* display,
                   OfficeBridges& bridges, ServerConnector connect)
-        : display_(display), exchange_(display, bridges, menus_),
+        : display_(display), menus_(display), exchange_(display, bridges, menus_),
           run_(state, std::move(connect), [this](int n) {
               if (owner_ != nullptr)
                   owner_->ShowUtilityMessage(n);
@@ -62,7 +63,7 @@ public:
 
 private:
     const platform::x11::Connection* display_;
-    NoHostMenus menus_;
+    AtspiHostMenus menus_;
     HostExchange exchange_;
     UtilityWindow* owner_ = nullptr;
     TranslationRun run_;
