@@ -96,3 +96,46 @@ function(lv_add_document_road_test target source)
   gtest_discover_tests(${target} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# lv_add_version_note(<target> DESCRIPTION <text> [VERSION <text>])
+# Puts the suite's version note into a program or plug-in library: the ELF
+# section ".note.varnemont.version" with one note (owner "Varnemont", type
+# 1) whose descriptor is the block "040904E4" with CompanyName,
+# FileDescription, FileVersion, LegalCopyright and LegalTrademarks, as
+# platform/version_note/ reads it (README.md there). Texts are ASCII.
+set(LV_SUITE_VERSION "1.0.0")
+function(lv_add_version_note target)
+  cmake_parse_arguments(ARG "" "DESCRIPTION;VERSION" "" ${ARGN})
+  if(NOT ARG_VERSION)
+    set(ARG_VERSION "${LV_SUITE_VERSION}")
+  endif()
+  set(block "040904E4")
+  set(strings "${block}"
+    CompanyName "Varnemont"
+    FileDescription "${ARG_DESCRIPTION}"
+    FileVersion "${ARG_VERSION}"
+    LegalCopyright "Copyright (C) Varnemont"
+    LegalTrademarks "Varnemont")
+  set(texts "")
+  foreach(text IN LISTS strings)
+    string(REPLACE "\\" "\\\\\\\\" text "${text}")
+    string(REPLACE "\"" "\\\\\\\"" text "${text}")
+    string(APPEND texts "    \".asciz \\\"${text}\\\"\\n\"\n")
+  endforeach()
+  set(source "${CMAKE_CURRENT_BINARY_DIR}/${target}_version_note.cc")
+  file(CONFIGURE OUTPUT "${source}" @ONLY CONTENT
+"// The version note of ${target}, made by lv_add_version_note.
+__asm__(\".pushsection .note.varnemont.version,\\\"a\\\",@note\\n\"
+    \".balign 4\\n\"
+    \".long 10\\n\"
+    \".long .Lvarnemont_version_end - .Lvarnemont_version_start\\n\"
+    \".long 1\\n\"
+    \".asciz \\\"Varnemont\\\"\\n\"
+    \".balign 4\\n\"
+    \".Lvarnemont_version_start:\\n\"
+    @texts@    \".Lvarnemont_version_end:\\n\"
+    \".balign 4\\n\"
+    \".popsection\\n\");
+")
+  target_sources(${target} PRIVATE "${source}")
+endfunction()

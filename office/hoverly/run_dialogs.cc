@@ -1,0 +1,238 @@
+#include "office/hoverly/run_dialogs.h"
+
+#include "office/hoverly/oem_text.h"
+#include "office/hoverly/print_translation.h"
+#include "office/hoverly/utility_settings.h"
+#include "office/hoverly/utility_strings.h"
+#include "platform/ui/clipboard.h"
+#include "platform/ui/mfc/controls.h"
+#include "platform/ui/mfc/move_window.h"
+
+namespace hoverly {
+namespace {
+
+using mfc::ControlKind;
+
+// The texts of the run's dialogs in one language.
+struct RunTexts {
+    char letter;
+    const char* wait;
+    const char* directionCaption;
+    const char* ok;
+    const char* cancel;
+    const char* progressCaption;
+    const char* progress;
+    const char* progressCancel;
+    const char* resultCaption;
+    const char* replace;
+    const char* copy;
+    const char* print;
+};
+
+constexpr RunTexts kRunTexts[] = {
+    {'E', "Please wait for Translation engine to load...", "Select Translator", "OK", "Cancel",
+     "Translation Progress", "Please wait while translating...", "Cancel", "Translation",
+     "&Replace", "&Copy", "&Print"},
+    {'S', "Por favor, espere durante la carga del traductor...", "Seleccionar traductor", "Aceptar",
+     "Cancelar", "Progreso de la traducción", "Por favor, espere durante la traducción...",
+     "Cancelar", "Traducción", "&Reemplazar", "&Copiar", "&Imprimir"},
+    {'G', "Bitte warten, während der Übersetzer geladen wird...", "Übersetzer wählen", "OK",
+     "Abbrechen", "Übersetzungsfortschritt", "Bitte warten, während übersetzt wird...", "Abbrechen",
+     "Übersetzung", "&Ersetzen", "&Kopieren", "&Drucken"},
+    {'F', "Veuillez patienter pendant le chargement du moteur de traduction...",
+     "Sélectionner traducteur", "OK", "Annuler", "Progression de traduction",
+     "Veuillez patienter pendant la traduction...", "Annuler", "Traduction", "&Remplacer",
+     "&Copier", "&Imprimer"},
+    {'I', "Per favore attendere durante il caricamento del traduttore...", "Selezionare traduttore",
+     "OK", "Annulla", "Progresso di traduzione", "Traduzione in corso. Attendere prego...",
+     "Annulla'", "Traduzione", "&Sostituire", "&Copiare", "&Stampare"},
+    {'P', "Por favor, aguarde o carregamento do tradutor...", "Selecionar tradutor", "OK",
+     "Cancelar", "Progresso da tradução", "Por favor, aguarde a tradução...", "Cancelar",
+     "Tradução", "&Substituir", "&Copiar", "&Imprimir"},
+};
+
+const RunTexts& TextsOf(std::int32_t language) {
+    const char letter = DialogTemplateName("", language).back();
+    for (const RunTexts& texts : kRunTexts) {
+        if (texts.letter == letter)
+            return texts;
+    }
+    return kRunTexts[0];
+}
+
+mfc::DialogTemplate WaitTemplate(std::int32_t language) {
+    return {kWaitBoxDialog,
+            "Hoverly",
+            220,
+            30,
+            {{ControlKind::kStatic, kMessageStatic, TextsOf(language).wait, 10, 10, 200, 10}}};
+}
+
+mfc::DialogTemplate DirectionTemplate(std::int32_t language) {
+    const RunTexts& texts = TextsOf(language);
+    return {kDirectionBoxDialog,
+            texts.directionCaption,
+            180,
+            120,
+            {{ControlKind::kListBox, kDirectionList, "", 7, 7, 166, 86, 0},
+             {ControlKind::kDefaultButton, mfc::IDOK, texts.ok, 50, 100, 50, 14},
+             {ControlKind::kButton, mfc::IDCANCEL, texts.cancel, 123, 100, 50, 14}}};
+}
+
+mfc::DialogTemplate ProgressTemplate(std::int32_t language) {
+    const RunTexts& texts = TextsOf(language);
+    return {kProgressBoxDialog,
+            texts.progressCaption,
+            200,
+            60,
+            {{ControlKind::kStatic, kMessageStatic, texts.progress, 7, 7, 186, 10},
+             {ControlKind::kStatic, kPercentStatic, " 0%", 7, 22, 186, 10},
+             {ControlKind::kButton, mfc::IDCANCEL, texts.progressCancel, 75, 40, 50, 14}}};
+}
+
+mfc::DialogTemplate ResultTemplate(std::int32_t language) {
+    const RunTexts& texts = TextsOf(language);
+    return {kTranslationBoxDialog,
+            texts.resultCaption,
+            260,
+            160,
+            {{ControlKind::kButton, kReplaceButton, texts.replace, 4, 143, 50, 14},
+             {ControlKind::kButton, kCopyButton, texts.copy, 57, 143, 50, 14},
+             {ControlKind::kButton, kPrintButton, texts.print, 110, 143, 50, 14},
+             {ControlKind::kButton, mfc::IDCANCEL, texts.cancel, 206, 143, 50, 14}}};
+}
+
+constexpr std::uintptr_t kPollTimer = 1;
+constexpr std::uint32_t kPollInterval = 50;
+
+std::string PercentText(int percent) {
+    return (percent < 10 ? " " : "") + std::to_string(percent) + "%";
+}
+
+} // namespace
+
+std::unique_ptr<mfc::CDialog> MakeWaitBox(std::int32_t language) {
+    return std::make_unique<mfc::CDialog>(WaitTemplate(language), nullptr);
+}
+
+DirectionDialog::DirectionDialog(mfc::CWnd* owner, TranslationServer& server, std::int32_t language,
+                                 int current)
+    : CDialog(DirectionTemplate(language), owner), server_(server), language_(language),
+      current_(current) {}
+
+bool DirectionDialog::OnInitDialog() {
+    mfc::CListBox* list = GetListBox(kDirectionList);
+    const std::int32_t count = server_.DirectionCount();
+    for (std::int32_t direction = 0; direction < count; ++direction) {
+        std::string entry = server_.LangName(server_.SourceLang(direction), language_) + "\\" +
+                            server_.LangName(server_.TargetLang(direction), language_);
+        list->AddString(entry.substr(0, 127));
+    }
+    list->SetCurSel(current_ >= 0 && current_ < count ? current_ : 0);
+    return CDialog::OnInitDialog();
+}
+
+void DirectionDialog::OnOK() {
+    const mfc::CListBox* list = GetListBox(kDirectionList);
+    chosen = list->GetCurSel();
+    if (chosen < 0) {
+        EndDialog(1);
+        return;
+    }
+    chosenText = list->GetText(chosen).Bytes();
+    EndDialog(0);
+}
+
+void DirectionDialog::OnCancel() {
+    EndDialog(1);
+}
+
+ProgressDialog::ProgressDialog(mfc::CWnd* owner, TranslationServer& server, std::int32_t session,
+                               std::int32_t language)
+    : CDialog(ProgressTemplate(language), owner), server_(server), session_(session) {}
+
+bool ProgressDialog::Start() {
+    if (!Create())
+        return false;
+    SetTimer(kPollTimer, kPollInterval);
+    return true;
+}
+
+void ProgressDialog::Finish(RunEnd end) {
+    KillTimer(kPollTimer);
+    end_ = end;
+    finished_ = true;
+    DestroyWindow();
+}
+
+void ProgressDialog::OnTimer(std::uintptr_t id) {
+    if (id != kPollTimer || finished_)
+        return;
+    const std::int32_t percent = server_.TransDocContinue(session_);
+    if (percent == 100)
+        Finish(RunEnd::kDone);
+    else if (percent == -1)
+        Finish(RunEnd::kServerFailed);
+    else if (percent < 0 || percent > 100)
+        Finish(RunEnd::kOutOfRange);
+    else
+        SetDlgItemText(kPercentStatic, PercentText(percent));
+}
+
+void ProgressDialog::OnOK() {
+    OnCancel();
+}
+
+void ProgressDialog::OnCancel() {
+    if (finished_)
+        return;
+    // The run ends on the server too, before its session closes.
+    server_.TransDocAbort(session_);
+    Finish(RunEnd::kCancelled);
+}
+
+ResultDialog::ResultDialog(const std::string& caption, const std::string& text,
+                           std::int32_t language, std::function<bool(const std::string&)> replace,
+                           std::function<void(int)> message)
+    : CDialog(ResultTemplate(language), nullptr), text_(DisplayText(text)),
+      replace_(std::move(replace)), message_(std::move(message)) {
+    if (!caption.empty())
+        SetWindowText(caption);
+    textBox_ = std::make_unique<mfc::CTextBox>(*this, kResultText);
+    int x = 4, y = 4, width = 252, height = 135;
+    MapDialogRect(x, y, width, height);
+    mfc::MoveWindow(*textBox_, x, y, width, height);
+}
+
+bool ResultDialog::OnInitDialog() {
+    textBox_->SetText(text_);
+    textBox_->SelectAll();
+    return CDialog::OnInitDialog();
+}
+
+std::string ResultDialog::ChosenText() const {
+    const std::string selected = textBox_->GetSelectedText().Bytes();
+    return selected.empty() ? textBox_->GetText().Bytes() : selected;
+}
+
+bool ResultDialog::OnCommand(int id, int code) {
+    switch (id) {
+    case kReplaceButton:
+        if (replace_(ChosenText()))
+            EndDialog(1);
+        return true;
+    case kCopyButton:
+        svl::Clipboard::CopyString(ChosenText());
+        EndDialog(1);
+        return true;
+    case kPrintButton:
+        EnableWindow(false);
+        PrintTranslation(GetWindowText().Bytes(), textBox_->GetText().Bytes(), message_);
+        EnableWindow(true);
+        return true;
+    default:
+        return CDialog::OnCommand(id, code);
+    }
+}
+
+} // namespace hoverly
