@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::array<DataCommand, 11> kCommands{{
+constexpr std::array<DataCommand, 12> kCommands{{
     {"pack", "<out.lex> <files...>", "build a package file from the files", RunPackCommand,
      nullptr},
     {"catalogue", "<source.txt | -> <LVWIN.MNU>", "build the message catalogue",
@@ -38,6 +38,8 @@ constexpr std::array<DataCommand, 11> kCommands{{
      RunDictionaryCommand, nullptr},
     {"resources", "<manifest> <LVWIN.RES>",
      "build a window program's resource file from its sources", RunResourcesCommand, nullptr},
+    {"phrases", "<source.txt | -> <phrases.dat>",
+     "build the conversation program's phrase book in Windows-1252", RunPhrasesCommand, nullptr},
 }};
 
 } // namespace

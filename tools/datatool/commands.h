@@ -87,6 +87,17 @@ int RunIdfCommand(int argc, const char* const* argv);
 // (tools/dictsource/dictionary_loader.h).
 int RunDictionaryCommand(int argc, const char* const* argv);
 
+// lvdata phrases <source.txt> <phrases.dat>: writes the conversation
+// program's phrase book from its UTF-8 source (format in
+// converse/phrase_book.h; lines of '#' are comments, left out) in
+// Windows-1252, its lines ending in CR LF. Refused, with the source's file
+// and line, and leaving the file that was there: a line outside a group,
+// an unknown tag, an empty phrase or one with blanks at its ends, an
+// English phrase that stands already in another place (it could never
+// answer), a group without an English line, a character Windows-1252
+// lacks.
+int RunPhrasesCommand(int argc, const char* const* argv);
+
 // lvdata resources <manifest> <LVWIN.RES>: builds a window program's
 // resource file (platform/resource_file/README.md) from the readable sources
 // the manifest names (tools/datatool/ui_resource_sources.h): the texts of

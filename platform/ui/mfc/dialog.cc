@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QResizeEvent>
 
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/qt_text.h"
@@ -31,6 +32,11 @@ protected:
             return;
         }
         QDialog::keyPressEvent(event);
+    }
+
+    void resizeEvent(QResizeEvent* event) override {
+        QDialog::resizeEvent(event);
+        owner_.OnSize(width(), height());
     }
 
 private:
@@ -79,8 +85,8 @@ CDialog::CDialog(const DialogTemplate& dialog, CWnd* parent) : id_(dialog.id) {
             break;
         case ControlKind::kEdit:
         case ControlKind::kMultiLineEdit:
-            made = std::make_unique<CEdit>(*this, control.id,
-                                           control.kind == ControlKind::kMultiLineEdit);
+            made = std::make_unique<CEdit>(
+                *this, control.id, control.kind == ControlKind::kMultiLineEdit ? ES_MULTILINE : 0);
             break;
         case ControlKind::kComboBox:
             made = std::make_unique<CComboBox>(*this, control.id);
@@ -214,6 +220,13 @@ void CDialog::MapDialogRect(int& x, int& y, int& width, int& height) const {
     width = place.size.width;
     height = place.size.height;
 }
+
+void CDialog::SetMinimumSize(int width, int height) {
+    if (QWidget* widget = GetWidget())
+        widget->setMinimumSize(width, height);
+}
+
+void CDialog::OnSize(int, int) {}
 
 void CDialog::SetDlgItemText(int id, const String& text) {
     if (CWnd* control = GetDlgItem(id))

@@ -87,6 +87,9 @@ public:
     void SetDlgItemText(int id, const String& text);
     // A rectangle in the dialog's units in pixels (x, y, width, height).
     void MapDialogRect(int& x, int& y, int& width, int& height) const;
+    // Lets the user resize the dialog down to this size in pixels, never
+    // below it: the toolkit keeps a smaller size from the window.
+    void SetMinimumSize(int width, int height);
 
     bool OnCommand(int id, int code) override;
     // A letter (lower case) typed with Alt held that no control's mnemonic
@@ -101,6 +104,8 @@ protected:
     // The event loops were told to exit while the dialog ran modally; the
     // loop has ended already. The default ends the dialog with IDCANCEL.
     virtual void OnQuit();
+    // The dialog's client area took this size in pixels.
+    virtual void OnSize(int width, int height);
 
 private:
     class Widget;

@@ -21,4 +21,10 @@ void GetWindowRect(const CWnd& window, int& x, int& y, int& width, int& height) 
     }
 }
 
+void GetWindowSize(const CWnd& window, int& width, int& height) {
+    int x = 0;
+    int y = 0;
+    GetWindowRect(window, x, y, width, height);
+}
+
 } // namespace mfc

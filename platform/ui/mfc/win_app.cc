@@ -62,6 +62,10 @@ CWinApp* AfxGetApp() {
     return current_application;
 }
 
+void PostQuitMessage() {
+    QCoreApplication::exit(0);
+}
+
 CToolkitScope::CToolkitScope()
     : toolkit_(StartedToolkit::StartWhenMissing()), ready_(QApplication::instance() != nullptr) {}
 

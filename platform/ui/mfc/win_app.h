@@ -45,6 +45,11 @@ private:
 // The application object alive; null when there is none.
 CWinApp* AfxGetApp();
 
+// Ends every event loop of the program, also when it runs no main loop
+// (a program of modal dialogs): a modal dialog ends through OnQuit, a box
+// as by its close box, and loops started later end at once.
+void PostQuitMessage();
+
 // The toolkit for the time of one call of a library that a program loads
 // at run time. When the process has no toolkit application (a host that
 // links no toolkit), the outermost scope makes one and ends it when it

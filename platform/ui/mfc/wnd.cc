@@ -62,6 +62,11 @@ void CWnd::ShowWindow(int command) {
         widget->setVisible(command != SW_HIDE);
 }
 
+void CWnd::SetFocus() {
+    if (QWidget* widget = GetWidget())
+        widget->setFocus();
+}
+
 bool CWnd::IsWindowVisible() const {
     const QWidget* widget = GetWidget();
     return widget != nullptr && widget->isVisible();

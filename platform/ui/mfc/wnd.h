@@ -40,6 +40,8 @@ public:
     bool IsWindowEnabled() const;
     // SW_SHOW or SW_HIDE.
     void ShowWindow(int command);
+    // Gives the window the keyboard's focus.
+    void SetFocus();
     bool IsWindowVisible() const;
 
     // A control of this window by its identifier; null when there is none.

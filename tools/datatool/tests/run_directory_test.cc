@@ -36,7 +36,7 @@ TEST(RunDirectoryTest, HoldsEveryFileTheEngineReads) {
           "Spanish.MOD", "French.VER", "French.MOD", "German.VER",  "German.MOD",  "Italian.VER",
           "Italian.MOD", "Portug.VER", "Portug.MOD", "ESGEN.RUL",   "SEGEN.RUL",   "EFGEN.RUL",
           "FEGEN.RUL",   "EGGEN.RUL",  "GEGEN.RUL",  "EIGEN.RUL",   "IEGEN.RUL",   "EPGEN.RUL",
-          "PEGEN.RUL",   "engine.cfg"}) {
+          "PEGEN.RUL",   "engine.cfg", "phrases.dat"}) {
         EXPECT_TRUE(std::filesystem::is_regular_file(kRun + "/" + name)) << name;
     }
     std::ifstream config(kRun + "/engine.cfg", std::ios::binary);
