@@ -6,6 +6,7 @@
 // have gone leaves the stack, the rule counters and the tree as the code
 // would have left them.
 
+#include <algorithm>
 #include <utility>
 
 #include "model/access_path.h"
@@ -35,9 +36,12 @@ std::int32_t CRuleMachine::ScreenRules(std::int32_t number) {
     for (;;) {
         // Allowed rules whose first tests have all failed, before the last
         // rule, are passed over in a row, as the steps below would pass
-        // each over (a rule with a test mask has alternatives).
+        // each over (a rule with a test mask has alternatives); the rules
+        // of a run, which start with the same tests, at once.
         while (number < lastRule && number >= first_allowed_rule && rule->test_mask != 0 &&
                AllFail(rule->test_mask)) {
+            number = std::min<std::int32_t>(rule->run_last, lastRule - 1);
+            rule = index->RuleAt(number);
             looked = &index->AlternativeAt(rule->first_alternative + rule->alternative_count - 1u);
             rule = index->RuleAt(++number);
         }

@@ -442,6 +442,19 @@ void CRuleIndex::Build(const CRuleProgram& program) {
         return;
     }
     test_count_ = walk.TestCount();
+    MarkRuns();
+}
+
+void CRuleIndex::MarkRuns() {
+    // From the last rule back, each one joining the run of the next.
+    for (std::uint32_t n = rules_.GetCount(); n-- > 0;) {
+        Rule rule = rules_.GetAt(n);
+        const Rule& next = rules_.GetAt(n + 1);
+        const bool joins =
+            rule.test_mask != 0 && n + 1 < rules_.GetCount() && next.test_mask == rule.test_mask;
+        rule.run_last = joins ? next.run_last : static_cast<std::uint16_t>(n);
+        rules_.SetAtGrow(n, rule);
+    }
 }
 
 void CRuleIndex::Clear() {

@@ -68,6 +68,11 @@ public:
         // ScreenAt(first_screen) and the screen_count - 1 after it.
         std::uint16_t first_screen = 0;
         std::uint16_t screen_count = 0;
+        // The number of the last rule of the run of rules that follow this
+        // one with the same test mask, not 0: screening passes over the run
+        // at once when each of its first tests fails. The rule's own number
+        // when its mask is 0 or the next rule's differs.
+        std::uint16_t run_last = 0;
         // When every alternative starts with a test numbered below
         // kMaskedTests, bit t set for each test t they start with: the rule
         // is passed over when each of these fails. 0 otherwise.
@@ -142,6 +147,9 @@ public:
     }
 
 private:
+    // Sets each rule's run_last.
+    void MarkRuns();
+
     CDynArray<Rule> rules_;
     CDynArray<Alternative> alternatives_;
     CDynArray<Screen> screens_;

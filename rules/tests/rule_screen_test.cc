@@ -95,4 +95,31 @@ TEST_F(RuleScreenTest, ScreenedRulesDoWhatEveryInstructionDoes) {
     }
 }
 
+TEST_F(RuleScreenTest, RunsOfRulesWithTheSameFirstTestsArePassedOverTogether) {
+    RuleAssembler code;
+    // Two runs of "IsAttr Noun" with a rule of another first test between
+    // them; the run of "IsAttr Adjective" ends with the last rule. At "dog"
+    // the second rule of the first run holds, and the rules after it go on
+    // at the same node; at "barks" the whole run fails and the verb's rule
+    // after it holds.
+    code.Rule(0, {{IsA(kPosNoun), IsA(kPosAdjective, 2)}}, {Mark(',')});
+    code.Rule(1, {{IsA(kPosNoun), IsA(kPosVerb, 2)}}, {Mark(';')});
+    code.Rule(2, {{IsA(kPosVerb)}}, {Mark(':')});
+    code.Rule(3, {{IsA(kPosNoun)}}, {Mark('!')});
+    code.Rule(4, {{IsA(kPosAdjective), IsA(kPosVerb, 2)}}, {Mark('?')});
+    code.Rule(5, {{IsA(kPosAdjective)}}, {Mark('.')});
+    code.Emit("Return");
+
+    for (const std::uint8_t kind : {kRulesetTopTraverse, kRulesetDepthTraverse}) {
+        Put("r", code, kind);
+        rules_.RaiseChangeCount();
+        const Outcome screened = Run(CRuleSession::kRunTranslate);
+        const Outcome debugged = Run(CRuleSession::kRunDebug);
+        EXPECT_EQ(screened.shape, debugged.shape) << "kind " << int{kind};
+        if (kind == kRulesetTopTraverse) {
+            EXPECT_EQ(screened.shape, "Root(big . dog ! ; barks : NounPhrase(dog) big .)");
+        }
+    }
+}
+
 } // namespace

@@ -136,6 +136,37 @@ TEST(RuleIndexTest, NumbersFirstTestsAndAsksEachOfARuleOnce) {
         << "1.IsAttr Verb, numbered as rule 1 starts with it";
 }
 
+TEST(RuleIndexTest, RulesInARowWithTheSameFirstTestsMakeARun) {
+    RuleAssembler code;
+    const std::vector<std::vector<std::vector<Instruction>>> patterns = {
+        {{IsA(kNoun), IsA(kAdjective, 2)}},
+        {{IsA(kNoun), IsA(kVerb, 2)}},
+        {{IsA(kVerb)}, {IsA(kNoun)}},
+        {{IsA(kNoun)}, {IsA(kVerb)}},
+        {{IsA(kNoun)}},
+        {{IsA(kAdjective)}, {}},
+        {{IsA(kAdjective)}, {}},
+        {{IsA(kAdjective), IsA(kNoun, 2)}},
+        {{IsA(kAdjective)}},
+    };
+    for (std::size_t n = 0; n < patterns.size(); ++n) {
+        code.Rule(static_cast<std::int32_t>(n), patterns[n], {kProduction});
+    }
+    code.Emit("Return");
+    const CRuleIndex index = Indexed(code);
+    ASSERT_EQ(index.RuleCount(), patterns.size());
+
+    // Rules 2 and 3 start with the same tests in another order; rules 5
+    // and 6 have a mask of 0 (an alternative without tests), each a run of
+    // its own; the run of rules 7 and 8 ends with the last rule.
+    const std::vector<std::uint16_t> expected = {1, 1, 3, 3, 4, 5, 6, 8, 8};
+    std::vector<std::uint16_t> runs;
+    for (std::uint32_t n = 0; n < index.RuleCount(); ++n) {
+        runs.push_back(index.RuleAt(static_cast<std::int32_t>(n))->run_last);
+    }
+    EXPECT_EQ(runs, expected);
+}
+
 // Rule 0 with one alternative and no tests, in the compiler's layout but
 // for the rule number that PushRuleAllowed carries and the RuleSucceed that
 // ends the production, and the Return.
