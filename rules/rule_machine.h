@@ -229,8 +229,9 @@ private:
         const std::uint32_t start = pc - 1;
         bool holds = false;
         if (Recall(test, holds)) {
+            // The tree has not changed since: the node it looked at then.
             pc = start + index->TestLength(test);
-            LookAt(test, start);
+            WorkOn(tested_nodes_[test]);
         } else {
             const std::int32_t result = run(test, holds);
             if (result != 0) {
@@ -295,10 +296,11 @@ private:
     // Whether each test of `mask` (bit t: test t below 64) is answered and
     // fails.
     bool AllFail(std::uint64_t mask) const { return (mask & ~(answered_[0] & ~holding_[0])) == 0; }
-    // Runs the first test of `alternative` out of line and remembers its
-    // answer: through its runner (RuleTestRunners), or, for an attribute's
-    // value compared, through its handler. Answers 0, or what the test
-    // answered.
+    // Runs the first test of `alternative` out of its place in the code and
+    // remembers its answer: through its runner (RuleTestRunners), or, for an
+    // attribute's value compared, through its handler. Answers 0, or what
+    // the test answered. Inline in ScreenRules, which asks a few tests at
+    // every start of the rules.
     std::int32_t Ask(const CRuleIndex::Alternative& alternative, bool& holds);
     // The working node becomes the node that the test at `testPc` looks
     // at, as the test would leave it.

@@ -24,6 +24,36 @@ bool FollowsAccessPath(std::uint8_t opcode) {
 
 } // namespace
 
+[[gnu::always_inline]] inline std::int32_t
+CRuleMachine::Ask(const CRuleIndex::Alternative& alternative, bool& holds) {
+    const std::uint32_t resume = pc;
+    const std::uint8_t opcode = code[alternative.start];
+    pc = alternative.start + 1u;
+    if (const RuleTestRunner run = RuleTestRunners()[opcode]) {
+        // The test by itself, its answer remembered as its handler would.
+        const std::int32_t result = run(*this, alternative.test, holds);
+        if (result != 0) {
+            return result;
+        }
+        if (alternative.test < kRememberedTests) {
+            Remember(alternative.test, holds);
+        }
+    } else {
+        // An attribute's value compared: its handler pushes the answer.
+        asking_ = true;
+        const std::int32_t result = RuleOpHandlers()[opcode](*this);
+        asking_ = false;
+        if (result != 0) {
+            return result;
+        }
+        if (!PopTruth(holds)) {
+            return Fault();
+        }
+    }
+    pc = resume;
+    return 0;
+}
+
 std::int32_t CRuleMachine::ScreenRules(std::int32_t number) {
     const CRuleIndex::Rule* rule = index->RuleAt(number);
     if (rule == nullptr || rule->begin + 3u != pc) {
@@ -94,35 +124,6 @@ std::int32_t CRuleMachine::ScreenRules(std::int32_t number) {
     if (looked != nullptr) {
         LookAt(looked->test, looked->start);
     }
-    return 0;
-}
-
-std::int32_t CRuleMachine::Ask(const CRuleIndex::Alternative& alternative, bool& holds) {
-    const std::uint32_t resume = pc;
-    const std::uint8_t opcode = code[alternative.start];
-    pc = alternative.start + 1u;
-    if (const RuleTestRunner run = RuleTestRunners()[opcode]) {
-        // The test by itself, its answer remembered as its handler would.
-        const std::int32_t result = run(*this, alternative.test, holds);
-        if (result != 0) {
-            return result;
-        }
-        if (alternative.test < kRememberedTests) {
-            Remember(alternative.test, holds);
-        }
-    } else {
-        // An attribute's value compared: its handler pushes the answer.
-        asking_ = true;
-        const std::int32_t result = RuleOpHandlers()[opcode](*this);
-        asking_ = false;
-        if (result != 0) {
-            return result;
-        }
-        if (!PopTruth(holds)) {
-            return Fault();
-        }
-    }
-    pc = resume;
     return 0;
 }
 
