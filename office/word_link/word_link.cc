@@ -467,16 +467,7 @@ std::int16_t WordLink::AddSeparator(const std::string& menu, std::int16_t positi
     if (menu.empty() || name.empty() || document_id_ == -1) {
         return Fail(kInvalidArgument);
     }
-    Begin();
-    buffer_.AddInt16(document_id_, kFieldDocument, FieldMode::kSet);
-    buffer_.AddText(menu.c_str(), kFieldMenu, FieldMode::kSet);
-    buffer_.AddText(name.c_str(), kFieldName, FieldMode::kSet);
-    buffer_.AddText(name.c_str(), kFieldText, FieldMode::kSet);
-    buffer_.AddInt16(position, kFieldPosition, FieldMode::kSet);
-    buffer_.AddInt16(0, kFieldRemove, FieldMode::kSet);
-    buffer_.AddInt16(1, kFieldAddBelow, FieldMode::kSet);
-    buffer_.AddInt16(1, kFieldContext, FieldMode::kSet);
-    return Send(433, kDialogOptions);
+    return AddToMenu(menu, name, name, position);
 }
 
 std::int16_t WordLink::FindMenu(const std::string& name, const std::string& second_name,
@@ -527,11 +518,16 @@ std::int16_t WordLink::AddMenuItem(const std::string& menu, const std::string& i
     if (Send(Command(0x8176)) != 0) {
         return status_;
     }
+    return AddToMenu(menu, macro, item, position);
+}
+
+std::int16_t WordLink::AddToMenu(const std::string& menu, const std::string& name,
+                                 const std::string& text, std::int16_t position) {
     Begin();
     buffer_.AddInt16(document_id_, kFieldDocument, FieldMode::kSet);
     buffer_.AddText(menu.c_str(), kFieldMenu, FieldMode::kSet);
-    buffer_.AddText(macro.c_str(), kFieldName, FieldMode::kSet);
-    buffer_.AddText(item.c_str(), kFieldText, FieldMode::kSet);
+    buffer_.AddText(name.c_str(), kFieldName, FieldMode::kSet);
+    buffer_.AddText(text.c_str(), kFieldText, FieldMode::kSet);
     buffer_.AddInt16(position, kFieldPosition, FieldMode::kSet);
     buffer_.AddInt16(0, kFieldRemove, FieldMode::kSet);
     buffer_.AddInt16(1, kFieldAddBelow, FieldMode::kSet);

@@ -95,6 +95,10 @@ private:
     std::int16_t Step(std::int16_t command, std::int16_t count);
     std::int16_t ReadPosition(std::int16_t command, std::int32_t& position);
     std::int16_t DetectLanguage();
+    // Adds an entry named `name` showing `text` (a separator: its name) to
+    // `menu` at `position`.
+    std::int16_t AddToMenu(const std::string& menu, const std::string& name,
+                           const std::string& text, std::int16_t position);
     std::int16_t Fail(std::int16_t code) { return status_ = code; }
 
     CommandDispatch dispatch_;
