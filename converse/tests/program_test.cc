@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -15,6 +16,17 @@
 #include "platform/tests/temp_directory.h"
 
 namespace {
+
+// Whether the process `process` blocks SIGTERM (its "SigBlk" mask).
+bool HoldsBackSigterm(pid_t process) {
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("SigBlk:", 0) == 0)
+            return (std::stoull(line.substr(7), nullptr, 16) >> (SIGTERM - 1) & 1) != 0;
+    }
+    return false;
+}
 
 TEST(ConverseProgramTest, EndsThroughItsOwnLoopOnSigterm) {
     const std::string program = LV_RUN_DIR "/converse";
@@ -32,7 +44,11 @@ TEST(ConverseProgramTest, EndsThroughItsOwnLoopOnSigterm) {
         ::_exit(127);
     }
     ASSERT_GT(child, 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    // A loaded machine may take seconds to reach main: the signal is sent
+    // once the program holds it back, and a moment later, with its box up.
+    for (int wait = 0; wait < 600 && !HoldsBackSigterm(child); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, WNOHANG), 0) << "the program ended by itself";
     ::kill(child, SIGTERM);

@@ -3,15 +3,14 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/ui/application.h"
 #include "platform/ui/clipboard.h"
+#include "platform/ui/mfc/message_pump.h"
 
 namespace hoverly {
 namespace {
 
 void RunPendingEvents() {
-    if (svl::Application* application = svl::GetpApp())
-        application->Reschedule();
+    mfc::PumpWaitingMessages();
 }
 
 } // namespace

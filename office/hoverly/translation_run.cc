@@ -7,7 +7,7 @@
 #include "office/hoverly/utility_strings.h"
 #include "platform/system_name.h"
 #include "platform/temp_file.h"
-#include "platform/ui/application.h"
+#include "platform/ui/mfc/message_pump.h"
 
 namespace hoverly {
 namespace {
@@ -102,7 +102,7 @@ bool TranslationRun::RunTranslation(mfc::CWnd* owner, const std::string& source,
     }
     // The progress dialog's timer polls the run; the events go on meanwhile.
     while (!progress.Finished())
-        svl::GetpApp()->WaitForEvents();
+        mfc::WaitForMessage();
     server_->CloseSession(session);
     switch (progress.End()) {
     case RunEnd::kDone:

@@ -12,7 +12,6 @@
 #include "platform/dbus/bus_connection.h"
 #include "platform/file_system.h"
 #include "platform/system_name.h"
-#include "platform/ui/application.h"
 #include "platform/ui/mfc/help_table.h"
 #include "platform/ui/mfc/message_box.h"
 #include "platform/ui/mfc/win_app.h"
@@ -88,7 +87,7 @@ int RunUtility(const std::vector<std::string>& arguments) {
         MakeUtilityActions(state, x11.get(), *bridges, InstalledServer());
     UtilityWindow window(state, x11.get(), *bridges, *actions);
     window.Start();
-    return svl::GetpApp()->Execute();
+    return application.Run();
 }
 
 } // namespace hoverly

@@ -2,7 +2,6 @@
 
 #include "office/hoverly/about_box.h"
 #include "office/hoverly/utility_strings.h"
-#include "platform/ui/application.h"
 #include "platform/ui/mfc/message_box.h"
 #include "platform/ui/mfc/win_app.h"
 #include "platform/x11/window_facts.h"
@@ -168,8 +167,7 @@ void UtilityWindow::OnTranslate(int id) {
 void UtilityWindow::OnExit(int) {
     KillTimer(kFollowTimer);
     Hide();
-    if (svl::Application* application = svl::GetpApp())
-        application->Quit();
+    mfc::PostQuitMessage();
 }
 
 void UtilityWindow::OnAbout(int) {

@@ -58,6 +58,12 @@ bool CWinApp::EnsureToolkit() {
     return QApplication::instance() != nullptr;
 }
 
+int CWinApp::Run() {
+    if (QApplication::instance() == nullptr)
+        return 1;
+    return QApplication::exec();
+}
+
 CWinApp* AfxGetApp() {
     return current_application;
 }

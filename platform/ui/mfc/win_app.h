@@ -35,6 +35,9 @@ public:
     // made, when the process has none and there is no display
     // (svl::HasDisplay): no window can show then.
     bool EnsureToolkit();
+    // Runs the program's message loop until PostQuitMessage; answers its
+    // exit code (1 when there is no toolkit to run it).
+    int Run();
 
 private:
     svl::String app_name_;
