@@ -1,7 +1,7 @@
 // The Italian contraction rows, in table order. Rows 123 to 126 repeat
 // their neighbours; rows 77, 94 and 103 join a second word that is exactly
 // "l'"; rows 198 to 219 make "un" "uno" where "il" is "lo" ("uno
-// studente").
+// studente"), and row 220 "quale" "qual" before "è" ("Qual è?").
 
 #include "surface/contraction_rows.h"
 
@@ -230,10 +230,11 @@ constexpr ContractionRow kItalian[] = {
     {kPair, "un", 0, "sx*", 0, "uno", "sx*"},        // 217
     {kPair, "un", 0, "sz*", 0, "uno", "sz*"},        // 218
     {kPair, "un", 0, "y*", 0, "uno", "y*"},          // 219
+    {kPair, "quale", 0, "è", 0, "qual", "è"},        // 220
 };
 
 } // namespace
 
-std::span<const ContractionRow, 220> ItalianContractionRows() {
+std::span<const ContractionRow, 221> ItalianContractionRows() {
     return kItalian;
 }
