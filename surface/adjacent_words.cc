@@ -109,6 +109,11 @@ void ContractItalian(CDynString& first, const CDynString& second, std::uint8_t& 
     if (Equals(first, "e") && IsListedVowel(lead)) {
         first.AppendChar('d');
     }
+    // "dove" and "come" lose their "e" before "è" ("Dov'è", "com'è").
+    if (IsOneOf(first.Upper(), {"DOVE", "COME"}) && Equals(second, "\xE8")) {
+        first.SetAt(first.GetLength() - 1, '\'');
+        join = 1;
+    }
     if (IsOneOf(tail, {"IL", "LA"}) && IsListedVowel(lead)) {
         if (tail.CharAt(0) == 'L') {
             first.SetAt(1, '\'');

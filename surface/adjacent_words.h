@@ -19,7 +19,8 @@
 //             always removed from the second word
 //   Italian   "e" becomes "ed" before a vowel; "il", "la" become "l'"/"L'"
 //             before a vowel; "il"/"Il" becomes "lo" before s + consonant,
-//             z, gn and ps
+//             z, gn and ps; "dove" and "come" become "dov'" and "com'"
+//             before "è"
 //   German    unless the second word is a relative pronoun: an, zu, bei, in,
 //             von + dem become am, zum, beim, im, vom; an, in + das become
 //             ans, ins; zu + der becomes zur (also capitalised), the second

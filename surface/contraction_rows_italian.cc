@@ -1,6 +1,7 @@
 // The Italian contraction rows, in table order. Rows 123 to 126 repeat
 // their neighbours; rows 77, 94 and 103 join a second word that is exactly
-// "l'".
+// "l'"; rows 198 to 219 make "un" "uno" where "il" is "lo" ("uno
+// studente"), and row 220 "quale" "qual" before "è" ("Qual è?").
 
 #include "surface/contraction_rows.h"
 
@@ -207,10 +208,33 @@ constexpr ContractionRow kItalian[] = {
     {kPair, "si", 0, "ne", 0, "se", "ne"},           // 195
     {kPair, "ci", 0, "ne", 0, "ce", "ne"},           // 196
     {kPair, "vi", 0, "ne", 0, "ve", "ne"},           // 197
+    {kPair, "un", 0, "z*", 0, "uno", "z*"},          // 198
+    {kPair, "un", 0, "sb*", 0, "uno", "sb*"},        // 199
+    {kPair, "un", 0, "sc*", 0, "uno", "sc*"},        // 200
+    {kPair, "un", 0, "sd*", 0, "uno", "sd*"},        // 201
+    {kPair, "un", 0, "sf*", 0, "uno", "sf*"},        // 202
+    {kPair, "un", 0, "sg*", 0, "uno", "sg*"},        // 203
+    {kPair, "un", 0, "sh*", 0, "uno", "sh*"},        // 204
+    {kPair, "un", 0, "sj*", 0, "uno", "sj*"},        // 205
+    {kPair, "un", 0, "sk*", 0, "uno", "sk*"},        // 206
+    {kPair, "un", 0, "sl*", 0, "uno", "sl*"},        // 207
+    {kPair, "un", 0, "sm*", 0, "uno", "sm*"},        // 208
+    {kPair, "un", 0, "sn*", 0, "uno", "sn*"},        // 209
+    {kPair, "un", 0, "sp*", 0, "uno", "sp*"},        // 210
+    {kPair, "un", 0, "sq*", 0, "uno", "sq*"},        // 211
+    {kPair, "un", 0, "sr*", 0, "uno", "sr*"},        // 212
+    {kPair, "un", 0, "ss*", 0, "uno", "ss*"},        // 213
+    {kPair, "un", 0, "st*", 0, "uno", "st*"},        // 214
+    {kPair, "un", 0, "sv*", 0, "uno", "sv*"},        // 215
+    {kPair, "un", 0, "sw*", 0, "uno", "sw*"},        // 216
+    {kPair, "un", 0, "sx*", 0, "uno", "sx*"},        // 217
+    {kPair, "un", 0, "sz*", 0, "uno", "sz*"},        // 218
+    {kPair, "un", 0, "y*", 0, "uno", "y*"},          // 219
+    {kPair, "quale", 0, "è", 0, "qual", "è"},        // 220
 };
 
 } // namespace
 
-std::span<const ContractionRow, 198> ItalianContractionRows() {
+std::span<const ContractionRow, 221> ItalianContractionRows() {
     return kItalian;
 }

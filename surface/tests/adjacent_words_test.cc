@@ -89,6 +89,10 @@ TEST(AdjacentWordsTest, ItalianElisionAndLo) {
         {kLangItalian, "il", "sale", false, false, "il", "sale", 0},
         {kLangItalian, "il", "s", false, false, "il", "s", 0},
         {kLangItalian, "il", "libro", false, false, "il", "libro", 0},
+        {kLangItalian, "Dove", "\xE8", false, false, "Dov'", "\xE8", 1},
+        {kLangItalian, "come", "\xE8", false, false, "com'", "\xE8", 1},
+        {kLangItalian, "dove", "\xE8ra", false, false, "dove", "\xE8ra", 0},
+        {kLangItalian, "dove", "abiti", false, false, "dove", "abiti", 0},
     };
     for (const PairCase& c : cases) {
         Check(c);

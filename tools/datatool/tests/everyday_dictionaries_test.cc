@@ -1,6 +1,7 @@
 // The everyday dictionaries as the build made them: the Spanish, French,
-// German, Italian and Portuguese nouns carry their gender, the source
-// analyzers over ESGEN, SEGEN, FEGEN, GEGEN, IEGEN and PEGEN find the words
+// German, Italian and Portuguese nouns carry their gender (between Italian
+// and Spanish each language's own), the source analyzers over ESGEN, SEGEN,
+// FEGEN, GEGEN, IEGEN, PEGEN, ISGEN and SIGEN find the words
 // of the benchmark's everyday texts, and the Spanish analyzer over SEGEN
 // gives a verb form its person.
 
@@ -63,7 +64,7 @@ void ExpectEveryNounHasAGender(std::initializer_list<const char*> directions) {
 }
 
 TEST(EverydayDictionaries, EverySpanishNounHasAGender) {
-    ExpectEveryNounHasAGender({"es-en", "en-es"});
+    ExpectEveryNounHasAGender({"es-en", "en-es", "es-it"});
 }
 
 TEST(EverydayDictionaries, EveryFrenchNounHasAGender) {
@@ -75,11 +76,67 @@ TEST(EverydayDictionaries, EveryGermanNounHasAGender) {
 }
 
 TEST(EverydayDictionaries, EveryItalianNounHasAGender) {
-    ExpectEveryNounHasAGender({"it-en", "en-it"});
+    ExpectEveryNounHasAGender({"it-en", "en-it", "it-es"});
 }
 
 TEST(EverydayDictionaries, EveryPortugueseNounHasAGender) {
     ExpectEveryNounHasAGender({"pt-en", "en-pt"});
+}
+
+// The gender of a noun sense: 'm', 'f' or 'n', 0 for none.
+char GenderOf(const DictionarySource::Sense& sense) {
+    const std::string& specs = sense.specifications;
+    if (specs.find("+Feminine") != std::string::npos) {
+        return 'f';
+    }
+    if (specs.find("+Masculine") != std::string::npos) {
+        return 'm';
+    }
+    return specs.find("+Neuter") != std::string::npos ? 'n' : 0;
+}
+
+// Between two gendered languages each dictionary gives a noun its own
+// language's gender ("il latte" in it-es, "la leche" in es-it): every noun
+// headword of `direction` has a gender that the same noun has as a headword
+// of `reference`, the dictionary of its language into English. A noun of
+// two genders there ("il fine", "la fine") may take either.
+void ExpectGendersAgree(const char* direction, const char* reference) {
+    DictionarySource own;
+    DictionarySource other;
+    DictionaryLoadError error;
+    const std::string root = std::string(LV_SOURCE_DIR) + "/data/dictionaries/";
+    ASSERT_TRUE(ReadDictionarySource(root + direction, own, error)) << error.Text();
+    ASSERT_TRUE(ReadDictionarySource(root + reference, other, error)) << error.Text();
+    std::map<std::string, std::string> genders;
+    for (const DictionarySource::Headword& headword : other.headwords) {
+        for (const DictionarySource::Sense& sense : headword.senses) {
+            if (sense.partOfSpeech == kNoun && GenderOf(sense) != 0) {
+                genders[headword.text] += GenderOf(sense);
+            }
+        }
+    }
+    int compared = 0;
+    for (const DictionarySource::Headword& headword : own.headwords) {
+        const auto found = genders.find(headword.text);
+        if (found == genders.end()) {
+            continue;
+        }
+        for (const DictionarySource::Sense& sense : headword.senses) {
+            if (sense.partOfSpeech != kNoun) {
+                continue;
+            }
+            ++compared;
+            EXPECT_NE(found->second.find(GenderOf(sense)), std::string::npos)
+                << sense.file << ":" << sense.line << ": " << headword.text << " is '"
+                << GenderOf(sense) << "' here, '" << found->second << "' in " << reference;
+        }
+    }
+    EXPECT_GT(compared, 1000) << direction;
+}
+
+TEST(EverydayDictionaries, NounsHaveTheGenderOfTheirOwnLanguage) {
+    ExpectGendersAgree("it-es", "it-en");
+    ExpectGendersAgree("es-it", "es-en");
 }
 
 // The words of a line: runs of letters (Windows-1252 letters included,
@@ -224,6 +281,15 @@ TEST(EverydayDictionaries, TheItalianAnalyzerFindsTheEverydayText) {
 TEST(EverydayDictionaries, ThePortugueseAnalyzerFindsTheEverydayText) {
     ExpectFindsTheEverydayText(
         DirectionAnalyzer(kRun, "Portug", kRun + "/PEGEN", kLangPortuguese, kLangEnglish), "pt");
+}
+
+// Each direction between Italian and Spanish reads the text of its source
+// language: the Italian analyzer over ISGEN, the Spanish one over SIGEN.
+TEST(EverydayDictionaries, TheItalianAndSpanishAnalyzersFindTheEverydayTexts) {
+    ExpectFindsTheEverydayText(
+        DirectionAnalyzer(kRun, "Italian", kRun + "/ISGEN", kLangItalian, kLangSpanish), "it");
+    ExpectFindsTheEverydayText(
+        DirectionAnalyzer(kRun, "Spanish", kRun + "/SIGEN", kLangSpanish, kLangItalian), "es");
 }
 
 // Varied prose that the dictionaries were not written from: a manual and

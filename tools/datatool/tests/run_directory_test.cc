@@ -29,14 +29,15 @@ const std::string kRun = LV_RUN_DIR;
 
 TEST(RunDirectoryTest, HoldsEveryFileTheEngineReads) {
     for (const char* name :
-         {"LVWIN.MNU",   "ES.bop",     "SE.bop",     "EF.bop",      "FE.bop",      "EG.bop",
-          "GE.bop",      "EI.bop",     "IE.bop",     "EP.bop",      "PE.bop",      "ESGEN.CDS",
-          "SEGEN.CDS",   "EFGEN.CDS",  "FEGEN.CDS",  "EGGEN.CDS",   "GEGEN.CDS",   "EIGEN.CDS",
-          "IEGEN.CDS",   "EPGEN.CDS",  "PEGEN.CDS",  "English.VER", "English.MOD", "Spanish.VER",
-          "Spanish.MOD", "French.VER", "French.MOD", "German.VER",  "German.MOD",  "Italian.VER",
-          "Italian.MOD", "Portug.VER", "Portug.MOD", "ESGEN.RUL",   "SEGEN.RUL",   "EFGEN.RUL",
-          "FEGEN.RUL",   "EGGEN.RUL",  "GEGEN.RUL",  "EIGEN.RUL",   "IEGEN.RUL",   "EPGEN.RUL",
-          "PEGEN.RUL",   "engine.cfg", "phrases.dat"}) {
+         {"LVWIN.MNU",  "ES.bop",      "SE.bop",      "EF.bop",      "FE.bop",      "EG.bop",
+          "GE.bop",     "EI.bop",      "IE.bop",      "EP.bop",      "PE.bop",      "IS.bop",
+          "SI.bop",     "ESGEN.CDS",   "SEGEN.CDS",   "EFGEN.CDS",   "FEGEN.CDS",   "EGGEN.CDS",
+          "GEGEN.CDS",  "EIGEN.CDS",   "IEGEN.CDS",   "EPGEN.CDS",   "PEGEN.CDS",   "ISGEN.CDS",
+          "SIGEN.CDS",  "English.VER", "English.MOD", "Spanish.VER", "Spanish.MOD", "French.VER",
+          "French.MOD", "German.VER",  "German.MOD",  "Italian.VER", "Italian.MOD", "Portug.VER",
+          "Portug.MOD", "ESGEN.RUL",   "SEGEN.RUL",   "EFGEN.RUL",   "FEGEN.RUL",   "EGGEN.RUL",
+          "GEGEN.RUL",  "EIGEN.RUL",   "IEGEN.RUL",   "EPGEN.RUL",   "PEGEN.RUL",   "ISGEN.RUL",
+          "SIGEN.RUL",  "engine.cfg",  "phrases.dat"}) {
         EXPECT_TRUE(std::filesystem::is_regular_file(kRun + "/" + name)) << name;
     }
     std::ifstream config(kRun + "/engine.cfg", std::ios::binary);
@@ -93,6 +94,8 @@ TEST(RunDirectoryTest, OptionFilesDeclareTheOptionsTheEngineActsOn) {
         {"IE.bop", {"Familiar", "Formal"}, "Formal"},
         {"EP.bop", {"Familiar", "Formal"}, "Familiar"},
         {"PE.bop", {"Familiar", "Formal"}, "Formal"},
+        {"IS.bop", {"Familiar", "Formal", "Familiar Plural", "Formal Plural"}, "Familiar"},
+        {"SI.bop", {"Familiar", "Formal", "Familiar Plural", "Formal Plural"}, "Familiar"},
     };
     for (const Case& c : cases) {
         const COptionSet options(CDynString((kRun + "/" + c.file).c_str()));
@@ -190,6 +193,8 @@ TEST(RunDirectoryTest, TranslationsOfOneDirectionAreHeadwordsOfTheOther) {
     ExpectTranslationsResolve("it-en", kLangEnglish, "EIGEN");
     ExpectTranslationsResolve("en-pt", kLangPortuguese, "PEGEN");
     ExpectTranslationsResolve("pt-en", kLangEnglish, "EPGEN");
+    ExpectTranslationsResolve("it-es", kLangSpanish, "SIGEN");
+    ExpectTranslationsResolve("es-it", kLangItalian, "ISGEN");
 }
 
 } // namespace

@@ -152,6 +152,7 @@ TEST_F(LvtransEndToEnd, TranslatesTheGoldenSentences) {
         {"en", "de", "golden.en-de.tsv"}, {"de", "en", "golden.de-en.tsv"},
         {"en", "it", "golden.en-it.tsv"}, {"it", "en", "golden.it-en.tsv"},
         {"en", "pt", "golden.en-pt.tsv"}, {"pt", "en", "golden.pt-en.tsv"},
+        {"it", "es", "golden.it-es.tsv"}, {"es", "it", "golden.es-it.tsv"},
     };
     for (const auto& direction : directions) {
         SCOPED_TRACE(direction.file);
@@ -184,44 +185,61 @@ TEST_F(LvtransEndToEnd, TranslatesTheGoldenSentences) {
     }
 }
 
-// "you" as the option "Address" says: "tú" by default, "usted", "vosotros"
-// or "ustedes" on request, with the verb's person, the clitics and "your"
-// to match. address.en-es.tsv holds a line of English and its Spanish
-// under each value, its first line naming the values.
+// The person spoken to as the option "Address" says, where the source
+// leaves it open: English "you" as "tú" by default, "usted", "vosotros" or
+// "ustedes" on request, with the verb's person, the clitics and "your" to
+// match; Italian "voi" as "vosotros" or "ustedes"; Spanish "ustedes" as
+// "voi" or "Loro". Each address file holds a line of the source and its
+// translation under each value, its first line naming the values.
 TEST_F(LvtransEndToEnd, SpeaksToWhomTheAddressOptionSays) {
-    std::istringstream lines(
-        ReadAll(std::string(LV_SOURCE_DIR) + "/data/samples/address.en-es.tsv"));
-    std::vector<std::vector<std::string>> rows;
-    std::string line;
-    while (std::getline(lines, line)) {
-        std::vector<std::string> fields;
-        std::istringstream fieldStream(line);
-        std::string field;
-        while (std::getline(fieldStream, field, '\t')) {
-            fields.push_back(field);
+    const struct {
+        const char* from;
+        const char* to;
+        const char* file;
+    } directions[] = {
+        {"en", "es", "address.en-es.tsv"},
+        {"it", "es", "address.it-es.tsv"},
+        {"es", "it", "address.es-it.tsv"},
+    };
+    for (const auto& direction : directions) {
+        SCOPED_TRACE(direction.file);
+        std::istringstream lines(
+            ReadAll(std::string(LV_SOURCE_DIR) + "/data/samples/" + direction.file));
+        std::vector<std::vector<std::string>> rows;
+        std::string line;
+        while (std::getline(lines, line)) {
+            std::vector<std::string> fields;
+            std::istringstream fieldStream(line);
+            std::string field;
+            while (std::getline(fieldStream, field, '\t')) {
+                fields.push_back(field);
+            }
+            ASSERT_EQ(fields.size(), 5u) << line;
+            rows.push_back(fields);
         }
-        ASSERT_EQ(fields.size(), 5u) << line;
-        rows.push_back(fields);
-    }
-    ASSERT_GT(rows.size(), 1u);
-    std::string source;
-    for (std::size_t row = 1; row < rows.size(); ++row) {
-        source += rows[row][0] + "\n";
-    }
-    const std::string input = Input(source);
-    for (std::size_t column = 1; column < rows[0].size(); ++column) {
-        const std::string& address = rows[0][column];
-        SCOPED_TRACE(address);
-        std::string expected;
+        ASSERT_GT(rows.size(), 1u);
+        std::string source;
         for (std::size_t row = 1; row < rows.size(); ++row) {
-            expected += rows[row][column] + "\n";
+            source += rows[row][0] + "\n";
         }
-        EXPECT_EQ(Run({"--from", "en", "--to", "es", "--option", "Address=" + address, input}), 0)
-            << errors_;
-        EXPECT_EQ(output_, expected);
-        if (column == 1) {
-            EXPECT_EQ(Run({"--from", "en", "--to", "es", input}), 0) << errors_;
-            EXPECT_EQ(output_, expected) << "\"" << address << "\" is the default";
+        const std::string input = Input(source);
+        for (std::size_t column = 1; column < rows[0].size(); ++column) {
+            const std::string& address = rows[0][column];
+            SCOPED_TRACE(address);
+            std::string expected;
+            for (std::size_t row = 1; row < rows.size(); ++row) {
+                expected += rows[row][column] + "\n";
+            }
+            EXPECT_EQ(Run({"--from", direction.from, "--to", direction.to, "--option",
+                           "Address=" + address, input}),
+                      0)
+                << errors_;
+            EXPECT_EQ(output_, expected);
+            if (column == 1) {
+                EXPECT_EQ(Run({"--from", direction.from, "--to", direction.to, input}), 0)
+                    << errors_;
+                EXPECT_EQ(output_, expected) << "\"" << address << "\" is the default";
+            }
         }
     }
 }
@@ -376,7 +394,8 @@ TEST_F(LvtransEndToEnd, ListsTheDirectionsThatCanTranslate) {
     EXPECT_EQ(output_, "0 English -> Spanish\n1 Spanish -> English\n2 English -> French\n"
                        "3 French -> English\n4 English -> Italian\n5 Italian -> English\n"
                        "6 English -> German\n7 German -> English\n"
-                       "8 English -> Portuguese\n9 Portuguese -> English\n");
+                       "8 English -> Portuguese\n9 Portuguese -> English\n"
+                       "10 Italian -> Spanish\n11 Spanish -> Italian\n");
     EXPECT_EQ(errors_, "");
 }
 
@@ -466,7 +485,8 @@ TEST_F(LvtransEndToEnd, RefusesWhatIsNotInstalled) {
                            "2 English -> French\n3 French -> English\n"
                            "4 English -> Italian\n5 Italian -> English\n"
                            "6 English -> German\n7 German -> English\n"
-                           "8 English -> Portuguese\n9 Portuguese -> English\n"),
+                           "8 English -> Portuguese\n9 Portuguese -> English\n"
+                           "10 Italian -> Spanish\n11 Spanish -> Italian\n"),
               std::string::npos)
         << errors_;
     EXPECT_NE(Run({"--from", "en", "--to", "es", "--option", "Colour=red", input}), 0);
