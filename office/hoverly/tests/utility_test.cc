@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTimer>
+
 #include "office/hoverly/about_box.h"
 #include "office/hoverly/button_layout.h"
 #include "office/hoverly/utility_app.h"
@@ -203,6 +206,15 @@ TEST_F(UtilityWindowTest, TheShownMenuCarriesOutItsCommands) {
     EXPECT_TRUE(mfc::testing::ChooseMenuItem(button, kDirectionCommand));
     EXPECT_EQ(actions_.calls, (std::vector<std::string>{"document", "selection", "direction"}));
     EXPECT_EQ(ShownMenu()[0].text.Bytes(), "Direction: English\\Spanish");
+}
+
+TEST_F(UtilityWindowTest, ExitEndsTheProgramsMessageLoop) {
+    const svl::ResId button{svl::ResType::kPushButton, UtilityWindow::kButtonId};
+    window_.PrepareMenu();
+    QTimer::singleShot(0, [&button] { mfc::testing::ChooseMenuItem(button, kExitCommand); });
+    // Should the loop go on, it ends with another code after five seconds.
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(7); });
+    EXPECT_EQ(QApplication::exec(), 0);
 }
 
 TEST_F(UtilityWindowTest, ALanguageChangeResetsTheDirectionItemAndKeepsTheDirection) {
