@@ -16,6 +16,7 @@
 #include "rulelang/vocabulary/attr_spec_list.h"
 
 class CEntryRef;
+class CTransEntry;
 
 // The reference-counted body of a dictionary entry, held through the entry
 // handles (model/entry_ref.h). This class is the interface and its empty
@@ -68,6 +69,9 @@ public:
     // The rule operand tests and settings of translation-side entries;
     // false here.
     virtual bool TestOperand(const CAttrOperand& operand) const;
+    // The body as a translation-side entry, whose TestOperand the rules ask;
+    // null here.
+    virtual const CTransEntry* AsTransEntry() const { return nullptr; }
     virtual bool ApplyOperand(const CAttrOperand& operand);
     // Fills a translation-side entry from `source` (which may be null and is
     // only read); does nothing here.

@@ -33,6 +33,10 @@ bool CParseNode::IsAttr(const CAccessPath&, const CAttrOperand&) const {
     return false;
 }
 
+bool CParseNode::ReadTestedEntries(std::uint32_t, CTestedEntries&) const {
+    return false;
+}
+
 bool CParseNode::HasAttr(const CAccessPath&, const CAttrOperand&) const {
     return false;
 }

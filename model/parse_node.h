@@ -14,6 +14,7 @@
 #include "rulelang/vocabulary/attr_value.h"
 
 class CBinArchive;
+class CTestedEntries;
 class CWordAnalyzer;
 
 // A node of a sentence's parse tree: the root, the boundaries START and END,
@@ -78,6 +79,11 @@ public:
     // The rules' attribute tests; false.
     virtual bool IsAttr(const CAccessPath& path, const CAttrOperand& operand) const;
     virtual bool HasAttr(const CAccessPath& path, const CAttrOperand& operand) const;
+    // The entries on `side` that IsAttr and HasAttr ask with a path that
+    // names the node itself and selects no translation, read for answering
+    // many tests at once (CTestedEntries); false when the node's tests are
+    // not answered from entries, as here.
+    virtual bool ReadTestedEntries(std::uint32_t side, CTestedEntries& entries) const;
     // Comparison and agreement with another node, for the two values the
     // rule code passes; false.
     virtual bool CompareWith(CParseNode& other, std::int32_t a, std::int32_t b);

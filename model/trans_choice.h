@@ -17,6 +17,7 @@
 #include "model/trans_token.h"
 #include "rulelang/vocabulary/attr_value.h"
 
+class CTestedEntries;
 class CWordAnalyzer;
 
 // The body of a translation choice: the candidates of a word, one excluded
@@ -103,6 +104,12 @@ public:
     // some non-excluded candidate satisfies; -3, when some non-excluded
     // candidate of the part of speech does. The status is not looked at.
     bool HasAttr(const CAccessPath& path, const CAttrOperand& operand) const;
+    // The entries on `side` (0 the source) that IsAttr and HasAttr ask with
+    // Trans index 0, into `entries`: the chosen candidate's with a choice,
+    // else each non-excluded candidate's; IsAttr possible when the status is
+    // 0 and, without a choice, there is a candidate. False when one of them
+    // is not a pair or there are more than the room holds.
+    bool ReadTestedEntries(std::uint32_t side, CTestedEntries& entries) const;
     // Narrows the candidates to those whose IsAttr holds. With a choice:
     // the chosen candidate's SetAttr (rule). Without, and a Trans index
     // n > 0 within the count: candidate n's SetAttr and nothing else.

@@ -1,5 +1,6 @@
 #include "model/trans_choice.h"
 
+#include "model/tested_entries.h"
 #include "model/trans_pair.h"
 
 namespace {
@@ -80,6 +81,24 @@ bool CTransChoice::HasAttr(const CAccessPath& path, const CAttrOperand& operand)
         return index > 0 && n < GetCount() && !IsExcluded(n) && satisfies(n);
     }
     }
+}
+
+bool CTransChoice::ReadTestedEntries(std::uint32_t side, CTestedEntries& entries) const {
+    entries.Clear();
+    const auto add = [&](std::uint32_t i) {
+        const CTransPair* pair = AsPair(GetCandidate(i).GetItem());
+        if (pair == nullptr) {
+            return false;
+        }
+        const CLexEntryBase* body = (side != 0 ? pair->GetTarget() : pair->GetSource()).GetBody();
+        return entries.Add(body != nullptr ? body->AsTransEntry() : nullptr);
+    };
+    if (HasChoice()) {
+        entries.SetIsPossible(status_ == 0);
+        return add(chosen_);
+    }
+    entries.SetIsPossible(status_ == 0 && GetCount() != 0);
+    return FindCandidate(false, [&](std::uint32_t i) { return !add(i); }) == GetCount();
 }
 
 void CTransChoice::SetAttr(const CAccessPath& path, const CAttrOperand& operand) {

@@ -2,6 +2,7 @@
 #include "model/counted_body.h"
 
 #include "core/heap_seam.h"
+#include "model/tested_entries.h"
 #include "model/trans_choice.h"
 
 CTransChoiceRef::CTransChoiceRef(const CTransChoiceRef& other)
@@ -67,6 +68,14 @@ bool CTransChoiceRef::IsAttr(const CAccessPath& path, const CAttrOperand& operan
 
 bool CTransChoiceRef::HasAttr(const CAccessPath& path, const CAttrOperand& operand) const {
     return body_ != nullptr && body_->HasAttr(path, operand);
+}
+
+bool CTransChoiceRef::ReadTestedEntries(std::uint32_t side, CTestedEntries& entries) const {
+    if (body_ == nullptr) {
+        entries.Clear();
+        return true;
+    }
+    return body_->ReadTestedEntries(side, entries);
 }
 
 void CTransChoiceRef::SetAttr(const CAccessPath& path, const CAttrOperand& operand) {

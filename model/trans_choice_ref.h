@@ -11,6 +11,7 @@
 #include "model/trans_token.h"
 #include "rulelang/vocabulary/attr_value.h"
 
+class CTestedEntries;
 class CTransChoice;
 class CTransProxy;
 class CWordAnalyzer;
@@ -69,6 +70,9 @@ public:
 
     bool IsAttr(const CAccessPath& path, const CAttrOperand& operand) const;
     bool HasAttr(const CAccessPath& path, const CAttrOperand& operand) const;
+    // The body's ReadTestedEntries; without a body no entries, IsAttr not
+    // possible, and true.
+    bool ReadTestedEntries(std::uint32_t side, CTestedEntries& entries) const;
     // Changes.
     void SetAttr(const CAccessPath& path, const CAttrOperand& operand);
     void ExcludeAttr(const CAccessPath& path, const CAttrOperand& operand);

@@ -19,7 +19,7 @@
 //     languages.
 // The rule operands of the translation choices end here, in TestOperand and
 // ApplyOperand.
-class CTransEntry : public CLexEntry {
+class CTransEntry final : public CLexEntry {
 public:
     // The CLexEntry default (texts and lists empty, tag and part of speech
     // 0, member index -1, language 999), an empty map and both extra vectors
@@ -49,6 +49,8 @@ public:
     //        P's table.
     // Any other kind is false.
     bool TestOperand(const CAttrOperand& operand) const override;
+    // This entry.
+    const CTransEntry* AsTransEntry() const override { return this; }
     // Acts for kind 148, and for kind 151 when the operand's byte equals P;
     // otherwise false. With k the value as a number and L the language:
     //   1. k narrows the attribute vector (CAttrValues::Apply with P); the

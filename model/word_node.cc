@@ -54,6 +54,10 @@ bool CWordNode::HasAttr(const CAccessPath& path, const CAttrOperand& operand) co
     return choice_.HasAttr(path, operand);
 }
 
+bool CWordNode::ReadTestedEntries(std::uint32_t side, CTestedEntries& entries) const {
+    return choice_.ReadTestedEntries(side, entries);
+}
+
 bool CWordNode::CompareWith(CParseNode& other, std::int32_t a, std::int32_t b) {
     // A number node has the word's node type, not its kind.
     if (other.GetArchiveKind() != GetArchiveKind()) {

@@ -35,6 +35,7 @@ public:
     // The choice's answers.
     bool IsAttr(const CAccessPath& path, const CAttrOperand& operand) const override;
     bool HasAttr(const CAccessPath& path, const CAttrOperand& operand) const override;
+    bool ReadTestedEntries(std::uint32_t side, CTestedEntries& entries) const override;
     // False unless `other` is a word; else the choice's MatchesChoice with
     // the other's choice.
     bool CompareWith(CParseNode& other, std::int32_t a, std::int32_t b) override;

@@ -6,6 +6,8 @@
 
 #include "model/node_position.h"
 #include "model/node_ref.h"
+#include "model/parse_node.h"
+#include "model/tested_entries.h"
 #include "rulelang/program/opcode_table.h"
 #include "rulelang/vocabulary/attr_value.h"
 #include "rules/rule_activation.h"
@@ -217,6 +219,22 @@ public:
         });
     }
 
+    // The entries that the attribute tests of the working node ask on `side`
+    // (0 the source, 1 the target), read once since the rules last started
+    // (CParseNode::ReadTestedEntries); null when the node's tests are not
+    // answered from entries. The tree does not change between two starts of
+    // the rules while tests run, so the reading stays what a test would read.
+    const CTestedEntries* TestedEntries(std::uint32_t side) {
+        EntryReading& reading = readings_[side];
+        CParseNode* node = working.GetNode();
+        if (reading.generation != generation_ || reading.node != node) {
+            reading.generation = generation_;
+            reading.node = node;
+            reading.read = node != nullptr && node->ReadTestedEntries(side, reading.entries);
+        }
+        return reading.read ? &reading.entries : nullptr;
+    }
+
 private:
     // The loop of a run that is debugged (pausing after a step) or not.
     template <bool kDebugging> std::int32_t Run();
@@ -306,7 +324,10 @@ private:
     // at, as the test would leave it.
     void WorkOnTestedNode(std::uint32_t testPc);
     // Forgets every answer.
-    void Forget() { answered_.fill(0); }
+    void Forget() {
+        answered_.fill(0);
+        ++generation_;
+    }
 
     // Bit t % 64 of word t / 64 set: test t is answered since the rules last
     // started; in `holding_`, it holds.
@@ -314,6 +335,18 @@ private:
     std::array<std::uint64_t, kAnswerWords> holding_{};
     // Per answered test, the node it looked at.
     std::array<CParseNode*, kRememberedTests> tested_nodes_{};
+    // A node's entries on one side, read in generation `generation`; `read`
+    // false when the node's tests are not answered from entries.
+    struct EntryReading {
+        std::uint64_t generation = 0;
+        const CParseNode* node = nullptr;
+        bool read = false;
+        CTestedEntries entries;
+    };
+    std::array<EntryReading, 2> readings_{};
+    // Counts the starts of the rules (Forget): a reading of another
+    // generation is stale.
+    std::uint64_t generation_ = 1;
     // Set while screening asks an attribute's comparison out of line (Ask),
     // which wants the answer on the stack.
     bool asking_ = false;

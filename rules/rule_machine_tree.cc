@@ -59,8 +59,10 @@ template <bool (CNodeRef::*Test)(const CAccessPath&, const CAttrOperand&) const>
 }
 
 // The same test with the operands that the rule index read for test `test`
-// when it has them.
-template <bool (CNodeRef::*Test)(const CAccessPath&, const CAttrOperand&) const>
+// when it has them; a test that reads the current node's entries is
+// answered by `Answer` from the node's reading when the node has one.
+template <bool (CNodeRef::*Test)(const CAccessPath&, const CAttrOperand&) const,
+          bool (CTestedEntries::*Answer)(const CAttrOperand&) const>
 std::int32_t AttrTest(CRuleMachine& m, bool negated, std::uint16_t test, bool& truth) {
     const CRuleIndex::AttrOperands* read =
         test != CRuleIndex::kNoTest ? m.index->AttrOperandsOf(test) : nullptr;
@@ -71,6 +73,13 @@ std::int32_t AttrTest(CRuleMachine& m, bool negated, std::uint16_t test, bool& t
     m.pc = start + read->length;
     if (read->at_current) {
         m.WorkOn(m.act->current.NodeHere());
+        const CTestedEntries* entries =
+            read->reads_entries ? m.TestedEntries(read->access->IsTarget() ? 1 : 0) : nullptr;
+        if (entries != nullptr) {
+            // A node that has a reading is not empty.
+            truth = (entries->*Answer)(read->operand) != negated;
+            return 0;
+        }
     } else {
         WorkAtOrdinals(m, start, read->path_length);
     }
@@ -208,7 +217,7 @@ bool ReadRegister(CRuleMachine& m, CNodeRef& node) {
 } // namespace
 
 std::int32_t RunHasAttr(CRuleMachine& m, std::uint16_t test, bool& holds) {
-    return AttrTest<&CNodeRef::HasAttr>(m, false, test, holds);
+    return AttrTest<&CNodeRef::HasAttr, &CTestedEntries::HasAttr>(m, false, test, holds);
 }
 
 std::int32_t OpHasAttr(CRuleMachine& m) {
@@ -216,7 +225,7 @@ std::int32_t OpHasAttr(CRuleMachine& m) {
 }
 
 std::int32_t RunIsAttr(CRuleMachine& m, std::uint16_t test, bool& holds) {
-    return AttrTest<&CNodeRef::IsAttr>(m, false, test, holds);
+    return AttrTest<&CNodeRef::IsAttr, &CTestedEntries::IsAttr>(m, false, test, holds);
 }
 
 std::int32_t OpIsAttr(CRuleMachine& m) {
@@ -224,7 +233,7 @@ std::int32_t OpIsAttr(CRuleMachine& m) {
 }
 
 std::int32_t RunNotHasAttr(CRuleMachine& m, std::uint16_t test, bool& holds) {
-    return AttrTest<&CNodeRef::HasAttr>(m, true, test, holds);
+    return AttrTest<&CNodeRef::HasAttr, &CTestedEntries::HasAttr>(m, true, test, holds);
 }
 
 std::int32_t OpNotHasAttr(CRuleMachine& m) {
@@ -232,7 +241,7 @@ std::int32_t OpNotHasAttr(CRuleMachine& m) {
 }
 
 std::int32_t RunNotIsAttr(CRuleMachine& m, std::uint16_t test, bool& holds) {
-    return AttrTest<&CNodeRef::IsAttr>(m, true, test, holds);
+    return AttrTest<&CNodeRef::IsAttr, &CTestedEntries::IsAttr>(m, true, test, holds);
 }
 
 std::int32_t OpNotIsAttr(CRuleMachine& m) {

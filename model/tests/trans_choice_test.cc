@@ -9,6 +9,7 @@
 #include "core/heap_seam.h"
 #include "core/language_table.h"
 #include "model/string_array.h"
+#include "model/tested_entries.h"
 #include "model/tests/fake_word_analyzer.h"
 #include "model/tests/test_text.h"
 #include "model/trans_choice_ref.h"
@@ -555,6 +556,90 @@ TEST_F(TransChoiceTest, SwapSidesExchangesTheEntriesOfEveryCandidate) {
     choice.SwapSides();
     EXPECT_EQ(Text(choice.GetBody()->GetCandidate(1).ToText()), "(t1, c1)");
     EXPECT_EQ(Text(choice.ToText()), "Word((t0, c0))");
+}
+
+// Compares the answers of the entries that ReadTestedEntries reads with the
+// choice's own IsAttr and HasAttr, on both sides, for tests of the part of
+// speech and the root.
+void ExpectTestedEntriesAnswerAsTheChoice(const CTransChoiceRef& choice) {
+    const CAttrOperand operands[] = {
+        IsPart(0),  IsPart(N),
+        IsPart(V),  Root("c0"),
+        Root("c1"), Root("t2"),
+        Root(""),   CAttrOperand(kAttrOperandRoot, V, CAttrValue(CDynString("t2"))),
+    };
+    for (std::uint32_t side = 0; side < 2; ++side) {
+        CTestedEntries entries;
+        ASSERT_TRUE(choice.ReadTestedEntries(side, entries));
+        for (const CAttrOperand& operand : operands) {
+            SCOPED_TRACE("side " + std::to_string(side) + ", kind " +
+                         std::to_string(operand.GetKind()) + ", part of speech " +
+                         std::to_string(operand.GetPartOfSpeech()) + ", value " +
+                         Text(operand.GetValue().ToText()));
+            EXPECT_EQ(entries.IsAttr(operand), choice.IsAttr(Side(side), operand));
+            EXPECT_EQ(entries.HasAttr(operand), choice.HasAttr(Side(side), operand));
+        }
+    }
+}
+
+TEST_F(TransChoiceTest, TestedEntriesAnswerAsTheChoiceDoes) {
+    {
+        SCOPED_TRACE("no body");
+        ExpectTestedEntriesAnswerAsTheChoice(CTransChoiceRef());
+    }
+    {
+        SCOPED_TRACE("a body without candidates");
+        CTransChoiceRef made;
+        made.MakeUnique();
+        ExpectTestedEntriesAnswerAsTheChoice(made);
+    }
+    {
+        SCOPED_TRACE("candidates of two parts of speech");
+        ExpectTestedEntriesAnswerAsTheChoice(ChoiceOf({N, V, V}));
+    }
+    {
+        SCOPED_TRACE("one candidate excluded");
+        CTransChoiceRef choice = ChoiceOf({N, N, V});
+        choice.SetAttr(Trans(-2), IsPart(N));
+        ASSERT_EQ(Excluded(choice), "--x");
+        ExpectTestedEntriesAnswerAsTheChoice(choice);
+    }
+    {
+        SCOPED_TRACE("a chosen candidate");
+        CTransChoiceRef choice = ChoiceOf({V, N, V});
+        choice.SetAttr(Trans(0), IsPart(N));
+        ASSERT_EQ(Chosen(choice), 1u);
+        ExpectTestedEntriesAnswerAsTheChoice(choice);
+    }
+    {
+        SCOPED_TRACE("every candidate excluded");
+        CTransChoiceRef choice;
+        choice.AddCandidate(CTransProxy(Literal("c0", N), Literal("t0", V)));
+        choice.AddCandidate(CTransProxy(Literal("c1", N), Literal("t1", V)));
+        choice.Disambiguate(Side(1), CWordAnalyzer());
+        ASSERT_EQ(Excluded(choice), "xx");
+        ExpectTestedEntriesAnswerAsTheChoice(choice);
+    }
+    {
+        SCOPED_TRACE("a side without an entry body");
+        CTransChoiceRef choice;
+        choice.AddCandidate(CTransProxy(Literal("c0", N), CTransEntryRef()));
+        ExpectTestedEntriesAnswerAsTheChoice(choice);
+    }
+}
+
+TEST_F(TransChoiceTest, TestedEntriesAreNotReadPastPairsOrTheirRoom) {
+    CTestedEntries entries;
+    CTransProxy compound;
+    compound.AppendCompound(ChoiceOf({N}));
+    CTransChoiceRef withCompound = ChoiceOf({N});
+    withCompound.AddCandidate(compound);
+    EXPECT_FALSE(withCompound.ReadTestedEntries(0, entries)) << "a compound is no pair";
+
+    EXPECT_TRUE(ChoiceOf(std::vector<std::uint8_t>(CTestedEntries::kRoom, N))
+                    .ReadTestedEntries(0, entries));
+    EXPECT_FALSE(ChoiceOf(std::vector<std::uint8_t>(CTestedEntries::kRoom + 1, N))
+                     .ReadTestedEntries(0, entries));
 }
 
 } // namespace

@@ -140,11 +140,13 @@ public:
             return std::nullopt;
         }
         const bool atCurrent = pathLength == 0 || (pathLength == 1 && code_[pc + 2] == 1);
+        const CAccessPath& path = constants.AccessPath(access);
         return CRuleIndex::AttrOperands{
             end - pc,
             pathLength,
             atCurrent,
-            &constants.AccessPath(access),
+            atCurrent && path.GetNodePath().IsNull() && path.GetTransSelector() == 0,
+            &path,
             CAttrOperand(static_cast<std::int16_t>(kind), static_cast<std::uint8_t>(partOfSpeech),
                          constants.Value(value)),
         };

@@ -135,6 +135,11 @@ public:
         std::uint8_t path_length = 0;
         // The path names the current node: it is empty or the single step 1.
         bool at_current = false;
+        // The test asks the current node itself, without a translation
+        // selector: a word node answers it from the entries that its tests
+        // ask on the access path's side (CParseNode::ReadTestedEntries), read
+        // once for all such tests of the node.
+        bool reads_entries = false;
         const CAccessPath* access = nullptr;
         CAttrOperand operand;
     };

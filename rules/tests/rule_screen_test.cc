@@ -122,4 +122,41 @@ TEST_F(RuleScreenTest, RunsOfRulesWithTheSameFirstTestsArePassedOverTogether) {
     }
 }
 
+TEST_F(RuleScreenTest, AWordsAttributeTestsAnswerFromItsEntriesAsTheNodeDoes) {
+    RuleAssembler code;
+    const std::int32_t target = code.AccessPath(CAccessPath::OnSide(1));
+    const auto root = [&](const char* word) { return code.Value(CAttrValue(CDynString(word))); };
+    const auto test = [&](const char* opcode, std::int32_t access, std::int32_t kind,
+                          std::int32_t value, std::int32_t partOfSpeech) -> Instruction {
+        return {opcode, {Path{{1}}, access, kind, value, partOfSpeech}};
+    };
+    const std::int32_t none = code.Value(CAttrValue(0));
+    // A source root of its part of speech, and of another.
+    code.Rule(0, {{test("HasAttr", 0, kAttrOperandRoot, root("dog"), kPosNoun)}}, {Mark(',')});
+    code.Rule(1, {{test("HasAttr", 0, kAttrOperandRoot, root("big"), kPosVerb)}}, {Mark('#')});
+    // Target-side tests, negated and not, on the words and the group.
+    code.Rule(2,
+              {{test("NotHasAttr", target, kAttrOperandRoot, root("perro"), 0),
+                test("IsAttr", target, kAttrOperandPartOfSpeech, none, kPosVerb)}},
+              {Mark(';')});
+    code.Rule(3, {{test("IsAttr", target, kAttrOperandPartOfSpeech, none, kPosAdjective)}},
+              {Mark('!')});
+    code.Rule(4,
+              {{test("NotIsAttr", 0, kAttrOperandPartOfSpeech, none, kPosNoun),
+                test("HasAttr", 0, kAttrOperandRoot, root("big"), 0)}},
+              {Mark('?')});
+    code.Emit("Return");
+
+    for (const std::uint8_t kind : {kRulesetTopTraverse, kRulesetDepthTraverse}) {
+        Put("r", code, kind);
+        rules_.RaiseChangeCount();
+        const Outcome screened = Run(CRuleSession::kRunTranslate);
+        const Outcome debugged = Run(CRuleSession::kRunDebug);
+        EXPECT_EQ(screened.shape, debugged.shape) << "kind " << int{kind};
+        if (kind == kRulesetTopTraverse) {
+            EXPECT_EQ(screened.shape, "Root(big ? ! dog , barks ; NounPhrase(dog) big ? !)");
+        }
+    }
+}
+
 } // namespace
