@@ -86,6 +86,14 @@ TEST(OutputRulesTest, TargetLanguageTables) {
         {kLangEnglish, {"A", "apple"}, "An apple"},
         // The French row asks for a noun after "ce"; these words have no kind.
         {kLangFrench, {"ce", "arbre"}, "ce arbre"},
+        {kLangItalian, {"pane", "e", "acqua"}, "pane e acqua"},
+        {kLangItalian, {"io", "e", "Elena"}, "io ed Elena"},
+        {kLangItalian, {"E", "ecco"}, "Ed ecco"},
+        {kLangItalian, {"lui", "e", "\xE8"}, "lui ed \xE8"},
+        {kLangItalian, {"Glielo", "ho", "dato"}, "Gliel'ho dato"},
+        {kLangItalian, {"gliela", "abbiamo", "data"}, "gliela abbiamo data"},
+        // The Italian rows ask for a noun after "migliore"; these words have no kind.
+        {kLangItalian, {"migliore", "di", "te"}, "migliore di te"},
         {kLangGerman, {"mit", "es", "-", "Haus"}, "mit es-Haus"},
         {kLangGerman, {"Haus", "-", "Tür", "zu"}, "Haus-Tür zu"},
         {kLangGerman, {"MIT", "ES", "Haus", "-"}, "DAMIT Haus-"},

@@ -16,7 +16,7 @@ TEST(ContractionTablesTest, CountsByLanguage) {
         std::uint32_t count;
     } cases[] = {
         {kLangEnglish, 8},   {kLangSpanish, 17},    {kLangGerman, 43}, {kLangFrench, 57},
-        {kLangItalian, 221}, {kLangPortuguese, 65}, {999, 0},          {1006, 0},
+        {kLangItalian, 274}, {kLangPortuguese, 65}, {999, 0},          {1006, 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ContractionCount(c.language), c.count) << c.language;
@@ -68,11 +68,15 @@ TEST(ContractionTablesTest, RowsHoldTheirFields) {
         {kLangItalian, 115, 21, "pi\xF9", 0, "buono", 0, "migliore", ""},
         {kLangItalian, 146, 21, "la", 0, "hu*", 0, "l'hu*", ""},
         {kLangItalian, 187, 22, "e", 0, "e*", 0, "ed", "e*"},
-        {kLangItalian, 198, 22, "un", 0, "z*", 0, "uno", "z*"},
-        {kLangItalian, 200, 22, "un", 0, "sc*", 0, "uno", "sc*"},
-        {kLangItalian, 219, 22, "un", 0, "y*", 0, "uno", "y*"},
-        {kLangItalian, 220, 22, "quale", 0, "\xE8", 0, "qual", "\xE8"},
-        {kLangItalian, 197, 22, "vi", 0, "ne", 0, "ve", "ne"},
+        {kLangItalian, 188, 22, "o", 0, "o*", 0, "od", "o*"},
+        {kLangItalian, 193, 22, "vi", 0, "ne", 0, "ve", "ne"},
+        {kLangItalian, 194, 22, "un", 0, "z*", 0, "uno", "z*"},
+        {kLangItalian, 196, 22, "un", 0, "sc*", 0, "uno", "sc*"},
+        {kLangItalian, 215, 22, "un", 0, "y*", 0, "uno", "y*"},
+        {kLangItalian, 216, 22, "quale", 0, "\xE8", 0, "qual", "\xE8"},
+        {kLangItalian, 217, 22, "migliore", 0, "b*", 1, "miglior", "b*"},
+        {kLangItalian, 234, 22, "migliore", 0, "su*", 1, "miglior", "su*"},
+        {kLangItalian, 270, 22, "maggiore", 0, "su*", 1, "maggior", "su*"},
         {kLangPortuguese, 7, 21, "a", 6, "aquela", 0, "\xE0quela", ""},
         {kLangPortuguese, 11, 21, "com", 0, "n\xF3s", 0, "conosco", ""},
         {kLangPortuguese, 43, 21, "em", 6, "ele", 14, "nele", ""},
