@@ -91,6 +91,8 @@ TEST(OutputRulesTest, TargetLanguageTables) {
         {kLangItalian, {"E", "ecco"}, "Ed ecco"},
         {kLangItalian, {"lui", "e", "\xE8"}, "lui ed \xE8"},
         {kLangItalian, {"Glielo", "ho", "dato"}, "Gliel'ho dato"},
+        {kLangItalian, {"ci", "andiamo", "ci", "era"}, "ci andiamo c'era"},
+        {kLangItalian, {"Ci", "ho", "pensato"}, "Ci ho pensato"},
         {kLangItalian, {"gliela", "abbiamo", "data"}, "gliela abbiamo data"},
         // The Italian rows ask for a noun after "migliore"; these words have no kind.
         {kLangItalian, {"migliore", "di", "te"}, "migliore di te"},
