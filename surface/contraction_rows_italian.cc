@@ -1,14 +1,15 @@
 // The Italian contraction rows, in table order. Rows 15 to 17 elide "ci"
-// before e and i only ("c'è", "ci andiamo"); rows 120 to 123 repeat their
+// before e and i only ("c'è", "ci andiamo"); rows 118 to 121 repeat their
 // neighbours; rows 74, 91 and 100 join a second word that is exactly "l'";
-// row 184 makes "e" "ed" before "e" only ("pane e acqua", "io ed Elena");
-// rows 191 to 212 make "un" "uno" where "il" is "lo" ("uno studente"), row
-// 213 "quale" "qual" before "è" ("Qual è?"), and rows 214 to 267 shorten
+// row 182 makes "e" "ed" before "e" only ("pane e acqua", "io ed Elena");
+// rows 189 to 210 make "un" "uno" where "il" is "lo" ("uno studente"), row
+// 211 "quale" "qual" before "è" ("Qual è?"), and rows 212 to 265 shorten
 // "migliore", "peggiore" and "maggiore" before a noun that begins with a
 // consonant other than s + consonant and z ("il miglior libro", "la
-// maggior parte"); row 268 makes "e" "ed" before "è" ("ed è"), and rows
-// 269 and 270 elide "glielo" and "gliela" before a form of "avere"
-// ("Gliel'ho dato.").
+// maggior parte"); row 266 makes "e" "ed" before "è" ("ed è"), and rows
+// 267 and 268 elide "glielo" and "gliela" before a form of "avere"
+// ("Gliel'ho dato."). "con" stays apart from the article ("con i
+// nostri amici").
 
 #include "surface/contraction_rows.h"
 
@@ -127,171 +128,169 @@ constexpr ContractionRow kItalian[] = {
     {kJoin, "in", 0, "la", 0, "nella", ""},                 // 107
     {kJoin, "in", 0, "l'*", 0, "nell'*", ""},               // 108
     {kJoin, "in", 0, "le", 0, "nelle", ""},                 // 109
-    {kJoin, "con", 0, "il", 0, "col", ""},                  // 110
-    {kJoin, "con", 0, "i", 0, "coi", ""},                   // 111
-    {kJoin, "più", 0, "buono", 0, "migliore", ""},          // 112
-    {kJoin, "più", 0, "buona", 0, "migliore", ""},          // 113
-    {kJoin, "più", 0, "buoni", 0, "migliori", ""},          // 114
-    {kJoin, "più", 0, "buone", 0, "migliori", ""},          // 115
-    {kJoin, "più", 0, "cattivo", 0, "peggiore", ""},        // 116
-    {kJoin, "più", 0, "cattiva", 0, "peggiore", ""},        // 117
-    {kJoin, "più", 0, "cattive", 0, "peggiori", ""},        // 118
-    {kJoin, "più", 0, "cattivi", 0, "peggiori", ""},        // 119
-    {kJoin, "più", 0, "minore", 0, "minore", ""},           // 120
-    {kJoin, "più", 0, "minore", 0, "minore", ""},           // 121
-    {kJoin, "più", 0, "minori", 0, "minori", ""},           // 122
-    {kJoin, "più", 0, "minori", 0, "minori", ""},           // 123
-    {kJoin, "lo", 0, "a*", 0, "l'a*", ""},                  // 124
-    {kJoin, "lo", 0, "e*", 0, "l'e*", ""},                  // 125
-    {kJoin, "lo", 0, "i*", 0, "l'i*", ""},                  // 126
-    {kJoin, "lo", 0, "o*", 0, "l'o*", ""},                  // 127
-    {kJoin, "lo", 0, "u*", 0, "l'u*", ""},                  // 128
-    {kJoin, "lo", 0, "ha*", 0, "l'ha*", ""},                // 129
-    {kJoin, "lo", 0, "he*", 0, "l'he*", ""},                // 130
-    {kJoin, "lo", 0, "hi*", 0, "l'hi*", ""},                // 131
-    {kJoin, "lo", 0, "ho*", 0, "l'ho*", ""},                // 132
-    {kJoin, "lo", 0, "hu*", 0, "l'hu*", ""},                // 133
-    {kJoin, "la", 0, "a*", 0, "l'a*", ""},                  // 134
-    {kJoin, "la", 0, "e*", 0, "l'e*", ""},                  // 135
-    {kJoin, "la", 0, "i*", 0, "l'i*", ""},                  // 136
-    {kJoin, "la", 0, "o*", 0, "l'o*", ""},                  // 137
-    {kJoin, "la", 0, "u*", 0, "l'u*", ""},                  // 138
-    {kJoin, "la", 0, "ha*", 0, "l'ha*", ""},                // 139
-    {kJoin, "la", 0, "he*", 0, "l'he*", ""},                // 140
-    {kJoin, "la", 0, "hi*", 0, "l'hi*", ""},                // 141
-    {kJoin, "la", 0, "ho*", 0, "l'ho*", ""},                // 142
-    {kJoin, "la", 0, "hu*", 0, "l'hu*", ""},                // 143
-    {kJoin, "quello", 0, "a*", 0, "quell'a*", ""},          // 144
-    {kJoin, "quello", 0, "e*", 0, "quell'e*", ""},          // 145
-    {kJoin, "quello", 0, "i*", 0, "quell'i*", ""},          // 146
-    {kJoin, "quello", 0, "o*", 0, "quell'o*", ""},          // 147
-    {kJoin, "quello", 0, "u*", 0, "quell'u*", ""},          // 148
-    {kJoin, "quello", 0, "ha*", 0, "quell'ha*", ""},        // 149
-    {kJoin, "quello", 0, "he*", 0, "quell'he*", ""},        // 150
-    {kJoin, "quello", 0, "hi*", 0, "quell'hi*", ""},        // 151
-    {kJoin, "quello", 0, "ho*", 0, "quell'ho*", ""},        // 152
-    {kJoin, "quello", 0, "hu*", 0, "quell'hu*", ""},        // 153
-    {kJoin, "quella", 0, "a*", 0, "quell'a*", ""},          // 154
-    {kJoin, "quella", 0, "e*", 0, "quell'e*", ""},          // 155
-    {kJoin, "quella", 0, "i*", 0, "quell'i*", ""},          // 156
-    {kJoin, "quella", 0, "o*", 0, "quell'o*", ""},          // 157
-    {kJoin, "quella", 0, "u*", 0, "quell'u*", ""},          // 158
-    {kJoin, "quella", 0, "ha*", 0, "quell'ha*", ""},        // 159
-    {kJoin, "quella", 0, "he*", 0, "quell'he*", ""},        // 160
-    {kJoin, "quella", 0, "hi*", 0, "quell'hi*", ""},        // 161
-    {kJoin, "quella", 0, "ho*", 0, "quell'ho*", ""},        // 162
-    {kJoin, "quella", 0, "hu*", 0, "quell'hu*", ""},        // 163
-    {kPair, "quelli", 0, "a*", 0, "quegli", "a*"},          // 164
-    {kPair, "quelli", 0, "e*", 0, "quegli", "e*"},          // 165
-    {kPair, "quelli", 0, "i*", 0, "quegli", "i*"},          // 166
-    {kPair, "quelli", 0, "o*", 0, "quegli", "o*"},          // 167
-    {kPair, "quelli", 0, "u*", 0, "quegli", "u*"},          // 168
-    {kPair, "belli", 0, "a*", 0, "begli", "a*"},            // 169
-    {kPair, "belli", 0, "e*", 0, "begli", "e*"},            // 170
-    {kPair, "belli", 0, "i*", 0, "begli", "i*"},            // 171
-    {kPair, "belli", 0, "o*", 0, "begli", "o*"},            // 172
-    {kPair, "belli", 0, "u*", 0, "begli", "u*"},            // 173
-    {kJoin, "una", 0, "a*", 0, "un'a*", ""},                // 174
-    {kJoin, "una", 0, "e*", 0, "un'e*", ""},                // 175
-    {kJoin, "una", 0, "i*", 0, "un'i*", ""},                // 176
-    {kJoin, "una", 0, "o*", 0, "un'o*", ""},                // 177
-    {kJoin, "una", 0, "u*", 0, "un'u*", ""},                // 178
-    {kPair, "a", 0, "a*", 0, "ad", "a*"},                   // 179
-    {kPair, "a", 0, "e*", 0, "ad", "e*"},                   // 180
-    {kPair, "a", 0, "i*", 0, "ad", "i*"},                   // 181
-    {kPair, "a", 0, "o*", 0, "ad", "o*"},                   // 182
-    {kPair, "a", 0, "u*", 0, "ad", "u*"},                   // 183
-    {kPair, "e", 0, "e*", 0, "ed", "e*"},                   // 184
-    {kPair, "o", 0, "o*", 0, "od", "o*"},                   // 185
-    {kPair, "mi", 0, "ne", 0, "me", "ne"},                  // 186
-    {kPair, "ti", 0, "ne", 0, "te", "ne"},                  // 187
-    {kPair, "si", 0, "ne", 0, "se", "ne"},                  // 188
-    {kPair, "ci", 0, "ne", 0, "ce", "ne"},                  // 189
-    {kPair, "vi", 0, "ne", 0, "ve", "ne"},                  // 190
-    {kPair, "un", 0, "z*", 0, "uno", "z*"},                 // 191
-    {kPair, "un", 0, "sb*", 0, "uno", "sb*"},               // 192
-    {kPair, "un", 0, "sc*", 0, "uno", "sc*"},               // 193
-    {kPair, "un", 0, "sd*", 0, "uno", "sd*"},               // 194
-    {kPair, "un", 0, "sf*", 0, "uno", "sf*"},               // 195
-    {kPair, "un", 0, "sg*", 0, "uno", "sg*"},               // 196
-    {kPair, "un", 0, "sh*", 0, "uno", "sh*"},               // 197
-    {kPair, "un", 0, "sj*", 0, "uno", "sj*"},               // 198
-    {kPair, "un", 0, "sk*", 0, "uno", "sk*"},               // 199
-    {kPair, "un", 0, "sl*", 0, "uno", "sl*"},               // 200
-    {kPair, "un", 0, "sm*", 0, "uno", "sm*"},               // 201
-    {kPair, "un", 0, "sn*", 0, "uno", "sn*"},               // 202
-    {kPair, "un", 0, "sp*", 0, "uno", "sp*"},               // 203
-    {kPair, "un", 0, "sq*", 0, "uno", "sq*"},               // 204
-    {kPair, "un", 0, "sr*", 0, "uno", "sr*"},               // 205
-    {kPair, "un", 0, "ss*", 0, "uno", "ss*"},               // 206
-    {kPair, "un", 0, "st*", 0, "uno", "st*"},               // 207
-    {kPair, "un", 0, "sv*", 0, "uno", "sv*"},               // 208
-    {kPair, "un", 0, "sw*", 0, "uno", "sw*"},               // 209
-    {kPair, "un", 0, "sx*", 0, "uno", "sx*"},               // 210
-    {kPair, "un", 0, "sz*", 0, "uno", "sz*"},               // 211
-    {kPair, "un", 0, "y*", 0, "uno", "y*"},                 // 212
-    {kPair, "quale", 0, "è", 0, "qual", "è"},               // 213
-    {kPair, "migliore", 0, "b*", kNoun, "miglior", "b*"},   // 214
-    {kPair, "migliore", 0, "c*", kNoun, "miglior", "c*"},   // 215
-    {kPair, "migliore", 0, "d*", kNoun, "miglior", "d*"},   // 216
-    {kPair, "migliore", 0, "f*", kNoun, "miglior", "f*"},   // 217
-    {kPair, "migliore", 0, "g*", kNoun, "miglior", "g*"},   // 218
-    {kPair, "migliore", 0, "l*", kNoun, "miglior", "l*"},   // 219
-    {kPair, "migliore", 0, "m*", kNoun, "miglior", "m*"},   // 220
-    {kPair, "migliore", 0, "n*", kNoun, "miglior", "n*"},   // 221
-    {kPair, "migliore", 0, "p*", kNoun, "miglior", "p*"},   // 222
-    {kPair, "migliore", 0, "q*", kNoun, "miglior", "q*"},   // 223
-    {kPair, "migliore", 0, "r*", kNoun, "miglior", "r*"},   // 224
-    {kPair, "migliore", 0, "t*", kNoun, "miglior", "t*"},   // 225
-    {kPair, "migliore", 0, "v*", kNoun, "miglior", "v*"},   // 226
-    {kPair, "migliore", 0, "sa*", kNoun, "miglior", "sa*"}, // 227
-    {kPair, "migliore", 0, "se*", kNoun, "miglior", "se*"}, // 228
-    {kPair, "migliore", 0, "si*", kNoun, "miglior", "si*"}, // 229
-    {kPair, "migliore", 0, "so*", kNoun, "miglior", "so*"}, // 230
-    {kPair, "migliore", 0, "su*", kNoun, "miglior", "su*"}, // 231
-    {kPair, "peggiore", 0, "b*", kNoun, "peggior", "b*"},   // 232
-    {kPair, "peggiore", 0, "c*", kNoun, "peggior", "c*"},   // 233
-    {kPair, "peggiore", 0, "d*", kNoun, "peggior", "d*"},   // 234
-    {kPair, "peggiore", 0, "f*", kNoun, "peggior", "f*"},   // 235
-    {kPair, "peggiore", 0, "g*", kNoun, "peggior", "g*"},   // 236
-    {kPair, "peggiore", 0, "l*", kNoun, "peggior", "l*"},   // 237
-    {kPair, "peggiore", 0, "m*", kNoun, "peggior", "m*"},   // 238
-    {kPair, "peggiore", 0, "n*", kNoun, "peggior", "n*"},   // 239
-    {kPair, "peggiore", 0, "p*", kNoun, "peggior", "p*"},   // 240
-    {kPair, "peggiore", 0, "q*", kNoun, "peggior", "q*"},   // 241
-    {kPair, "peggiore", 0, "r*", kNoun, "peggior", "r*"},   // 242
-    {kPair, "peggiore", 0, "t*", kNoun, "peggior", "t*"},   // 243
-    {kPair, "peggiore", 0, "v*", kNoun, "peggior", "v*"},   // 244
-    {kPair, "peggiore", 0, "sa*", kNoun, "peggior", "sa*"}, // 245
-    {kPair, "peggiore", 0, "se*", kNoun, "peggior", "se*"}, // 246
-    {kPair, "peggiore", 0, "si*", kNoun, "peggior", "si*"}, // 247
-    {kPair, "peggiore", 0, "so*", kNoun, "peggior", "so*"}, // 248
-    {kPair, "peggiore", 0, "su*", kNoun, "peggior", "su*"}, // 249
-    {kPair, "maggiore", 0, "b*", kNoun, "maggior", "b*"},   // 250
-    {kPair, "maggiore", 0, "c*", kNoun, "maggior", "c*"},   // 251
-    {kPair, "maggiore", 0, "d*", kNoun, "maggior", "d*"},   // 252
-    {kPair, "maggiore", 0, "f*", kNoun, "maggior", "f*"},   // 253
-    {kPair, "maggiore", 0, "g*", kNoun, "maggior", "g*"},   // 254
-    {kPair, "maggiore", 0, "l*", kNoun, "maggior", "l*"},   // 255
-    {kPair, "maggiore", 0, "m*", kNoun, "maggior", "m*"},   // 256
-    {kPair, "maggiore", 0, "n*", kNoun, "maggior", "n*"},   // 257
-    {kPair, "maggiore", 0, "p*", kNoun, "maggior", "p*"},   // 258
-    {kPair, "maggiore", 0, "q*", kNoun, "maggior", "q*"},   // 259
-    {kPair, "maggiore", 0, "r*", kNoun, "maggior", "r*"},   // 260
-    {kPair, "maggiore", 0, "t*", kNoun, "maggior", "t*"},   // 261
-    {kPair, "maggiore", 0, "v*", kNoun, "maggior", "v*"},   // 262
-    {kPair, "maggiore", 0, "sa*", kNoun, "maggior", "sa*"}, // 263
-    {kPair, "maggiore", 0, "se*", kNoun, "maggior", "se*"}, // 264
-    {kPair, "maggiore", 0, "si*", kNoun, "maggior", "si*"}, // 265
-    {kPair, "maggiore", 0, "so*", kNoun, "maggior", "so*"}, // 266
-    {kPair, "maggiore", 0, "su*", kNoun, "maggior", "su*"}, // 267
-    {kPair, "e", 0, "è*", 0, "ed", "è*"},                   // 268
-    {kJoin, "glielo", 0, "h*", 0, "gliel'h*", ""},          // 269
-    {kJoin, "gliela", 0, "h*", 0, "gliel'h*", ""},          // 270
+    {kJoin, "più", 0, "buono", 0, "migliore", ""},          // 110
+    {kJoin, "più", 0, "buona", 0, "migliore", ""},          // 111
+    {kJoin, "più", 0, "buoni", 0, "migliori", ""},          // 112
+    {kJoin, "più", 0, "buone", 0, "migliori", ""},          // 113
+    {kJoin, "più", 0, "cattivo", 0, "peggiore", ""},        // 114
+    {kJoin, "più", 0, "cattiva", 0, "peggiore", ""},        // 115
+    {kJoin, "più", 0, "cattive", 0, "peggiori", ""},        // 116
+    {kJoin, "più", 0, "cattivi", 0, "peggiori", ""},        // 117
+    {kJoin, "più", 0, "minore", 0, "minore", ""},           // 118
+    {kJoin, "più", 0, "minore", 0, "minore", ""},           // 119
+    {kJoin, "più", 0, "minori", 0, "minori", ""},           // 120
+    {kJoin, "più", 0, "minori", 0, "minori", ""},           // 121
+    {kJoin, "lo", 0, "a*", 0, "l'a*", ""},                  // 122
+    {kJoin, "lo", 0, "e*", 0, "l'e*", ""},                  // 123
+    {kJoin, "lo", 0, "i*", 0, "l'i*", ""},                  // 124
+    {kJoin, "lo", 0, "o*", 0, "l'o*", ""},                  // 125
+    {kJoin, "lo", 0, "u*", 0, "l'u*", ""},                  // 126
+    {kJoin, "lo", 0, "ha*", 0, "l'ha*", ""},                // 127
+    {kJoin, "lo", 0, "he*", 0, "l'he*", ""},                // 128
+    {kJoin, "lo", 0, "hi*", 0, "l'hi*", ""},                // 129
+    {kJoin, "lo", 0, "ho*", 0, "l'ho*", ""},                // 130
+    {kJoin, "lo", 0, "hu*", 0, "l'hu*", ""},                // 131
+    {kJoin, "la", 0, "a*", 0, "l'a*", ""},                  // 132
+    {kJoin, "la", 0, "e*", 0, "l'e*", ""},                  // 133
+    {kJoin, "la", 0, "i*", 0, "l'i*", ""},                  // 134
+    {kJoin, "la", 0, "o*", 0, "l'o*", ""},                  // 135
+    {kJoin, "la", 0, "u*", 0, "l'u*", ""},                  // 136
+    {kJoin, "la", 0, "ha*", 0, "l'ha*", ""},                // 137
+    {kJoin, "la", 0, "he*", 0, "l'he*", ""},                // 138
+    {kJoin, "la", 0, "hi*", 0, "l'hi*", ""},                // 139
+    {kJoin, "la", 0, "ho*", 0, "l'ho*", ""},                // 140
+    {kJoin, "la", 0, "hu*", 0, "l'hu*", ""},                // 141
+    {kJoin, "quello", 0, "a*", 0, "quell'a*", ""},          // 142
+    {kJoin, "quello", 0, "e*", 0, "quell'e*", ""},          // 143
+    {kJoin, "quello", 0, "i*", 0, "quell'i*", ""},          // 144
+    {kJoin, "quello", 0, "o*", 0, "quell'o*", ""},          // 145
+    {kJoin, "quello", 0, "u*", 0, "quell'u*", ""},          // 146
+    {kJoin, "quello", 0, "ha*", 0, "quell'ha*", ""},        // 147
+    {kJoin, "quello", 0, "he*", 0, "quell'he*", ""},        // 148
+    {kJoin, "quello", 0, "hi*", 0, "quell'hi*", ""},        // 149
+    {kJoin, "quello", 0, "ho*", 0, "quell'ho*", ""},        // 150
+    {kJoin, "quello", 0, "hu*", 0, "quell'hu*", ""},        // 151
+    {kJoin, "quella", 0, "a*", 0, "quell'a*", ""},          // 152
+    {kJoin, "quella", 0, "e*", 0, "quell'e*", ""},          // 153
+    {kJoin, "quella", 0, "i*", 0, "quell'i*", ""},          // 154
+    {kJoin, "quella", 0, "o*", 0, "quell'o*", ""},          // 155
+    {kJoin, "quella", 0, "u*", 0, "quell'u*", ""},          // 156
+    {kJoin, "quella", 0, "ha*", 0, "quell'ha*", ""},        // 157
+    {kJoin, "quella", 0, "he*", 0, "quell'he*", ""},        // 158
+    {kJoin, "quella", 0, "hi*", 0, "quell'hi*", ""},        // 159
+    {kJoin, "quella", 0, "ho*", 0, "quell'ho*", ""},        // 160
+    {kJoin, "quella", 0, "hu*", 0, "quell'hu*", ""},        // 161
+    {kPair, "quelli", 0, "a*", 0, "quegli", "a*"},          // 162
+    {kPair, "quelli", 0, "e*", 0, "quegli", "e*"},          // 163
+    {kPair, "quelli", 0, "i*", 0, "quegli", "i*"},          // 164
+    {kPair, "quelli", 0, "o*", 0, "quegli", "o*"},          // 165
+    {kPair, "quelli", 0, "u*", 0, "quegli", "u*"},          // 166
+    {kPair, "belli", 0, "a*", 0, "begli", "a*"},            // 167
+    {kPair, "belli", 0, "e*", 0, "begli", "e*"},            // 168
+    {kPair, "belli", 0, "i*", 0, "begli", "i*"},            // 169
+    {kPair, "belli", 0, "o*", 0, "begli", "o*"},            // 170
+    {kPair, "belli", 0, "u*", 0, "begli", "u*"},            // 171
+    {kJoin, "una", 0, "a*", 0, "un'a*", ""},                // 172
+    {kJoin, "una", 0, "e*", 0, "un'e*", ""},                // 173
+    {kJoin, "una", 0, "i*", 0, "un'i*", ""},                // 174
+    {kJoin, "una", 0, "o*", 0, "un'o*", ""},                // 175
+    {kJoin, "una", 0, "u*", 0, "un'u*", ""},                // 176
+    {kPair, "a", 0, "a*", 0, "ad", "a*"},                   // 177
+    {kPair, "a", 0, "e*", 0, "ad", "e*"},                   // 178
+    {kPair, "a", 0, "i*", 0, "ad", "i*"},                   // 179
+    {kPair, "a", 0, "o*", 0, "ad", "o*"},                   // 180
+    {kPair, "a", 0, "u*", 0, "ad", "u*"},                   // 181
+    {kPair, "e", 0, "e*", 0, "ed", "e*"},                   // 182
+    {kPair, "o", 0, "o*", 0, "od", "o*"},                   // 183
+    {kPair, "mi", 0, "ne", 0, "me", "ne"},                  // 184
+    {kPair, "ti", 0, "ne", 0, "te", "ne"},                  // 185
+    {kPair, "si", 0, "ne", 0, "se", "ne"},                  // 186
+    {kPair, "ci", 0, "ne", 0, "ce", "ne"},                  // 187
+    {kPair, "vi", 0, "ne", 0, "ve", "ne"},                  // 188
+    {kPair, "un", 0, "z*", 0, "uno", "z*"},                 // 189
+    {kPair, "un", 0, "sb*", 0, "uno", "sb*"},               // 190
+    {kPair, "un", 0, "sc*", 0, "uno", "sc*"},               // 191
+    {kPair, "un", 0, "sd*", 0, "uno", "sd*"},               // 192
+    {kPair, "un", 0, "sf*", 0, "uno", "sf*"},               // 193
+    {kPair, "un", 0, "sg*", 0, "uno", "sg*"},               // 194
+    {kPair, "un", 0, "sh*", 0, "uno", "sh*"},               // 195
+    {kPair, "un", 0, "sj*", 0, "uno", "sj*"},               // 196
+    {kPair, "un", 0, "sk*", 0, "uno", "sk*"},               // 197
+    {kPair, "un", 0, "sl*", 0, "uno", "sl*"},               // 198
+    {kPair, "un", 0, "sm*", 0, "uno", "sm*"},               // 199
+    {kPair, "un", 0, "sn*", 0, "uno", "sn*"},               // 200
+    {kPair, "un", 0, "sp*", 0, "uno", "sp*"},               // 201
+    {kPair, "un", 0, "sq*", 0, "uno", "sq*"},               // 202
+    {kPair, "un", 0, "sr*", 0, "uno", "sr*"},               // 203
+    {kPair, "un", 0, "ss*", 0, "uno", "ss*"},               // 204
+    {kPair, "un", 0, "st*", 0, "uno", "st*"},               // 205
+    {kPair, "un", 0, "sv*", 0, "uno", "sv*"},               // 206
+    {kPair, "un", 0, "sw*", 0, "uno", "sw*"},               // 207
+    {kPair, "un", 0, "sx*", 0, "uno", "sx*"},               // 208
+    {kPair, "un", 0, "sz*", 0, "uno", "sz*"},               // 209
+    {kPair, "un", 0, "y*", 0, "uno", "y*"},                 // 210
+    {kPair, "quale", 0, "è", 0, "qual", "è"},               // 211
+    {kPair, "migliore", 0, "b*", kNoun, "miglior", "b*"},   // 212
+    {kPair, "migliore", 0, "c*", kNoun, "miglior", "c*"},   // 213
+    {kPair, "migliore", 0, "d*", kNoun, "miglior", "d*"},   // 214
+    {kPair, "migliore", 0, "f*", kNoun, "miglior", "f*"},   // 215
+    {kPair, "migliore", 0, "g*", kNoun, "miglior", "g*"},   // 216
+    {kPair, "migliore", 0, "l*", kNoun, "miglior", "l*"},   // 217
+    {kPair, "migliore", 0, "m*", kNoun, "miglior", "m*"},   // 218
+    {kPair, "migliore", 0, "n*", kNoun, "miglior", "n*"},   // 219
+    {kPair, "migliore", 0, "p*", kNoun, "miglior", "p*"},   // 220
+    {kPair, "migliore", 0, "q*", kNoun, "miglior", "q*"},   // 221
+    {kPair, "migliore", 0, "r*", kNoun, "miglior", "r*"},   // 222
+    {kPair, "migliore", 0, "t*", kNoun, "miglior", "t*"},   // 223
+    {kPair, "migliore", 0, "v*", kNoun, "miglior", "v*"},   // 224
+    {kPair, "migliore", 0, "sa*", kNoun, "miglior", "sa*"}, // 225
+    {kPair, "migliore", 0, "se*", kNoun, "miglior", "se*"}, // 226
+    {kPair, "migliore", 0, "si*", kNoun, "miglior", "si*"}, // 227
+    {kPair, "migliore", 0, "so*", kNoun, "miglior", "so*"}, // 228
+    {kPair, "migliore", 0, "su*", kNoun, "miglior", "su*"}, // 229
+    {kPair, "peggiore", 0, "b*", kNoun, "peggior", "b*"},   // 230
+    {kPair, "peggiore", 0, "c*", kNoun, "peggior", "c*"},   // 231
+    {kPair, "peggiore", 0, "d*", kNoun, "peggior", "d*"},   // 232
+    {kPair, "peggiore", 0, "f*", kNoun, "peggior", "f*"},   // 233
+    {kPair, "peggiore", 0, "g*", kNoun, "peggior", "g*"},   // 234
+    {kPair, "peggiore", 0, "l*", kNoun, "peggior", "l*"},   // 235
+    {kPair, "peggiore", 0, "m*", kNoun, "peggior", "m*"},   // 236
+    {kPair, "peggiore", 0, "n*", kNoun, "peggior", "n*"},   // 237
+    {kPair, "peggiore", 0, "p*", kNoun, "peggior", "p*"},   // 238
+    {kPair, "peggiore", 0, "q*", kNoun, "peggior", "q*"},   // 239
+    {kPair, "peggiore", 0, "r*", kNoun, "peggior", "r*"},   // 240
+    {kPair, "peggiore", 0, "t*", kNoun, "peggior", "t*"},   // 241
+    {kPair, "peggiore", 0, "v*", kNoun, "peggior", "v*"},   // 242
+    {kPair, "peggiore", 0, "sa*", kNoun, "peggior", "sa*"}, // 243
+    {kPair, "peggiore", 0, "se*", kNoun, "peggior", "se*"}, // 244
+    {kPair, "peggiore", 0, "si*", kNoun, "peggior", "si*"}, // 245
+    {kPair, "peggiore", 0, "so*", kNoun, "peggior", "so*"}, // 246
+    {kPair, "peggiore", 0, "su*", kNoun, "peggior", "su*"}, // 247
+    {kPair, "maggiore", 0, "b*", kNoun, "maggior", "b*"},   // 248
+    {kPair, "maggiore", 0, "c*", kNoun, "maggior", "c*"},   // 249
+    {kPair, "maggiore", 0, "d*", kNoun, "maggior", "d*"},   // 250
+    {kPair, "maggiore", 0, "f*", kNoun, "maggior", "f*"},   // 251
+    {kPair, "maggiore", 0, "g*", kNoun, "maggior", "g*"},   // 252
+    {kPair, "maggiore", 0, "l*", kNoun, "maggior", "l*"},   // 253
+    {kPair, "maggiore", 0, "m*", kNoun, "maggior", "m*"},   // 254
+    {kPair, "maggiore", 0, "n*", kNoun, "maggior", "n*"},   // 255
+    {kPair, "maggiore", 0, "p*", kNoun, "maggior", "p*"},   // 256
+    {kPair, "maggiore", 0, "q*", kNoun, "maggior", "q*"},   // 257
+    {kPair, "maggiore", 0, "r*", kNoun, "maggior", "r*"},   // 258
+    {kPair, "maggiore", 0, "t*", kNoun, "maggior", "t*"},   // 259
+    {kPair, "maggiore", 0, "v*", kNoun, "maggior", "v*"},   // 260
+    {kPair, "maggiore", 0, "sa*", kNoun, "maggior", "sa*"}, // 261
+    {kPair, "maggiore", 0, "se*", kNoun, "maggior", "se*"}, // 262
+    {kPair, "maggiore", 0, "si*", kNoun, "maggior", "si*"}, // 263
+    {kPair, "maggiore", 0, "so*", kNoun, "maggior", "so*"}, // 264
+    {kPair, "maggiore", 0, "su*", kNoun, "maggior", "su*"}, // 265
+    {kPair, "e", 0, "è*", 0, "ed", "è*"},                   // 266
+    {kJoin, "glielo", 0, "h*", 0, "gliel'h*", ""},          // 267
+    {kJoin, "gliela", 0, "h*", 0, "gliel'h*", ""},          // 268
 };
 
 } // namespace
 
-std::span<const ContractionRow, 271> ItalianContractionRows() {
+std::span<const ContractionRow, 269> ItalianContractionRows() {
     return kItalian;
 }

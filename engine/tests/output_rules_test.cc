@@ -93,6 +93,9 @@ TEST(OutputRulesTest, TargetLanguageTables) {
         {kLangItalian, {"Glielo", "ho", "dato"}, "Gliel'ho dato"},
         {kLangItalian, {"ci", "andiamo", "ci", "era"}, "ci andiamo c'era"},
         {kLangItalian, {"Ci", "ho", "pensato"}, "Ci ho pensato"},
+        {kLangItalian,
+         {"con", "i", "nostri", "amici", "con", "il", "cane"},
+         "con i nostri amici con il cane"},
         {kLangItalian, {"gliela", "abbiamo", "data"}, "gliela abbiamo data"},
         // The Italian rows ask for a noun after "migliore"; these words have no kind.
         {kLangItalian, {"migliore", "di", "te"}, "migliore di te"},
