@@ -175,8 +175,14 @@ void CItalianGenerator::InflectVerb(CNodeRef node, CNodeRef base, const CWordAna
             if (mood == kMoodImperative && IsOneOf(chain.Inner(), {"dai", "fai", "stai", "vai"})) {
                 chain.Inner().SetAt(chain.Inner().GetLength() - 1, '\'');
             }
-            chain.Inner() = AttachClitics(chain.Inner(), indirect, direct,
+            // The dative "loro" is no clitic: it follows the verb and what
+            // is attached to it ("Da' loro il libro.", "dare loro").
+            const bool loro = IsOneOf(indirect, {"loro", "Loro"});
+            chain.Inner() = AttachClitics(chain.Inner(), loro ? CDynString() : indirect, direct,
                                           tenseCode == kTenseInfinitive || modal != 0);
+            if (loro) {
+                chain.Inner() = chain.Inner() + " " + indirect;
+            }
         } else {
             PlaceClitics(chain, indirect, direct, tenseCode);
         }

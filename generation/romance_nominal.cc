@@ -22,10 +22,11 @@ bool NamesSpec(const CEntryRef& entry, const char* name) {
 // The form of group 1 for the agreement node's case, number and gender; 0
 // for a word that does not inflect so.
 std::uint8_t NominalForm(const RomanceLanguage& language, const CEntryRef& entry,
-                         const CNodeRef& agreement) {
+                         const CNodeRef& agreement, bool femininePlural) {
     const std::int32_t wordCase = TargetNumber(agreement, kAttrCase);
     const bool plural = TargetNumber(agreement, kAttrNumber) == kValueNumPlural;
-    const std::int32_t gender = TargetNumber(agreement, kAttrGender);
+    const std::int32_t gender =
+        femininePlural ? kValueGenFeminine : TargetNumber(agreement, kAttrGender);
     const std::uint8_t partOfSpeech = entry.GetPartOfSpeech();
     switch (partOfSpeech) {
     case kPosNoun: {
@@ -84,12 +85,36 @@ std::uint8_t NominalForm(const RomanceLanguage& language, const CEntryRef& entry
     }
 }
 
-// The noun whose first letters an agreeing word's form depends on: the
-// primary of the noun phrase it agrees with, or the word agreed with.
-CDynString AgreedNounRoot(const CNodeRef& agreement) {
+// The noun an agreeing word depends on: the primary of the noun phrase it
+// agrees with, or the word agreed with.
+CTransEntryRef AgreedNoun(const CNodeRef& agreement) {
     const CNodeRef primary = agreement.GetPrimaryRef();
-    const CTransEntryRef entry = TargetEntry(primary.IsEmpty() ? agreement : primary);
+    return TargetEntry(primary.IsEmpty() ? agreement : primary);
+}
+
+CDynString AgreedNounRoot(const CNodeRef& agreement) {
+    const CTransEntryRef entry = AgreedNoun(agreement);
     return entry.IsEmpty() ? CDynString() : entry.GetRoot();
+}
+
+// Whether the plural the agreement asks for is that of a noun with a
+// feminine plural in place of a masculine one ("l'uovo", "le uova"): the
+// noun and every word agreeing with it take the feminine plural.
+bool TakesAFemininePlural(const CInflectorRef& inflector, const CNodeRef& agreement) {
+    if (TargetNumber(agreement, kAttrNumber) != kValueNumPlural ||
+        TargetNumber(agreement, kAttrGender) == kValueGenFeminine) {
+        return false;
+    }
+    const CTransEntryRef noun = AgreedNoun(agreement);
+    if (noun.IsEmpty() || noun.GetPartOfSpeech() != kPosNoun) {
+        return false;
+    }
+    const CLexEntryRef entry = CLexEntryRef::CopyOf(noun);
+    bool masculine = false;
+    bool feminine = false;
+    GenerateWordForm(inflector, noun.GetRoot(), entry, kNominalGroup, 3, masculine);
+    GenerateWordForm(inflector, noun.GetRoot(), entry, kNominalGroup, 4, feminine);
+    return !masculine && feminine;
 }
 
 // Whether a noun begins with the letters that take the full form of a
@@ -125,7 +150,8 @@ CDynString ShortForm(const CInflectorRef& inflector, const CDynString& text, con
 CDynString InflectNominalWord(const CInflectorRef& inflector, const RomanceLanguage& language,
                               const CDynString& text, const CEntryRef& entry,
                               const CNodeRef& agreement) {
-    const std::uint8_t form = NominalForm(language, entry, agreement);
+    const std::uint8_t form =
+        NominalForm(language, entry, agreement, TakesAFemininePlural(inflector, agreement));
     if (form == 0) {
         return text;
     }

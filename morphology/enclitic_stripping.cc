@@ -412,6 +412,17 @@ bool EncliticSplitter::ItalianRow(const SuffixRow& row) {
             return *answer;
         }
     }
+    // The short imperative "da'", "fa'", "sta'", "va'" that the tables
+    // spell "dai", "fai", "stai", "vai": "daglielo".
+    auto shortImperative = [&](const CDynString& form) -> std::optional<bool> {
+        if (form.GetLength() < 2 || form.GetLength() > 3 || CharFromEnd(form, 0) != 'A') {
+            return std::nullopt;
+        }
+        return decided(form + 'I', false, true);
+    };
+    if (const auto answer = shortImperative(stem)) {
+        return *answer;
+    }
     // The pronoun's consonant doubled after a short imperative: "dammelo".
     if (length >= 2 && length <= 5 && last == row.suffix[0] && IsOneOf(last, "LMC")) {
         const CDynString single = stem.Mid(0, length - 1);
@@ -419,6 +430,9 @@ bool EncliticSplitter::ItalianRow(const SuffixRow& row) {
             return *answer;
         }
         if (const auto answer = decided(single + '\'', false, true)) {
+            return *answer;
+        }
+        if (const auto answer = shortImperative(single)) {
             return *answer;
         }
     }

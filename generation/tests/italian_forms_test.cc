@@ -107,6 +107,24 @@ TEST_F(ItalianFormsTest, ShortFormsBeforeTheNoun) {
     EXPECT_EQ(Nominal(Word("bello", kPosAdjective, 8, {}), nullptr), "bello");
 }
 
+// A noun whose plural is feminine ("l'uovo", "le uova") takes it, and the
+// words agreeing with it take the feminine plural too.
+TEST_F(ItalianFormsTest, AFemininePluralOfAMasculineNoun) {
+    const Attributes plural = {{kAttrNumber, kValueNumPlural}, {kAttrGender, kValueGenMasculine}};
+    const CNodeRef eggs = Word("uovo", kPosNoun, 21, plural);
+    EXPECT_EQ(Nominal(eggs, nullptr), "uova");
+    const CNodeRef article =
+        Word("il", kPosArticle, 1, {{kAttrAgreeWith, root_.SetNodeRefAttr(eggs)}});
+    EXPECT_EQ(Nominal(article, nullptr), "le");
+    const CNodeRef fresh =
+        Word("fresco", kPosAdjective, 3, {{kAttrAgreeWith, root_.SetNodeRefAttr(eggs)}});
+    EXPECT_EQ(Nominal(fresh, nullptr), "fresche");
+    const CNodeRef books = Word("libro", kPosNoun, 1, plural);
+    const CNodeRef theBooks =
+        Word("il", kPosArticle, 1, {{kAttrAgreeWith, root_.SetNodeRefAttr(books)}});
+    EXPECT_EQ(Nominal(theBooks, nullptr), "i");
+}
+
 TEST_F(ItalianFormsTest, NominalWordsAndLabels) {
     EXPECT_EQ(Nominal(Word("libro", kPosNoun, 1, {{kAttrNumber, kValueNumPlural}}), nullptr),
               "libri");

@@ -110,12 +110,18 @@ TEST_F(EncliticStrippingTest, Italian) {
     AddEntry("da", kPosVerb, 0, "give");
     AddEntry("condurre", kPosVerb, 0, "lead");
     AddEntry("porre", kPosVerb, 0, "put");
+    AddEntry("fai", kPosVerb, 0, "do");
+    AddEntry("stai", kPosVerb, 0, "stay");
     AddEntry("casa", kPosNoun, 0, "house");
     ExpectSplits({
         {"darlo", "DARE|lo"},
         {"condurlo", "CONDURRE|lo"},
         {"dammelo", "DA|me lo"},
         {"daglielo", "DA|gli lo"},
+        // The tables spell the short imperatives "fa'" and "sta'" with "I".
+        {"fammi", "FAI|mi"},
+        {"fallo", "FAI|lo"},
+        {"stagli", "STAI|gli"},
         // POR is too short for the "RE" restoration.
         {"porlo", "-"},
         // A noun never takes an enclitic.
