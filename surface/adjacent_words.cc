@@ -106,9 +106,7 @@ bool TakesItalianLo(const CDynString& second) {
 void ContractItalian(CDynString& first, const CDynString& second, std::uint8_t& join) {
     const CDynString tail = LastChars(first.Upper(), 3);
     const char lead = second.CharAt(0);
-    // "ed" only before an e ("pane e acqua", "io ed Elena").
-    constexpr std::string_view kEs = "eE\xE8\xE9\xC8\xC9";
-    if (Equals(first, "e") && lead != 0 && kEs.find(lead) != std::string_view::npos) {
+    if (Equals(first, "e") && IsListedVowel(lead)) {
         first.AppendChar('d');
     }
     // "dove" and "come" lose their "e" before "è" ("Dov'è", "com'è").

@@ -17,7 +17,7 @@
 //             word marked with a backquote, but not before "onze" and
 //             "onzième"; "ce" does so before a verb; a leading backquote is
 //             always removed from the second word
-//   Italian   "e" becomes "ed" before e, é and è; "il", "la" become "l'"/"L'"
+//   Italian   "e" becomes "ed" before a vowel; "il", "la" become "l'"/"L'"
 //             before a vowel; "il"/"Il" becomes "lo" before s + consonant,
 //             z, gn and ps; "dove" and "come" become "dov'" and "com'"
 //             before "è"

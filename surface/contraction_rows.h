@@ -36,5 +36,5 @@ std::span<const ContractionRow, 8> EnglishContractionRows();
 std::span<const ContractionRow, 17> SpanishContractionRows();
 std::span<const ContractionRow, 43> GermanContractionRows();
 std::span<const ContractionRow, 57> FrenchContractionRows();
-std::span<const ContractionRow, 269> ItalianContractionRows();
+std::span<const ContractionRow, 277> ItalianContractionRows();
 std::span<const ContractionRow, 65> PortugueseContractionRows();

@@ -31,7 +31,7 @@ struct MainTables {
     Table<17> spanish;
     Table<57> french;
     Table<43> german;
-    Table<269> italian;
+    Table<277> italian;
 };
 
 // Function-local statics are freed in the reverse order of their making:

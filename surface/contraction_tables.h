@@ -7,7 +7,7 @@
 // The contraction and elision tables of the six target languages, which the
 // output assembly applies, row after row in table order, to the words of a
 // finished sentence: English 8 records, Spanish 17, German 43, French 57,
-// Italian 269, Portuguese 65. The tables are read-only; they are built on
+// Italian 277, Portuguese 65. The tables are read-only; they are built on
 // first use, after the language table, and freed before it at exit.
 
 // The number of records of `language` (1000 to 1005); 0 for any other code.

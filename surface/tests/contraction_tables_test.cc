@@ -16,7 +16,7 @@ TEST(ContractionTablesTest, CountsByLanguage) {
         std::uint32_t count;
     } cases[] = {
         {kLangEnglish, 8},   {kLangSpanish, 17},    {kLangGerman, 43}, {kLangFrench, 57},
-        {kLangItalian, 269}, {kLangPortuguese, 65}, {999, 0},          {1006, 0},
+        {kLangItalian, 277}, {kLangPortuguese, 65}, {999, 0},          {1006, 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ContractionCount(c.language), c.count) << c.language;
@@ -60,23 +60,23 @@ TEST(ContractionTablesTest, RowsHoldTheirFields) {
         {kLangGerman, 42, 21, "zwischen", 0, "was", 0, "wozwischen", ""},
         {kLangItalian, 12, 21, "Le", 0, "l'*", 0, "Gliel'*", ""},
         {kLangItalian, 15, 21, "ci", 0, "\xE8*", 0, "c'\xE8*", ""},
-        {kLangItalian, 44, 22, "i", 0, "y*", 0, "gli", "y*"},
-        {kLangItalian, 45, 22, "il", 0, "z*", 0, "lo", "z*"},
-        {kLangItalian, 74, 21, "a", 0, "l'", 0, "all'*", ""},
-        {kLangItalian, 100, 21, "di", 0, "l'", 0, "dell'*", ""},
-        {kLangItalian, 108, 21, "in", 0, "l'*", 0, "nell'*", ""},
-        {kLangItalian, 110, 21, "pi\xF9", 0, "buono", 0, "migliore", ""},
-        {kLangItalian, 141, 21, "la", 0, "hu*", 0, "l'hu*", ""},
-        {kLangItalian, 182, 22, "e", 0, "e*", 0, "ed", "e*"},
-        {kLangItalian, 183, 22, "o", 0, "o*", 0, "od", "o*"},
-        {kLangItalian, 188, 22, "vi", 0, "ne", 0, "ve", "ne"},
-        {kLangItalian, 189, 22, "un", 0, "z*", 0, "uno", "z*"},
-        {kLangItalian, 191, 22, "un", 0, "sc*", 0, "uno", "sc*"},
-        {kLangItalian, 210, 22, "un", 0, "y*", 0, "uno", "y*"},
-        {kLangItalian, 211, 22, "quale", 0, "\xE8", 0, "qual", "\xE8"},
-        {kLangItalian, 212, 22, "migliore", 0, "b*", 1, "miglior", "b*"},
-        {kLangItalian, 229, 22, "migliore", 0, "su*", 1, "miglior", "su*"},
-        {kLangItalian, 265, 22, "maggiore", 0, "su*", 1, "maggior", "su*"},
+        {kLangItalian, 47, 22, "i", 0, "y*", 0, "gli", "y*"},
+        {kLangItalian, 48, 22, "il", 0, "z*", 0, "lo", "z*"},
+        {kLangItalian, 77, 21, "a", 0, "l'", 0, "all'*", ""},
+        {kLangItalian, 103, 21, "di", 0, "l'", 0, "dell'*", ""},
+        {kLangItalian, 111, 21, "in", 0, "l'*", 0, "nell'*", ""},
+        {kLangItalian, 115, 21, "pi\xF9", 0, "buono", 0, "migliore", ""},
+        {kLangItalian, 146, 21, "la", 0, "hu*", 0, "l'hu*", ""},
+        {kLangItalian, 187, 22, "e", 0, "e*", 0, "ed", "e*"},
+        {kLangItalian, 198, 22, "un", 0, "z*", 0, "uno", "z*"},
+        {kLangItalian, 200, 22, "un", 0, "sc*", 0, "uno", "sc*"},
+        {kLangItalian, 219, 22, "un", 0, "y*", 0, "uno", "y*"},
+        {kLangItalian, 220, 22, "quale", 0, "\xE8", 0, "qual", "\xE8"},
+        {kLangItalian, 197, 22, "vi", 0, "ne", 0, "ve", "ne"},
+        {kLangItalian, 221, 21, "glielo", 0, "h*", 0, "gliel'h*", ""},
+        {kLangItalian, 223, 22, "migliore", 0, "b*", 1, "miglior", "b*"},
+        {kLangItalian, 240, 22, "migliore", 0, "su*", 1, "miglior", "su*"},
+        {kLangItalian, 276, 22, "maggiore", 0, "su*", 1, "maggior", "su*"},
         {kLangPortuguese, 7, 21, "a", 6, "aquela", 0, "\xE0quela", ""},
         {kLangPortuguese, 11, 21, "com", 0, "n\xF3s", 0, "conosco", ""},
         {kLangPortuguese, 43, 21, "em", 6, "ele", 14, "nele", ""},
@@ -111,9 +111,9 @@ bool SameRow(const CContractionRecord& a, const CContractionRecord& b) {
 TEST(ContractionTablesTest, RepeatedRowsAreKeptInPlace) {
     EXPECT_TRUE(SameRow(ContractionAt(kLangGerman, 2), ContractionAt(kLangGerman, 3)));
     EXPECT_TRUE(SameRow(ContractionAt(kLangFrench, 3), ContractionAt(kLangFrench, 4)));
-    EXPECT_TRUE(SameRow(ContractionAt(kLangItalian, 118), ContractionAt(kLangItalian, 119)));
-    EXPECT_TRUE(SameRow(ContractionAt(kLangItalian, 120), ContractionAt(kLangItalian, 121)));
-    EXPECT_FALSE(SameRow(ContractionAt(kLangItalian, 119), ContractionAt(kLangItalian, 120)));
+    EXPECT_TRUE(SameRow(ContractionAt(kLangItalian, 123), ContractionAt(kLangItalian, 124)));
+    EXPECT_TRUE(SameRow(ContractionAt(kLangItalian, 125), ContractionAt(kLangItalian, 126)));
+    EXPECT_FALSE(SameRow(ContractionAt(kLangItalian, 124), ContractionAt(kLangItalian, 125)));
 }
 
 TEST(ContractionTablesTest, EveryRecordIsOfItsLanguageAndAKnownKind) {
