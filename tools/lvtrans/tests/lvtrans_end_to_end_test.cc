@@ -153,6 +153,7 @@ TEST_F(LvtransEndToEnd, TranslatesTheGoldenSentences) {
         {"en", "it", "golden.en-it.tsv"}, {"it", "en", "golden.it-en.tsv"},
         {"en", "pt", "golden.en-pt.tsv"}, {"pt", "en", "golden.pt-en.tsv"},
         {"it", "es", "golden.it-es.tsv"}, {"es", "it", "golden.es-it.tsv"},
+        {"it", "fr", "golden.it-fr.tsv"}, {"fr", "it", "golden.fr-it.tsv"},
     };
     for (const auto& direction : directions) {
         SCOPED_TRACE(direction.file);
@@ -395,7 +396,8 @@ TEST_F(LvtransEndToEnd, ListsTheDirectionsThatCanTranslate) {
                        "3 French -> English\n4 English -> Italian\n5 Italian -> English\n"
                        "6 English -> German\n7 German -> English\n"
                        "8 English -> Portuguese\n9 Portuguese -> English\n"
-                       "10 Italian -> Spanish\n11 Spanish -> Italian\n");
+                       "10 Italian -> Spanish\n11 Spanish -> Italian\n"
+                       "12 Italian -> French\n13 French -> Italian\n");
     EXPECT_EQ(errors_, "");
 }
 
@@ -486,7 +488,8 @@ TEST_F(LvtransEndToEnd, RefusesWhatIsNotInstalled) {
                            "4 English -> Italian\n5 Italian -> English\n"
                            "6 English -> German\n7 German -> English\n"
                            "8 English -> Portuguese\n9 Portuguese -> English\n"
-                           "10 Italian -> Spanish\n11 Spanish -> Italian\n"),
+                           "10 Italian -> Spanish\n11 Spanish -> Italian\n"
+                           "12 Italian -> French\n13 French -> Italian\n"),
               std::string::npos)
         << errors_;
     EXPECT_NE(Run({"--from", "en", "--to", "es", "--option", "Colour=red", input}), 0);
