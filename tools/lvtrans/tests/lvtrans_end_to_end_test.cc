@@ -190,8 +190,10 @@ TEST_F(LvtransEndToEnd, TranslatesTheGoldenSentences) {
 // leaves it open: English "you" as "tú" by default, "usted", "vosotros" or
 // "ustedes" on request, with the verb's person, the clitics and "your" to
 // match; Italian "voi" as "vosotros" or "ustedes"; Spanish "ustedes" as
-// "voi" or "Loro". Each address file holds a line of the source and its
-// translation under each value, its first line naming the values.
+// "voi" or "Loro"; an Italian question in the third person without its
+// subject as "il" or "vous". Each address file holds a line of the source
+// and its translation under each value of the target's "Address", its
+// first line naming the values.
 TEST_F(LvtransEndToEnd, SpeaksToWhomTheAddressOptionSays) {
     const struct {
         const char* from;
@@ -201,6 +203,7 @@ TEST_F(LvtransEndToEnd, SpeaksToWhomTheAddressOptionSays) {
         {"en", "es", "address.en-es.tsv"},
         {"it", "es", "address.it-es.tsv"},
         {"es", "it", "address.es-it.tsv"},
+        {"it", "fr", "address.it-fr.tsv"},
     };
     for (const auto& direction : directions) {
         SCOPED_TRACE(direction.file);
@@ -215,7 +218,8 @@ TEST_F(LvtransEndToEnd, SpeaksToWhomTheAddressOptionSays) {
             while (std::getline(fieldStream, field, '\t')) {
                 fields.push_back(field);
             }
-            ASSERT_EQ(fields.size(), 5u) << line;
+            ASSERT_EQ(fields.size(), rows.empty() ? fields.size() : rows[0].size()) << line;
+            ASSERT_GT(fields.size(), 2u) << line;
             rows.push_back(fields);
         }
         ASSERT_GT(rows.size(), 1u);
