@@ -191,19 +191,18 @@ TEST_F(LvtransEndToEnd, TranslatesTheGoldenSentences) {
 // "ustedes" on request, with the verb's person, the clitics and "your" to
 // match; Italian "voi" as "vosotros" or "ustedes"; Spanish "ustedes" as
 // "voi" or "Loro"; an Italian question in the third person without its
-// subject as "il" or "vous". Each address file holds a line of the source
-// and its translation under each value of the target's "Address", its
-// first line naming the values.
+// subject as "il" or "vous"; French "vous" as "voi", "Lei" or "Loro". Each
+// address file holds a line of the source and its translation under each
+// value of the target's "Address", its first line naming the values.
 TEST_F(LvtransEndToEnd, SpeaksToWhomTheAddressOptionSays) {
     const struct {
         const char* from;
         const char* to;
         const char* file;
     } directions[] = {
-        {"en", "es", "address.en-es.tsv"},
-        {"it", "es", "address.it-es.tsv"},
-        {"es", "it", "address.es-it.tsv"},
-        {"it", "fr", "address.it-fr.tsv"},
+        {"en", "es", "address.en-es.tsv"}, {"it", "es", "address.it-es.tsv"},
+        {"es", "it", "address.es-it.tsv"}, {"it", "fr", "address.it-fr.tsv"},
+        {"fr", "it", "address.fr-it.tsv"},
     };
     for (const auto& direction : directions) {
         SCOPED_TRACE(direction.file);
