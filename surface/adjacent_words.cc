@@ -77,7 +77,11 @@ CDynString FrenchElidingWord(const CDynString& first, const CDynString& second) 
 void ContractFrench(CDynString& first, CDynString& second, bool verb, std::uint8_t& join) {
     const CDynString tail = FrenchElidingWord(first, second);
     const char lead = second.CharAt(0);
-    const bool beforeVowel = IsVowel(static_cast<unsigned char>(lead)) || lead == '`';
+    // The pronoun "y" takes the elision as a vowel does ("j'y vais"); a
+    // longer word that begins with "y" does not ("le yaourt").
+    const bool pronounY =
+        (lead == 'y' || lead == 'Y') && (second.GetLength() == 1 || second.CharAt(1) == ' ');
+    const bool beforeVowel = IsVowel(static_cast<unsigned char>(lead)) || lead == '`' || pronounY;
     bool elide = false;
     if (IsOneOf(tail, {"JE", "LE", "LA", "ME", "TE", "SE", "DE", "QUE", "NE"})) {
         const CDynString key = MakeEntryKey(second, kLangFrench);

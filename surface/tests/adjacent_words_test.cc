@@ -69,6 +69,9 @@ TEST(AdjacentWordsTest, FrenchElision) {
         {kLangFrench, "", "`hache", false, false, "", "hache", 0},
         {kLangFrench, "le", "livre", false, false, "le", "livre", 0},
         {kLangFrench, "ne", "", false, false, "ne", "", 0},
+        {kLangFrench, "je", "y", false, false, "j'", "y", 1},
+        {kLangFrench, "ne", "y vais", false, false, "n'", "y vais", 1},
+        {kLangFrench, "le", "yaourt", false, false, "le", "yaourt", 0},
     };
     for (const PairCase& c : cases) {
         Check(c);

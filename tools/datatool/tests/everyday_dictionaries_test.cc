@@ -1,7 +1,8 @@
 // The everyday dictionaries as the build made them: the Spanish, French,
 // German, Italian and Portuguese nouns carry their gender (between Italian
-// and Spanish each language's own), the source analyzers over ESGEN, SEGEN,
-// FEGEN, GEGEN, IEGEN, PEGEN, ISGEN and SIGEN find the words
+// and Spanish, and Italian and French, each language's own), the source
+// analyzers over ESGEN, SEGEN, FEGEN, GEGEN, IEGEN, PEGEN, ISGEN, SIGEN,
+// IFGEN and FIGEN find the words
 // of the benchmark's everyday texts, and the Spanish analyzer over SEGEN
 // gives a verb form its person.
 
@@ -68,7 +69,7 @@ TEST(EverydayDictionaries, EverySpanishNounHasAGender) {
 }
 
 TEST(EverydayDictionaries, EveryFrenchNounHasAGender) {
-    ExpectEveryNounHasAGender({"fr-en", "en-fr"});
+    ExpectEveryNounHasAGender({"fr-en", "en-fr", "fr-it"});
 }
 
 TEST(EverydayDictionaries, EveryGermanNounHasAGender) {
@@ -76,7 +77,7 @@ TEST(EverydayDictionaries, EveryGermanNounHasAGender) {
 }
 
 TEST(EverydayDictionaries, EveryItalianNounHasAGender) {
-    ExpectEveryNounHasAGender({"it-en", "en-it", "it-es"});
+    ExpectEveryNounHasAGender({"it-en", "en-it", "it-es", "it-fr"});
 }
 
 TEST(EverydayDictionaries, EveryPortugueseNounHasAGender) {
@@ -137,6 +138,8 @@ void ExpectGendersAgree(const char* direction, const char* reference) {
 TEST(EverydayDictionaries, NounsHaveTheGenderOfTheirOwnLanguage) {
     ExpectGendersAgree("it-es", "it-en");
     ExpectGendersAgree("es-it", "es-en");
+    ExpectGendersAgree("it-fr", "it-en");
+    ExpectGendersAgree("fr-it", "fr-en");
 }
 
 // The words of a line: runs of letters (Windows-1252 letters included,
@@ -290,6 +293,15 @@ TEST(EverydayDictionaries, TheItalianAndSpanishAnalyzersFindTheEverydayTexts) {
         DirectionAnalyzer(kRun, "Italian", kRun + "/ISGEN", kLangItalian, kLangSpanish), "it");
     ExpectFindsTheEverydayText(
         DirectionAnalyzer(kRun, "Spanish", kRun + "/SIGEN", kLangSpanish, kLangItalian), "es");
+}
+
+// Each direction between Italian and French reads the text of its source
+// language: the Italian analyzer over IFGEN, the French one over FIGEN.
+TEST(EverydayDictionaries, TheItalianAndFrenchAnalyzersFindTheEverydayTexts) {
+    ExpectFindsTheEverydayText(
+        DirectionAnalyzer(kRun, "Italian", kRun + "/IFGEN", kLangItalian, kLangFrench), "it");
+    ExpectFindsTheEverydayText(
+        DirectionAnalyzer(kRun, "French", kRun + "/FIGEN", kLangFrench, kLangItalian), "fr");
 }
 
 // Varied prose that the dictionaries were not written from: a manual and

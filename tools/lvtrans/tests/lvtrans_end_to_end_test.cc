@@ -153,6 +153,7 @@ TEST_F(LvtransEndToEnd, TranslatesTheGoldenSentences) {
         {"en", "it", "golden.en-it.tsv"}, {"it", "en", "golden.it-en.tsv"},
         {"en", "pt", "golden.en-pt.tsv"}, {"pt", "en", "golden.pt-en.tsv"},
         {"it", "es", "golden.it-es.tsv"}, {"es", "it", "golden.es-it.tsv"},
+        {"it", "fr", "golden.it-fr.tsv"}, {"fr", "it", "golden.fr-it.tsv"},
     };
     for (const auto& direction : directions) {
         SCOPED_TRACE(direction.file);
@@ -189,17 +190,19 @@ TEST_F(LvtransEndToEnd, TranslatesTheGoldenSentences) {
 // leaves it open: English "you" as "tú" by default, "usted", "vosotros" or
 // "ustedes" on request, with the verb's person, the clitics and "your" to
 // match; Italian "voi" as "vosotros" or "ustedes"; Spanish "ustedes" as
-// "voi" or "Loro". Each address file holds a line of the source and its
-// translation under each value, its first line naming the values.
+// "voi" or "Loro"; an Italian question in the third person without its
+// subject as "il" or "vous"; French "vous" as "voi", "Lei" or "Loro". Each
+// address file holds a line of the source and its translation under each
+// value of the target's "Address", its first line naming the values.
 TEST_F(LvtransEndToEnd, SpeaksToWhomTheAddressOptionSays) {
     const struct {
         const char* from;
         const char* to;
         const char* file;
     } directions[] = {
-        {"en", "es", "address.en-es.tsv"},
-        {"it", "es", "address.it-es.tsv"},
-        {"es", "it", "address.es-it.tsv"},
+        {"en", "es", "address.en-es.tsv"}, {"it", "es", "address.it-es.tsv"},
+        {"es", "it", "address.es-it.tsv"}, {"it", "fr", "address.it-fr.tsv"},
+        {"fr", "it", "address.fr-it.tsv"},
     };
     for (const auto& direction : directions) {
         SCOPED_TRACE(direction.file);
@@ -214,7 +217,8 @@ TEST_F(LvtransEndToEnd, SpeaksToWhomTheAddressOptionSays) {
             while (std::getline(fieldStream, field, '\t')) {
                 fields.push_back(field);
             }
-            ASSERT_EQ(fields.size(), 5u) << line;
+            ASSERT_EQ(fields.size(), rows.empty() ? fields.size() : rows[0].size()) << line;
+            ASSERT_GT(fields.size(), 2u) << line;
             rows.push_back(fields);
         }
         ASSERT_GT(rows.size(), 1u);
@@ -395,7 +399,8 @@ TEST_F(LvtransEndToEnd, ListsTheDirectionsThatCanTranslate) {
                        "3 French -> English\n4 English -> Italian\n5 Italian -> English\n"
                        "6 English -> German\n7 German -> English\n"
                        "8 English -> Portuguese\n9 Portuguese -> English\n"
-                       "10 Italian -> Spanish\n11 Spanish -> Italian\n");
+                       "10 Italian -> Spanish\n11 Spanish -> Italian\n"
+                       "12 Italian -> French\n13 French -> Italian\n");
     EXPECT_EQ(errors_, "");
 }
 
@@ -486,7 +491,8 @@ TEST_F(LvtransEndToEnd, RefusesWhatIsNotInstalled) {
                            "4 English -> Italian\n5 Italian -> English\n"
                            "6 English -> German\n7 German -> English\n"
                            "8 English -> Portuguese\n9 Portuguese -> English\n"
-                           "10 Italian -> Spanish\n11 Spanish -> Italian\n"),
+                           "10 Italian -> Spanish\n11 Spanish -> Italian\n"
+                           "12 Italian -> French\n13 French -> Italian\n"),
               std::string::npos)
         << errors_;
     EXPECT_NE(Run({"--from", "en", "--to", "es", "--option", "Colour=red", input}), 0);
