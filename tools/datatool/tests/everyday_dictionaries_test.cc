@@ -72,11 +72,11 @@ TEST(EverydayDictionaries, EveryFrenchNounHasAGender) {
 }
 
 TEST(EverydayDictionaries, EveryGermanNounHasAGender) {
-    ExpectEveryNounHasAGender({"de-en", "en-de"});
+    ExpectEveryNounHasAGender({"de-en", "en-de", "de-it"});
 }
 
 TEST(EverydayDictionaries, EveryItalianNounHasAGender) {
-    ExpectEveryNounHasAGender({"it-en", "en-it", "it-es"});
+    ExpectEveryNounHasAGender({"it-en", "en-it", "it-es", "it-de"});
 }
 
 TEST(EverydayDictionaries, EveryPortugueseNounHasAGender) {
@@ -137,6 +137,8 @@ void ExpectGendersAgree(const char* direction, const char* reference) {
 TEST(EverydayDictionaries, NounsHaveTheGenderOfTheirOwnLanguage) {
     ExpectGendersAgree("it-es", "it-en");
     ExpectGendersAgree("es-it", "es-en");
+    ExpectGendersAgree("it-de", "it-en");
+    ExpectGendersAgree("de-it", "de-en");
 }
 
 // The words of a line: runs of letters (Windows-1252 letters included,
@@ -290,6 +292,15 @@ TEST(EverydayDictionaries, TheItalianAndSpanishAnalyzersFindTheEverydayTexts) {
         DirectionAnalyzer(kRun, "Italian", kRun + "/ISGEN", kLangItalian, kLangSpanish), "it");
     ExpectFindsTheEverydayText(
         DirectionAnalyzer(kRun, "Spanish", kRun + "/SIGEN", kLangSpanish, kLangItalian), "es");
+}
+
+// Each direction between Italian and German reads the text of its source
+// language: the Italian analyzer over IGGEN, the German one over GIGEN.
+TEST(EverydayDictionaries, TheItalianAndGermanAnalyzersFindTheEverydayTexts) {
+    ExpectFindsTheEverydayText(
+        DirectionAnalyzer(kRun, "Italian", kRun + "/IGGEN", kLangItalian, kLangGerman), "it");
+    ExpectFindsTheEverydayText(
+        DirectionAnalyzer(kRun, "German", kRun + "/GIGEN", kLangGerman, kLangItalian), "de");
 }
 
 // Varied prose that the dictionaries were not written from: a manual and

@@ -37,7 +37,8 @@ TEST(RunDirectoryTest, HoldsEveryFileTheEngineReads) {
           "French.MOD", "German.VER",  "German.MOD",  "Italian.VER", "Italian.MOD", "Portug.VER",
           "Portug.MOD", "ESGEN.RUL",   "SEGEN.RUL",   "EFGEN.RUL",   "FEGEN.RUL",   "EGGEN.RUL",
           "GEGEN.RUL",  "EIGEN.RUL",   "IEGEN.RUL",   "EPGEN.RUL",   "PEGEN.RUL",   "ISGEN.RUL",
-          "SIGEN.RUL",  "engine.cfg",  "phrases.dat"}) {
+          "SIGEN.RUL",  "IG.bop",      "GI.bop",      "IGGEN.CDS",   "GIGEN.CDS",   "IGGEN.RUL",
+          "GIGEN.RUL",  "engine.cfg",  "phrases.dat"}) {
         EXPECT_TRUE(std::filesystem::is_regular_file(kRun + "/" + name)) << name;
     }
     std::ifstream config(kRun + "/engine.cfg", std::ios::binary);
@@ -96,6 +97,8 @@ TEST(RunDirectoryTest, OptionFilesDeclareTheOptionsTheEngineActsOn) {
         {"PE.bop", {"Familiar", "Formal"}, "Formal"},
         {"IS.bop", {"Familiar", "Formal", "Familiar Plural", "Formal Plural"}, "Familiar"},
         {"SI.bop", {"Familiar", "Formal", "Familiar Plural", "Formal Plural"}, "Familiar"},
+        {"IG.bop", {"Familiar", "Formal", "Familiar Plural"}, "Familiar"},
+        {"GI.bop", {"Familiar", "Formal", "Familiar Plural", "Formal Plural"}, "Familiar"},
     };
     for (const Case& c : cases) {
         const COptionSet options(CDynString((kRun + "/" + c.file).c_str()));
@@ -195,6 +198,8 @@ TEST(RunDirectoryTest, TranslationsOfOneDirectionAreHeadwordsOfTheOther) {
     ExpectTranslationsResolve("pt-en", kLangEnglish, "EPGEN");
     ExpectTranslationsResolve("it-es", kLangSpanish, "SIGEN");
     ExpectTranslationsResolve("es-it", kLangItalian, "ISGEN");
+    ExpectTranslationsResolve("it-de", kLangGerman, "GIGEN");
+    ExpectTranslationsResolve("de-it", kLangItalian, "IGGEN");
 }
 
 } // namespace

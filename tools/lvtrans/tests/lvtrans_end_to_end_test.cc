@@ -153,6 +153,7 @@ TEST_F(LvtransEndToEnd, TranslatesTheGoldenSentences) {
         {"en", "it", "golden.en-it.tsv"}, {"it", "en", "golden.it-en.tsv"},
         {"en", "pt", "golden.en-pt.tsv"}, {"pt", "en", "golden.pt-en.tsv"},
         {"it", "es", "golden.it-es.tsv"}, {"es", "it", "golden.es-it.tsv"},
+        {"it", "de", "golden.it-de.tsv"}, {"de", "it", "golden.de-it.tsv"},
     };
     for (const auto& direction : directions) {
         SCOPED_TRACE(direction.file);
@@ -189,8 +190,10 @@ TEST_F(LvtransEndToEnd, TranslatesTheGoldenSentences) {
 // leaves it open: English "you" as "tú" by default, "usted", "vosotros" or
 // "ustedes" on request, with the verb's person, the clitics and "your" to
 // match; Italian "voi" as "vosotros" or "ustedes"; Spanish "ustedes" as
-// "voi" or "Loro". Each address file holds a line of the source and its
-// translation under each value, its first line naming the values.
+// "voi" or "Loro"; Italian "voi" and a verb of the third person without its
+// pronoun as "ihr", "er" or "Sie". Each address file holds a line of the
+// source and its translation under each value, its first line naming the
+// values, as many as the target's "Address" has.
 TEST_F(LvtransEndToEnd, SpeaksToWhomTheAddressOptionSays) {
     const struct {
         const char* from;
@@ -200,6 +203,8 @@ TEST_F(LvtransEndToEnd, SpeaksToWhomTheAddressOptionSays) {
         {"en", "es", "address.en-es.tsv"},
         {"it", "es", "address.it-es.tsv"},
         {"es", "it", "address.es-it.tsv"},
+        {"it", "de", "address.it-de.tsv"},
+        {"de", "it", "address.de-it.tsv"},
     };
     for (const auto& direction : directions) {
         SCOPED_TRACE(direction.file);
@@ -214,7 +219,8 @@ TEST_F(LvtransEndToEnd, SpeaksToWhomTheAddressOptionSays) {
             while (std::getline(fieldStream, field, '\t')) {
                 fields.push_back(field);
             }
-            ASSERT_EQ(fields.size(), 5u) << line;
+            ASSERT_EQ(fields.size(), rows.empty() ? fields.size() : rows[0].size()) << line;
+            ASSERT_GE(fields.size(), 2u) << line;
             rows.push_back(fields);
         }
         ASSERT_GT(rows.size(), 1u);
@@ -395,7 +401,8 @@ TEST_F(LvtransEndToEnd, ListsTheDirectionsThatCanTranslate) {
                        "3 French -> English\n4 English -> Italian\n5 Italian -> English\n"
                        "6 English -> German\n7 German -> English\n"
                        "8 English -> Portuguese\n9 Portuguese -> English\n"
-                       "10 Italian -> Spanish\n11 Spanish -> Italian\n");
+                       "10 Italian -> Spanish\n11 Spanish -> Italian\n"
+                       "12 Italian -> German\n13 German -> Italian\n");
     EXPECT_EQ(errors_, "");
 }
 
@@ -486,7 +493,8 @@ TEST_F(LvtransEndToEnd, RefusesWhatIsNotInstalled) {
                            "4 English -> Italian\n5 Italian -> English\n"
                            "6 English -> German\n7 German -> English\n"
                            "8 English -> Portuguese\n9 Portuguese -> English\n"
-                           "10 Italian -> Spanish\n11 Spanish -> Italian\n"),
+                           "10 Italian -> Spanish\n11 Spanish -> Italian\n"
+                           "12 Italian -> German\n13 German -> Italian\n"),
               std::string::npos)
         << errors_;
     EXPECT_NE(Run({"--from", "en", "--to", "es", "--option", "Colour=red", input}), 0);
