@@ -200,10 +200,8 @@ TEST_F(LvtransEndToEnd, SpeaksToWhomTheAddressOptionSays) {
         const char* to;
         const char* file;
     } directions[] = {
-        {"en", "es", "address.en-es.tsv"},
-        {"it", "es", "address.it-es.tsv"},
-        {"es", "it", "address.es-it.tsv"},
-        {"it", "de", "address.it-de.tsv"},
+        {"en", "es", "address.en-es.tsv"}, {"it", "es", "address.it-es.tsv"},
+        {"es", "it", "address.es-it.tsv"}, {"it", "de", "address.it-de.tsv"},
         {"de", "it", "address.de-it.tsv"},
     };
     for (const auto& direction : directions) {
