@@ -73,11 +73,11 @@ TEST(EverydayDictionaries, EveryFrenchNounHasAGender) {
 }
 
 TEST(EverydayDictionaries, EveryGermanNounHasAGender) {
-    ExpectEveryNounHasAGender({"de-en", "en-de"});
+    ExpectEveryNounHasAGender({"de-en", "en-de", "de-it"});
 }
 
 TEST(EverydayDictionaries, EveryItalianNounHasAGender) {
-    ExpectEveryNounHasAGender({"it-en", "en-it", "it-es", "it-fr"});
+    ExpectEveryNounHasAGender({"it-en", "en-it", "it-es", "it-fr", "it-de"});
 }
 
 TEST(EverydayDictionaries, EveryPortugueseNounHasAGender) {
@@ -140,6 +140,8 @@ TEST(EverydayDictionaries, NounsHaveTheGenderOfTheirOwnLanguage) {
     ExpectGendersAgree("es-it", "es-en");
     ExpectGendersAgree("it-fr", "it-en");
     ExpectGendersAgree("fr-it", "fr-en");
+    ExpectGendersAgree("it-de", "it-en");
+    ExpectGendersAgree("de-it", "de-en");
 }
 
 // The words of a line: runs of letters (Windows-1252 letters included,
@@ -302,6 +304,15 @@ TEST(EverydayDictionaries, TheItalianAndFrenchAnalyzersFindTheEverydayTexts) {
         DirectionAnalyzer(kRun, "Italian", kRun + "/IFGEN", kLangItalian, kLangFrench), "it");
     ExpectFindsTheEverydayText(
         DirectionAnalyzer(kRun, "French", kRun + "/FIGEN", kLangFrench, kLangItalian), "fr");
+}
+
+// Each direction between Italian and German reads the text of its source
+// language: the Italian analyzer over IGGEN, the German one over GIGEN.
+TEST(EverydayDictionaries, TheItalianAndGermanAnalyzersFindTheEverydayTexts) {
+    ExpectFindsTheEverydayText(
+        DirectionAnalyzer(kRun, "Italian", kRun + "/IGGEN", kLangItalian, kLangGerman), "it");
+    ExpectFindsTheEverydayText(
+        DirectionAnalyzer(kRun, "German", kRun + "/GIGEN", kLangGerman, kLangItalian), "de");
 }
 
 // Varied prose that the dictionaries were not written from: a manual and

@@ -38,7 +38,8 @@ TEST(RunDirectoryTest, HoldsEveryFileTheEngineReads) {
           "Portug.MOD", "ESGEN.RUL",   "SEGEN.RUL",   "EFGEN.RUL",   "FEGEN.RUL",   "EGGEN.RUL",
           "GEGEN.RUL",  "EIGEN.RUL",   "IEGEN.RUL",   "EPGEN.RUL",   "PEGEN.RUL",   "ISGEN.RUL",
           "SIGEN.RUL",  "IF.bop",      "FI.bop",      "IFGEN.CDS",   "FIGEN.CDS",   "IFGEN.RUL",
-          "FIGEN.RUL",  "engine.cfg",  "phrases.dat"}) {
+          "FIGEN.RUL",  "IG.bop",      "GI.bop",      "IGGEN.CDS",   "GIGEN.CDS",   "IGGEN.RUL",
+          "GIGEN.RUL",  "engine.cfg",  "phrases.dat"}) {
         EXPECT_TRUE(std::filesystem::is_regular_file(kRun + "/" + name)) << name;
     }
     std::ifstream config(kRun + "/engine.cfg", std::ios::binary);
@@ -99,6 +100,8 @@ TEST(RunDirectoryTest, OptionFilesDeclareTheOptionsTheEngineActsOn) {
         {"SI.bop", {"Familiar", "Formal", "Familiar Plural", "Formal Plural"}, "Familiar"},
         {"IF.bop", {"Familiar", "Formal"}, "Familiar"},
         {"FI.bop", {"Familiar", "Formal", "Familiar Plural", "Formal Plural"}, "Familiar"},
+        {"IG.bop", {"Familiar", "Formal", "Familiar Plural"}, "Familiar"},
+        {"GI.bop", {"Familiar", "Formal", "Familiar Plural", "Formal Plural"}, "Familiar"},
     };
     for (const Case& c : cases) {
         const COptionSet options(CDynString((kRun + "/" + c.file).c_str()));
@@ -200,6 +203,8 @@ TEST(RunDirectoryTest, TranslationsOfOneDirectionAreHeadwordsOfTheOther) {
     ExpectTranslationsResolve("es-it", kLangItalian, "ISGEN");
     ExpectTranslationsResolve("it-fr", kLangFrench, "FIGEN");
     ExpectTranslationsResolve("fr-it", kLangItalian, "IFGEN");
+    ExpectTranslationsResolve("it-de", kLangGerman, "GIGEN");
+    ExpectTranslationsResolve("de-it", kLangItalian, "IGGEN");
 }
 
 } // namespace

@@ -154,6 +154,7 @@ TEST_F(LvtransEndToEnd, TranslatesTheGoldenSentences) {
         {"en", "pt", "golden.en-pt.tsv"}, {"pt", "en", "golden.pt-en.tsv"},
         {"it", "es", "golden.it-es.tsv"}, {"es", "it", "golden.es-it.tsv"},
         {"it", "fr", "golden.it-fr.tsv"}, {"fr", "it", "golden.fr-it.tsv"},
+        {"it", "de", "golden.it-de.tsv"}, {"de", "it", "golden.de-it.tsv"},
     };
     for (const auto& direction : directions) {
         SCOPED_TRACE(direction.file);
@@ -191,9 +192,11 @@ TEST_F(LvtransEndToEnd, TranslatesTheGoldenSentences) {
 // "ustedes" on request, with the verb's person, the clitics and "your" to
 // match; Italian "voi" as "vosotros" or "ustedes"; Spanish "ustedes" as
 // "voi" or "Loro"; an Italian question in the third person without its
-// subject as "il" or "vous"; French "vous" as "voi", "Lei" or "Loro". Each
-// address file holds a line of the source and its translation under each
-// value of the target's "Address", its first line naming the values.
+// subject as "il" or "vous"; French "vous" as "voi", "Lei" or "Loro";
+// Italian "voi" and a verb of the third person without its pronoun as
+// "ihr", "er" or "Sie". Each address file holds a line of the source and
+// its translation under each value of the target's "Address", its first
+// line naming the values.
 TEST_F(LvtransEndToEnd, SpeaksToWhomTheAddressOptionSays) {
     const struct {
         const char* from;
@@ -202,7 +205,8 @@ TEST_F(LvtransEndToEnd, SpeaksToWhomTheAddressOptionSays) {
     } directions[] = {
         {"en", "es", "address.en-es.tsv"}, {"it", "es", "address.it-es.tsv"},
         {"es", "it", "address.es-it.tsv"}, {"it", "fr", "address.it-fr.tsv"},
-        {"fr", "it", "address.fr-it.tsv"},
+        {"fr", "it", "address.fr-it.tsv"}, {"it", "de", "address.it-de.tsv"},
+        {"de", "it", "address.de-it.tsv"},
     };
     for (const auto& direction : directions) {
         SCOPED_TRACE(direction.file);
@@ -400,7 +404,8 @@ TEST_F(LvtransEndToEnd, ListsTheDirectionsThatCanTranslate) {
                        "6 English -> German\n7 German -> English\n"
                        "8 English -> Portuguese\n9 Portuguese -> English\n"
                        "10 Italian -> Spanish\n11 Spanish -> Italian\n"
-                       "12 Italian -> French\n13 French -> Italian\n");
+                       "12 Italian -> French\n13 French -> Italian\n"
+                       "14 Italian -> German\n15 German -> Italian\n");
     EXPECT_EQ(errors_, "");
 }
 
@@ -492,7 +497,8 @@ TEST_F(LvtransEndToEnd, RefusesWhatIsNotInstalled) {
                            "6 English -> German\n7 German -> English\n"
                            "8 English -> Portuguese\n9 Portuguese -> English\n"
                            "10 Italian -> Spanish\n11 Spanish -> Italian\n"
-                           "12 Italian -> French\n13 French -> Italian\n"),
+                           "12 Italian -> French\n13 French -> Italian\n"
+                           "14 Italian -> German\n15 German -> Italian\n"),
               std::string::npos)
         << errors_;
     EXPECT_NE(Run({"--from", "en", "--to", "es", "--option", "Colour=red", input}), 0);
