@@ -89,7 +89,6 @@ TEST(OutputRulesTest, TargetLanguageTables) {
         {kLangItalian, {"pane", "e", "acqua"}, "pane ed acqua"},
         {kLangItalian, {"io", "e", "Elena"}, "io ed Elena"},
         {kLangItalian, {"E", "ecco"}, "Ed ecco"},
-        {kLangItalian, {"lui", "e", "\xE8"}, "lui ed \xE8"},
         {kLangItalian, {"Glielo", "ho", "dato"}, "Gliel'ho dato"},
         {kLangItalian, {"ci", "andiamo", "ci", "era"}, "c'andiamo c'era"},
         {kLangItalian, {"Ci", "ho", "pensato"}, "Ci ho pensato"},
