@@ -54,6 +54,22 @@ protected:
         EXPECT_EQ(session.GetSession()->GetStatus(), 0);
         return {Shape(root), ReportedMessages::Texts().size()};
     }
+
+    // Runs `code` as ruleset "r" of both traversal kinds, screened and
+    // instruction by instruction, and expects the same tree of both; the
+    // top-down traversal gives `topShape`.
+    void ExpectScreenedAsDebugged(const RuleAssembler& code, const char* topShape) {
+        for (const std::uint8_t kind : {kRulesetTopTraverse, kRulesetDepthTraverse}) {
+            Put("r", code, kind);
+            rules_.RaiseChangeCount();
+            const Outcome screened = Run(CRuleSession::kRunTranslate);
+            const Outcome debugged = Run(CRuleSession::kRunDebug);
+            EXPECT_EQ(screened.shape, debugged.shape) << "kind " << int{kind};
+            if (kind == kRulesetTopTraverse) {
+                EXPECT_EQ(screened.shape, topShape);
+            }
+        }
+    }
 };
 
 TEST_F(RuleScreenTest, ScreenedRulesDoWhatEveryInstructionDoes) {
@@ -110,16 +126,7 @@ TEST_F(RuleScreenTest, RunsOfRulesWithTheSameFirstTestsArePassedOverTogether) {
     code.Rule(5, {{IsA(kPosAdjective)}}, {Mark('.')});
     code.Emit("Return");
 
-    for (const std::uint8_t kind : {kRulesetTopTraverse, kRulesetDepthTraverse}) {
-        Put("r", code, kind);
-        rules_.RaiseChangeCount();
-        const Outcome screened = Run(CRuleSession::kRunTranslate);
-        const Outcome debugged = Run(CRuleSession::kRunDebug);
-        EXPECT_EQ(screened.shape, debugged.shape) << "kind " << int{kind};
-        if (kind == kRulesetTopTraverse) {
-            EXPECT_EQ(screened.shape, "Root(big . dog ! ; barks : NounPhrase(dog) big .)");
-        }
-    }
+    ExpectScreenedAsDebugged(code, "Root(big . dog ! ; barks : NounPhrase(dog) big .)");
 }
 
 TEST_F(RuleScreenTest, AWordsAttributeTestsAnswerFromItsEntriesAsTheNodeDoes) {
@@ -147,16 +154,7 @@ TEST_F(RuleScreenTest, AWordsAttributeTestsAnswerFromItsEntriesAsTheNodeDoes) {
               {Mark('?')});
     code.Emit("Return");
 
-    for (const std::uint8_t kind : {kRulesetTopTraverse, kRulesetDepthTraverse}) {
-        Put("r", code, kind);
-        rules_.RaiseChangeCount();
-        const Outcome screened = Run(CRuleSession::kRunTranslate);
-        const Outcome debugged = Run(CRuleSession::kRunDebug);
-        EXPECT_EQ(screened.shape, debugged.shape) << "kind " << int{kind};
-        if (kind == kRulesetTopTraverse) {
-            EXPECT_EQ(screened.shape, "Root(big ? ! dog , barks ; NounPhrase(dog) big ? !)");
-        }
-    }
+    ExpectScreenedAsDebugged(code, "Root(big ? ! dog , barks ; NounPhrase(dog) big ? !)");
 }
 
 } // namespace

@@ -288,31 +288,30 @@ TEST(EverydayDictionaries, ThePortugueseAnalyzerFindsTheEverydayText) {
         DirectionAnalyzer(kRun, "Portug", kRun + "/PEGEN", kLangPortuguese, kLangEnglish), "pt");
 }
 
-// Each direction between Italian and Spanish reads the text of its source
-// language: the Italian analyzer over ISGEN, the Spanish one over SIGEN.
-TEST(EverydayDictionaries, TheItalianAndSpanishAnalyzersFindTheEverydayTexts) {
-    ExpectFindsTheEverydayText(
-        DirectionAnalyzer(kRun, "Italian", kRun + "/ISGEN", kLangItalian, kLangSpanish), "it");
-    ExpectFindsTheEverydayText(
-        DirectionAnalyzer(kRun, "Spanish", kRun + "/SIGEN", kLangSpanish, kLangItalian), "es");
-}
-
-// Each direction between Italian and French reads the text of its source
-// language: the Italian analyzer over IFGEN, the French one over FIGEN.
-TEST(EverydayDictionaries, TheItalianAndFrenchAnalyzersFindTheEverydayTexts) {
-    ExpectFindsTheEverydayText(
-        DirectionAnalyzer(kRun, "Italian", kRun + "/IFGEN", kLangItalian, kLangFrench), "it");
-    ExpectFindsTheEverydayText(
-        DirectionAnalyzer(kRun, "French", kRun + "/FIGEN", kLangFrench, kLangItalian), "fr");
-}
-
-// Each direction between Italian and German reads the text of its source
-// language: the Italian analyzer over IGGEN, the German one over GIGEN.
-TEST(EverydayDictionaries, TheItalianAndGermanAnalyzersFindTheEverydayTexts) {
-    ExpectFindsTheEverydayText(
-        DirectionAnalyzer(kRun, "Italian", kRun + "/IGGEN", kLangItalian, kLangGerman), "it");
-    ExpectFindsTheEverydayText(
-        DirectionAnalyzer(kRun, "German", kRun + "/GIGEN", kLangGerman, kLangItalian), "de");
+// Each direction of the pairs without English reads the text of its
+// source language with its source analyzer over its own dictionary.
+TEST(EverydayDictionaries, TheAnalyzersOfThePairsWithoutEnglishFindTheEverydayTexts) {
+    const struct {
+        const char* stem;
+        const char* dictionary;
+        std::int32_t source;
+        std::int32_t target;
+        const char* text;
+    } directions[] = {
+        {"Italian", "ISGEN", kLangItalian, kLangSpanish, "it"},
+        {"Spanish", "SIGEN", kLangSpanish, kLangItalian, "es"},
+        {"Italian", "IFGEN", kLangItalian, kLangFrench, "it"},
+        {"French", "FIGEN", kLangFrench, kLangItalian, "fr"},
+        {"Italian", "IGGEN", kLangItalian, kLangGerman, "it"},
+        {"German", "GIGEN", kLangGerman, kLangItalian, "de"},
+    };
+    for (const auto& direction : directions) {
+        SCOPED_TRACE(direction.dictionary);
+        ExpectFindsTheEverydayText(DirectionAnalyzer(kRun, direction.stem,
+                                                     kRun + "/" + direction.dictionary,
+                                                     direction.source, direction.target),
+                                   direction.text);
+    }
 }
 
 // Varied prose that the dictionaries were not written from: a manual and
