@@ -5,6 +5,7 @@
 // that must not be passed over are not.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,17 +57,23 @@ protected:
     }
 
     // Runs `code` as ruleset "r" of both traversal kinds, screened and
-    // instruction by instruction, and expects the same tree of both; the
-    // top-down traversal gives `topShape`.
-    void ExpectScreenedAsDebugged(const RuleAssembler& code, const char* topShape) {
+    // instruction by instruction, and expects the same tree and the same
+    // reports of both; the top-down traversal gives `topShape` and, when
+    // given, `topReports` reports.
+    void ExpectScreenedAsDebugged(const RuleAssembler& code, const char* topShape,
+                                  std::optional<std::size_t> topReports = std::nullopt) {
         for (const std::uint8_t kind : {kRulesetTopTraverse, kRulesetDepthTraverse}) {
             Put("r", code, kind);
             rules_.RaiseChangeCount();
             const Outcome screened = Run(CRuleSession::kRunTranslate);
             const Outcome debugged = Run(CRuleSession::kRunDebug);
             EXPECT_EQ(screened.shape, debugged.shape) << "kind " << int{kind};
+            EXPECT_EQ(screened.reports, debugged.reports) << "kind " << int{kind};
             if (kind == kRulesetTopTraverse) {
                 EXPECT_EQ(screened.shape, topShape);
+                if (topReports) {
+                    EXPECT_EQ(screened.reports, *topReports);
+                }
             }
         }
     }
@@ -97,18 +104,8 @@ TEST_F(RuleScreenTest, ScreenedRulesDoWhatEveryInstructionDoes) {
     ASSERT_TRUE(program.Load(code.Image(kRulesetTopTraverse, "r")));
     ASSERT_FALSE(program.Index().IsEmpty()) << "the program is laid out for screening";
 
-    for (const std::uint8_t kind : {kRulesetTopTraverse, kRulesetDepthTraverse}) {
-        Put("r", code, kind);
-        rules_.RaiseChangeCount();
-        const Outcome screened = Run(CRuleSession::kRunTranslate);
-        const Outcome debugged = Run(CRuleSession::kRunDebug);
-        EXPECT_EQ(screened.shape, debugged.shape) << "kind " << int{kind};
-        EXPECT_EQ(screened.reports, debugged.reports) << "kind " << int{kind};
-        if (kind == kRulesetTopTraverse) {
-            EXPECT_EQ(screened.shape, "Root(big : , dog ? , barks ? ; NounPhrase(dog) ! big :)");
-            EXPECT_EQ(screened.reports, 13u) << "once at each of the 13 nodes it visits";
-        }
-    }
+    // The ruleset reports once at each of the 13 nodes it visits.
+    ExpectScreenedAsDebugged(code, "Root(big : , dog ? , barks ? ; NounPhrase(dog) ! big :)", 13u);
 }
 
 TEST_F(RuleScreenTest, RunsOfRulesWithTheSameFirstTestsArePassedOverTogether) {
