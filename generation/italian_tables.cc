@@ -54,6 +54,6 @@ std::uint8_t CItalianGenerator::AuxiliaryInflectionClass(std::int32_t modal) {
 }
 
 const RomanceLanguage& CItalianGenerator::Language() {
-    static const RomanceLanguage language{{}, {}, Pronouns(), true};
+    static const RomanceLanguage language{{}, {}, Pronouns(), true, true};
     return language;
 }

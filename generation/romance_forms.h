@@ -56,6 +56,9 @@ struct RomanceLanguage {
     // Whether agreeing words other than nouns take form 5 (a verb 6) in the
     // fifth case, as nouns take form 5.
     bool fifth_case_for_agreeing_words;
+    // Whether some nouns take a feminine plural in place of a masculine one
+    // ("l'uovo", "le uova"), which every agreeing word then takes.
+    bool feminine_plural_nouns = false;
 };
 
 // The person, number and gender a verb form agrees with, and whether a

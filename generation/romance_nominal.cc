@@ -151,7 +151,8 @@ CDynString InflectNominalWord(const CInflectorRef& inflector, const RomanceLangu
                               const CDynString& text, const CEntryRef& entry,
                               const CNodeRef& agreement) {
     const std::uint8_t form =
-        NominalForm(language, entry, agreement, TakesAFemininePlural(inflector, agreement));
+        NominalForm(language, entry, agreement,
+                    language.feminine_plural_nouns && TakesAFemininePlural(inflector, agreement));
     if (form == 0) {
         return text;
     }
