@@ -77,11 +77,11 @@ TEST(EverydayDictionaries, EveryGermanNounHasAGender) {
 }
 
 TEST(EverydayDictionaries, EveryItalianNounHasAGender) {
-    ExpectEveryNounHasAGender({"it-en", "en-it", "it-es", "it-fr", "it-de"});
+    ExpectEveryNounHasAGender({"it-en", "en-it", "it-es", "it-fr", "it-de", "it-pt"});
 }
 
 TEST(EverydayDictionaries, EveryPortugueseNounHasAGender) {
-    ExpectEveryNounHasAGender({"pt-en", "en-pt"});
+    ExpectEveryNounHasAGender({"pt-en", "en-pt", "pt-it"});
 }
 
 // The gender of a noun sense: 'm', 'f' or 'n', 0 for none.
@@ -142,6 +142,8 @@ TEST(EverydayDictionaries, NounsHaveTheGenderOfTheirOwnLanguage) {
     ExpectGendersAgree("fr-it", "fr-en");
     ExpectGendersAgree("it-de", "it-en");
     ExpectGendersAgree("de-it", "de-en");
+    ExpectGendersAgree("it-pt", "it-en");
+    ExpectGendersAgree("pt-it", "pt-en");
 }
 
 // The words of a line: runs of letters (Windows-1252 letters included,
@@ -304,6 +306,8 @@ TEST(EverydayDictionaries, TheAnalyzersOfThePairsWithoutEnglishFindTheEverydayTe
         {"French", "FIGEN", kLangFrench, kLangItalian, "fr"},
         {"Italian", "IGGEN", kLangItalian, kLangGerman, "it"},
         {"German", "GIGEN", kLangGerman, kLangItalian, "de"},
+        {"Italian", "IPGEN", kLangItalian, kLangPortuguese, "it"},
+        {"Portug", "PIGEN", kLangPortuguese, kLangItalian, "pt"},
     };
     for (const auto& direction : directions) {
         SCOPED_TRACE(direction.dictionary);

@@ -155,6 +155,7 @@ TEST_F(LvtransEndToEnd, TranslatesTheGoldenSentences) {
         {"it", "es", "golden.it-es.tsv"}, {"es", "it", "golden.es-it.tsv"},
         {"it", "fr", "golden.it-fr.tsv"}, {"fr", "it", "golden.fr-it.tsv"},
         {"it", "de", "golden.it-de.tsv"}, {"de", "it", "golden.de-it.tsv"},
+        {"it", "pt", "golden.it-pt.tsv"}, {"pt", "it", "golden.pt-it.tsv"},
     };
     for (const auto& direction : directions) {
         SCOPED_TRACE(direction.file);
@@ -194,9 +195,10 @@ TEST_F(LvtransEndToEnd, TranslatesTheGoldenSentences) {
 // "voi" or "Loro"; an Italian question in the third person without its
 // subject as "il" or "vous"; French "vous" as "voi", "Lei" or "Loro";
 // Italian "voi" and a verb of the third person without its pronoun as
-// "ihr", "er" or "Sie". Each address file holds a line of the source and
-// its translation under each value of the target's "Address", its first
-// line naming the values.
+// "ihr", "er" or "Sie"; an Italian question in the third person without
+// its subject as "ele" or "o senhor". Each address file holds a line of
+// the source and its translation under each value of the target's
+// "Address", its first line naming the values.
 TEST_F(LvtransEndToEnd, SpeaksToWhomTheAddressOptionSays) {
     const struct {
         const char* from;
@@ -206,7 +208,7 @@ TEST_F(LvtransEndToEnd, SpeaksToWhomTheAddressOptionSays) {
         {"en", "es", "address.en-es.tsv"}, {"it", "es", "address.it-es.tsv"},
         {"es", "it", "address.es-it.tsv"}, {"it", "fr", "address.it-fr.tsv"},
         {"fr", "it", "address.fr-it.tsv"}, {"it", "de", "address.it-de.tsv"},
-        {"de", "it", "address.de-it.tsv"},
+        {"de", "it", "address.de-it.tsv"}, {"it", "pt", "address.it-pt.tsv"},
     };
     for (const auto& direction : directions) {
         SCOPED_TRACE(direction.file);
@@ -405,7 +407,8 @@ TEST_F(LvtransEndToEnd, ListsTheDirectionsThatCanTranslate) {
                        "8 English -> Portuguese\n9 Portuguese -> English\n"
                        "10 Italian -> Spanish\n11 Spanish -> Italian\n"
                        "12 Italian -> French\n13 French -> Italian\n"
-                       "14 Italian -> German\n15 German -> Italian\n");
+                       "14 Italian -> German\n15 German -> Italian\n"
+                       "16 Italian -> Portuguese\n17 Portuguese -> Italian\n");
     EXPECT_EQ(errors_, "");
 }
 
@@ -498,7 +501,8 @@ TEST_F(LvtransEndToEnd, RefusesWhatIsNotInstalled) {
                            "8 English -> Portuguese\n9 Portuguese -> English\n"
                            "10 Italian -> Spanish\n11 Spanish -> Italian\n"
                            "12 Italian -> French\n13 French -> Italian\n"
-                           "14 Italian -> German\n15 German -> Italian\n"),
+                           "14 Italian -> German\n15 German -> Italian\n"
+                           "16 Italian -> Portuguese\n17 Portuguese -> Italian\n"),
               std::string::npos)
         << errors_;
     EXPECT_NE(Run({"--from", "en", "--to", "es", "--option", "Colour=red", input}), 0);
