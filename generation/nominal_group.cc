@@ -142,5 +142,6 @@ void InflectNominalGroupWith(const NominalWordInflection& inflect, const CNodeRe
                                             required, agreement, analyzer, context));
         }
     }
-    WriteWordResult(node, TrimBlanks(CompoundLead(node) + result));
+    WriteWordResult(node, style.compound_text ? TrimBlanks(style.compound_text(node, result))
+                                              : TrimBlanks(CompoundLead(node) + result));
 }

@@ -34,6 +34,10 @@ struct NominalGroupStyle {
     // Whether a hyphen separates the words of a text that holds one (else
     // only blanks do).
     bool hyphen_separates = false;
+    // The text of a compound that the dictionary lacks, from the node and
+    // its head's inflected text; when empty, the compound's lead joined
+    // before the head ("casa-porta").
+    std::function<CDynString(const CNodeRef& node, const CDynString& head)> compound_text;
 };
 
 // The nominal group of a word node, word by word: the words of its

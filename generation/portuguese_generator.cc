@@ -1,7 +1,11 @@
 #include "generation/portuguese_generator.h"
 
+#include <vector>
+
 #include "generation/attr_value_layout.h"
 #include "generation/generation_steps.h"
+#include "generation/nominal_group.h"
+#include "generation/portuguese_compound.h"
 #include "generation/romance_auxiliary.h"
 #include "generation/romance_verb.h"
 #include "rulelang/vocabulary/grammar_codes.h"
@@ -130,7 +134,12 @@ void CPortugueseGenerator::InflectWord(CNodeRef node, CNodeRef base, const CWord
     if (TargetEntry(node).IsEmpty()) {
         return;
     }
-    InflectNominalGroup(GetInflectorRef(), Language(), node, base, analyzer, context);
+    NominalGroupStyle style;
+    style.compound_text = [](const CNodeRef& compound, const CDynString& head) {
+        const std::vector<PortugueseLeadWord> lead = PortugueseLeadWords(compound);
+        return lead.empty() ? CompoundLead(compound) + head : PortugueseCompoundPhrase(head, lead);
+    };
+    InflectNominalGroup(GetInflectorRef(), Language(), node, base, analyzer, context, style);
 }
 
 bool CPortugueseGenerator::StripReflexive(CDynString& text) {

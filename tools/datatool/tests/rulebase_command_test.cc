@@ -69,7 +69,8 @@ TEST_F(RulebaseCommandTest, TheShippedRuleBasesCompileToTheirListings) {
         {"EGGEN", 1000, 1002}, {"GEGEN", 1002, 1000}, {"EIGEN", 1000, 1004}, {"IEGEN", 1004, 1000},
         {"EPGEN", 1000, 1005}, {"PEGEN", 1005, 1000}, {"ISGEN", 1004, 1001}, {"SIGEN", 1001, 1004},
         {"IFGEN", 1004, 1003}, {"FIGEN", 1003, 1004}, {"IGGEN", 1004, 1002}, {"GIGEN", 1002, 1004},
-        {"IPGEN", 1004, 1005}, {"PIGEN", 1005, 1004}};
+        {"IPGEN", 1004, 1005}, {"PIGEN", 1005, 1004},
+    };
     for (const auto& ruleBase : ruleBases) {
         const std::string name = ruleBase.name;
         const std::string sources = std::string(LV_SOURCE_DIR) + "/data/rules/" + name;
