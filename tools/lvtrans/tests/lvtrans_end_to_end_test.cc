@@ -196,9 +196,10 @@ TEST_F(LvtransEndToEnd, TranslatesTheGoldenSentences) {
 // subject as "il" or "vous"; French "vous" as "voi", "Lei" or "Loro";
 // Italian "voi" and a verb of the third person without its pronoun as
 // "ihr", "er" or "Sie"; an Italian question in the third person without
-// its subject as "ele" or "o senhor". Each address file holds a line of
-// the source and its translation under each value of the target's
-// "Address", its first line naming the values.
+// its subject as "ele" or "o senhor"; Portuguese "você", "vocês" and a
+// question without its subject as "tu", "Lei", "voi" or "Loro". Each
+// address file holds a line of the source and its translation under each
+// value of the target's "Address", its first line naming the values.
 TEST_F(LvtransEndToEnd, SpeaksToWhomTheAddressOptionSays) {
     const struct {
         const char* from;
@@ -209,6 +210,7 @@ TEST_F(LvtransEndToEnd, SpeaksToWhomTheAddressOptionSays) {
         {"es", "it", "address.es-it.tsv"}, {"it", "fr", "address.it-fr.tsv"},
         {"fr", "it", "address.fr-it.tsv"}, {"it", "de", "address.it-de.tsv"},
         {"de", "it", "address.de-it.tsv"}, {"it", "pt", "address.it-pt.tsv"},
+        {"pt", "it", "address.pt-it.tsv"},
     };
     for (const auto& direction : directions) {
         SCOPED_TRACE(direction.file);
