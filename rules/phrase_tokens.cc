@@ -40,6 +40,23 @@ CScanToken Restarted(const CScanToken& token) {
     return scanner;
 }
 
+// The text with its first letter in lower case.
+CDynString WithLowerCaseStart(const CDynString& text) {
+    CDynString lowered(text);
+    if (lowered.GetLength() != 0) {
+        lowered.SetAt(0,
+                      static_cast<char>(LowerCaseOf(static_cast<unsigned char>(text.CharAt(0)))));
+    }
+    return lowered;
+}
+
+// Whether a contraction's written text is `item`: as written, or with its
+// first letter in lower case when the item starts with a lower-case letter
+// ("Na verdade" that begins a sentence is the phrase "na verdade").
+bool IsContraction(const CDynString& text, const CDynString& item) {
+    return text == item || (IsLowerCaseStart(item) && WithLowerCaseStart(text) == item);
+}
+
 // Whether the node at `match` stands for `item`. A word split off a
 // contraction matches with all the nodes of that contraction: the cursor
 // is left on the last of them, and there is no match when they run to the
@@ -56,14 +73,14 @@ bool MatchesItem(CNodeCursor& match, const CDynString& item, bool byRoot) {
         (TextOf(node, kAttrWord) == item && IsLowerCaseStart(item))) {
         return true;
     }
-    if (TextOf(node, kAttrFromContraction) != item) {
+    if (!IsContraction(TextOf(node, kAttrFromContraction), item)) {
         return false;
     }
     for (CNodeRef next = node.GetNextSibling();; next = next.GetNextSibling()) {
         if (next.IsEmpty()) {
             return false;
         }
-        if (TextOf(next, kAttrFromContraction) != item) {
+        if (!IsContraction(TextOf(next, kAttrFromContraction), item)) {
             return true;
         }
         match.SetCurrentNode(next);
@@ -123,7 +140,9 @@ public:
             if (IsLowerCaseStart(written)) {
                 Add(written, found);
             }
-            Add(TextOf(next, kAttrFromContraction), found);
+            const CDynString contraction = TextOf(next, kAttrFromContraction);
+            Add(contraction, found);
+            Add(WithLowerCaseStart(contraction), found);
         }
         std::sort(found.begin(), found.end());
         found.erase(std::unique(found.begin(), found.end()), found.end());
@@ -194,9 +213,9 @@ bool ApplyToken(const CRuleSession& session, const CNodeRef& before, const CScan
         if (node.GetNodeType() == kNodeWord) {
             node.SetAttr(CAccessPath(), RootOperand(item));
         }
-        if (TextOf(node, kAttrFromContraction) == item) {
+        if (IsContraction(TextOf(node, kAttrFromContraction), item)) {
             for (CNodeRef piece = node.GetNextSibling();
-                 !piece.IsEmpty() && TextOf(piece, kAttrFromContraction) == item;
+                 !piece.IsEmpty() && IsContraction(TextOf(piece, kAttrFromContraction), item);
                  piece = node.GetNextSibling()) {
                 piece.Delete();
             }

@@ -232,6 +232,8 @@ TEST_F(PhraseTokenTest, TheWordsOfAContractionStandForOneItem) {
          "Start the it is"},
         {"no piece of a contraction whose PreventLexical is True joins",
          "can/can't not/can't! stand", true, "Start can not stand End"},
+        {"a capitalised contraction that begins the sentence is a lower-case item",
+         "Can/Can't not/Can't stand", true, "Start [can't stand] End"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
