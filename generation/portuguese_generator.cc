@@ -53,6 +53,22 @@ CDynString CliticText(const CDynString& indirect, const CDynString& direct) {
 
 } // namespace
 
+CDynString InfinitiveWithClitic(const CDynString& infinitive, const CDynString& clitic) {
+    const std::uint32_t length = infinitive.GetLength();
+    if (length < 2 || !infinitive.EndsWith("r", CDynString::kExact)) {
+        return clitic + " " + infinitive;
+    }
+    CDynString stem = infinitive.Mid(0, length - 1);
+    if (stem.EndsWith("a", CDynString::kExact)) {
+        stem = stem.Mid(0, stem.GetLength() - 1) + "á";
+    } else if (stem.EndsWith("e", CDynString::kExact)) {
+        stem = stem.Mid(0, stem.GetLength() - 1) + "ê";
+    } else if (stem.EndsWith("o", CDynString::kExact)) {
+        stem = stem.Mid(0, stem.GetLength() - 1) + "ô";
+    }
+    return stem + "-l" + clitic;
+}
+
 void CPortugueseGenerator::InflectVerb(CNodeRef node, CNodeRef base, const CWordAnalyzer*,
                                        const CWordAnalyzer*) {
     if (!IsWordNode(node) || TargetEntry(node).GetPartOfSpeech() != kPosVerb) {
@@ -97,10 +113,13 @@ void CPortugueseGenerator::InflectVerb(CNodeRef node, CNodeRef base, const CWord
     }
     verb.InflectOuter(inflector, Language(), verb.GetMood());
 
-    const CDynString clitics =
-        CliticText(PronounText(verb.GetIndirectObject(), Language().pronouns),
-                   PronounText(verb.GetDirectObject(), Language().pronouns));
-    if (clitics.GetLength() != 0) {
+    const CDynString indirect = PronounText(verb.GetIndirectObject(), Language().pronouns);
+    const CDynString direct = PronounText(verb.GetDirectObject(), Language().pronouns);
+    const CDynString clitics = CliticText(indirect, direct);
+    if (verb.GetTenseCode() == kTenseInfinitive && verb.Chain().GetCount() == 1 &&
+        indirect.GetLength() == 0 && IsOneOf(direct, {"o", "a", "os", "as"})) {
+        verb.Chain().Inner() = InfinitiveWithClitic(verb.Chain().Inner(), direct);
+    } else if (clitics.GetLength() != 0) {
         verb.Chain().Inner() = clitics + " " + verb.Chain().Inner();
     }
     if (voice == kValuePassiveVoice) {

@@ -40,3 +40,9 @@ public:
     // (tense codes and form groups 10 to 12) and its pronouns.
     static const RomanceLanguage& Language();
 };
+
+// An infinitive with an accusative clitic of the third person joined after
+// it, as Brazilian writing puts it ("ver" and "o": "vê-lo", "comprar" and
+// "as": "comprá-las", "partir" and "a": "parti-la"); the clitic before an
+// infinitive that does not end in "r".
+CDynString InfinitiveWithClitic(const CDynString& infinitive, const CDynString& clitic);

@@ -202,6 +202,15 @@ TEST_F(PortugueseVerbsTest, CliticsStandBeforeTheMainVerb) {
          kO,
          "ter|2|3 + lho falar|1|2"},
         {"under the negation", {{kAttrNegative, kTrue}}, {}, kAs, "não + as falar|2|3"},
+        // An infinitive takes an accusative of the third person after it, a
+        // dative before it.
+        {"infinitive", {{kAttrTense, kValueTnsInfinitive}}, {}, kAs, " + falá-las"},
+        {"infinitive with a dative", {{kAttrTense, kValueTnsInfinitive}}, kLhe, kO, " + lho falar"},
+        {"infinitive with the first person",
+         {{kAttrTense, kValueTnsInfinitive}},
+         kMe,
+         {},
+         " + me falar"},
     };
     for (const auto& c : cases) {
         const CNodeRef verb = Falar(c.attributes);
@@ -227,6 +236,28 @@ TEST_F(PortugueseVerbsTest, CliticsStandBeforeTheMainVerb) {
     preceding.SetSynthAttr(TargetPath(), kAttrPrecedingWords, CAttrValue(CDynString("já")));
     Refer(preceding, kAttrDOPron, kO);
     EXPECT_EQ(Generate(preceding), " + já o falar|2|3");
+}
+
+TEST(PortugueseClitics, AnInfinitiveTakesTheClitic) {
+    const struct {
+        const char* infinitive;
+        const char* clitic;
+        const char* text;
+    } cases[] = {
+        {"comprar", "o", "comprá-lo"},
+        {"vender", "a", "vendê-la"},
+        {"partir", "os", "parti-los"},
+        {"pôr", "as", "pô-las"},
+        {"ver", "o", "vê-lo"},
+        {"compor", "a", "compô-la"},
+        // No infinitive ending: the clitic stays before it.
+        {"x", "o", "o x"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Text(InfinitiveWithClitic(CDynString(c.infinitive), CDynString(c.clitic))),
+                  c.text)
+            << c.infinitive;
+    }
 }
 
 TEST_F(PortugueseVerbsTest, OrdinalsTakeTheirIndicator) {
