@@ -73,7 +73,7 @@ TEST(EverydayDictionaries, EveryFrenchNounHasAGender) {
 }
 
 TEST(EverydayDictionaries, EveryGermanNounHasAGender) {
-    ExpectEveryNounHasAGender({"de-en", "en-de", "de-it"});
+    ExpectEveryNounHasAGender({"de-en", "en-de", "de-it", "de-es"});
 }
 
 TEST(EverydayDictionaries, EveryItalianNounHasAGender) {
@@ -142,6 +142,8 @@ TEST(EverydayDictionaries, NounsHaveTheGenderOfTheirOwnLanguage) {
     ExpectGendersAgree("fr-it", "fr-en");
     ExpectGendersAgree("it-de", "it-en");
     ExpectGendersAgree("de-it", "de-en");
+    ExpectGendersAgree("de-es", "de-en");
+    ExpectGendersAgree("es-de", "es-en");
 }
 
 // The words of a line: runs of letters (Windows-1252 letters included,
@@ -304,6 +306,8 @@ TEST(EverydayDictionaries, TheAnalyzersOfThePairsWithoutEnglishFindTheEverydayTe
         {"French", "FIGEN", kLangFrench, kLangItalian, "fr"},
         {"Italian", "IGGEN", kLangItalian, kLangGerman, "it"},
         {"German", "GIGEN", kLangGerman, kLangItalian, "de"},
+        {"German", "GSGEN", kLangGerman, kLangSpanish, "de"},
+        {"Spanish", "SGGEN", kLangSpanish, kLangGerman, "es"},
     };
     for (const auto& direction : directions) {
         SCOPED_TRACE(direction.dictionary);
