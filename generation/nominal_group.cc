@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "generation/generation_steps.h"
+#include "generation/romance_compound.h"
 #include "model/attr_operand.h"
 #include "model/lex_entry_ref.h"
 #include "model/word_analyzer.h"
@@ -141,6 +142,11 @@ void InflectNominalGroupWith(const NominalWordInflection& inflect, const CNodeRe
             result.Append(InflectMarkedWord(inflect, WithoutStar(word), entry.GetPartOfSpeech(),
                                             required, agreement, analyzer, context));
         }
+    }
+    if (style.compound_preposition.GetLength() != 0) {
+        WriteWordResult(node, TrimBlanks(result + RomanceCompoundTail(CompoundLead(node),
+                                                                      style.compound_preposition)));
+        return;
     }
     WriteWordResult(node, TrimBlanks(CompoundLead(node) + result));
 }

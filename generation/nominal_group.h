@@ -34,6 +34,10 @@ struct NominalGroupStyle {
     // Whether a hyphen separates the words of a text that holds one (else
     // only blanks do).
     bool hyphen_separates = false;
+    // The preposition after which the parts of a source compound follow
+    // the head ("de": "Haustür", "puerta de casa"); empty where they stand
+    // joined before it as the compound's lead.
+    CDynString compound_preposition;
 };
 
 // The nominal group of a word node, word by word: the words of its
@@ -45,8 +49,8 @@ struct NominalGroupStyle {
 // final '*' are, each analysed again by `analyzer` (a reading of the part
 // of speech the style requires, else of the entry's part of speech, else
 // of an adjective, noun, article or verb, in that order) and disambiguated
-// twice with `context`. "TargetWord" (with the compound's lead) and
-// "MorphologyDone" are written.
+// twice with `context`. "TargetWord" (with the compound's lead before it,
+// or its parts after it as `style` says) and "MorphologyDone" are written.
 void InflectNominalGroupWith(const NominalWordInflection& inflect, const CNodeRef& node,
                              const CNodeRef& base, const CWordAnalyzer* analyzer,
                              const CWordAnalyzer* context,

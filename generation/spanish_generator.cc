@@ -179,7 +179,9 @@ void CSpanishGenerator::InflectWord(CNodeRef node, CNodeRef base, const CWordAna
         node.ToText().StartsWith("Number", CDynString::kExact)) {
         return;
     }
-    InflectNominalGroup(GetInflectorRef(), Language(), node, base, analyzer, context);
+    NominalGroupStyle style;
+    style.compound_preposition = CDynString("de");
+    InflectNominalGroup(GetInflectorRef(), Language(), node, base, analyzer, context, style);
 }
 
 bool CSpanishGenerator::StripReflexive(CDynString& text) {
