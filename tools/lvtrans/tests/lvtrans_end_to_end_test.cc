@@ -195,9 +195,9 @@ TEST_F(LvtransEndToEnd, TranslatesTheGoldenSentences) {
 // "voi" or "Loro"; an Italian question in the third person without its
 // subject as "il" or "vous"; French "vous" as "voi", "Lei" or "Loro";
 // Italian "voi" and a verb of the third person without its pronoun as
-// "ihr", "er" or "Sie". Each address file holds a line of the source and
-// its translation under each value of the target's "Address", its first
-// line naming the values.
+// "ihr", "er" or "Sie"; German "Sie" as "usted" or "ustedes". Each address file holds a line of the
+// source and its translation under each value of the target's "Address", its first line naming the
+// values.
 TEST_F(LvtransEndToEnd, SpeaksToWhomTheAddressOptionSays) {
     const struct {
         const char* from;
@@ -207,7 +207,7 @@ TEST_F(LvtransEndToEnd, SpeaksToWhomTheAddressOptionSays) {
         {"en", "es", "address.en-es.tsv"}, {"it", "es", "address.it-es.tsv"},
         {"es", "it", "address.es-it.tsv"}, {"it", "fr", "address.it-fr.tsv"},
         {"fr", "it", "address.fr-it.tsv"}, {"it", "de", "address.it-de.tsv"},
-        {"de", "it", "address.de-it.tsv"},
+        {"de", "it", "address.de-it.tsv"}, {"de", "es", "address.de-es.tsv"},
     };
     for (const auto& direction : directions) {
         SCOPED_TRACE(direction.file);
