@@ -195,7 +195,9 @@ TEST_F(LvtransEndToEnd, TranslatesTheGoldenSentences) {
 // "voi" or "Loro"; an Italian question in the third person without its
 // subject as "il" or "vous"; French "vous" as "voi", "Lei" or "Loro";
 // Italian "voi" and a verb of the third person without its pronoun as
-// "ihr", "er" or "Sie"; German "Sie" as "usted" or "ustedes". Each address file holds a line of the
+// "ihr", "er" or "Sie"; German "Sie" as "usted" or "ustedes"; Spanish
+// "ustedes" and a verb of the third person without its pronoun as "ihr",
+// "er" or "Sie". Each address file holds a line of the
 // source and its translation under each value of the target's "Address", its first line naming the
 // values.
 TEST_F(LvtransEndToEnd, SpeaksToWhomTheAddressOptionSays) {
