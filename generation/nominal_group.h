@@ -49,8 +49,8 @@ struct NominalGroupStyle {
 // final '*' are, each analysed again by `analyzer` (a reading of the part
 // of speech the style requires, else of the entry's part of speech, else
 // of an adjective, noun, article or verb, in that order) and disambiguated
-// twice with `context`. "TargetWord" (with the compound's lead) and
-// "MorphologyDone" are written.
+// twice with `context`. "TargetWord" (with the compound's lead before it,
+// or its parts after it as `style` says) and "MorphologyDone" are written.
 void InflectNominalGroupWith(const NominalWordInflection& inflect, const CNodeRef& node,
                              const CNodeRef& base, const CWordAnalyzer* analyzer,
                              const CWordAnalyzer* context,

@@ -2,7 +2,9 @@
 
 #include "generation/attr_value_layout.h"
 #include "generation/generation_steps.h"
+#include "generation/nominal_group.h"
 #include "generation/romance_auxiliary.h"
+#include "generation/romance_compound.h"
 #include "generation/romance_verb.h"
 #include "rulelang/vocabulary/grammar_codes.h"
 #include "rulelang/vocabulary/part_of_speech.h"
@@ -179,7 +181,11 @@ void CSpanishGenerator::InflectWord(CNodeRef node, CNodeRef base, const CWordAna
         node.ToText().StartsWith("Number", CDynString::kExact)) {
         return;
     }
-    InflectNominalGroup(GetInflectorRef(), Language(), node, base, analyzer, context);
+    NominalGroupStyle style;
+    style.compound_text = [](const CNodeRef& compound, const CDynString& head) {
+        return head + RomanceCompoundTail(CompoundLead(compound), CDynString("de"));
+    };
+    InflectNominalGroup(GetInflectorRef(), Language(), node, base, analyzer, context, style);
 }
 
 bool CSpanishGenerator::StripReflexive(CDynString& text) {

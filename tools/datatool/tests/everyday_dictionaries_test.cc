@@ -73,7 +73,7 @@ TEST(EverydayDictionaries, EveryFrenchNounHasAGender) {
 }
 
 TEST(EverydayDictionaries, EveryGermanNounHasAGender) {
-    ExpectEveryNounHasAGender({"de-en", "en-de", "de-it"});
+    ExpectEveryNounHasAGender({"de-en", "en-de", "de-it", "de-es"});
 }
 
 TEST(EverydayDictionaries, EveryItalianNounHasAGender) {
@@ -144,6 +144,8 @@ TEST(EverydayDictionaries, NounsHaveTheGenderOfTheirOwnLanguage) {
     ExpectGendersAgree("de-it", "de-en");
     ExpectGendersAgree("it-pt", "it-en");
     ExpectGendersAgree("pt-it", "pt-en");
+    ExpectGendersAgree("de-es", "de-en");
+    ExpectGendersAgree("es-de", "es-en");
 }
 
 // The words of a line: runs of letters (Windows-1252 letters included,
@@ -308,6 +310,8 @@ TEST(EverydayDictionaries, TheAnalyzersOfThePairsWithoutEnglishFindTheEverydayTe
         {"German", "GIGEN", kLangGerman, kLangItalian, "de"},
         {"Italian", "IPGEN", kLangItalian, kLangPortuguese, "it"},
         {"Portug", "PIGEN", kLangPortuguese, kLangItalian, "pt"},
+        {"German", "GSGEN", kLangGerman, kLangSpanish, "de"},
+        {"Spanish", "SGGEN", kLangSpanish, kLangGerman, "es"},
     };
     for (const auto& direction : directions) {
         SCOPED_TRACE(direction.dictionary);

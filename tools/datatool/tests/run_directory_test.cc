@@ -40,7 +40,8 @@ TEST(RunDirectoryTest, HoldsEveryFileTheEngineReads) {
           "SIGEN.RUL",  "IF.bop",      "FI.bop",      "IFGEN.CDS",   "FIGEN.CDS",   "IFGEN.RUL",
           "FIGEN.RUL",  "IG.bop",      "GI.bop",      "IGGEN.CDS",   "GIGEN.CDS",   "IGGEN.RUL",
           "GIGEN.RUL",  "IP.bop",      "PI.bop",      "IPGEN.CDS",   "PIGEN.CDS",   "IPGEN.RUL",
-          "PIGEN.RUL",  "engine.cfg",  "phrases.dat"}) {
+          "PIGEN.RUL",  "GS.bop",      "SG.bop",      "GSGEN.CDS",   "SGGEN.CDS",   "GSGEN.RUL",
+          "SGGEN.RUL",  "engine.cfg",  "phrases.dat"}) {
         EXPECT_TRUE(std::filesystem::is_regular_file(kRun + "/" + name)) << name;
     }
     std::ifstream config(kRun + "/engine.cfg", std::ios::binary);
@@ -105,6 +106,8 @@ TEST(RunDirectoryTest, OptionFilesDeclareTheOptionsTheEngineActsOn) {
         {"GI.bop", {"Familiar", "Formal", "Familiar Plural", "Formal Plural"}, "Familiar"},
         {"IP.bop", {"Familiar", "Formal"}, "Familiar"},
         {"PI.bop", {"Familiar", "Formal", "Familiar Plural", "Formal Plural"}, "Familiar"},
+        {"GS.bop", {"Familiar", "Formal", "Familiar Plural", "Formal Plural"}, "Familiar"},
+        {"SG.bop", {"Familiar", "Formal", "Familiar Plural"}, "Familiar"},
     };
     for (const Case& c : cases) {
         const COptionSet options(CDynString((kRun + "/" + c.file).c_str()));
@@ -210,6 +213,8 @@ TEST(RunDirectoryTest, TranslationsOfOneDirectionAreHeadwordsOfTheOther) {
     ExpectTranslationsResolve("de-it", kLangItalian, "IGGEN");
     ExpectTranslationsResolve("it-pt", kLangPortuguese, "PIGEN");
     ExpectTranslationsResolve("pt-it", kLangItalian, "IPGEN");
+    ExpectTranslationsResolve("de-es", kLangSpanish, "SGGEN");
+    ExpectTranslationsResolve("es-de", kLangGerman, "GSGEN");
 }
 
 } // namespace

@@ -156,6 +156,7 @@ TEST_F(LvtransEndToEnd, TranslatesTheGoldenSentences) {
         {"it", "fr", "golden.it-fr.tsv"}, {"fr", "it", "golden.fr-it.tsv"},
         {"it", "de", "golden.it-de.tsv"}, {"de", "it", "golden.de-it.tsv"},
         {"it", "pt", "golden.it-pt.tsv"}, {"pt", "it", "golden.pt-it.tsv"},
+        {"de", "es", "golden.de-es.tsv"}, {"es", "de", "golden.es-de.tsv"},
     };
     for (const auto& direction : directions) {
         SCOPED_TRACE(direction.file);
@@ -197,9 +198,11 @@ TEST_F(LvtransEndToEnd, TranslatesTheGoldenSentences) {
 // Italian "voi" and a verb of the third person without its pronoun as
 // "ihr", "er" or "Sie"; an Italian question in the third person without
 // its subject as "ele" or "o senhor"; Portuguese "você", "vocês" and a
-// question without its subject as "tu", "Lei", "voi" or "Loro". Each
-// address file holds a line of the source and its translation under each
-// value of the target's "Address", its first line naming the values.
+// question without its subject as "tu", "Lei", "voi" or "Loro"; German
+// "Sie" as "usted" or "ustedes"; Spanish "ustedes" and a verb of the third
+// person without its pronoun as "ihr", "er" or "Sie". Each address file
+// holds a line of the source and its translation under each value of the
+// target's "Address", its first line naming the values.
 TEST_F(LvtransEndToEnd, SpeaksToWhomTheAddressOptionSays) {
     const struct {
         const char* from;
@@ -210,7 +213,8 @@ TEST_F(LvtransEndToEnd, SpeaksToWhomTheAddressOptionSays) {
         {"es", "it", "address.es-it.tsv"}, {"it", "fr", "address.it-fr.tsv"},
         {"fr", "it", "address.fr-it.tsv"}, {"it", "de", "address.it-de.tsv"},
         {"de", "it", "address.de-it.tsv"}, {"it", "pt", "address.it-pt.tsv"},
-        {"pt", "it", "address.pt-it.tsv"},
+        {"pt", "it", "address.pt-it.tsv"}, {"de", "es", "address.de-es.tsv"},
+        {"es", "de", "address.es-de.tsv"},
     };
     for (const auto& direction : directions) {
         SCOPED_TRACE(direction.file);
@@ -410,7 +414,8 @@ TEST_F(LvtransEndToEnd, ListsTheDirectionsThatCanTranslate) {
                        "10 Italian -> Spanish\n11 Spanish -> Italian\n"
                        "12 Italian -> French\n13 French -> Italian\n"
                        "14 Italian -> German\n15 German -> Italian\n"
-                       "16 Italian -> Portuguese\n17 Portuguese -> Italian\n");
+                       "16 Italian -> Portuguese\n17 Portuguese -> Italian\n"
+                       "18 German -> Spanish\n19 Spanish -> German\n");
     EXPECT_EQ(errors_, "");
 }
 
@@ -504,7 +509,8 @@ TEST_F(LvtransEndToEnd, RefusesWhatIsNotInstalled) {
                            "10 Italian -> Spanish\n11 Spanish -> Italian\n"
                            "12 Italian -> French\n13 French -> Italian\n"
                            "14 Italian -> German\n15 German -> Italian\n"
-                           "16 Italian -> Portuguese\n17 Portuguese -> Italian\n"),
+                           "16 Italian -> Portuguese\n17 Portuguese -> Italian\n"
+                           "18 German -> Spanish\n19 Spanish -> German\n"),
               std::string::npos)
         << errors_;
     EXPECT_NE(Run({"--from", "en", "--to", "es", "--option", "Colour=red", input}), 0);
