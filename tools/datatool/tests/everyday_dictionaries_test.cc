@@ -69,11 +69,11 @@ TEST(EverydayDictionaries, EverySpanishNounHasAGender) {
 }
 
 TEST(EverydayDictionaries, EveryFrenchNounHasAGender) {
-    ExpectEveryNounHasAGender({"fr-en", "en-fr", "fr-it"});
+    ExpectEveryNounHasAGender({"fr-en", "en-fr", "fr-it", "fr-de"});
 }
 
 TEST(EverydayDictionaries, EveryGermanNounHasAGender) {
-    ExpectEveryNounHasAGender({"de-en", "en-de", "de-it"});
+    ExpectEveryNounHasAGender({"de-en", "en-de", "de-it", "de-fr"});
 }
 
 TEST(EverydayDictionaries, EveryItalianNounHasAGender) {
@@ -142,6 +142,8 @@ TEST(EverydayDictionaries, NounsHaveTheGenderOfTheirOwnLanguage) {
     ExpectGendersAgree("fr-it", "fr-en");
     ExpectGendersAgree("it-de", "it-en");
     ExpectGendersAgree("de-it", "de-en");
+    ExpectGendersAgree("de-fr", "de-en");
+    ExpectGendersAgree("fr-de", "fr-en");
 }
 
 // The words of a line: runs of letters (Windows-1252 letters included,
@@ -304,6 +306,8 @@ TEST(EverydayDictionaries, TheAnalyzersOfThePairsWithoutEnglishFindTheEverydayTe
         {"French", "FIGEN", kLangFrench, kLangItalian, "fr"},
         {"Italian", "IGGEN", kLangItalian, kLangGerman, "it"},
         {"German", "GIGEN", kLangGerman, kLangItalian, "de"},
+        {"German", "GFGEN", kLangGerman, kLangFrench, "de"},
+        {"French", "FGGEN", kLangFrench, kLangGerman, "fr"},
     };
     for (const auto& direction : directions) {
         SCOPED_TRACE(direction.dictionary);
