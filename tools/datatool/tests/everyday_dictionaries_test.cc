@@ -65,15 +65,15 @@ void ExpectEveryNounHasAGender(std::initializer_list<const char*> directions) {
 }
 
 TEST(EverydayDictionaries, EverySpanishNounHasAGender) {
-    ExpectEveryNounHasAGender({"es-en", "en-es", "es-it"});
+    ExpectEveryNounHasAGender({"es-en", "en-es", "es-it", "es-de"});
 }
 
 TEST(EverydayDictionaries, EveryFrenchNounHasAGender) {
-    ExpectEveryNounHasAGender({"fr-en", "en-fr", "fr-it"});
+    ExpectEveryNounHasAGender({"fr-en", "en-fr", "fr-it", "fr-de"});
 }
 
 TEST(EverydayDictionaries, EveryGermanNounHasAGender) {
-    ExpectEveryNounHasAGender({"de-en", "en-de", "de-it", "de-es"});
+    ExpectEveryNounHasAGender({"de-en", "en-de", "de-it", "de-es", "de-fr"});
 }
 
 TEST(EverydayDictionaries, EveryItalianNounHasAGender) {
@@ -146,6 +146,8 @@ TEST(EverydayDictionaries, NounsHaveTheGenderOfTheirOwnLanguage) {
     ExpectGendersAgree("pt-it", "pt-en");
     ExpectGendersAgree("de-es", "de-en");
     ExpectGendersAgree("es-de", "es-en");
+    ExpectGendersAgree("de-fr", "de-en");
+    ExpectGendersAgree("fr-de", "fr-en");
 }
 
 // The words of a line: runs of letters (Windows-1252 letters included,
@@ -312,6 +314,8 @@ TEST(EverydayDictionaries, TheAnalyzersOfThePairsWithoutEnglishFindTheEverydayTe
         {"Portug", "PIGEN", kLangPortuguese, kLangItalian, "pt"},
         {"German", "GSGEN", kLangGerman, kLangSpanish, "de"},
         {"Spanish", "SGGEN", kLangSpanish, kLangGerman, "es"},
+        {"German", "GFGEN", kLangGerman, kLangFrench, "de"},
+        {"French", "FGGEN", kLangFrench, kLangGerman, "fr"},
     };
     for (const auto& direction : directions) {
         SCOPED_TRACE(direction.dictionary);

@@ -41,7 +41,8 @@ TEST(RunDirectoryTest, HoldsEveryFileTheEngineReads) {
           "FIGEN.RUL",  "IG.bop",      "GI.bop",      "IGGEN.CDS",   "GIGEN.CDS",   "IGGEN.RUL",
           "GIGEN.RUL",  "IP.bop",      "PI.bop",      "IPGEN.CDS",   "PIGEN.CDS",   "IPGEN.RUL",
           "PIGEN.RUL",  "GS.bop",      "SG.bop",      "GSGEN.CDS",   "SGGEN.CDS",   "GSGEN.RUL",
-          "SGGEN.RUL",  "engine.cfg",  "phrases.dat"}) {
+          "SGGEN.RUL",  "GF.bop",      "FG.bop",      "GFGEN.CDS",   "FGGEN.CDS",   "GFGEN.RUL",
+          "FGGEN.RUL",  "engine.cfg",  "phrases.dat"}) {
         EXPECT_TRUE(std::filesystem::is_regular_file(kRun + "/" + name)) << name;
     }
     std::ifstream config(kRun + "/engine.cfg", std::ios::binary);
@@ -108,6 +109,8 @@ TEST(RunDirectoryTest, OptionFilesDeclareTheOptionsTheEngineActsOn) {
         {"PI.bop", {"Familiar", "Formal", "Familiar Plural", "Formal Plural"}, "Familiar"},
         {"GS.bop", {"Familiar", "Formal", "Familiar Plural", "Formal Plural"}, "Familiar"},
         {"SG.bop", {"Familiar", "Formal", "Familiar Plural"}, "Familiar"},
+        {"GF.bop", {"Familiar", "Formal"}, "Familiar"},
+        {"FG.bop", {"Familiar", "Formal", "Familiar Plural"}, "Familiar"},
     };
     for (const Case& c : cases) {
         const COptionSet options(CDynString((kRun + "/" + c.file).c_str()));
@@ -215,6 +218,8 @@ TEST(RunDirectoryTest, TranslationsOfOneDirectionAreHeadwordsOfTheOther) {
     ExpectTranslationsResolve("pt-it", kLangItalian, "IPGEN");
     ExpectTranslationsResolve("de-es", kLangSpanish, "SGGEN");
     ExpectTranslationsResolve("es-de", kLangGerman, "GSGEN");
+    ExpectTranslationsResolve("de-fr", kLangFrench, "FGGEN");
+    ExpectTranslationsResolve("fr-de", kLangGerman, "GFGEN");
 }
 
 } // namespace

@@ -157,6 +157,7 @@ TEST_F(LvtransEndToEnd, TranslatesTheGoldenSentences) {
         {"it", "de", "golden.it-de.tsv"}, {"de", "it", "golden.de-it.tsv"},
         {"it", "pt", "golden.it-pt.tsv"}, {"pt", "it", "golden.pt-it.tsv"},
         {"de", "es", "golden.de-es.tsv"}, {"es", "de", "golden.es-de.tsv"},
+        {"de", "fr", "golden.de-fr.tsv"}, {"fr", "de", "golden.fr-de.tsv"},
     };
     for (const auto& direction : directions) {
         SCOPED_TRACE(direction.file);
@@ -214,7 +215,7 @@ TEST_F(LvtransEndToEnd, SpeaksToWhomTheAddressOptionSays) {
         {"fr", "it", "address.fr-it.tsv"}, {"it", "de", "address.it-de.tsv"},
         {"de", "it", "address.de-it.tsv"}, {"it", "pt", "address.it-pt.tsv"},
         {"pt", "it", "address.pt-it.tsv"}, {"de", "es", "address.de-es.tsv"},
-        {"es", "de", "address.es-de.tsv"},
+        {"es", "de", "address.es-de.tsv"}, {"fr", "de", "address.fr-de.tsv"},
     };
     for (const auto& direction : directions) {
         SCOPED_TRACE(direction.file);
@@ -415,7 +416,8 @@ TEST_F(LvtransEndToEnd, ListsTheDirectionsThatCanTranslate) {
                        "12 Italian -> French\n13 French -> Italian\n"
                        "14 Italian -> German\n15 German -> Italian\n"
                        "16 Italian -> Portuguese\n17 Portuguese -> Italian\n"
-                       "18 German -> Spanish\n19 Spanish -> German\n");
+                       "18 German -> Spanish\n19 Spanish -> German\n"
+                       "20 German -> French\n21 French -> German\n");
     EXPECT_EQ(errors_, "");
 }
 
@@ -510,7 +512,8 @@ TEST_F(LvtransEndToEnd, RefusesWhatIsNotInstalled) {
                            "12 Italian -> French\n13 French -> Italian\n"
                            "14 Italian -> German\n15 German -> Italian\n"
                            "16 Italian -> Portuguese\n17 Portuguese -> Italian\n"
-                           "18 German -> Spanish\n19 Spanish -> German\n"),
+                           "18 German -> Spanish\n19 Spanish -> German\n"
+                           "20 German -> French\n21 French -> German\n"),
               std::string::npos)
         << errors_;
     EXPECT_NE(Run({"--from", "en", "--to", "es", "--option", "Colour=red", input}), 0);
