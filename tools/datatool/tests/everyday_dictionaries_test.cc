@@ -73,7 +73,7 @@ TEST(EverydayDictionaries, EveryFrenchNounHasAGender) {
 }
 
 TEST(EverydayDictionaries, EveryGermanNounHasAGender) {
-    ExpectEveryNounHasAGender({"de-en", "en-de", "de-it"});
+    ExpectEveryNounHasAGender({"de-en", "en-de", "de-it", "de-pt"});
 }
 
 TEST(EverydayDictionaries, EveryItalianNounHasAGender) {
@@ -81,7 +81,7 @@ TEST(EverydayDictionaries, EveryItalianNounHasAGender) {
 }
 
 TEST(EverydayDictionaries, EveryPortugueseNounHasAGender) {
-    ExpectEveryNounHasAGender({"pt-en", "en-pt"});
+    ExpectEveryNounHasAGender({"pt-en", "en-pt", "pt-de"});
 }
 
 // The gender of a noun sense: 'm', 'f' or 'n', 0 for none.
@@ -142,6 +142,8 @@ TEST(EverydayDictionaries, NounsHaveTheGenderOfTheirOwnLanguage) {
     ExpectGendersAgree("fr-it", "fr-en");
     ExpectGendersAgree("it-de", "it-en");
     ExpectGendersAgree("de-it", "de-en");
+    ExpectGendersAgree("de-pt", "de-en");
+    ExpectGendersAgree("pt-de", "pt-en");
 }
 
 // The words of a line: runs of letters (Windows-1252 letters included,
@@ -304,6 +306,8 @@ TEST(EverydayDictionaries, TheAnalyzersOfThePairsWithoutEnglishFindTheEverydayTe
         {"French", "FIGEN", kLangFrench, kLangItalian, "fr"},
         {"Italian", "IGGEN", kLangItalian, kLangGerman, "it"},
         {"German", "GIGEN", kLangGerman, kLangItalian, "de"},
+        {"German", "GPGEN", kLangGerman, kLangPortuguese, "de"},
+        {"Portug", "PGGEN", kLangPortuguese, kLangGerman, "pt"},
     };
     for (const auto& direction : directions) {
         SCOPED_TRACE(direction.dictionary);

@@ -39,7 +39,8 @@ TEST(RunDirectoryTest, HoldsEveryFileTheEngineReads) {
           "GEGEN.RUL",  "EIGEN.RUL",   "IEGEN.RUL",   "EPGEN.RUL",   "PEGEN.RUL",   "ISGEN.RUL",
           "SIGEN.RUL",  "IF.bop",      "FI.bop",      "IFGEN.CDS",   "FIGEN.CDS",   "IFGEN.RUL",
           "FIGEN.RUL",  "IG.bop",      "GI.bop",      "IGGEN.CDS",   "GIGEN.CDS",   "IGGEN.RUL",
-          "GIGEN.RUL",  "engine.cfg",  "phrases.dat"}) {
+          "GIGEN.RUL",  "GP.bop",      "PG.bop",      "GPGEN.CDS",   "PGGEN.CDS",   "GPGEN.RUL",
+          "PGGEN.RUL",  "engine.cfg",  "phrases.dat"}) {
         EXPECT_TRUE(std::filesystem::is_regular_file(kRun + "/" + name)) << name;
     }
     std::ifstream config(kRun + "/engine.cfg", std::ios::binary);
@@ -102,6 +103,8 @@ TEST(RunDirectoryTest, OptionFilesDeclareTheOptionsTheEngineActsOn) {
         {"FI.bop", {"Familiar", "Formal", "Familiar Plural", "Formal Plural"}, "Familiar"},
         {"IG.bop", {"Familiar", "Formal", "Familiar Plural"}, "Familiar"},
         {"GI.bop", {"Familiar", "Formal", "Familiar Plural", "Formal Plural"}, "Familiar"},
+        {"GP.bop", {"Familiar", "Formal"}, "Familiar"},
+        {"PG.bop", {"Familiar", "Formal", "Familiar Plural"}, "Familiar"},
     };
     for (const Case& c : cases) {
         const COptionSet options(CDynString((kRun + "/" + c.file).c_str()));
@@ -205,6 +208,8 @@ TEST(RunDirectoryTest, TranslationsOfOneDirectionAreHeadwordsOfTheOther) {
     ExpectTranslationsResolve("fr-it", kLangItalian, "IFGEN");
     ExpectTranslationsResolve("it-de", kLangGerman, "GIGEN");
     ExpectTranslationsResolve("de-it", kLangItalian, "IGGEN");
+    ExpectTranslationsResolve("de-pt", kLangPortuguese, "PGGEN");
+    ExpectTranslationsResolve("pt-de", kLangGerman, "GPGEN");
 }
 
 } // namespace

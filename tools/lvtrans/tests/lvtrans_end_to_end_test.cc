@@ -155,6 +155,7 @@ TEST_F(LvtransEndToEnd, TranslatesTheGoldenSentences) {
         {"it", "es", "golden.it-es.tsv"}, {"es", "it", "golden.es-it.tsv"},
         {"it", "fr", "golden.it-fr.tsv"}, {"fr", "it", "golden.fr-it.tsv"},
         {"it", "de", "golden.it-de.tsv"}, {"de", "it", "golden.de-it.tsv"},
+        {"de", "pt", "golden.de-pt.tsv"}, {"pt", "de", "golden.pt-de.tsv"},
     };
     for (const auto& direction : directions) {
         SCOPED_TRACE(direction.file);
@@ -405,7 +406,8 @@ TEST_F(LvtransEndToEnd, ListsTheDirectionsThatCanTranslate) {
                        "8 English -> Portuguese\n9 Portuguese -> English\n"
                        "10 Italian -> Spanish\n11 Spanish -> Italian\n"
                        "12 Italian -> French\n13 French -> Italian\n"
-                       "14 Italian -> German\n15 German -> Italian\n");
+                       "14 Italian -> German\n15 German -> Italian\n"
+                       "16 German -> Portuguese\n17 Portuguese -> German\n");
     EXPECT_EQ(errors_, "");
 }
 
@@ -498,7 +500,8 @@ TEST_F(LvtransEndToEnd, RefusesWhatIsNotInstalled) {
                            "8 English -> Portuguese\n9 Portuguese -> English\n"
                            "10 Italian -> Spanish\n11 Spanish -> Italian\n"
                            "12 Italian -> French\n13 French -> Italian\n"
-                           "14 Italian -> German\n15 German -> Italian\n"),
+                           "14 Italian -> German\n15 German -> Italian\n"
+                           "16 German -> Portuguese\n17 Portuguese -> German\n"),
               std::string::npos)
         << errors_;
     EXPECT_NE(Run({"--from", "en", "--to", "es", "--option", "Colour=red", input}), 0);
