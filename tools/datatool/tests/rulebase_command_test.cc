@@ -64,12 +64,12 @@ TEST_F(RulebaseCommandTest, TheShippedRuleBasesCompileToTheirListings) {
         const char* name;
         std::int32_t source;
         std::int32_t target;
-    } ruleBases[] = {
-        {"ESGEN", 1000, 1001}, {"SEGEN", 1001, 1000}, {"EFGEN", 1000, 1003}, {"FEGEN", 1003, 1000},
-        {"EGGEN", 1000, 1002}, {"GEGEN", 1002, 1000}, {"EIGEN", 1000, 1004}, {"IEGEN", 1004, 1000},
-        {"EPGEN", 1000, 1005}, {"PEGEN", 1005, 1000}, {"ISGEN", 1004, 1001}, {"SIGEN", 1001, 1004},
-        {"IFGEN", 1004, 1003}, {"FIGEN", 1003, 1004}, {"IGGEN", 1004, 1002}, {"GIGEN", 1002, 1004},
-        {"GPGEN", 1002, 1005}, {"PGGEN", 1005, 1002}};
+    } ruleBases[] = {{"ESGEN", 1000, 1001}, {"SEGEN", 1001, 1000}, {"EFGEN", 1000, 1003},
+                     {"FEGEN", 1003, 1000}, {"EGGEN", 1000, 1002}, {"GEGEN", 1002, 1000},
+                     {"EIGEN", 1000, 1004}, {"IEGEN", 1004, 1000}, {"EPGEN", 1000, 1005},
+                     {"PEGEN", 1005, 1000}, {"ISGEN", 1004, 1001}, {"SIGEN", 1001, 1004},
+                     {"IFGEN", 1004, 1003}, {"FIGEN", 1003, 1004}, {"IGGEN", 1004, 1002},
+                     {"GIGEN", 1002, 1004}, {"GPGEN", 1002, 1005}, {"PGGEN", 1005, 1002}};
     for (const auto& ruleBase : ruleBases) {
         const std::string name = ruleBase.name;
         const std::string sources = std::string(LV_SOURCE_DIR) + "/data/rules/" + name;
