@@ -207,7 +207,7 @@ TEST_F(LvtransEndToEnd, SpeaksToWhomTheAddressOptionSays) {
         {"en", "es", "address.en-es.tsv"}, {"it", "es", "address.it-es.tsv"},
         {"es", "it", "address.es-it.tsv"}, {"it", "fr", "address.it-fr.tsv"},
         {"fr", "it", "address.fr-it.tsv"}, {"it", "de", "address.it-de.tsv"},
-        {"de", "it", "address.de-it.tsv"},
+        {"de", "it", "address.de-it.tsv"}, {"pt", "de", "address.pt-de.tsv"},
     };
     for (const auto& direction : directions) {
         SCOPED_TRACE(direction.file);
