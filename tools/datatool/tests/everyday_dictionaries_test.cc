@@ -73,7 +73,7 @@ TEST(EverydayDictionaries, EveryFrenchNounHasAGender) {
 }
 
 TEST(EverydayDictionaries, EveryGermanNounHasAGender) {
-    ExpectEveryNounHasAGender({"de-en", "en-de", "de-it", "de-es", "de-fr"});
+    ExpectEveryNounHasAGender({"de-en", "en-de", "de-it", "de-es", "de-fr", "de-pt"});
 }
 
 TEST(EverydayDictionaries, EveryItalianNounHasAGender) {
@@ -81,7 +81,7 @@ TEST(EverydayDictionaries, EveryItalianNounHasAGender) {
 }
 
 TEST(EverydayDictionaries, EveryPortugueseNounHasAGender) {
-    ExpectEveryNounHasAGender({"pt-en", "en-pt", "pt-it"});
+    ExpectEveryNounHasAGender({"pt-en", "en-pt", "pt-it", "pt-de"});
 }
 
 // The gender of a noun sense: 'm', 'f' or 'n', 0 for none.
@@ -148,6 +148,8 @@ TEST(EverydayDictionaries, NounsHaveTheGenderOfTheirOwnLanguage) {
     ExpectGendersAgree("es-de", "es-en");
     ExpectGendersAgree("de-fr", "de-en");
     ExpectGendersAgree("fr-de", "fr-en");
+    ExpectGendersAgree("de-pt", "de-en");
+    ExpectGendersAgree("pt-de", "pt-en");
 }
 
 // The words of a line: runs of letters (Windows-1252 letters included,
@@ -316,6 +318,8 @@ TEST(EverydayDictionaries, TheAnalyzersOfThePairsWithoutEnglishFindTheEverydayTe
         {"Spanish", "SGGEN", kLangSpanish, kLangGerman, "es"},
         {"German", "GFGEN", kLangGerman, kLangFrench, "de"},
         {"French", "FGGEN", kLangFrench, kLangGerman, "fr"},
+        {"German", "GPGEN", kLangGerman, kLangPortuguese, "de"},
+        {"Portug", "PGGEN", kLangPortuguese, kLangGerman, "pt"},
     };
     for (const auto& direction : directions) {
         SCOPED_TRACE(direction.dictionary);

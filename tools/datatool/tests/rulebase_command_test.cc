@@ -70,7 +70,7 @@ TEST_F(RulebaseCommandTest, TheShippedRuleBasesCompileToTheirListings) {
         {"EPGEN", 1000, 1005}, {"PEGEN", 1005, 1000}, {"ISGEN", 1004, 1001}, {"SIGEN", 1001, 1004},
         {"IFGEN", 1004, 1003}, {"FIGEN", 1003, 1004}, {"IGGEN", 1004, 1002}, {"GIGEN", 1002, 1004},
         {"IPGEN", 1004, 1005}, {"PIGEN", 1005, 1004}, {"GSGEN", 1002, 1001}, {"SGGEN", 1001, 1002},
-        {"GFGEN", 1002, 1003}, {"FGGEN", 1003, 1002},
+        {"GFGEN", 1002, 1003}, {"FGGEN", 1003, 1002}, {"GPGEN", 1002, 1005}, {"PGGEN", 1005, 1002},
     };
     for (const auto& ruleBase : ruleBases) {
         const std::string name = ruleBase.name;

@@ -42,7 +42,8 @@ TEST(RunDirectoryTest, HoldsEveryFileTheEngineReads) {
           "GIGEN.RUL",  "IP.bop",      "PI.bop",      "IPGEN.CDS",   "PIGEN.CDS",   "IPGEN.RUL",
           "PIGEN.RUL",  "GS.bop",      "SG.bop",      "GSGEN.CDS",   "SGGEN.CDS",   "GSGEN.RUL",
           "SGGEN.RUL",  "GF.bop",      "FG.bop",      "GFGEN.CDS",   "FGGEN.CDS",   "GFGEN.RUL",
-          "FGGEN.RUL",  "engine.cfg",  "phrases.dat"}) {
+          "FGGEN.RUL",  "GP.bop",      "PG.bop",      "GPGEN.CDS",   "PGGEN.CDS",   "GPGEN.RUL",
+          "PGGEN.RUL",  "engine.cfg",  "phrases.dat"}) {
         EXPECT_TRUE(std::filesystem::is_regular_file(kRun + "/" + name)) << name;
     }
     std::ifstream config(kRun + "/engine.cfg", std::ios::binary);
@@ -111,6 +112,8 @@ TEST(RunDirectoryTest, OptionFilesDeclareTheOptionsTheEngineActsOn) {
         {"SG.bop", {"Familiar", "Formal", "Familiar Plural"}, "Familiar"},
         {"GF.bop", {"Familiar", "Formal"}, "Familiar"},
         {"FG.bop", {"Familiar", "Formal", "Familiar Plural"}, "Familiar"},
+        {"GP.bop", {"Familiar", "Formal"}, "Familiar"},
+        {"PG.bop", {"Familiar", "Formal", "Familiar Plural"}, "Familiar"},
     };
     for (const Case& c : cases) {
         const COptionSet options(CDynString((kRun + "/" + c.file).c_str()));
@@ -220,6 +223,8 @@ TEST(RunDirectoryTest, TranslationsOfOneDirectionAreHeadwordsOfTheOther) {
     ExpectTranslationsResolve("es-de", kLangGerman, "GSGEN");
     ExpectTranslationsResolve("de-fr", kLangFrench, "FGGEN");
     ExpectTranslationsResolve("fr-de", kLangGerman, "GFGEN");
+    ExpectTranslationsResolve("de-pt", kLangPortuguese, "PGGEN");
+    ExpectTranslationsResolve("pt-de", kLangGerman, "GPGEN");
 }
 
 } // namespace

@@ -158,6 +158,7 @@ TEST_F(LvtransEndToEnd, TranslatesTheGoldenSentences) {
         {"it", "pt", "golden.it-pt.tsv"}, {"pt", "it", "golden.pt-it.tsv"},
         {"de", "es", "golden.de-es.tsv"}, {"es", "de", "golden.es-de.tsv"},
         {"de", "fr", "golden.de-fr.tsv"}, {"fr", "de", "golden.fr-de.tsv"},
+        {"de", "pt", "golden.de-pt.tsv"}, {"pt", "de", "golden.pt-de.tsv"},
     };
     for (const auto& direction : directions) {
         SCOPED_TRACE(direction.file);
@@ -216,6 +217,7 @@ TEST_F(LvtransEndToEnd, SpeaksToWhomTheAddressOptionSays) {
         {"de", "it", "address.de-it.tsv"}, {"it", "pt", "address.it-pt.tsv"},
         {"pt", "it", "address.pt-it.tsv"}, {"de", "es", "address.de-es.tsv"},
         {"es", "de", "address.es-de.tsv"}, {"fr", "de", "address.fr-de.tsv"},
+        {"pt", "de", "address.pt-de.tsv"},
     };
     for (const auto& direction : directions) {
         SCOPED_TRACE(direction.file);
@@ -417,7 +419,8 @@ TEST_F(LvtransEndToEnd, ListsTheDirectionsThatCanTranslate) {
                        "14 Italian -> German\n15 German -> Italian\n"
                        "16 Italian -> Portuguese\n17 Portuguese -> Italian\n"
                        "18 German -> Spanish\n19 Spanish -> German\n"
-                       "20 German -> French\n21 French -> German\n");
+                       "20 German -> French\n21 French -> German\n"
+                       "22 German -> Portuguese\n23 Portuguese -> German\n");
     EXPECT_EQ(errors_, "");
 }
 
@@ -513,7 +516,8 @@ TEST_F(LvtransEndToEnd, RefusesWhatIsNotInstalled) {
                            "14 Italian -> German\n15 German -> Italian\n"
                            "16 Italian -> Portuguese\n17 Portuguese -> Italian\n"
                            "18 German -> Spanish\n19 Spanish -> German\n"
-                           "20 German -> French\n21 French -> German\n"),
+                           "20 German -> French\n21 French -> German\n"
+                           "22 German -> Portuguese\n23 Portuguese -> German\n"),
               std::string::npos)
         << errors_;
     EXPECT_NE(Run({"--from", "en", "--to", "es", "--option", "Colour=red", input}), 0);
