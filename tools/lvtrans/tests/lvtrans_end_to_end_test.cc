@@ -202,9 +202,11 @@ TEST_F(LvtransEndToEnd, TranslatesTheGoldenSentences) {
 // its subject as "ele" or "o senhor"; Portuguese "você", "vocês" and a
 // question without its subject as "tu", "Lei", "voi" or "Loro"; German
 // "Sie" as "usted" or "ustedes"; Spanish "ustedes" and a verb of the third
-// person without its pronoun as "ihr", "er" or "Sie". Each address file
-// holds a line of the source and its translation under each value of the
-// target's "Address", its first line naming the values.
+// person without its pronoun as "ihr", "er" or "Sie"; French "vous" as
+// "ihr" or "Sie"; Portuguese "você", "vocês" and a question without its
+// subject as "du", "Sie" or "ihr". Each address file holds a line of the
+// source and its translation under each value of the target's "Address",
+// its first line naming the values.
 TEST_F(LvtransEndToEnd, SpeaksToWhomTheAddressOptionSays) {
     const struct {
         const char* from;
