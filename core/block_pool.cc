@@ -106,18 +106,19 @@ void InitBlockPools() {
 }
 
 BlockBuffer* BlockAlloc(BlockClient client, std::uint64_t n) {
-    InitBlockPools();
     const std::uint64_t capacity = BlockSizeClass(n);
     if (capacity > UINT32_MAX - sizeof(BlockBuffer)) {
         BlockDynError(kBlockAllocationFailure);
     }
     const auto capacity32 = static_cast<std::uint32_t>(capacity);
+    // A buffer on a free list was allocated after the pools were made.
     if (FreeList* list = FreeListFor(capacity32); list != nullptr && list->head != nullptr) {
         BlockBuffer* buffer = Pop(*list);
         buffer->refs = 1;
         buffer->length = 0;
         return buffer;
     }
+    InitBlockPools();
     bool& low = LowMemoryFlag(client);
     if (!low) {
         if (void* memory = HeapAlloc(sizeof(BlockBuffer) + capacity)) {

@@ -42,11 +42,3 @@ void CFixedPool::FreeSlab() {
     HeapFree(slab_);
     slab_ = nullptr;
 }
-
-void* CFixedPool::NextFree(const void* element) {
-    return *static_cast<void* const*>(element);
-}
-
-void CFixedPool::SetNextFree(void* element, void* next) {
-    *static_cast<void**>(element) = next;
-}

@@ -28,9 +28,11 @@ public:
     std::uint32_t GetElementSize() const { return element_size_; }
     std::uint32_t GetElementCount() const { return element_count_; }
 
-    // The free element linked after `element`; null after the last.
-    static void* NextFree(const void* element);
-    static void SetNextFree(void* element, void* next);
+    // The free element linked after `element`; null after the last. Inline:
+    // the general heap's kept blocks (core/heap_seam.cc) are chained so too,
+    // and every small allocation and release follows a link.
+    static void* NextFree(const void* element) { return *static_cast<void* const*>(element); }
+    static void SetNextFree(void* element, void* next) { *static_cast<void**>(element) = next; }
 
 private:
     std::uint32_t element_count_;

@@ -42,7 +42,7 @@ bool TakeFailure() {
 constexpr std::size_t kGranule = 16;
 constexpr std::size_t kHeader = 8;
 constexpr std::size_t kSmallestChunk = 32;
-constexpr std::size_t kSizeCount = 64;
+constexpr std::size_t kSizeCount = 128;
 constexpr std::size_t kLargestChunk = kSmallestChunk + (kSizeCount - 1) * kGranule;
 constexpr std::uint16_t kKeptPerSize = 64;
 
@@ -121,6 +121,15 @@ KeptBlocksKey& BlocksKey() {
     return key;
 }
 
+// The first block a thread would keep registers the thread, out of line:
+// whether it may keep blocks at all. A thread whose blocks nothing would
+// close keeps none.
+[[gnu::noinline, gnu::cold]] bool WatchThread() {
+    kept.registered = true;
+    kept.closing = !BlocksKey().Watch();
+    return !kept.closing;
+}
+
 } // namespace
 
 void* HeapAllocate(std::size_t bytes) noexcept {
@@ -143,14 +152,8 @@ void HeapFree(void* memory) noexcept {
     if (kHeapKeepsBlocks && memory != nullptr && !kept.closing) {
         // A chunk in use has its size less the header to give.
         const std::size_t size = SizeIndex(malloc_usable_size(memory) + kHeader);
-        if (size < kSizeCount && kept.counts[size] < kKeptPerSize) {
-            if (!kept.registered) {
-                kept.registered = true;
-                // A thread whose blocks nothing would close keeps none.
-                kept.closing = !BlocksKey().Watch();
-            }
-        }
-        if (size < kSizeCount && kept.counts[size] < kKeptPerSize && !kept.closing) {
+        if (size < kSizeCount && kept.counts[size] < kKeptPerSize &&
+            (kept.registered || WatchThread())) {
             CFixedPool::SetNextFree(memory, kept.heads[size]);
             kept.heads[size] = memory;
             ++kept.counts[size];

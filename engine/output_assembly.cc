@@ -1,6 +1,7 @@
 #include "engine/output_assembly.h"
 
 #include <cstdint>
+#include <string_view>
 
 #include "core/char_tables.h"
 #include "core/dyn_string.h"
@@ -39,12 +40,13 @@ bool IsQuoteOrDash(const CDynString& text) {
 
 // The closing marks before which the end punctuation goes.
 bool IsClosingMark(const CDynString& text) {
-    return text == CDynString("\"-") || text == CDynString("'-") ||
-           text == CDynString(kRightDoubleQuote, 1);
+    const std::string_view view = text.View();
+    return view == "\"-" || view == "'-" || view == std::string_view(&kRightDoubleQuote, 1);
 }
 
 bool IsEndMark(const CDynString& text) {
-    return text == CDynString(".") || text == CDynString("?") || text == CDynString("!");
+    const std::string_view view = text.View();
+    return view == "." || view == "?" || view == "!";
 }
 
 // The opening (`closing` false) or closing mark of a quotation "open|close".
@@ -187,7 +189,7 @@ CNodeRef OutputAssembly::Quote(const CNodeRef& node, CNodeCursor& cursor) {
     CDynString current = quotation_;
     if (TakesQuotation(node.GetNodeType())) {
         current = node.GetSynthAttr(CAccessPath(), kAttrQuoteMark).ToText();
-        if (current == CDynString("0")) {
+        if (current.View() == "0") {
             current.Empty();
         }
     }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "core/char_tables.h"
@@ -58,12 +59,12 @@ void CapitalizeAfterStar(CDynString& text) {
 }
 
 bool IsWordWildcard(const CDynString& text) {
-    return text == CDynString("~w~") || text == CDynString("~W~");
+    return text.View() == "~w~" || text.View() == "~W~";
 }
 
 bool HoldsWordWildcard(const CDynString& text) {
-    return text.Contains("~w~", CDynString::kExact, 0) ||
-           text.Contains("~W~", CDynString::kExact, 0);
+    const std::string_view view = text.View();
+    return view.find("~w~") != std::string_view::npos || view.find("~W~") != std::string_view::npos;
 }
 
 // Puts `word` in place of the first "~w~" of `result`, or else of its

@@ -1,6 +1,7 @@
 #include "engine/sentence_preparation.h"
 
 #include <array>
+#include <string_view>
 
 #include "core/char_tables.h"
 #include "core/dyn_string.h"
@@ -22,11 +23,11 @@ namespace {
 constexpr char kRightSingleQuote = '\x92';
 
 bool IsQuoteDash(const CDynString& token) {
-    return token == CDynString("\"-");
+    return token.View() == "\"-";
 }
 
 bool IsInvertedMark(const CDynString& token) {
-    return token == CDynString("¿") || token == CDynString("¡");
+    return token.View() == "¿" || token.View() == "¡";
 }
 
 // The marks that end a sentence: withheld from the tree, the last one

@@ -284,7 +284,7 @@ void CEnglishGenerator::InflectWord(CNodeRef node, CNodeRef base, const CWordAna
     if (!IsWordNode(node)) {
         return;
     }
-    if (node.ToText().StartsWith("Number", CDynString::kExact)) {
+    if (IsNumberNode(node)) {
         if (TargetNumber(node, kAttrSynthOrdinal) == 1) {
             WriteWordResult(node, OrdinalText(node.GetSynthAttr(TargetPath(), kAttrWord).ToText()));
         }

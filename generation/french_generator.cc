@@ -240,7 +240,7 @@ void CFrenchGenerator::InflectWord(CNodeRef node, CNodeRef base, const CWordAnal
     if (!IsWordNode(node)) {
         return;
     }
-    if (node.ToText().StartsWith("Number", CDynString::kExact)) {
+    if (IsNumberNode(node)) {
         if (TargetNumber(node, kAttrSynthOrdinal) == 1) {
             WriteWordResult(node, OrdinalText(node, base));
         }

@@ -1,7 +1,10 @@
 #include "generation/generation_steps.h"
 
+#include <string_view>
+
 #include "model/attr_operand.h"
 #include "model/lex_entry.h"
+#include "model/number_node.h"
 #include "morphology/inflection/inflector.h"
 #include "rulelang/vocabulary/attr_value.h"
 #include "rulelang/vocabulary/grammar_codes.h"
@@ -16,6 +19,10 @@ bool IsWordNode(const CNodeRef& node) {
     return node.GetNodeType() == kNodeWord;
 }
 
+bool IsNumberNode(const CNodeRef& node) {
+    return node.GetArchiveKind() == CNumberNode::kArchiveKind;
+}
+
 CTransEntryRef TargetEntry(const CNodeRef& node) {
     return node.GetEntry(TargetPath());
 }
@@ -26,7 +33,7 @@ std::int32_t TargetNumber(const CNodeRef& node, std::int32_t attribute) {
 
 CDynString TargetText(const CNodeRef& node, std::int32_t attribute) {
     const CDynString text = node.GetSynthAttr(TargetPath(), attribute).ToText();
-    return text == CDynString("0") ? CDynString() : text;
+    return text.View() == "0" ? CDynString() : text;
 }
 
 CNodeRef ReferencedNode(const CNodeRef& node, const CNodeRef& base, std::int32_t attribute) {
@@ -59,7 +66,7 @@ CDynString TrimBlanks(const CDynString& text) {
 
 bool IsOneOf(const CDynString& text, std::initializer_list<const char*> words) {
     for (const char* word : words) {
-        if (text == CDynString(word)) {
+        if (text.View() == word) {
             return true;
         }
     }

@@ -23,6 +23,10 @@ const CAccessPath& TargetPath();
 // True for a word node (type 50), the only node the generators change.
 bool IsWordNode(const CNodeRef& node);
 
+// True for a number's leaf (CNumberNode, a word node too), which keeps the
+// text that the number's analysis wrote.
+bool IsNumberNode(const CNodeRef& node);
+
 // The target entry of the node's chosen candidate; empty when it has none.
 CTransEntryRef TargetEntry(const CNodeRef& node);
 

@@ -123,8 +123,7 @@ CDynString CGermanGenerator::InflectNominalWord(const CDynString& text, const CE
 
 void CGermanGenerator::InflectWord(CNodeRef node, CNodeRef base, const CWordAnalyzer* analyzer,
                                    const CWordAnalyzer* context) {
-    if (!IsWordNode(node) || TargetEntry(node).IsEmpty() ||
-        node.ToText().StartsWith("Number", CDynString::kExact)) {
+    if (!IsWordNode(node) || TargetEntry(node).IsEmpty() || IsNumberNode(node)) {
         return;
     }
     // Every word of the group is declined in the case, strength and degree

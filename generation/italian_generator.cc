@@ -201,8 +201,7 @@ void CItalianGenerator::InflectVerb(CNodeRef node, CNodeRef base, const CWordAna
 
 void CItalianGenerator::InflectWord(CNodeRef node, CNodeRef base, const CWordAnalyzer* analyzer,
                                     const CWordAnalyzer* context) {
-    if (!IsWordNode(node) || TargetEntry(node).IsEmpty() ||
-        node.ToText().StartsWith("Number", CDynString::kExact)) {
+    if (!IsWordNode(node) || TargetEntry(node).IsEmpty() || IsNumberNode(node)) {
         return;
     }
     InflectNominalGroup(GetInflectorRef(), Language(), node, base, analyzer, context);

@@ -136,7 +136,7 @@ void CPortugueseGenerator::InflectWord(CNodeRef node, CNodeRef base, const CWord
     if (!IsWordNode(node)) {
         return;
     }
-    if (node.ToText().StartsWith("Number", CDynString::kExact)) {
+    if (IsNumberNode(node)) {
         if (TargetNumber(node, kAttrSynthOrdinal) == 1) {
             CNodeRef agreement = ReferencedNode(node, base, kAttrAgreeWith);
             if (agreement.IsEmpty()) {

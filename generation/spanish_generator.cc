@@ -177,8 +177,7 @@ void CSpanishGenerator::InflectVerb(CNodeRef node, CNodeRef base, const CWordAna
 
 void CSpanishGenerator::InflectWord(CNodeRef node, CNodeRef base, const CWordAnalyzer* analyzer,
                                     const CWordAnalyzer* context) {
-    if (!IsWordNode(node) || TargetEntry(node).IsEmpty() ||
-        node.ToText().StartsWith("Number", CDynString::kExact)) {
+    if (!IsWordNode(node) || TargetEntry(node).IsEmpty() || IsNumberNode(node)) {
         return;
     }
     NominalGroupStyle style;

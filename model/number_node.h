@@ -27,8 +27,8 @@ public:
     std::int32_t GetLanguage() const { return language_; }
     const CAttrValues& GetNounFeatures() const { return noun_; }
 
-    // Archive kind 6.
-    std::uint8_t GetArchiveKind() const override { return 6; }
+    static constexpr std::uint8_t kArchiveKind = 6;
+    std::uint8_t GetArchiveKind() const override { return kArchiveKind; }
     // The base fields, then the text, the source and target maps, the noun, verb and number
     // features and the language (model/bin_archive.h).
     CBinArchive& Load(CBinArchive& archive) override;

@@ -35,6 +35,15 @@ constexpr int kBusyTimeoutMilliseconds = 5000;
 // dictionary.
 constexpr const char* kCacheSizePragma = "PRAGMA cache_size = -2250";
 
+// How much of a file a connection reads through a read-only memory map
+// (SQLite's mmap_size) rather than copying each page into its page cache
+// with a read: the dictionaries of a direction (8 and 12.5 MB) whole. A
+// translation of a 20,000-word text then makes 14 reads rather than 3,467,
+// and its pages are shared with the system's file cache rather than
+// copied. SQLite maps anew when another process's commit changes the
+// file's size; no writer of this layer shortens a file (nothing vacuums).
+constexpr const char* kMemoryMapPragma = "PRAGMA mmap_size = 67108864";
+
 // The format of a keyed file.
 //
 // lv_member: one row per member. `folded_name` is the name folded to upper
@@ -595,6 +604,7 @@ KeyedStatus KeyedFile::Connect(int flags, bool immutable) {
     sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
     sqlite3_exec(db_, kCacheSizePragma, nullptr, nullptr, nullptr);
+    sqlite3_exec(db_, kMemoryMapPragma, nullptr, nullptr, nullptr);
     return KeyedStatus::kOk;
 }
 
