@@ -205,7 +205,9 @@ TEST_F(LvtransEndToEnd, TranslatesTheGoldenSentences) {
 // "Sie" as "usted" or "ustedes"; Spanish "ustedes" and a verb of the third
 // person without its pronoun as "ihr", "er" or "Sie"; French "vous" as
 // "ihr" or "Sie"; Portuguese "você", "vocês" and a question without its
-// subject as "du", "Sie" or "ihr". Each address file holds a line of the
+// subject as "du", "Sie" or "ihr"; French "vous" as "vosotros", "usted"
+// or "ustedes"; a Spanish question in the third person without its
+// subject as "il" or "vous". Each address file holds a line of the
 // source and its translation under each value of the target's "Address",
 // its first line naming the values.
 TEST_F(LvtransEndToEnd, SpeaksToWhomTheAddressOptionSays) {
@@ -220,7 +222,8 @@ TEST_F(LvtransEndToEnd, SpeaksToWhomTheAddressOptionSays) {
         {"de", "it", "address.de-it.tsv"}, {"it", "pt", "address.it-pt.tsv"},
         {"pt", "it", "address.pt-it.tsv"}, {"de", "es", "address.de-es.tsv"},
         {"es", "de", "address.es-de.tsv"}, {"fr", "de", "address.fr-de.tsv"},
-        {"pt", "de", "address.pt-de.tsv"},
+        {"pt", "de", "address.pt-de.tsv"}, {"fr", "es", "address.fr-es.tsv"},
+        {"es", "fr", "address.es-fr.tsv"},
     };
     for (const auto& direction : directions) {
         SCOPED_TRACE(direction.file);
