@@ -89,8 +89,11 @@ constexpr ContractionRow kGerman[] = {
     {kJoin, "zwischen", 0, "was", 0, "wozwischen", ""}, // 42
 };
 
-// Rows 3 and 4 are equal. A backquote before a word marks an h that elides
-// like a vowel: rows 33 to 50 use it and drop it, row 55 drops what is left.
+// Rows 3 and 4 are equal. "il" and "ils" after the conjunction "si" may be
+// words the rules put in, which have no part of speech (rows 10 and 57);
+// so may "ce" before "est" and "était" (rows 58 and 59). A backquote
+// before a word marks an h that elides like a vowel: rows 33 to 50 use it
+// and drop it, row 55 drops what is left.
 constexpr ContractionRow kFrench[] = {
     {kJoin, "de", kPrep, "de", kPrep, "de", ""},         // 0
     {kJoin, "que", kIntr, "est-ce", 0, "qu'est-ce", ""}, // 1
@@ -102,7 +105,7 @@ constexpr ContractionRow kFrench[] = {
     {kJoin, "A", kPrep, "le", kArt, "au", ""},           // 7
     {kJoin, "à", kPrep, "les", kArt, "aux", ""},         // 8
     {kJoin, "A", kPrep, "les", kArt, "aux", ""},         // 9
-    {kJoin, "si", kConj, "il", kPPro, "s'il", ""},       // 10
+    {kJoin, "si", kConj, "il", 0, "s'il", ""},           // 10
     {kPair, "ce", 0, "%", kNoun, "cet", "%"},            // 11
     {kPair, "ce", 0, "%", kAdj, "cet", "%"},             // 12
     {kPair, "ce", 0, "autre", 0, "cet", "autre"},        // 13
@@ -149,6 +152,9 @@ constexpr ContractionRow kFrench[] = {
     {kJoin, "plus", 0, "bonnes", 0, "meilleures", ""},   // 54
     {kRewrite, "`h*", 0, "h", 0, "", ""},                // 55
     {kJoin, "ne", 0, "y", 0, "n'y", ""},                 // 56
+    {kJoin, "si", kConj, "ils", 0, "s'ils", ""},         // 57
+    {kJoin, "ce", 0, "est", 0, "c'est", ""},             // 58
+    {kJoin, "ce", 0, "était", 0, "c'était", ""},         // 59
 };
 
 } // namespace
@@ -165,6 +171,6 @@ std::span<const ContractionRow, 43> GermanContractionRows() {
     return kGerman;
 }
 
-std::span<const ContractionRow, 57> FrenchContractionRows() {
+std::span<const ContractionRow, 60> FrenchContractionRows() {
     return kFrench;
 }

@@ -35,6 +35,6 @@ constexpr std::int8_t kPPro = kPosPersonalPronoun;
 std::span<const ContractionRow, 8> EnglishContractionRows();
 std::span<const ContractionRow, 17> SpanishContractionRows();
 std::span<const ContractionRow, 43> GermanContractionRows();
-std::span<const ContractionRow, 57> FrenchContractionRows();
+std::span<const ContractionRow, 60> FrenchContractionRows();
 std::span<const ContractionRow, 277> ItalianContractionRows();
 std::span<const ContractionRow, 65> PortugueseContractionRows();

@@ -29,7 +29,7 @@ Table<N> MakeTable(std::int32_t language, std::span<const ContractionRow, N> row
 struct MainTables {
     Table<8> english;
     Table<17> spanish;
-    Table<57> french;
+    Table<60> french;
     Table<43> german;
     Table<277> italian;
 };

@@ -86,6 +86,10 @@ TEST(OutputRulesTest, TargetLanguageTables) {
         {kLangEnglish, {"A", "apple"}, "An apple"},
         // The French row asks for a noun after "ce"; these words have no kind.
         {kLangFrench, {"ce", "arbre"}, "ce arbre"},
+        // Words that the rules put in have no kind either: "il" after the
+        // conjunction "si" asks for none, but "si" itself for a conjunction.
+        {kLangFrench, {"ce", "est", "ce", "\xE9tait"}, "c'est c'\xE9tait"},
+        {kLangFrench, {"si", "il", "si", "ils"}, "si il si ils"},
         {kLangItalian, {"pane", "e", "acqua"}, "pane ed acqua"},
         {kLangItalian, {"io", "e", "Elena"}, "io ed Elena"},
         {kLangItalian, {"E", "ecco"}, "Ed ecco"},

@@ -15,7 +15,7 @@ TEST(ContractionTablesTest, CountsByLanguage) {
         std::int32_t language;
         std::uint32_t count;
     } cases[] = {
-        {kLangEnglish, 8},   {kLangSpanish, 17},    {kLangGerman, 43}, {kLangFrench, 57},
+        {kLangEnglish, 8},   {kLangSpanish, 17},    {kLangGerman, 43}, {kLangFrench, 60},
         {kLangItalian, 277}, {kLangPortuguese, 65}, {999, 0},          {1006, 0},
     };
     for (const auto& c : cases) {
@@ -46,12 +46,14 @@ TEST(ContractionTablesTest, RowsHoldTheirFields) {
         {kLangFrench, 0, 21, "de", 6, "de", 6, "de", ""},
         {kLangFrench, 1, 21, "que", 13, "est-ce", 0, "qu'est-ce", ""},
         {kLangFrench, 7, 21, "A", 6, "le", 9, "au", ""},
-        {kLangFrench, 10, 21, "si", 7, "il", 14, "s'il", ""},
+        {kLangFrench, 10, 21, "si", 7, "il", 0, "s'il", ""},
         {kLangFrench, 22, 22, "ma", 0, "autre", 0, "mon", "autre"},
         {kLangFrench, 34, 22, "ce", 0, "`h*", 4, "cet", "h*"},
         {kLangFrench, 50, 22, "mou", 0, "`h*", 4, "mol", "h*"},
         {kLangFrench, 55, 11, "`h*", 0, "h", 0, "", ""},
         {kLangFrench, 56, 21, "ne", 0, "y", 0, "n'y", ""},
+        {kLangFrench, 57, 21, "si", 7, "ils", 0, "s'ils", ""},
+        {kLangFrench, 59, 21, "ce", 0, "\xE9tait", 0, "c'\xE9tait", ""},
         {kLangGerman, 0, 21, "-", 0, "~w~", 0, "-~w~", ""},
         {kLangGerman, 1, 21, "~w~", 0, "-*", 0, "~w~-*", ""},
         {kLangGerman, 9, 21, "nach", 0, "es", 0, "danach", ""},

@@ -65,11 +65,11 @@ void ExpectEveryNounHasAGender(std::initializer_list<const char*> directions) {
 }
 
 TEST(EverydayDictionaries, EverySpanishNounHasAGender) {
-    ExpectEveryNounHasAGender({"es-en", "en-es", "es-it", "es-de"});
+    ExpectEveryNounHasAGender({"es-en", "en-es", "es-it", "es-de", "es-fr"});
 }
 
 TEST(EverydayDictionaries, EveryFrenchNounHasAGender) {
-    ExpectEveryNounHasAGender({"fr-en", "en-fr", "fr-it", "fr-de"});
+    ExpectEveryNounHasAGender({"fr-en", "en-fr", "fr-it", "fr-de", "fr-es"});
 }
 
 TEST(EverydayDictionaries, EveryGermanNounHasAGender) {
@@ -150,6 +150,8 @@ TEST(EverydayDictionaries, NounsHaveTheGenderOfTheirOwnLanguage) {
     ExpectGendersAgree("fr-de", "fr-en");
     ExpectGendersAgree("de-pt", "de-en");
     ExpectGendersAgree("pt-de", "pt-en");
+    ExpectGendersAgree("fr-es", "fr-en");
+    ExpectGendersAgree("es-fr", "es-en");
 }
 
 // The words of a line: runs of letters (Windows-1252 letters included,
@@ -320,6 +322,8 @@ TEST(EverydayDictionaries, TheAnalyzersOfThePairsWithoutEnglishFindTheEverydayTe
         {"French", "FGGEN", kLangFrench, kLangGerman, "fr"},
         {"German", "GPGEN", kLangGerman, kLangPortuguese, "de"},
         {"Portug", "PGGEN", kLangPortuguese, kLangGerman, "pt"},
+        {"French", "FSGEN", kLangFrench, kLangSpanish, "fr"},
+        {"Spanish", "SFGEN", kLangSpanish, kLangFrench, "es"},
     };
     for (const auto& direction : directions) {
         SCOPED_TRACE(direction.dictionary);

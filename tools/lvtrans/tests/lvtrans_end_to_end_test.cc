@@ -159,6 +159,7 @@ TEST_F(LvtransEndToEnd, TranslatesTheGoldenSentences) {
         {"de", "es", "golden.de-es.tsv"}, {"es", "de", "golden.es-de.tsv"},
         {"de", "fr", "golden.de-fr.tsv"}, {"fr", "de", "golden.fr-de.tsv"},
         {"de", "pt", "golden.de-pt.tsv"}, {"pt", "de", "golden.pt-de.tsv"},
+        {"fr", "es", "golden.fr-es.tsv"}, {"es", "fr", "golden.es-fr.tsv"},
     };
     for (const auto& direction : directions) {
         SCOPED_TRACE(direction.file);
@@ -204,7 +205,9 @@ TEST_F(LvtransEndToEnd, TranslatesTheGoldenSentences) {
 // "Sie" as "usted" or "ustedes"; Spanish "ustedes" and a verb of the third
 // person without its pronoun as "ihr", "er" or "Sie"; French "vous" as
 // "ihr" or "Sie"; Portuguese "você", "vocês" and a question without its
-// subject as "du", "Sie" or "ihr". Each address file holds a line of the
+// subject as "du", "Sie" or "ihr"; French "vous" as "vosotros", "usted"
+// or "ustedes"; a Spanish question in the third person without its
+// subject as "il" or "vous". Each address file holds a line of the
 // source and its translation under each value of the target's "Address",
 // its first line naming the values.
 TEST_F(LvtransEndToEnd, SpeaksToWhomTheAddressOptionSays) {
@@ -219,7 +222,8 @@ TEST_F(LvtransEndToEnd, SpeaksToWhomTheAddressOptionSays) {
         {"de", "it", "address.de-it.tsv"}, {"it", "pt", "address.it-pt.tsv"},
         {"pt", "it", "address.pt-it.tsv"}, {"de", "es", "address.de-es.tsv"},
         {"es", "de", "address.es-de.tsv"}, {"fr", "de", "address.fr-de.tsv"},
-        {"pt", "de", "address.pt-de.tsv"},
+        {"pt", "de", "address.pt-de.tsv"}, {"fr", "es", "address.fr-es.tsv"},
+        {"es", "fr", "address.es-fr.tsv"},
     };
     for (const auto& direction : directions) {
         SCOPED_TRACE(direction.file);
@@ -422,7 +426,8 @@ TEST_F(LvtransEndToEnd, ListsTheDirectionsThatCanTranslate) {
                        "16 Italian -> Portuguese\n17 Portuguese -> Italian\n"
                        "18 German -> Spanish\n19 Spanish -> German\n"
                        "20 German -> French\n21 French -> German\n"
-                       "22 German -> Portuguese\n23 Portuguese -> German\n");
+                       "22 German -> Portuguese\n23 Portuguese -> German\n"
+                       "24 French -> Spanish\n25 Spanish -> French\n");
     EXPECT_EQ(errors_, "");
 }
 
@@ -507,7 +512,7 @@ TEST_F(LvtransEndToEnd, ADirectionWithoutItsRuleBaseNamesTheFileOnce) {
 
 TEST_F(LvtransEndToEnd, RefusesWhatIsNotInstalled) {
     const std::string input = Input("The cat sleeps.\n");
-    EXPECT_NE(Run({"--from", "es", "--to", "fr", input}), 0);
+    EXPECT_NE(Run({"--from", "pt", "--to", "es", input}), 0);
     EXPECT_NE(errors_.find("installed directions:\n0 English -> Spanish\n1 Spanish -> English\n"
                            "2 English -> French\n3 French -> English\n"
                            "4 English -> Italian\n5 Italian -> English\n"
@@ -519,7 +524,8 @@ TEST_F(LvtransEndToEnd, RefusesWhatIsNotInstalled) {
                            "16 Italian -> Portuguese\n17 Portuguese -> Italian\n"
                            "18 German -> Spanish\n19 Spanish -> German\n"
                            "20 German -> French\n21 French -> German\n"
-                           "22 German -> Portuguese\n23 Portuguese -> German\n"),
+                           "22 German -> Portuguese\n23 Portuguese -> German\n"
+                           "24 French -> Spanish\n25 Spanish -> French\n"),
               std::string::npos)
         << errors_;
     EXPECT_NE(Run({"--from", "en", "--to", "es", "--option", "Colour=red", input}), 0);
