@@ -69,7 +69,7 @@ TEST(EverydayDictionaries, EverySpanishNounHasAGender) {
 }
 
 TEST(EverydayDictionaries, EveryFrenchNounHasAGender) {
-    ExpectEveryNounHasAGender({"fr-en", "en-fr", "fr-it", "fr-de"});
+    ExpectEveryNounHasAGender({"fr-en", "en-fr", "fr-it", "fr-de", "fr-pt"});
 }
 
 TEST(EverydayDictionaries, EveryGermanNounHasAGender) {
@@ -81,7 +81,7 @@ TEST(EverydayDictionaries, EveryItalianNounHasAGender) {
 }
 
 TEST(EverydayDictionaries, EveryPortugueseNounHasAGender) {
-    ExpectEveryNounHasAGender({"pt-en", "en-pt", "pt-it", "pt-de"});
+    ExpectEveryNounHasAGender({"pt-en", "en-pt", "pt-it", "pt-de", "pt-fr"});
 }
 
 // The gender of a noun sense: 'm', 'f' or 'n', 0 for none.
@@ -150,6 +150,8 @@ TEST(EverydayDictionaries, NounsHaveTheGenderOfTheirOwnLanguage) {
     ExpectGendersAgree("fr-de", "fr-en");
     ExpectGendersAgree("de-pt", "de-en");
     ExpectGendersAgree("pt-de", "pt-en");
+    ExpectGendersAgree("fr-pt", "fr-en");
+    ExpectGendersAgree("pt-fr", "pt-en");
 }
 
 // The words of a line: runs of letters (Windows-1252 letters included,
@@ -320,6 +322,8 @@ TEST(EverydayDictionaries, TheAnalyzersOfThePairsWithoutEnglishFindTheEverydayTe
         {"French", "FGGEN", kLangFrench, kLangGerman, "fr"},
         {"German", "GPGEN", kLangGerman, kLangPortuguese, "de"},
         {"Portug", "PGGEN", kLangPortuguese, kLangGerman, "pt"},
+        {"French", "FPGEN", kLangFrench, kLangPortuguese, "fr"},
+        {"Portug", "PFGEN", kLangPortuguese, kLangFrench, "pt"},
     };
     for (const auto& direction : directions) {
         SCOPED_TRACE(direction.dictionary);

@@ -159,6 +159,7 @@ TEST_F(LvtransEndToEnd, TranslatesTheGoldenSentences) {
         {"de", "es", "golden.de-es.tsv"}, {"es", "de", "golden.es-de.tsv"},
         {"de", "fr", "golden.de-fr.tsv"}, {"fr", "de", "golden.fr-de.tsv"},
         {"de", "pt", "golden.de-pt.tsv"}, {"pt", "de", "golden.pt-de.tsv"},
+        {"fr", "pt", "golden.fr-pt.tsv"}, {"pt", "fr", "golden.pt-fr.tsv"},
     };
     for (const auto& direction : directions) {
         SCOPED_TRACE(direction.file);
@@ -204,7 +205,8 @@ TEST_F(LvtransEndToEnd, TranslatesTheGoldenSentences) {
 // "Sie" as "usted" or "ustedes"; Spanish "ustedes" and a verb of the third
 // person without its pronoun as "ihr", "er" or "Sie"; French "vous" as
 // "ihr" or "Sie"; Portuguese "você", "vocês" and a question without its
-// subject as "du", "Sie" or "ihr". Each address file holds a line of the
+// subject as "du", "Sie" or "ihr"; French "vous" as "vocês" or "o
+// senhor". Each address file holds a line of the
 // source and its translation under each value of the target's "Address",
 // its first line naming the values.
 TEST_F(LvtransEndToEnd, SpeaksToWhomTheAddressOptionSays) {
@@ -219,7 +221,7 @@ TEST_F(LvtransEndToEnd, SpeaksToWhomTheAddressOptionSays) {
         {"de", "it", "address.de-it.tsv"}, {"it", "pt", "address.it-pt.tsv"},
         {"pt", "it", "address.pt-it.tsv"}, {"de", "es", "address.de-es.tsv"},
         {"es", "de", "address.es-de.tsv"}, {"fr", "de", "address.fr-de.tsv"},
-        {"pt", "de", "address.pt-de.tsv"},
+        {"pt", "de", "address.pt-de.tsv"}, {"fr", "pt", "address.fr-pt.tsv"},
     };
     for (const auto& direction : directions) {
         SCOPED_TRACE(direction.file);
@@ -422,7 +424,8 @@ TEST_F(LvtransEndToEnd, ListsTheDirectionsThatCanTranslate) {
                        "16 Italian -> Portuguese\n17 Portuguese -> Italian\n"
                        "18 German -> Spanish\n19 Spanish -> German\n"
                        "20 German -> French\n21 French -> German\n"
-                       "22 German -> Portuguese\n23 Portuguese -> German\n");
+                       "22 German -> Portuguese\n23 Portuguese -> German\n"
+                       "24 French -> Portuguese\n25 Portuguese -> French\n");
     EXPECT_EQ(errors_, "");
 }
 
