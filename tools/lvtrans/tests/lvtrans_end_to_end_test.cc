@@ -206,7 +206,8 @@ TEST_F(LvtransEndToEnd, TranslatesTheGoldenSentences) {
 // person without its pronoun as "ihr", "er" or "Sie"; French "vous" as
 // "ihr" or "Sie"; Portuguese "você", "vocês" and a question without its
 // subject as "du", "Sie" or "ihr"; French "vous" as "vocês" or "o
-// senhor". Each address file holds a line of the
+// senhor"; Portuguese "você" and a verb without its subject as "tu" or
+// "vous". Each address file holds a line of the
 // source and its translation under each value of the target's "Address",
 // its first line naming the values.
 TEST_F(LvtransEndToEnd, SpeaksToWhomTheAddressOptionSays) {
@@ -222,6 +223,7 @@ TEST_F(LvtransEndToEnd, SpeaksToWhomTheAddressOptionSays) {
         {"pt", "it", "address.pt-it.tsv"}, {"de", "es", "address.de-es.tsv"},
         {"es", "de", "address.es-de.tsv"}, {"fr", "de", "address.fr-de.tsv"},
         {"pt", "de", "address.pt-de.tsv"}, {"fr", "pt", "address.fr-pt.tsv"},
+        {"pt", "fr", "address.pt-fr.tsv"},
     };
     for (const auto& direction : directions) {
         SCOPED_TRACE(direction.file);
