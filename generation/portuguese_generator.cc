@@ -51,6 +51,22 @@ CDynString CliticText(const CDynString& indirect, const CDynString& direct) {
     return TrimBlanks(indirect + " " + direct);
 }
 
+// The feminine of a number that the tables keep in one form: "dois" is
+// "duas", "ambos" "ambas", a hundred from two hundred on ends in "-entas"
+// ("duzentas", "quinhentas"); any other text stays as it is.
+CDynString FeminineNumber(const CDynString& text) {
+    if (text == CDynString("dois")) {
+        return "duas";
+    }
+    if (text == CDynString("ambos")) {
+        return "ambas";
+    }
+    if (text.GetLength() > 5 && text.EndsWith("entos", CDynString::kExact)) {
+        return text.Mid(0, text.GetLength() - 2) + "as";
+    }
+    return text;
+}
+
 } // namespace
 
 CDynString InfinitiveWithClitic(const CDynString& infinitive, const CDynString& clitic) {
@@ -159,6 +175,19 @@ void CPortugueseGenerator::InflectWord(CNodeRef node, CNodeRef base, const CWord
         return lead.empty() ? CompoundLead(compound) + head : PortugueseCompoundPhrase(head, lead);
     };
     InflectNominalGroup(GetInflectorRef(), Language(), node, base, analyzer, context, style);
+    if (TargetEntry(node).GetPartOfSpeech() == kPosQuantifier) {
+        CNodeRef agreement = ReferencedNode(node, base, kAttrAgreeWith);
+        if (agreement.IsEmpty()) {
+            agreement = node;
+        }
+        if (TargetNumber(agreement, kAttrGender) == kValueGenFeminine) {
+            const CDynString text = TargetText(node, kAttrTargetWord);
+            const CDynString feminine = FeminineNumber(text);
+            if (!(feminine == text)) {
+                WriteWordResult(node, feminine);
+            }
+        }
+    }
 }
 
 bool CPortugueseGenerator::StripReflexive(CDynString& text) {

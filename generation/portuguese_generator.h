@@ -11,7 +11,9 @@
 // for the perfect, "ir" and the infinitive for the near future, "ter
 // que" and the other modal verbs, the clitic pronouns before the verb,
 // "se" and "não"), the nominal words by number, gender and case, and
-// ordinal numbers with their indicator ("1º", "1ª").
+// ordinal numbers with their indicator ("1º", "1ª"), and the feminine of
+// the numbers that the tables keep in one form ("duas", "ambas",
+// "duzentas").
 class CPortugueseGenerator : public CTargetGenerator {
 public:
     using CTargetGenerator::CTargetGenerator;

@@ -114,6 +114,27 @@ TEST_F(PortugueseFormsTest, NominalWordsAgree) {
     EXPECT_EQ(Nominal(Word("casa de campo", kPosNoun, 4, plural), &analyzer), "casa de campo");
 }
 
+// "dois", "ambos" and the hundreds, of one form in the tables, take the
+// feminine of the noun they count; before a masculine noun they stay.
+TEST_F(PortugueseFormsTest, NumbersTakeTheGenderOfTheirNoun) {
+    const CNodeRef hours = Word("hora", kPosNoun, 4,
+                                {{kAttrGender, kValueGenFeminine}, {kAttrNumber, kValueNumPlural}});
+    const CNodeRef books = Word("livro", kPosNoun, 1, {{kAttrNumber, kValueNumPlural}});
+    const struct {
+        const char* number;
+        CNodeRef noun;
+        const char* result;
+    } cases[] = {
+        {"dois", hours, "duas"}, {"ambos", hours, "ambas"}, {"duzentos", hours, "duzentas"},
+        {"dois", books, "dois"}, {"três", hours, "três"},
+    };
+    for (const auto& c : cases) {
+        const CNodeRef number =
+            Word(c.number, kPosQuantifier, 5, {{kAttrAgreeWith, root_.SetNodeRefAttr(c.noun)}});
+        EXPECT_EQ(Nominal(number, nullptr), c.result) << c.number;
+    }
+}
+
 TEST_F(PortugueseFormsTest, LabelsComeFromTheTables) {
     EXPECT_EQ(Text(generator_->AttributeLabel(kPosVerb, 1)), "1sg");
     EXPECT_EQ(Text(generator_->AttributeLabel(kPosVerb, 24)), "PInf");

@@ -69,7 +69,7 @@ TEST(EverydayDictionaries, EverySpanishNounHasAGender) {
 }
 
 TEST(EverydayDictionaries, EveryFrenchNounHasAGender) {
-    ExpectEveryNounHasAGender({"fr-en", "en-fr", "fr-it", "fr-de", "fr-es"});
+    ExpectEveryNounHasAGender({"fr-en", "en-fr", "fr-it", "fr-de", "fr-es", "fr-pt"});
 }
 
 TEST(EverydayDictionaries, EveryGermanNounHasAGender) {
@@ -81,7 +81,7 @@ TEST(EverydayDictionaries, EveryItalianNounHasAGender) {
 }
 
 TEST(EverydayDictionaries, EveryPortugueseNounHasAGender) {
-    ExpectEveryNounHasAGender({"pt-en", "en-pt", "pt-it", "pt-de"});
+    ExpectEveryNounHasAGender({"pt-en", "en-pt", "pt-it", "pt-de", "pt-fr"});
 }
 
 // The gender of a noun sense: 'm', 'f' or 'n', 0 for none.
@@ -152,6 +152,8 @@ TEST(EverydayDictionaries, NounsHaveTheGenderOfTheirOwnLanguage) {
     ExpectGendersAgree("pt-de", "pt-en");
     ExpectGendersAgree("fr-es", "fr-en");
     ExpectGendersAgree("es-fr", "es-en");
+    ExpectGendersAgree("fr-pt", "fr-en");
+    ExpectGendersAgree("pt-fr", "pt-en");
 }
 
 // The words of a line: runs of letters (Windows-1252 letters included,
@@ -324,6 +326,8 @@ TEST(EverydayDictionaries, TheAnalyzersOfThePairsWithoutEnglishFindTheEverydayTe
         {"Portug", "PGGEN", kLangPortuguese, kLangGerman, "pt"},
         {"French", "FSGEN", kLangFrench, kLangSpanish, "fr"},
         {"Spanish", "SFGEN", kLangSpanish, kLangFrench, "es"},
+        {"French", "FPGEN", kLangFrench, kLangPortuguese, "fr"},
+        {"Portug", "PFGEN", kLangPortuguese, kLangFrench, "pt"},
     };
     for (const auto& direction : directions) {
         SCOPED_TRACE(direction.dictionary);

@@ -44,7 +44,8 @@ TEST(RunDirectoryTest, HoldsEveryFileTheEngineReads) {
           "SGGEN.RUL",  "GF.bop",      "FG.bop",      "GFGEN.CDS",   "FGGEN.CDS",   "GFGEN.RUL",
           "FGGEN.RUL",  "GP.bop",      "PG.bop",      "GPGEN.CDS",   "PGGEN.CDS",   "GPGEN.RUL",
           "PGGEN.RUL",  "FS.bop",      "SF.bop",      "FSGEN.CDS",   "SFGEN.CDS",   "FSGEN.RUL",
-          "SFGEN.RUL",  "engine.cfg",  "phrases.dat"}) {
+          "SFGEN.RUL",  "FP.bop",      "PF.bop",      "FPGEN.CDS",   "PFGEN.CDS",   "FPGEN.RUL",
+          "PFGEN.RUL",  "engine.cfg",  "phrases.dat"}) {
         EXPECT_TRUE(std::filesystem::is_regular_file(kRun + "/" + name)) << name;
     }
     std::ifstream config(kRun + "/engine.cfg", std::ios::binary);
@@ -117,6 +118,8 @@ TEST(RunDirectoryTest, OptionFilesDeclareTheOptionsTheEngineActsOn) {
         {"PG.bop", {"Familiar", "Formal", "Familiar Plural"}, "Familiar"},
         {"FS.bop", {"Familiar", "Formal", "Familiar Plural", "Formal Plural"}, "Familiar"},
         {"SF.bop", {"Familiar", "Formal"}, "Familiar"},
+        {"FP.bop", {"Familiar", "Formal"}, "Familiar"},
+        {"PF.bop", {"Familiar", "Formal"}, "Familiar"},
     };
     for (const Case& c : cases) {
         const COptionSet options(CDynString((kRun + "/" + c.file).c_str()));
@@ -230,6 +233,8 @@ TEST(RunDirectoryTest, TranslationsOfOneDirectionAreHeadwordsOfTheOther) {
     ExpectTranslationsResolve("pt-de", kLangGerman, "GPGEN");
     ExpectTranslationsResolve("fr-es", kLangSpanish, "SFGEN");
     ExpectTranslationsResolve("es-fr", kLangFrench, "FSGEN");
+    ExpectTranslationsResolve("fr-pt", kLangPortuguese, "PFGEN");
+    ExpectTranslationsResolve("pt-fr", kLangFrench, "FPGEN");
 }
 
 } // namespace

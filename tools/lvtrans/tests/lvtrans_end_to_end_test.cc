@@ -160,6 +160,7 @@ TEST_F(LvtransEndToEnd, TranslatesTheGoldenSentences) {
         {"de", "fr", "golden.de-fr.tsv"}, {"fr", "de", "golden.fr-de.tsv"},
         {"de", "pt", "golden.de-pt.tsv"}, {"pt", "de", "golden.pt-de.tsv"},
         {"fr", "es", "golden.fr-es.tsv"}, {"es", "fr", "golden.es-fr.tsv"},
+        {"fr", "pt", "golden.fr-pt.tsv"}, {"pt", "fr", "golden.pt-fr.tsv"},
     };
     for (const auto& direction : directions) {
         SCOPED_TRACE(direction.file);
@@ -207,7 +208,9 @@ TEST_F(LvtransEndToEnd, TranslatesTheGoldenSentences) {
 // "ihr" or "Sie"; Portuguese "você", "vocês" and a question without its
 // subject as "du", "Sie" or "ihr"; French "vous" as "vosotros", "usted"
 // or "ustedes"; a Spanish question in the third person without its
-// subject as "il" or "vous". Each address file holds a line of the
+// subject as "il" or "vous"; French "vous" as "vocês" or "o senhor";
+// Portuguese "você" and a verb without its subject as "tu" or "vous".
+// Each address file holds a line of the
 // source and its translation under each value of the target's "Address",
 // its first line naming the values.
 TEST_F(LvtransEndToEnd, SpeaksToWhomTheAddressOptionSays) {
@@ -223,7 +226,8 @@ TEST_F(LvtransEndToEnd, SpeaksToWhomTheAddressOptionSays) {
         {"pt", "it", "address.pt-it.tsv"}, {"de", "es", "address.de-es.tsv"},
         {"es", "de", "address.es-de.tsv"}, {"fr", "de", "address.fr-de.tsv"},
         {"pt", "de", "address.pt-de.tsv"}, {"fr", "es", "address.fr-es.tsv"},
-        {"es", "fr", "address.es-fr.tsv"},
+        {"es", "fr", "address.es-fr.tsv"}, {"fr", "pt", "address.fr-pt.tsv"},
+        {"pt", "fr", "address.pt-fr.tsv"},
     };
     for (const auto& direction : directions) {
         SCOPED_TRACE(direction.file);
@@ -427,7 +431,8 @@ TEST_F(LvtransEndToEnd, ListsTheDirectionsThatCanTranslate) {
                        "18 German -> Spanish\n19 Spanish -> German\n"
                        "20 German -> French\n21 French -> German\n"
                        "22 German -> Portuguese\n23 Portuguese -> German\n"
-                       "24 French -> Spanish\n25 Spanish -> French\n");
+                       "24 French -> Spanish\n25 Spanish -> French\n"
+                       "26 French -> Portuguese\n27 Portuguese -> French\n");
     EXPECT_EQ(errors_, "");
 }
 
