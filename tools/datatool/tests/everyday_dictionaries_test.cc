@@ -65,7 +65,7 @@ void ExpectEveryNounHasAGender(std::initializer_list<const char*> directions) {
 }
 
 TEST(EverydayDictionaries, EverySpanishNounHasAGender) {
-    ExpectEveryNounHasAGender({"es-en", "en-es", "es-it", "es-de"});
+    ExpectEveryNounHasAGender({"es-en", "en-es", "es-it", "es-de", "es-pt"});
 }
 
 TEST(EverydayDictionaries, EveryFrenchNounHasAGender) {
@@ -81,7 +81,7 @@ TEST(EverydayDictionaries, EveryItalianNounHasAGender) {
 }
 
 TEST(EverydayDictionaries, EveryPortugueseNounHasAGender) {
-    ExpectEveryNounHasAGender({"pt-en", "en-pt", "pt-it", "pt-de"});
+    ExpectEveryNounHasAGender({"pt-en", "en-pt", "pt-it", "pt-de", "pt-es"});
 }
 
 // The gender of a noun sense: 'm', 'f' or 'n', 0 for none.
@@ -150,6 +150,8 @@ TEST(EverydayDictionaries, NounsHaveTheGenderOfTheirOwnLanguage) {
     ExpectGendersAgree("fr-de", "fr-en");
     ExpectGendersAgree("de-pt", "de-en");
     ExpectGendersAgree("pt-de", "pt-en");
+    ExpectGendersAgree("es-pt", "es-en");
+    ExpectGendersAgree("pt-es", "pt-en");
 }
 
 // The words of a line: runs of letters (Windows-1252 letters included,
@@ -320,6 +322,8 @@ TEST(EverydayDictionaries, TheAnalyzersOfThePairsWithoutEnglishFindTheEverydayTe
         {"French", "FGGEN", kLangFrench, kLangGerman, "fr"},
         {"German", "GPGEN", kLangGerman, kLangPortuguese, "de"},
         {"Portug", "PGGEN", kLangPortuguese, kLangGerman, "pt"},
+        {"Spanish", "SPGEN", kLangSpanish, kLangPortuguese, "es"},
+        {"Portug", "PSGEN", kLangPortuguese, kLangSpanish, "pt"},
     };
     for (const auto& direction : directions) {
         SCOPED_TRACE(direction.dictionary);

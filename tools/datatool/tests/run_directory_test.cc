@@ -43,7 +43,8 @@ TEST(RunDirectoryTest, HoldsEveryFileTheEngineReads) {
           "PIGEN.RUL",  "GS.bop",      "SG.bop",      "GSGEN.CDS",   "SGGEN.CDS",   "GSGEN.RUL",
           "SGGEN.RUL",  "GF.bop",      "FG.bop",      "GFGEN.CDS",   "FGGEN.CDS",   "GFGEN.RUL",
           "FGGEN.RUL",  "GP.bop",      "PG.bop",      "GPGEN.CDS",   "PGGEN.CDS",   "GPGEN.RUL",
-          "PGGEN.RUL",  "engine.cfg",  "phrases.dat"}) {
+          "PGGEN.RUL",  "SP.bop",      "PS.bop",      "SPGEN.CDS",   "PSGEN.CDS",   "SPGEN.RUL",
+          "PSGEN.RUL",  "engine.cfg",  "phrases.dat"}) {
         EXPECT_TRUE(std::filesystem::is_regular_file(kRun + "/" + name)) << name;
     }
     std::ifstream config(kRun + "/engine.cfg", std::ios::binary);
@@ -114,6 +115,8 @@ TEST(RunDirectoryTest, OptionFilesDeclareTheOptionsTheEngineActsOn) {
         {"FG.bop", {"Familiar", "Formal", "Familiar Plural"}, "Familiar"},
         {"GP.bop", {"Familiar", "Formal"}, "Familiar"},
         {"PG.bop", {"Familiar", "Formal", "Familiar Plural"}, "Familiar"},
+        {"SP.bop", {"Familiar", "Formal"}, "Familiar"},
+        {"PS.bop", {"Familiar", "Formal", "Familiar Plural", "Formal Plural"}, "Familiar"},
     };
     for (const Case& c : cases) {
         const COptionSet options(CDynString((kRun + "/" + c.file).c_str()));
@@ -225,6 +228,8 @@ TEST(RunDirectoryTest, TranslationsOfOneDirectionAreHeadwordsOfTheOther) {
     ExpectTranslationsResolve("fr-de", kLangGerman, "GFGEN");
     ExpectTranslationsResolve("de-pt", kLangPortuguese, "PGGEN");
     ExpectTranslationsResolve("pt-de", kLangGerman, "GPGEN");
+    ExpectTranslationsResolve("es-pt", kLangPortuguese, "PSGEN");
+    ExpectTranslationsResolve("pt-es", kLangSpanish, "SPGEN");
 }
 
 } // namespace

@@ -159,6 +159,7 @@ TEST_F(LvtransEndToEnd, TranslatesTheGoldenSentences) {
         {"de", "es", "golden.de-es.tsv"}, {"es", "de", "golden.es-de.tsv"},
         {"de", "fr", "golden.de-fr.tsv"}, {"fr", "de", "golden.fr-de.tsv"},
         {"de", "pt", "golden.de-pt.tsv"}, {"pt", "de", "golden.pt-de.tsv"},
+        {"es", "pt", "golden.es-pt.tsv"}, {"pt", "es", "golden.pt-es.tsv"},
     };
     for (const auto& direction : directions) {
         SCOPED_TRACE(direction.file);
@@ -219,7 +220,7 @@ TEST_F(LvtransEndToEnd, SpeaksToWhomTheAddressOptionSays) {
         {"de", "it", "address.de-it.tsv"}, {"it", "pt", "address.it-pt.tsv"},
         {"pt", "it", "address.pt-it.tsv"}, {"de", "es", "address.de-es.tsv"},
         {"es", "de", "address.es-de.tsv"}, {"fr", "de", "address.fr-de.tsv"},
-        {"pt", "de", "address.pt-de.tsv"},
+        {"pt", "de", "address.pt-de.tsv"}, {"es", "pt", "address.es-pt.tsv"},
     };
     for (const auto& direction : directions) {
         SCOPED_TRACE(direction.file);
@@ -422,7 +423,8 @@ TEST_F(LvtransEndToEnd, ListsTheDirectionsThatCanTranslate) {
                        "16 Italian -> Portuguese\n17 Portuguese -> Italian\n"
                        "18 German -> Spanish\n19 Spanish -> German\n"
                        "20 German -> French\n21 French -> German\n"
-                       "22 German -> Portuguese\n23 Portuguese -> German\n");
+                       "22 German -> Portuguese\n23 Portuguese -> German\n"
+                       "24 Spanish -> Portuguese\n25 Portuguese -> Spanish\n");
     EXPECT_EQ(errors_, "");
 }
 
