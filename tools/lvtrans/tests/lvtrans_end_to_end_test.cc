@@ -221,6 +221,7 @@ TEST_F(LvtransEndToEnd, SpeaksToWhomTheAddressOptionSays) {
         {"pt", "it", "address.pt-it.tsv"}, {"de", "es", "address.de-es.tsv"},
         {"es", "de", "address.es-de.tsv"}, {"fr", "de", "address.fr-de.tsv"},
         {"pt", "de", "address.pt-de.tsv"}, {"es", "pt", "address.es-pt.tsv"},
+        {"pt", "es", "address.pt-es.tsv"},
     };
     for (const auto& direction : directions) {
         SCOPED_TRACE(direction.file);
