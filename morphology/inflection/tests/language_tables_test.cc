@@ -1305,6 +1305,11 @@ TEST_P(PortugueseTablesTest, WordsWithoutATagInflectThroughTheClassOfTheirSpelli
         {"fértil", kPosAdjective, 1, 3, "férteis"},
         {"júnior", kPosAdjective, 1, 3, "juniores"},
         {"ele", kPosPersonalPronoun, 1, 5, "lo"},
+        {"sexta-feira", kPosNoun, 1, 4, "sextas-feiras"},
+        {"meu", kPosPronoun, 1, 2, "minha"},
+        {"teu", kPosPronoun, 1, 4, "tuas"},
+        {"seu", kPosPronoun, 1, 3, "seus"},
+        {"outro", kPosPronoun, 1, 2, "outra"},
     });
 }
 
@@ -1328,6 +1333,8 @@ TEST_P(PortugueseTablesTest, InflectedFormsAnalyseToTheirWordWithTheirItems) {
         {"NACOES", "nação", kPosNoun, "1/4:nações"},
         {"GANHO", "ganhar", kPosVerb, "2/1:ganho 13/2:ganho"},
         {"FIZERAM", "fazer", kPosVerb, "3/6:fizeram 10/6:fizeram"},
+        {"MINHA", "meu", kPosPronoun, "1/2:minha"},
+        {"SEGUNDAS-FEIRAS", "segunda-feira", kPosNoun, "1/4:segundas-feiras"},
     });
 }
 

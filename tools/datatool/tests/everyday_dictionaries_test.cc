@@ -65,7 +65,7 @@ void ExpectEveryNounHasAGender(std::initializer_list<const char*> directions) {
 }
 
 TEST(EverydayDictionaries, EverySpanishNounHasAGender) {
-    ExpectEveryNounHasAGender({"es-en", "en-es", "es-it", "es-de", "es-fr"});
+    ExpectEveryNounHasAGender({"es-en", "en-es", "es-it", "es-de", "es-fr", "es-pt"});
 }
 
 TEST(EverydayDictionaries, EveryFrenchNounHasAGender) {
@@ -81,7 +81,7 @@ TEST(EverydayDictionaries, EveryItalianNounHasAGender) {
 }
 
 TEST(EverydayDictionaries, EveryPortugueseNounHasAGender) {
-    ExpectEveryNounHasAGender({"pt-en", "en-pt", "pt-it", "pt-de", "pt-fr"});
+    ExpectEveryNounHasAGender({"pt-en", "en-pt", "pt-it", "pt-de", "pt-fr", "pt-es"});
 }
 
 // The gender of a noun sense: 'm', 'f' or 'n', 0 for none.
@@ -154,6 +154,8 @@ TEST(EverydayDictionaries, NounsHaveTheGenderOfTheirOwnLanguage) {
     ExpectGendersAgree("es-fr", "es-en");
     ExpectGendersAgree("fr-pt", "fr-en");
     ExpectGendersAgree("pt-fr", "pt-en");
+    ExpectGendersAgree("es-pt", "es-en");
+    ExpectGendersAgree("pt-es", "pt-en");
 }
 
 // The words of a line: runs of letters (Windows-1252 letters included,
@@ -328,6 +330,8 @@ TEST(EverydayDictionaries, TheAnalyzersOfThePairsWithoutEnglishFindTheEverydayTe
         {"Spanish", "SFGEN", kLangSpanish, kLangFrench, "es"},
         {"French", "FPGEN", kLangFrench, kLangPortuguese, "fr"},
         {"Portug", "PFGEN", kLangPortuguese, kLangFrench, "pt"},
+        {"Spanish", "SPGEN", kLangSpanish, kLangPortuguese, "es"},
+        {"Portug", "PSGEN", kLangPortuguese, kLangSpanish, "pt"},
     };
     for (const auto& direction : directions) {
         SCOPED_TRACE(direction.dictionary);

@@ -71,8 +71,8 @@ TEST_F(RulebaseCommandTest, TheShippedRuleBasesCompileToTheirListings) {
         {"IFGEN", 1004, 1003}, {"FIGEN", 1003, 1004}, {"IGGEN", 1004, 1002}, {"GIGEN", 1002, 1004},
         {"IPGEN", 1004, 1005}, {"PIGEN", 1005, 1004}, {"GSGEN", 1002, 1001}, {"SGGEN", 1001, 1002},
         {"GFGEN", 1002, 1003}, {"FGGEN", 1003, 1002}, {"GPGEN", 1002, 1005}, {"PGGEN", 1005, 1002},
-        {"FSGEN", 1003, 1001}, {"SFGEN", 1001, 1003},
-        {"FPGEN", 1003, 1005}, {"PFGEN", 1005, 1003},
+        {"FSGEN", 1003, 1001}, {"SFGEN", 1001, 1003}, {"FPGEN", 1003, 1005}, {"PFGEN", 1005, 1003},
+        {"SPGEN", 1001, 1005}, {"PSGEN", 1005, 1001},
     };
     for (const auto& ruleBase : ruleBases) {
         const std::string name = ruleBase.name;

@@ -45,7 +45,8 @@ TEST(RunDirectoryTest, HoldsEveryFileTheEngineReads) {
           "FGGEN.RUL",  "GP.bop",      "PG.bop",      "GPGEN.CDS",   "PGGEN.CDS",   "GPGEN.RUL",
           "PGGEN.RUL",  "FS.bop",      "SF.bop",      "FSGEN.CDS",   "SFGEN.CDS",   "FSGEN.RUL",
           "SFGEN.RUL",  "FP.bop",      "PF.bop",      "FPGEN.CDS",   "PFGEN.CDS",   "FPGEN.RUL",
-          "PFGEN.RUL",  "engine.cfg",  "phrases.dat"}) {
+          "PFGEN.RUL",  "SP.bop",      "PS.bop",      "SPGEN.CDS",   "PSGEN.CDS",   "SPGEN.RUL",
+          "PSGEN.RUL",  "engine.cfg",  "phrases.dat"}) {
         EXPECT_TRUE(std::filesystem::is_regular_file(kRun + "/" + name)) << name;
     }
     std::ifstream config(kRun + "/engine.cfg", std::ios::binary);
@@ -120,6 +121,8 @@ TEST(RunDirectoryTest, OptionFilesDeclareTheOptionsTheEngineActsOn) {
         {"SF.bop", {"Familiar", "Formal"}, "Familiar"},
         {"FP.bop", {"Familiar", "Formal"}, "Familiar"},
         {"PF.bop", {"Familiar", "Formal"}, "Familiar"},
+        {"SP.bop", {"Familiar", "Formal"}, "Familiar"},
+        {"PS.bop", {"Familiar", "Formal", "Familiar Plural", "Formal Plural"}, "Familiar"},
     };
     for (const Case& c : cases) {
         const COptionSet options(CDynString((kRun + "/" + c.file).c_str()));
@@ -235,6 +238,8 @@ TEST(RunDirectoryTest, TranslationsOfOneDirectionAreHeadwordsOfTheOther) {
     ExpectTranslationsResolve("es-fr", kLangFrench, "FSGEN");
     ExpectTranslationsResolve("fr-pt", kLangPortuguese, "PFGEN");
     ExpectTranslationsResolve("pt-fr", kLangFrench, "FPGEN");
+    ExpectTranslationsResolve("es-pt", kLangPortuguese, "PSGEN");
+    ExpectTranslationsResolve("pt-es", kLangSpanish, "SPGEN");
 }
 
 } // namespace

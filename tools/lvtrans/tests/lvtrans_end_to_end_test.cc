@@ -161,6 +161,7 @@ TEST_F(LvtransEndToEnd, TranslatesTheGoldenSentences) {
         {"de", "pt", "golden.de-pt.tsv"}, {"pt", "de", "golden.pt-de.tsv"},
         {"fr", "es", "golden.fr-es.tsv"}, {"es", "fr", "golden.es-fr.tsv"},
         {"fr", "pt", "golden.fr-pt.tsv"}, {"pt", "fr", "golden.pt-fr.tsv"},
+        {"es", "pt", "golden.es-pt.tsv"}, {"pt", "es", "golden.pt-es.tsv"},
     };
     for (const auto& direction : directions) {
         SCOPED_TRACE(direction.file);
@@ -209,8 +210,10 @@ TEST_F(LvtransEndToEnd, TranslatesTheGoldenSentences) {
 // subject as "du", "Sie" or "ihr"; French "vous" as "vosotros", "usted"
 // or "ustedes"; a Spanish question in the third person without its
 // subject as "il" or "vous"; French "vous" as "vocês" or "o senhor";
-// Portuguese "você" and a verb without its subject as "tu" or "vous".
-// Each address file holds a line of the
+// Portuguese "você" and a verb without its subject as "tu" or "vous"; a
+// Spanish question in the third person without its subject as "ele" or
+// "o senhor"; Portuguese "vocês" as "ustedes" or "vosotros". Each address
+// file holds a line of the
 // source and its translation under each value of the target's "Address",
 // its first line naming the values.
 TEST_F(LvtransEndToEnd, SpeaksToWhomTheAddressOptionSays) {
@@ -227,7 +230,8 @@ TEST_F(LvtransEndToEnd, SpeaksToWhomTheAddressOptionSays) {
         {"es", "de", "address.es-de.tsv"}, {"fr", "de", "address.fr-de.tsv"},
         {"pt", "de", "address.pt-de.tsv"}, {"fr", "es", "address.fr-es.tsv"},
         {"es", "fr", "address.es-fr.tsv"}, {"fr", "pt", "address.fr-pt.tsv"},
-        {"pt", "fr", "address.pt-fr.tsv"},
+        {"pt", "fr", "address.pt-fr.tsv"}, {"es", "pt", "address.es-pt.tsv"},
+        {"pt", "es", "address.pt-es.tsv"},
     };
     for (const auto& direction : directions) {
         SCOPED_TRACE(direction.file);
@@ -432,7 +436,8 @@ TEST_F(LvtransEndToEnd, ListsTheDirectionsThatCanTranslate) {
                        "20 German -> French\n21 French -> German\n"
                        "22 German -> Portuguese\n23 Portuguese -> German\n"
                        "24 French -> Spanish\n25 Spanish -> French\n"
-                       "26 French -> Portuguese\n27 Portuguese -> French\n");
+                       "26 French -> Portuguese\n27 Portuguese -> French\n"
+                       "28 Spanish -> Portuguese\n29 Portuguese -> Spanish\n");
     EXPECT_EQ(errors_, "");
 }
 
@@ -515,10 +520,14 @@ TEST_F(LvtransEndToEnd, ADirectionWithoutItsRuleBaseNamesTheFileOnce) {
     EXPECT_EQ(errors_.find('/'), std::string::npos) << "no path: " << errors_;
 }
 
+// Every pair of the six languages is installed, so a language into itself
+// stands for a direction that is not; a language the engine does not know
+// is refused before any direction is looked up.
 TEST_F(LvtransEndToEnd, RefusesWhatIsNotInstalled) {
     const std::string input = Input("The cat sleeps.\n");
-    EXPECT_NE(Run({"--from", "pt", "--to", "es", input}), 0);
-    EXPECT_NE(errors_.find("installed directions:\n0 English -> Spanish\n1 Spanish -> English\n"
+    EXPECT_NE(Run({"--from", "es", "--to", "es", input}), 0);
+    EXPECT_NE(errors_.find("the direction Spanish -> Spanish is not installed; installed "
+                           "directions:\n0 English -> Spanish\n1 Spanish -> English\n"
                            "2 English -> French\n3 French -> English\n"
                            "4 English -> Italian\n5 Italian -> English\n"
                            "6 English -> German\n7 German -> English\n"
@@ -530,9 +539,13 @@ TEST_F(LvtransEndToEnd, RefusesWhatIsNotInstalled) {
                            "18 German -> Spanish\n19 Spanish -> German\n"
                            "20 German -> French\n21 French -> German\n"
                            "22 German -> Portuguese\n23 Portuguese -> German\n"
-                           "24 French -> Spanish\n25 Spanish -> French\n"),
+                           "24 French -> Spanish\n25 Spanish -> French\n"
+                           "26 French -> Portuguese\n27 Portuguese -> French\n"
+                           "28 Spanish -> Portuguese\n29 Portuguese -> Spanish\n"),
               std::string::npos)
         << errors_;
+    EXPECT_EQ(Run({"--from", "xx", "--to", "es", input}), 2);
+    EXPECT_NE(errors_.find("unknown language \"xx\""), std::string::npos) << errors_;
     EXPECT_NE(Run({"--from", "en", "--to", "es", "--option", "Colour=red", input}), 0);
     EXPECT_NE(errors_.find("unknown option \"Colour\""), std::string::npos) << errors_;
 }
