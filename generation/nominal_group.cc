@@ -103,8 +103,11 @@ void InflectNominalGroupWith(const NominalWordInflection& inflect, const CNodeRe
     }
 
     const CDynString text = NominalText(node, entry, preceding, trailing, style);
+    // A hyphenated word whose parts the text does not mark is one word to
+    // the tables, which give its plural ("grands-pères", "week-ends").
     char separator = ' ';
-    if (style.hyphen_separates && text.ContainsChar('-', CDynString::kExact, 0)) {
+    if (style.hyphen_separates && text.ContainsChar('-', CDynString::kExact, 0) &&
+        text.ContainsChar('*', CDynString::kExact, 0)) {
         separator = '-';
     }
 

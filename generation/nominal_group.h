@@ -31,8 +31,8 @@ struct NominalGroupStyle {
     // words that the text already holds are not added again when the
     // entry's surface differs from its root.
     bool surface_for_modal2 = false;
-    // Whether a hyphen separates the words of a text that holds one (else
-    // only blanks do).
+    // Whether a hyphen separates the words of a text that holds one and
+    // marks one of them (else only blanks do).
     bool hyphen_separates = false;
     // The text of a compound that the dictionary lacks, from the node and
     // its head's inflected text; when empty, the compound's lead joined

@@ -248,6 +248,11 @@ TEST_F(FrenchFormsTest, NominalWordsOfOneAndOfSeveralWords) {
         "grandes-mères");
     EXPECT_EQ(Nominal(Word("arc-en-ciel", kPosNoun, kMasculineNoun, femininePlural)),
               "arc-en-ciel");
+    // A hyphenated word that marks none of its parts is one word to the
+    // tables, which give its plural by its class.
+    const Attributes masculinePlural = {{kAttrGender, kValueGenMasculine},
+                                        {kAttrNumber, kValueNumPlural}};
+    EXPECT_EQ(Nominal(Word("week-end", kPosNoun, kMasculineNoun, masculinePlural)), "week-ends");
 
     // "Modal2" (the dictionary marked the head) takes the entry's surface,
     // marks and all, without the preceding words; the trailing words that
