@@ -422,22 +422,27 @@ TEST_F(LvtransEndToEnd, AnswersTheCommandLineAsItsUsersExpect) {
     ExpectShellCommands(cases, work_.string());
 }
 
+// What "--list" prints: every direction of the pair table, each pair's
+// first language first.
+const char* const kInstalledDirections =
+    "0 English -> Spanish\n1 Spanish -> English\n2 English -> French\n"
+    "3 French -> English\n4 English -> Italian\n5 Italian -> English\n"
+    "6 English -> German\n7 German -> English\n"
+    "8 English -> Portuguese\n9 Portuguese -> English\n"
+    "10 Italian -> Spanish\n11 Spanish -> Italian\n"
+    "12 Italian -> French\n13 French -> Italian\n"
+    "14 Italian -> German\n15 German -> Italian\n"
+    "16 Italian -> Portuguese\n17 Portuguese -> Italian\n"
+    "18 German -> Spanish\n19 Spanish -> German\n"
+    "20 German -> French\n21 French -> German\n"
+    "22 German -> Portuguese\n23 Portuguese -> German\n"
+    "24 French -> Spanish\n25 Spanish -> French\n"
+    "26 French -> Portuguese\n27 Portuguese -> French\n"
+    "28 Spanish -> Portuguese\n29 Portuguese -> Spanish\n";
+
 TEST_F(LvtransEndToEnd, ListsTheDirectionsThatCanTranslate) {
     EXPECT_EQ(Run({"--list"}), 0) << errors_;
-    EXPECT_EQ(output_, "0 English -> Spanish\n1 Spanish -> English\n2 English -> French\n"
-                       "3 French -> English\n4 English -> Italian\n5 Italian -> English\n"
-                       "6 English -> German\n7 German -> English\n"
-                       "8 English -> Portuguese\n9 Portuguese -> English\n"
-                       "10 Italian -> Spanish\n11 Spanish -> Italian\n"
-                       "12 Italian -> French\n13 French -> Italian\n"
-                       "14 Italian -> German\n15 German -> Italian\n"
-                       "16 Italian -> Portuguese\n17 Portuguese -> Italian\n"
-                       "18 German -> Spanish\n19 Spanish -> German\n"
-                       "20 German -> French\n21 French -> German\n"
-                       "22 German -> Portuguese\n23 Portuguese -> German\n"
-                       "24 French -> Spanish\n25 Spanish -> French\n"
-                       "26 French -> Portuguese\n27 Portuguese -> French\n"
-                       "28 Spanish -> Portuguese\n29 Portuguese -> Spanish\n");
+    EXPECT_EQ(output_, kInstalledDirections);
     EXPECT_EQ(errors_, "");
 }
 
@@ -526,22 +531,9 @@ TEST_F(LvtransEndToEnd, ADirectionWithoutItsRuleBaseNamesTheFileOnce) {
 TEST_F(LvtransEndToEnd, RefusesWhatIsNotInstalled) {
     const std::string input = Input("The cat sleeps.\n");
     EXPECT_NE(Run({"--from", "es", "--to", "es", input}), 0);
-    EXPECT_NE(errors_.find("the direction Spanish -> Spanish is not installed; installed "
-                           "directions:\n0 English -> Spanish\n1 Spanish -> English\n"
-                           "2 English -> French\n3 French -> English\n"
-                           "4 English -> Italian\n5 Italian -> English\n"
-                           "6 English -> German\n7 German -> English\n"
-                           "8 English -> Portuguese\n9 Portuguese -> English\n"
-                           "10 Italian -> Spanish\n11 Spanish -> Italian\n"
-                           "12 Italian -> French\n13 French -> Italian\n"
-                           "14 Italian -> German\n15 German -> Italian\n"
-                           "16 Italian -> Portuguese\n17 Portuguese -> Italian\n"
-                           "18 German -> Spanish\n19 Spanish -> German\n"
-                           "20 German -> French\n21 French -> German\n"
-                           "22 German -> Portuguese\n23 Portuguese -> German\n"
-                           "24 French -> Spanish\n25 Spanish -> French\n"
-                           "26 French -> Portuguese\n27 Portuguese -> French\n"
-                           "28 Spanish -> Portuguese\n29 Portuguese -> Spanish\n"),
+    EXPECT_NE(errors_.find(std::string("the direction Spanish -> Spanish is not installed; "
+                                       "installed directions:\n") +
+                           kInstalledDirections),
               std::string::npos)
         << errors_;
     EXPECT_EQ(Run({"--from", "xx", "--to", "es", input}), 2);
