@@ -52,7 +52,9 @@ bool CRuleActivation::BindProgram() {
         program.Release();
         return false;
     }
-    program->Load(image);
+    if (program->Load(image)) {
+        program->SkipRepeatedTests();
+    }
     pc = program->LoopStart();
     if (table != nullptr) {
         table->Add(name, program, source, target, rule_base->GetChangeCount(), identity);

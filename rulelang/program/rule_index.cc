@@ -71,9 +71,11 @@ class IndexWalk {
 public:
     IndexWalk(const CRuleProgram& program, CDynArray<CRuleIndex::Rule>& rules,
               CDynArray<CRuleIndex::Alternative>& alternatives,
-              CDynArray<CRuleIndex::Screen>& screens)
+              CDynArray<CRuleIndex::Screen>& screens,
+              CDynArray<CRuleIndex::FailureJump>& failureJumps)
         : code_(program.GetCode()), length_(program.GetCodeLength()), program_(program),
-          rules_(rules), alternatives_(alternatives), screens_(screens) {}
+          rules_(rules), alternatives_(alternatives), screens_(screens),
+          failure_jumps_(failureJumps) {}
 
     bool Walk() {
         std::uint32_t pc = 0;
@@ -90,7 +92,10 @@ public:
             NumberTest(later_.GetAt(i), later_ends_.GetAt(i));
         }
         return tests_.GetStatus() == 0 && test_ends_.GetStatus() == 0 && later_.GetStatus() == 0 &&
-               later_ends_.GetStatus() == 0 && slots_.GetStatus() == 0;
+               later_ends_.GetStatus() == 0 && slots_.GetStatus() == 0 &&
+               segment_starts_.GetStatus() == 0 && segment_jumps_.GetStatus() == 0 &&
+               first_segments_.GetStatus() == 0 && allowed_at_.GetStatus() == 0 &&
+               failure_jumps_.GetStatus() == 0;
     }
 
     // Fills the numbers of the tests by their offsets, their lengths and
@@ -214,6 +219,11 @@ private:
         }
         rule.screen_count = static_cast<std::uint16_t>(screens_.GetCount() - rule.first_screen);
         rule.test_mask = TestMask(rule);
+        for (std::uint32_t i = rule.first_alternative; i < alternatives_.GetCount(); ++i) {
+            if (!PlaceFailureJumps(i, end)) {
+                return false;
+            }
+        }
         pc = end;
         return rules_.Add(rule);
     }
@@ -257,6 +267,8 @@ private:
         std::uint32_t depth = 0;
         // The targets of the tests' JumpIfFalse: the end of the alternative.
         std::uint32_t failure = 0;
+        const std::uint32_t firstSegment = segment_starts_.GetCount();
+        std::uint32_t segmentStart = start;
         while (pc < length_ && code_[pc] != kOpPushRuleAllowed) {
             const std::uint8_t opcode = code_[pc];
             std::uint32_t pops = 0;
@@ -272,10 +284,12 @@ private:
             }
             if (opcode == kOpJumpIfFalse) {
                 std::uint32_t target = 0;
-                if (depth != 0 || !Word(pc + 1, target) || (failure != 0 && target != failure)) {
+                if (depth != 0 || !Word(pc + 1, target) || (failure != 0 && target != failure) ||
+                    !segment_starts_.Add(segmentStart) || !segment_jumps_.Add(pc)) {
                     return false;
                 }
                 failure = target;
+                segmentStart = next;
             } else if (pc == start && IsScreeningTest(opcode) && next < length_ &&
                        code_[next] == kOpJumpIfFalse) {
                 alternative.after_test = static_cast<std::uint16_t>(next + 3);
@@ -291,7 +305,8 @@ private:
         std::uint32_t rule = 0;
         std::uint32_t fail = 0;
         std::uint32_t succeed = 0;
-        if (depth != 0 || !Expect(pc, kOpPushRuleAllowed, rule) || rule != number ||
+        if (depth != 0 || segmentStart != pc || !first_segments_.Add(firstSegment) ||
+            !allowed_at_.Add(pc) || !Expect(pc, kOpPushRuleAllowed, rule) || rule != number ||
             !Expect(pc, kOpJumpIfFalse, fail) || !Expect(pc, kOpJump, succeed) ||
             (failure != 0 && failure != pc) ||
             (end != 0 && (fail != end || succeed != production))) {
@@ -300,6 +315,77 @@ private:
         end = fail;
         production = succeed;
         return alternatives_.Add(alternative);
+    }
+
+    // The tests of alternative `i`: its first and the number of them.
+    std::uint32_t FirstSegment(std::uint32_t i) const { return first_segments_.GetAt(i); }
+    std::uint32_t SegmentCount(std::uint32_t i) const {
+        const std::uint32_t next = i + 1 < first_segments_.GetCount() ? first_segments_.GetAt(i + 1)
+                                                                      : segment_starts_.GetCount();
+        return next - first_segments_.GetAt(i);
+    }
+    // Whether test `a` of one alternative and test `b` of another are the
+    // same bytes (and so the same test of the same node).
+    bool SameSegment(std::uint32_t a, std::uint32_t b) const {
+        return SameBytes(segment_starts_.GetAt(a), segment_jumps_.GetAt(a),
+                         segment_starts_.GetAt(b), segment_jumps_.GetAt(b));
+    }
+
+    // Where a failed test of alternative `i` of a rule ending at `end`
+    // may go on rather than at the next alternative
+    // (CRuleIndex::FailureJump). When test j fails, tests 0 to j - 1 have
+    // held; each later alternative whose first p tests are those same tests
+    // fails at j too while p > j, and the first one with p <= j goes on
+    // from its test p. That test's predecessor is asked again (answered
+    // from memory), so that the working node is the one its own tests
+    // would have left; with no such alternative the rule fails, as the
+    // last alternative would at the same test.
+    bool PlaceFailureJumps(std::uint32_t i, std::uint32_t end) {
+        const std::uint32_t first = FirstSegment(i);
+        const std::uint32_t count = SegmentCount(i);
+        // Tests from `unplaced` on have their targets.
+        std::uint32_t unplaced = count;
+        std::uint32_t next = i + 1;
+        for (; unplaced != 0 && next < first_segments_.GetCount() &&
+               next - i <= CRuleIndex::kFailureLookAhead;
+             ++next) {
+            const std::uint32_t other = FirstSegment(next);
+            const std::uint32_t otherCount = SegmentCount(next);
+            std::uint32_t shared = 0;
+            while (shared < unplaced && shared < otherCount &&
+                   SameSegment(first + shared, other + shared)) {
+                ++shared;
+            }
+            if (shared >= unplaced) {
+                continue;
+            }
+            const std::uint32_t target = shared == 0 ? alternatives_.GetAt(next).start
+                                                     : segment_starts_.GetAt(other + shared - 1);
+            for (std::uint32_t j = shared; j < unplaced; ++j) {
+                if (!AddFailureJump(first + j, target)) {
+                    return false;
+                }
+            }
+            unplaced = shared;
+        }
+        if (next == first_segments_.GetCount()) {
+            for (std::uint32_t j = 0; j < unplaced; ++j) {
+                if (!AddFailureJump(first + j, end)) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+    // Notes the target of the JumpIfFalse after test `segment` when it is
+    // not the one in the code.
+    bool AddFailureJump(std::uint32_t segment, std::uint32_t target) {
+        const std::uint32_t at = segment_jumps_.GetAt(segment);
+        std::uint32_t written = 0;
+        return !Word(at + 1, written) || written == target ||
+               failure_jumps_.Add(
+                   {static_cast<std::uint16_t>(at), static_cast<std::uint16_t>(target)});
     }
 
     // From the production's start to the end of the rule: whole
@@ -425,6 +511,14 @@ private:
     // Every numbered test's offset and its number.
     CDynArray<std::uint32_t> places_;
     CDynArray<std::uint16_t> numbers_;
+    // The tests of the alternatives, in code order, each from its start to
+    // the JumpIfFalse after it; by alternative, its first test and where its
+    // PushRuleAllowed stands.
+    CDynArray<std::uint32_t> segment_starts_;
+    CDynArray<std::uint32_t> segment_jumps_;
+    CDynArray<std::uint32_t> first_segments_;
+    CDynArray<std::uint32_t> allowed_at_;
+    CDynArray<CRuleIndex::FailureJump>& failure_jumps_;
 };
 
 } // namespace
@@ -437,7 +531,7 @@ void CRuleIndex::Build(const CRuleProgram& program) {
         program.LoopStart() != 0 || program.GetCode() == nullptr) {
         return;
     }
-    IndexWalk walk(program, rules_, alternatives_, screens_);
+    IndexWalk walk(program, rules_, alternatives_, screens_, failure_jumps_);
     if (!walk.Walk() || !walk.Place(tests_at_, test_lengths_, operands_) ||
         rules_.GetStatus() != 0 || alternatives_.GetStatus() != 0 || screens_.GetStatus() != 0) {
         Clear();
@@ -472,5 +566,7 @@ void CRuleIndex::Clear() {
     test_lengths_.SetStatus(0);
     operands_.RemoveAll();
     operands_.SetStatus(0);
+    failure_jumps_.RemoveAll();
+    failure_jumps_.SetStatus(0);
     test_count_ = 0;
 }

@@ -79,6 +79,18 @@ public:
         std::uint64_t test_mask = 0;
     };
 
+    // A JumpIfFalse after a test inside an alternative whose target may be
+    // a later place than the next alternative: the alternatives between
+    // hold the same failed test after the same tests, and would fail it
+    // again. `at` is the JumpIfFalse's offset.
+    struct FailureJump {
+        std::uint16_t at = 0;
+        std::uint16_t target = 0;
+    };
+    // How many alternatives after its own a failed test looks at for one
+    // that does not hold it; beyond, the next alternative asks again.
+    static constexpr std::uint32_t kFailureLookAhead = 64;
+
     // An empty index.
     CRuleIndex() = default;
 
@@ -144,6 +156,9 @@ public:
         CAttrOperand operand;
     };
 
+    // The JumpIfFalse instructions that may go further than the code says
+    // (FailureJump), for a program that is to run.
+    const CDynArray<FailureJump>& FailureJumps() const { return failure_jumps_; }
     // The operands of test `test` when it is an attribute test whose access
     // path and value are in the constant table; null otherwise.
     const AttrOperands* AttrOperandsOf(std::uint16_t test) const {
@@ -162,5 +177,6 @@ private:
     CDynArray<std::uint16_t> tests_at_;
     CDynArray<std::uint8_t> test_lengths_;
     CDynArray<std::optional<AttrOperands>> operands_;
+    CDynArray<FailureJump> failure_jumps_;
     std::uint16_t test_count_ = 0;
 };

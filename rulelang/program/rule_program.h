@@ -91,6 +91,12 @@ public:
     // The rules of a loaded traversal program (rule_index.h); empty for a
     // program that was not loaded or whose code the index does not follow.
     const CRuleIndex& Index() const { return index_; }
+    // Points the failure jumps of the tests of a loaded program's rules
+    // past the alternatives that would ask the failed test again
+    // (CRuleIndex::FailureJumps): the rules match as before with fewer
+    // tests. For a program that is to run: an image saved afterwards
+    // carries the new targets, whose layout a later index does not follow.
+    void SkipRepeatedTests();
     // Resolves the labels (ResolveLabels), then makes the image. The empty
     // block when the error word is set, when the table cannot make its
     // image (its error word is set or it does not fit in 16 bits) and when

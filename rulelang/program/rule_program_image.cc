@@ -33,6 +33,13 @@ bool CRuleProgram::Load(const CBlockDyn& image) {
     return true;
 }
 
+void CRuleProgram::SkipRepeatedTests() {
+    const CDynArray<CRuleIndex::FailureJump>& jumps = index_.FailureJumps();
+    for (std::uint32_t i = 0; i < jumps.GetCount(); ++i) {
+        PatchWord(jumps.GetAt(i).at + 1u, jumps.GetAt(i).target);
+    }
+}
+
 CBlockDyn CRuleProgram::Save() {
     ResolveLabels();
     if (error_ != 0 || code_length_ == 0) {

@@ -4,7 +4,9 @@
 
 #include "rulelang/program/rule_index.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -165,6 +167,80 @@ TEST(RuleIndexTest, RulesInARowWithTheSameFirstTestsMakeARun) {
         runs.push_back(index.RuleAt(static_cast<std::int32_t>(n))->run_last);
     }
     EXPECT_EQ(runs, expected);
+}
+
+// The failure jumps of rule 0 of `program` that go further than the next
+// alternative, each as "a.j -> b.k": test j of alternative a jumps to test k
+// of alternative b (b.-, that alternative's end of tests), or to "end".
+std::vector<std::string> FailureJumps(const CRuleProgram& program) {
+    const CRuleIndex& index = program.Index();
+    const CRuleIndex::Rule& rule = *index.RuleAt(0);
+    // Each place a jump may name, by its offset.
+    std::map<std::uint32_t, std::string> places = {{rule.end, "end"}};
+    std::map<std::uint32_t, std::string> jumps;
+    for (std::uint32_t a = 0; a < rule.alternative_count; ++a) {
+        std::uint32_t pc = index.AlternativeAt(rule.first_alternative + a).start;
+        std::uint32_t test = 0;
+        places[pc] = std::to_string(a) + ".0";
+        while (program.GetCode()[pc] != kOpPushRuleAllowed) {
+            std::uint32_t next = 0;
+            EXPECT_TRUE(program.NextInstruction(pc, next));
+            if (program.GetCode()[pc] == kOpJumpIfFalse) {
+                jumps[pc] = std::to_string(a) + "." + std::to_string(test++);
+                places.emplace(next, std::to_string(a) + "." + std::to_string(test));
+            }
+            pc = next;
+        }
+        places[pc] = std::to_string(a) + ".-";
+    }
+    std::vector<std::string> found;
+    for (std::uint32_t i = 0; i < index.FailureJumps().GetCount(); ++i) {
+        const CRuleIndex::FailureJump& jump = index.FailureJumps().GetAt(i);
+        found.push_back(jumps[jump.at] + " -> " + places[jump.target]);
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+TEST(RuleIndexTest, AFailedTestSkipsTheAlternativesThatWouldAskItAgain) {
+    RuleAssembler code;
+    const Instruction a = IsA(kNoun);
+    const Instruction b = IsA(kVerb, 2);
+    code.Rule(0,
+              {{a, b, IsA(kNoun, 3)},
+               {a, b, IsA(kAdjective, 3)},
+               {a, IsA(kAdjective, 2)},
+               {a, b},
+               {IsA(kVerb)}},
+              {kProduction});
+    code.Emit("Return");
+    CRuleProgram program;
+    ASSERT_TRUE(program.Load(code.Image(kRulesetTopTraverse, "r")));
+
+    // A failed "a" fails every alternative but the last; a failed "b" goes
+    // on with the third, a failed third test of the first alternative with
+    // the second, each asking the last test that the two share again, so
+    // that the working node is the one that test leaves; the last
+    // alternative's failure ends the rule at once. Where the code's own
+    // target is right (the next alternative's start: the later tests of the
+    // second alternative, the third's and the fourth's) no jump is noted.
+    EXPECT_EQ(FailureJumps(program), (std::vector<std::string>{
+                                         "0.0 -> 4.0",
+                                         "0.1 -> 2.0",
+                                         "0.2 -> 1.1",
+                                         "1.0 -> 4.0",
+                                         "2.0 -> 4.0",
+                                         "4.0 -> end",
+                                     }));
+
+    // The program that runs takes the new targets; its rules still index
+    // as before.
+    program.SkipRepeatedTests();
+    std::uint32_t target = 0;
+    const CRuleIndex::FailureJump& first = program.Index().FailureJumps().GetAt(0);
+    target = program.GetCode()[first.at + 1] | program.GetCode()[first.at + 2] << 8;
+    EXPECT_EQ(target, first.target);
+    EXPECT_EQ(program.Index().RuleCount(), 1u);
 }
 
 // Rule 0 with one alternative and no tests, in the compiler's layout but
