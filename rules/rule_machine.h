@@ -259,7 +259,36 @@ private:
                 Remember(test, holds);
             }
         }
-        return (test != CRuleIndex::kNoTest && JumpOn(holds)) || PushTruth(holds) ? 0 : Fault();
+        if (test != CRuleIndex::kNoTest && JumpOn(holds)) {
+            PassAnsweredTests();
+            return 0;
+        }
+        return PushTruth(holds) ? 0 : Fault();
+    }
+    // Goes on past the tests at pc that were answered since the rules last
+    // started, each with the JumpIfFalse after it taken on its answer, as
+    // their handlers would, without a turn of the dispatch loop for each;
+    // stops at the first instruction that is no such test. The working node
+    // becomes the node that the last test passed over looked at.
+    void PassAnsweredTests() {
+        CParseNode* looked = nullptr;
+        while (pc < code_length) {
+            const std::uint16_t test = index->TestAt(pc);
+            bool holds = false;
+            if (test == CRuleIndex::kNoTest || !Recall(test, holds)) {
+                break;
+            }
+            const std::uint32_t jump = pc + index->TestLength(test);
+            if (jump + 3 > code_length || code[jump] != kOpJumpIfFalse) {
+                break;
+            }
+            looked = tested_nodes_[test];
+            pc =
+                holds ? jump + 3 : static_cast<std::uint32_t>(code[jump + 1] | code[jump + 2] << 8);
+        }
+        if (looked != nullptr) {
+            WorkOn(looked);
+        }
     }
 
     // How many tests keep their answers; tests numbered beyond are asked

@@ -124,6 +124,7 @@ std::int32_t CRuleMachine::ScreenRules(std::int32_t number) {
     if (looked != nullptr) {
         LookAt(looked->test, looked->start);
     }
+    PassAnsweredTests();
     return 0;
 }
 

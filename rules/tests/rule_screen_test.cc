@@ -126,6 +126,31 @@ TEST_F(RuleScreenTest, RunsOfRulesWithTheSameFirstTestsArePassedOverTogether) {
     ExpectScreenedAsDebugged(code, "Root(big . dog ! ; barks : NounPhrase(dog) big .)");
 }
 
+TEST_F(RuleScreenTest, AlternativesThatShareTheirFirstTestsMatchAsEachByItself) {
+    RuleAssembler code;
+    // "<IsAttr Adjective> <IsAttr Noun> <IsAttr Noun>", then the same with
+    // a verb third, then an adjective before a verb, then a verb alone: at
+    // "big" the first alternative fails its third test and the second
+    // holds; at "dog" the first test fails for the three alternatives that
+    // start with it; at the last "big", with no node after it, the second
+    // test fails for the first two alternatives.
+    code.Rule(0,
+              {{IsA(kPosAdjective), IsA(kPosNoun, 2), IsA(kPosNoun, 3)},
+               {IsA(kPosAdjective), IsA(kPosNoun, 2), IsA(kPosVerb, 3)},
+               {IsA(kPosAdjective), IsA(kPosVerb, 2)},
+               {IsA(kPosVerb)}},
+              {Mark(',')});
+    // The same first tests asked again by a rule after it, answered since
+    // where the first rule failed (at "big" the mark now follows it).
+    code.Rule(1, {{IsA(kPosAdjective), IsA(kPosNoun, 2), IsA(kPosVerb, 3)}}, {Mark(';')});
+    code.Emit("Return");
+    CRuleProgram program;
+    ASSERT_TRUE(program.Load(code.Image(kRulesetTopTraverse, "r")));
+    ASSERT_NE(program.Index().FailureJumps().GetCount(), 0u);
+
+    ExpectScreenedAsDebugged(code, "Root(big , dog barks , NounPhrase(dog) big)");
+}
+
 TEST_F(RuleScreenTest, AWordsAttributeTestsAnswerFromItsEntriesAsTheNodeDoes) {
     RuleAssembler code;
     const std::int32_t target = code.AccessPath(CAccessPath::OnSide(1));
