@@ -294,6 +294,11 @@ private:
                        code_[next] == kOpJumpIfFalse) {
                 alternative.after_test = static_cast<std::uint16_t>(next + 3);
                 alternative.test = NumberTest(pc, next);
+            } else if (std::uint32_t compared = 0;
+                       pc == start && ComparisonEnd(pc, next, compared) && compared < length_ &&
+                       code_[compared] == kOpJumpIfFalse) {
+                alternative.after_test = static_cast<std::uint16_t>(compared + 3);
+                alternative.test = NumberTest(pc, compared);
             } else if (IsScreeningTest(opcode) && (!later_.Add(pc) || !later_ends_.Add(next))) {
                 return false;
             } else if (std::uint32_t end = 0;

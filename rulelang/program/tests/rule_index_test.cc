@@ -169,6 +169,25 @@ TEST(RuleIndexTest, RulesInARowWithTheSameFirstTestsMakeARun) {
     EXPECT_EQ(runs, expected);
 }
 
+TEST(RuleIndexTest, AnAttributesValueComparedFirstStartsItsAlternative) {
+    RuleAssembler code;
+    const std::int32_t hidden = code.Value(CAttrValue(1));
+    const std::vector<Instruction> compared = {
+        {"PushSynthAttr", {Path{{1}}, 0, 7}}, {"PushConstant", {hidden}}, {"CompareNotEqual", {}}};
+    code.Rule(0, {compared, {IsA(kNoun)}}, {kProduction});
+    code.Rule(1, {{compared[0], compared[1], compared[2], IsA(kVerb, 2)}}, {kProduction});
+    code.Emit("Return");
+    const CRuleIndex index = Indexed(code);
+
+    // The comparison is one test of three instructions, asked ahead as a
+    // first test and the same test in both rules.
+    EXPECT_EQ(FirstTests(index, 0), (std::vector<std::string>{"0", "1"}));
+    EXPECT_EQ(FirstTests(index, 1), (std::vector<std::string>{"0"}));
+    EXPECT_EQ(index.RuleAt(1)->test_mask, 0b1u);
+    const CRuleIndex::Alternative& first = index.AlternativeAt(index.RuleAt(1)->first_alternative);
+    EXPECT_EQ(first.after_test, first.start + index.TestLength(0) + 3u) << "past its JumpIfFalse";
+}
+
 // The failure jumps of rule 0 of `program` that go further than the next
 // alternative, each as "a.j -> b.k": test j of alternative a jumps to test k
 // of alternative b (b.-, that alternative's end of tests), or to "end".
