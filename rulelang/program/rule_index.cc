@@ -94,8 +94,7 @@ public:
         return tests_.GetStatus() == 0 && test_ends_.GetStatus() == 0 && later_.GetStatus() == 0 &&
                later_ends_.GetStatus() == 0 && slots_.GetStatus() == 0 &&
                segment_starts_.GetStatus() == 0 && segment_jumps_.GetStatus() == 0 &&
-               first_segments_.GetStatus() == 0 && allowed_at_.GetStatus() == 0 &&
-               failure_jumps_.GetStatus() == 0;
+               first_segments_.GetStatus() == 0 && failure_jumps_.GetStatus() == 0;
     }
 
     // Fills the numbers of the tests by their offsets, their lengths and
@@ -311,7 +310,7 @@ private:
         std::uint32_t fail = 0;
         std::uint32_t succeed = 0;
         if (depth != 0 || segmentStart != pc || !first_segments_.Add(firstSegment) ||
-            !allowed_at_.Add(pc) || !Expect(pc, kOpPushRuleAllowed, rule) || rule != number ||
+            !Expect(pc, kOpPushRuleAllowed, rule) || rule != number ||
             !Expect(pc, kOpJumpIfFalse, fail) || !Expect(pc, kOpJump, succeed) ||
             (failure != 0 && failure != pc) ||
             (end != 0 && (fail != end || succeed != production))) {
@@ -517,12 +516,10 @@ private:
     CDynArray<std::uint32_t> places_;
     CDynArray<std::uint16_t> numbers_;
     // The tests of the alternatives, in code order, each from its start to
-    // the JumpIfFalse after it; by alternative, its first test and where its
-    // PushRuleAllowed stands.
+    // the JumpIfFalse after it; by alternative, its first test.
     CDynArray<std::uint32_t> segment_starts_;
     CDynArray<std::uint32_t> segment_jumps_;
     CDynArray<std::uint32_t> first_segments_;
-    CDynArray<std::uint32_t> allowed_at_;
     CDynArray<CRuleIndex::FailureJump>& failure_jumps_;
 };
 
