@@ -4,6 +4,7 @@
 
 #include "rulelang/program/rule_index.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "model/node_position.h"
@@ -94,7 +95,8 @@ public:
         return tests_.GetStatus() == 0 && test_ends_.GetStatus() == 0 && later_.GetStatus() == 0 &&
                later_ends_.GetStatus() == 0 && slots_.GetStatus() == 0 &&
                segment_starts_.GetStatus() == 0 && segment_jumps_.GetStatus() == 0 &&
-               first_segments_.GetStatus() == 0 && failure_jumps_.GetStatus() == 0;
+               first_segments_.GetStatus() == 0 && shared_with_previous_.GetStatus() == 0 &&
+               failure_jumps_.GetStatus() == 0;
     }
 
     // Fills the numbers of the tests by their offsets, their lengths and
@@ -219,6 +221,13 @@ private:
         rule.screen_count = static_cast<std::uint16_t>(screens_.GetCount() - rule.first_screen);
         rule.test_mask = TestMask(rule);
         for (std::uint32_t i = rule.first_alternative; i < alternatives_.GetCount(); ++i) {
+            const std::uint32_t shared =
+                i == rule.first_alternative ? 0 : SharedTests(i - 1, i, 0, SegmentCount(i));
+            if (!shared_with_previous_.SetAtGrow(i, shared)) {
+                return false;
+            }
+        }
+        for (std::uint32_t i = rule.first_alternative; i < alternatives_.GetCount(); ++i) {
             if (!PlaceFailureJumps(i, end)) {
                 return false;
             }
@@ -334,6 +343,19 @@ private:
         return SameBytes(segment_starts_.GetAt(a), segment_jumps_.GetAt(a),
                          segment_starts_.GetAt(b), segment_jumps_.GetAt(b));
     }
+    // How many first tests alternatives `a` and `b` share, counted from
+    // `from` (which they are known to share) up to at most `limit`.
+    std::uint32_t SharedTests(std::uint32_t a, std::uint32_t b, std::uint32_t from,
+                              std::uint32_t limit) const {
+        const std::uint32_t firstA = FirstSegment(a);
+        const std::uint32_t firstB = FirstSegment(b);
+        const std::uint32_t most = std::min({limit, SegmentCount(a), SegmentCount(b)});
+        std::uint32_t shared = from;
+        while (shared < most && SameSegment(firstA + shared, firstB + shared)) {
+            ++shared;
+        }
+        return shared;
+    }
 
     // Where a failed test of alternative `i` of a rule ending at `end`
     // may go on rather than at the next alternative
@@ -349,17 +371,21 @@ private:
         const std::uint32_t count = SegmentCount(i);
         // Tests from `unplaced` on have their targets.
         std::uint32_t unplaced = count;
+        // The tests that `i` shares with the alternative before `next`, up
+        // to `unplaced`.
+        std::uint32_t shared = count;
         std::uint32_t next = i + 1;
         for (; unplaced != 0 && next < first_segments_.GetCount() &&
                next - i <= CRuleIndex::kFailureLookAhead;
              ++next) {
+            // The tests `next` shares with `i`, up to `unplaced`: from those
+            // the alternative before shares with both, compared further
+            // only where the two counts give no answer.
             const std::uint32_t other = FirstSegment(next);
-            const std::uint32_t otherCount = SegmentCount(next);
-            std::uint32_t shared = 0;
-            while (shared < unplaced && shared < otherCount &&
-                   SameSegment(first + shared, other + shared)) {
-                ++shared;
-            }
+            const std::uint32_t withPrevious = shared_with_previous_.GetAt(next);
+            shared = withPrevious != shared
+                         ? std::min({shared, withPrevious, unplaced})
+                         : SharedTests(i, next, std::min(shared, unplaced), unplaced);
             if (shared >= unplaced) {
                 continue;
             }
@@ -519,6 +545,9 @@ private:
     // the JumpIfFalse after it; by alternative, its first test.
     CDynArray<std::uint32_t> segment_starts_;
     CDynArray<std::uint32_t> segment_jumps_;
+    // By alternative, the first tests it shares with the one before it in
+    // its rule.
+    CDynArray<std::uint32_t> shared_with_previous_;
     CDynArray<std::uint32_t> first_segments_;
     CDynArray<CRuleIndex::FailureJump>& failure_jumps_;
 };
