@@ -26,8 +26,25 @@ bool FollowsAccessPath(std::uint8_t opcode) {
 
 [[gnu::always_inline]] inline std::int32_t
 CRuleMachine::Ask(const CRuleIndex::Alternative& alternative, bool& holds) {
-    const std::uint32_t resume = pc;
     const std::uint8_t opcode = code[alternative.start];
+    // An attribute test of the working node's own entries, answered from
+    // their reading as its runner would answer it.
+    if (const CRuleIndex::AttrOperands* read = index->AttrOperandsOf(alternative.test);
+        read != nullptr && read->reads_entries) {
+        WorkOn(act->current.NodeHere());
+        if (const CTestedEntries* entries = TestedEntries(read->access->IsTarget() ? 1 : 0)) {
+            const bool negated = opcode == kOpNotIsAttr || opcode == kOpNotHasAttr;
+            const bool answer = opcode == kOpIsAttr || opcode == kOpNotIsAttr
+                                    ? entries->IsAttr(read->operand)
+                                    : entries->HasAttr(read->operand);
+            holds = answer != negated;
+            if (alternative.test < kRememberedTests) {
+                Remember(alternative.test, holds);
+            }
+            return 0;
+        }
+    }
+    const std::uint32_t resume = pc;
     pc = alternative.start + 1u;
     if (const RuleTestRunner run = RuleTestRunners()[opcode]) {
         // The test by itself, its answer remembered as its handler would.
