@@ -219,6 +219,15 @@ public:
         });
     }
 
+    // For an attribute test of the current node (`read`): the working node
+    // becomes the current node, and the answer is the reading of its
+    // entries on the test's side when the test asks them and the node has
+    // one (TestedEntries); null otherwise.
+    const CTestedEntries* CurrentReading(const CRuleIndex::AttrOperands& read) {
+        WorkOn(act->current.NodeHere());
+        return read.reads_entries ? TestedEntries(read.access->IsTarget() ? 1 : 0) : nullptr;
+    }
+
     // The entries that the attribute tests of the working node ask on `side`
     // (0 the source, 1 the target), read once since the rules last started
     // (CParseNode::ReadTestedEntries); null when the node's tests are not

@@ -31,8 +31,7 @@ CRuleMachine::Ask(const CRuleIndex::Alternative& alternative, bool& holds) {
     // their reading as its runner would answer it.
     if (const CRuleIndex::AttrOperands* read = index->AttrOperandsOf(alternative.test);
         read != nullptr && read->reads_entries) {
-        WorkOn(act->current.NodeHere());
-        if (const CTestedEntries* entries = TestedEntries(read->access->IsTarget() ? 1 : 0)) {
+        if (const CTestedEntries* entries = CurrentReading(*read)) {
             const bool negated = opcode == kOpNotIsAttr || opcode == kOpNotHasAttr;
             const bool answer = opcode == kOpIsAttr || opcode == kOpNotIsAttr
                                     ? entries->IsAttr(read->operand)

@@ -72,10 +72,7 @@ std::int32_t AttrTest(CRuleMachine& m, bool negated, std::uint16_t test, bool& t
     const std::uint32_t start = m.pc - 1;
     m.pc = start + read->length;
     if (read->at_current) {
-        m.WorkOn(m.act->current.NodeHere());
-        const CTestedEntries* entries =
-            read->reads_entries ? m.TestedEntries(read->access->IsTarget() ? 1 : 0) : nullptr;
-        if (entries != nullptr) {
+        if (const CTestedEntries* entries = m.CurrentReading(*read)) {
             // A node that has a reading is not empty.
             truth = (entries->*Answer)(read->operand) != negated;
             return 0;

@@ -13,6 +13,10 @@
 
 namespace {
 
+// How many alternatives after its own a failed test looks at for one that
+// does not hold it; beyond, the next alternative asks again.
+constexpr std::uint32_t kFailureLookAhead = 64;
+
 // The node tests whose answer depends only on the tree and the cursor, which
 // may therefore be asked ahead of their alternative and remembered.
 bool IsScreeningTest(std::uint8_t opcode) {
@@ -375,8 +379,7 @@ private:
         // to `unplaced`.
         std::uint32_t shared = count;
         std::uint32_t next = i + 1;
-        for (; unplaced != 0 && next < first_segments_.GetCount() &&
-               next - i <= CRuleIndex::kFailureLookAhead;
+        for (; unplaced != 0 && next < first_segments_.GetCount() && next - i <= kFailureLookAhead;
              ++next) {
             // The tests `next` shares with `i`, up to `unplaced`: from those
             // the alternative before shares with both, compared further

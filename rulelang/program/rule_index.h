@@ -87,9 +87,6 @@ public:
         std::uint16_t at = 0;
         std::uint16_t target = 0;
     };
-    // How many alternatives after its own a failed test looks at for one
-    // that does not hold it; beyond, the next alternative asks again.
-    static constexpr std::uint32_t kFailureLookAhead = 64;
 
     // An empty index.
     CRuleIndex() = default;

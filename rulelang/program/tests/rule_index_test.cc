@@ -255,10 +255,12 @@ TEST(RuleIndexTest, AFailedTestSkipsTheAlternativesThatWouldAskItAgain) {
     // The program that runs takes the new targets; its rules still index
     // as before.
     program.SkipRepeatedTests();
-    std::uint32_t target = 0;
-    const CRuleIndex::FailureJump& first = program.Index().FailureJumps().GetAt(0);
-    target = program.GetCode()[first.at + 1] | program.GetCode()[first.at + 2] << 8;
-    EXPECT_EQ(target, first.target);
+    const CDynArray<CRuleIndex::FailureJump>& jumps = program.Index().FailureJumps();
+    for (std::uint32_t i = 0; i < jumps.GetCount(); ++i) {
+        const CRuleIndex::FailureJump& jump = jumps.GetAt(i);
+        EXPECT_EQ(program.GetCode()[jump.at + 1] | program.GetCode()[jump.at + 2] << 8,
+                  jump.target);
+    }
     EXPECT_EQ(program.Index().RuleCount(), 1u);
 }
 
