@@ -56,6 +56,15 @@ public:
     // elements and then the status. When that growth fails, the array stays
     // empty with status 3000. Assigning an array to itself changes nothing.
     CDynArray& operator=(const CDynArray& other);
+    // Takes over the other's error cell, block, count and status, leaving
+    // it empty with status 0.
+    CDynArray(CDynArray&& other) noexcept : error_cell_(other.error_cell_) { TakeOver(other); }
+    // Frees the block and takes over the other's block, count and status
+    // (TakeOver); the error cell stays the array's own, as with a copy.
+    CDynArray& operator=(CDynArray&& other) noexcept {
+        TakeOver(other);
+        return *this;
+    }
     ~CDynArray() { RemoveAll(); }
 
     // 0, or 3000 after an allocation failure.
@@ -130,6 +139,9 @@ private:
     // Allocates a block of `capacity` cells, moves the first `keep` old cells
     // into it and frees the old block; Fail when the heap refuses.
     bool Reallocate(std::uint32_t capacity, std::uint32_t keep);
+    // Grow's part that replaces the block, kept out of line so that the
+    // stores that find room stay small enough to inline.
+    [[gnu::noinline]] bool GrowBlock(std::uint32_t index);
     // Status 3000, the error cell too, the array emptied; false.
     bool Fail();
 
@@ -187,9 +199,13 @@ template <typename T> CDynArray<T>& CDynArray<T>::operator=(const CDynArray& oth
 }
 
 template <typename T> bool CDynArray<T>::Grow(std::uint32_t index) {
-    if (items_ != nullptr && index < capacity_) {
+    if (items_ != nullptr && index < capacity_) [[likely]] {
         return true;
     }
+    return GrowBlock(index);
+}
+
+template <typename T> bool CDynArray<T>::GrowBlock(std::uint32_t index) {
     if (index > UINT32_MAX - kSlack) {
         // A block that large cannot be counted: it fails like a refused one.
         return Fail();

@@ -249,6 +249,48 @@ TEST_F(DynArrayTest, AssignmentCopiesTheStatusAndFailsWithTheHeap) {
     EXPECT_EQ(owner, kStatusOutOfMemory);
 }
 
+TEST_F(DynArrayTest, MovingTakesTheBlockAndTheStatusAndEmptiesTheSource) {
+    std::int32_t sourceOwner = 0;
+    CDynStringArray source;
+    source.SetErrorCell(&sourceOwner);
+    source.Add("alpha");
+    source.Add("beta");
+    const CDynString* block = source.GetData();
+
+    CDynStringArray moved(std::move(source));
+    EXPECT_EQ(moved.GetData(), block);
+    EXPECT_EQ(Texts(moved), (std::vector<std::string>{"alpha", "beta"}));
+    EXPECT_EQ(source.GetCount(), 0u);
+    EXPECT_EQ(source.GetData(), nullptr);
+
+    // Move assignment frees the target's block, takes over the status and
+    // keeps the target's own error cell.
+    std::int32_t targetOwner = 0;
+    CDynStringArray target;
+    target.SetErrorCell(&targetOwner);
+    target.Add("old");
+    target = std::move(moved);
+    EXPECT_EQ(target.GetData(), block);
+    EXPECT_EQ(Texts(target), (std::vector<std::string>{"alpha", "beta"}));
+    EXPECT_EQ(moved.GetCount(), 0u);
+    target = std::move(target);
+    EXPECT_EQ(Texts(target), (std::vector<std::string>{"alpha", "beta"}));
+    FailNextHeapAllocations(1);
+    target.Grow(1000);
+    EXPECT_EQ(targetOwner, kStatusOutOfMemory);
+    EXPECT_EQ(sourceOwner, 0);
+
+    // Like a copy, a moved-into array takes over the error cell; the
+    // status goes with the block and the source is left at 0.
+    CDynStringArray failed(std::move(target));
+    EXPECT_EQ(failed.GetStatus(), kStatusOutOfMemory);
+    EXPECT_EQ(target.GetStatus(), 0);
+    CDynStringArray fromSource(std::move(source));
+    FailNextHeapAllocations(1);
+    fromSource.Grow(100);
+    EXPECT_EQ(sourceOwner, kStatusOutOfMemory);
+}
+
 TEST_F(DynArrayTest, SetSizeMakesAnExactBlock) {
     CDynIntArray array;
     for (std::int32_t v : {1, 2, 3, 4, 5}) {

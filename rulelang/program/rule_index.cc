@@ -83,6 +83,9 @@ public:
           failure_jumps_(failureJumps) {}
 
     bool Walk() {
+        if (!Reserve()) {
+            return false;
+        }
         std::uint32_t pc = 0;
         while (pc < length_ && code_[pc] == kOpBeginRule) {
             if (!WalkRule(pc)) {
@@ -115,6 +118,9 @@ public:
             if (!testsAt.SetAtGrow(pc, static_cast<std::uint16_t>(numbers_.GetAt(i) + 1))) {
                 return false;
             }
+        }
+        if (!lengths.Grow(tests_.GetCount()) || !operands.Grow(tests_.GetCount())) {
+            return false;
         }
         for (std::uint32_t i = 0; i < tests_.GetCount(); ++i) {
             const std::uint32_t length = test_ends_.GetAt(i) - tests_.GetAt(i);
@@ -165,6 +171,34 @@ public:
     std::uint16_t TestCount() const { return static_cast<std::uint16_t>(tests_.GetCount()); }
 
 private:
+    // Room for what the walk notes, made once rather than grown test by
+    // test: each test inside an alternative is followed by a JumpIfFalse,
+    // each alternative ends with a PushRuleAllowed and each rule starts
+    // with a BeginRule, and the code holds no more of these than bytes of
+    // their values (operands may hold the same byte, so a few cells are to
+    // spare; an array that needs more still grows). False where the heap
+    // refuses room.
+    bool Reserve() {
+        std::uint32_t jumps = 0;
+        std::uint32_t alternatives = 0;
+        std::uint32_t rules = 0;
+        for (std::uint32_t pc = 0; pc < length_; ++pc) {
+            jumps += code_[pc] == kOpJumpIfFalse;
+            alternatives += code_[pc] == kOpPushRuleAllowed;
+            rules += code_[pc] == kOpBeginRule;
+        }
+        std::uint32_t slots = 256;
+        while (slots < 2 * (jumps + 1)) {
+            slots *= 2;
+        }
+        return rules_.Grow(rules) && alternatives_.Grow(alternatives) &&
+               screens_.Grow(alternatives) && first_segments_.Grow(alternatives) &&
+               shared_with_previous_.Grow(alternatives) && segment_starts_.Grow(jumps) &&
+               segment_jumps_.Grow(jumps) && later_.Grow(jumps) && later_ends_.Grow(jumps) &&
+               tests_.Grow(jumps) && test_ends_.Grow(jumps) && places_.Grow(jumps) &&
+               numbers_.Grow(jumps) && slots_.SetAtGrow(slots - 1, 0);
+    }
+
     // The 16-bit operand at `at`; false past the code.
     bool Word(std::uint32_t at, std::uint32_t& word) const {
         if (at > length_ || length_ - at < 2) {
@@ -505,10 +539,10 @@ private:
     }
 
     // The slots of the numbered tests (a number plus one; 0 for none), at
-    // least twice as many as the tests, a power of two: made anew twice as
-    // large.
+    // least twice as many as the tests, a power of two (Reserve makes the
+    // first): made anew twice as large.
     bool Rehash() {
-        const std::uint32_t size = slots_.GetCount() == 0 ? 256 : 2 * slots_.GetCount();
+        const std::uint32_t size = 2 * slots_.GetCount();
         slots_.RemoveAll();
         if (!slots_.SetAtGrow(size - 1, 0)) {
             return false;

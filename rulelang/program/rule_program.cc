@@ -1,5 +1,6 @@
 #include "rulelang/program/rule_program.h"
 
+#include <array>
 #include <cstring>
 
 #include "rulelang/program/opcode_table.h"
@@ -9,6 +10,39 @@ namespace {
 // The room a new code array gets beyond what was asked for, so that
 // emitting byte by byte rarely reallocates.
 constexpr std::uint32_t kCodeSlack = 128;
+
+// An instruction's length without its node paths' steps, and where the
+// length byte of its node path lies when it has just one: read once per
+// opcode from the operand letters, so that walking code does not go
+// through them at every instruction.
+struct InstructionLayout {
+    std::uint8_t fixed_length = 1;
+    std::uint8_t paths = 0;
+    std::uint8_t path_at = 0;
+};
+
+std::array<InstructionLayout, 256> MakeLayouts() {
+    std::array<InstructionLayout, 256> layouts{};
+    for (std::uint32_t opcode = 0; opcode < layouts.size(); ++opcode) {
+        InstructionLayout& layout = layouts[opcode];
+        for (const char* slot = OpcodeInfoOf(static_cast<std::uint8_t>(opcode)).operands;
+             *slot != '\0'; ++slot) {
+            if (*slot == kSlotPath) {
+                if (layout.paths++ == 0) {
+                    layout.path_at = layout.fixed_length;
+                }
+                ++layout.fixed_length;
+            } else {
+                layout.fixed_length += *slot == kSlotRegister || *slot == kSlotByte ? 1 : 2;
+            }
+        }
+    }
+    return layouts;
+}
+
+// Made before main (the opcode table it reads is a constant), so that
+// reading it needs no guard.
+const std::array<InstructionLayout, 256> kLayouts = MakeLayouts();
 
 } // namespace
 
@@ -102,6 +136,26 @@ bool CRuleProgram::NextInstruction(std::uint32_t pc, std::uint32_t& next) const 
     if (pc >= code_length_) {
         return false;
     }
+    const unsigned char* code = code_.get();
+    const InstructionLayout& layout = kLayouts[code[pc]];
+    std::uint32_t length = layout.fixed_length;
+    if (layout.paths == 1) {
+        const std::uint32_t at = pc + layout.path_at;
+        if (at >= code_length_ || code[at] > CRulePath::kMaxSteps) {
+            return false;
+        }
+        length += code[at];
+    } else if (layout.paths > 1) {
+        return NextInstructionWithPaths(pc, next);
+    }
+    if (length > code_length_ - pc) {
+        return false;
+    }
+    next = pc + length;
+    return true;
+}
+
+bool CRuleProgram::NextInstructionWithPaths(std::uint32_t pc, std::uint32_t& next) const {
     const unsigned char* code = code_.get();
     std::uint32_t at = pc + 1;
     for (const char* slot = OpcodeInfoOf(code[pc]).operands; *slot != '\0'; ++slot) {

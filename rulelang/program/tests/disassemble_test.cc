@@ -113,6 +113,28 @@ TEST(DisassembleTest, EveryInstructionWithZeroOperandsDisassemblesWithinItself) 
     }
 }
 
+TEST(DisassembleTest, NextInstructionStepsOverNodePathsOfEveryLength) {
+    const struct {
+        std::uint8_t opcode;
+        std::vector<RuleAssembler::Operand> operands;
+    } cases[] = {
+        {kOpChildCount, {Path{{1, 2, 3}}, 0}},
+        {kOpHasAttr, {Path{{2}}, 0, 0x90, 0, 1}},
+        {kOpAgreesWith, {Path{{1}}, Path{{2, 1}}, 0, 0}},
+        {kOpAgreesWith, {Path{}, Path{{3, 1, 2}}, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        RuleAssembler code;
+        code.Emit(c.opcode, c.operands);
+        const std::uint32_t length = code.Offset();
+        code.Emit(kOpReturn, {});
+        const std::unique_ptr<CRuleProgram> program = code.Program(kRulesetProcedure, "p");
+        std::uint32_t next = 0;
+        ASSERT_TRUE(program->NextInstruction(0, next)) << OpcodeTable()[c.opcode].name;
+        EXPECT_EQ(next, length) << OpcodeTable()[c.opcode].name;
+    }
+}
+
 TEST(DisassembleTest, BrokenInstructionsNeverReadPastTheCode) {
     const struct {
         std::vector<std::uint8_t> code;
