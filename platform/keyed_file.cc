@@ -285,6 +285,11 @@ bool LibraryStarted() {
         // takes a lock at every allocation; a connection is used by one
         // thread at a time, so it needs no lock of its own either (Connect).
         sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        // No page cache made ahead for each connection (SQLite's 20 pages
+        // by default, written through at the first read): the dictionaries
+        // are read through the memory map, and a one-sentence translation
+        // opens a handful of files whose caches would hold no page.
+        sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0);
         return sqlite3_initialize() == SQLITE_OK;
     }();
     return started;
