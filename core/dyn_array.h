@@ -226,7 +226,7 @@ template <typename T> void CDynArray<T>::RemoveAll() {
     capacity_ = 0;
 }
 
-template <typename T> bool CDynArray<T>::Add(T value) {
+template <typename T> [[gnu::always_inline]] inline bool CDynArray<T>::Add(T value) {
     if (!Grow(count_ + 1)) {
         return false;
     }

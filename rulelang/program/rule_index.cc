@@ -529,13 +529,24 @@ private:
         return aEnd - a == bEnd - b && std::memcmp(code_ + a, code_ + b, aEnd - a) == 0;
     }
 
-    // FNV-1a of the bytes from `pc` to `end`.
+    // A hash of the bytes from `pc` to `end` by their length and their
+    // first and last eight (tests are a few bytes long; the tests of one
+    // slot are told apart by SameBytes).
     std::uint32_t Hash(std::uint32_t pc, std::uint32_t end) const {
-        std::uint32_t hash = 2166136261u;
-        for (; pc < end; ++pc) {
-            hash = (hash ^ code_[pc]) * 16777619u;
+        const std::uint32_t length = end - pc;
+        std::uint64_t first = 0;
+        std::uint64_t last = 0;
+        if (length >= 8) {
+            std::memcpy(&first, code_ + pc, 8);
+            std::memcpy(&last, code_ + end - 8, 8);
+        } else {
+            for (std::uint32_t i = 0; i < length; ++i) {
+                first = first << 8 | code_[pc + i];
+            }
         }
-        return hash;
+        std::uint64_t hash = (first * 0x9E3779B97F4A7C15ull) ^ (last + length);
+        hash *= 0xC2B2AE3D27D4EB4Full;
+        return static_cast<std::uint32_t>(hash >> 32);
     }
 
     // The slots of the numbered tests (a number plus one; 0 for none), at
