@@ -12,13 +12,13 @@ namespace {
 constexpr std::uint32_t kCodeSlack = 128;
 
 // An instruction's length without its node paths' steps, and where the
-// length byte of its node path lies when it has just one: read once per
-// opcode from the operand letters, so that walking code does not go
-// through them at every instruction.
+// length bytes of its node paths lie before any of their steps: read once
+// per opcode from the operand letters, which hold at most two node paths,
+// so that walking code does not go through them at every instruction.
 struct InstructionLayout {
     std::uint8_t fixed_length = 1;
     std::uint8_t paths = 0;
-    std::uint8_t path_at = 0;
+    std::array<std::uint8_t, 2> path_at{};
 };
 
 std::array<InstructionLayout, 256> MakeLayouts() {
@@ -27,14 +27,11 @@ std::array<InstructionLayout, 256> MakeLayouts() {
         InstructionLayout& layout = layouts[opcode];
         for (const char* slot = OpcodeInfoOf(static_cast<std::uint8_t>(opcode)).operands;
              *slot != '\0'; ++slot) {
-            if (*slot == kSlotPath) {
-                if (layout.paths++ == 0) {
-                    layout.path_at = layout.fixed_length;
-                }
-                ++layout.fixed_length;
-            } else {
-                layout.fixed_length += *slot == kSlotRegister || *slot == kSlotByte ? 1 : 2;
+            if (*slot == kSlotPath && layout.paths < layout.path_at.size()) {
+                layout.path_at[layout.paths++] = layout.fixed_length;
             }
+            const bool oneByte = *slot == kSlotPath || *slot == kSlotRegister || *slot == kSlotByte;
+            layout.fixed_length += oneByte ? 1 : 2;
         }
     }
     return layouts;
@@ -139,40 +136,17 @@ bool CRuleProgram::NextInstruction(std::uint32_t pc, std::uint32_t& next) const 
     const unsigned char* code = code_.get();
     const InstructionLayout& layout = kLayouts[code[pc]];
     std::uint32_t length = layout.fixed_length;
-    if (layout.paths == 1) {
-        const std::uint32_t at = pc + layout.path_at;
+    for (std::uint32_t p = 0; p < layout.paths; ++p) {
+        // A later path's length byte comes after the earlier paths' steps.
+        const std::uint32_t at = pc + layout.path_at[p] + (length - layout.fixed_length);
         if (at >= code_length_ || code[at] > CRulePath::kMaxSteps) {
             return false;
         }
         length += code[at];
-    } else if (layout.paths > 1) {
-        return NextInstructionWithPaths(pc, next);
     }
     if (length > code_length_ - pc) {
         return false;
     }
     next = pc + length;
-    return true;
-}
-
-bool CRuleProgram::NextInstructionWithPaths(std::uint32_t pc, std::uint32_t& next) const {
-    const unsigned char* code = code_.get();
-    std::uint32_t at = pc + 1;
-    for (const char* slot = OpcodeInfoOf(code[pc]).operands; *slot != '\0'; ++slot) {
-        std::uint32_t size = 1;
-        if (*slot == kSlotPath) {
-            if (at >= code_length_ || code[at] > CRulePath::kMaxSteps) {
-                return false;
-            }
-            size += code[at];
-        } else if (*slot != kSlotRegister && *slot != kSlotByte) {
-            size = 2;
-        }
-        if (size > code_length_ - at) {
-            return false;
-        }
-        at += size;
-    }
-    next = at;
     return true;
 }

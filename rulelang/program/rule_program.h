@@ -143,8 +143,6 @@ private:
 
     // Frees the code: no array, length and capacity 0.
     void DropCode();
-    // NextInstruction for an opcode that carries more than one node path.
-    bool NextInstructionWithPaths(std::uint32_t pc, std::uint32_t& next) const;
 
     std::int32_t error_ = 0;
     CRuleConstTable constants_;

@@ -114,24 +114,27 @@ TEST(DisassembleTest, EveryInstructionWithZeroOperandsDisassemblesWithinItself) 
 }
 
 TEST(DisassembleTest, NextInstructionStepsOverNodePathsOfEveryLength) {
-    const struct {
-        std::uint8_t opcode;
+    // Every opcode, its node paths of different lengths (the first one
+    // step, the next two, and so on) and its other operands 0.
+    for (std::uint32_t opcode = 0; opcode < 256; ++opcode) {
+        const OpcodeInfo& info = OpcodeTable()[opcode];
         std::vector<RuleAssembler::Operand> operands;
-    } cases[] = {
-        {kOpChildCount, {Path{{1, 2, 3}}, 0}},
-        {kOpHasAttr, {Path{{2}}, 0, 0x90, 0, 1}},
-        {kOpAgreesWith, {Path{{1}}, Path{{2, 1}}, 0, 0}},
-        {kOpAgreesWith, {Path{}, Path{{3, 1, 2}}, 0, 0}},
-    };
-    for (const auto& c : cases) {
+        std::uint8_t steps = 0;
+        for (const char* slot = info.operands; *slot != '\0'; ++slot) {
+            if (*slot == kSlotPath) {
+                operands.push_back(Path{std::vector<std::uint8_t>(++steps, 1)});
+            } else {
+                operands.push_back(0);
+            }
+        }
         RuleAssembler code;
-        code.Emit(c.opcode, c.operands);
+        code.Emit(static_cast<std::uint8_t>(opcode), operands);
         const std::uint32_t length = code.Offset();
         code.Emit(kOpReturn, {});
         const std::unique_ptr<CRuleProgram> program = code.Program(kRulesetProcedure, "p");
         std::uint32_t next = 0;
-        ASSERT_TRUE(program->NextInstruction(0, next)) << OpcodeTable()[c.opcode].name;
-        EXPECT_EQ(next, length) << OpcodeTable()[c.opcode].name;
+        ASSERT_TRUE(program->NextInstruction(0, next)) << info.name;
+        EXPECT_EQ(next, length) << info.name;
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/heap_seam.h"
 #include "model/attr_operand.h"
 #include "rulelang/program/tests/rule_assembler.h"
 #include "rulelang/vocabulary/grammar_codes.h"
@@ -262,6 +263,28 @@ TEST(RuleIndexTest, AFailedTestSkipsTheAlternativesThatWouldAskItAgain) {
                   jump.target);
     }
     EXPECT_EQ(program.Index().RuleCount(), 1u);
+}
+
+TEST(RuleIndexTest, AHeapThatRefusesRoomLeavesTheIndexEmptyUntilItGivesRoom) {
+    RuleAssembler code;
+    code.Rule(0, {{IsA(kNoun), IsA(kVerb, 2)}, {IsA(kNoun), IsA(kAdjective, 2)}}, {kProduction});
+    code.Emit("Return");
+    CRuleProgram program;
+    ASSERT_TRUE(program.Load(code.Image(kRulesetTopTraverse, "r")));
+    ASSERT_GT(program.Index().FailureJumps().GetCount(), 0u);
+
+    // An index without room has no rules and no failure jumps to write
+    // into the code, which then runs as it is; built again with room, it
+    // is whole.
+    CRuleIndex index;
+    FailNextHeapAllocations(1);
+    index.Build(program);
+    FailNextHeapAllocations(0);
+    EXPECT_TRUE(index.IsEmpty());
+    EXPECT_EQ(index.FailureJumps().GetCount(), 0u);
+    index.Build(program);
+    EXPECT_EQ(index.RuleCount(), 1u);
+    EXPECT_EQ(index.FailureJumps().GetCount(), program.Index().FailureJumps().GetCount());
 }
 
 // Rule 0 with one alternative and no tests, in the compiler's layout but
