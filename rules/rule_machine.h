@@ -308,7 +308,7 @@ private:
 
     // The answer of test `test` since the rules last started; false when it
     // has none.
-    bool Recall(std::uint16_t test, bool& holds) const {
+    [[gnu::always_inline]] bool Recall(std::uint16_t test, bool& holds) const {
         if (test >= kRememberedTests || (answered_[test / 64] >> test % 64 & 1) == 0) {
             return false;
         }
@@ -317,7 +317,7 @@ private:
     }
     // Keeps `holds` as the answer of test `test` (below kRememberedTests),
     // which looked at the working node.
-    void Remember(std::uint16_t test, bool holds) {
+    [[gnu::always_inline]] void Remember(std::uint16_t test, bool holds) {
         const std::uint64_t bit = std::uint64_t{1} << test % 64;
         answered_[test / 64] |= bit;
         holding_[test / 64] = holds ? holding_[test / 64] | bit : holding_[test / 64] & ~bit;
