@@ -2,6 +2,7 @@
 
 #include "model/bin_archive.h"
 #include "model/node_factory.h"
+#include "model/tested_entries.h"
 #include "rulelang/vocabulary/grammar_codes.h"
 
 CGroupNode::CGroupNode(std::int32_t nodeType, const CNodeRef& primary) : node_type_(nodeType) {
@@ -37,6 +38,23 @@ template <typename Test> bool CGroupNode::TestReferents(const CAccessPath& path,
         return refs_.GetCount() != 0;
     default:
         return false;
+    }
+}
+
+bool CGroupNode::ReadTestedEntries(std::uint32_t side, std::int32_t accessMode,
+                                   CTestedEntries& entries) const {
+    switch (accessMode) {
+    case CAccessPath::kAccessPrimary:
+        if (const CParseNode* primary = refs_.GetAt(0).GetNode()) {
+            return primary->ReadTestedEntries(side, accessMode, entries);
+        }
+        entries.Clear();
+        return true;
+    case CAccessPath::kAccessReferents:
+        return false;
+    default:
+        entries.Clear();
+        return true;
     }
 }
 

@@ -38,6 +38,11 @@ public:
     // referent below the count answers true.
     bool IsAttr(const CAccessPath& path, const CAttrOperand& operand) const override;
     bool HasAttr(const CAccessPath& path, const CAttrOperand& operand) const override;
+    // By the mode: none for mode 0, whose tests all fail; for mode 1 the
+    // primary referent's reading in the same mode (none when it is empty);
+    // false for mode 2, whose tests ask every referent.
+    bool ReadTestedEntries(std::uint32_t side, std::int32_t accessMode,
+                           CTestedEntries& entries) const override;
     // Over the non-empty referents below the count: false at the first one
     // that answers false; true when one answered and none failed; false
     // when there is none.

@@ -47,6 +47,10 @@ public:
     bool IsAttr(const CAccessPath& path, const CAttrOperand& operand) const override;
     // IsAttr.
     bool HasAttr(const CAccessPath& path, const CAttrOperand& operand) const override;
+    // False: the answers are the quantifier's.
+    bool ReadTestedEntries(std::uint32_t, std::int32_t, CTestedEntries&) const override {
+        return false;
+    }
     // This node's AgreesWith with the other, the values swapped.
     bool CompareWith(CParseNode& other, std::int32_t a, std::int32_t b) override;
     // With `a` 65 the verb features' values 16 and 19, with any other `a`

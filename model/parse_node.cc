@@ -1,6 +1,7 @@
 #include "model/parse_node.h"
 
 #include "model/bin_archive.h"
+#include "model/tested_entries.h"
 
 #include "core/heap_seam.h"
 
@@ -33,8 +34,9 @@ bool CParseNode::IsAttr(const CAccessPath&, const CAttrOperand&) const {
     return false;
 }
 
-bool CParseNode::ReadTestedEntries(std::uint32_t, CTestedEntries&) const {
-    return false;
+bool CParseNode::ReadTestedEntries(std::uint32_t, std::int32_t, CTestedEntries& entries) const {
+    entries.Clear();
+    return true;
 }
 
 bool CParseNode::HasAttr(const CAccessPath&, const CAttrOperand&) const {

@@ -79,11 +79,14 @@ public:
     // The rules' attribute tests; false.
     virtual bool IsAttr(const CAccessPath& path, const CAttrOperand& operand) const;
     virtual bool HasAttr(const CAccessPath& path, const CAttrOperand& operand) const;
-    // The entries on `side` that IsAttr and HasAttr ask with a path that
-    // names the node itself and selects no translation, read for answering
-    // many tests at once (CTestedEntries); false when the node's tests are
-    // not answered from entries, as here.
-    virtual bool ReadTestedEntries(std::uint32_t side, CTestedEntries& entries) const;
+    // The entries on `side` that IsAttr and HasAttr ask with a path of
+    // access mode `accessMode` (CAccessPath::AccessMode) that names the
+    // node itself and selects no translation, read for answering many tests
+    // at once (CTestedEntries); false when the node's tests are not answered
+    // from entries. Here none: the tests all fail, as IsAttr and HasAttr
+    // answer; a node that answers them otherwise answers this otherwise too.
+    virtual bool ReadTestedEntries(std::uint32_t side, std::int32_t accessMode,
+                                   CTestedEntries& entries) const;
     // Comparison and agreement with another node, for the two values the
     // rule code passes; false.
     virtual bool CompareWith(CParseNode& other, std::int32_t a, std::int32_t b);

@@ -54,7 +54,7 @@ bool CWordNode::HasAttr(const CAccessPath& path, const CAttrOperand& operand) co
     return choice_.HasAttr(path, operand);
 }
 
-bool CWordNode::ReadTestedEntries(std::uint32_t side, CTestedEntries& entries) const {
+bool CWordNode::ReadTestedEntries(std::uint32_t side, std::int32_t, CTestedEntries& entries) const {
     return choice_.ReadTestedEntries(side, entries);
 }
 

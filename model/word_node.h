@@ -35,7 +35,9 @@ public:
     // The choice's answers.
     bool IsAttr(const CAccessPath& path, const CAttrOperand& operand) const override;
     bool HasAttr(const CAccessPath& path, const CAttrOperand& operand) const override;
-    bool ReadTestedEntries(std::uint32_t side, CTestedEntries& entries) const override;
+    // The choice's entries; a word's tests do not look at the access mode.
+    bool ReadTestedEntries(std::uint32_t side, std::int32_t accessMode,
+                           CTestedEntries& entries) const override;
     // False unless `other` is a word; else the choice's MatchesChoice with
     // the other's choice.
     bool CompareWith(CParseNode& other, std::int32_t a, std::int32_t b) override;

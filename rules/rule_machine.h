@@ -221,25 +221,31 @@ public:
 
     // For an attribute test of the current node (`read`): the working node
     // becomes the current node, and the answer is the reading of its
-    // entries on the test's side when the test asks them and the node has
-    // one (TestedEntries); null otherwise.
+    // entries on the test's side, in its access mode, when the test asks
+    // them and the node has one (TestedEntries); null otherwise.
     const CTestedEntries* CurrentReading(const CRuleIndex::AttrOperands& read) {
         WorkOn(act->current.NodeHere());
-        return read.reads_entries ? TestedEntries(read.access->IsTarget() ? 1 : 0) : nullptr;
+        return read.reads_entries
+                   ? TestedEntries(read.access->IsTarget() ? 1 : 0, read.access->GetAccessMode())
+                   : nullptr;
     }
 
     // The entries that the attribute tests of the working node ask on `side`
-    // (0 the source, 1 the target), read once since the rules last started
-    // (CParseNode::ReadTestedEntries); null when the node's tests are not
-    // answered from entries. The tree does not change between two starts of
-    // the rules while tests run, so the reading stays what a test would read.
-    const CTestedEntries* TestedEntries(std::uint32_t side) {
-        EntryReading& reading = readings_[side];
+    // (0 the source, 1 the target) with access mode `mode`, read once since
+    // the rules last started (CParseNode::ReadTestedEntries); null when the
+    // node's tests are not answered from entries. The tree does not change
+    // between two starts of the rules while tests run, so the reading stays
+    // what a test would read.
+    const CTestedEntries* TestedEntries(std::uint32_t side, std::int32_t mode) {
+        if (mode < 0 || mode >= kAccessModes) {
+            return nullptr;
+        }
+        EntryReading& reading = readings_[side * kAccessModes + static_cast<std::uint32_t>(mode)];
         CParseNode* node = working.GetNode();
         if (reading.generation != generation_ || reading.node != node) {
             reading.generation = generation_;
             reading.node = node;
-            reading.read = node != nullptr && node->ReadTestedEntries(side, reading.entries);
+            reading.read = node != nullptr && node->ReadTestedEntries(side, mode, reading.entries);
         }
         return reading.read ? &reading.entries : nullptr;
     }
@@ -381,7 +387,11 @@ private:
         bool read = false;
         CTestedEntries entries;
     };
-    std::array<EntryReading, 2> readings_{};
+    // The access modes of a path (CAccessPath::AccessMode): node, primary
+    // referent, every referent.
+    static constexpr std::int32_t kAccessModes = 3;
+    // Per side and access mode.
+    std::array<EntryReading, 2 * kAccessModes> readings_{};
     // Counts the starts of the rules (Forget): a reading of another
     // generation is stale.
     std::uint64_t generation_ = 1;

@@ -7,8 +7,11 @@
 #include <gtest/gtest.h>
 
 #include "core/language_table.h"
+#include "model/boundary_node.h"
+#include "model/group_node.h"
 #include "model/number_node.h"
 #include "model/punct_node.h"
+#include "model/tested_entries.h"
 #include "model/tests/fake_word_analyzer.h"
 #include "model/tests/test_text.h"
 #include "model/word_analyzer.h"
@@ -127,4 +130,57 @@ TEST_F(WordNodeTest, ChangingTheTargetWordAnalysesNothing) {
     EXPECT_EQ(fake_->status_on_entry, -1) << "the source analyzer was not asked";
     EXPECT_EQ(Text(node.GetEntry(CAccessPath()).GetRoot()),
               Text(before.GetEntry(CAccessPath()).GetRoot()));
+}
+
+// The reading that screening answers a node's attribute tests from, for
+// every kind of node, both sides and the three access modes: where a node
+// gives one, it answers each test as the node's own IsAttr and HasAttr.
+TEST_F(WordNodeTest, TheTestedEntriesOfEveryKindOfNodeAnswerAsTheNode) {
+    fake_->AddWord("Haus", {Reading("house", kPosNoun)});
+    const CNodeRef word = Word("Haus");
+    const CNodeRef group = MakeGroupNode(kNodeNounPhrase, word);
+    struct Case {
+        const char* name;
+        CNodeRef node;
+        // Whether it gives a reading in the modes node, primary, referents.
+        bool reads[3];
+    };
+    const Case cases[] = {
+        {"word", word, {true, true, true}},
+        {"punctuation", MakePunctNode(CDynString(",")), {true, true, true}},
+        {"boundary", MakeBoundaryNode(true), {true, true, true}},
+        {"number", MakeNumberNode(CDynString("3"), kLangGerman), {false, false, false}},
+        {"group", group, {true, true, false}},
+        {"group of a group", MakeGroupNode(kNodeSubject, group), {true, true, false}},
+        {"group without a primary",
+         MakeGroupNode(kNodeNounPhrase, CNodeRef()),
+         {true, true, false}},
+    };
+    const auto root = [](const char* text) {
+        return CAttrOperand(kAttrOperandRoot, 0, CAttrValue(CDynString(text)));
+    };
+    const CAttrOperand operands[] = {IsPart(kPosNoun), IsPart(kPosVerb), root("Haus"),
+                                     root("house")};
+    for (const Case& c : cases) {
+        for (std::uint32_t side = 0; side < 2; ++side) {
+            for (std::int32_t mode = 0; mode < 3; ++mode) {
+                SCOPED_TRACE(std::string(c.name) + ", side " + std::to_string(side) + ", mode " +
+                             std::to_string(mode));
+                CTestedEntries entries;
+                ASSERT_EQ(c.node->ReadTestedEntries(side, mode, entries), c.reads[mode]);
+                if (!c.reads[mode]) {
+                    continue;
+                }
+                CAccessPath path = Side(side);
+                path.SetAccessMode(mode);
+                for (const CAttrOperand& operand : operands) {
+                    EXPECT_EQ(entries.IsAttr(operand), c.node.IsAttr(path, operand));
+                    EXPECT_EQ(entries.HasAttr(operand), c.node.HasAttr(path, operand));
+                }
+            }
+        }
+    }
+    CAccessPath primary = Side(1);
+    primary.SetAccessMode(CAccessPath::kAccessPrimary);
+    EXPECT_TRUE(group.IsAttr(primary, IsPart(kPosNoun))) << "the cases test a holding answer";
 }

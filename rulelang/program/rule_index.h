@@ -145,9 +145,11 @@ public:
         // The path names the current node: it is empty or the single step 1.
         bool at_current = false;
         // The test asks the current node itself, without a translation
-        // selector: a word node answers it from the entries that its tests
-        // ask on the access path's side (CParseNode::ReadTestedEntries), read
-        // once for all such tests of the node.
+        // selector: a node answers it from the entries that its tests ask on
+        // the access path's side in its access mode
+        // (CParseNode::ReadTestedEntries: a word's own, a group's primary
+        // referent's, none for a mark), read once for all such tests of the
+        // node.
         bool reads_entries = false;
         const CAccessPath* access = nullptr;
         CAttrOperand operand;

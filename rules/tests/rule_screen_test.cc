@@ -35,10 +35,13 @@ protected:
         words.AddWord("barks", {{"ladrar", kPosVerb}});
     }
 
-    // big dog barks NounPhrase(dog) big
+    // big dog barks NounPhrase(dog) big, the phrase's word its primary
+    // referent.
     CNodeRef Sentence() {
-        return build_.Root({build_.Word("big"), build_.Word("dog"), build_.Word("barks"),
-                            build_.NounPhrase("dog"), build_.Word("big")});
+        const CNodeRef phrase = build_.NounPhrase("dog");
+        phrase.SetPrimaryRef(phrase.GetFirstChild());
+        return build_.Root({build_.Word("big"), build_.Word("dog"), build_.Word("barks"), phrase,
+                            build_.Word("big")});
     }
 
     struct Outcome {
@@ -174,9 +177,14 @@ TEST_F(RuleScreenTest, AWordsAttributeTestsAnswerFromItsEntriesAsTheNodeDoes) {
               {{test("NotIsAttr", 0, kAttrOperandPartOfSpeech, none, kPosNoun),
                 test("HasAttr", 0, kAttrOperandRoot, root("big"), 0)}},
               {Mark('?')});
+    // Through the group's primary referent, which a word ignores (the
+    // marks that the rules add hold nothing in any mode).
+    const std::int32_t primary = code.AccessPath(CAccessPath::PrimaryOnSide(0));
+    code.Rule(5, {{test("IsAttr", primary, kAttrOperandPartOfSpeech, none, kPosNoun)}},
+              {Mark('*')});
     code.Emit("Return");
 
-    ExpectScreenedAsDebugged(code, "Root(big ? ! dog , barks ; NounPhrase(dog) big ? !)");
+    ExpectScreenedAsDebugged(code, "Root(big ? ! dog * , barks ; NounPhrase(dog) * big ? !)");
 }
 
 } // namespace
