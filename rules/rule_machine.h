@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 
+#include "model/access_path.h"
 #include "model/node_position.h"
 #include "model/node_ref.h"
 #include "model/parse_node.h"
@@ -387,9 +388,9 @@ private:
         bool read = false;
         CTestedEntries entries;
     };
-    // The access modes of a path (CAccessPath::AccessMode): node, primary
-    // referent, every referent.
-    static constexpr std::int32_t kAccessModes = 3;
+    // The access modes of a path (CAccessPath::AccessMode), the last one
+    // every referent.
+    static constexpr std::int32_t kAccessModes = CAccessPath::kAccessReferents + 1;
     // Per side and access mode.
     std::array<EntryReading, 2 * kAccessModes> readings_{};
     // Counts the starts of the rules (Forget): a reading of another
