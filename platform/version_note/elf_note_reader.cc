@@ -162,7 +162,10 @@ public:
     bool Read(std::uint64_t offset, std::size_t size, unsigned char* out) const override {
         if (!InFile(*this, offset, size))
             return false;
-        std::memcpy(out, bytes_.data() + offset, size);
+        // An empty section's buffer may be no buffer at all: a read of no
+        // bytes copies nothing.
+        if (size != 0)
+            std::memcpy(out, bytes_.data() + offset, size);
         return true;
     }
 

@@ -129,6 +129,7 @@ TEST(VersionNoteTest, DamagedOrForeignFilesGiveNothing) {
          with_notes(Note(kVersionNoteOwner, kVersionNoteType,
                          {'0', '4', '0', '9', '0', '4', 'E', '4', 0, 'F', 0}))},
         {"note header cut off", with_notes({9, 0, 0, 0, 1})},
+        {"empty note section", with_notes({})},
         {"only notes of other owners", with_notes(Note("GNU", 1, {1, 2, 3, 4}))},
     };
     for (const auto& test : cases)
