@@ -42,6 +42,15 @@ function(lv_add_library name)
   target_link_libraries(${name} PUBLIC lv_compile_options ${ARG_DEPS})
 endfunction()
 
+# GoogleTest programs list their tests when ctest starts, not right after
+# they are linked: listed during the build they compete with every compile
+# job, and a loaded machine made a listing time out and the run fail. A
+# slow machine must make the run slower, never red, so the listing's time
+# limit only catches a program that hangs. Every gtest_discover_tests of
+# the tree passes LV_TEST_DISCOVERY_TIMEOUT.
+set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
+set(LV_TEST_DISCOVERY_TIMEOUT 600)
+
 # lv_add_tests(<library> [DEPS <libs...>] [PROGRAM <executable>]
 #              [ENVIRONMENT <NAME=VALUE...>])
 # One test program per tests/*_test.cc file of the calling folder. With
@@ -66,12 +75,12 @@ function(lv_add_tests library)
     if(ARG_ENVIRONMENT)
       gtest_discover_tests(${target}
         WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-        DISCOVERY_TIMEOUT 60
+        DISCOVERY_TIMEOUT ${LV_TEST_DISCOVERY_TIMEOUT}
         PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}")
     else()
       gtest_discover_tests(${target}
         WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-        DISCOVERY_TIMEOUT 60)
+        DISCOVERY_TIMEOUT ${LV_TEST_DISCOVERY_TIMEOUT})
     endif()
   endforeach()
 endfunction()
@@ -94,7 +103,7 @@ function(lv_add_document_road_test target source)
     ${ARG_DEFINITIONS})
   add_dependencies(${target} lvtrans lv_data fltsel32 ${ARG_FILTER})
   gtest_discover_tests(${target} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    DISCOVERY_TIMEOUT 60)
+    DISCOVERY_TIMEOUT ${LV_TEST_DISCOVERY_TIMEOUT})
 endfunction()
 
 # lv_add_version_note(<target> DESCRIPTION <text> [VERSION <text>])
