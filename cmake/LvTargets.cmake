@@ -56,7 +56,9 @@ set(LV_TEST_DISCOVERY_TIMEOUT 600)
 # One test program per tests/*_test.cc file of the calling folder. With
 # PROGRAM, the tests run that executable: it is built before them and its
 # path reaches them as the string macro TEST_PROGRAM. ENVIRONMENT sets
-# variables for every test run.
+# variables for every test run. A tests/*_display_test.cc program runs its
+# windows on a real X server (lv_run_on_display), whatever platform
+# ENVIRONMENT names.
 function(lv_add_tests library)
   if(NOT LV_BUILD_TESTS)
     return()
@@ -72,6 +74,9 @@ function(lv_add_tests library)
       target_compile_definitions(${target} PRIVATE TEST_PROGRAM="$<TARGET_FILE:${ARG_PROGRAM}>")
       add_dependencies(${target} ${ARG_PROGRAM})
     endif()
+    if(test_name MATCHES "_display_test$")
+      lv_run_on_display(${target})
+    endif()
     if(ARG_ENVIRONMENT)
       gtest_discover_tests(${target}
         WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
@@ -83,6 +88,23 @@ function(lv_add_tests library)
         DISCOVERY_TIMEOUT ${LV_TEST_DISCOVERY_TIMEOUT})
     endif()
   endforeach()
+endfunction()
+
+# lv_run_on_display(<target>)
+# The test program <target> runs on an X display of its own, an Xvfb with a
+# window manager and a session bus that scripts/run-on-display starts for
+# each run and stops after it, so that tests side by side never share one.
+# The tests leave pictures of the windows they show in the build
+# directory's folder "window-pictures" (LV_WINDOW_PICTURES).
+set(LV_DISPLAY_RUNNER "${PROJECT_BINARY_DIR}/run-on-display")
+file(GENERATE OUTPUT "${LV_DISPLAY_RUNNER}"
+  CONTENT "#!/bin/sh\n\
+LV_WINDOW_PICTURES='${PROJECT_BINARY_DIR}/window-pictures' \\
+  exec '${PROJECT_SOURCE_DIR}/scripts/run-on-display' \"$@\"\n"
+  FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+    WORLD_READ WORLD_EXECUTE)
+function(lv_run_on_display target)
+  set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR "${LV_DISPLAY_RUNNER}")
 endfunction()
 
 # lv_add_document_road_test(<target> <source> FILTER <module>
