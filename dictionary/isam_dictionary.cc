@@ -11,6 +11,7 @@
 #include "dictionary/table_file_lock.h"
 #include "dictionary/table_property.h"
 #include "dictionary/table_status.h"
+#include "platform/path_lookup.h"
 
 namespace {
 
@@ -183,6 +184,18 @@ std::unique_ptr<CFormIndexTable> CIsamDictionary::MakeFormIndex(bool create) con
     members.Append(path_.GetFileName());
     return std::unique_ptr<CFormIndexTable>(
         new (std::nothrow) CFormIndexTable(host, members, GetSourceLanguage(), create));
+}
+
+CWordLocks* CIsamDictionary::WordLocks() {
+    if (word_locks_ == nullptr) {
+        const std::string container = (path_ + kContainerExtension).GetStr();
+        std::string system = platform::FindExistingPath(container);
+        if (system.empty()) {
+            system = platform::PathForCreate(container);
+        }
+        word_locks_ = CWordLocks::Of(system);
+    }
+    return word_locks_.get();
 }
 
 bool CIsamDictionary::EnsureTableOpen() {

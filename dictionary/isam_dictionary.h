@@ -18,6 +18,7 @@
 #include "dictionary/isam_table.h"
 #include "dictionary/journal_table.h"
 #include "dictionary/table_watch.h"
+#include "dictionary/word_locks.h"
 #include "model/simple_word_ref.h"
 #include "model/tagged_pair_list.h"
 #include "model/tagged_text_list.h"
@@ -237,10 +238,14 @@ public:
     // Empty for a word that is not there (status 0) and on a failure
     // (status set).
     CEntryList GetEntryForms(std::int32_t member, CDynString word) override;
-    // The same, read from the entry table and with the headword's record
-    // locked against other writers (TBL_DATA_ALREADY_LOCKED when another
-    // process holds it) until StoreEntryAndRelease, ReleaseEntry,
-    // RemoveEntry or UnlockCurrent. A headword without a record is noted:
+    // The same, read from the entry table, with the headword locked for
+    // this editor (CWordLocks), whether it has a record or not, and its
+    // record locked against other writers (TBL_DATA_ALREADY_LOCKED, and
+    // nothing read, when another process holds either) until
+    // StoreEntryAndRelease, ReleaseEntry or RemoveEntry (the record's alone
+    // also until UnlockCurrent). Every writer refuses a headword another
+    // process holds; only StoreEntry keeps (or takes) the word's lock,
+    // the others free it. A headword without a record is noted:
     // when another process stores one before this editor's StoreEntry,
     // StoreEntryAndRelease or RemoveEntry, that writer refuses with
     // TBL_DATA_ALREADY_LOCKED and the editor reads again.
@@ -530,6 +535,17 @@ private:
     // failure that was there before.
     void LockRecordOf(const CDynString& key);
     void FreeRecordLock(const CDynString& key);
+    // The edit lock on the headword of `key` (CWordLocks), which other
+    // processes see whether or not it has a record: LockWord answers false,
+    // with the status (TBL_DATA_ALREADY_LOCKED when another process holds
+    // it), when it cannot be had; a dictionary that cannot be written needs
+    // none. UnlockWord frees it when held.
+    bool LockWord(const CDynString& key);
+    void UnlockWord(const CDynString& key);
+    bool HoldsWordLock(const CDynString& key) const;
+    // The word locks of the files, found on the first call; null when
+    // memory ran out.
+    CWordLocks* WordLocks();
     // The end of a writer: a failure the tables met when their files were
     // unlocked (a commit that did not happen) joins the status unless it
     // holds one already; answers TakeStatus.
@@ -583,4 +599,5 @@ private:
     // kNoRecordDigest for no record) until the editor's store, removal or
     // release: a store over another record is refused.
     std::map<std::string, std::uint64_t> read_for_update_;
+    std::shared_ptr<CWordLocks> word_locks_;
 };

@@ -134,7 +134,7 @@ CEntryList CIsamDictionary::ReadEntryForms(const CDynString& word, bool lock) {
     bool found = false;
     if (!lock) {
         found = FindEntry(key, &entries);
-    } else {
+    } else if (const bool held = HoldsWordLock(key); LockWord(key)) {
         std::uint64_t digest = kNoRecordDigest;
         if (IsTableOpen()) {
             ReadForUpdate(key, entries, found, &digest);
@@ -145,6 +145,9 @@ CEntryList CIsamDictionary::ReadEntryForms(const CDynString& word, bool lock) {
         const std::string stored = StoredEntryKey(key).GetStr();
         if (HasError()) {
             read_for_update_.erase(stored);
+            if (!held) {
+                UnlockWord(key);
+            }
         } else {
             read_for_update_[stored] = digest;
         }
@@ -192,7 +195,7 @@ std::int32_t CIsamDictionary::Edit(EditKind kind, const CDynString& word, CEntry
         std::uint64_t digest = kNoRecordDigest;
         if (!lock.IsHeld()) {
             SetStatus(lock.TakeFailure());
-        } else if (ReadForUpdate(key, previous, found, &digest) &&
+        } else if (LockWord(key) && ReadForUpdate(key, previous, found, &digest) &&
                    !ChangedSinceRead(kind, key, digest)) {
             CSimpleWordRef written = NewWord();
             SetStatus(ComposeEntries(kind, word, previous, entries, written));
@@ -222,6 +225,10 @@ std::int32_t CIsamDictionary::Edit(EditKind kind, const CDynString& word, CEntry
                     read_for_update_.erase(StoredEntryKey(key).GetStr());
                 }
             }
+        }
+        // Only a store keeps the word for its editor's next one.
+        if (kind != EditKind::kStore) {
+            UnlockWord(key);
         }
     }
     return FinishEdit();
@@ -266,7 +273,8 @@ std::int32_t CIsamDictionary::ComposeEntries(EditKind kind, const CDynString& wo
 std::int32_t CIsamDictionary::ReleaseEntry(std::int32_t, CDynString word) {
     SetStatus(0);
     read_for_update_.erase(StoredEntryKey(MakeKey(word)).GetStr());
-    // Files not made yet hold no lock.
+    UnlockWord(MakeKey(word));
+    // Files not made yet hold no record lock.
     if (!IsTableOpen()) {
         return FinishEdit();
     }
@@ -395,6 +403,28 @@ void CIsamDictionary::LockRecordOf(const CDynString& key) {
     if (status != 0) {
         SetStatus(status);
     }
+}
+
+bool CIsamDictionary::LockWord(const CDynString& key) {
+    if (!IsModifiable()) {
+        return true;
+    }
+    CWordLocks* locks = WordLocks();
+    const std::int32_t status = locks != nullptr ? locks->Lock(StoredEntryKey(key)) : TBL_MEMORY;
+    if (status != 0) {
+        SetStatus(status);
+    }
+    return status == 0;
+}
+
+void CIsamDictionary::UnlockWord(const CDynString& key) {
+    if (word_locks_ != nullptr) {
+        word_locks_->Unlock(StoredEntryKey(key));
+    }
+}
+
+bool CIsamDictionary::HoldsWordLock(const CDynString& key) const {
+    return word_locks_ != nullptr && word_locks_->IsHeld(StoredEntryKey(key));
 }
 
 void CIsamDictionary::FreeRecordLock(const CDynString& key) {

@@ -114,17 +114,20 @@ TEST_F(IsamDictionaryConcurrentEditTest, TheJournalRecordsOfABatchCommitWithIt) 
 }
 
 TEST_F(IsamDictionaryConcurrentEditTest,
-       AStoreOfANewHeadwordStoredMeanwhileIsRefusedUntilReadAgain) {
+       ANewHeadwordReadForUpdateKeepsOtherProcessesOutAndAStoreMeanwhileIsRefusedUntilReadAgain) {
     Create({{"casa", 1, "house"}});
     ForkedPeer peer([&](char) {
         const auto dictionary = Make(CIsamDictionary::kOpenExisting);
-        return StoreOneEntry(*dictionary, "nuevo", "theirs") == 0 ? 'y' : 'n';
+        return static_cast<char>(StoreOneEntry(*dictionary, "nuevo", "stranger"));
     });
     ASSERT_TRUE(peer.Started());
     const auto dictionary = Make(CIsamDictionary::kOpenExisting);
     EXPECT_EQ(dictionary->GetEntryFormsForUpdate(0, "nuevo").GetEntryFormsList()->GetCount(), 0u);
-    ASSERT_EQ(peer.Ask('s'), 'y');
+    EXPECT_EQ(peer.Ask('s'), TBL_DATA_ALREADY_LOCKED) << "another process waits for the editor";
 
+    // Another object of this process shares its locks, and its store
+    // meanwhile is one the editor never saw.
+    ASSERT_EQ(StoreOneEntry(*Make(CIsamDictionary::kOpenExisting), "nuevo", "theirs"), 0);
     CEntryList mine = OneEntryList("nuevo", "mine");
     CTaggedPairList none;
     CTaggedPairList noForms;
