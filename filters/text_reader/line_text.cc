@@ -46,6 +46,68 @@ void Measure(std::string_view text, bool utf8, LineText& line) {
     line.hasText = std::any_of(text.begin(), text.end(), [](char c) { return !IsBlank(c); });
 }
 
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool IsAsciiLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// Whether the Windows-1252 `text` ends a sentence (LineText::endsSentence).
+bool EndsSentence(std::string_view text) {
+    std::size_t end = text.find_last_not_of(" \t");
+    if (end == std::string_view::npos) {
+        return false;
+    }
+    ++end;
+    // A footnote's number follows the full stop of a word, never of a
+    // number ("version 2.1").
+    std::size_t digits = end;
+    while (digits > 0 && IsDigit(text[digits - 1])) {
+        --digits;
+    }
+    if (digits < end && digits >= 2 && text[digits - 1] == '.' && !IsDigit(text[digits - 2])) {
+        end = digits;
+    }
+    constexpr std::string_view kClosing = "\"')]\x92\x94\xBB";
+    while (end > 0 && kClosing.find(text[end - 1]) != std::string_view::npos) {
+        --end;
+    }
+    constexpr std::string_view kSentenceEnds = ".!?\x85";
+    return end > 0 && kSentenceEnds.find(text[end - 1]) != std::string_view::npos;
+}
+
+// Whether the Windows-1252 `text` begins a list item (LineText::startsItem).
+bool StartsItem(std::string_view text) {
+    const std::size_t start = text.find_first_not_of(" \t");
+    if (start == std::string_view::npos) {
+        return false;
+    }
+    const std::string_view rest = text.substr(start);
+    const auto blank_at = [&rest](std::size_t k) { return k < rest.size() && IsBlank(rest[k]); };
+    constexpr std::string_view kBullets = "\x95-*\xB7";
+    if (kBullets.find(rest.front()) != std::string_view::npos) {
+        return blank_at(1);
+    }
+    std::size_t digits = 0;
+    while (digits < rest.size() && digits < 3 && IsDigit(rest[digits])) {
+        ++digits;
+    }
+    if (digits > 0 && digits < 3) {
+        return digits < rest.size() && (rest[digits] == '.' || rest[digits] == ')') &&
+               blank_at(digits + 1);
+    }
+    return IsAsciiLetter(rest.front()) && rest.size() > 1 && rest[1] == ')' && blank_at(2);
+}
+
+// The sentence and list marks of the MDF text of `line`, which are all
+// ASCII or Windows-1252 and never need an escape.
+void MarkSentences(LineText& line) {
+    line.endsSentence = EndsSentence(line.mdf);
+    line.startsItem = StartsItem(line.mdf);
+}
+
 } // namespace
 
 LineText ConvertLine(const std::string& bytes, TextEncoding encoding, OemCodePage page) {
@@ -54,11 +116,12 @@ LineText ConvertLine(const std::string& bytes, TextEncoding encoding, OemCodePag
         Measure(bytes, false, line);
         if (encoding == TextEncoding::kWindows1252) {
             AppendEscaped(bytes, line.mdf);
-            return line;
+        } else {
+            std::string windows = bytes;
+            OemToWindowsInPlace(windows.data(), windows.size(), page);
+            AppendEscaped(windows, line.mdf);
         }
-        std::string windows = bytes;
-        OemToWindowsInPlace(windows.data(), windows.size(), page);
-        AppendEscaped(windows, line.mdf);
+        MarkSentences(line);
         return line;
     }
     std::string utf8;
@@ -69,6 +132,7 @@ LineText ConvertLine(const std::string& bytes, TextEncoding encoding, OemCodePag
     std::string escaped;
     AppendEscaped(utf8, escaped);
     platform::Windows1252TextReplacing(escaped, CodeText, line.mdf);
+    MarkSentences(line);
     return line;
 }
 

@@ -21,6 +21,13 @@ struct LineText {
     bool startsWithBlank = false;
     // The line holds a character other than blanks and tabs.
     bool hasText = false;
+    // The line's last word ends a sentence: '.', '!', '?' or an ellipsis,
+    // then perhaps closing quotation marks or brackets and a footnote's
+    // number ("garden.1"), then perhaps blanks.
+    bool endsSentence = false;
+    // The line begins, after blanks and tabs, with a bullet ("\x95", "-",
+    // "*", "\xB7") or a list number ("1.", "12)", "a)") and a blank.
+    bool startsItem = false;
 };
 
 // `bytes` of a text in `encoding` (OEM text in `page`). In a UTF-8 text a

@@ -182,10 +182,14 @@ void TextReader::ReadBody(TextLineSource& lines) {
 bool TextReader::Joins(const LineText& previous, const LineText& next,
                        const std::optional<LineEnd>& next_end, LineEnd paragraph_end) const {
     if (!shortLines_ || !previous.hasText || !next.hasText || next.startsWithBlank ||
+        previous.endsSentence || next.startsItem ||
         next_end.value_or(paragraph_end) != paragraph_end) {
         return false;
     }
-    // The line before ended its paragraph when the first word of this line
+    // A line that ends a sentence ends its paragraph, and a bullet or a list
+    // number starts one: a text of one line a paragraph keeps its
+    // paragraphs however short they are. Otherwise the line before ended
+    // its paragraph when the first word of this line
     // would have fitted behind it, after one blank, within the longest line.
     return previous.characters + 1 + next.firstWord > longestLine_;
 }

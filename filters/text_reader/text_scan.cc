@@ -5,11 +5,54 @@
 #include "filters/text_reader/line_text.h"
 #include "platform/system_name.h"
 
+namespace {
+
+bool IsWordByte(unsigned char byte) {
+    return byte >= 128 || (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z');
+}
+
+// A letter with an accent in the OEM pages that Windows-1252 text hardly
+// holds inside a word.
+bool IsOemLetter(unsigned char byte) {
+    return ((byte >= 129 && byte <= 141) || (byte >= 147 && byte <= 152) ||
+            (byte >= 160 && byte <= 168)) &&
+           byte != 0x96 && byte != 0x97;
+}
+
+bool IsWindowsLetter(unsigned char byte) {
+    return byte == 191 || (byte >= 224 && byte <= 239) || (byte >= 241 && byte <= 246) ||
+           (byte >= 249 && byte <= 253);
+}
+
+bool IsUndefinedInWindows(unsigned char byte) {
+    return byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D;
+}
+
+} // namespace
+
 void TextScan::AddLine(const std::string& bytes) {
-    for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 128) {
-            ++histogram_[byte - 128];
+    const auto at = [&bytes](std::size_t k) { return static_cast<unsigned char>(bytes[k]); };
+    std::size_t k = 0;
+    while (k < bytes.size()) {
+        if (!IsWordByte(at(k))) {
+            ++k;
+            continue;
+        }
+        // A word: letters and upper-half bytes. Its OEM letters count when
+        // it begins and ends with ASCII letters.
+        const std::size_t start = k;
+        std::uint32_t oem = 0;
+        for (; k < bytes.size() && IsWordByte(at(k)); ++k) {
+            const unsigned char byte = at(k);
+            undefinedInWindows_ = undefinedInWindows_ || IsUndefinedInWindows(byte);
+            if (IsWindowsLetter(byte)) {
+                ++windowsLetters_;
+            } else if (IsOemLetter(byte)) {
+                ++oem;
+            }
+        }
+        if (at(start) < 128 && at(k - 1) < 128) {
+            oemInWords_ += oem;
         }
     }
     longestBytes_ = std::max(longestBytes_, bytes.size());
@@ -28,17 +71,10 @@ TextEncoding TextScan::Decide(bool byte_order_mark) const {
     if (byte_order_mark || validUtf8_) {
         return TextEncoding::kUtf8;
     }
-    const auto count = [this](int from, int to) {
-        std::uint32_t total = 0;
-        for (int byte = from; byte <= to; ++byte) {
-            total += histogram_[byte - 128];
-        }
-        return total;
-    };
-    const std::uint32_t oem = count(129, 141) + count(147, 152) + count(160, 168);
-    const std::uint32_t windows =
-        count(191, 191) + count(224, 239) + count(241, 246) + count(249, 253);
-    const bool oem_text = oem >= 28 ? oem / 28 > windows / 30 : oem > windows;
+    const std::uint32_t oem = oemInWords_;
+    const std::uint32_t windows = windowsLetters_;
+    const bool oem_text =
+        undefinedInWindows_ || (oem >= 28 ? oem / 28 > windows / 30 : oem > windows);
     return oem_text ? TextEncoding::kOem : TextEncoding::kWindows1252;
 }
 

@@ -11,6 +11,14 @@ using ParagraphList = std::vector<std::string>;
 
 class TextReaderTest : public TextConversionTest {};
 
+std::string Repeat(const std::string& text, int times) {
+    std::string out;
+    for (int k = 0; k < times; ++k) {
+        out += text;
+    }
+    return out;
+}
+
 // A line of `length` characters: `first` and then 'x's.
 std::string Line(std::size_t length, const std::string& first = "") {
     return first + std::string(length - first.size(), 'x');
@@ -51,6 +59,18 @@ TEST_F(TextReaderTest, ShortLinesAreJoinedWhereTheyWereWrapped) {
         {"one\n  two\n \nsix\n", {"one", "  two", " ", "six"}},
         {"", {""}},
         {"last line without an end", {"last line without an end"}},
+        // A line that ends a sentence ends its paragraph, a footnote's
+        // number or a closing quotation mark after the full stop too; a
+        // bullet or a list number starts one. A number's full stop ends
+        // nothing.
+        {Line(69) + ".\nThe caf\xE9 is near\n", {Line(69) + ".", "The caf\xE9 is near"}},
+        {Line(66) + " it.1\nThe end\n", {Line(66) + " it.1", "The end"}},
+        {Line(65) + " \"Yes!\"\nno\n", {Line(65) + " \"Yes!\"", "no"}},
+        {Line(64) + " v. 2.1\nnext\n", {Line(64) + " v. 2.1 next"}},
+        {longest + "\n\x95 Buy bread.\n- Call him.\n2. Clean\n12) it\nb) too\n",
+         {longest, "\x95 Buy bread.", "- Call him.", "2. Clean", "12) it", "b) too"}},
+        {longest + "\n-one\n", {longest + " -one"}},
+        {longest + "\n2.5 two\n", {longest + " 2.5 two"}},
     };
     for (const Case& c : cases) {
         ASSERT_EQ(Import(c.text), MDF_OK) << c.text;
@@ -139,10 +159,57 @@ TEST_F(TextReaderTest, TheBytesDecideTheEncoding) {
         // ASCII alone is UTF-8 too: its translation is written as UTF-8.
         {"plain\r\n", TextEncoding::kUtf8},
         {"caf\xE9 \xC3\r\n", TextEncoding::kWindows1252},
-        {std::string(20, '\x82') + "\r\n", TextEncoding::kOem},
-        {std::string(20, '\xE9') + "\r\n", TextEncoding::kWindows1252},
-        {std::string(20, '\x82') + "\xBF\r\n", TextEncoding::kOem},
-        {std::string(28, '\x82') + std::string(30, '\xE9') + "\r\n", TextEncoding::kWindows1252},
+        {Repeat("m\x82"
+                "dico ",
+                20) +
+             "\r\n",
+         TextEncoding::kOem},
+        {Repeat("m\xE9"
+                "dico ",
+                20) +
+             "\r\n",
+         TextEncoding::kWindows1252},
+        {Repeat("m\x82"
+                "dico ",
+                20) +
+             "\xBF\r\n",
+         TextEncoding::kOem},
+        {Repeat("m\x82"
+                "dico ",
+                28) +
+             Repeat("m\xE9"
+                    "dico ",
+                    30) +
+             "\r\n",
+         TextEncoding::kWindows1252},
+        {Repeat("m\x82"
+                "dico ",
+                56) +
+             Repeat("m\xE9"
+                    "dico ",
+                    30) +
+             "\r\n",
+         TextEncoding::kOem},
+        // OEM letters at a word's edge speak for neither page.
+        {std::string(20, '\x82') + "\r\n", TextEncoding::kWindows1252},
+        // Windows-1252 as an office writes it: bullets, quotation marks, an
+        // ellipsis and dashes beside blanks or between words, the euro.
+        {"What we need\r\n    \x95 Buy bread.\r\n    \x95 Call the doctor.\r\n"
+         "The caf\xE9 costs 5 \x80.\r\n",
+         TextEncoding::kWindows1252},
+        {"\x93Wait\x85\x94 she said \x96 twice\x97once.\r\n", TextEncoding::kWindows1252},
+        // Code page 850: letters with accents inside words ("\xBFD\xF3nde?",
+        // "ma\xF1ana", "m\xE9dico", "fr\xE8re"), and a byte that Windows-1252
+        // leaves undefined ("\xFCber").
+        {"\xA8"
+         "D\xA2nde vives? Ma\xA4"
+         "ana al m\x82"
+         "dico.\r\n",
+         TextEncoding::kOem},
+        {"\x95 Mon fr\x8Are.\r\n", TextEncoding::kOem},
+        {"\x81"
+         "ber\r\n",
+         TextEncoding::kOem},
     };
     for (const Case& c : cases) {
         temp_.Write("in.txt", c.text);
@@ -185,11 +252,20 @@ TEST_F(TextReaderTest, Utf8TextIsReadAsCharacters) {
 
 TEST_F(TextReaderTest, OemTextIsConvertedOnImport) {
     for (const OemCodePage page : {OemCodePage::Cp850, OemCodePage::Cp437}) {
-        ASSERT_EQ(Import(std::string(20, '\x82') + "\r\n", page), MDF_OK);
-        EXPECT_EQ(Paragraphs(), (ParagraphList{std::string(20, '\xE9')}));
+        ASSERT_EQ(Import("El m\x82"
+                         "dico ma\xA4"
+                         "ana\r\n",
+                         page),
+                  MDF_OK);
+        EXPECT_EQ(Paragraphs(), (ParagraphList{"El m\xE9"
+                                               "dico ma\xF1"
+                                               "ana"}));
     }
-    ASSERT_EQ(Import(std::string(20, '\xE9') + "\r\n"), MDF_OK);
-    EXPECT_EQ(Paragraphs(), (ParagraphList{std::string(20, '\xE9')}));
+    ASSERT_EQ(Import("El m\xE9"
+                     "dico\r\n"),
+              MDF_OK);
+    EXPECT_EQ(Paragraphs(), (ParagraphList{"El m\xE9"
+                                           "dico"}));
 }
 
 // The last line is measured even without a line end: a text without any is

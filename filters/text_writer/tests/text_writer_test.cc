@@ -72,10 +72,18 @@ TEST_F(TextWriterTest, AnUnchangedDocumentGivesTheTextBack) {
         {"markup", "a<b>c\\d\r\n", {}},
         {"long lines", long_line + "\r\n" + long_line + "\nend", {}},
         {"Windows-1252", "caf\xE9 na\xEFve\r\n\x80 5\r\n", {}},
-        {"OEM 850", std::string(20, '\x82') + " caf\x82\r\n", {std::string(20, '\xE9'), "caf\xE9"}},
+        {"OEM 850",
+         "m\x82"
+         "dico caf\x82\r\n",
+         {"m\xE9"
+          "dico",
+          "caf\xE9"}},
         {"OEM 437",
-         std::string(20, '\x82') + " caf\x82\r\n",
-         {std::string(20, '\xE9'), "caf\xE9"},
+         "m\x82"
+         "dico caf\x82\r\n",
+         {"m\xE9"
+          "dico",
+          "caf\xE9"},
          OemCodePage::Cp437},
         {"UTF-8",
          "The caf\xC3\xA9 is small.\nIt is late.\n",
