@@ -10,40 +10,45 @@ namespace {
 
 // The process's private scratch directories: the one in use and every one
 // made before it, which may still hold files of lists that outlive a change
-// of the temporary area.
+// of the temporary area. Each is held by its descriptor, and its files are
+// named through it, so that whatever takes a directory's name meanwhile (a
+// link, another directory) never receives them.
 class ScratchDirectories {
 public:
     ScratchDirectories() = default;
     ScratchDirectories(const ScratchDirectories&) = delete;
     ScratchDirectories& operator=(const ScratchDirectories&) = delete;
     ~ScratchDirectories() {
-        for (const std::string& directory : made_) {
+        for (const platform::HeldNewDirectory& directory : made_) {
             if (platform::IsPrivateDirectory(directory)) {
-                platform::RemoveEmptyDirectory(directory);
+                platform::RemoveHeldDirectory(directory);
             }
         }
     }
 
-    // The directory in use under `parent`, made anew when there is none, it
-    // lies under another parent, or it is gone or open to others. Empty when
-    // none can be made.
-    const std::string& For(const std::string& parent) {
-        if (current_.empty() || parent != parent_ || !platform::IsPrivateDirectory(current_)) {
-            current_ = platform::MakePrivateDirectory(parent, "lv");
+    // The name of the directory in use under `parent`, made anew when there
+    // is none, it lies under another parent, or it is gone or open to
+    // others. Empty when none can be made.
+    std::string For(const std::string& parent) {
+        if (!current_ || parent != parent_ || !platform::IsPrivateDirectory(made_.back())) {
+            platform::HeldNewDirectory made = platform::MakeHeldPrivateDirectory(parent, "lv");
             parent_ = parent;
-            if (!current_.empty()) {
-                made_.push_back(current_);
+            if (!made.IsMade()) {
+                current_ = false;
+                return {};
             }
+            made_.push_back(std::move(made));
+            current_ = true;
         }
-        return current_;
+        return Current();
     }
 
-    const std::string& Current() const { return current_; }
+    std::string Current() const { return current_ ? made_.back().Name() : std::string(); }
 
 private:
     std::string parent_;
-    std::string current_;
-    std::vector<std::string> made_;
+    bool current_ = false;
+    std::vector<platform::HeldNewDirectory> made_;
 };
 
 ScratchDirectories& Directories() {
@@ -61,7 +66,7 @@ std::string TempAreaDirectory() {
 
 bool MakeTempFileName(CDynString& name) {
     name.Empty();
-    const std::string& directory = Directories().For(TempAreaDirectory());
+    const std::string directory = Directories().For(TempAreaDirectory());
     if (directory.empty()) {
         return false;
     }

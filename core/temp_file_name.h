@@ -11,6 +11,10 @@
 // process's user only. When the temporary area has changed, or the directory
 // is gone or no longer private, the next name comes from a new directory.
 // The directories the process made are removed at exit when they are empty.
+// A directory is held by its descriptor from its making, and the names
+// handed out lead through it ("/proc/self/fd/N/TEMP…"), so that what takes
+// the directory's name meanwhile (a link, another directory) never receives
+// a scratch file.
 
 // Creates a new, empty scratch file under a name that no other file had
 // ("TEMP", six characters chosen by the system, ".$$$"), created exclusively
@@ -19,5 +23,6 @@
 // caller deletes the file.
 bool MakeTempFileName(CDynString& name);
 
-// The directory of the scratch files made so far; empty before the first.
+// The directory of the scratch files made last, as their names give it;
+// empty before the first.
 CDynString TempFileDirectory();

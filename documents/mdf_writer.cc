@@ -60,7 +60,13 @@ bool WriteChunkSection(CMdfChunkStore& store, std::int32_t section, CMdfWriter& 
 
 CMdfStreamWriter::CMdfStreamWriter(const CDynString& path)
     : target_(ResolvedFileName(AREA_TEMP, path)), partial_(target_ + ".part") {
-    file_ = OpenBufferedWrite(AREA_AS_GIVEN, partial_, 'b');
+    // What an earlier writer left under the partial name goes, and the file
+    // is made new: never an entry that is there, so that a link (or a hard
+    // link to a file elsewhere) put under that name is never written.
+    DeleteAreaFile(AREA_AS_GIVEN, partial_);
+    if (platform::CreateSharedNewFile(partial_.GetStr())) {
+        file_ = OpenBufferedReadWrite(AREA_AS_GIVEN, partial_, 'b');
+    }
     if (file_ == nullptr) {
         status_ = FILE_OPEN_ERROR;
         return;

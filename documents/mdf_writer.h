@@ -39,11 +39,11 @@ public:
 bool WriteChunkSection(CMdfChunkStore& store, std::int32_t section, CMdfWriter& writer);
 
 // Writes to a file through the file layer (a bare name lies in the
-// temporary file area). The text goes to "<name>.part" beside it, which
-// replaces any file of the name in one step when the writer is closed
-// without an error; a failure leaves the file that was there and no partial
-// file. Status 3 (FILE_OPEN_ERROR) and nothing written when the file cannot
-// be made; otherwise the file's own error state (core/file_object.h).
+// temporary file area). The text goes to "<name>.part" beside it, made new
+// (a leftover of that name is removed first, never written through), which replaces any file of the
+// name in one step when the writer is closed without an error; a failure leaves the file that was
+// there and no partial file. Status 3 (FILE_OPEN_ERROR) and nothing written when the file cannot be
+// made; otherwise the file's own error state (core/file_object.h).
 class CMdfStreamWriter : public CMdfWriter {
 public:
     explicit CMdfStreamWriter(const CDynString& path);

@@ -8,9 +8,9 @@
 #include "documents/mdf_writer.h"
 #include "documents/selector_conversion.h"
 #include "documents/vm_list_mdf.h"
-#include "platform/file_system.h"
 #include "platform/held_entry.h"
 #include "platform/path_facts.h"
+#include "platform/work_directory.h"
 
 namespace {
 
@@ -127,25 +127,31 @@ bool CVmListMDF::WriteWorkFile(int text_kind) {
 }
 
 bool CVmListMDF::ConvertWorkFileInto(const CDynString& target) {
-    const std::string path(target.GetStr(), target.GetLength());
-    const std::string name = path.substr(path.find_last_of("/\\") + 1);
+    // The target's directory is held from here on: the work directory is
+    // made in it, the filter writes into the work directory through its
+    // descriptor, and the translation moves from one to the other, so that
+    // nothing a name is swapped for (a link, another directory) meanwhile
+    // is written or moved.
+    const platform::HeldEntry place =
+        platform::HoldEntry(std::string(target.GetStr(), target.GetLength()));
     // Only a regular file is replaced: a link, a device, a pipe or a
     // directory in the target's place stays as it is.
-    const platform::PathKind kind = platform::InspectPathEntry(path).kind;
-    if (name.empty() ||
+    const platform::PathKind kind = place.facts.kind;
+    if (!place.directory.IsOpen() ||
         (kind != platform::PathKind::kMissing && kind != platform::PathKind::kRegularFile)) {
         SetErrorOnce(kDocumentWriteFailed);
         return false;
     }
     // What a conversion into the same target left when it was killed goes
     // first.
+    const std::string path = place.PathThroughDirectory();
     RemoveEndedConversionDirectories(path);
     const platform::WorkDirectory work = MakeConversionDirectory(path);
     if (!work.IsMade()) {
         SetErrorOnce(kDocumentWriteFailed);
         return false;
     }
-    const std::string written = work.Path() + "/" + name;
+    const std::string written = work.HeldPath() + "/" + place.name;
     const std::int32_t result =
         ConvertThroughSelector(work_file_name_, CDynString(written.c_str()));
     if (result != 0) {
@@ -154,9 +160,7 @@ bool CVmListMDF::ConvertWorkFileInto(const CDynString& target) {
         return false;
     }
     // The translation takes the place of the old file with its permissions.
-    if ((kind == platform::PathKind::kRegularFile &&
-         !platform::CopyPermissionBits(path, written)) ||
-        !platform::ReplaceFileName(written, path)) {
+    if (!work.PutInPlace(place.name, place)) {
         SetErrorOnce(kDocumentWriteFailed);
         return false;
     }

@@ -50,6 +50,12 @@ int OpenFileHandle(const std::string& name, bool read, bool write, bool share, b
     if (create) {
         flags |= O_CREAT;
     }
+    // A file is written only where it is itself: a link put in its place
+    // (between the making of a file and a later open of it by name, say)
+    // is never followed to a file elsewhere.
+    if (write) {
+        flags |= O_NOFOLLOW;
+    }
     int handle;
     do {
         handle = ::open(path.c_str(), flags, 0666);

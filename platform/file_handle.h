@@ -21,7 +21,9 @@ enum class SeekOrigin { kBegin, kCurrent, kEnd };
 // file; without it the open fails while any other open of the file by this
 // layer exists, and keeps other opens out while it lasts
 // (kFileErrorSharingViolation). A directory cannot be opened
-// (kFileErrorAccessDenied). Returns the handle, or -1.
+// (kFileErrorAccessDenied), nor a link for writing: the file written is
+// the one of the name itself, never one that a link leads to. Returns the
+// handle, or -1.
 int OpenFileHandle(const std::string& name, bool read, bool write, bool share, bool create);
 
 // Closes `handle`; false when it was not open.

@@ -47,16 +47,28 @@ bool ReplaceFileName(const std::string& from, const std::string& to) {
     return true;
 }
 
-bool CreateNewFile(const std::string& name) {
+namespace {
+
+bool CreateExclusively(const std::string& name, mode_t mode) {
     const std::string path = SystemName(name);
     const int descriptor =
-        ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
     if (descriptor < 0) {
         SetLastFileErrorFromErrno();
         return false;
     }
     ::close(descriptor);
     return true;
+}
+
+} // namespace
+
+bool CreateNewFile(const std::string& name) {
+    return CreateExclusively(name, 0600);
+}
+
+bool CreateSharedNewFile(const std::string& name) {
+    return CreateExclusively(name, 0666);
 }
 
 std::int64_t FileModificationTime(const std::string& name) {

@@ -32,6 +32,9 @@ bool ReplaceFileName(const std::string& from, const std::string& to);
 // is taken as written, no look-up in other cases): two processes asking
 // for one name cannot both get it. False when it exists or cannot be made.
 bool CreateNewFile(const std::string& name);
+// The same with the permissions any new file of the user gets (0666 less
+// the umask), for a file that others may read once it takes its place.
+bool CreateSharedNewFile(const std::string& name);
 
 // The time of the last change of the file `name` (found as
 // platform/path_lookup.h describes), in seconds since 1 January 1970

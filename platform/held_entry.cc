@@ -107,12 +107,69 @@ HeldDescriptor OpenForReading(const std::string& path, int& error) {
     return HeldDescriptor(descriptor);
 }
 
-bool CopyPermissionBits(const std::string& model, const std::string& file) {
-    struct stat status {};
-    if (::lstat(SystemName(model).c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+HeldNewDirectory MakeHeldDirectory(const std::string& parent, const std::string& systemPrefix) {
+    HeldNewDirectory made;
+    const int held = ::open(parent.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (held < 0) {
+        made.error = errno;
+        return made;
+    }
+    made.parent = HeldDescriptor(held);
+    // mkdtemp makes the directory with mode 0700 and never takes an
+    // existing name; reached through the held parent, it is made there.
+    std::string pattern = made.parent.Name() + "/" + systemPrefix + "XXXXXX";
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        made.error = errno;
+        return made;
+    }
+    made.systemName = pattern.substr(made.parent.Name().size() + 1);
+    const int directory =
+        ::openat(held, made.systemName.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (directory < 0) {
+        made.error = errno;
+        ::unlinkat(held, made.systemName.c_str(), AT_REMOVEDIR);
+        return made;
+    }
+    made.directory = HeldDescriptor(directory);
+    return made;
+}
+
+bool RemoveHeldDirectory(const HeldNewDirectory& made) {
+    if (!made.IsMade() || !made.parent.IsOpen()) {
         return false;
     }
-    return ::chmod(SystemName(file).c_str(), status.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO)) == 0;
+    struct stat held {};
+    struct stat named {};
+    if (::fstat(made.directory.Descriptor(), &held) != 0 ||
+        ::fstatat(made.parent.Descriptor(), made.systemName.c_str(), &named, AT_SYMLINK_NOFOLLOW) !=
+            0 ||
+        held.st_dev != named.st_dev || held.st_ino != named.st_ino) {
+        return false;
+    }
+    return ::unlinkat(made.parent.Descriptor(), made.systemName.c_str(), AT_REMOVEDIR) == 0;
+}
+
+bool PutFileInPlace(const HeldDescriptor& from, const std::string& name, const HeldEntry& target) {
+    if (!from.IsOpen() || !target.directory.IsOpen()) {
+        return false;
+    }
+    const std::string fromName = SystemName(name);
+    const std::string toName = SystemName(target.name);
+    const HeldDescriptor file(::openat(from.Descriptor(), fromName.c_str(),
+                                       O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat status {};
+    if (!file.IsOpen() || ::fstat(file.Descriptor(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return false;
+    }
+    struct stat replaced {};
+    if (::fstatat(target.directory.Descriptor(), toName.c_str(), &replaced, AT_SYMLINK_NOFOLLOW) ==
+            0 &&
+        S_ISREG(replaced.st_mode) &&
+        ::fchmod(file.Descriptor(), replaced.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO)) != 0) {
+        return false;
+    }
+    return ::renameat(from.Descriptor(), fromName.c_str(), target.directory.Descriptor(),
+                      toName.c_str()) == 0;
 }
 
 } // namespace platform

@@ -60,6 +60,44 @@ struct HeldEntry {
     std::string PathThroughDirectory() const;
 };
 
+// A directory made new inside a parent directory, both held: its name in
+// the parent may be taken over meanwhile (renamed, a link put there), but
+// what is made in it through Name() and removed through
+// RemoveHeldDirectory stays in the directory made.
+struct HeldNewDirectory {
+    // The parent, a descriptor of its place.
+    HeldDescriptor parent;
+    // The directory made, open for reading.
+    HeldDescriptor directory;
+    // Its name in the parent, as the system writes it.
+    std::string systemName;
+    // Why it could not be made; 0 when it was.
+    int error = 0;
+
+    bool IsMade() const { return directory.IsOpen(); }
+    // "/proc/self/fd/N" of the directory made; empty when none was.
+    std::string Name() const { return directory.Name(); }
+};
+
+// Makes a new directory in the directory `parent` (a system path, links
+// followed) that only the process's user may enter, named `systemPrefix`
+// and six characters that make it new (never an existing name), and holds
+// it and the parent; the new name is opened without following a link.
+HeldNewDirectory MakeHeldDirectory(const std::string& parent, const std::string& systemPrefix);
+
+// Removes the directory of `made` from its parent when it is empty and its
+// name there still designates it. False when it stays.
+bool RemoveHeldDirectory(const HeldNewDirectory& made);
+
+// Puts the regular file `name` (engine text) of the directory held by
+// `from` in the place of `target`'s last part in its held directory, in one
+// step, replacing what is there; when that is a regular file, the moved
+// file takes its permission bits (read, write and execute of user, group
+// and others). Nothing is followed as a link: a link or anything but a
+// regular file under `name` is never moved. False, with the target left as
+// it was, when the file cannot be put there.
+bool PutFileInPlace(const HeldDescriptor& from, const std::string& name, const HeldEntry& target);
+
 // Holds the directory of `path` (links in the directory part are followed;
 // the current directory for a bare name) and looks at the last part. A
 // path without a last part (empty, or ending in a separator, ".", "..")
@@ -74,11 +112,5 @@ HeldDescriptor OpenEntryForReading(const HeldEntry& entry, int& error);
 // Opens `path` for reading, its links followed, without waiting for a
 // pipe's writer or a device.
 HeldDescriptor OpenForReading(const std::string& path, int& error);
-
-// Gives the file `file` the permission bits (read, write and execute of
-// user, group and others) of the regular file `model`, which is looked at
-// without following a link. False when `model` is no regular file or the
-// bits cannot be set.
-bool CopyPermissionBits(const std::string& model, const std::string& file);
 
 } // namespace platform

@@ -37,9 +37,9 @@ std::string WithSeparator(std::string path) {
     return path;
 }
 
-} // namespace
-
-std::string MakePrivateDirectory(const std::string& parent, const std::string& prefix) {
+// The system path of the parent of a private directory: `parent`, else the
+// temporary directory of the environment, else the system's.
+std::string PrivateParent(const std::string& parent) {
     std::string base = parent;
     if (base.empty()) {
         base = TemporaryDirectory();
@@ -47,7 +47,20 @@ std::string MakePrivateDirectory(const std::string& parent, const std::string& p
     if (base.empty()) {
         base = P_tmpdir;
     }
-    std::string pattern = WithSeparator(SystemDirectory(base)) + SystemName(prefix) + kRandomPart;
+    return SystemDirectory(base);
+}
+
+// A directory of the process's user that no other user may read, write or
+// enter.
+bool IsPrivate(const struct stat& info) {
+    return S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() &&
+           (info.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+}
+
+} // namespace
+
+std::string MakePrivateDirectory(const std::string& parent, const std::string& prefix) {
+    std::string pattern = WithSeparator(PrivateParent(parent)) + SystemName(prefix) + kRandomPart;
     // mkdtemp creates the directory with mode 0700 whatever the umask allows
     // beyond it, and fails rather than reuse an existing name.
     if (::mkdtemp(pattern.data()) == nullptr) {
@@ -57,6 +70,24 @@ std::string MakePrivateDirectory(const std::string& parent, const std::string& p
     return EngineName(pattern);
 }
 
+HeldNewDirectory MakeHeldPrivateDirectory(const std::string& parent, const std::string& prefix) {
+    HeldNewDirectory made = MakeHeldDirectory(PrivateParent(parent), SystemName(prefix));
+    if (!made.IsMade()) {
+        SetLastFileError(FileErrorFromErrno(made.error));
+    }
+    return made;
+}
+
+bool IsPrivateDirectory(const HeldNewDirectory& directory) {
+    struct stat held {};
+    struct stat named {};
+    return directory.IsMade() && ::fstat(directory.directory.Descriptor(), &held) == 0 &&
+           IsPrivate(held) &&
+           ::fstatat(directory.parent.Descriptor(), directory.systemName.c_str(), &named,
+                     AT_SYMLINK_NOFOLLOW) == 0 &&
+           named.st_dev == held.st_dev && named.st_ino == held.st_ino;
+}
+
 bool IsPrivateDirectory(const std::string& directory) {
     const std::string path = SystemName(directory);
     struct stat info;
@@ -64,8 +95,7 @@ bool IsPrivateDirectory(const std::string& directory) {
         SetLastFileErrorFromErrno();
         return false;
     }
-    return S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() &&
-           (info.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+    return IsPrivate(info);
 }
 
 std::string CreateUniqueFile(const std::string& directory, const std::string& prefix,

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/held_entry.h"
+
 // Scratch files that no other user can see, guess or replace. Every file is
 // made in a directory of the process's own (mode 0700), under a name chosen
 // at random by the system and created exclusively, so an existing file or a
@@ -18,6 +20,17 @@ namespace platform {
 // system's default one. Returns the directory's name without a trailing
 // separator, or the empty string when it could not be made.
 std::string MakePrivateDirectory(const std::string& parent, const std::string& prefix);
+
+// Makes the same directory and holds it and its parent by their
+// descriptors: the files made in it through its Name() ("/proc/self/fd/N")
+// land in it whatever becomes of its name meanwhile. Not made, with the
+// reason stored as the last error too, when it cannot be made.
+HeldNewDirectory MakeHeldPrivateDirectory(const std::string& parent, const std::string& prefix);
+
+// True while the held `directory` is a directory of the process's user
+// that no other user may read, write or enter, still under its name in its
+// parent.
+bool IsPrivateDirectory(const HeldNewDirectory& directory);
 
 // True when `directory` is a directory itself (not a link to one), owned by
 // the process's user, that no other user may read, write or enter.

@@ -13,14 +13,14 @@
 #include <vector>
 
 #include "platform/file_system.h"
+#include "platform/held_entry.h"
 #include "platform/system_name.h"
 
 namespace platform {
 
 namespace {
 
-constexpr char kRandomPart[] = "XXXXXX";
-constexpr std::size_t kRandomLength = sizeof kRandomPart - 1;
+constexpr std::size_t kRandomLength = 6;
 // A work directory's tree is the run's own making and shallow; deeper
 // entries than this are left in place rather than followed.
 constexpr int kDeepestLevel = 32;
@@ -116,22 +116,14 @@ bool IsWorkDirectoryName(const std::string& name, const std::string& prefix) {
 } // namespace
 
 WorkDirectory::WorkDirectory(const std::string& parent, const std::string& prefix) {
-    const std::string pattern =
-        WithSeparator(ParentDirectory(parent)) + SystemName(prefix) + kRandomPart;
+    const std::string directory = ParentDirectory(parent);
     for (int attempt = 0; attempt < kMakeAttempts; ++attempt) {
-        std::string name = pattern;
-        // mkdtemp makes the directory with mode 0700 and never takes an
-        // existing name.
-        if (::mkdtemp(name.data()) == nullptr) {
-            error_ = errno;
+        HeldNewDirectory made = MakeHeldDirectory(directory, SystemName(prefix));
+        if (!made.IsMade()) {
+            error_ = made.error;
             return;
         }
-        const int descriptor = ::open(name.c_str(), kDirectoryFlags);
-        if (descriptor < 0) {
-            error_ = errno;
-            ::rmdir(name.c_str());
-            return;
-        }
+        const int descriptor = made.directory.Descriptor();
         // Waits only while a remover of ended runs holds the new directory,
         // which it may take before it is locked: then it is gone, and made
         // anew.
@@ -141,20 +133,18 @@ WorkDirectory::WorkDirectory(const std::string& parent, const std::string& prefi
         } while (locked != 0 && errno == EINTR);
         struct stat status {};
         if (::fstat(descriptor, &status) != 0 || status.st_nlink == 0) {
-            ::close(descriptor);
             continue;
         }
         const int marker = ::openat(descriptor, kMarker,
                                     O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (marker < 0) {
             error_ = errno;
-            ::close(descriptor);
-            ::rmdir(name.c_str());
+            RemoveHeldDirectory(made);
             return;
         }
         ::close(marker);
-        descriptor_ = descriptor;
-        path_ = EngineName(name);
+        path_ = EngineName(WithSeparator(directory) + made.systemName);
+        made_ = std::move(made);
         error_ = 0;
         return;
     }
@@ -162,8 +152,7 @@ WorkDirectory::WorkDirectory(const std::string& parent, const std::string& prefi
 }
 
 WorkDirectory::WorkDirectory(WorkDirectory&& other) noexcept
-    : path_(std::move(other.path_)), descriptor_(other.descriptor_), error_(other.error_) {
-    other.descriptor_ = -1;
+    : path_(std::move(other.path_)), made_(std::move(other.made_)), error_(other.error_) {
     other.path_.clear();
 }
 
@@ -171,9 +160,8 @@ WorkDirectory& WorkDirectory::operator=(WorkDirectory&& other) noexcept {
     if (this != &other) {
         Remove();
         path_ = std::move(other.path_);
-        descriptor_ = other.descriptor_;
+        made_ = std::move(other.made_);
         error_ = other.error_;
-        other.descriptor_ = -1;
         other.path_.clear();
     }
     return *this;
@@ -183,14 +171,17 @@ WorkDirectory::~WorkDirectory() {
     Remove();
 }
 
+bool WorkDirectory::PutInPlace(const std::string& name, const HeldEntry& target) const {
+    return PutFileInPlace(made_.directory, name, target);
+}
+
 void WorkDirectory::Remove() {
-    if (descriptor_ < 0) {
+    if (!made_.IsMade()) {
         return;
     }
-    RemoveContents(descriptor_, 0);
-    ::rmdir(SystemName(path_).c_str());
-    ::close(descriptor_);
-    descriptor_ = -1;
+    RemoveContents(made_.directory.Descriptor(), 0);
+    RemoveHeldDirectory(made_);
+    made_ = HeldNewDirectory();
     path_.clear();
 }
 

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/held_entry.h"
+
 // Work directories that a later run cleans up after. A run (a process, or
 // one operation of it) works in a private directory that it holds locked
 // (an exclusive flock on the directory) while it lasts. When the process
@@ -31,20 +33,29 @@ public:
     WorkDirectory& operator=(WorkDirectory&& other) noexcept;
     WorkDirectory(const WorkDirectory&) = delete;
     WorkDirectory& operator=(const WorkDirectory&) = delete;
-    // Removes the directory with everything in it.
+    // Removes the directory with everything in it; nothing in it is
+    // followed as a link, and its name is removed from the parent only
+    // while it still designates the directory made.
     ~WorkDirectory();
 
-    bool IsMade() const { return descriptor_ >= 0; }
+    bool IsMade() const { return made_.IsMade(); }
     // Why the directory could not be made; 0 when it was.
     int Error() const { return error_; }
     // The directory's full name, without a trailing separator.
     const std::string& Path() const { return path_; }
+    // "/proc/self/fd/N": the name that reaches the directory made whatever
+    // becomes of its full name (renamed, a link put in its place). Files
+    // that go into it are named through this.
+    std::string HeldPath() const { return made_.Name(); }
+    // Puts the regular file `name` of the directory in the place of
+    // `target` (PutFileInPlace, platform/held_entry.h).
+    bool PutInPlace(const std::string& name, const HeldEntry& target) const;
 
 private:
     void Remove();
 
     std::string path_;
-    int descriptor_ = -1;
+    HeldNewDirectory made_;
     int error_ = 0;
 };
 

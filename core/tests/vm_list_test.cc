@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "core/file_area.h"
+#include "core/file_names.h"
 #include "core/temp_file_name.h"
 #include "platform/tests/environment_guard.h"
 #include "platform/tests/temp_directory.h"
@@ -237,9 +238,12 @@ TEST_F(VmListTest, ScratchFilesLieInAPrivateDirectoryAndGoWithTheList) {
         list.Append(Make("text"));
         directory = Text(TempFileDirectory());
         ASSERT_FALSE(directory.empty());
-        EXPECT_EQ(fs::path(directory).parent_path(), fs::path(temp_.Path()));
+        // The names lead through the directory's descriptor to the
+        // directory made in the temporary area.
+        const fs::path made = fs::canonical(directory);
+        EXPECT_EQ(made.parent_path(), fs::path(temp_.Path()));
         struct stat info {};
-        ASSERT_EQ(::lstat(directory.c_str(), &info), 0);
+        ASSERT_EQ(::lstat(made.c_str(), &info), 0);
         EXPECT_TRUE(S_ISDIR(info.st_mode));
         EXPECT_EQ(info.st_mode & 0777, 0700u);
 
@@ -254,6 +258,29 @@ TEST_F(VmListTest, ScratchFilesLieInAPrivateDirectoryAndGoWithTheList) {
         EXPECT_EQ(Files(directory).size(), 4u);
     }
     EXPECT_TRUE(Files(directory).empty());
+}
+
+// The scratch directory is held from its making: a link put in its place
+// (the directory renamed away) never receives a scratch file, and the next
+// file comes from a new private directory.
+TEST_F(VmListTest, AScratchDirectorySwappedForALinkReceivesNothing) {
+    CDynString first;
+    ASSERT_TRUE(MakeTempFileName(first));
+    const fs::path made = fs::canonical(Text(TempFileDirectory()));
+    const fs::path outside = fs::path(temp_.Path()) / "outside";
+    fs::create_directory(outside);
+    fs::rename(made, fs::path(temp_.Path()) / "moved");
+    fs::create_directory_symlink(outside, made);
+
+    CDynString second;
+    ASSERT_TRUE(MakeTempFileName(second));
+    EXPECT_TRUE(fs::is_empty(outside));
+    EXPECT_TRUE(fs::exists(Text(second)));
+    EXPECT_NE(fs::canonical(Text(second)).parent_path(), outside);
+    EXPECT_TRUE(DeleteAreaFile(AREA_AS_GIVEN, first));
+    EXPECT_TRUE(fs::is_empty(fs::path(temp_.Path()) / "moved"));
+    EXPECT_TRUE(DeleteAreaFile(AREA_AS_GIVEN, second));
+    fs::remove(made);
 }
 
 TEST_F(VmListTest, AFileOfAnotherOwnerIsNeverTouched) {

@@ -108,9 +108,12 @@ TEST_F(MdfChunkStoreTest, FilesArePrivateUniqueAndGoWithTheStore) {
         names = {Text(one.GetIndexName()), Text(one.GetDataName()), Text(two.GetIndexName()),
                  Text(two.GetDataName())};
         directory = Text(TempFileDirectory());
-        EXPECT_EQ(fs::path(directory).parent_path(), fs::path(temp_.Path()));
+        // The names lead through the directory's descriptor to the
+        // directory made in the temporary area.
+        const fs::path made = fs::canonical(directory);
+        EXPECT_EQ(made.parent_path(), fs::path(temp_.Path()));
         struct stat info {};
-        ASSERT_EQ(::lstat(directory.c_str(), &info), 0);
+        ASSERT_EQ(::lstat(made.c_str(), &info), 0);
         EXPECT_EQ(info.st_mode & 0777, 0700u);
         for (const std::string& name : names) {
             EXPECT_EQ(fs::path(name).parent_path(), fs::path(directory)) << name;

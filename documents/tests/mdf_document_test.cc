@@ -292,6 +292,40 @@ TEST_F(MdfDocumentTest, AWrittenFileTakesItsPlaceOnlyWhenClosed) {
     EXPECT_FALSE(fs::exists(path + ".part"));
 }
 
+// Whatever lies under the partial name when the writer starts (a leftover,
+// a link to a file elsewhere, a second name of such a file) is never
+// written through: the partial file is made new.
+TEST_F(MdfDocumentTest, AnEntryUnderThePartialNameIsNeverWrittenThrough) {
+    const std::string path = dir_ / "out.mdf";
+    const std::string outside = dir_ / "outside.txt";
+    const struct {
+        const char* what;
+        void (*put)(const std::string& outside, const std::string& partial);
+    } cases[] = {
+        {"leftover",
+         [](const std::string&, const std::string& partial) {
+             std::ofstream(partial) << "left by a killed writer";
+         }},
+        {"link", [](const std::string& outside,
+                    const std::string& partial) { fs::create_symlink(outside, partial); }},
+        {"hard link", [](const std::string& outside,
+                         const std::string& partial) { fs::create_hard_link(outside, partial); }},
+    };
+    for (const auto& test : cases) {
+        dir_.Write("outside.txt", "kept");
+        test.put(outside, path + ".part");
+        {
+            CMdfStreamWriter writer(CDynString(path.c_str()));
+            writer.WriteString("<dx0s\"MDF file\">");
+            EXPECT_EQ(writer.Close(), 0) << test.what;
+        }
+        EXPECT_EQ(FileText(outside), "kept") << test.what;
+        EXPECT_EQ(FileText(path), "<dx0s\"MDF file\">") << test.what;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(path + ".part"))) << test.what;
+        fs::remove(path);
+    }
+}
+
 TEST_F(MdfDocumentTest, AnAbandonedWriterLeavesTheFileThatWasThere) {
     const std::string path = dir_ / "out.mdf";
     dir_.Write("out.mdf", "the file that was there");

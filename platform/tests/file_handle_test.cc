@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -79,6 +80,19 @@ TEST_F(FileHandleTest, AccessFollowsTheFlags) {
     EXPECT_FALSE(WriteFileHandle(read_only, "x", 1));
     CloseFileHandle(read_only);
     EXPECT_FALSE(CloseFileHandle(read_only));
+}
+
+// A link is read through but never written through, made anew or not.
+TEST_F(FileHandleTest, ALinkIsReadButNeverWrittenThrough) {
+    dir_.Write("file", "abc");
+    std::filesystem::create_symlink(dir_ / "file", dir_ / "link");
+    const int reading = OpenFileHandle(dir_ / "link", true, false, true, false);
+    EXPECT_GE(reading, 0);
+    CloseFileHandle(reading);
+    for (const bool create : {false, true}) {
+        EXPECT_EQ(OpenFileHandle(dir_ / "link", true, true, true, create), -1) << create;
+    }
+    EXPECT_EQ(std::filesystem::file_size(dir_ / "file"), 3u);
 }
 
 TEST_F(FileHandleTest, AnOpenWithoutSharingExcludesEveryOther) {

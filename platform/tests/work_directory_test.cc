@@ -77,6 +77,44 @@ TEST(WorkDirectoryTest, IsPrivateAndGoesWithEverythingInIt) {
     EXPECT_EQ(missing.Error(), ENOENT);
 }
 
+// Files go into the directory made, and out of it into a held place, by
+// its descriptor: a link put in its name's place (the directory renamed
+// away) is never followed, and a link made inside it is never moved out.
+TEST(WorkDirectoryTest, ALinkInItsPlaceIsNeverFollowed) {
+    TempDirectory parent;
+    fs::create_directory(parent / "outside");
+    parent.Write("out.txt", "old");
+    ::chmod((parent / "out.txt").c_str(), 0640);
+    std::string name;
+    {
+        const platform::WorkDirectory work(parent.Path(), ".out.txt.part-");
+        ASSERT_TRUE(work.IsMade()) << work.Error();
+        name = work.Path();
+        const std::string moved = parent / "moved";
+        fs::rename(work.Path(), moved);
+        fs::create_directory_symlink(parent / "outside", work.Path());
+
+        std::ofstream(work.HeldPath() + "/out.txt") << "new";
+        fs::create_symlink(parent / "outside", work.HeldPath() + "/link");
+        EXPECT_TRUE(fs::is_empty(parent / "outside"));
+        EXPECT_TRUE(fs::exists(moved + "/out.txt"));
+
+        const platform::HeldEntry target = platform::HoldEntry(parent / "out.txt");
+        EXPECT_FALSE(work.PutInPlace("link", target));
+        EXPECT_FALSE(work.PutInPlace("missing", target));
+        ASSERT_TRUE(work.PutInPlace("out.txt", target));
+        std::ifstream in(parent / "out.txt");
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "new");
+        EXPECT_EQ(fs::status(parent / "out.txt").permissions() & fs::perms::all,
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    }
+    // The directory made is emptied; the link in its name's place stays, as
+    // does what it leads to.
+    EXPECT_TRUE(fs::is_empty(parent / "moved"));
+    EXPECT_TRUE(fs::is_symlink(name));
+    EXPECT_TRUE(fs::is_empty(parent / "outside"));
+}
+
 // The next run removes what an ended run left, and leaves a live run's
 // directory, entries of other names and links alone.
 TEST(WorkDirectoryTest, OnlyTheDirectoriesOfEndedRunsAreRemoved) {
