@@ -107,6 +107,36 @@ function(lv_run_on_display target)
   set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR "${LV_DISPLAY_RUNNER}")
 endfunction()
 
+# lv_add_display_copy(<target>)
+# The window test program <target> of lv_add_tests built a second time as
+# <target>_on_display, whose tests (their names ending in "/display") run
+# on a real X server (lv_run_on_display) as well as offscreen.
+function(lv_add_display_copy target)
+  if(NOT LV_BUILD_TESTS)
+    return()
+  endif()
+  set(copy ${target}_on_display)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(source_dir ${target} SOURCE_DIR)
+  list(TRANSFORM sources PREPEND "${source_dir}/" REGEX "^[^/$]")
+  add_executable(${copy} ${sources})
+  foreach(property LINK_LIBRARIES COMPILE_DEFINITIONS MANUALLY_ADDED_DEPENDENCIES)
+    get_target_property(value ${target} ${property})
+    if(value)
+      if(property STREQUAL "LINK_LIBRARIES")
+        target_link_libraries(${copy} PRIVATE ${value})
+      elseif(property STREQUAL "COMPILE_DEFINITIONS")
+        target_compile_definitions(${copy} PRIVATE ${value})
+      else()
+        add_dependencies(${copy} ${value})
+      endif()
+    endif()
+  endforeach()
+  lv_run_on_display(${copy})
+  gtest_discover_tests(${copy} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+    DISCOVERY_TIMEOUT ${LV_TEST_DISCOVERY_TIMEOUT} TEST_SUFFIX "/display")
+endfunction()
+
 # lv_add_document_road_test(<target> <source> FILTER <module>
 #                           [DEFINITIONS <NAME=VALUE...>] [LIBS <libs...>])
 # A GoogleTest program that runs the run directory's lvtrans (TEST_PROGRAM)

@@ -37,7 +37,7 @@ mfc::DialogTemplate AboutTemplate(std::int32_t language) {
     dialog.controls.push_back({ControlKind::kStatic, 501, "Hoverly", 10, 8, 150, 8});
     for (int id = kFirstVersionStatic; id <= kLastVersionStatic; ++id)
         dialog.controls.push_back({ControlKind::kStatic, id, kVersionKeys[id - kFirstVersionStatic],
-                                   10, 20 + 12 * (id - kFirstVersionStatic), 200, 8});
+                                   10, 20 + 12 * (id - kFirstVersionStatic), 150, 8});
     dialog.controls.push_back({ControlKind::kDefaultButton, mfc::IDOK, texts->ok, 168, 8, 42, 14});
     return dialog;
 }

@@ -14,7 +14,9 @@
 #include "office/hoverly/utility_window.h"
 #include "platform/ui/application.h"
 #include "platform/ui/mfc/testing/menu_items.h"
+#include "platform/ui/testing/layout_check.h"
 #include "platform/ui/testing/ui_driver.h"
+#include "platform/ui/testing/window_picture.h"
 #include "platform/version_note/version_note.h"
 
 namespace hoverly {
@@ -244,8 +246,11 @@ TEST_F(UtilityWindowTest, AboutWithoutANoteShowsTheKeys) {
     const svl::ResId about{svl::ResType::kModalDialog, kAboutBoxDialog};
     std::vector<std::string> texts;
     std::string title;
+    std::vector<std::string> faults;
     driver_.WhenShown(about, [&] {
         title = driver_.GetTitle(about).Bytes();
+        faults = svl::testing::LayoutFaults(about);
+        svl::testing::SaveWindowPicture(about, "hoverly-about-box");
         for (int id = kFirstVersionStatic; id <= kLastVersionStatic; ++id)
             texts.push_back(
                 driver_
@@ -259,6 +264,7 @@ TEST_F(UtilityWindowTest, AboutWithoutANoteShowsTheKeys) {
     EXPECT_EQ(texts, (std::vector<std::string>{"CompanyName", "FileDescription", "FileVersion",
                                                "LegalCopyright", "LegalTrademarks"}));
     EXPECT_EQ(title, "About Hoverly");
+    EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
 }
 
 TEST(AboutBoxTest, VersionStaticsShowTheNotesValuesOrTheirKeys) {

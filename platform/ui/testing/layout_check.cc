@@ -9,6 +9,7 @@
 
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/dialog_units.h"
 #include "platform/ui/drawing_control.h"
 #include "platform/ui/mnemonic.h"
 #include "platform/ui/testing/find_widget.h"
@@ -48,6 +49,45 @@ std::vector<Placed> VisibleControls(QWidget& window) {
             {widget, key, QRect(widget->mapTo(&window, QPoint(0, 0)), widget->size())});
     }
     return controls;
+}
+
+// The controls of the window that stay hidden though nothing hid them: a
+// control made after its window was shown shows only when the program
+// shows it, and one inside such a control neither. A control the program
+// hid on purpose is no fault.
+std::vector<ResId> NeverShownControls(QWidget& window) {
+    std::vector<ResId> controls;
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        ResId key;
+        if (widget->isWindow() || !WidgetResId(*widget, key))
+            continue;
+        for (const QWidget* step = widget; step != nullptr && step != &window;
+             step = step->parentWidget()) {
+            if (step->isHidden() && !step->testAttribute(Qt::WA_WState_ExplicitShowHide)) {
+                controls.push_back(key);
+                break;
+            }
+        }
+    }
+    return controls;
+}
+
+// The window's size as its resource designs it; empty when the resource
+// leaves the size to the window.
+QSize DesignedSize(const QWidget& window, ResId id) {
+    const WindowResource* resource = GetResMgr().FindWindow(id);
+    if (resource == nullptr)
+        return {};
+    const Rectangle box = IsInDialogUnits(id)
+                              ? DialogUnitsToPixels(resource->rectangle, BaseUnitsOf(window.font()))
+                              : resource->rectangle;
+    if (box.size.width <= 0 || box.size.height <= 0)
+        return {};
+    return {box.size.width, box.size.height};
+}
+
+std::string Pixels(const QSize& size) {
+    return std::to_string(size.width()) + "x" + std::to_string(size.height());
 }
 
 bool IsFrame(const Placed& control) {
@@ -102,10 +142,24 @@ std::vector<std::string> LayoutFaults(ResId id) {
         faults.push_back(Name(id) + " is no window of its own with a frame and a title");
     if (window->windowTitle().contains(u'~'))
         faults.push_back(Name(id) + Quoted(window->windowTitle()) + " shows a '~' in its title");
+    // A dialog may size itself to the controls it shows; another window
+    // may come out somewhat smaller than its resource, but one below two
+    // thirds of it is cut short.
+    if (const QSize designed = DesignedSize(*window, id);
+        qobject_cast<QDialog*>(window) == nullptr && !designed.isEmpty() &&
+        (window->width() * 3 < designed.width() * 2 ||
+         window->height() * 3 < designed.height() * 2))
+        faults.push_back(Name(id) + " is " + Pixels(window->size()) +
+                         " pixels, far smaller than its designed " + Pixels(designed));
+    for (const ResId& key : NeverShownControls(*window))
+        faults.push_back(Name(key) + " is never shown");
     const std::vector<Placed> controls = VisibleControls(*window);
     std::map<QString, ResId> letters;
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const Placed& control = controls[i];
+        if (control.place.isEmpty())
+            faults.push_back(Name(control.key) + " has no room (" + Pixels(control.place.size()) +
+                             " pixels)");
         CheckTexts(control, faults);
         if (const QString letter = MnemonicLetter(WidgetText(*control.widget)); !letter.isEmpty()) {
             const auto [first, fresh] = letters.emplace(letter, control.key);

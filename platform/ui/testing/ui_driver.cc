@@ -80,6 +80,7 @@ struct UiDriver::State : QObject {
     std::vector<ShownWindow> windows;
     std::vector<ShownFileDialog> file_dialogs;
     std::vector<std::pair<ResId, std::function<void()>>> pending;
+    std::function<void(ResId)> any_shown;
 
     void Answer(QMessageBox& box) {
         if (answers.empty()) {
@@ -166,9 +167,11 @@ struct UiDriver::State : QObject {
             if (entry->first == id) {
                 QTimer::singleShot(0, this, std::move(entry->second));
                 pending.erase(entry);
-                break;
+                return false;
             }
         }
+        if (any_shown)
+            QTimer::singleShot(0, this, [action = any_shown, id] { action(id); });
         return false;
     }
 };
@@ -261,6 +264,10 @@ void UiDriver::WhenShown(ResId id, std::function<void()> action) {
     state_->pending.emplace_back(id, std::move(action));
 }
 
+void UiDriver::WhenAnyShown(std::function<void(ResId)> action) {
+    state_->any_shown = std::move(action);
+}
+
 bool UiDriver::Exists(ResId id) const {
     return FindWidget(id) != nullptr;
 }
@@ -300,9 +307,13 @@ bool UiDriver::PressKey(ResId id, KeyCode key) {
     if (widget == nullptr)
         return false;
     // Keys go to the active window, whose mnemonics they may reach.
+    // On a display with a window manager the window becomes active once the
+    // manager says so.
     if (QWidget* window = widget->window(); window->isVisible() && !window->isActiveWindow()) {
         window->activateWindow();
         QApplication::processEvents();
+        if (!window->isActiveWindow())
+            QTest::qWaitForWindowActive(window, 2000);
     }
     QTest::keyClick(widget, ToQtKey(key), ToQtModifiers(key));
     // A mnemonic clicks its button a moment later, as the button is seen
@@ -450,6 +461,8 @@ bool UiDriver::Activate(ResId id) {
         widget->activateWindow();
     }
     QCoreApplication::processEvents();
+    if (QWidget* window = widget->window(); window->isVisible() && !window->isActiveWindow())
+        QTest::qWaitForWindowActive(window, 2000);
     return true;
 }
 

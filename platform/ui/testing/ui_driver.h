@@ -89,6 +89,10 @@ public:
     // Runs `action` once from the event loop, after the window of `id` is
     // next shown.
     void WhenShown(ResId id, std::function<void()> action);
+    // Runs `action` once from the event loop for each window of the layer
+    // shown from now on that no WhenShown action waits for, with its key;
+    // an empty action ends that.
+    void WhenAnyShown(std::function<void(ResId)> action);
 
     bool Exists(ResId id) const;
     bool IsVisible(ResId id) const;
