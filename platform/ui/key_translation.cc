@@ -1,5 +1,7 @@
 #include "platform/ui/key_translation.h"
 
+#include <QKeySequence>
+
 #include "platform/ui/qt_text.h"
 
 namespace svl {
@@ -114,6 +116,19 @@ KeyEvent ToKeyEvent(const QKeyEvent& event) {
     if (event.key() == Qt::Key_Backtab)
         code |= kKeyShift;
     return KeyEvent(TypedCharacter(event), KeyCode(code));
+}
+
+KeyCode KeyOfText(const std::string& keys) {
+    const QKeySequence sequence =
+        QKeySequence::fromString(QString::fromLatin1(keys), QKeySequence::PortableText);
+    if (sequence.count() != 1)
+        return KeyCode();
+    const QKeyCombination combination = sequence[0];
+    const std::uint16_t code = CodeOf(combination.key());
+    if (code == 0)
+        return KeyCode();
+    return KeyCode(
+        static_cast<std::uint16_t>(code | ModifierBits(combination.keyboardModifiers())));
 }
 
 } // namespace svl

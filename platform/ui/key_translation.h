@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QKeyEvent>
+#include <string>
 
 #include "platform/ui/key_event.h"
 
@@ -20,5 +21,9 @@ std::uint16_t ModifierBits(Qt::KeyboardModifiers modifiers);
 // code 0.
 Qt::Key ToQtKey(KeyCode code);
 Qt::KeyboardModifiers ToQtModifiers(KeyCode code);
+// The layer's key code of a key written as a menu shows it ("Ctrl+D",
+// "Shift+Ctrl+Up", "Del"); code 0 for a text that names no key of the
+// layer's.
+KeyCode KeyOfText(const std::string& keys);
 
 } // namespace svl

@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include "platform/ui/application.h"
+#include "platform/ui/key_translation.h"
 #include "platform/ui/mnemonic.h"
 #include "platform/ui/qt_text.h"
 #include "platform/ui/window.h"
@@ -177,6 +178,20 @@ void Menu::Select(std::uint16_t id) {
     current_ = id;
     if (select_)
         select_(this);
+}
+
+bool Menu::SelectKey(KeyCode key) {
+    for (const Item& item : items_) {
+        if (item.popup != nullptr) {
+            if (item.popup->SelectKey(key))
+                return true;
+        } else if (item.id != 0 && item.enabled && !item.keys.empty() && key.GetFullCode() != 0 &&
+                   KeyOfText(item.keys).GetFullCode() == key.GetFullCode()) {
+            Select(item.id);
+            return true;
+        }
+    }
+    return false;
 }
 
 std::string Menu::Dump(int depth) const {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/key_event.h"
 #include "platform/ui/link.h"
 #include "platform/ui/ui_string.h"
 
@@ -63,6 +64,10 @@ public:
     // Item `id` was chosen: nothing when it is disabled or absent, else the
     // select handler runs with it as the current item.
     void Select(std::uint16_t id);
+    // The key shown beside an item chosen as a menu bar's key is: the
+    // enabled item of this menu or of a popup below it that shows `key`
+    // is selected there. False when no enabled item shows it.
+    bool SelectKey(KeyCode key);
 
     // The items as indented text, one a line, popups nested below their
     // item: "1201 ~Nuevo proyecto... [Ctrl+N]", "-" for a separator, "(off)"

@@ -18,6 +18,7 @@
 #include "platform/ui/bitmap.h"
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/key_translation.h"
+#include "platform/ui/menu.h"
 #include "platform/ui/qt_text.h"
 #include "platform/ui/sound.h"
 #include "platform/ui/text_fit.h"
@@ -75,6 +76,16 @@ QMdiArea& DocumentArea(WorkWindow& frame) {
     if (main.isVisible())
         area->show();
     return *area;
+}
+
+// Whether the window is the application window or lies inside it (a
+// document window, a control of either).
+bool IsInAppWindow(const Window& window) {
+    Application* application = GetpApp();
+    WorkWindow* frame = application == nullptr ? nullptr : application->GetAppWindow();
+    const QWidget* widget = window.GetWidget();
+    return frame != nullptr && widget != nullptr && frame->GetWidget() != nullptr &&
+           widget->window() == frame->GetWidget();
 }
 
 } // namespace
@@ -162,6 +173,12 @@ FontMetric Window::GetFontMetric() const {
 
 void Window::KeyInput(const KeyEvent& event) {
     if (DispatchAccelerator(event.GetKeyCode()))
+        return;
+    // The keys the application's menu bar shows reach its items from the
+    // application window and the document windows inside it, not from a
+    // dialog of its own.
+    if (MenuBar* menu = GetAppMenu();
+        menu != nullptr && IsInAppWindow(*this) && menu->SelectKey(event.GetKeyCode()))
         return;
     state_->keys.passed_on = true;
 }

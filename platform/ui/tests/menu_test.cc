@@ -129,4 +129,47 @@ TEST_F(MenuTest, AcceleratorsGetOnlyTheKeysTheFocusedWindowPassesOn) {
     EXPECT_EQ(field.GetText(), svl::String("ab"));
 }
 
+// The keys the application's menu bar shows choose their enabled items from
+// the application window, a nested popup's too, and not from a dialog.
+TEST_F(MenuTest, TheKeysTheMenuBarShowsChooseItsItemsInTheApplicationWindow) {
+    svl::PopupMenu file;
+    svl::PopupMenu print;
+    file.InsertItem(10, "~Traducir");
+    file.SetAccelText(10, "Ctrl+D");
+    file.InsertItem(11, "~Buscar");
+    file.SetAccelText(11, "Ctrl+B");
+    file.EnableItem(11, false);
+    file.InsertItem(12, "~Imprimir");
+    print.InsertItem(21, "~Primera");
+    print.SetAccelText(21, "Shift+Ctrl+Up");
+    file.SetPopupMenu(12, &print);
+    std::vector<std::uint16_t> chosen;
+    const auto note = [&](void* m) {
+        return chosen.push_back(static_cast<svl::Menu*>(m)->GetCurItemId()), 0L;
+    };
+    file.SetSelectHdl(note);
+    print.SetSelectHdl(note);
+    svl::WorkWindow frame(nullptr, kFrame);
+    KeepingEdit frame_field(&frame, kField);
+    frame.Show();
+    frame_field.Show();
+    svl::MenuBar bar;
+    bar.InsertItem(1, "~Archivo");
+    bar.SetPopupMenu(1, &file);
+    svl::SetAppMenu(&bar);
+    const ResId in_frame = kField.In(kFrame);
+    const svl::KeyCode ctrl_d(svl::LetterKey('D') | svl::kKeyMod1);
+    driver_.PressKey(in_frame, ctrl_d);
+    driver_.PressKey(in_frame, svl::KeyCode(svl::LetterKey('B') | svl::kKeyMod1));
+    driver_.PressKey(in_frame, svl::KeyCode(svl::kKeyUp | svl::kKeyMod1 | svl::kKeyShift));
+    driver_.PressKey(in_frame, svl::KeyCode(svl::kKeyUp | svl::kKeyMod1));
+    EXPECT_EQ(chosen, (std::vector<std::uint16_t>{10, 21}));
+    svl::ModalDialog dialog(nullptr, kDialog);
+    KeepingEdit field(&dialog, kField);
+    dialog.Show();
+    driver_.PressKey(kField.In(kDialog), ctrl_d);
+    EXPECT_EQ(chosen.size(), 2u) << "no menu command from a dialog";
+    svl::SetAppMenu(nullptr);
+}
+
 } // namespace
