@@ -3,6 +3,8 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
+#include <utility>
 
 #include "platform/ui/qt_text.h"
 
@@ -10,8 +12,16 @@ namespace svl {
 
 std::vector<String> GetDeviceFontNames() {
     std::vector<String> names;
-    for (const QString& family : QFontDatabase::families())
-        names.push_back(FromQString(family));
+    for (QString family : QFontDatabase::families()) {
+        // A family that several foundries make comes once for each, as
+        // "C059 [UKWN]": the user picks the family.
+        if (const qsizetype foundry = family.indexOf(QStringLiteral(" ["));
+            foundry > 0 && family.endsWith(u']'))
+            family.truncate(foundry);
+        String name = FromQString(family);
+        if (std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(std::move(name));
+    }
     return names;
 }
 

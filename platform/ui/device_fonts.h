@@ -7,7 +7,8 @@
 
 namespace svl {
 
-// The font faces the screen offers, in the system's order.
+// The font faces the screen offers, in the system's order, each family
+// once by its name alone (without the foundry that makes it).
 std::vector<String> GetDeviceFontNames();
 // Whether the face scales to any size; a face that does not has the sizes
 // GetDeviceFontSizes lists, in points.

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/ui/color_value.h"
+#include "platform/ui/device_fonts.h"
 #include "platform/ui/qt_text.h"
 
 namespace svl {
@@ -62,8 +63,7 @@ std::vector<String> DeviceFontNames() {
     // The installed families are asked once.
     static const std::vector<String> all = [] {
         std::vector<String> names = logical;
-        for (const QString& family : QFontDatabase::families()) {
-            String name = FromQString(family);
+        for (String& name : GetDeviceFontNames()) {
             if (std::find(names.begin(), names.end(), name) == names.end())
                 names.push_back(std::move(name));
         }
