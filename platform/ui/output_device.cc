@@ -96,8 +96,21 @@ std::int32_t OutputDevice::GetTextHeight() const {
 }
 
 void OutputDevice::DrawText(Point position, const String& text) {
+    if (!text.IsEmpty())
+        DrawToolkitText(position, ToQString(text));
+}
+
+std::int32_t OutputDevice::GetCharacterWidth(char32_t character) const {
+    return Face().GetTextWidth(QString::fromUcs4(&character, 1));
+}
+
+void OutputDevice::DrawCharacter(Point position, char32_t character) {
+    DrawToolkitText(position, QString::fromUcs4(&character, 1));
+}
+
+void OutputDevice::DrawToolkitText(Point position, const QString& qt_text) {
     QPainter painter;
-    if (text.IsEmpty() || !BeginPainting(painter))
+    if (!BeginPainting(painter))
         return;
     const FontFace& face = Face();
     const FontMetric metric = face.GetMetric();
@@ -106,7 +119,6 @@ void OutputDevice::DrawText(Point position, const String& text) {
         top -= metric.ascent;
     else if (font_.GetAlign() == FontAlign::kBottom)
         top -= metric.ascent + metric.descent;
-    const QString qt_text = ToQString(text);
     if (!font_.IsTransparent()) {
         painter.fillRect(position.x, top, face.GetTextWidth(qt_text),
                          metric.ascent + metric.descent,

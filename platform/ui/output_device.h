@@ -12,6 +12,7 @@
 class QImage;
 class QPainter;
 class QRegion;
+class QString;
 
 namespace svl {
 
@@ -71,6 +72,10 @@ public:
     // the font is transparent its cell is filled with the font's fill
     // colour first.
     void DrawText(Point position, const String& text);
+    // A character that Windows-1252 lacks (a Unicode code point), measured
+    // and drawn as the two above do a text.
+    std::int32_t GetCharacterWidth(char32_t character) const;
+    void DrawCharacter(Point position, char32_t character);
 
     void SetPen(const Pen& pen) { pen_ = pen; }
     const Pen& GetPen() const { return pen_; }
@@ -134,6 +139,8 @@ private:
     // The current font made ready, kept until the font or the metrics mode
     // changes.
     const FontFace& Face() const;
+    // DrawText of the toolkit's text.
+    void DrawToolkitText(Point position, const QString& text);
 
     Font font_;
     Pen pen_;

@@ -25,15 +25,19 @@ struct PaneSelection {
 };
 
 // What a run shows: text of the document, a tab (no text; it ends at the tab
-// stop), an inline code shown as text, or a sentence number.
-enum class LayoutRunKind : std::uint8_t { kText, kTab, kCode, kNumber };
+// stop), an inline code shown as text, a sentence number, or a character
+// that Windows-1252 lacks, which the text holds as its extended code.
+enum class LayoutRunKind : std::uint8_t { kText, kTab, kCode, kNumber, kCharacter };
 
 // A piece of one line drawn in one font.
 struct LayoutRun {
     std::int32_t x = 0;
     std::int32_t end_x = 0;
     svl::Font font;
+    // The shown text; a character run's stored code.
     svl::String text;
+    // A character run's character.
+    char32_t character = 0;
     // Where its first character stands.
     TextPosition position;
     LayoutRunKind kind = LayoutRunKind::kText;

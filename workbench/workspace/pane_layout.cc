@@ -4,12 +4,20 @@
 
 #include "core/block_pool.h"
 #include "documents/installed_fonts.h"
+#include "documents/mdf_unicode_char.h"
 #include "documents/project_sentence.h"
 #include "documents/sentence_codes.h"
 #include "workbench/workspace/layout_fonts.h"
 #include "workbench/workspace/text_font_conversion.h"
 
 namespace {
+
+// The character of an extended code that stands for one Windows-1252
+// lacks ("<eu0v+00008594>", the arrow); 0 for any other code.
+char32_t ExtendedCharacter(const CDynString& code_text) {
+    CMdfCode code;
+    return code.Parse(code_text) ? static_cast<char32_t>(UnicodeCharOf(code)) : 0;
+}
 
 constexpr std::int32_t kHalfInch = 1800;
 constexpr std::int32_t kInch = 3600;
@@ -342,6 +350,13 @@ int PaneLayout::FormatLine(std::size_t index, int mode) {
                        {state.sentence, static_cast<std::int32_t>(start), CTextPosition::kSide},
                        device_.GetTextWidth(text));
                 device_.SetFont(state.font);
+            } else if (const char32_t character = ExtendedCharacter(token_text_)) {
+                AddRun(state, LayoutRunKind::kCharacter, state.font,
+                       svl::String(std::string(token_text_.GetStr(), token_text_.GetLength())),
+                       {state.sentence, static_cast<std::int32_t>(start), CTextPosition::kSide},
+                       device_.GetCharacterWidth(character));
+                if (!state.line->runs.empty())
+                    state.line->runs.back()->character = character;
             }
         } else {
             if (show_numbers_) {

@@ -32,6 +32,10 @@ std::int32_t StoredLength(char c) {
     return c == '\\' || c == '<' || c == '>' ? 4 : 1;
 }
 
+// The cell character of a character that Windows-1252 lacks: neither a
+// blank nor a word's end.
+constexpr char kShownCharacter = 'x';
+
 } // namespace
 
 const std::vector<PaneLayout::Cell>& PaneLayout::CellsOf(std::size_t index) {
@@ -56,6 +60,16 @@ const std::vector<PaneLayout::Cell>& PaneLayout::CellsOf(std::size_t index) {
             cells_.back().character = '\t';
             TextPosition next = run->position;
             ++next.offset;
+            cells_.push_back({run->end_x, next, 0});
+            continue;
+        }
+        if (run->kind == LayoutRunKind::kCharacter) {
+            // One character on the screen, its whole code in the text.
+            if (cells_.size() >= limit)
+                break;
+            cells_.back().character = kShownCharacter;
+            TextPosition next = run->position;
+            next.offset += static_cast<std::int32_t>(run->text.Len());
             cells_.push_back({run->end_x, next, 0});
             continue;
         }

@@ -46,7 +46,10 @@ void PaneLayout::DrawLine(std::size_t index) {
         }
         font.SetAlign(svl::FontAlign::kBaseline);
         device_.SetFont(font);
-        device_.DrawText({run->x, baseline}, run->text);
+        if (run->kind == LayoutRunKind::kCharacter)
+            device_.DrawCharacter({run->x, baseline}, run->character);
+        else
+            device_.DrawText({run->x, baseline}, run->text);
         const svl::FontMetric metric = device_.GetFontMetric();
         FillBand(run->x, top, run->end_x, baseline - metric.ascent, svl::kColYellow);
         FillBand(run->x, baseline + metric.descent, run->end_x, bottom, svl::kColYellow);
