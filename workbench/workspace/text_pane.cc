@@ -227,6 +227,12 @@ void TextPane::SelectSentenceRelative(int step) {
         target = last;
         break;
     default:
+        // The head record is no sentence: the current one is then the
+        // first.
+        if (current < 1) {
+            target = 1;
+            direction = 1;
+        }
         break;
     }
     while (target >= 1 && target <= last && !HasText(target))

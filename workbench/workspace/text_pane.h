@@ -104,8 +104,9 @@ public:
     void SelectAll();
     // Selects sentence `index` whole.
     void GoToSentence(std::int32_t index);
-    // Step -2 first, -1 previous, 0 current, 1 next, 2 last sentence,
-    // passing over sentences without text in the same direction.
+    // Step -2 first, -1 previous, 0 current (the first while the head
+    // record is), 1 next, 2 last sentence, passing over sentences without
+    // text in the same direction.
     void SelectSentenceRelative(int step);
     // Collapses this pane's selection onto its anchor; ClearSelections
     // collapses the partner's too (before every edit).
