@@ -16,6 +16,7 @@
 #include "workbench/shell/message_box.h"
 #include "workbench/shell/open_project_dialog.h"
 #include "workbench/shell/translation_session.h"
+#include "workbench/workspace/project_window.h"
 #include "workbench/workspace/text_pane_errors.h"
 
 namespace {
@@ -157,6 +158,7 @@ bool MainWindow::OpenProject(std::int32_t source, std::int32_t target, const CDy
         return false;
     LanguagePairRef pair;
     bool quick = false;
+    bool imported = false;
     if (path.GetLength() == 0) {
         wait.End();
         ChosenPair chosen = ChoosePair(*this, 0);
@@ -195,6 +197,7 @@ bool MainWindow::OpenProject(std::int32_t source, std::int32_t target, const CDy
             document->GetOptions().InitEntryFromPair(0, chosen.pair);
             pair = chosen.pair;
             quick = dialog.IsQuickTranslation();
+            imported = true;
         } else {
             CDynString engine;
             CDynString version;
@@ -270,6 +273,9 @@ bool MainWindow::OpenProject(std::int32_t source, std::int32_t target, const CDy
         return false;
     }
     last_project_window_ = window;
+    if (imported)
+        if (auto* project = dynamic_cast<ProjectWindow*>(window))
+            project->ShowImportedName(FileNameOf(path));
     if (quick) {
         window->Command(kTranslateDocumentCommand);
         shown->SetModified();

@@ -179,10 +179,17 @@ void ProjectWindow::UpdateCaption() {
     const std::string name = document_->GetName().GetStr();
     if (!name.empty())
         title += FileNameOf(name);
+    else if (!imported_name_.empty())
+        title += imported_name_;
     else
         title += svl::GetResMgr().GetString(kUntitledString).Bytes() + " " +
                  std::to_string(++untitled_counter);
     SetText(svl::String(title));
+}
+
+void ProjectWindow::ShowImportedName(const std::string& file_name) {
+    imported_name_ = file_name;
+    UpdateCaption();
 }
 
 void ProjectWindow::ResetPanes() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "core/dyn_string.h"
 #include "documents/services/language_pair_ref.h"
@@ -83,9 +84,13 @@ public:
     // whether the sentence's translation matches its QA text.
     void MoveBySentences(int step);
     void CheckQaSentence();
-    // The pair's name, a blank and the file name; unnamed, "Sin título", a
-    // blank and the program's next running number.
+    // The pair's name, a blank and the file name; unnamed, the name of the
+    // file it was imported from, else "Sin título", a blank and the
+    // program's next running number.
     void UpdateCaption();
+    // The document, still without a name of its own, was imported from the
+    // file `file_name`: the title shows it.
+    void ShowImportedName(const std::string& file_name);
     // Both panes lay out and paint again.
     void ResetPanes();
     // Reads the project again from `path` (none: an empty project) into a
@@ -302,6 +307,7 @@ private:
     std::unique_ptr<SentenceFields> fields_;
     TextPane* active_pane_ = nullptr;
     std::int32_t current_sentence_ = 0;
+    std::string imported_name_;
     svl::Link closed_handler_;
     bool closed_ = false;
 
