@@ -1,0 +1,224 @@
+// The workbench on a real X server with a window manager, as a user meets
+// it: a document imported into a project, every command of the project
+// window's menus chosen, each window it opens checked with the layout
+// check, pictured and closed; the keys the menus show pressed in the
+// project window.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/ui/application.h"
+#include "platform/ui/help.h"
+#include "platform/ui/key_event.h"
+#include "platform/ui/menu.h"
+#include "platform/ui/testing/layout_check.h"
+#include "platform/ui/testing/window_picture.h"
+#include "workbench/app/tests/project_window_fixture.h"
+#include "workbench/shell/message_box.h"
+#include "workbench/shell/open_project_dialog.h"
+#include "workbench/workspace/find_dialog.h"
+#include "workbench/workspace/interactive_dialog.h"
+
+namespace {
+
+using svl::ResId;
+using svl::ResType;
+
+constexpr ResId kWindow{ResType::kMDIWindow, ProjectWindow::kResource};
+constexpr ResId kSourcePane = ResId{ResType::kControl, ProjectWindow::kSourcePaneId}.In(kWindow);
+constexpr ResId kFindDialog{ResType::kModelessDialog, CFindUI::kResource};
+constexpr ResId kOpenDialog{ResType::kModalDialog, OpenProjectDialog::kResource};
+constexpr ResId kInteractiveDialog{ResType::kModalDialog, InteractiveDialog::kResource};
+
+// The project window's menu bar items, in order.
+constexpr std::uint16_t kBarItems[] = {1101, 1102, 1106, 1104, 1105, 1108, 1109};
+
+// Commands the walk leaves alone: they close the project or the program,
+// or start another program.
+bool Walked(std::uint16_t id) {
+    constexpr std::uint16_t kLeft[] = {1203, 1220, 1906, 1620};
+    return std::find(std::begin(kLeft), std::end(kLeft), id) == std::end(kLeft) &&
+           !(id > 1213 && id < 1220); // the recent files
+}
+
+// The words of a pane of the interactive dialog as they read.
+std::string Words(SentenceWordPane& pane) {
+    std::string shown;
+    for (const WordStripItem& item : pane.GetItems())
+        shown +=
+            (item.blank_before ? " " : "") + std::string(item.text.GetStr(), item.text.GetLength());
+    return shown;
+}
+
+// The dictionary and inflection windows (1293, 4350) have their layout
+// checked by the dictionary windows' own tests; the interactive dialog's
+// entry panel lays its text against its bar's edge, as the dictionary
+// window's does.
+bool Accepted(ResId id, const std::string& fault) {
+    return id == ResId{ResType::kMDIWindow, 1293} || id == ResId{ResType::kMDIWindow, 4350} ||
+           fault == "ModalDialog 1258 Control 302 overlaps ModalDialog 1258 ScrollBar 304";
+}
+
+std::string PictureName(ResId id) {
+    std::string name = "lvwin " + svl::ResIdName(id);
+    std::replace(name.begin(), name.end(), ' ', '-');
+    return name;
+}
+
+class WorkbenchWindowsDisplayTest : public ProjectWindowFixture {
+protected:
+    WorkbenchWindowsDisplayTest() {
+        svl::Help::SetLauncher([](const std::string&) { return true; });
+    }
+    ~WorkbenchWindowsDisplayTest() override { svl::Help::SetLauncher({}); }
+
+    // Writes the text file `name` in the test's directory; answers its path.
+    std::string WriteText(const std::string& name, const std::string& text) {
+        const std::string path = work_ / name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+
+    // Every window that shows from now on, but the main and the project
+    // window: its layout faults kept, its picture written, then closed as
+    // its close box does.
+    void CheckEveryWindow() {
+        driver_->WhenAnyShown([this](ResId id) {
+            if (id == kMainWindowId || id == kWindow || !driver_->IsVisible(id))
+                return;
+            for (const std::string& fault : svl::testing::LayoutFaults(id))
+                if (!Accepted(id, fault))
+                    faults_[svl::ResIdName(id)].push_back(fault);
+            if (pictured_.insert(svl::ResIdName(id)).second)
+                svl::testing::SaveWindowPicture(id, PictureName(id));
+            opened_.push_back(svl::ResIdName(id));
+            driver_->Close(id);
+        });
+    }
+
+    // Chooses the item of the popup as a click does.
+    static void Choose(svl::PopupMenu& popup, std::uint16_t id) {
+        popup.Activate();
+        popup.Select(id);
+        popup.Deactivate();
+        svl::GetpApp()->Reschedule();
+    }
+
+    // Chooses every item of the popup and of the popups below it that the
+    // walk takes, the project window active before each.
+    void WalkPopup(svl::PopupMenu& popup, std::vector<std::uint16_t>& chosen) {
+        for (std::uint16_t pos = 0; pos < popup.GetItemCount(); ++pos) {
+            const std::uint16_t id = popup.GetItemId(pos);
+            if (id == 0 || !Walked(id))
+                continue;
+            if (svl::PopupMenu* nested = popup.GetPopupMenu(id)) {
+                WalkPopup(*nested, chosen);
+                continue;
+            }
+            driver_->Activate(kWindow);
+            Choose(popup, id);
+            chosen.push_back(id);
+            // A modeless window closes once the events after it are handled.
+            svl::GetpApp()->Reschedule();
+        }
+    }
+
+    std::map<std::string, std::vector<std::string>> faults_;
+    std::set<std::string> pictured_;
+    std::vector<std::string> opened_;
+};
+
+// "lvwin notas.txt", Aceptar: the imported document is titled by its name;
+// every command of the project window's menus runs without a crash, and
+// every window one opens is laid out whole.
+TEST_F(WorkbenchWindowsDisplayTest, EveryMenuCommandOfAProjectOpensItsWindowWhole) {
+    const std::string notes = WriteText("notas.txt", "The black cat sleeps.\nThe dog eats.\n");
+    std::vector<std::uint16_t> chosen;
+    std::string title;
+    Run([&](WorkbenchApplication&, MainWindow& window) {
+        // The import dialog's default button: "Aceptar".
+        driver_->WhenShown(kOpenDialog, [&] {
+            svl::testing::SaveWindowPicture(kOpenDialog, "lvwin-import-dialog");
+            driver_->PressKey(kOpenDialog, svl::KeyCode(svl::kKeyReturn));
+        });
+        ASSERT_TRUE(window.OpenProject(kLangEnglish, kLangSpanish, notes.c_str()));
+        auto* project = dynamic_cast<ProjectWindow*>(window.GetLastProjectWindow());
+        ASSERT_NE(project, nullptr);
+        title = driver_->GetTitle(kWindow).Bytes();
+        svl::testing::SaveWindowPicture(kMainWindowId, "lvwin-main-window");
+        CheckEveryWindow();
+        svl::MenuBar* bar = svl::GetAppMenu();
+        ASSERT_NE(bar, nullptr);
+        for (const std::uint16_t item : kBarItems) {
+            svl::PopupMenu* popup = bar->GetPopupMenu(item);
+            ASSERT_NE(popup, nullptr) << item;
+            WalkPopup(*popup, chosen);
+        }
+        driver_->WhenAnyShown({});
+        // The changed project is closed without saving.
+        driver_->QueueAnswer(kAnswerNo);
+    });
+    EXPECT_NE(title.find("notas.txt"), std::string::npos) << title;
+    EXPECT_GE(chosen.size(), 50u);
+    EXPECT_GE(opened_.size(), 15u) << ::testing::PrintToString(opened_);
+    for (const auto& [window, faults] : faults_)
+        ADD_FAILURE() << window << ":\n" << ::testing::PrintToString(faults);
+}
+
+// The keys the menus show work with the project window focused: Ctrl+B
+// opens the find dialog, Ctrl+D translates the document.
+TEST_F(WorkbenchWindowsDisplayTest, TheMenusKeysWorkInTheProjectWindow) {
+    bool find_shown = false;
+    std::string translated;
+    Run([&](WorkbenchApplication&, MainWindow& window) {
+        const std::string path = SaveProject("keys.mtp", {"The dog eats."});
+        ASSERT_TRUE(window.OpenProject(kLangEnglish, kLangSpanish, path.c_str()));
+        auto* project = dynamic_cast<ProjectWindow*>(window.GetLastProjectWindow());
+        ASSERT_NE(project, nullptr);
+        driver_->Activate(kWindow);
+        driver_->PressKey(kSourcePane, svl::KeyCode(svl::LetterKey('B') | svl::kKeyMod1));
+        find_shown = driver_->IsVisible(kFindDialog);
+        driver_->Close(kFindDialog);
+        driver_->Activate(kWindow);
+        driver_->PressKey(kSourcePane, svl::KeyCode(svl::LetterKey('D') | svl::kKeyMod1));
+        translated = Shown(project->GetTranslationPane());
+        driver_->QueueAnswer(kAnswerNo);
+    });
+    EXPECT_TRUE(find_shown);
+    EXPECT_NE(translated.find("perro"), std::string::npos) << translated;
+}
+
+// "~Interactivo" right after the project opens, before any click in its
+// text: the current sentence moves to sentence 1 and the dialog shows its
+// words and their translation.
+TEST_F(WorkbenchWindowsDisplayTest, InteractiveTranslationRightAfterOpeningShowsSentenceOne) {
+    std::string source;
+    std::string target;
+    Run([&](WorkbenchApplication&, MainWindow& window) {
+        const std::string path = SaveProject("cat.mtp", {"The black cat sleeps.", "I eat."});
+        ASSERT_TRUE(window.OpenProject(kLangEnglish, kLangSpanish, path.c_str()));
+        auto* project = dynamic_cast<ProjectWindow*>(window.GetLastProjectWindow());
+        ASSERT_NE(project, nullptr);
+        driver_->WhenShown(kInteractiveDialog, [&] {
+            svl::testing::SaveWindowPicture(kInteractiveDialog, "lvwin-interactive-dialog");
+            InteractiveDialog* dialog = project->GetInteractiveDialog();
+            ASSERT_NE(dialog, nullptr);
+            source = Words(dialog->GetSourcePane());
+            target = Words(dialog->GetTargetPane());
+            driver_->Close(kInteractiveDialog);
+        });
+        EXPECT_TRUE(project->Command(ProjectWindow::kInteractiveCommand));
+        driver_->QueueAnswer(kAnswerNo);
+    });
+    EXPECT_EQ(source, "The black cat sleeps.");
+    EXPECT_NE(target.find("gato"), std::string::npos) << target;
+}
+
+} // namespace
