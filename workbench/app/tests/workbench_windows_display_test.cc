@@ -34,6 +34,7 @@ using svl::ResType;
 constexpr ResId kWindow{ResType::kMDIWindow, ProjectWindow::kResource};
 constexpr ResId kSourcePane = ResId{ResType::kControl, ProjectWindow::kSourcePaneId}.In(kWindow);
 constexpr ResId kFindDialog{ResType::kModelessDialog, CFindUI::kResource};
+constexpr std::uint16_t kTranslateDocumentCommand = 1601;
 constexpr ResId kOpenDialog{ResType::kModalDialog, OpenProjectDialog::kResource};
 constexpr ResId kInteractiveDialog{ResType::kModalDialog, InteractiveDialog::kResource};
 
@@ -219,6 +220,33 @@ TEST_F(WorkbenchWindowsDisplayTest, InteractiveTranslationRightAfterOpeningShows
     });
     EXPECT_EQ(source, "The black cat sleeps.");
     EXPECT_NE(target.find("gato"), std::string::npos) << target;
+}
+
+// A character Windows-1252 lacks, imported from a UTF-8 text, shows in
+// the source pane and in the translation, which keeps it.
+TEST_F(WorkbenchWindowsDisplayTest, TheArrowOfAnImportedTextShowsInBothPanes) {
+    const std::string notes = WriteText("flecha.txt", "The arrow \xE2\x86\x92 shows the door.\n");
+    std::vector<std::u32string> shown;
+    Run([&](WorkbenchApplication&, MainWindow& window) {
+        driver_->WhenShown(kOpenDialog,
+                           [&] { driver_->PressKey(kOpenDialog, svl::KeyCode(svl::kKeyReturn)); });
+        ASSERT_TRUE(window.OpenProject(kLangEnglish, kLangSpanish, notes.c_str()));
+        auto* project = dynamic_cast<ProjectWindow*>(window.GetLastProjectWindow());
+        ASSERT_NE(project, nullptr);
+        EXPECT_TRUE(project->Command(kTranslateDocumentCommand));
+        svl::testing::SaveWindowPicture(kMainWindowId, "lvwin-unicode-character");
+        for (TextPane* pane : {&project->GetSourcePane(), &project->GetTranslationPane()}) {
+            std::u32string characters;
+            PaneLayout& layout = pane->GetLayout();
+            for (std::size_t k = 0; k < layout.GetLineCount(); ++k)
+                for (const auto& run : layout.GetLine(k).runs)
+                    if (run->kind == LayoutRunKind::kCharacter)
+                        characters += run->character;
+            shown.push_back(characters);
+        }
+        driver_->QueueAnswer(kAnswerNo);
+    });
+    EXPECT_EQ(shown, (std::vector<std::u32string>{U"\u2192", U"\u2192"}));
 }
 
 } // namespace
