@@ -1,9 +1,13 @@
 #include "converse/pair_dialog.h"
 
+#include <algorithm>
+#include <numeric>
 #include <string>
+#include <vector>
 
 #include "converse/conversation_dialogs.h"
 #include "converse/conversation_strings.h"
+#include "core/language_table.h"
 #include "office/translator_directory.h"
 #include "platform/ui/mfc/wait_cursor.h"
 #include "platform/ui/mfc/win_app.h"
@@ -28,7 +32,17 @@ bool ConversationPairDialog::OnInitDialog() {
     list.ResetContent();
     const std::int32_t servers = directory_ == nullptr ? 0 : directory_->ServerCount();
     for (std::int32_t server = 0; server < servers; ++server) {
-        for (std::int32_t pair = 0; pair < directory_->PairCount(server); ++pair) {
+        // Each server's pairs in the order the workbench and the
+        // dictionary editor offer them, English-Spanish first.
+        std::vector<std::int32_t> pairs(static_cast<std::size_t>(directory_->PairCount(server)));
+        std::iota(pairs.begin(), pairs.end(), 0);
+        std::stable_sort(pairs.begin(), pairs.end(), [&](std::int32_t a, std::int32_t b) {
+            return DirectionRank(directory_->PairSourceLang(server, a),
+                                 directory_->PairTargetLang(server, a)) <
+                   DirectionRank(directory_->PairSourceLang(server, b),
+                                 directory_->PairTargetLang(server, b));
+        });
+        for (const std::int32_t pair : pairs) {
             std::string line = Text(directory_->PairName(server, pair));
             if (with_servers_)
                 line += " - " + Text(directory_->ServerName(server)) + " " +

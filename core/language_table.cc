@@ -259,6 +259,16 @@ CWideString GetLanguageDisplayName(std::int32_t lang_id, std::int32_t interface_
     return CWideString();
 }
 
+std::int32_t DirectionRank(std::int32_t source_lang_id, std::int32_t target_lang_id) {
+    std::int32_t rank = 0;
+    for (const auto& [source, target] : kDirectionsByGuid) {
+        if (source == source_lang_id && target == target_lang_id)
+            return rank;
+        ++rank;
+    }
+    return rank;
+}
+
 CWideString GetLanguagePairGuid(std::int32_t source_lang_id, std::int32_t target_lang_id) {
     unsigned byte = kFirstGuidByte;
     for (const auto& [source, target] : kDirectionsByGuid) {

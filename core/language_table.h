@@ -78,3 +78,6 @@ CWideString GetLanguageDisplayName(std::int32_t lang_id, std::int32_t interface_
 // The class identifier of the translator of one direction, by Windows
 // identifiers; empty for a pair that is not a direction.
 CWideString GetLanguagePairGuid(std::int32_t source_lang_id, std::int32_t target_lang_id);
+// The place of the direction among the thirty, English-Spanish first, in
+// the order of their class identifiers; 30 for a pair that is not one.
+std::int32_t DirectionRank(std::int32_t source_lang_id, std::int32_t target_lang_id);

@@ -60,9 +60,11 @@ protected:
     svl::testing::UiDriver driver_;
 };
 
-TEST_F(PairDialogTest, ListsThePairsOfOneTranslatorByName) {
+// In the workbench's order, English-Spanish first, whatever the order the
+// translator registered them in.
+TEST_F(PairDialogTest, ListsThePairsOfOneTranslatorByNameEnglishSpanishFirst) {
     DirectoryFixture fixture(
-        TranslatorRecord("Tessaline.1", "Tessaline", {"9to10", "10to9", "9to12", "12to9"}));
+        TranslatorRecord("Tessaline.1", "Tessaline", {"12to9", "9to12", "10to9", "9to10"}));
     ConversationTranslator translator(fixture.Services());
     ConversationPairDialog dialog(translator, false);
     std::vector<svl::String> entries;
@@ -71,7 +73,7 @@ TEST_F(PairDialogTest, ListsThePairsOfOneTranslatorByName) {
         driver_.Click(Control(ResType::kPushButton, mfc::IDCANCEL, kPairDialog));
     });
     EXPECT_EQ(dialog.DoModal(), mfc::IDCANCEL);
-    EXPECT_EQ(entries.size(), 4u);
+    EXPECT_EQ(entries, (std::vector<svl::String>{"9to10", "10to9", "9to12", "12to9"}));
     EXPECT_TRUE(fixture.connected.empty());
 }
 
