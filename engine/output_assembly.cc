@@ -242,10 +242,23 @@ void OutputAssembly::Emit(const CNodeRef& node) {
     }
 }
 
+// True when `piece` holds a letter that has an upper and a lower case: a
+// bullet or a number before a sentence's first word is not what a capital
+// is for.
+bool HasCasedLetter(const CDynString& piece) {
+    for (std::uint32_t k = 0; k < piece.GetLength(); ++k) {
+        const auto c = static_cast<unsigned char>(piece.CharAt(k));
+        if (UpperCaseOf(c) != LowerCaseOf(c)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void OutputAssembly::EmitPiece(const CNodeRef& node, CDynString piece, const CDynString& formatData,
                                bool last) {
     Record(node, piece, last);
-    if (first_pending_ && node.GetNodeType() != kNodePunct) {
+    if (first_pending_ && node.GetNodeType() != kNodePunct && HasCasedLetter(piece)) {
         first_pending_ = false;
         if (first_caps_) {
             // The French generator marks a mute h with a backquote; the

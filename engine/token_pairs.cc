@@ -76,6 +76,35 @@ bool EndsWordAt(char before, char after) {
            (IsLetterOrDigit(before) && after == '.');
 }
 
+// True when `codes` hold a link's start or end ("cH"): the words on either
+// side are a link's own words and the words after it, never one word.
+bool HoldsLinkBoundary(const CDynString& codes) {
+    for (std::uint32_t k = 0; k + 2 < codes.GetLength(); ++k) {
+        if (codes.CharAt(k) == '<' && codes.CharAt(k + 1) == 'c' && codes.CharAt(k + 2) == 'H') {
+            return true;
+        }
+    }
+    return false;
+}
+
+// True when units[k] is a sentence's end mark between a word and a
+// footnote's number that nothing else follows ("garden.1", "garden.12 "):
+// the tokenizer would read them as one word.
+bool EndsSentenceBeforeNumber(const std::vector<MarkupUnit>& units, std::size_t k) {
+    constexpr std::string_view kEnds = ".!?";
+    const auto plain = [&units](std::size_t j) { return !units[j].code && !units[j].kept; };
+    if (k == 0 || k + 1 >= units.size() || !plain(k) ||
+        kEnds.find(units[k].value) == std::string_view::npos || !plain(k - 1) ||
+        CharClassOf(units[k - 1].value) != kClassLetter) {
+        return false;
+    }
+    std::size_t j = k + 1;
+    while (j < units.size() && plain(j) && CharClassOf(units[j].value) == kClassDigit) {
+        ++j;
+    }
+    return j > k + 1 && (j == units.size() || !plain(j) || IsBlankValue(units[j].value));
+}
+
 // True when a character other than a blank stands next to the units before
 // `from` (going back, `step` -1) or from `from` on (`step` 1), past codes.
 bool TouchesText(const std::vector<MarkupUnit>& units, std::size_t from, int step) {
@@ -136,7 +165,9 @@ CDynString MarkupTokenText(const CDynString& content) {
                 content, unit.start, units[end - 1].start + units[end - 1].length - unit.start);
             const bool cut = k > 0 && end < units.size() && !units[k - 1].code &&
                              !units[end].code && !units[k - 1].kept && !units[end].kept &&
-                             EndsWordAt(units[k - 1].value, units[end].value);
+                             (EndsWordAt(units[k - 1].value, units[end].value) ||
+                              (!IsBlankValue(units[k - 1].value) &&
+                               !IsBlankValue(units[end].value) && HoldsLinkBoundary(codes)));
             if (cut) {
                 text.AppendChar(' ');
             }
@@ -146,6 +177,10 @@ CDynString MarkupTokenText(const CDynString& content) {
             }
         } else {
             text.Append(MdfSlice(content, unit.start, unit.length));
+            if (EndsSentenceBeforeNumber(units, k)) {
+                text.AppendChar(' ');
+                text.Append(kJoinedBeforeMark);
+            }
         }
         k = end;
     }

@@ -37,7 +37,11 @@ inline constexpr const char* kJoinedAfterMark = "<~joined-after>";
 //   get a blank before them and the token after them is marked joined to the
 //   one before: the tokenizer, which passes over codes, would otherwise read
 //   "tomorrow.<sup>1" as one word, or take a link's end out from between a
-//   word and its full stop.
+//   word and its full stop. So do codes of a link's start or end ("cH")
+//   between any two characters other than blanks: a footnote's number
+//   "<a>1</a>The" is the link's own word, and "The" stays after it.
+// - a footnote's number right after a sentence's end mark and a word
+//   ("garden.1") is set apart by a blank and marked joined to the mark.
 CDynString MarkupTokenText(const CDynString& content);
 
 // Adds a pair for every token of `text` (CTokenStream; a markup text, its

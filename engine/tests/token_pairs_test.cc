@@ -45,6 +45,14 @@ TEST(TokenPairsTest, MarkupTextSetsApartRunsAndWordsThatCodesPart) {
         {"\\060<eu0v+00008594>", "\\060 <eu0v+00008594>{before}#"},
         {"tomorrow.<ci1v+00000001>1", "tomorrow. <ci1v+00000001>{before}1"},
         {"here<cH1n0000>.", "here <cH1n0000>{before}."},
+        // A footnote's number is its link's own word: the word after the
+        // link's end is a word of its own.
+        {"1<cH1n0000><cH0n0001><cH0n0000>The garden",
+         "1 <cH1n0000><cH0n0001><cH0n0000>{before}The garden"},
+        {"see<cH1n0002>here<cH1n0000>", "see <cH1n0002>{before}here<cH1n0000>"},
+        {"in the garden.1 The", "in the garden. {before}1 The"},
+        {"garden.12", "garden. {before}12"},
+        {"version 2.1 and v.2x", "version 2.1 and v.2x"},
         {"W<ca1l1>ord<ca1l0> x", "W<ca1l1>ord<ca1l0> x"},
         {"(<ca1l1>word<ca1l0>)", "(<ca1l1>word<ca1l0>)"},
         {"3.14 <ec0s\"x\"l0v+00000000l0>", "3.14 <ec0s\"x\"l0v+00000000l0>"},

@@ -35,6 +35,9 @@ struct CommandLine {
     // engine's text (Windows-1252); both empty without --document.
     std::string documentSource;
     std::string documentTarget;
+    // Whether standard error is a terminal, where the progress of --document
+    // is shown on one line that updates; main sets it, not the arguments.
+    bool progressOnTerminal = false;
 
     // Whether the command's answer goes to standard output: everything but
     // --document does.

@@ -17,8 +17,10 @@ struct DocumentNames {
 
 // Translates the document of `command` (--document) in `session`, the
 // engine opening `opened`: starts the engine's document translation and
-// continues it step by step until the target is written, each progress
-// number on `errors` ("lvtrans: 40%"). A failure goes to `errors` as one
+// continues it step by step until the target is written. When standard
+// error is a terminal (CommandLine::progressOnTerminal) the progress is one
+// line on `errors` that updates ("lvtrans: 40%"), ended once the run ends;
+// otherwise no progress is written. A failure goes to `errors` as one
 // line with the source's name as the command line gave it, the engine's
 // error and what it means in words; a sentence the engine could not
 // translate stays as it was and is reported once. False when the run

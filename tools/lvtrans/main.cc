@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/heap_seam.h"
+#include "platform/terminal.h"
 #include "tools/lvtrans/command_line.h"
 #include "tools/lvtrans/document_files.h"
 #include "tools/lvtrans/document_run_directory.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
         std::cerr << "lvtrans: " << error << "; try \"lvtrans --help\"\n";
         return kExitUsage;
     }
+    command.progressOnTerminal = platform::IsTerminal(2);
     if (command.WritesStandardOutput() && closed.OutputClosed()) {
         ReportClosedOutput(std::cerr);
         return kExitFailure;

@@ -1,7 +1,9 @@
 // Runs the built lvtrans in the run directory, over the shipped data.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -82,32 +84,34 @@ protected:
         return program;
     }
 
-    // Starts lvtrans with `arguments` and returns once it has written
-    // `line` on standard error, or ended; its process id, or -1.
+    // Starts lvtrans with `arguments`, its standard error a terminal, and
+    // returns once it has shown `line` there, or ended; its process id, or
+    // -1.
     static pid_t StartProgram(const std::vector<std::string>& arguments, const std::string& line) {
         std::vector<char*> argv{const_cast<char*>(TEST_PROGRAM)};
         for (const std::string& argument : arguments) {
             argv.push_back(const_cast<char*>(argument.c_str()));
         }
         argv.push_back(nullptr);
-        int channel[2];
-        if (::pipe(channel) != 0) {
+        const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+        if (terminal < 0 || ::grantpt(terminal) != 0 || ::unlockpt(terminal) != 0) {
             return -1;
         }
+        const std::string side = ::ptsname(terminal);
         const pid_t child = ::fork();
         if (child == 0) {
-            ::dup2(channel[1], 2);
-            ::close(channel[0]);
+            const int shown = ::open(side.c_str(), O_RDWR | O_NOCTTY);
+            ::dup2(shown, 2);
+            ::close(terminal);
             ::execv(argv[0], argv.data());
             ::_exit(127);
         }
-        ::close(channel[1]);
         std::string seen;
         char c;
-        while (seen.find(line) == std::string::npos && ::read(channel[0], &c, 1) == 1) {
+        while (seen.find(line) == std::string::npos && ::read(terminal, &c, 1) == 1) {
             seen += c;
         }
-        ::close(channel[0]);
+        ::close(terminal);
         return child;
     }
 
@@ -553,8 +557,8 @@ TEST_F(LvtransEndToEnd, TranslatesADocument) {
               0)
         << errors_;
     EXPECT_EQ(ReadAll(target), "El gato negro duerme.\nEl gato duerme. El perro come.\n");
-    EXPECT_EQ(errors_.rfind("lvtrans: 10%\n", 0), 0u) << errors_;
-    EXPECT_TRUE(errors_.ends_with("lvtrans: 90%\nlvtrans: 100%\n")) << errors_;
+    // Standard error is a file: no progress is written.
+    EXPECT_EQ(errors_, "");
 
     EXPECT_EQ(RunProgramAt(program,
                            {"--from", "en", "--to", "es", "--document",
@@ -798,7 +802,7 @@ TEST_F(LvtransEndToEnd, TheNextRunRemovesWhatAKilledRunLeft) {
     // conversion into the same target that ended without cleaning up
     // (made here by a process that exits at once) stays beside the target.
     const pid_t killed = StartProgram(
-        {"--from", "en", "--to", "es", "--document", source, target.string()}, "lvtrans: 10%\n");
+        {"--from", "en", "--to", "es", "--document", source, target.string()}, "lvtrans: 10%");
     ASSERT_GT(killed, 0);
     ::kill(killed, SIGKILL);
     ::waitpid(killed, nullptr, 0);

@@ -144,10 +144,11 @@ struct DriverRun {
 };
 
 DriverRun RunDriver(FakeEngine& engine, const std::vector<std::string>& arguments,
-                    const std::string& input) {
+                    const std::string& input, bool terminal = false) {
     CommandLine command;
     std::string error;
     EXPECT_TRUE(ParseCommandLine(arguments, command, error)) << error;
+    command.progressOnTerminal = terminal;
     std::istringstream in(input);
     std::ostringstream out;
     std::ostringstream err;
@@ -502,7 +503,8 @@ TEST(TranslationDriver, TranslatesADocumentStepByStep) {
     EXPECT_EQ(run.status, kExitSuccess) << run.errors;
     EXPECT_EQ(engine.documentNames,
               std::make_pair(std::string("caf\xE9.txt"), std::string("out.txt")));
-    EXPECT_EQ(run.errors, "lvtrans: 10%\nlvtrans: 10%\nlvtrans: 90%\nlvtrans: 100%\n");
+    // Standard error is no terminal here: no progress is written.
+    EXPECT_EQ(run.errors, "");
     EXPECT_EQ(run.output, "");
     EXPECT_TRUE(engine.translated.empty());
     EXPECT_EQ(engine.sessionDirection, 0);
@@ -510,6 +512,30 @@ TEST(TranslationDriver, TranslatesADocumentStepByStep) {
     // The look-ups are held through the whole run.
     EXPECT_EQ(engine.heldAtCalls, std::vector<bool>(4, true));
     EXPECT_EQ(engine.holds, 0);
+}
+
+// On a terminal the progress is one line that each new number rewrites,
+// ended before a report and at the end of the run.
+TEST(TranslationDriver, ShowsADocumentsProgressOnOneLineOfATerminal) {
+    const struct {
+        std::vector<FakeEngine::Step> steps;
+        const char* errors;
+    } cases[] = {
+        {{{10, 0}, {10, 0}, {90, 0}, {100, 0}}, "lvtrans: 10%\rlvtrans: 90%\rlvtrans: 100%\n"},
+        {{{10, 0}, {10, 11}, {100, 0}},
+         "lvtrans: 10%\nlvtrans: error 11: a sentence could not be translated and stays as it "
+         "was\nlvtrans: 100%\n"},
+        {{{10, 0}, {-1, 513}},
+         "lvtrans: 10%\nlvtrans: \"in.txt\" was not translated: error 513, the source cannot be "
+         "opened\n"},
+    };
+    for (const auto& c : cases) {
+        FakeEngine engine;
+        engine.steps = c.steps;
+        const DriverRun run = RunDriver(
+            engine, {"--from", "en", "--to", "es", "--document", "in.txt", "out.txt"}, "", true);
+        EXPECT_EQ(run.errors, c.errors);
+    }
 }
 
 TEST(TranslationDriver, ReportsADocumentThatFailed) {
@@ -525,6 +551,14 @@ TEST(TranslationDriver, ReportsADocumentThatFailed) {
          "error 563, the filter selector libfltsel32.so cannot be loaded",
          3},
         {"a document error while translating", {{10, 0}, {12, 12}}, "error 12, ", 2},
+        {"a page cut off inside a tag",
+         {{-1, 507}},
+         "error 507, the page ends inside a tag: it is cut off\n",
+         1},
+        {"a write that failed in the file layer",
+         {{10, 0}, {90, 0}, {-1, 2}},
+         "error 2, the target cannot be written",
+         3},
         {"a run abandoned", {{10, 0}, {11, 11}}, "error 7501, the translation was abandoned", 3},
         {"a sentence that failed",
          {{10, 0}, {10, 11}, {90, 11}, {100, 0}},
