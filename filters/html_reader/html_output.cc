@@ -149,6 +149,13 @@ void HtmlReader::WriteEncodingAndAnchors() {
             CMdfValue::FromBytes(encoding.data(), static_cast<std::uint32_t>(encoding.size())))))) {
         return;
     }
+    if (line_end_ != "\r\n" &&
+        !Check(document_->WriteCode(
+            CMdfCode("ed0", NumberArgument(kHtmlLineEndRecord),
+                     CMdfValue::FromBytes(line_end_.data(),
+                                          static_cast<std::uint32_t>(line_end_.size())))))) {
+        return;
+    }
     for (const Anchor& anchor : anchors_) {
         if (!Check(document_->WriteCode(CMdfCode(
                 "ed0", NumberArgument(kHtmlAnchorRecord),

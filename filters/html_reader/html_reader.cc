@@ -40,6 +40,11 @@ HtmlReader::HtmlReader(const CDynString& source, const CDynString& target) {
     encoding_ = engine_page.encoding;
     runs_ = std::move(engine_page.runs);
     mark_ = std::move(engine_page.mark);
+    const std::size_t first_line_feed = page_.find('\n');
+    if (first_line_feed != std::string::npos &&
+        (first_line_feed == 0 || page_[first_line_feed - 1] != '\r')) {
+        line_end_ = "\n";
+    }
     output_.reset(new (std::nothrow) MdfTarget(target));
     if (output_ == nullptr || !output_->IsOpen()) {
         status_ = MDF_ERRORCREATINGOUTPUTFILE;

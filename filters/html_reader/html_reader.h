@@ -153,6 +153,9 @@ private:
     std::vector<std::string> runs_;
     // The page's byte-order mark in UTF-8, or empty: the first markup.
     std::string mark_;
+    // The line end of the page's first line, which every line break the
+    // reader keeps as markup is written with: "\r\n" or "\n".
+    std::string line_end_ = "\r\n";
     std::size_t next_run_ = 0;
     std::size_t position_ = 0;
     std::unique_ptr<MdfTarget> output_;

@@ -118,7 +118,7 @@ bool HtmlReader::ScanText(unsigned char byte) {
             // empty line) is kept as markup beside them: lines of tags and
             // empty lines make neither rows of codes nor blocks of their
             // own.
-            StoreMarkup("\r\n");
+            StoreMarkup(line_end_);
             after_line_break_ = true;
         } else {
             WriteCode(CMdfCode("cB1"));

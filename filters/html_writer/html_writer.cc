@@ -70,13 +70,15 @@ bool HtmlWriter::CollectAnchors() {
             anchor_tags.push_back(BytesOf(code.GetArg(1)));
         } else if (record == kHtmlEncodingRecord) {
             encoding = PageEncodingNamed(BytesOf(code.GetArg(1)));
+        } else if (record == kHtmlLineEndRecord && BytesOf(code.GetArg(1)) == "\n") {
+            line_end_ = "\n";
         }
     }
     if (document_->GetStatus() != 0) {
         Fail(document_->GetStatus());
     }
     page_ = std::make_unique<PageOutput>(*writer_, encoding);
-    elements_ = std::make_unique<InlineElements>(std::move(anchor_tags));
+    elements_ = std::make_unique<InlineElements>(std::move(anchor_tags), line_end_);
     return status_ == 0;
 }
 
@@ -140,7 +142,7 @@ void HtmlWriter::WriteParagraphStart() {
     }
     if (paragraph_start &&
         document_->GetStyleTable().GetOrigin(document_->GetStyleNumber()) == kHtmlBreakOutput) {
-        WriteMarkup("\r\n");
+        WriteMarkup(line_end_);
     }
 }
 

@@ -70,6 +70,9 @@ private:
     // Made once the header is read: the page's encoding and the anchors.
     std::unique_ptr<PageOutput> page_;
     std::unique_ptr<InlineElements> elements_;
+    // The page's line end (kHtmlLineEndRecord): "\r\n" unless the reader
+    // recorded "\n".
+    std::string line_end_ = "\r\n";
     bool finished_ = false;
     bool first_paragraph_ = true;
 };

@@ -47,8 +47,9 @@ private:
 
 } // namespace
 
-InlineElements::InlineElements(std::vector<std::string> anchor_tags)
-    : anchor_tags_(std::move(anchor_tags)), anchor_used_(anchor_tags_.size(), false) {}
+InlineElements::InlineElements(std::vector<std::string> anchor_tags, std::string line_end)
+    : anchor_tags_(std::move(anchor_tags)), anchor_used_(anchor_tags_.size(), false),
+      line_end_(std::move(line_end)) {}
 
 void InlineElements::Apply(const CMdfCodeList& codes, std::string& out) {
     const NamedFormats named(codes);
@@ -56,7 +57,7 @@ void InlineElements::Apply(const CMdfCodeList& codes, std::string& out) {
         const CMdfCode code = codes.GetItem(k);
         switch (code.GetCodeLetter()) {
         case 'B':
-            out += "\r\n";
+            out += line_end_;
             break;
         case 'H':
             ApplyAnchor(code, out);

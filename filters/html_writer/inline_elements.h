@@ -33,8 +33,9 @@
 class InlineElements {
 public:
     // `anchor_tags` holds the tag text of each anchor by its number; entry
-    // 0 stands for none.
-    explicit InlineElements(std::vector<std::string> anchor_tags);
+    // 0 stands for none. A line break ("cB") is written as `line_end`, the
+    // page's own.
+    explicit InlineElements(std::vector<std::string> anchor_tags, std::string line_end = "\r\n");
 
     // Appends to `out` the markup of the codes of one list.
     void Apply(const CMdfCodeList& codes, std::string& out);
@@ -69,5 +70,6 @@ private:
     std::vector<std::string> anchor_tags_;
     // Anchors written at least once.
     std::vector<bool> anchor_used_;
+    std::string line_end_;
     std::vector<Element> open_;
 };

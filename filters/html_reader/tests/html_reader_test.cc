@@ -241,9 +241,15 @@ TEST(HtmlReaderTest, CodesInlineElementsOnlyWhereTheyHoldWords) {
     const HtmlConversion empty = ConvertPage("<a name=\"t\"></a>");
     EXPECT_EQ(empty.mdf.find("<ed0n0909b00000014"), std::string::npos) << "no anchor entry";
     EXPECT_NE(empty.mdf.find("\\060a name=\"t\"\\062\\060/a\\062"), std::string::npos);
-    EXPECT_NE(ConvertPage("a\n\n\n b").mdf.find("b00000016\\013\\010\\013\\010>"),
-              std::string::npos);
-    EXPECT_NE(ConvertPage("<tr>\n<td>x").mdf.find("\\060tr\\062\\013\\010>"), std::string::npos);
+    // Line breaks kept as markup are the page's own line ends, which the
+    // header records when they are line feeds alone.
+    const std::string lf = ConvertPage("a\n\n\n b").mdf;
+    EXPECT_NE(lf.find("b00000008\\010\\010>"), std::string::npos) << lf;
+    EXPECT_NE(lf.find("<ed0n0911b00000004\\010>"), std::string::npos) << lf;
+    const std::string crlf = ConvertPage("a\r\n\r\n\r\n b").mdf;
+    EXPECT_NE(crlf.find("b00000016\\013\\010\\013\\010>"), std::string::npos) << crlf;
+    EXPECT_EQ(crlf.find("<ed0n0911"), std::string::npos) << crlf;
+    EXPECT_NE(ConvertPage("<tr>\r\n<td>x").mdf.find("\\060tr\\062\\013\\010>"), std::string::npos);
 }
 
 // A page nested deeper than the writer's stack takes, or with a row of

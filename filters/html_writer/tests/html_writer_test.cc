@@ -67,8 +67,7 @@ TEST(HtmlWriterTest, APageComesBackAroundItsText) {
     EXPECT_NE(html.find("<h1>Caf\xC3\xA9 & \xE2\x82\xAC</h1>"), std::string::npos) << html;
     EXPECT_NE(html.find("<td>1 &lt; 2</td><td>\xC2\xA9 \xE2\x82\xAC</td>"), std::string::npos)
         << html;
-    EXPECT_NE(html.find("<B>bold</B> <i class=x>italic</i> <SUP>2</SUP>\r\n<BR>"),
-              std::string::npos)
+    EXPECT_NE(html.find("<B>bold</B> <i class=x>italic</i> <SUP>2</SUP>\n<BR>"), std::string::npos)
         << html;
     EXPECT_NE(html.find("<meta charset=\"utf-8\"><title>A page</title>"), std::string::npos);
 }
@@ -123,12 +122,17 @@ TEST(HtmlWriterTest, APageComesBackInItsEncoding) {
     }
 }
 
+// Line breaks are written with the page's own line ends: those of its first
+// line, a carriage return and line feed for a page of one line.
 TEST(HtmlWriterTest, LinesAndBreakParagraphsBecomeLineBreaks) {
-    EXPECT_EQ(RoundTrip("one\n  two"), "one \r\ntwo");
+    EXPECT_EQ(RoundTrip("one\n  two"), "one \ntwo");
+    EXPECT_EQ(RoundTrip("one\r\n  two"), "one \r\ntwo");
     // The break paragraph starts after the P tag's block, before the BR
     // tag's code.
     EXPECT_EQ(RoundTrip("<p>a<p>b<br>c"), "<p>a<p>\r\nb\r\n<BR>c");
-    EXPECT_EQ(RoundTrip("<pre>a  b\n c</pre>"), "<pre>a  b\r\n c</pre>");
+    EXPECT_EQ(RoundTrip("<p>a<p>b<br>c\n"), "<p>a<p>\nb\n<BR>c \n");
+    EXPECT_EQ(RoundTrip("<pre>a  b\n c</pre>"), "<pre>a  b\n c</pre>");
+    EXPECT_EQ(RoundTrip("<pre>a  b\r\n c</pre>"), "<pre>a  b\r\n c</pre>");
 }
 
 TEST(HtmlWriterTest, ALostAnchorStartIsWrittenAtItsEnd) {
