@@ -5,6 +5,7 @@
 
 #include "core/char_tables.h"
 #include "core/dyn_string.h"
+#include "engine/cased_letters.h"
 #include "engine/node_attrs.h"
 #include "engine/output_pieces.h"
 #include "model/access_path.h"
@@ -240,19 +241,6 @@ void OutputAssembly::Emit(const CNodeRef& node) {
     for (std::uint32_t i = 0; i < pieces.GetCount(); ++i) {
         EmitPiece(node, pieces.GetAt(i), formatData, i + 1 == pieces.GetCount());
     }
-}
-
-// True when `piece` holds a letter that has an upper and a lower case: a
-// bullet or a number before a sentence's first word is not what a capital
-// is for.
-bool HasCasedLetter(const CDynString& piece) {
-    for (std::uint32_t k = 0; k < piece.GetLength(); ++k) {
-        const auto c = static_cast<unsigned char>(piece.CharAt(k));
-        if (UpperCaseOf(c) != LowerCaseOf(c)) {
-            return true;
-        }
-    }
-    return false;
 }
 
 void OutputAssembly::EmitPiece(const CNodeRef& node, CDynString piece, const CDynString& formatData,

@@ -5,6 +5,7 @@
 
 #include "core/char_tables.h"
 #include "core/dyn_string.h"
+#include "engine/cased_letters.h"
 #include "engine/node_attrs.h"
 #include "engine/word_choices.h"
 #include "model/boundary_node.h"
@@ -200,7 +201,10 @@ void AddWordNode(const CTransChoiceRef& reading, CNodeRef& current, const CDynSt
 
 void AnalyzeSentenceToken(CSentenceContext& context, CTransChoiceArray& readings,
                           const CNodeRef& root, const CDynString& token) {
-    const bool firstWord = context.IsFirstWord();
+    // A word without a cased letter before the first that has one (a
+    // bullet, "\x80" 5) leaves that one the sentence's first word.
+    const bool cased = HasCasedLetter(token);
+    const bool firstWord = context.IsFirstWord() && cased;
     if (firstWord) {
         const auto first = static_cast<unsigned char>(token.CharAt(0));
         if (first == UpperCaseOf(first)) {
@@ -210,7 +214,9 @@ void AnalyzeSentenceToken(CSentenceContext& context, CTransChoiceArray& readings
     CDynString word = token;
     ExpandSpanishUsted(context.GetSourceLanguage(), word);
     readings = context.GetAnalyzer().AnalyzeToken(word, firstWord ? 1 : 0, &context.TokenList());
-    context.ClearFirstWord();
+    if (cased) {
+        context.ClearFirstWord();
+    }
 }
 
 void PrepareSentence(CSentenceContext& context, const CStringPairList& tokens) {
