@@ -59,6 +59,22 @@ TEST(TextDocumentRoadTest, ATranslatedTextKeepsItsForm) {
         // The byte 26 is a blank: the sentence behind it is translated too.
         {"end-of-file mark inside", "The black cat sleeps.\x1aThe dog eats.\r\n",
          "El gato negro duerme. El perro\r\ncome.\r\n"},
+        // An office's export of one line a paragraph, its list items after
+        // bullets: each line stays where it was, each item begins with a
+        // capital, and the bullets stay the text's own (Windows-1252 0x95,
+        // no OEM letter). Wrapped at 23 characters.
+        {"Windows-1252 with bullets",
+         "The caf\xE9 is small.\r\n\x95 The dog eats.\r\n\x95 The black cat sleeps.\r\n",
+         "La cafeter\xED"
+         "a es\r\npeque\xF1"
+         "a.\r\n\x95 El perro come.\r\n\x95 El gato negro duerme.\r\n"},
+        {"UTF-8 with bullets", "The caf\xC3\xA9 is small.\n\xE2\x80\xA2 The dog eats.\n",
+         "La cafeter\xC3\xAD"
+         "a es\npeque\xC3\xB1"
+         "a.\n\xE2\x80\xA2 El perro come.\n"},
+        // Short lines that end sentences are not joined.
+        {"one short sentence a line", "The dog eats.\nThe house is big.\n",
+         "El perro come.\nLa casa es grande.\n"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
