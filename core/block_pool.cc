@@ -156,7 +156,11 @@ void BlockMakeUnique(BlockClient client, BlockBuffer*& handle, std::uint64_t n) 
         return;
     }
     if (handle->refs > 1 || handle->capacity < n) {
-        BlockBuffer* fresh = BlockAlloc(client, std::max<std::uint64_t>(n, handle->capacity));
+        // A buffer that has to grow takes half as much again as it held, so
+        // that a run of appends copies each byte a bounded number of times.
+        const std::uint64_t grown =
+            handle->capacity < n ? handle->capacity + handle->capacity / 2 : handle->capacity;
+        BlockBuffer* fresh = BlockAlloc(client, std::max<std::uint64_t>(n, grown));
         std::memcpy(fresh->Data(), handle->Data(), handle->length);
         fresh->length = handle->length;
         BlockRelease(client, handle);

@@ -396,9 +396,16 @@ bool CompoundSplitter::Fail(Failure failure) {
 
 } // namespace
 
+bool CWordAnalyzerBody::MaySplitCompound(const CDynString& word) const {
+    return word.GetLength() <= kLongestCompound &&
+           (GetLanguage() == kLangGerman || word.ContainsChar('-', CDynString::kExact, 0)) &&
+           CharFromEnd(word, 0) != '*' && !word.ContainsChar(' ', CDynString::kExact, 0);
+}
+
 bool CWordAnalyzerBody::SplitCompound(CLangString& text, CAnalyzedWordRef& word) {
     const CDynString given = text.GetText();
-    if (GetLanguage() != kLangGerman && !given.ContainsChar('-', CDynString::kExact, 0)) {
+    if (given.GetLength() > kLongestCompound ||
+        (GetLanguage() != kLangGerman && !given.ContainsChar('-', CDynString::kExact, 0))) {
         return false;
     }
     if (CharFromEnd(given, 0) == '*') {

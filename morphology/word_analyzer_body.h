@@ -108,6 +108,13 @@ public:
     // reading group per part, and its extra text is `text`. False, with the
     // status set on a failure, when no split holds.
     bool SplitCompound(CLangString& text, CAnalyzedWordRef& word);
+    // False when SplitCompound would refuse `word` whatever the first-part
+    // limit: a word of another language than German without '-', a word
+    // ending in '*', one with a blank, and one longer than the reading
+    // groups can place (kLongestCompound characters), whose split would
+    // cost the square of its length.
+    bool MaySplitCompound(const CDynString& word) const;
+    static constexpr std::uint32_t kLongestCompound = 255;
 
     // ---- Token analysis. ----
 

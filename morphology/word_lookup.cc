@@ -43,7 +43,8 @@ bool CWordAnalyzerBody::LookUp(const CDynString& word, std::uint8_t initialPosit
                 return false;
             }
             first_part_limit_ = MakeEntryKey(word, GetLanguage()).GetLength();
-            while (!found && first_part_limit_ > kShortestFirstPart) {
+            const bool maySplit = MaySplitCompound(word);
+            while (maySplit && !found && first_part_limit_ > kShortestFirstPart) {
                 text = CLangString(word, GetLanguage());
                 const std::uint32_t limit = first_part_limit_;
                 if (SplitCompound(text, prototype_)) {

@@ -73,6 +73,23 @@ TEST(BlockPoolTest, MakeUniqueCopiesSharedOrTooSmallBuffers) {
     }
 }
 
+TEST(BlockPoolTest, AppendingByteByByteCopiesTheBufferALogarithmicNumberOfTimes) {
+    // A million appends of one byte: with a buffer that grew by its size
+    // class alone, each 128 bytes would copy all before them (quadratic).
+    BlockBuffer* handle = nullptr;
+    int copies = 0;
+    for (std::uint32_t length = 0; length < 1000000; ++length) {
+        const BlockBuffer* before = handle;
+        BlockMakeUnique(BlockClient::Bytes, handle, std::uint64_t{length} + 1);
+        copies += handle != before ? 1 : 0;
+        handle->Data()[length] = 'x';
+        handle->length = length + 1;
+    }
+    EXPECT_LT(copies, 40);
+    EXPECT_LT(handle->capacity, 1500000u) << "half as much again at most";
+    BlockRelease(BlockClient::Bytes, handle);
+}
+
 TEST(BlockPoolTest, HeapFailureSwitchesOnlyThatClientToThePoolUntilItEmpties) {
     FreeBlockPools();
     ASSERT_TRUE(EmergencyPool().IsEmpty());
