@@ -218,28 +218,45 @@ void Menu::Sync() {
     QWidget* widget = native_->widget.data();
     if (widget == nullptr)
         return;
-    for (QAction* action : widget->actions()) {
-        widget->removeAction(action);
-        if (action->parent() == widget)
-            delete action;
+    // The items as they stand go into the actions there are when the ids
+    // still match: a popup that enables its items again as it closes must
+    // not take away the action the user is choosing.
+    const QList<QAction*> actions = widget->actions();
+    bool same = actions.size() == static_cast<qsizetype>(items_.size());
+    for (std::size_t k = 0; same && k < items_.size(); ++k)
+        same = actions[static_cast<qsizetype>(k)]->data().toInt() == items_[k].id &&
+               actions[static_cast<qsizetype>(k)]->parent() == widget;
+    if (!same) {
+        for (QAction* action : actions) {
+            widget->removeAction(action);
+            if (action->parent() == widget)
+                action->deleteLater();
+        }
     }
-    for (const Item& item : items_) {
-        auto* action = new QAction(widget);
+    for (std::size_t k = 0; k < items_.size(); ++k) {
+        const Item& item = items_[k];
+        QAction* action = same ? actions[static_cast<qsizetype>(k)] : new QAction(widget);
+        if (!same) {
+            action->setData(static_cast<int>(item.id));
+            const std::uint16_t id = item.id;
+            if (id != 0)
+                QObject::connect(action, &QAction::triggered, action, [this, id] { Select(id); });
+        }
         if (item.id == 0) {
             action->setSeparator(true);
         } else {
             action->setText(ToolkitMnemonics(ToQString(item.text)));
             action->setEnabled(item.enabled);
-            if (!item.keys.empty())
-                action->setShortcut(QKeySequence(QString::fromLatin1(item.keys)));
-            // The key is only shown: the accelerator tables carry it out.
+            action->setShortcut(item.keys.empty() ? QKeySequence()
+                                                  : QKeySequence(QString::fromLatin1(item.keys)));
+            // The key is only shown: the menu bar's key handling carries it
+            // out (SelectKey).
             action->setShortcutContext(Qt::WidgetShortcut);
-            if (item.popup != nullptr)
-                action->setMenu(static_cast<QMenu*>(item.popup->GetNative()));
-            const std::uint16_t id = item.id;
-            QObject::connect(action, &QAction::triggered, action, [this, id] { Select(id); });
+            action->setMenu(item.popup != nullptr ? static_cast<QMenu*>(item.popup->GetNative())
+                                                  : nullptr);
         }
-        widget->addAction(action);
+        if (!same)
+            widget->addAction(action);
     }
 }
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+
 #include <cstdint>
 #include <vector>
 
@@ -169,6 +173,36 @@ TEST_F(MenuTest, TheKeysTheMenuBarShowsChooseItsItemsInTheApplicationWindow) {
     dialog.Show();
     driver_.PressKey(kField.In(kDialog), ctrl_d);
     EXPECT_EQ(chosen.size(), 2u) << "no menu command from a dialog";
+    svl::SetAppMenu(nullptr);
+}
+
+// Chosen in the toolkit's popup as the user does, an item is carried out
+// though the popup, closing, enables its other items again.
+TEST_F(MenuTest, AnItemChosenInThePopupRunsThoughItsItemsAreEnabledAgainAsItCloses) {
+    svl::PopupMenu edit;
+    edit.InsertItem(5, "~Deshacer");
+    edit.InsertItem(6, "B~uscar");
+    std::vector<std::uint16_t> chosen;
+    edit.SetActivateHdl([&](void*) { return edit.EnableItem(5, false), 0L; });
+    edit.SetDeactivateHdl([&](void*) { return edit.EnableItem(5, true), 0L; });
+    edit.SetSelectHdl(
+        [&](void* m) { return chosen.push_back(static_cast<svl::Menu*>(m)->GetCurItemId()), 0L; });
+    svl::WorkWindow frame(nullptr, kFrame);
+    frame.Show();
+    svl::MenuBar bar;
+    bar.InsertItem(1, "~Editar");
+    bar.SetPopupMenu(1, &edit);
+    svl::SetAppMenu(&bar);
+    auto* popup = static_cast<QMenu*>(edit.GetNative());
+    popup->popup(QPoint(10, 10));
+    QApplication::processEvents();
+    ASSERT_TRUE(popup->isVisible());
+    popup->setActiveAction(popup->actions().at(1));
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(popup, &press);
+    QApplication::processEvents();
+    EXPECT_EQ(chosen, (std::vector<std::uint16_t>{6}));
+    EXPECT_TRUE(edit.IsItemEnabled(5));
     svl::SetAppMenu(nullptr);
 }
 
