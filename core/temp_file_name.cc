@@ -15,6 +15,9 @@ namespace {
 // link, another directory) never receives them.
 class ScratchDirectories {
 public:
+    // The most directories held at once.
+    static constexpr std::size_t kMostHeld = 16;
+
     ScratchDirectories() = default;
     ScratchDirectories(const ScratchDirectories&) = delete;
     ScratchDirectories& operator=(const ScratchDirectories&) = delete;
@@ -31,6 +34,21 @@ public:
     // others. Empty when none can be made.
     std::string For(const std::string& parent) {
         if (!current_ || parent != parent_ || !platform::IsPrivateDirectory(made_.back())) {
+            // The directories left behind that hold nothing any more are let
+            // go, and the oldest beyond a few: a process whose directory's
+            // name is taken over again and again (its files' names are then
+            // given up, and lists over them fail) never runs out of
+            // descriptors.
+            std::erase_if(made_, [](const platform::HeldNewDirectory& directory) {
+                if (!platform::IsEmptyHeldDirectory(directory)) {
+                    return false;
+                }
+                platform::RemoveHeldDirectory(directory);
+                return true;
+            });
+            if (made_.size() >= kMostHeld) {
+                made_.erase(made_.begin());
+            }
             platform::HeldNewDirectory made = platform::MakeHeldPrivateDirectory(parent, "lv");
             parent_ = parent;
             if (!made.IsMade()) {

@@ -1,5 +1,6 @@
 #include "platform/held_entry.h"
 
+#include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -132,6 +133,30 @@ HeldNewDirectory MakeHeldDirectory(const std::string& parent, const std::string&
     }
     made.directory = HeldDescriptor(directory);
     return made;
+}
+
+bool IsEmptyHeldDirectory(const HeldNewDirectory& made) {
+    if (!made.IsMade()) {
+        return false;
+    }
+    const int listed =
+        ::openat(made.directory.Descriptor(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* listing = listed < 0 ? nullptr : ::fdopendir(listed);
+    if (listing == nullptr) {
+        if (listed >= 0) {
+            ::close(listed);
+        }
+        return false;
+    }
+    bool empty = true;
+    while (const dirent* entry = ::readdir(listing)) {
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) {
+            empty = false;
+            break;
+        }
+    }
+    ::closedir(listing);
+    return empty;
 }
 
 bool RemoveHeldDirectory(const HeldNewDirectory& made) {

@@ -85,6 +85,9 @@ struct HeldNewDirectory {
 // it and the parent; the new name is opened without following a link.
 HeldNewDirectory MakeHeldDirectory(const std::string& parent, const std::string& systemPrefix);
 
+// True when the directory of `made` holds no entry.
+bool IsEmptyHeldDirectory(const HeldNewDirectory& made);
+
 // Removes the directory of `made` from its parent when it is empty and its
 // name there still designates it. False when it stays.
 bool RemoveHeldDirectory(const HeldNewDirectory& made);

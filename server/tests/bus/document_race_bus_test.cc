@@ -6,7 +6,8 @@
 // beside the target, the files in it, the scratch directories under the
 // temporary area, the work document, its partial file and the filters'
 // scratch files. Nothing outside the roots may be made, changed or
-// removed. LV_RACE_SECONDS makes the run as long as asked (the short run
+// removed, and the server holds on to no more descriptors for it.
+// LV_RACE_SECONDS makes the run as long as asked (the short run
 // of the test suite translates a few documents).
 #include <gtest/gtest.h>
 
@@ -69,6 +70,15 @@ bool IsRealDirectory(const fs::path& path) {
 bool IsRealFile(const fs::path& path) {
     std::error_code error;
     return fs::symlink_status(path, error).type() == fs::file_type::regular;
+}
+
+// How many descriptors the process has open.
+std::size_t OpenDescriptors() {
+    std::size_t count = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+        ++count;
+    }
+    return count;
 }
 
 // What lies outside the roots: every entry's name, kind and contents.
@@ -299,6 +309,7 @@ TEST_F(DocumentRaceBusTest, LinksRacedAgainstEveryWorkFileReachNothingOutside) {
     EXPECT_NE(clean.find("El gato duerme."), std::string::npos) << clean;
 
     const std::map<std::string, std::string> before = Snapshot(outside_);
+    const std::size_t descriptors = OpenDescriptors();
     const char* asked = std::getenv("LV_RACE_SECONDS");
     const auto length = std::chrono::seconds(asked != nullptr ? std::atoi(asked) : 0);
     const auto start = std::chrono::steady_clock::now();
@@ -322,6 +333,9 @@ TEST_F(DocumentRaceBusTest, LinksRacedAgainstEveryWorkFileReachNothingOutside) {
     EXPECT_GT(racer.directoriesSwapped, 0);
     EXPECT_GT(racer.filesSwapped + racer.linksPlanted, 0);
     EXPECT_EQ(FileContents((outside_ / "victim.txt").string()), kVictimText);
+    // The directories the run made and lost to the links are not held on
+    // beyond a few (two descriptors each).
+    EXPECT_LT(OpenDescriptors(), descriptors + 64);
 
     // The server still translates once the links are gone.
     fs::remove_all(root_ / "out");
