@@ -93,6 +93,12 @@ public:
     QToolButton* down;
 };
 
+// A combo box is as high as its field: the height its resource gives
+// takes in the list that drops down below it.
+void FitComboHeight(QComboBox& combo) {
+    combo.setFixedHeight(combo.sizeHint().height());
+}
+
 } // namespace
 
 QWidget* Control::ContentWidget(Window* parent) {
@@ -113,6 +119,10 @@ Control::Control(QWidget* widget, Window* parent, ResId id)
     : Window(widget, KeyIn(parent, id)), parent_(parent) {
     // The resource's text went to the window title; a control shows it.
     SetWidgetText(*widget, widget->windowTitle());
+    // A control shows with its window: one made while the window already
+    // shows would otherwise stay hidden until shown by name.
+    if (QWidget* above = widget->parentWidget(); above != nullptr && above->isVisible())
+        widget->show();
     // A label's mnemonic leads to the control made after it.
     if (widget->focusPolicy() == Qt::NoFocus || widget->parentWidget() == nullptr)
         return;
@@ -138,8 +148,11 @@ String Control::GetText() const {
 }
 
 void Control::SetControlFont(const Font& font) {
-    if (GetWidget() != nullptr)
-        GetWidget()->setFont(ToolkitFont(font));
+    if (GetWidget() == nullptr)
+        return;
+    GetWidget()->setFont(ToolkitFont(font));
+    if (auto* combo = qobject_cast<QComboBox*>(GetWidget()))
+        FitComboHeight(*combo);
 }
 
 Size Control::GetCtrlTextSize(const String& text) const {
@@ -405,7 +418,7 @@ std::uint16_t ListBox::GetEntryBitmap(std::uint16_t position) const {
     return item == nullptr ? 0 : static_cast<std::uint16_t>(item->data(Qt::UserRole).toUInt());
 }
 
-void PlaceInside(Control& control, Control& container) {
+void PlaceInside(Window& control, Window& container) {
     QWidget& widget = *control.GetWidget();
     const bool hidden = widget.isHidden();
     widget.setParent(container.GetWidget());
@@ -416,6 +429,7 @@ ComboBox::ComboBox(Window* parent, ResId id)
     : Control(new QComboBox(ContentWidget(parent)), parent, id) {
     auto& combo = As<QComboBox>(*this);
     combo.setEditable(true);
+    FitComboHeight(combo);
     combo.setInsertPolicy(QComboBox::NoInsert);
     QObject::connect(&combo, &QComboBox::activated, [this] { Call(select_, this); });
     QObject::connect(combo.lineEdit(), &QLineEdit::textEdited, [this] { Call(modify_, this); });

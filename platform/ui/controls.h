@@ -12,7 +12,9 @@ class Bitmap;
 // A control of a window: made from the window's resource by the control's
 // (kind, number), which the window's resource holds (a control is known
 // only under its window: ResId::In). It takes the resource's text as its
-// label or text and the resource's rectangle as its place.
+// label or text and the resource's rectangle as its place. It shows
+// whenever its window shows, made before the window showed or after,
+// until it is hidden.
 class Control : public Window {
 public:
     void SetText(const String& text) override;
@@ -221,9 +223,11 @@ private:
 // Moves the control into the area of another control (a panel that
 // arranges it), keeping its resource key under its window; its position
 // is from then on within the container.
-void PlaceInside(Control& control, Control& container);
+void PlaceInside(Window& control, Window& container);
 
-// A text field with a list of texts to choose from.
+// A text field with a list of texts to choose from. It is as high as its
+// field, whatever height its resource or its window gives it (that height
+// takes in the list that drops down below the field).
 class ComboBox : public Control {
 public:
     ComboBox(Window* parent, ResId id);

@@ -72,6 +72,13 @@ void EntryEditor::SetButtons(svl::PushButton* accept, svl::PushButton* reject) {
     });
 }
 
+void EntryEditor::PlaceInside(svl::Window& panel) {
+    svl::PlaceInside(*this, panel);
+    word_panel_.PlaceInside(panel);
+    section_panel_.PlaceInside(panel);
+    line_panel_.PlaceInside(panel);
+}
+
 void EntryEditor::SetScrollBar(svl::ScrollBar* bar) {
     bar_ = bar;
     bar_->SetScrollHdl([this](void*) {

@@ -73,6 +73,9 @@ public:
     void SetButtons(svl::PushButton* accept, svl::PushButton* reject);
     // The host's vertical bar: it scrolls by lines.
     void SetScrollBar(svl::ScrollBar* bar);
+    // Moves the editor into a panel of its window that arranges it, the
+    // controls of its lines with it.
+    void PlaceInside(svl::Window& panel);
     void SetStateHandler(StateHandler handler) { state_handler_ = std::move(handler); }
     void SetMorphologyDialog(MorphologyDialog dialog) { morphology_dialog_ = std::move(dialog); }
     void SetAttributesDialog(AttributesDialog dialog) { attributes_dialog_ = std::move(dialog); }

@@ -24,6 +24,7 @@ CAccessPath WordPath(std::int32_t word, std::uint32_t side) {
 
 EntryListPane::EntryListPane(EntryPanel& panel, svl::Window* parent, svl::ResId id)
     : ScrolledCanvas(parent, id, 2, false), panel_(panel) {
+    DrawTextOnBaseline(*this);
     SetOutputSizePixel({1, 6 * GetFontMetric().ascent});
 }
 
@@ -87,11 +88,9 @@ void EntryListPane::Paint(const svl::Rectangle&) {
         rows_[i].source_rectangle = DrawTextBounds(rows_[i].source);
     }
     EndLine(line, line.ascent);
-    MoveToBaseline(line);
     markers_.Draw(*this, 2, line.ascent);
     DrawText(part_of_speech_line_);
     EndLine(line, line.ascent);
-    MoveToBaseline(line);
     markers_.Draw(*this, 3, line.ascent);
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         if (i > 0)

@@ -14,6 +14,12 @@ svl::Bitmap Picture(std::uint16_t id) {
 
 } // namespace
 
+void DrawTextOnBaseline(CanvasControl& pane) {
+    svl::Font font = pane.GetFont();
+    font.SetAlign(svl::FontAlign::kBaseline);
+    pane.SetFont(font);
+}
+
 EntryMarkers::EntryMarkers() : bitmaps_{Picture(kSquare), Picture(kDiamond), Picture(kCircle)} {}
 
 void EntryMarkers::Draw(CanvasControl& canvas, int marker, std::int32_t ascent) const {

@@ -20,3 +20,7 @@ public:
 private:
     std::array<svl::Bitmap, 3> bitmaps_;
 };
+
+// Makes the pane draw its texts on the base line, beside the markers that
+// stand on it.
+void DrawTextOnBaseline(CanvasControl& pane);

@@ -64,7 +64,7 @@ EntryPanel::EntryPanel(svl::Window* parent, const EntryPanelIds& ids,
     if (editor_ != nullptr) {
         editor_bar_ = std::make_unique<svl::ScrollBar>(
             parent, Child(parent, svl::ResType::kScrollBar, kEditorBarId));
-        svl::PlaceInside(editor_->GetWindow(), *this);
+        editor_->PlaceInside(*this);
         svl::PlaceInside(*editor_bar_, *this);
         FitVerticalScrollBar(*editor_bar_);
         editor_->SetScrollBar(editor_bar_.get());

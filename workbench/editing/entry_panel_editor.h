@@ -22,6 +22,9 @@ public:
 
     // The editor's window, arranged by the panel.
     virtual svl::Control& GetWindow() = 0;
+    // Moves the editor's window, with the controls it lays over its lines,
+    // into the panel's area.
+    virtual void PlaceInside(svl::Control& panel) = 0;
     // The bar the editor scrolls by (made by the panel).
     virtual void SetScrollBar(svl::ScrollBar* bar) = 0;
     virtual void SetLanguagePair(const LanguagePairRef& pair) = 0;

@@ -14,6 +14,7 @@ constexpr std::int32_t kMargin = 2;
 
 EntryTextPane::EntryTextPane(EntryPanel& panel, svl::Window* parent, svl::ResId id)
     : ScrolledCanvas(parent, id, 1, false), panel_(panel) {
+    DrawTextOnBaseline(*this);
     const svl::FontMetric font = GetFontMetric();
     SetOutputSizePixel({1, 5 * font.ascent});
 }
@@ -77,8 +78,8 @@ void EntryTextPane::DrawNotFound() {
         contents_.records.empty() ? CDynString() : contents_.records[0].headword;
     const CDynString not_found = ResourceText(kNotFoundText);
     const CDynString* texts[] = {&word, &not_found, &word};
+    MoveToBaseline(line);
     for (int marker = 1; marker <= 3; ++marker) {
-        MoveToBaseline(line);
         markers_.Draw(*this, marker, line.ascent);
         DrawText(*texts[marker - 1]);
         EndLine(line, line.ascent);
@@ -92,11 +93,12 @@ void EntryTextPane::DrawEntries() {
     SetLineSizes(line.ascent, line.ascent);
     std::uint8_t shown_part_of_speech = 0;
     bool second_of_pair = false;
+    // Each line ends on the next one's baseline.
+    MoveToBaseline(line);
     for (EntryLine& entry : contents_.lines) {
         const EntryPanelRecord& record = contents_.records[entry.record];
         entry.rectangle = {};
         if (entry.kind == kHeadwordLine) {
-            MoveToBaseline(line);
             markers_.Draw(*this, 1, line.ascent);
             if (record.expression) {
                 DrawText(ResourceText(kExpressionsText));
@@ -107,7 +109,6 @@ void EntryTextPane::DrawEntries() {
             continue;
         }
         if (record.source_part_of_speech != shown_part_of_speech) {
-            MoveToBaseline(line);
             markers_.Draw(*this, 2, line.ascent);
             DrawText(record.part_of_speech_name);
             if (record.gender_label.GetLength() != 0) {
@@ -120,7 +121,6 @@ void EntryTextPane::DrawEntries() {
         if (record.expression && second_of_pair) {
             DrawText(CDynString(" : "));
         } else {
-            MoveToBaseline(line);
             markers_.Draw(*this, 3, line.ascent);
         }
         const svl::Rectangle drawn = DrawTextBounds(entry.text);

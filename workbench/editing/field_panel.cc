@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/ui/bitmap.h"
+#include "platform/ui/controls.h"
 #include "workbench/editing/entry_editor_keys.h"
 #include "workbench/shell/canvas_control.h"
 
@@ -49,6 +50,12 @@ bool FieldPanel::HasFocus() const {
         }
     }
     return false;
+}
+
+void FieldPanel::PlaceInside(svl::Window& container) {
+    for (svl::Window* control : row_) {
+        svl::PlaceInside(*control, container);
+    }
 }
 
 void FieldPanel::MoveTo(svl::Window& control, std::int32_t x, std::int32_t y) {

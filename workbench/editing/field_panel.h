@@ -14,7 +14,8 @@ class LanguagePairRef;
 
 // A row of controls that the entry editor lays over its current line, one
 // kind of panel per kind of line. The controls are made from the resource
-// of the editor's parent and stand beside the editor in that window; the
+// of the editor's parent and stand beside the editor (in that window, or
+// in the panel the editor is placed inside, PlaceInside); the
 // panel places them in the editor's pixels. A panel also paints the lines
 // of its kind that are not being edited, each part at the x of the
 // control it stands for.
@@ -45,6 +46,9 @@ public:
     bool IsActive() const { return active_; }
     // True when one of the panel's controls has the focus.
     bool HasFocus() const;
+    // Moves the row's controls into the container the editor went into,
+    // so that they stay beside it.
+    void PlaceInside(svl::Window& container);
 
 protected:
     svl::ResId Id(svl::ResType type, std::uint16_t id) const;

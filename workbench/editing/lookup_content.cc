@@ -345,10 +345,14 @@ bool LookupContent::SwitchEditMode(bool edit) {
 }
 
 void LookupContent::ToggleEditMode() {
-    if (SwitchEditMode(!edit_mode_))
+    if (SwitchEditMode(!edit_mode_)) {
         LookUp(false);
-    else
+        // The keys go to the entry the editor opened, not to the search box.
+        if (edit_mode_)
+            editor_->Editor().GrabFocus();
+    } else {
         Beep();
+    }
     RefreshButtons();
 }
 

@@ -12,6 +12,7 @@ public:
     EntryEditor& Editor() { return editor_; }
 
     svl::Control& GetWindow() override { return editor_; }
+    void PlaceInside(svl::Control& panel) override { editor_.PlaceInside(panel); }
     void SetScrollBar(svl::ScrollBar* bar) override { editor_.SetScrollBar(bar); }
     void SetLanguagePair(const LanguagePairRef& pair) override { editor_.SetLanguagePair(pair); }
     void ShowEntries(const CTransChoiceRef& choice, const CAccessPath& path) override {
