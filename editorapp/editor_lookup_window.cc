@@ -30,11 +30,7 @@ EditorLookupWindow::EditorLookupWindow(EditorApplication& application, const Lan
       content_(this, pair, kLookupMode, HostOf(*this, application)) {
     SetIcon({svl::ResType::kIcon, 259});
     const EditorSettings& settings = application.Settings();
-    const svl::Size stored = settings.GetDictSize();
-    const svl::Size size = stored.width > 0 && stored.height > 0
-                               ? stored
-                               : const_cast<LookupContent&>(content_).GetMinimumSize();
-    PlaceWithin(settings.GetDictPos(), size);
+    PlaceWithin(settings.GetDictPos(), OpeningSize(settings.GetDictSize()));
     placed_ = true;
     content_.Resize();
 }

@@ -28,6 +28,7 @@ EditorWindowBase::EditorWindowBase(EditorApplication& application, svl::Window* 
     std::int32_t offset_y = offset_x;
     ++CascadeIndex();
     svl::Size size = GetOutputSizePixel();
+    designed_ = size;
     if (parent != nullptr) {
         svl::Size room = parent->GetOutputSizePixel();
         room.height -= kParentMargin;
@@ -66,6 +67,13 @@ void EditorWindowBase::ResetCascade() {
 
 bool EditorWindowBase::IsRestored() const {
     return !svl::IsWindowMinimized(*this) && !svl::IsWindowMaximized(*this);
+}
+
+svl::Size EditorWindowBase::OpeningSize(svl::Size stored) const {
+    if (stored.width > 0 && stored.height > 0)
+        return stored;
+    const svl::Size needed = GetMinimumSize();
+    return {std::max(designed_.width, needed.width), std::max(designed_.height, needed.height)};
 }
 
 void EditorWindowBase::PlaceWithin(svl::Point position, svl::Size size) {

@@ -37,7 +37,13 @@ protected:
     // Places the window at `position` with the output size `size`, both
     // brought within the screens' reach (window_placement.h).
     void PlaceWithin(svl::Point position, svl::Size size);
+    // The output size a window opens with: the stored one when it has a
+    // width and a height, else its resource's size, enlarged to what its
+    // controls need (GetMinimumSize).
+    svl::Size OpeningSize(svl::Size stored) const;
 
 private:
     EditorApplication& application_;
+    // The output size of the window's resource.
+    svl::Size designed_;
 };

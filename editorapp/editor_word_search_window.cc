@@ -25,7 +25,7 @@ EditorWordSearchWindow::EditorWordSearchWindow(EditorApplication& application,
     if (stored.width > 0 && stored.height > 0)
         PlaceWithin(settings.GetInflPos(), stored);
     else
-        PlaceWithin(GetPosPixel(), GetMinimumSize());
+        PlaceWithin(GetPosPixel(), OpeningSize(stored));
     placed_ = true;
     content_.Resize();
 }
