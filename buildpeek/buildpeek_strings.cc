@@ -6,27 +6,33 @@ namespace buildpeek {
 namespace {
 
 constexpr int kEnglishBase = 4000;
-constexpr int kBases[] = {1000, 2000, 3000, 4000, 5000, 6000};
 
 const std::map<int, std::string>& Table() {
     static const std::map<int, std::string> table = [] {
         std::map<int, std::string> texts{
+            // The column titles and the close button of each language.
+            {1100, "Nombre"},
+            {1101, "Versi\xF3n"},
             {1300, "Cerrar"},
+            {2100, "Nom"},
+            {2101, "Version"},
             {2300, "Fermez"},
+            {3100, "Name"},
+            {3101, "Version"},
             {3300, "Schliessen"},
+            {4100, "Name"},
+            {4101, "Version"},
             {4300, "Close"},
+            {5100, "Nome"},
+            {5101, "Versione"},
             {5300, "Chiudi"},
+            {6100, "Nome"},
+            {6101, "Vers\xE3o"},
             {6300, "Fechar"},
             {kOleFailedText, "OLE initialization failed.  Make sure that the OLE libraries are the "
                              "correct version."},
             {kAboutItemText, "&About Buildpeek..."},
         };
-        // The lists read alike in every language: the columns keep the
-        // English titles rather than none.
-        for (const int base : kBases) {
-            texts[base + kFirstColumnTitle] = "Name";
-            texts[base + kSecondColumnTitle] = "Version";
-        }
         return texts;
     }();
     return table;

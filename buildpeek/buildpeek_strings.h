@@ -17,8 +17,8 @@ inline constexpr int kAboutItemText = 101;
 // French 2000, Italian 5000, Portuguese 6000, any other English 4000).
 int LanguageBase(std::int32_t language);
 
-// The text of `id` (Windows-1252); empty when the table has none. The
-// column titles of every block are the English ones.
+// The text of `id` (Windows-1252); empty when the table has none. Every
+// block holds the column titles and the close button in its language.
 std::string LoadString(int id);
 
 } // namespace buildpeek

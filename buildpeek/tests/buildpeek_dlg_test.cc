@@ -13,6 +13,7 @@
 #include "platform/ui/mfc/testing/report_rows.h"
 #include "platform/ui/mfc/win_app.h"
 #include "platform/ui/testing/ui_driver.h"
+#include "platform/ui/toolkit_language.h"
 #include "platform/user_language.h"
 
 namespace {
@@ -58,22 +59,32 @@ TEST_F(BuildpeekDlgTest, TextsFollowTheInterfaceLanguage) {
     const struct {
         const char* lang;
         const char* button;
+        std::vector<String> titles;
+        // The toolkit's own button, in the toolkit's words.
+        const char* cancel;
     } cases[] = {
-        {"it_IT.UTF-8", "Chiudi"}, {"es_ES.UTF-8", "Cerrar"}, {"de_DE.UTF-8", "Schliessen"},
-        {"fr_FR.UTF-8", "Fermez"}, {"pt_BR.UTF-8", "Fechar"}, {"nl_NL.UTF-8", "Close"},
+        {"it_IT.UTF-8", "Chiudi", {"Nome", "Versione"}, "Annulla"},
+        {"es_ES.UTF-8", "Cerrar", {"Nombre", "Versi\xF3n"}, "Cancelar"},
+        {"de_DE.UTF-8", "Schliessen", {"Name", "Version"}, "Abbrechen"},
+        {"fr_FR.UTF-8", "Fermez", {"Nom", "Version"}, "Annuler"},
+        {"pt_BR.UTF-8", "Fechar", {"Nome", "Vers\xE3o"}, "Cancelar"},
+        {"nl_NL.UTF-8", "Close", {"Name", "Version"}, "Cancel"},
     };
     // LANG decides only when the two before it are unset.
     ::unsetenv("LC_ALL");
     ::unsetenv("LC_MESSAGES");
     for (const auto& test : cases) {
         ::setenv("LANG", test.lang, 1);
+        svl::SetToolkitLanguage(platform::UserLanguageCode());
         CBuildpeekDlg dialog(directory.Path().string(), platform::UserInterfaceLanguage());
         driver.WhenShown(Window(), [&] {
             EXPECT_EQ(driver.GetText(Control(ResType::kPushButton, mfc::IDOK)), String(test.button))
                 << test.lang;
-            // Every language keeps the English column titles.
             EXPECT_EQ(mfc::testing::ReportRows(Control(ResType::kListBox, kVersionList)).titles,
-                      (std::vector<String>{"Name", "Version"}))
+                      test.titles)
+                << test.lang;
+            EXPECT_EQ(driver.GetText(Control(ResType::kPushButton, mfc::IDCANCEL)),
+                      String(test.cancel))
                 << test.lang;
             dialog.EndDialog(mfc::IDOK);
         });
@@ -132,7 +143,7 @@ TEST(BuildpeekStringsTest, LanguageBasesAndTheirTexts) {
     for (const auto& test : cases)
         EXPECT_EQ(buildpeek::LanguageBase(test.language), test.base) << test.language;
     EXPECT_EQ(buildpeek::LoadString(5300), "Chiudi");
-    EXPECT_EQ(buildpeek::LoadString(1101), "Version");
+    EXPECT_EQ(buildpeek::LoadString(1101), "Versi\xF3n");
     EXPECT_EQ(buildpeek::LoadString(4999), "");
 }
 

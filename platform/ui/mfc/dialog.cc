@@ -1,5 +1,6 @@
 #include "platform/ui/mfc/dialog.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -12,6 +13,19 @@
 #include "platform/ui/window_ids.h"
 
 namespace mfc {
+namespace {
+
+// A template's "OK" and "Cancel" buttons are the toolkit's own: they read
+// as the toolkit's buttons do in the interface language.
+String ButtonText(int id, const String& text) {
+    if (id == IDOK && text == String("OK"))
+        return svl::FromQString(QCoreApplication::translate("QPlatformTheme", "OK"));
+    if (id == IDCANCEL && text == String("Cancel"))
+        return svl::FromQString(QCoreApplication::translate("QPlatformTheme", "Cancel"));
+    return text;
+}
+
+} // namespace
 
 // Passes the toolkit's ways out of a dialog (Escape, the close box, the
 // default button's Return) to its CDialog.
@@ -60,7 +74,8 @@ CDialog::CDialog(const DialogTemplate& dialog, CWnd* parent) : id_(dialog.id) {
         switch (control.kind) {
         case ControlKind::kButton:
         case ControlKind::kDefaultButton: {
-            auto button = std::make_unique<CButton>(*this, control.id, control.text);
+            auto button =
+                std::make_unique<CButton>(*this, control.id, ButtonText(control.id, control.text));
             if (control.kind == ControlKind::kDefaultButton)
                 static_cast<QPushButton*>(button->GetWidget())->setDefault(true);
             made = std::move(button);
