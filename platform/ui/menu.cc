@@ -8,8 +8,10 @@
 
 #include "platform/ui/application.h"
 #include "platform/ui/key_translation.h"
+#include "platform/ui/menu_keys.h"
 #include "platform/ui/mnemonic.h"
 #include "platform/ui/qt_text.h"
+#include "platform/ui/toolkit_language.h"
 #include "platform/ui/window.h"
 
 namespace svl {
@@ -245,13 +247,14 @@ void Menu::Sync() {
         if (item.id == 0) {
             action->setSeparator(true);
         } else {
-            action->setText(ToolkitMnemonics(ToQString(item.text)));
+            // The key is only shown, in the interface language's names (after
+            // a tab, where the menu shows keys): the menu bar's key handling
+            // carries it out (SelectKey).
+            QString text = ToolkitMnemonics(ToQString(item.text));
+            if (!item.keys.empty())
+                text += u'\t' + ToQString(ShownMenuKeys(item.keys, GetToolkitLanguage()));
+            action->setText(text);
             action->setEnabled(item.enabled);
-            action->setShortcut(item.keys.empty() ? QKeySequence()
-                                                  : QKeySequence(QString::fromLatin1(item.keys)));
-            // The key is only shown: the menu bar's key handling carries it
-            // out (SelectKey).
-            action->setShortcutContext(Qt::WidgetShortcut);
             action->setMenu(item.popup != nullptr ? static_cast<QMenu*>(item.popup->GetNative())
                                                   : nullptr);
         }

@@ -13,6 +13,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/menu_keys.h"
 #include "platform/ui/testing/ui_driver.h"
 #include "platform/ui/window.h"
 
@@ -204,6 +205,32 @@ TEST_F(MenuTest, AnItemChosenInThePopupRunsThoughItsItemsAreEnabledAgainAsItClos
     EXPECT_EQ(chosen, (std::vector<std::uint16_t>{6}));
     EXPECT_TRUE(edit.IsItemEnabled(5));
     svl::SetAppMenu(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// The keys a menu shows are in the interface language's key names.
+TEST(MenuKeysTest, KeysAreShownInTheInterfaceLanguagesNames) {
+    const struct {
+        const char* keys;
+        const char* language;
+        const char* shown;
+    } cases[] = {
+        {"Ctrl+D", "es", "Ctrl+D"},
+        {"Shift+Ctrl+Up", "es", "May\xFAs+Ctrl+Arriba"},
+        {"Del", "es", "Supr"},
+        {"Ctrl+D", "de", "Strg+D"},
+        {"Shift+Ctrl+Down", "fr", "Maj+Ctrl+Bas"},
+        {"Shift+F5", "it", "Maiusc+F5"},
+        {"Ctrl+Up", "pt", "Ctrl+Para cima"},
+        {"Shift+Ctrl+Up", "en", "Shift+Ctrl+Up"},
+        {"Ctrl+Del", "nl", "Ctrl+Del"},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(svl::ShownMenuKeys(test.keys, test.language).Bytes(), test.shown)
+            << test.keys << " " << test.language;
 }
 
 } // namespace
