@@ -108,7 +108,7 @@ TEST_F(WordSearchAppTest, LookingUpAPastTenseOpensTheVerbOnItsPastRow) {
         shown = ViewOf(*window);
     });
     EXPECT_EQ(shown.root, "run");
-    EXPECT_EQ(shown.form, "Verb forms");
+    EXPECT_EQ(shown.form, "Formas verbales") << "named in the interface language";
     EXPECT_EQ(shown.current, "ran");
     EXPECT_TRUE(shown.bold);
     EXPECT_EQ(boxes_, 0u);
