@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -143,8 +144,10 @@ TEST_F(EditorApplicationTest, AKeyWithNoEditorWindowActiveIsNotHandled) {
     EXPECT_FALSE(application.OnAccelerator(kLookupReturnCommand));
 }
 
+// The size its resource designs (600 by 420 pixels), or more where its
+// controls need more.
 TEST_F(EditorApplicationTest,
-       WithoutASettingsFileTheDictionaryWindowOpensInTheCornerAtItsLayoutSize) {
+       WithoutASettingsFileTheDictionaryWindowOpensInTheCornerAtItsDesignedSize) {
     svl::Point position{-1, -1};
     svl::Size size;
     svl::Size layout;
@@ -159,7 +162,7 @@ TEST_F(EditorApplicationTest,
     });
     EXPECT_EQ(status, 0);
     EXPECT_EQ(position, (svl::Point{0, 0}));
-    EXPECT_EQ(size, layout);
+    EXPECT_EQ(size, (svl::Size{std::max(600, layout.width), std::max(420, layout.height)}));
     EXPECT_TRUE(title.starts_with("Diccionario ")) << title;
     EXPECT_EQ(splash_left, 0);
     EXPECT_EQ(boxes_, 0u);

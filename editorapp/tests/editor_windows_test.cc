@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "editorapp/editor_lookup_window.h"
@@ -95,11 +96,20 @@ TEST_F(EditorWindowsTest, ADamagedSettingsFileNeverPutsTheWindowOutOfReach) {
         const char* what;
         const char* content;
         svl::Point position;
+        // A stored size too small grows to what the controls need; without
+        // one the window takes its designed size.
+        bool stored;
     };
     const Case kCases[] = {
-        {"a size of 0 takes the layout's", "DICT_WIN_SIZE:0x300\r\nDICT_WIN_POS:5x6\r\n", {5, 6}},
-        {"off every screen", "DICT_WIN_POS:-5000x-5000\r\n", {0, 0}},
-        {"too small, after a blank line", "DICT_WIN_POS:8x9\r\n\r\nDICT_WIN_SIZE:3x2\r\n", {8, 9}},
+        {"a size of 0 takes the designed one",
+         "DICT_WIN_SIZE:0x300\r\nDICT_WIN_POS:5x6\r\n",
+         {5, 6},
+         false},
+        {"off every screen", "DICT_WIN_POS:-5000x-5000\r\n", {0, 0}, false},
+        {"too small, after a blank line",
+         "DICT_WIN_POS:8x9\r\n\r\nDICT_WIN_SIZE:3x2\r\n",
+         {8, 9},
+         true},
     };
     for (const Case& test : kCases) {
         WriteSettings(test.content);
@@ -114,7 +124,10 @@ TEST_F(EditorWindowsTest, ADamagedSettingsFileNeverPutsTheWindowOutOfReach) {
                   0)
             << test.what;
         EXPECT_EQ(position, test.position) << test.what;
-        EXPECT_EQ(size, layout) << test.what;
+        const svl::Size expected =
+            test.stored ? layout
+                        : svl::Size{std::max(600, layout.width), std::max(420, layout.height)};
+        EXPECT_EQ(size, expected) << test.what;
     }
 }
 

@@ -160,6 +160,10 @@ void LookupContent::BuildLayouts() {
 }
 
 void LookupContent::ShowLayout() {
+    // The word list panel arranges its controls inside its frame where the
+    // window's layout has put the frame.
+    LayoutManager& layout = CurrentLayout();
+    layout.Arrange();
     if (list_shown_)
         words_.Show();
     else
@@ -168,8 +172,6 @@ void LookupContent::ShowLayout() {
         words_.ShowButtons();
     else
         words_.HideButtons();
-    LayoutManager& layout = CurrentLayout();
-    layout.Arrange();
     for (auto& button : buttons_)
         button->Show();
     entries_.Show();

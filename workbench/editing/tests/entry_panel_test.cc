@@ -46,6 +46,7 @@ public:
     explicit FakeEditor(svl::Window* host) : window_(host, kEditor) {}
 
     svl::Control& GetWindow() override { return window_; }
+    void PlaceInside(svl::Control& panel) override { svl::PlaceInside(window_, panel); }
     void SetScrollBar(svl::ScrollBar* bar) override { this->bar = bar; }
     void SetLanguagePair(const LanguagePairRef& pair) override { has_pair = !pair.IsEmpty(); }
     void ShowEntries(const CTransChoiceRef& choice, const CAccessPath& path) override {
