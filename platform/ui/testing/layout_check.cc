@@ -171,7 +171,9 @@ std::vector<std::string> LayoutFaults(ResId id) {
             faults.push_back(Name(control.key) + " runs out of its window");
         for (std::size_t j = i + 1; j < controls.size(); ++j) {
             const Placed& other = controls[j];
-            if (!control.place.intersects(other.place))
+            // Controls that abut share their border line, one pixel.
+            const QRect common = control.place.intersected(other.place);
+            if (common.width() <= 1 || common.height() <= 1)
                 continue;
             // A group box, or a frame the program draws, holds the controls
             // inside it.

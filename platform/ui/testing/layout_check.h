@@ -42,7 +42,8 @@ private:
 // of the width or height its resource designs, a control that stays hidden though the
 // program never hid it (made after its window was shown), a visible
 // control without room, two visible controls that overlap (other than a
-// group box or a frame the program draws around a control), a control that
+// group box or a frame the program draws around a control, or two that abut,
+// sharing one border line), a control that
 // runs out of its window, a text wider or taller than its control, a '~'
 // shown, two visible controls with one mnemonic letter (Alt with it would
 // reach neither at once). Empty when nothing is, or no such window shows.

@@ -302,19 +302,22 @@ bool UiDriver::IsChecked(ResId id) const {
     return button != nullptr && button->isChecked();
 }
 
-bool UiDriver::PressKey(ResId id, KeyCode key) {
-    QWidget* widget = FindWidget(id);
-    if (widget == nullptr)
-        return false;
-    // Keys go to the active window, whose mnemonics they may reach.
-    // On a display with a window manager the window becomes active once the
-    // manager says so.
-    if (QWidget* window = widget->window(); window->isVisible() && !window->isActiveWindow()) {
+namespace {
+
+// Makes the window that holds `widget` the active one, as a click on its
+// title does. On a display with a window manager the window becomes active
+// once the manager says so.
+void ActivateWindowOf(QWidget& widget) {
+    QWidget* window = widget.window();
+    if (window->isVisible() && !window->isActiveWindow()) {
         window->activateWindow();
         QApplication::processEvents();
         if (!window->isActiveWindow())
-            QTest::qWaitForWindowActive(window, 2000);
+            (void)QTest::qWaitForWindowActive(window, 2000);
     }
+}
+
+void PressOn(QWidget* widget, KeyCode key) {
     QTest::keyClick(widget, ToQtKey(key), ToQtModifiers(key));
     // A mnemonic clicks its button a moment later, as the button is seen
     // pressed: the click comes before the next key.
@@ -325,7 +328,67 @@ bool UiDriver::PressKey(ResId id, KeyCode key) {
     };
     for (int wait = 0; wait < 100 && pressed(); ++wait)
         QTest::qWait(10);
+}
+
+void TypeOn(QWidget* widget, const String& text) {
+    for (const char32_t point : ToQString(text).toUcs4()) {
+        const QString character = QString::fromUcs4(&point, 1);
+        if (point < 0x80) {
+            QTest::keyClicks(widget, character);
+        } else {
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, character, Qt::NoModifier);
+        }
+    }
+}
+
+// The control that has the focus in the window that holds `id`, that
+// window made the active one first; null when none has it.
+QWidget* FocusedIn(ResId id) {
+    QWidget* widget = FindWidget(id);
+    if (widget == nullptr)
+        return nullptr;
+    ActivateWindowOf(*widget);
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr || focus->window() != widget->window())
+        return nullptr;
+    return focus;
+}
+
+} // namespace
+
+bool UiDriver::PressKey(ResId id, KeyCode key) {
+    QWidget* widget = FindWidget(id);
+    if (widget == nullptr)
+        return false;
+    // Keys go to the active window, whose mnemonics they may reach.
+    ActivateWindowOf(*widget);
+    PressOn(widget, key);
     return true;
+}
+
+bool UiDriver::TypeAtFocus(ResId id, const String& text) {
+    QWidget* focus = FocusedIn(id);
+    if (focus == nullptr)
+        return false;
+    TypeOn(focus, text);
+    return true;
+}
+
+bool UiDriver::PressKeyAtFocus(ResId id, KeyCode key) {
+    QWidget* focus = FocusedIn(id);
+    if (focus == nullptr)
+        return false;
+    PressOn(focus, key);
+    return true;
+}
+
+bool UiDriver::GetFocus(ResId& id) const {
+    for (QWidget* widget = QApplication::focusWidget(); widget != nullptr;
+         widget = widget->parentWidget()) {
+        if (WidgetResId(*widget, id))
+            return true;
+    }
+    return false;
 }
 
 bool UiDriver::SelectEntry(ResId id, int position) {
@@ -417,14 +480,7 @@ bool UiDriver::TypeText(ResId id, const String& text) {
     QWidget* widget = FindWidget(id);
     if (widget == nullptr)
         return false;
-    for (const char32_t point : ToQString(text).toUcs4()) {
-        const QString character = QString::fromUcs4(&point, 1);
-        if (point < 0x80) {
-            QTest::keyClicks(widget, character);
-        } else {
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, character, Qt::NoModifier);
-        }
-    }
+    TypeOn(widget, text);
     return true;
 }
 

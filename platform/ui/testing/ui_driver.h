@@ -121,6 +121,16 @@ public:
     // window becomes the active one first. A mnemonic's button (Alt and
     // the letter) is clicked before it returns.
     bool PressKey(ResId id, KeyCode key);
+    // Types the text, and presses the key, as a user does at the keyboard
+    // with the window that holds `id` in front: it becomes the active
+    // window first, and the keys go to whatever control has the focus in
+    // it. False when no control of that window has the focus.
+    bool TypeAtFocus(ResId id, const String& text);
+    bool PressKeyAtFocus(ResId id, KeyCode key);
+    // The key of the control that has the focus (of the control a field
+    // belongs to, such as a combo box's); false when no window of the
+    // layer has it.
+    bool GetFocus(ResId& id) const;
     // Selects the entry at `position` of a list, as a click on it does.
     bool SelectEntry(ResId id, int position);
     // Double-clicks the entry at `position` of a list: it is selected,
