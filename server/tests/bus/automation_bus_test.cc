@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -18,6 +19,7 @@
 #include "server/automation_bus_names.h"
 #include "server/automation_bus_server.h"
 #include "server/tests/bus/bus_client.h"
+#include "server/tests/bus/served_engine.h"
 #include "server/tests/recording_engine.h"
 
 namespace {
@@ -46,24 +48,17 @@ class AutomationBusTest : public ::testing::Test {
 protected:
     void SetUp() override {
         scratch_ = scratchDirectory_.Path();
-        serverBus_ = Connect();
-        ASSERT_NE(serverBus_, nullptr);
-        std::string error;
-        ASSERT_TRUE(serverBus_->RequestName(kBusName, error)) << error;
         AutomationBusLimits limits;
         limits.documentRoots = {scratch_.string()};
-        server_ = std::make_unique<AutomationBusServer>(*serverBus_, engine_, locks_, limits);
-        ASSERT_TRUE(server_->RegisterClass("{096146a7-a2a7-11cf-a0a7-00aa006db52a}", 0, error))
-            << error;
-        serverBus_->ServeInBackground();
+        served_.emplace(kBusName, engine_, locks_, limits);
+        ASSERT_TRUE(served_->ok());
         client_ = Connect();
         ASSERT_NE(client_, nullptr);
     }
 
     void TearDown() override {
         client_.reset();
-        server_.reset();
-        serverBus_.reset();
+        served_.reset();
     }
 
     // Waits until the server has seen `count` calls starting with `prefix`.
@@ -82,8 +77,7 @@ protected:
     ServerLockCount locks_{1, [this] { ++quits_; }};
     TempDirectory scratchDirectory_;
     fs::path scratch_;
-    std::unique_ptr<BusConnection> serverBus_;
-    std::unique_ptr<AutomationBusServer> server_;
+    std::optional<ServedEngine> served_;
     std::unique_ptr<BusConnection> client_;
 };
 

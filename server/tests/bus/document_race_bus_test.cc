@@ -24,6 +24,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -36,6 +37,7 @@
 #include "server/automation_bus_names.h"
 #include "server/automation_bus_server.h"
 #include "server/tests/bus/bus_client.h"
+#include "server/tests/bus/served_engine.h"
 
 namespace {
 
@@ -244,16 +246,10 @@ protected:
         fs::create_directories(outside_ / "inner");
         std::ofstream(outside_ / "victim.txt") << kVictimText;
         std::ofstream(root_ / "in.rtf") << kSource;
-        serverBus_ = Connect();
-        ASSERT_NE(serverBus_, nullptr);
-        std::string error;
-        ASSERT_TRUE(serverBus_->RequestName(kBusName, error)) << error;
         AutomationBusLimits limits;
         limits.documentRoots = {root_.string()};
-        server_ = std::make_unique<AutomationBusServer>(*serverBus_, engine_, locks_, limits);
-        ASSERT_TRUE(server_->RegisterClass("{096146a7-a2a7-11cf-a0a7-00aa006db52a}", 0, error))
-            << error;
-        serverBus_->ServeInBackground();
+        served_.emplace(kBusName, engine_, locks_, limits);
+        ASSERT_TRUE(served_->ok());
         client_ = Connect();
         ASSERT_NE(client_, nullptr);
         session_ = CreateInstance(*client_, kBusName);
@@ -262,8 +258,7 @@ protected:
 
     void TearDown() override {
         client_.reset();
-        server_.reset();
-        serverBus_.reset();
+        served_.reset();
     }
 
     std::int32_t Member(const char* method, std::vector<BusValue> arguments = {}) {
@@ -297,8 +292,7 @@ protected:
     RunDirectory run_;
     CTranslationEngine engine_;
     ServerLockCount locks_{1, [] {}};
-    std::unique_ptr<BusConnection> serverBus_;
-    std::unique_ptr<AutomationBusServer> server_;
+    std::optional<ServedEngine> served_;
     std::unique_ptr<BusConnection> client_;
     std::string session_;
 };

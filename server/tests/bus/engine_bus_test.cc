@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "server/automation_bus_server.h"
 #include "server/server_stream.h"
 #include "server/tests/bus/bus_client.h"
+#include "server/tests/bus/served_engine.h"
 
 namespace {
 
@@ -65,15 +67,8 @@ protected:
     void SetUp() override {
         run_.LayOut({{kLangEnglish, kLangSpanish}});
         engine_.Initialize(CWideString());
-        serverBus_ = Connect();
-        ASSERT_NE(serverBus_, nullptr);
-        std::string error;
-        ASSERT_TRUE(serverBus_->RequestName(kBusName, error)) << error;
-        server_ = std::make_unique<AutomationBusServer>(*serverBus_, engine_, locks_,
-                                                        AutomationBusLimits());
-        ASSERT_TRUE(server_->RegisterClass("{096146a7-a2a7-11cf-a0a7-00aa006db52a}", 0, error))
-            << error;
-        serverBus_->ServeInBackground();
+        served_.emplace(kBusName, engine_, locks_);
+        ASSERT_TRUE(served_->ok());
         first_ = Connect();
         second_ = Connect();
         ASSERT_NE(first_, nullptr);
@@ -83,15 +78,13 @@ protected:
     void TearDown() override {
         first_.reset();
         second_.reset();
-        server_.reset();
-        serverBus_.reset();
+        served_.reset();
     }
 
     RunDirectory run_;
     CTranslationEngine engine_;
     ServerLockCount locks_{1, [] {}};
-    std::unique_ptr<BusConnection> serverBus_;
-    std::unique_ptr<AutomationBusServer> server_;
+    std::optional<ServedEngine> served_;
     std::unique_ptr<BusConnection> first_;
     std::unique_ptr<BusConnection> second_;
 };
