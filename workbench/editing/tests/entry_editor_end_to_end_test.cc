@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdint>
 #include <fstream>
 #include <memory>
@@ -8,6 +9,7 @@
 #include "core/language_table.h"
 #include "core/tests/reported_messages.h"
 #include "core/wide_string.h"
+#include "dictionary/tests/forked_peer.h"
 #include "documents/services/language_pair_ref.h"
 #include "engine/tests/run_directory.h"
 #include "engine/translation_engine.h"
@@ -36,6 +38,11 @@ constexpr svl::ResId kLineField = svl::ResId{svl::ResType::kEdit, 226}.In(kLooku
 class EntryEditorEndToEndTest : public testing::Test {
 protected:
     void SetUp() override {
+        LayOutRun();
+        StartEngine();
+    }
+    // The run directory and the workbench's resources.
+    void LayOutRun() {
         run_.LayOut();
         // The fixture's files hold no rule base for German to French: the
         // same rules compiled for it, so that the direction is offered.
@@ -46,11 +53,13 @@ protected:
         const std::string directory = run_.Dir().Path();
         const char* arguments[] = {manifest.c_str(), directory.c_str()};
         ASSERT_EQ(RunRulebaseCommand(2, arguments), 0);
+        std::string error;
+        ASSERT_TRUE(svl::GetResMgr().Load(LV_RUN_DIR "/LVWIN.RES", "es", error)) << error;
+    }
+    void StartEngine() {
         engine_.Initialize(CWideString());
         settings_.SetInitials(CDynString("ABC"));
         application_.SetConfigFile(&settings_);
-        std::string error;
-        ASSERT_TRUE(svl::GetResMgr().Load(LV_RUN_DIR "/LVWIN.RES", "es", error)) << error;
     }
     void TearDown() override {
         editor_.reset();
@@ -147,6 +156,55 @@ TEST_F(EntryEditorEndToEndTest, TheWorkbenchsResourcesHoldThePanelsTextsAndPictu
         EXPECT_EQ(bitmap.GetSizePixel(), (svl::Size{16, 16})) << picture;
     }
     EXPECT_EQ(editor_->WordPanel().LineHeight(), 22) << "the word field's height";
+}
+
+// Another process with an engine of its own, started before this one's
+// engine opens the files (nothing open is shared across the fork): it holds
+// "cat" for editing on 'h', answering the session's status as a byte, and
+// dies without releasing it on 'k'.
+class EntryEditorHeldWordTest : public EntryEditorEndToEndTest {
+protected:
+    void SetUp() override {
+        LayOutRun();
+        auto engine = std::make_shared<std::unique_ptr<CTranslationEngine>>();
+        peer_ = std::make_unique<ForkedPeer>([engine](char command) {
+            if (command != 'h') {
+                ::raise(SIGKILL);
+            }
+            *engine = std::make_unique<CTranslationEngine>();
+            (*engine)->Initialize(CWideString());
+            const std::int32_t session = (*engine)->NewSession();
+            (*engine)->SetDirection(session, 0);
+            (*engine)->GetEntriesForEdit(session, 0, CWideString("cat"));
+            return static_cast<char>((*engine)->Error(session));
+        });
+        ASSERT_TRUE(peer_->Started());
+        ASSERT_EQ(peer_->Ask('h'), 0);
+        StartEngine();
+    }
+
+    std::unique_ptr<ForkedPeer> peer_;
+};
+
+TEST_F(EntryEditorHeldWordTest, AWordAnotherProcessHoldsIsOnlyShownUntilItsHolderDies) {
+    const LanguagePairRef pair = NewPair(0);
+    engine_.GetEntriesForEdit(pair.GetSession(), 0, CWideString("cat"));
+    EXPECT_EQ(engine_.Error(pair.GetSession()), 35) << "the lock conflict";
+
+    MakeEditor(pair);
+    editor_->ShowWord(CDynString("cat"));
+    EXPECT_FALSE(editor_->IsEditable());
+    EXPECT_TRUE(driver_.Boxes().empty()) << "opening a held word shows no box";
+    editor_->DeleteWord();
+    ASSERT_EQ(driver_.Boxes().size(), 1u) << "no question to delete";
+    EXPECT_EQ(driver_.Boxes().back().text.Bytes(),
+              "No es posible borrar esta palabra porque otro\nproceso la est\xE1 bloqueando.");
+
+    EXPECT_EQ(peer_->Ask('k'), ForkedPeer::kGone);
+    peer_->End();
+    editor_->ShowWord(CDynString("cat"));
+    EXPECT_TRUE(editor_->IsEditable()) << "given back when its holder died";
+    EXPECT_EQ(driver_.Boxes().size(), 1u);
 }
 
 } // namespace
