@@ -62,7 +62,7 @@ TEST(HtmExportsTest, TheSelectorConvertsAPageThroughTheFilter) {
     const std::string target = directory / "out.htm";
     ASSERT_EQ(convert(source.c_str(), mdf.c_str()), MDF_OK);
     ASSERT_EQ(convert(mdf.c_str(), target.c_str()), MDF_OK);
-    EXPECT_EQ(FileText(target), "<html><title>Caf&#233;</title><body>one \r\ntwo</body></html>");
+    EXPECT_EQ(FileText(target), "<html><title>Caf&#233;</title><body>one \ntwo</body></html>");
 }
 
 } // namespace

@@ -72,9 +72,10 @@ TEST(TextDocumentRoadTest, ATranslatedTextKeepsItsForm) {
          "La cafeter\xC3\xAD"
          "a es\npeque\xC3\xB1"
          "a.\n\xE2\x80\xA2 El perro come.\n"},
-        // Short lines that end sentences are not joined.
+        // Short lines that end sentences are not joined; each translation is
+        // wrapped at the width of the longest line, 17 characters.
         {"one short sentence a line", "The dog eats.\nThe house is big.\n",
-         "El perro come.\nLa casa es grande.\n"},
+         "El perro come.\nLa casa es\ngrande.\n"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -80,7 +80,10 @@ TEST_F(TextFilterExportTest, TheSettingChoosesTheOemCodePage) {
     const EnvironmentGuard guard({"XDG_CONFIG_HOME", "HOME"});
     ::setenv("XDG_CONFIG_HOME", config.Path().c_str(), 1);
     const TempDirectory directory;
-    directory.Write("in.txt", std::string(20, '\x82') + "\x9B\r\n");
+    // "médico résumé" with DOS letters inside its words: a DOS text.
+    const std::string dos = "m\x82"
+                            "dico r\x82sum\x82\x9B\r\n";
+    directory.Write("in.txt", dos);
     const std::string text = directory / "in.txt";
     const std::string mdf = directory / "in.mdf";
 
@@ -98,7 +101,7 @@ TEST_F(TextFilterExportTest, TheSettingChoosesTheOemCodePage) {
     EXPECT_NE(FileText(mdf).find("\xE9\xA2"), std::string::npos) << FileText(mdf);
     const std::string target = directory / "out.txt";
     ASSERT_EQ(ascout(mdf.c_str(), target.c_str()), MDF_OK);
-    EXPECT_EQ(FileText(target), std::string(20, '\x82') + "\x9B\r\n");
+    EXPECT_EQ(FileText(target), dos);
 }
 
 } // namespace

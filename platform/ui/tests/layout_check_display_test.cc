@@ -1,7 +1,7 @@
-// The display tests' X server with its window manager, where a control
-// made after its window shows stays hidden and a window takes the size and
-// the frame the window manager gives it: the layout check, and the
-// pictures of the windows shown there.
+// The display tests' X server with its window manager, where a toolkit
+// window made inside a shown window stays hidden until shown and a window
+// takes the size and the frame the window manager gives it: the layout
+// check, and the pictures of the windows shown there.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +20,7 @@
 #include "platform/ui/testing/layout_check.h"
 #include "platform/ui/testing/ui_driver.h"
 #include "platform/ui/testing/window_picture.h"
+#include "platform/ui/window_ids.h"
 
 namespace {
 
@@ -50,19 +51,25 @@ protected:
     svl::testing::UiDriver driver_;
 };
 
-TEST_F(LayoutCheckDisplayTest, AControlMadeAfterItsWindowShowsIsNeverShown) {
+// A control made after its window showed shows with it; a toolkit window
+// that carries a control's key and was never shown is a fault.
+TEST_F(LayoutCheckDisplayTest, AControlMadeAfterItsWindowShowsShowsWithIt) {
     svl::ModelessDialog dialog(nullptr, kDialog);
     svl::PushButton before(&dialog, In(ResType::kPushButton, 1));
     svl::PushButton hidden(&dialog, In(ResType::kPushButton, 2));
     hidden.Hide();
     dialog.Show();
     svl::PushButton late(&dialog, In(ResType::kPushButton, 3));
+    EXPECT_TRUE(late.IsVisible());
+    EXPECT_TRUE(svl::testing::LayoutFaults(kDialog).empty())
+        << ::testing::PrintToString(svl::testing::LayoutFaults(kDialog));
+
+    QWidget stray(before.GetWidget()->parentWidget());
+    svl::MarkWidget(stray, In(ResType::kPushButton, 4));
     const std::vector<std::string> faults = svl::testing::LayoutFaults(kDialog);
-    EXPECT_TRUE(Has(faults, "ModelessDialog 410 PushButton 3 is never shown"))
+    EXPECT_TRUE(Has(faults, "ModelessDialog 410 PushButton 4 is never shown"))
         << ::testing::PrintToString(faults);
     EXPECT_EQ(faults.size(), 1u) << ::testing::PrintToString(faults);
-    late.Show();
-    EXPECT_TRUE(svl::testing::LayoutFaults(kDialog).empty());
 }
 
 TEST_F(LayoutCheckDisplayTest, AWindowFarSmallerThanDesignedIsAFault) {
