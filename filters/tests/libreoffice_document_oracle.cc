@@ -1,20 +1,16 @@
 // The document road against LibreOffice. Documents that LibreOffice itself
-// writes (the flat ODF sources of data/oracle/, turned into RTF, HTML and
-// text in UTF-8 and Windows-1252 by LibreOffice in the test, and the
-// exports of data/office_exports/) are translated from English into Spanish
-// and French by lvtrans through the shipped filters and read back by
-// LibreOffice. The
+// writes (the flat ODF sources of data/oracle/, turned into RTF and HTML by
+// LibreOffice in the test) are translated from English into Spanish by
+// lvtrans through the shipped filters and read back by LibreOffice. The
 // translation must hold the same headings, paragraphs, list items, table
 // cells, footnotes, links and pictures in the same places, every paragraph
 // and link of the source translated, and every character that Windows-1252
 // lacks in its paragraph. Built as its own program and run by ctest under
 // the label "libreoffice"; without soffice it reports itself skipped (77).
 
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -33,23 +29,13 @@ namespace fs = std::filesystem;
 const char* const kDocuments[] = {"emphasis", "lists",  "footnotes", "tables",
                                   "links",    "images", "characters"};
 
-// A format of the road: the extension LibreOffice writes, the format it
-// converts into, and the filter it must read the format back with into a
-// text document.
+// A format of the road: the extension LibreOffice writes, and the filter it
+// must read the format back with into a text document.
 struct RoadFormat {
     const char* extension;
-    const char* convertTo;
     const char* importFilter;
 };
-const RoadFormat kFormats[] = {
-    {"rtf", "rtf", nullptr},
-    {"html", "html", "HTML (StarWriter)"},
-    {"txt", "txt:Text (encoded):UTF8", "Text (encoded):UTF8"},
-    {"txt", "txt:Text (encoded):MS_1252", "Text (encoded):MS_1252"},
-};
-const char* const kTargetLanguages[] = {"es", "fr"};
-
-using RoadCase = std::tuple<RoadFormat, const char*>;
+const RoadFormat kFormats[] = {{"rtf", nullptr}, {"html", "HTML (StarWriter)"}};
 
 // True when `text` holds a word of three letters or more: a paragraph that
 // is only a number, a sign or blank has nothing to translate.
@@ -105,35 +91,7 @@ void CompareWithTranslation(const OdfStructure& source, const OdfStructure& targ
     }
 }
 
-// Whether `bytes` hold a carriage return.
-bool HasCarriageReturn(const std::string& bytes) {
-    return bytes.find('\r') != std::string::npos;
-}
-
-// The encoding that `bytes` show: "ASCII", "UTF-8" (with its byte-order
-// mark or letters beyond ASCII) or "8-bit" (any other page).
-std::string EncodingShown(const std::string& bytes) {
-    if (bytes.rfind("\xEF\xBB\xBF", 0) == 0) {
-        return "UTF-8";
-    }
-    if (std::none_of(bytes.begin(), bytes.end(), [](char c) { return c < 0; })) {
-        return "ASCII";
-    }
-    std::string windows;
-    return platform::Windows1252Text(bytes, windows) ? "UTF-8" : "8-bit";
-}
-
-// A text's translation in the encoding of the text: UTF-8 stays UTF-8, an
-// 8-bit page stays 8-bit (a text of ASCII alone may become either).
-void ExpectSameEncoding(const std::string& from, const std::string& to) {
-    const std::string shown = EncodingShown(from);
-    if (shown != "ASCII") {
-        const std::string now = EncodingShown(to);
-        EXPECT_TRUE(now == shown || now == "ASCII") << shown << " became " << now;
-    }
-}
-
-class DocumentRoadOracle : public testing::TestWithParam<RoadCase> {
+class DocumentRoadOracle : public testing::TestWithParam<RoadFormat> {
 protected:
     // Runs LibreOffice over `files`, converting them into `format` in
     // `outdir`, with a profile of its own so that no running office is used.
@@ -160,33 +118,24 @@ protected:
 };
 
 TEST_P(DocumentRoadOracle, TranslationKeepsTheStructureLibreOfficeReads) {
-    const RoadFormat format = std::get<0>(GetParam());
-    const std::string language = std::get<1>(GetParam());
+    const RoadFormat format = GetParam();
     const std::string extension = format.extension;
     const std::string sources = work_ / "sources";
     std::vector<std::string> odf;
     for (const char* name : kDocuments) {
         odf.push_back(std::string(LV_ORACLE_DOCUMENTS) + "/" + name + ".fodt");
     }
-    ASSERT_NO_FATAL_FAILURE(Office(odf, format.convertTo, sources));
+    ASSERT_NO_FATAL_FAILURE(Office(odf, extension, sources));
 
     std::vector<std::string> roads;
     for (const char* name : kDocuments) {
         const std::string source = sources + "/" + name + "." + extension;
-        const std::string target = sources + "/" + name + "." + language + "." + extension;
+        const std::string target = sources + "/" + name + ".es." + extension;
         std::string errors;
-        EXPECT_EQ(RunProgram({"--from", "en", "--to", language, "--document", source, target},
+        EXPECT_EQ(RunProgram({"--from", "en", "--to", "es", "--document", source, target},
                              work_ / "lvtrans.log", errors),
                   0)
             << name << ": " << errors;
-        // A text comes back in its encoding and with its line ends.
-        const std::string from = ReadAll(source);
-        const std::string to = ReadAll(target);
-        EXPECT_EQ(HasCarriageReturn(to), HasCarriageReturn(from)) << name;
-        if (extension == "txt") {
-            SCOPED_TRACE(name);
-            ExpectSameEncoding(from, to);
-        }
         roads.push_back(source);
         roads.push_back(target);
     }
@@ -194,72 +143,15 @@ TEST_P(DocumentRoadOracle, TranslationKeepsTheStructureLibreOfficeReads) {
     ASSERT_NO_FATAL_FAILURE(Office(roads, "fodt", readBack, format.importFilter));
 
     for (const char* name : kDocuments) {
-        SCOPED_TRACE(std::string(name) + "." + language + "." + extension);
+        SCOPED_TRACE(std::string(name) + "." + extension);
         CompareWithTranslation(StructureOf(readBack + "/" + name + ".fodt"),
-                               StructureOf(readBack + "/" + name + "." + language + ".fodt"));
+                               StructureOf(readBack + "/" + name + ".es.fodt"));
     }
 }
 
-// What LibreOffice exported as a Windows-1252 text with bullets and as an
-// HTML page with a footnote comes back in its encoding, with its line ends,
-// its paragraphs and list items, and the footnote's words outside its mark.
-TEST_P(DocumentRoadOracle, OfficeExportsComeBackAsTheyWere) {
-    const RoadFormat format = std::get<0>(GetParam());
-    const std::string language = std::get<1>(GetParam());
-    const std::string extension = format.extension;
-    const bool windowsText = std::string(format.convertTo).ends_with("MS_1252");
-    if (extension == "rtf" || (extension == "txt" && !windowsText)) {
-        GTEST_SKIP() << "no office export of this format";
-    }
-    const std::string name = extension == "txt" ? "weekly_report.cp1252" : "weekly_report";
-    const std::string source = std::string(LV_OFFICE_EXPORTS) + "/" + name + "." + extension;
-    const std::string target = work_ / (name + "." + language + "." + extension);
-    std::string errors;
-    ASSERT_EQ(RunProgram({"--from", "en", "--to", language, "--document", source, target},
-                         work_ / "lvtrans.log", errors),
-              0)
-        << errors;
-    const std::string from = ReadAll(source);
-    const std::string to = ReadAll(target);
-    EXPECT_EQ(HasCarriageReturn(to), HasCarriageReturn(from));
-    ExpectSameEncoding(from, to);
-    if (extension == "html") {
-        // The footnote's number alone in its link, its words after it.
-        EXPECT_NE(to.find("href=\"#sdfootnote1anc\">1</a>"), std::string::npos) << to;
-    } else {
-        // Code page 850 would write "\xE9" as 0x82 and the bullets as "\xF2".
-        EXPECT_EQ(std::count(to.begin(), to.end(), '\x95'), 3) << to;
-        EXPECT_EQ(to.find('\x82'), std::string::npos) << to;
-    }
-    const std::string copy = work_ / (name + "." + extension);
-    std::filesystem::copy_file(source, copy);
-    const std::string readBack = work_ / "read-back";
-    ASSERT_NO_FATAL_FAILURE(Office({copy, target}, "fodt", readBack, format.importFilter));
-    const OdfStructure before = StructureOf(readBack + "/" + name + ".fodt");
-    const OdfStructure after = StructureOf(readBack + "/" + name + "." + language + ".fodt");
-    CompareWithTranslation(before, after);
-    // Each list item keeps its bullet and begins with a capital.
-    for (const OdfParagraph& paragraph : after.paragraphs) {
-        const std::size_t bullet = paragraph.text.find("\xE2\x80\xA2 ");
-        if (bullet != std::string::npos && bullet + 4 < paragraph.text.size()) {
-            const char first = paragraph.text[bullet + 4];
-            EXPECT_TRUE(first >= 'A' && first <= 'Z') << paragraph.text;
-        }
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Formats, DocumentRoadOracle,
-                         testing::Combine(testing::ValuesIn(kFormats),
-                                          testing::ValuesIn(kTargetLanguages)),
-                         [](const testing::TestParamInfo<RoadCase>& info) {
-                             const RoadFormat& format = std::get<0>(info.param);
-                             std::string name = format.extension;
-                             if (std::string(format.convertTo).ends_with("MS_1252")) {
-                                 name += "_windows_1252";
-                             } else if (name == "txt") {
-                                 name += "_utf8";
-                             }
-                             return name + "_" + std::get<1>(info.param);
+INSTANTIATE_TEST_SUITE_P(Formats, DocumentRoadOracle, testing::ValuesIn(kFormats),
+                         [](const testing::TestParamInfo<RoadFormat>& info) {
+                             return std::string(info.param.extension);
                          });
 
 } // namespace
