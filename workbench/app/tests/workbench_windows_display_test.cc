@@ -9,8 +9,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
-#include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -18,8 +16,8 @@
 #include "platform/ui/help.h"
 #include "platform/ui/key_event.h"
 #include "platform/ui/menu.h"
-#include "platform/ui/testing/layout_check.h"
 #include "platform/ui/testing/window_picture.h"
+#include "platform/ui/testing/window_walk.h"
 #include "workbench/app/tests/project_window_fixture.h"
 #include "workbench/shell/message_box.h"
 #include "workbench/shell/open_project_dialog.h"
@@ -67,12 +65,6 @@ bool Accepted(ResId id, const std::string& fault) {
            fault == "ModalDialog 1258 Control 302 overlaps ModalDialog 1258 ScrollBar 304";
 }
 
-std::string PictureName(ResId id) {
-    std::string name = "lvwin " + svl::ResIdName(id);
-    std::replace(name.begin(), name.end(), ' ', '-');
-    return name;
-}
-
 class WorkbenchWindowsDisplayTest : public ProjectWindowFixture {
 protected:
     WorkbenchWindowsDisplayTest() {
@@ -85,23 +77,6 @@ protected:
         const std::string path = work_ / name;
         std::ofstream(path, std::ios::binary) << text;
         return path;
-    }
-
-    // Every window that shows from now on, but the main and the project
-    // window: its layout faults kept, its picture written, then closed as
-    // its close box does.
-    void CheckEveryWindow() {
-        driver_->WhenAnyShown([this](ResId id) {
-            if (id == kMainWindowId || id == kWindow || !driver_->IsVisible(id))
-                return;
-            for (const std::string& fault : svl::testing::LayoutFaults(id))
-                if (!Accepted(id, fault))
-                    faults_[svl::ResIdName(id)].push_back(fault);
-            if (pictured_.insert(svl::ResIdName(id)).second)
-                svl::testing::SaveWindowPicture(id, PictureName(id));
-            opened_.push_back(svl::ResIdName(id));
-            driver_->Close(id);
-        });
     }
 
     // Chooses the item of the popup as a click does.
@@ -131,9 +106,10 @@ protected:
         }
     }
 
-    std::map<std::string, std::vector<std::string>> faults_;
-    std::set<std::string> pictured_;
-    std::vector<std::string> opened_;
+    // Every window that shows while it watches, but the main and the
+    // project window, checked, pictured and closed.
+    svl::testing::WindowWalk walk_{
+        "lvwin", [](ResId id) { return id == kMainWindowId || id == kWindow; }, Accepted};
 };
 
 // "lvwin notas.txt", Aceptar: the imported document is titled by its name;
@@ -154,7 +130,7 @@ TEST_F(WorkbenchWindowsDisplayTest, EveryMenuCommandOfAProjectOpensItsWindowWhol
         ASSERT_NE(project, nullptr);
         title = driver_->GetTitle(kWindow).Bytes();
         svl::testing::SaveWindowPicture(kMainWindowId, "lvwin-main-window");
-        CheckEveryWindow();
+        walk_.Start(*driver_);
         svl::MenuBar* bar = svl::GetAppMenu();
         ASSERT_NE(bar, nullptr);
         for (const std::uint16_t item : kBarItems) {
@@ -162,14 +138,14 @@ TEST_F(WorkbenchWindowsDisplayTest, EveryMenuCommandOfAProjectOpensItsWindowWhol
             ASSERT_NE(popup, nullptr) << item;
             WalkPopup(*popup, chosen);
         }
-        driver_->WhenAnyShown({});
+        walk_.Stop();
         // The changed project is closed without saving.
         driver_->QueueAnswer(kAnswerNo);
     });
     EXPECT_NE(title.find("notas.txt"), std::string::npos) << title;
     EXPECT_GE(chosen.size(), 50u);
-    EXPECT_GE(opened_.size(), 15u) << ::testing::PrintToString(opened_);
-    for (const auto& [window, faults] : faults_)
+    EXPECT_GE(walk_.Opened().size(), 15u) << ::testing::PrintToString(walk_.Opened());
+    for (const auto& [window, faults] : walk_.Faults())
         ADD_FAILURE() << window << ":\n" << ::testing::PrintToString(faults);
 }
 
