@@ -128,6 +128,10 @@ void EditorApplication::SetAccelerators(int kind) {
         if (table != nullptr)
             svl::RemoveAccel(table.get());
     accelerator_kind_ = kind;
+    AddAccelerators(kind);
+}
+
+void EditorApplication::AddAccelerators(int kind) {
     if (kind >= 0 && kind < static_cast<int>(accelerators_.size()) &&
         accelerators_[static_cast<std::size_t>(kind)] != nullptr)
         svl::InsertAccel(accelerators_[static_cast<std::size_t>(kind)].get());

@@ -20,6 +20,10 @@ LookupContent::Host HostOf(EditorLookupWindow& window, EditorApplication& applic
         application.ShowInflections(pair, reading, candidate);
     };
     host.show_help = [&application](std::int32_t topic) { application.ShowHelp(topic); };
+    host.edit_mode_changed = [&application, &window](bool) {
+        if (application.GetActiveWindow() == &window)
+            window.SelectKeys();
+    };
     return host;
 }
 
@@ -41,8 +45,17 @@ EditorLookupWindow::~EditorLookupWindow() {
 
 void EditorLookupWindow::Activate() {
     content_.Activate();
-    Application().SetAccelerators(EditorApplication::kLookupKeys);
+    SelectKeys();
     Application().SetActiveWindow(this);
+}
+
+void EditorLookupWindow::SelectKeys() {
+    if (content_.IsEditMode()) {
+        Application().SetAccelerators(EditorApplication::kEntryEditorKeys);
+        Application().AddAccelerators(EditorApplication::kLookupKeys);
+    } else {
+        Application().SetAccelerators(EditorApplication::kLookupKeys);
+    }
 }
 
 void EditorLookupWindow::Deactivate() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -40,7 +41,30 @@ protected:
         unsetenv("LC_MESSAGES");
         setenv("LANG", "es_ES.UTF-8", 1);
     }
-    ~EditorFixture() override { unsetenv("XDG_CONFIG_HOME"); }
+    ~EditorFixture() override {
+        unsetenv("XDG_CONFIG_HOME");
+        ProgramDirectory() = LV_RUN_DIR;
+    }
+
+    // The program runs from a directory of the test's own, so that what it
+    // stores stays there: the English-Spanish dictionaries, the ones the
+    // editor writes beside, are copied into it, and every other file of
+    // the run directory is linked, but the program itself, whose link the
+    // engine would follow back to the run directory.
+    void UsePrivateRunDirectory() {
+        namespace fs = std::filesystem;
+        for (const fs::directory_entry& entry : fs::directory_iterator(LV_RUN_DIR)) {
+            const std::string name = entry.path().filename().string();
+            const fs::path copy = fs::path(run_.Path()) / name;
+            if (name == "lexedit")
+                continue;
+            if (name.rfind("ESGEN.", 0) == 0 || name.rfind("SEGEN.", 0) == 0)
+                fs::copy_file(entry.path(), copy);
+            else
+                fs::create_symlink(entry.path(), copy);
+        }
+        ProgramDirectory() = run_.Path();
+    }
 
     std::string SettingsFile() const { return config_home_ / "varnemont/Ledit.cfg"; }
     void WriteSettings(const std::string& content) const {
@@ -59,7 +83,7 @@ protected:
     // the dialog (English-Spanish) and runs `step` once the dictionary
     // window shows; the window is then closed, which ends the program.
     int RunEditor(const std::function<void(EditorApplication&, EditorLookupWindow&)>& step) {
-        EditorApplication application(LV_RUN_DIR, RunDirectorySessions());
+        EditorApplication application(ProgramDirectory(), RunDirectorySessions());
         svl::testing::UiDriver driver;
         driver_ = &driver;
         driver.WhenShown(kPairDialog, [&] { driver.Click(kPairOk); });
@@ -82,7 +106,13 @@ protected:
     TempDirectory config_home_;
 
 private:
-    static CDynString RunDirectoryProgram() {
-        return CDynString((std::string(LV_RUN_DIR) + "/lexedit").c_str());
+    static std::string& ProgramDirectory() {
+        static std::string directory = LV_RUN_DIR;
+        return directory;
     }
+    static CDynString RunDirectoryProgram() {
+        return CDynString((ProgramDirectory() + "/lexedit").c_str());
+    }
+
+    TempDirectory run_;
 };

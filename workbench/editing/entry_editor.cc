@@ -96,6 +96,10 @@ void EntryEditor::Notify(int state) {
     }
 }
 
+bool EntryEditor::HasFocusWithin() const {
+    return HasFocus() || (current_panel_ != nullptr && current_panel_->HasFocus());
+}
+
 void EntryEditor::InstallAccelerators() {
     if (IsEditable()) {
         svl::RemoveAccel(&keys_);

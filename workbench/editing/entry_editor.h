@@ -109,6 +109,8 @@ public:
     void Activate() { InstallAccelerators(); }
     void RemoveAccelerator() { svl::RemoveAccel(&keys_); }
     bool AreAcceleratorsInstalled() const { return svl::IsAccelInserted(&keys_); }
+    // The editor or a control of its current line has the focus.
+    bool HasFocusWithin() const;
 
     // A command of the editor's keys (entry_editor_keys.h); true when
     // handled.

@@ -113,7 +113,8 @@ bool EntryFieldHandler3::Validate(bool show) {
     const auto* root = static_cast<EntryFieldHandler2*>(Parent());
     const auto* first = static_cast<EntryFieldHandler4*>(FirstChild());
     const bool phrase = first != nullptr && first->phraseSource.GetLength() > 0;
-    if (inflectionClass == 0 && !phrase && root != nullptr && root->Kind() == kRootWord) {
+    if (inflectionClass == 0 && !classBySpelling && !phrase && root != nullptr &&
+        root->Kind() == kRootWord) {
         CEngineInterface& engine = *Pair().GetEngine();
         const std::int32_t session = Pair().GetSession();
         const CWideString wide = DynToWideString(root->word);
@@ -279,6 +280,7 @@ bool BuildOutline(const EntryRecordList& records, EntryFieldHandler1& root, bool
                 next->partOfSpeech = sense.GetPartOfSpeech();
                 next->gender = gender;
                 next->inflectionClass = inflection;
+                next->classBySpelling = inflection == 0 && !newEntry;
                 next->morphology = morphology;
                 if (section == nullptr || section->Parent() != word) {
                     word->SetChildren(next);

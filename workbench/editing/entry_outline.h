@@ -97,8 +97,10 @@ public:
     using EntryNode::EntryNode;
     char Kind() const override { return kSection; }
     // An unspecified class is filled in when the engine finds exactly one
-    // that fits the word, and asked for (4333) when several fit; a section
-    // needs a line (4346).
+    // that fits the word, and asked for (4333) when several fit, but for a
+    // section the dictionary holds without a class, which the engine
+    // inflects by the class its spelling gives; a section needs a line
+    // (4346).
     bool Validate(bool showMessages) override;
     EntryNode* RootWordNode() override { return Parent(); }
     EntryNode* SectionNode() override { return this; }
@@ -114,6 +116,8 @@ public:
     std::int32_t gender = 0;
     std::uint8_t inflectionClass = 0;
     CAttrSpecList morphology;
+    // Read from a dictionary that holds it without a class.
+    bool classBySpelling = false;
 };
 
 // A translation line.

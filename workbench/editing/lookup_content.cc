@@ -338,11 +338,14 @@ void LookupContent::Copy() {
 bool LookupContent::SwitchEditMode(bool edit) {
     if (!entries_.SetEditMode(edit))
         return false;
+    const bool changed = edit_mode_ != edit;
     edit_mode_ = edit;
     if (edit)
         words_.ShowButtons();
     else
         words_.HideButtons();
+    if (changed && callbacks_.edit_mode_changed)
+        callbacks_.edit_mode_changed(edit);
     return true;
 }
 
@@ -398,7 +401,30 @@ void LookupContent::PasteIntoSearchBox() {
     LookUpWord(Trimmed(svl::Clipboard::PasteString().Bytes()), false);
 }
 
+bool LookupContent::IsWindowCommand(std::uint16_t id) {
+    switch (id) {
+    case kLookupSearchCommand:
+    case kLookupCopyCommand:
+    case kLookupCutCommand:
+    case kLookupPasteCommand:
+    case kLookupHelpCommand:
+    case kLookupTabCommand:
+    case kLookupBackTabCommand:
+    case kLookupReturnCommand:
+    case 1302:
+    case 1303:
+    case 1304:
+    case 1305:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool LookupContent::Command(std::uint16_t id) {
+    EntryEditor& editor = editor_->Editor();
+    if (edit_mode_ && (!IsWindowCommand(id) || editor.HasFocusWithin()) && editor.Command(id))
+        return true;
     switch (id) {
     case kLookupSearchCommand:
         ToggleWordList();

@@ -54,6 +54,8 @@ public:
         // The inflections of a reading's candidate (1-based) in the pair.
         std::function<void(const LanguagePairRef&, const CTransChoiceRef&, std::uint16_t)>
             show_inflections;
+        // The window went into edit mode (true) or out of it.
+        std::function<void(bool)> edit_mode_changed;
     };
 
     // The buttons' numbers in resource 1293.
@@ -98,7 +100,9 @@ public:
     // on it): a one-word translation opens the other direction's window.
     void OnEntryActivated();
 
-    // The menu and key commands; true when taken.
+    // The menu and key commands; true when taken. Editing, the entry
+    // editor's keys act in the editor, and the keys the window has too
+    // (Tab, the clipboard's) there while the editor holds the focus.
     bool Command(std::uint16_t id);
     void Activate();
     void Deactivate();
@@ -126,6 +130,8 @@ private:
     void OnWordChanged();
     void OnEditorNotify();
     bool SearchBoxHasFocus();
+    // A command of the window's own keys or buttons.
+    static bool IsWindowCommand(std::uint16_t id);
     void PasteIntoSearchBox();
     void SelectedTexts(CDynString& source, CDynString& target, std::int32_t& kind) const;
 

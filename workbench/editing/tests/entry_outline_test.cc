@@ -204,6 +204,20 @@ TEST_F(EntryOutlineTest, AnUnspecifiedClassIsFilledWhenOneFits) {
     delete section->FirstChild();
     EXPECT_FALSE(section->Validate(true));
     EXPECT_EQ(Shown(), (std::vector<std::string>{"4346:"}));
+
+    // A word the dictionary holds without a class inflects by its
+    // spelling: changed and stored, it is not asked for one, but the same
+    // sense opened as a new entry is.
+    EntryRecordList records;
+    records.Add(EntryRecord{0, ListOf({Sense("banco", kNounCode, 0, "bank")}), CDynString("banco"),
+                            CEntryDataArray()});
+    for (const bool newEntry : {false, true}) {
+        ASSERT_TRUE(BuildOutline(records, outline_, newEntry));
+        section = static_cast<EntryFieldHandler3*>(outline_.FirstChild()->FirstChild());
+        EXPECT_EQ(section->Validate(true), !newEntry) << newEntry;
+        EXPECT_EQ(section->inflectionClass, 0);
+    }
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"4333:"}));
 }
 
 TEST_F(EntryOutlineTest, RecordsBecomeAnOutlineAndBack) {
