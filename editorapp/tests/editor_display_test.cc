@@ -232,6 +232,36 @@ TEST_F(EditorDisplayTest, EveryCommandOfTheDictionaryWindowOpensItsWindowWhole) 
         ADD_FAILURE() << name << ":\n" << Lines(faults);
 }
 
+// F5 on the section of a noun: the morphology window names the models by
+// an English word and its forms, no English word of explanation in the
+// Spanish interface, and shows the forms of the model chosen.
+TEST_F(EditorDisplayTest, TheMorphologyWindowShowsTheModelsByTheirFormsAlone) {
+    const ResId models = ResId{ResType::kListBox, 5}.In(kMorphology);
+    const ResId forms = ResId{ResType::kMultiLineEdit, 6}.In(kMorphology);
+    std::vector<svl::String> entries;
+    std::string shown;
+    std::string title;
+    const int status = RunEditor([&](EditorApplication&, EditorLookupWindow& window) {
+        LookUpByKeyboard("giraffe");
+        OpenEditor(window);
+        TabToLine(window.Content().GetEditor(), 1);
+        driver_->WhenShown(kMorphology, [&] {
+            Check(kMorphology, "lexedit-morphology-window");
+            entries = driver_->GetEntries(models);
+            shown = driver_->GetText(forms).Bytes();
+            title = driver_->GetTitle(kMorphology).Bytes();
+            driver_->Close(kMorphology);
+        });
+        Press(svl::FunctionKey(5));
+        Press(kAlt | svl::LetterKey('B'));
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(title, "Especificar inflexiones");
+    EXPECT_EQ(entries, (std::vector<svl::String>{"book (-s)", "knife (-ves)", "advice (\x97)",
+                                                 "sheep (sheep)"}));
+    EXPECT_EQ(shown, "giraffe, giraffes, giraffe's, giraffes'");
+}
+
 // The keys of the editor's accept and reject, both those of its key table
 // and the mnemonics of its buttons ("~Aceptar", "~Rechazar"), act as the
 // buttons: a line typed is stored, or dropped once the user agrees.
