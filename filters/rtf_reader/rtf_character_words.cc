@@ -20,7 +20,9 @@ std::int16_t FontNumber(std::int32_t parameter) {
 } // namespace
 
 CMdfFontEntry RtfReader::FontEntryOf(std::int16_t number) const {
-    const RtfFontRecord record = FindFontRecord(fonts_, number);
+    const auto position = fontPositions_.find(number);
+    const RtfFontRecord record =
+        position != fontPositions_.end() ? fonts_.GetAt(position->second) : RtfFontRecord();
     return FontEntryWithSize(CMdfFontEntry(record.name, record.family, 24, record.extra),
                              record.size);
 }

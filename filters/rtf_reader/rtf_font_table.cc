@@ -30,8 +30,10 @@ void RtfReader::HandleFontTable() {
     inFontTable_ = true;
     token_ = ReadFontTable();
     inFontTable_ = false;
-    // The indexes are found again by the font words of the body.
-    for (std::uint32_t k = 0; k < fonts_.GetCount(); ++k) {
+    // The indexes are found again by the font words of the body. The first
+    // font the document cannot hold ends the reading, whatever the number
+    // of fonts after it.
+    for (std::uint32_t k = 0; k < fonts_.GetCount() && status_ == 0; ++k) {
         FontCode(FontEntryOf(fonts_.GetAt(k).mdfIndex));
     }
 }
@@ -43,6 +45,9 @@ std::int16_t RtfReader::ReadFontTable() {
         bool kept = true;
         if (record.mdfIndex >= 0) {
             kept = fonts_.Add(record);
+            if (kept) {
+                fontPositions_.try_emplace(record.mdfIndex, fonts_.GetCount() - 1);
+            }
         }
         record = RtfFontRecord();
         if (!kept) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "core/buffered_file.h"
@@ -257,6 +258,9 @@ private:
     std::int32_t linkNumber_ = 0;
     RtfCodeListList groupFormats_;
     RtfFontList fonts_;
+    // The position in `fonts_` of the first record of each font number, so
+    // that a font word finds its font in one step however many there are.
+    std::unordered_map<std::int16_t, std::uint32_t> fontPositions_;
     RtfStyleList styles_;
     // Where each footnote's text begins; 0 once it was read.
     RtfPositionList footnotes_;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "documents/mdf_font_table.h"
 #include "documents/mdf_status.h"
 #include "filters/rtf_reader/rtf_reader.h"
 #include "filters/rtf_reader/tests/rtf_conversion.h"
@@ -45,6 +46,24 @@ TEST_F(RtfReaderFailureTest, AnOverlongWordOrCutBinaryDataStopsAndFinishesTheDoc
         EXPECT_EQ(MissingInOrder({kHeader, "x"}), "") << rest.substr(0, 20);
         EXPECT_EQ(mdf_.find('y'), std::string::npos) << rest.substr(0, 20);
     }
+}
+
+// A document holds the fonts it can number (4096 to 9999): a font table
+// with more is refused with MDF_MEMORYALLOCERROR, and one with as many as
+// fit is read whole, its last font found by the body's font word.
+TEST_F(RtfReaderFailureTest, AFontTableBeyondTheFontsADocumentHoldsIsRefused) {
+    const auto document = [](std::int32_t fonts) {
+        std::string text = "{\\rtf1{\\fonttbl";
+        for (std::int32_t f = 0; f < fonts; ++f) {
+            text += "{\\f" + std::to_string(f) + " F" + std::to_string(f) + ";}";
+        }
+        return text + "}\\f" + std::to_string(fonts - 1) + " Body}";
+    };
+    constexpr std::int32_t kMostFonts = kMdfLargestNumber - CMdfFontTable::kFirstAddedIndex + 1;
+    EXPECT_EQ(Convert(document(kMostFonts)), MDF_OK);
+    EXPECT_EQ(MissingInOrder({"<cg1n9999>", "Body"}), "");
+    EXPECT_EQ(Convert(document(kMostFonts + 1)), MDF_MEMORYALLOCERROR);
+    EXPECT_EQ(mdf_.find("Body"), std::string::npos);
 }
 
 TEST_F(RtfReaderFailureTest, AMissingSourceWritesNoTarget) {

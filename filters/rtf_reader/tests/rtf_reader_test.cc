@@ -230,6 +230,10 @@ TEST_F(RtfReaderTest, FontTableEntriesBecomeFonts) {
         {"{\\fonttbl\\f0\\fswiss Arial\\fcharset0;\\f1\\froman Times;}x",
          {"s\"Times\"s\"roman\"n0024s\"1\">", "s\"Arial\"s\"swiss\"n0024s\"0\\fcharset0 \">"}},
         {"{\\fonttbl{\\f0 Caf\\'e9;}}\\f0\\fs20 x", {"s\"Caf\xe9\"s\"\"n0020s\"0\">"}},
+        // The first entry of a number is the font; a later one is passed over.
+        {"{\\fonttbl{\\f3 Arial;}{\\f3 Times;}}\\f3 x",
+         {"<cg1n4096>", "<dh0n4096s\"Arial\"", "x"},
+         {"Times"}},
     };
     for (const Case& row : cases) {
         Check(row);
