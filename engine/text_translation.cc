@@ -1,6 +1,7 @@
 // The translation of a plain text: its tokens, one call of the sentence
 // translator, and the output pieces joined into text again.
 
+#include "core/work_stop.h"
 #include "dictionary/dictionary_list.h"
 #include "engine/narrowed_text.h"
 #include "engine/output_text.h"
@@ -48,7 +49,9 @@ bool CTranslationEngine::RunSentenceTranslator(CEngineSession& state, const CStr
                                                CStringPairList& output,
                                                CSentenceRecordRef& record) {
     CSentenceTranslatorBase* translator = state.direction.translator;
-    if (translator == nullptr) {
+    // A process about to end translates nothing more, so that the rest of
+    // a long text or document costs no time.
+    if (translator == nullptr || IsWorkStopRequested()) {
         state.last_error = kErrorTranslation;
         return false;
     }

@@ -361,8 +361,8 @@ private:
     void Restart(CEngineSession& session);
     // Runs the session's sentence translator over `input`, with the
     // session's dictionary selection and options and no progress function.
-    // False, with error 11, when the direction has no translator or the
-    // translator reported a status (which is reset).
+    // False, with error 11, when there is no translator, work is to stop
+    // (core/work_stop.h), or the translator reported a status (which is reset).
     bool RunSentenceTranslator(CEngineSession& state, const CStringPairList& input,
                                CStringPairList& output, CSentenceRecordRef& record);
     // The steps of a document translation (TransDocContinue).

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/message_hook.h"
+#include "core/work_stop.h"
 
 namespace {
 
@@ -58,8 +59,9 @@ std::int32_t CRuleMachine::Loop() {
 template <bool kDebugging> std::int32_t CRuleMachine::Run() {
     const RuleOpHandler* handlers = RuleOpHandlers();
     std::uint32_t steps = 0;
-    // The step count at which the limit or the progress callback is next
-    // looked at: the limit, or the step before the next stride.
+    // The step count at which the limit, the process's stop request and the
+    // progress callback are next looked at: the limit, or the step before
+    // the next stride.
     std::uint32_t due = 0;
     bool executed = false;
     for (;;) {
@@ -67,6 +69,10 @@ template <bool kDebugging> std::int32_t CRuleMachine::Run() {
             if (steps >= CRuleSession::kStepLimit) {
                 session.status_ = CRuleSession::kStatusStepLimit;
                 ReportMessage("Engine could not finish translation of sentence");
+                return CRuleSession::kEnded;
+            }
+            if (IsWorkStopRequested()) {
+                session.status_ = CRuleSession::kStatusStopped;
                 return CRuleSession::kEnded;
             }
             if (((steps + 1) & kProgressMask) == 0 && session.progress_ != nullptr) {

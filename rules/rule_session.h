@@ -75,6 +75,8 @@ public:
     static constexpr std::int32_t kStatusBadInstruction = 5;
     static constexpr std::int32_t kStatusBadStart = 10;
     static constexpr std::int32_t kStatusStepLimit = 500;
+    // The process asked its long work to stop (core/work_stop.h).
+    static constexpr std::int32_t kStatusStopped = 501;
     // The run outgrew one of the bounds below (nodes added, tree depth,
     // calls), or the root's node references were full
     // (CNodeRefArray::kMaxCount).

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/message_hook.h"
+#include "core/work_stop.h"
 #include "engine/registry/server_values.h"
 #include "platform/bus_service_file.h"
 #include "platform/dbus/bus_connection.h"
@@ -125,14 +126,19 @@ int Serve(MTDocApi& engine, CServerDescription& description, const ServerSwitche
         }
         const std::chrono::seconds idleTime = IdleExitTime(settingsName);
         auto idleSince = std::chrono::steady_clock::now();
-        bus->ServeUntilSignal(kIdleCheckInterval, [&] {
-            const auto now = std::chrono::steady_clock::now();
-            if (!switches.automation || locks.count() > 0) {
-                idleSince = now;
-            } else if (now - idleSince >= idleTime) {
-                bus->StopServing();
-            }
-        });
+        // A signal stops the translation under way too, so that the server
+        // ends soon after it, however long the text.
+        bus->ServeUntilSignal(
+            kIdleCheckInterval,
+            [&] {
+                const auto now = std::chrono::steady_clock::now();
+                if (!switches.automation || locks.count() > 0) {
+                    idleSince = now;
+                } else if (now - idleSince >= idleTime) {
+                    bus->StopServing();
+                }
+            },
+            RequestWorkStop);
     }
     return 0;
 }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <map>
 #include <sdbus-c++/sdbus-c++.h>
 #include <thread>
@@ -140,6 +141,48 @@ void WriteValues(sdbus::Message& message, const std::vector<BusValue>& values,
         }
     }
 }
+
+// Calls `onSignal` on a thread of its own the moment `signalHandle` (a
+// signalfd) shows a signal, while the serving thread may still be inside a
+// call, and raises `signalled`; the signal itself stays for the serving
+// thread to read. Ends without a call when destroyed first.
+class SignalWatch {
+public:
+    SignalWatch(int signalHandle, std::function<void()> onSignal, std::atomic<bool>& signalled)
+        : quit_(::eventfd(0, EFD_CLOEXEC)) {
+        if (signalHandle < 0 || quit_ < 0) {
+            return;
+        }
+        thread_ =
+            std::thread([signalHandle, quit = quit_, onSignal = std::move(onSignal), &signalled] {
+                pollfd handles[2] = {{signalHandle, POLLIN, 0}, {quit, POLLIN, 0}};
+                while (::poll(handles, 2, -1) < 0 && errno == EINTR) {
+                }
+                if ((handles[0].revents & POLLIN) != 0) {
+                    signalled = true;
+                    if (onSignal) {
+                        onSignal();
+                    }
+                }
+            });
+    }
+    SignalWatch(const SignalWatch&) = delete;
+    SignalWatch& operator=(const SignalWatch&) = delete;
+    ~SignalWatch() {
+        if (thread_.joinable()) {
+            const std::uint64_t one = 1;
+            static_cast<void>(::write(quit_, &one, sizeof one));
+            thread_.join();
+        }
+        if (quit_ >= 0) {
+            ::close(quit_);
+        }
+    }
+
+private:
+    int quit_;
+    std::thread thread_;
+};
 
 } // namespace
 
@@ -325,7 +368,8 @@ void BusConnection::HoldStopSignals() {
 }
 
 BusConnection::ServeEnd BusConnection::ServeUntilSignal(std::chrono::milliseconds interval,
-                                                        const std::function<void()>& tick) {
+                                                        const std::function<void()>& tick,
+                                                        std::function<void()> onSignal) {
     using Clock = std::chrono::steady_clock;
     sigset_t signals;
     sigemptyset(&signals);
@@ -337,9 +381,12 @@ BusConnection::ServeEnd BusConnection::ServeUntilSignal(std::chrono::millisecond
     state_->stopRequested = false;
     ServeEnd end = ServeEnd::kStopped;
     Clock::time_point nextTick = Clock::now() + interval;
+    std::atomic<bool> signalled{false};
+    auto watch = std::make_unique<SignalWatch>(signalHandle, std::move(onSignal), signalled);
     try {
         for (;;) {
-            while (!state_->stopRequested && state_->connection->processPendingRequest()) {
+            while (!state_->stopRequested && !signalled &&
+                   state_->connection->processPendingRequest()) {
             }
             if (state_->stopRequested) {
                 break;
@@ -353,7 +400,7 @@ BusConnection::ServeEnd BusConnection::ServeUntilSignal(std::chrono::millisecond
             pollfd handles[2] = {{data.fd, data.events, 0}, {signalHandle, POLLIN, 0}};
             ::poll(handles, signalHandle >= 0 ? 2 : 1,
                    static_cast<int>(std::max<std::int64_t>(wait.count(), 0)));
-            if (signalHandle >= 0 && (handles[1].revents & POLLIN) != 0) {
+            if (signalHandle >= 0 && (signalled || (handles[1].revents & POLLIN) != 0)) {
                 signalfd_siginfo info;
                 static_cast<void>(::read(signalHandle, &info, sizeof info));
                 end = ServeEnd::kSignal;
@@ -367,6 +414,7 @@ BusConnection::ServeEnd BusConnection::ServeUntilSignal(std::chrono::millisecond
     } catch (const sdbus::Error&) {
         end = ServeEnd::kBusGone;
     }
+    watch.reset();
     if (signalHandle >= 0) {
         ::close(signalHandle);
     }

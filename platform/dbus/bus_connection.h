@@ -100,10 +100,13 @@ public:
     // Serves on this thread, as Serve does, and also ends when SIGTERM or
     // SIGINT comes (they are held back from their default action while it
     // serves); `tick` runs on this thread about every `interval` between
-    // calls. Called on the program's main thread before any other thread
-    // starts, so that no other thread takes the signals.
-    ServeEnd ServeUntilSignal(std::chrono::milliseconds interval,
-                              const std::function<void()>& tick);
+    // calls. `onSignal`, when given, runs on a thread of its own the moment
+    // the signal comes, while a long call may still be served: it should
+    // only ask that call's work to stop, so that the serving ends soon after.
+    // Called on the program's main thread before any other thread starts,
+    // so that no other thread takes the signals.
+    ServeEnd ServeUntilSignal(std::chrono::milliseconds interval, const std::function<void()>& tick,
+                              std::function<void()> onSignal = {});
     // Serves on a thread of its own until StopServing or destruction;
     // nothing more while that thread is running.
     void ServeInBackground();

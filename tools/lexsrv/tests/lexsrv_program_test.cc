@@ -84,6 +84,29 @@ int RunServer(const std::vector<std::string>& arguments) {
     return Wait(Start(arguments));
 }
 
+// Waits for `child` to end within `limit`: its status as Wait gives it, or
+// -1 when it is still running.
+int WaitWithin(pid_t child, std::chrono::seconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    int status = 0;
+    while (::waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() >= end) {
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+std::string Repeated(const std::string& piece, std::size_t count) {
+    std::string text;
+    text.reserve(piece.size() * count);
+    for (std::size_t i = 0; i < count; ++i) {
+        text += piece;
+    }
+    return text;
+}
+
 // What a run of a program printed and how it ended.
 struct ProgramRun {
     int status = -1;
@@ -117,6 +140,26 @@ ProgramRun RunCapturing(const std::string& program, const std::vector<std::strin
     run.out = FileText(out);
     run.errors = FileText(errors);
     return run;
+}
+
+// In a client process of its own: a new English-Spanish session of the
+// server, whose path goes into `session`, and `text` translated in it.
+// "text:" and the translation, or the failed call's error name.
+std::string TranslateInNewSession(BusConnection* bus, const std::string& text,
+                                  std::string& session) {
+    const BusReply made =
+        bus ? bus->Call(kBusName, kEnglishSpanishPath, "org.varnemont.Tessaline.ClassFactory1",
+                        "CreateInstance", {}, "o")
+            : BusReply::Error("no session bus", "");
+    if (!made.ok()) {
+        return made.errorName;
+    }
+    session = std::get<BusObjectPath>(made.results[0]).path;
+    const BusReply translated = bus->Call(kBusName, session, kMtApi, "Translate",
+                                          {Utf16FromUtf8(text)}, "s", std::chrono::minutes(30));
+    return translated.ok()
+               ? "text:" + Utf8FromUtf16(std::get<std::u16string>(translated.results[0]))
+               : translated.errorName;
 }
 
 // The run directory's lvtrans, beside the server.
@@ -245,25 +288,11 @@ TEST_F(LexsrvProgramTest, AnActivatedServerEndsWithItsLastSession) {
         if (client == 0) {
             ::close(toParent[0]);
             std::string error;
-            auto bus = BusConnection::OpenSessionBus(error);
-            const BusReply made =
-                bus ? bus->Call(kBusName, kEnglishSpanishPath,
-                                "org.varnemont.Tessaline.ClassFactory1", "CreateInstance", {}, "o")
-                    : BusReply::Error("none", error);
-            std::string answer = made.errorName;
-            if (made.ok()) {
-                const std::string path = std::get<BusObjectPath>(made.results[0]).path;
-                const BusReply text = bus->Call(kBusName, path, kMtApi, "Translate",
-                                                {std::u16string(u"The black cat sleeps.")}, "s");
-                answer =
-                    text.ok()
-                        ? "text:" + std::string(std::get<std::u16string>(text.results[0]).begin(),
-                                                std::get<std::u16string>(text.results[0]).end())
-                        : text.errorName;
-                if (!killClient) {
-                    bus->Call(kBusName, path, "org.varnemont.Tessaline.Session1", "Release", {},
-                              "");
-                }
+            const auto bus = BusConnection::OpenSessionBus(error);
+            std::string path;
+            std::string answer = TranslateInNewSession(bus.get(), "The black cat sleeps.", path);
+            if (!path.empty() && !killClient) {
+                bus->Call(kBusName, path, "org.varnemont.Tessaline.Session1", "Release", {}, "");
             }
             answer += '\n';
             static_cast<void>(::write(toParent[1], answer.data(), answer.size()));
@@ -373,6 +402,70 @@ TEST_F(LexsrvProgramTest, TranslatesAsLvtransDoes) {
     EXPECT_EQ(bogus.errorMessage, "the option \"Address\" has no value \"bogus\"");
     ::kill(server, SIGTERM);
     EXPECT_EQ(Wait(server), 0);
+}
+
+// SIGTERM stops a translation under way, so that the server ends within
+// moments where the whole text would take minutes: a text of many short
+// sentences, and one of sentences as long as the engine takes them (a line
+// without a mark is cut into such). The call is answered, with the
+// sentences not reached as they stood.
+TEST_F(LexsrvProgramTest, SigtermStopsALongTranslation) {
+    const std::string sentence = "The black cat sleeps in the garden.";
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"many sentences", Repeated(sentence + " ", 28'000) + sentence},
+        {"longest sentences", "The cat " + Repeated("and the black dog ", 50'000) + "sleep."},
+    };
+    for (const auto& run : cases) {
+        SCOPED_TRACE(run.name);
+        const pid_t server = Start({});
+        ASSERT_TRUE(WaitForName(true, std::chrono::seconds(30)));
+        // The client translates from a process of its own, whose session it
+        // makes, while this one watches the server.
+        int toParent[2];
+        ASSERT_EQ(::pipe(toParent), 0);
+        const pid_t client = ::fork();
+        if (client == 0) {
+            ::close(toParent[0]);
+            std::string error;
+            const auto bus = BusConnection::OpenSessionBus(error);
+            std::string path;
+            const std::string answer = TranslateInNewSession(bus.get(), run.text, path);
+            static_cast<void>(::write(toParent[1], answer.data(), answer.size()));
+            ::_exit(0);
+        }
+        ::close(toParent[1]);
+        // The server serves one call at a time: a short call left without
+        // an answer shows the long one under way.
+        bool busy = false;
+        for (int i = 0; i < 600 && !busy; ++i) {
+            busy = !client_
+                        ->Call(kBusName, kServerClassPath, kMtApi, "Version", {}, "s",
+                               std::chrono::milliseconds(200))
+                        .ok();
+        }
+        EXPECT_TRUE(busy);
+        ::kill(server, SIGTERM);
+        const int status = WaitWithin(server, std::chrono::seconds(20));
+        EXPECT_EQ(status, 0) << "-1: still running 20 s after SIGTERM";
+        if (status == -1) {
+            ::kill(server, SIGKILL);
+            Wait(server);
+        }
+        std::string answer;
+        char buffer[65536];
+        for (ssize_t got = 0; (got = ::read(toParent[0], buffer, sizeof buffer)) > 0;) {
+            answer.append(buffer, static_cast<std::size_t>(got));
+        }
+        ::close(toParent[0]);
+        Wait(client);
+        ASSERT_EQ(answer.rfind("text:", 0), 0u) << answer.substr(0, 200);
+        // The end of the text was not reached: it comes back as it stood.
+        const std::string tail = run.text.substr(run.text.size() - 35);
+        EXPECT_EQ(answer.substr(answer.size() - tail.size()), tail);
+    }
 }
 
 // What the program cannot do it says in one line, with a status: a wrong

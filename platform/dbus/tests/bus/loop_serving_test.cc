@@ -1,8 +1,12 @@
 // Serving a connection from the program's own loop (EventDescriptor,
-// ProcessEvents), under a private session bus.
+// ProcessEvents) and until SIGTERM (ServeUntilSignal), under a private
+// session bus.
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <signal.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <thread>
@@ -101,6 +105,50 @@ TEST(LoopServingTest, ACallThatArrivedWhileTheConnectionWaitedInACallIsAnnounced
     // The call came in during the wait: the descriptor tells of it at once.
     EXPECT_TRUE(Readable(descriptor, 1000));
     EXPECT_TRUE(served.ServeUntil(waiting).ok());
+}
+
+// A signal that comes while a call is served runs the stop call-back at
+// once, on a thread of its own, so that the call's work can end; then the
+// serving ends with kSignal. The handler works until it is asked to stop,
+// as a long translation does (a minute at most, so that a fault fails
+// rather than hangs).
+TEST(LoopServingTest, ASignalDuringALongCallAsksItsWorkToStopAndEndsServing) {
+    BusConnection::HoldStopSignals();
+    const auto server = Open();
+    const auto client = Open();
+    std::atomic<bool> started{false};
+    std::atomic<bool> stop{false};
+    bool stoppedInCall = false;
+    std::string error;
+    ASSERT_TRUE(server->AddObject("/test",
+                                  {{kInterface, "Work", "", "b",
+                                    [&](const BusCall&) {
+                                        started = true;
+                                        const auto end = std::chrono::steady_clock::now() + 60s;
+                                        while (!stop && std::chrono::steady_clock::now() < end) {
+                                            std::this_thread::sleep_for(1ms);
+                                        }
+                                        stoppedInCall = stop;
+                                        return BusReply{{stop.load()}, {}, {}};
+                                    }}},
+                                  error))
+        << error;
+    const std::string peer = server->UniqueName();
+    std::thread caller([&] { client->Call(peer, "/test", kInterface, "Work", {}, "b", 90s); });
+    std::thread signaller([&] {
+        while (!started) {
+            std::this_thread::sleep_for(1ms);
+        }
+        ::kill(::getpid(), SIGTERM);
+    });
+    const BusConnection::ServeEnd end = server->ServeUntilSignal(
+        50ms, [] {}, [&] { stop = true; });
+    signaller.join();
+    EXPECT_EQ(end, BusConnection::ServeEnd::kSignal);
+    EXPECT_TRUE(stoppedInCall);
+    server->StopServing();
+    client->StopServing();
+    caller.join();
 }
 
 } // namespace
