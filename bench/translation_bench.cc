@@ -24,8 +24,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/scratch_directory.h"
 #include "platform/child_process.h"
-#include "platform/temp_file.h"
 
 namespace {
 
@@ -111,21 +111,6 @@ bool Translate(const Direction& direction, const std::string& input, const std::
     return true;
 }
 
-// A private directory for the run's files, removed with them at the end.
-struct ScratchDirectory {
-    ScratchDirectory() : path(platform::MakePrivateDirectory("", "bench_translation_")) {}
-    ScratchDirectory(const ScratchDirectory&) = delete;
-    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
-    ~ScratchDirectory() {
-        if (!path.empty()) {
-            std::error_code ignored;
-            std::filesystem::remove_all(path, ignored);
-        }
-    }
-
-    const std::string path;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -152,7 +137,7 @@ int main(int argc, char** argv) {
     }
     // A directory of this run's own: benchmarks that run at the same time
     // must not write each other's files.
-    const ScratchDirectory scratch;
+    const ScratchDirectory scratch("bench_translation_");
     if (scratch.path.empty()) {
         std::fprintf(stderr, "no scratch directory could be made\n");
         return 1;
