@@ -50,13 +50,14 @@ protected:
     // stores stays there: the English-Spanish dictionaries, the ones the
     // editor writes beside, are copied into it, and every other file of
     // the run directory is linked, but the program itself, whose link the
-    // engine would follow back to the run directory.
+    // engine would follow back to the run directory, and the users'
+    // dictionaries of the pair, which the editor makes anew here.
     void UsePrivateRunDirectory() {
         namespace fs = std::filesystem;
         for (const fs::directory_entry& entry : fs::directory_iterator(LV_RUN_DIR)) {
             const std::string name = entry.path().filename().string();
             const fs::path copy = fs::path(run_.Path()) / name;
-            if (name == "lexedit")
+            if (name == "lexedit" || name.rfind("ESUSER.", 0) == 0 || name.rfind("SEUSER.", 0) == 0)
                 continue;
             if (name.rfind("ESGEN.", 0) == 0 || name.rfind("SEGEN.", 0) == 0)
                 fs::copy_file(entry.path(), copy);
