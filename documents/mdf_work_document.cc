@@ -76,6 +76,9 @@ enum State : int {
     kInWord = 2,
     kAfterMark = 4,
     kAfterMarkAndBlanks = 5,
+    // Digits right after a mark that ends a word of letters: a footnote's
+    // number ("garden.1"), which ends the sentence with the mark.
+    kFootnoteNumber = 6,
 };
 
 } // namespace
@@ -178,6 +181,8 @@ bool CMdfWorkDocument::NextSentence(CSentenceOwner* owner, CDynString& text) {
     CDynString word;
     int state = kBetweenWords;
     int remembered = kBetweenWords;
+    // The sentence mark last met follows a letter.
+    bool mark_after_letter = false;
     for (;;) {
         if (!Step()) {
             return false;
@@ -228,6 +233,8 @@ bool CMdfWorkDocument::NextSentence(CSentenceOwner* owner, CDynString& text) {
                 word.AppendChar(c);
                 state = kInWord;
             } else if (kind == kPunctuation) {
+                mark_after_letter =
+                    text.GetLength() > 0 && ClassOf(text.CharAt(text.GetLength() - 1)) == kWord;
                 text.AppendChar(c);
                 if (IsSentenceMark(c)) {
                     remembered = kBetweenWords;
@@ -248,6 +255,8 @@ bool CMdfWorkDocument::NextSentence(CSentenceOwner* owner, CDynString& text) {
                 text.AppendChar(c);
                 word.AppendChar(c);
             } else if (c == '.') {
+                mark_after_letter =
+                    word.GetLength() > 0 && ClassOf(word.CharAt(word.GetLength() - 1)) == kWord;
                 text.AppendChar(c);
                 word.AppendChar(c);
                 if (owner == nullptr || !owner->IsAbbreviation(word)) {
@@ -276,12 +285,34 @@ bool CMdfWorkDocument::NextSentence(CSentenceOwner* owner, CDynString& text) {
                 if (c == ' ') {
                     state = kAfterMarkAndBlanks;
                 }
+            } else if (kind == kDigit && mark_after_letter) {
+                text.AppendChar(c);
+                word.AppendChar(c);
+                state = kFootnoteNumber;
             } else {
                 pushed_back_ = true;
                 if (kind == kEnd) {
                     return true;
                 }
                 state = remembered;
+            }
+            break;
+        case kFootnoteNumber:
+            // The number ends the sentence when a blank or the end follows
+            // it, codes between them or not (a footnote's link); a letter
+            // or a sign makes it part of the word it follows ("v.2a").
+            if (kind == kDigit) {
+                text.AppendChar(c);
+                word.AppendChar(c);
+            } else if (kind == kBlank) {
+                text.AppendChar(c);
+                state = kAfterMarkAndBlanks;
+            } else {
+                pushed_back_ = true;
+                if (kind == kEnd) {
+                    return true;
+                }
+                state = kInWord;
             }
             break;
         default:

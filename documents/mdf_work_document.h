@@ -19,7 +19,10 @@
 // (not the period of an abbreviation) followed by blanks, closing quotation
 // marks or parentheses and then another character (the blanks belong to
 // the sentence); at a paragraph or style code, which opens the next
-// sentence; and at the end. A period followed by a digit goes on ("3.14").
+// sentence; and at the end. A period followed by a digit goes on ("3.14"),
+// but for a footnote's number after a mark that ends a word of letters
+// ("garden.1 ", codes of a link or a raised number between them or not),
+// which ends the sentence with its mark when a blank follows it.
 // Style codes at the start of the body are a sentence of their own; codes
 // of other classes and document codes in the body are dropped.
 //

@@ -171,12 +171,34 @@ std::int32_t SniffNonDocument(const SniffBuffer& buffer) {
     return kUnrecognisedKind;
 }
 
-// Control codes other than bell, backspace, tab, line feed, form feed,
-// carriage return and Ctrl-Z, among all bytes but the last two.
+// Whether the character `c` may stand in a plain text: any but the control
+// codes other than bell, backspace, tab, line feed, form feed, carriage
+// return and Ctrl-Z.
+bool IsTextCharacter(std::uint32_t c) {
+    return c >= 32 || c == 7 || c == 8 || c == 9 || c == 10 || c == 12 || c == 13 || c == 26;
+}
+
+// A text after the UTF-16 byte-order mark: no control code among its
+// units, the last whole one excepted.
+std::int32_t SniffUtf16Text(const SniffBuffer& buffer, bool big_endian) {
+    for (std::size_t i = 2; i + 3 < buffer.count; i += 2) {
+        const std::uint32_t high = buffer.bytes[big_endian ? i : i + 1];
+        const std::uint32_t low = buffer.bytes[big_endian ? i + 1 : i];
+        if (!IsTextCharacter((high << 8) | low)) {
+            return kUnrecognisedKind;
+        }
+    }
+    return kPlainTextKind;
+}
+
+// No control code (IsTextCharacter) among all bytes but the last two; a
+// text in UTF-16 after its byte-order mark.
 std::int32_t SniffPlainText(const SniffBuffer& buffer) {
+    if (buffer.StartsWith("\xFF\xFE") || buffer.StartsWith("\xFE\xFF")) {
+        return SniffUtf16Text(buffer, buffer.bytes[0] == 0xFE);
+    }
     for (std::size_t i = 0; i + 2 < buffer.count; ++i) {
-        const std::uint8_t c = buffer.bytes[i];
-        if (c < 32 && c != 7 && c != 8 && c != 9 && c != 10 && c != 12 && c != 13 && c != 26) {
+        if (!IsTextCharacter(buffer.bytes[i])) {
             return kUnrecognisedKind;
         }
     }

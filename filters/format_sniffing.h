@@ -16,7 +16,9 @@ constexpr std::uint16_t kSniffBytes = 2048;
 // a PDF, PostScript, a picture (PNG, GIF, JPEG, TIFF), an archive (gzip,
 // ZIP and the office documents made of one, 7-Zip, xz) or a program (ELF)
 // does is not recognised, even when its first bytes pass for text; any
-// other goes to the plain-text test. An MDF header
+// other goes to the plain-text test (no control code but tab, line ends,
+// form feed, bell, backspace and Ctrl-Z; in UTF-16 after its byte-order
+// mark, either byte order, among its units). An MDF header
 // answers the export kind of the source format it names, or
 // MDF_UNKNOWNSOURCEFORMAT (documents/mdf_status.h) for letters that name
 // none: such a document is MDF all the same, and no other test should take

@@ -111,6 +111,13 @@ TEST_F(MdfWorkDocumentTest, SentencesEndWhereTheirMarksAndCodesSay) {
         std::vector<std::string> sentences;
     } cases[] = {
         {"3.14 is pi.", {"3.14 is pi."}},
+        // A footnote's number after a sentence's mark ends the sentence,
+        // inside its link and raised or not; a number's point does not.
+        {"the garden.1 The dog", {"the garden.1 ", "The dog"}},
+        {"the garden.<cH1s\"#n1\"><cs1l1>1<cs1l0><cH1s\"\"> The dog eats.",
+         {"the garden.<cH1s\"#n1\"><cs1l1>1<cs1l0><cH1s\"\"> ", "The dog eats."}},
+        {"Really?12 Yes", {"Really?12 ", "Yes"}},
+        {"Version 2.1 and v.2a here.", {"Version 2.1 and v.2a here."}},
         {"Yes!) Next", {"Yes!) ", "Next"}},
         {"One\tTwo", {"One\t", "Two"}},
         {"Why? \"Because.\" Then", {"Why? ", "\"Because.\" ", "Then"}},

@@ -100,6 +100,11 @@ TEST_F(SelectorTest, FirstBytesChooseTheFilter) {
         {"tab, form feed, Ctrl-Z", "one\ttwo\fthree\r\nfour\x1a", 0, "ASCIN"},
         {"control byte only in the last two", std::string("plain text\x01\x02", 12), 0, "ASCIN"},
         {"NUL before the last two bytes", std::string("abc\0defghijklmn", 15), 533, ""},
+        // UTF-16 text after its byte-order mark, in either byte order.
+        {"UTF-16 little-endian", std::string("\xFF\xFEo\0n\0e\0\r\0\n\0t\0w\0o\0", 18), 0, "ASCIN"},
+        {"UTF-16 big-endian", std::string("\xFE\xFF\0c\0a\0f\0\xE9\0\n", 12), 0, "ASCIN"},
+        {"UTF-16 with a control character", std::string("\xFF\xFEo\0\x01\0n\0e\0t\0w\0o\0", 16),
+         533, ""},
         {"short file with a control byte",
          std::string("ab\x01"
                      "cd",

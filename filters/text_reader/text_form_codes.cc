@@ -45,6 +45,14 @@ CMdfCode LineEndCode(const TextForm& form) {
     return CMdfCode("dL0", Number(form.lineEnd), Flag(form.lastLineEnded));
 }
 
+CMdfCode Utf16Code(const TextForm& form) {
+    return CMdfCode("dV0", CMdfValue(kMdfValueNumber, static_cast<std::int32_t>(form.utf16)));
+}
+
+CMdfCode OneLineParagraphCode() {
+    return CMdfCode("pW0", Flag(false));
+}
+
 CMdfCode ParagraphLineEndCode(LineEnd end) {
     return CMdfCode("pL0", Number(end));
 }
@@ -60,10 +68,29 @@ bool TakeTextFormCode(const CMdfCode& code, TextForm& form) {
         form.lastLineEnded = code.GetArg(1).GetNumber() != 0;
         return true;
     }
+    if (code.Is('d', 'V')) {
+        switch (code.GetArg(0).GetNumber()) {
+        case static_cast<std::int32_t>(Utf16Order::kLittleEndian):
+            form.utf16 = Utf16Order::kLittleEndian;
+            break;
+        case static_cast<std::int32_t>(Utf16Order::kBigEndian):
+            form.utf16 = Utf16Order::kBigEndian;
+            break;
+        default:
+            form.utf16 = Utf16Order::kNone;
+            break;
+        }
+        return true;
+    }
     return false;
 }
 
 LineEnd ParagraphLineEnd(const CMdfCodeList& format, LineEnd otherwise) {
     const CMdfCode code = format.FindCode('p', 'L');
     return code.IsEmpty() ? otherwise : LineEndOf(code.GetArg(0));
+}
+
+bool ParagraphIsWrapped(const CMdfCodeList& format) {
+    const CMdfCode code = format.FindCode('p', 'W');
+    return code.IsEmpty() || code.GetArg(0).GetNumber() != 0;
 }

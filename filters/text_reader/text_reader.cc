@@ -85,7 +85,8 @@ void TextReader::Prescan() {
     if (lines.Failed()) {
         Fail(MDF_READERROR);
     }
-    encoding_ = scan.Decide(lines.HasByteOrderMark());
+    form_.utf16 = lines.Utf16();
+    encoding_ = scan.Decide(lines.HasByteOrderMark() || form_.utf16 != Utf16Order::kNone);
     form_.utf8 = encoding_ == TextEncoding::kUtf8;
     form_.byteOrderMark = lines.HasByteOrderMark();
     longestLine_ = static_cast<std::uint32_t>(scan.LongestLine(encoding_));
@@ -100,7 +101,8 @@ void TextReader::Read() {
     document_->SetName("AS");
     Check(document_->WriteCode(CMdfCode("dB0", Flag(shortLines_))) &&
           document_->WriteCode(CMdfCode("dA0", Flag(IsOemText()))) &&
-          document_->WriteCode(EncodingCode(form_)) && document_->WriteCode(LineEndCode(form_)));
+          document_->WriteCode(EncodingCode(form_)) && document_->WriteCode(LineEndCode(form_)) &&
+          (form_.utf16 == Utf16Order::kNone || document_->WriteCode(Utf16Code(form_))));
     if (shortLines_) {
         sectionFormat_.SetCode(CMdfCode(
             "si0", Signed(3600), Signed(3600),
@@ -121,25 +123,25 @@ void TextReader::Read() {
     if (paragraphFormat_.GetStatus() != 0) {
         Fail(paragraphFormat_.GetStatus());
     }
-    // The first paragraph's lines end as the first line does, which is the
-    // text's line end.
-    if (status_ == 0 && WriteParagraphStart(form_.lineEnd)) {
+    if (status_ == 0) {
         TextLineSource lines(*input_);
         ReadBody(lines);
     }
     Finish();
 }
 
-bool TextReader::WriteParagraphStart(LineEnd end) {
+bool TextReader::WriteParagraph(const Paragraph& paragraph) {
     CMdfCodeList format = paragraphFormat_;
-    if (end != form_.lineEnd) {
-        format.SetCode(ParagraphLineEndCode(end));
+    if (paragraph.end != form_.lineEnd) {
+        format.SetCode(ParagraphLineEndCode(paragraph.end));
     }
-    return Check(document_->WriteParagraphStart(CDynString(), format, 0));
-}
-
-bool TextReader::WritePendingText(const std::string& text) {
-    for (const char c : text) {
+    if (shortLines_ && paragraph.lines == 1) {
+        format.SetCode(OneLineParagraphCode());
+    }
+    if (!Check(document_->WriteParagraphStart(CDynString(), format, 0))) {
+        return false;
+    }
+    for (const char c : paragraph.text) {
         if (!Check(document_->AddPendingChar(c))) {
             return false;
         }
@@ -150,32 +152,36 @@ bool TextReader::WritePendingText(const std::string& text) {
 void TextReader::ReadBody(TextLineSource& lines) {
     TextLine line;
     std::optional<LineText> previous;
-    LineEnd paragraph_end = form_.lineEnd;
+    // The paragraph is written once it is known whether the next line joins
+    // it. The first one's lines end as the first line does, which is the
+    // text's line end; an empty text is one empty paragraph.
+    Paragraph paragraph{form_.lineEnd, 1, {}};
     while (status_ == 0 && lines.Next(line)) {
         LineText text = ConvertLine(line.bytes, encoding_, page_);
         if (previous.has_value()) {
-            if (Joins(*previous, text, line.end, paragraph_end)) {
+            if (Joins(*previous, text, line.end, paragraph.end)) {
                 // The blank keeps the last word of the line before apart
                 // from the first word of this one; the writer puts the line
                 // end back in its place.
-                if (!Check(document_->AddPendingChar(' '))) {
-                    return;
-                }
+                paragraph.text += ' ';
+                ++paragraph.lines;
             } else {
-                paragraph_end = line.end.value_or(form_.lineEnd);
-                if (!WriteParagraphStart(paragraph_end)) {
+                if (!WriteParagraph(paragraph)) {
                     return;
                 }
+                paragraph = Paragraph{line.end.value_or(form_.lineEnd), 1, {}};
             }
         }
-        if (!WritePendingText(text.mdf)) {
-            return;
-        }
+        paragraph.text += text.mdf;
         text.mdf.clear();
         previous = std::move(text);
     }
     if (lines.Failed()) {
         Fail(MDF_READERROR);
+        return;
+    }
+    if (status_ == 0) {
+        WriteParagraph(paragraph);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "core/buffered_file.h"
 #include "core/dyn_string.h"
@@ -70,9 +71,17 @@ private:
     bool Rewind();
     void Fail(std::int32_t status);
     bool Check(bool done);
-    // A paragraph start whose lines end with `end`.
-    bool WriteParagraphStart(LineEnd end);
-    bool WritePendingText(const std::string& text);
+    // A paragraph of the text: the line end of its lines, how many lines
+    // it joins, and its MDF text.
+    struct Paragraph {
+        LineEnd end;
+        std::uint32_t lines;
+        std::string text;
+    };
+    // The paragraph start of `paragraph` (with "pL0" where its lines end
+    // otherwise than the text's, "pW0" when it is one line of short-line
+    // text) and its text.
+    bool WriteParagraph(const Paragraph& paragraph);
     void Finish();
 
     std::int32_t status_ = 0;

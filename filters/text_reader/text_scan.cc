@@ -45,6 +45,7 @@ void TextScan::AddLine(const std::string& bytes) {
         for (; k < bytes.size() && IsWordByte(at(k)); ++k) {
             const unsigned char byte = at(k);
             undefinedInWindows_ = undefinedInWindows_ || IsUndefinedInWindows(byte);
+            beyondAscii_ = beyondAscii_ || byte >= 128;
             if (IsWindowsLetter(byte)) {
                 ++windowsLetters_;
             } else if (IsOemLetter(byte)) {
@@ -66,9 +67,7 @@ void TextScan::AddLine(const std::string& bytes) {
 }
 
 TextEncoding TextScan::Decide(bool byte_order_mark) const {
-    // A text of ASCII alone is UTF-8 as well: a translation of it, whose
-    // letters go past ASCII, is written as the system writes text.
-    if (byte_order_mark || validUtf8_) {
+    if (byte_order_mark || (validUtf8_ && beyondAscii_)) {
         return TextEncoding::kUtf8;
     }
     const std::uint32_t oem = oemInWords_;

@@ -18,8 +18,12 @@ class TextScan {
 public:
     void AddLine(const std::string& bytes);
 
-    // UTF-8 for a text that began with a byte-order mark, or that is valid
-    // UTF-8 (a text of ASCII alone too). Otherwise Windows-1252, unless the
+    // UTF-8 for a text that began with a byte-order mark (of UTF-8 or
+    // UTF-16), or that is valid UTF-8 with characters beyond ASCII. A text
+    // of ASCII alone names no encoding and is a text of the Windows page,
+    // as any other text without a mark: Windows-1252, so that its
+    // translation is written in the page of the programs that wrote it.
+    // Otherwise Windows-1252, unless the
     // bytes say OEM without doubt: a byte that Windows-1252 leaves undefined
     // (0x81, 0x8D, 0x8F, 0x90, 0x9D), or letters with accents of the OEM
     // pages (bytes 129 to 141, 147 to 152, 160 to 168) inside words, b of
@@ -40,6 +44,7 @@ private:
     std::uint32_t windowsLetters_ = 0;
     bool undefinedInWindows_ = false;
     bool validUtf8_ = true;
+    bool beyondAscii_ = false;
     std::size_t longestBytes_ = 0;
     std::size_t longestUtf8_ = 0;
 };

@@ -161,7 +161,9 @@ bool TextWriter::ReadHeader() {
         form_.byteOrderMark = false;
     }
     MakeCharacterTable();
-    if (form_.utf8 && form_.byteOrderMark) {
+    if (form_.utf16 != Utf16Order::kNone) {
+        PutBytes(form_.utf16 == Utf16Order::kBigEndian ? "\xFE\xFF" : "\xFF\xFE");
+    } else if (form_.utf8 && form_.byteOrderMark) {
         Put(kByteOrderMark);
     }
     paragraphEnd_ = form_.lineEnd;
@@ -239,9 +241,10 @@ void TextWriter::StartParagraph(std::uint16_t style) {
         Put(LineEndBytes(paragraphEnd_));
     }
     firstParagraph_ = false;
-    paragraphEnd_ =
-        ParagraphLineEnd(document_->GetStyleTable().GetDefinition(style), form_.lineEnd);
-    wrapper_.StartParagraph(WrapWidth(), LineEndBytes(paragraphEnd_));
+    const CMdfCodeList& format = document_->GetStyleTable().GetDefinition(style);
+    paragraphEnd_ = ParagraphLineEnd(format, form_.lineEnd);
+    wrapper_.StartParagraph(ParagraphIsWrapped(format) ? WrapWidth() : 0,
+                            LineEndBytes(paragraphEnd_));
 }
 
 void TextWriter::WriteText(const CDynString& text) {
@@ -277,6 +280,25 @@ bool TextWriter::WriteUnicodeChar(std::uint32_t code_point) {
 }
 
 void TextWriter::Put(std::string_view bytes) {
+    if (form_.utf16 == Utf16Order::kNone) {
+        PutBytes(bytes);
+        return;
+    }
+    // What is put is whole UTF-8 characters.
+    std::string units;
+    for (std::size_t k = 0; k < bytes.size();) {
+        const platform::Utf8Step step = platform::ReadUtf8(bytes, k);
+        platform::AppendUtf16(units,
+                              step.kind == platform::Utf8Step::Kind::kCharacter
+                                  ? step.code_point
+                                  : platform::kReplacementCharacter,
+                              form_.utf16 == Utf16Order::kBigEndian);
+        k += step.length;
+    }
+    PutBytes(units);
+}
+
+void TextWriter::PutBytes(std::string_view bytes) {
     if (status_ != 0 || output_ == nullptr || bytes.empty()) {
         return;
     }

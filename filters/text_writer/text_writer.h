@@ -16,11 +16,12 @@
 // The plain-text writer: an MDF document back into a text file
 // (filters/text_writer/README.md), in the form the plain-text reader
 // recorded (filters/text_reader/text_form_codes.h): UTF-8 (with its
-// byte-order mark when it had one), Windows-1252 or the OEM code page, and
-// its own line ends. Every paragraph start but the first is a line end;
-// text that came from short lines is wrapped again at the width it had
-// (LineWrapper), and a text whose last line ended ends with a line end. A
-// character that Windows-1252 lacks ("eu0") is written in UTF-8; a
+// byte-order mark when it had one), UTF-16 with its mark in its byte order,
+// Windows-1252 or the OEM code page, and its own line ends. Every paragraph
+// start but the first is a line end; text that came from short lines is
+// wrapped again at the width it had (LineWrapper), but for a paragraph that
+// was one line ("pW0"), and a text whose last line ended ends with a line
+// end. A character that Windows-1252 lacks ("eu0") is written in UTF-8; a
 // document of another encoding that holds one is written in UTF-8 whole.
 //
 // One object per conversion: construct (the source opened, the target's
@@ -66,7 +67,10 @@ private:
     bool WriteAgainInUtf8();
     // The bytes each Windows-1252 character is written as.
     void MakeCharacterTable();
+    // Writes the UTF-8 or 8-bit `bytes` in the text's encoding: as they
+    // are, or in UTF-16.
     void Put(std::string_view bytes);
+    void PutBytes(std::string_view bytes);
     void StartParagraph(std::uint16_t style);
     // The characters of an MDF text run: escapes decoded, line feeds
     // dropped.

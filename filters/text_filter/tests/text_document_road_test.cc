@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <string>
 
+#include "filters/text_reader/tests/utf16_text.h"
 #include "platform/tests/temp_directory.h"
 #include "tools/datatool/tests/run_program.h"
 
@@ -27,6 +28,9 @@ int TranslateText(const std::string& source, std::string& translation, std::stri
     return status;
 }
 
+// A table of texts in each encoding the filter reads, with bullets and
+// without: the translation comes back in the text's encoding, line ends and
+// paragraphs.
 TEST(TextDocumentRoadTest, ATranslatedTextKeepsItsForm) {
     struct Row {
         const char* name;
@@ -40,42 +44,62 @@ TEST(TextDocumentRoadTest, ATranslatedTextKeepsItsForm) {
          "El gato negro duerme.\r\rEl perro come."},
         {"mixed line ends", "The black cat sleeps.\r\nThe dog eats.\nThe house is big.\n",
          "El gato negro duerme.\r\nEl perro come.\nLa casa es grande.\n"},
-        // Translated lines are wrapped again at the width of the longest
-        // line, 21 characters.
+        // A paragraph that was one line stays one line, however long its
+        // translation.
         {"UTF-8 with a byte-order mark",
          "\xEF\xBB\xBFThe black cat sleeps.\r\n\r\nThe caf\xC3\xA9 is small.\r\n",
          "\xEF\xBB\xBF"
          "El gato negro duerme.\r\n\r\nLa cafeter\xC3\xAD"
-         "a es\r\npeque\xC3\xB1"
+         "a es peque\xC3\xB1"
          "a.\r\n"},
         {"UTF-8", "The caf\xC3\xA9 is small.\n",
          "La cafeter\xC3\xAD"
-         "a es\npeque\xC3\xB1"
+         "a es peque\xC3\xB1"
          "a.\n"},
         {"Windows-1252", "The caf\xE9 is small.\n",
          "La cafeter\xED"
-         "a es\npeque\xF1"
+         "a es peque\xF1"
          "a.\n"},
+        // ASCII alone is a text of the Windows page: its translation's
+        // letters are Windows-1252.
+        {"ASCII", "Call the doctor.\r\n",
+         "Llama al m\xE9"
+         "dico.\r\n"},
         // The byte 26 is a blank: the sentence behind it is translated too.
         {"end-of-file mark inside", "The black cat sleeps.\x1aThe dog eats.\r\n",
-         "El gato negro duerme. El perro\r\ncome.\r\n"},
+         "El gato negro duerme. El perro come.\r\n"},
         // An office's export of one line a paragraph, its list items after
         // bullets: each line stays where it was, each item begins with a
         // capital, and the bullets stay the text's own (Windows-1252 0x95,
-        // no OEM letter). Wrapped at 23 characters.
+        // no OEM letter).
         {"Windows-1252 with bullets",
          "The caf\xE9 is small.\r\n\x95 The dog eats.\r\n\x95 The black cat sleeps.\r\n",
          "La cafeter\xED"
-         "a es\r\npeque\xF1"
+         "a es peque\xF1"
          "a.\r\n\x95 El perro come.\r\n\x95 El gato negro duerme.\r\n"},
         {"UTF-8 with bullets", "The caf\xC3\xA9 is small.\n\xE2\x80\xA2 The dog eats.\n",
          "La cafeter\xC3\xAD"
-         "a es\npeque\xC3\xB1"
+         "a es peque\xC3\xB1"
          "a.\n\xE2\x80\xA2 El perro come.\n"},
-        // Short lines that end sentences are not joined; each translation is
-        // wrapped at the width of the longest line, 17 characters.
+        // Code page 850: "\x82" inside a word says DOS; "\xA1" and "\xA4" are
+        // its "\xED" and "\xF1".
+        {"code page 850", "The caf\x82s are small.\r\n",
+         "Las cafeter\xA1"
+         "as son peque\xA4"
+         "as.\r\n"},
+        {"code page 850 with bullets", "The caf\x82s are small.\r\n- The dog eats.\r\n",
+         "Las cafeter\xA1"
+         "as son peque\xA4"
+         "as.\r\n- El perro come.\r\n"},
+        {"UTF-16 little-endian", Utf16Text(u"The caf\u00E9 is small.\r\n", false),
+         Utf16Text(u"La cafeter\u00EDa es peque\u00F1a.\r\n", false)},
+        {"UTF-16 big-endian with bullets",
+         Utf16Text(u"The caf\u00E9 is small.\n\u2022 The dog eats.\n", true),
+         Utf16Text(u"La cafeter\u00EDa es peque\u00F1a.\n\u2022 El perro come.\n", true)},
+        // Short lines that end sentences are not joined, and each stays one
+        // line.
         {"one short sentence a line", "The dog eats.\nThe house is big.\n",
-         "El perro come.\nLa casa es\ngrande.\n"},
+         "El perro come.\nLa casa es grande.\n"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

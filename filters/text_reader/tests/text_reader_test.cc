@@ -85,11 +85,17 @@ TEST_F(TextReaderTest, HeaderCodesRecordTheDecisions) {
     };
     const Case cases[] = {
         {Line(70) + "\r\nshort\r\n",
-         {"<da0s\"AS\">", "<dB0l1>", "<dA0l0>", "<dU0l1l0>", "<dL0n0000l1>",
+         {"<da0s\"AS\">", "<dB0l1>", "<dA0l0>", "<dU0l0l0>", "<dL0n0000l1>",
           "<si0v+00003600v+00003600v+00021000v+00032400>", "<sZ0>"}},
         {"caf\xC3\xA9\n", {"<dU0l1l0>", "<dL0n0001l1>"}},
         {"\xEF\xBB\xBFno line end", {"<dU0l1l1>", "<dL0n0000l0>"}},
-        {"mac\rtext", {"<dU0l1l0>", "<dL0n0002l0>"}},
+        {"mac\rtext", {"<dU0l0l0>", "<dL0n0002l0>"}},
+        // UTF-16 in either byte order is read as UTF-8.
+        {std::string("\xFF\xFEo\0k\0\n\0", 8), {"<dU0l1l0>", "<dL0n0001l1>", "<dV0n0001>"}},
+        {std::string("\xFE\xFF\0o\0k", 6), {"<dU0l1l0>", "<dV0n0002>"}},
+        // A paragraph that was one line of short-line text is not wrapped
+        // again; one of joined lines is.
+        {"The dog eats.\nThe house is\nbig.\n", {"<pW0l0>"}},
         {"caf\xE9\r\n", {"<dU0l0l0>", "<dL0n0000l1>"}},
         // A paragraph whose lines end otherwise than the text's says so in
         // its format.
@@ -103,6 +109,8 @@ TEST_F(TextReaderTest, HeaderCodesRecordTheDecisions) {
     }
     ASSERT_EQ(Import("one\r\ntwo\r\n"), MDF_OK);
     EXPECT_EQ(mdf_.find("<pL0"), std::string::npos) << mdf_;
+    EXPECT_EQ(mdf_.find("<pW0"), std::string::npos) << mdf_;
+    EXPECT_EQ(mdf_.find("<dV0"), std::string::npos) << mdf_;
 
     // Long-line text has no section layout.
     ASSERT_EQ(Import(Line(200) + "\r\n"), MDF_OK);
@@ -156,8 +164,9 @@ TEST_F(TextReaderTest, TheBytesDecideTheEncoding) {
         {"\xEF\xBB\xBF"
          "caf\xE9\r\n",
          TextEncoding::kUtf8},
-        // ASCII alone is UTF-8 too: its translation is written as UTF-8.
-        {"plain\r\n", TextEncoding::kUtf8},
+        // ASCII alone names no encoding: it is the Windows page's.
+        {"plain\r\n", TextEncoding::kWindows1252},
+        {std::string("\xFF\xFE\xE9\0\n\0", 6), TextEncoding::kUtf8},
         {"caf\xE9 \xC3\r\n", TextEncoding::kWindows1252},
         {Repeat("m\x82"
                 "dico ",

@@ -5,6 +5,7 @@
 
 #include "documents/mdf_status.h"
 #include "filters/text_reader/tests/text_conversion.h"
+#include "filters/text_reader/tests/utf16_text.h"
 #include "filters/text_writer/run_text_writer.h"
 #include "filters/text_writer/text_writer.h"
 
@@ -59,7 +60,7 @@ TEST_F(TextWriterTest, AnUnchangedDocumentGivesTheTextBack) {
         cr += c == '\n' ? '\r' : c;
     }
     const std::string long_line = std::string(200, 'x');
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"line feeds", paragraph, {}},
         {"carriage returns and line feeds", crlf, {}},
         {"carriage returns", cr, {}},
@@ -98,6 +99,11 @@ TEST_F(TextWriterTest, AnUnchangedDocumentGivesTheTextBack) {
          "b\n",
          {"a", "<eu0v+00008594>", "<eu0v+00128008><eu0v+00008594>b"}},
     };
+    const std::u16string utf16 = u"The caf\u00E9 \u2192 \U0001F408\r\n\r\nis small.\nend";
+    const std::vector<std::string> utf16_words = {
+        "The", "caf\xE9", "<eu0v+00008594>", "<eu0v+00128008>", "is", "small.", "end"};
+    cases.push_back({"UTF-16 little-endian", Utf16Text(utf16, false), utf16_words});
+    cases.push_back({"UTF-16 big-endian", Utf16Text(utf16, true), utf16_words});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_EQ(Import(c.text, c.page), MDF_OK);
@@ -131,6 +137,16 @@ TEST_F(TextWriterTest, AChangedParagraphIsWrappedWithItsLineEnds) {
     std::replace(cr_wrapped.begin(), cr_wrapped.end(), '\n', '\r');
     EXPECT_EQ(text_, words.substr(0, 19) + "\r\n" + words.substr(20, 19) + "\r\n" +
                          words.substr(40, 10) + "\r\n" + cr_wrapped + "\rend");
+
+    // A paragraph that was one line stays one line.
+    temp_.Write("out.mdf", "<dx0s\"MDF file\"><da0s\"AS\"><dL0n0001l1>"
+                           "<de0n1024n1024n0000s\"\"l0><cg0n0000><df0>"
+                           "<de0n1025n1025n0000s\"\"l0><cg0n0000><pW0l0><df0>"
+                           "<si0v+00003600v+00003600v+00006000v+00032400><sZ0>"
+                           "<pa1n1025>" +
+                               words + "<pa1n1024>" + words);
+    ASSERT_EQ(Export(), MDF_OK);
+    EXPECT_EQ(text_, words + "\n" + wrapped + "\n");
 }
 
 // The width comes from the section layout the reader writes; 80 without
