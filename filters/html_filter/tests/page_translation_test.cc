@@ -101,6 +101,23 @@ TEST_F(PageTranslation, KeepsTagsAndLinksWellNested) {
     }
 }
 
+// A footnote's mark between two sentences ends the first: the second is
+// translated as a sentence of its own and keeps its capital, and the
+// mark's number stays alone in its link.
+TEST_F(PageTranslation, AFootnoteMarkInAParagraphEndsItsSentence) {
+    std::string translated;
+    ASSERT_EQ(Translate(kUtf8Head +
+                            "<p>The cat sleeps.<a class=\"sdfootnoteanc\" href=\"#sdfootnote1sym\">"
+                            "<sup>1</sup></a> The dog eats.</p>\n</body></html>\n",
+                        translated),
+              0)
+        << errors_;
+    EXPECT_NE(translated.find("El gato duerme.<a class=\"sdfootnoteanc\" "
+                              "href=\"#sdfootnote1sym\"><SUP>1</SUP></a> El perro come."),
+              std::string::npos)
+        << translated;
+}
+
 TEST_F(PageTranslation, KeepsCharactersThatWindows1252Lacks) {
     std::string translated;
     ASSERT_EQ(Translate(kUtf8Head + "<p>The dog eats \xE2\x86\x92 the cat.</p>\n</body></html>\n",
