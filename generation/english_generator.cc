@@ -45,6 +45,19 @@ bool IsBe(const CDynString& verb) {
     return verb == CDynString("be");
 }
 
+// The modal verbs, which are their own auxiliary: one form for every
+// person, "not" without "do" and the verb itself before the subject of a
+// question ("I cannot come.", "Could you help me?").
+bool IsModalWord(const CDynString& verb) {
+    for (const char* modal :
+         {"can", "could", "may", "might", "must", "shall", "should", "will", "would"}) {
+        if (verb == CDynString(modal)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::int32_t EntryNumber(const CEntryRef& entry, std::int32_t attribute) {
     return entry.GetAttrValueMap().Get(attribute).AsNumber();
 }
@@ -182,8 +195,13 @@ void CEnglishGenerator::InflectVerb(CNodeRef node, CNodeRef base, const CWordAna
     }
 
     const std::uint8_t tense = RomanceTenseCodeOf(EntryNumber(entry, kAttrTense), {});
+    const bool modalWord = modal == 0 && chain.GetCount() == 1 && IsModalWord(chain.Outer());
+    if (modalWord) {
+        copy.TagRef() = kUninflectedClass;
+    }
     if (negative && tense != kTenseGerund && tense != kTensePastParticiple &&
-        tense != kTenseInfinitive && modal == 0 && chain.GetCount() == 1 && !IsBe(chain.Outer())) {
+        tense != kTenseInfinitive && modal == 0 && chain.GetCount() == 1 && !IsBe(chain.Outer()) &&
+        !modalWord) {
         modal = kValueModalDo;
     }
     if (modal == kValueModalMust && tense == kTenseImperfect) {
@@ -217,7 +235,7 @@ void CEnglishGenerator::InflectVerb(CNodeRef node, CNodeRef base, const CWordAna
     CDynString targetWord;
     if (chain.GetCount() == 1) {
         const CAttrOperand rootBe(kAttrOperandRoot, kPosVerb, CAttrValue(CDynString("be")));
-        (node.IsAttr(TargetPath(), rootBe) ? aux : targetWord) = chain.Outer();
+        (node.IsAttr(TargetPath(), rootBe) || modalWord ? aux : targetWord) = chain.Outer();
     } else if (chain.GetCount() == 2 && negative) {
         targetWord = chain.JoinedWords(1);
     } else if (!negative) {

@@ -16,6 +16,8 @@ namespace {
 // The fixed auxiliaries of the verb group and their inflection classes.
 constexpr std::uint8_t kEstarClass = 14;
 constexpr std::uint8_t kSerClass = 36;
+// The group of the Portuguese tables that holds a verb's short participle.
+constexpr std::uint8_t kShortParticipleGroup = 13;
 constexpr std::uint8_t kTerClass = 37;
 constexpr std::uint8_t kHaverClass = 53;
 constexpr std::uint8_t kIrClass = 65;
@@ -102,8 +104,10 @@ void CPortugueseGenerator::InflectVerb(CNodeRef node, CNodeRef base, const CWord
 
     // From the inside out: a progressive passive is "estar" over the gerund
     // of "ser" over the participle.
+    // The passive takes the short participle of a verb that has two ("foi
+    // pago", "foi salvo"); the perfect keeps the regular one.
     if (voice == kValueTruePassiveVoice) {
-        verb.AddAuxiliary(inflector, "ser", kSerClass, kTensePastParticiple, true);
+        verb.AddAuxiliaryOverShortParticiple(inflector, "ser", kSerClass, kShortParticipleGroup);
     }
     if (progressive) {
         verb.AddAuxiliary(inflector, "estar", kEstarClass, kTenseGerund, false);
@@ -127,7 +131,18 @@ void CPortugueseGenerator::InflectVerb(CNodeRef node, CNodeRef base, const CWord
             verb.SetTenseCode(kTenseConditional);
         }
     }
-    verb.InflectOuter(inflector, Language(), verb.GetMood());
+    // A participle on its own, after "ser", "estar" or "ficar", is the short
+    // one of a verb that has two ("A conta foi paga.").
+    const CDynString shortParticiple =
+        verb.GetTenseCode() == kTensePastParticiple && verb.Chain().GetCount() == 1
+            ? InflectShortParticiple(inflector, verb.Chain().Outer(), verb.CopyWithClass(),
+                                     kShortParticipleGroup, verb.GetAgreement())
+            : CDynString();
+    if (shortParticiple.GetLength() != 0) {
+        verb.Chain().Outer() = shortParticiple;
+    } else {
+        verb.InflectOuter(inflector, Language(), verb.GetMood());
+    }
 
     const CDynString indirect = PronounText(verb.GetIndirectObject(), Language().pronouns);
     const CDynString direct = PronounText(verb.GetDirectObject(), Language().pronouns);

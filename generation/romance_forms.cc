@@ -121,6 +121,18 @@ CDynString InflectNonFinite(const CInflectorRef& inflector, const CDynString& te
     return Generate(inflector, text, entry, kNonFiniteGroup, form);
 }
 
+CDynString InflectShortParticiple(const CInflectorRef& inflector, const CDynString& text,
+                                  const CEntryRef& entry, std::uint8_t group,
+                                  const VerbAgreement& agreement) {
+    bool ok = false;
+    const CDynString form =
+        GenerateWordForm(inflector, text, entry, group, ParticipleForm(agreement), ok);
+    if (!ok || form == text) {
+        return CDynString();
+    }
+    return form;
+}
+
 CDynString PronounText(const CNodeRef& node, std::span<const CPronounRow> pronouns,
                        std::uint8_t address, PronounOtherCase otherCase) {
     if (node.IsEmpty()) {

@@ -98,6 +98,13 @@ CDynString InflectNonFinite(const CInflectorRef& inflector, const CDynString& te
                             const CEntryRef& entry, std::uint8_t tenseCode,
                             const VerbAgreement& agreement);
 
+// The second, short past participle of `text` (Portuguese "pago" beside
+// "pagado") from group `group`, in the forms of InflectNonFinite's
+// participle; empty when the verb's class has none.
+CDynString InflectShortParticiple(const CInflectorRef& inflector, const CDynString& text,
+                                  const CEntryRef& entry, std::uint8_t group,
+                                  const VerbAgreement& agreement);
+
 // The forms of address of CPronounRow::address, and of a node asking for
 // a pronoun.
 enum PronounAddress : std::uint8_t {

@@ -158,6 +158,22 @@ void CRomanceVerb::AddAuxiliary(const CInflectorRef& inflector, const CDynString
     class_ = auxiliaryClass;
 }
 
+void CRomanceVerb::AddAuxiliaryOverShortParticiple(const CInflectorRef& inflector,
+                                                   const CDynString& auxiliary,
+                                                   std::uint8_t auxiliaryClass,
+                                                   std::uint8_t shortGroup) {
+    VerbAgreement agreement = agreement_;
+    agreement.participle_agrees = true;
+    CDynString inner =
+        InflectShortParticiple(inflector, chain_.Outer(), CopyWithClass(), shortGroup, agreement);
+    if (inner.GetLength() == 0) {
+        inner = InflectNonFinite(inflector, chain_.Outer(), CopyWithClass(), kTensePastParticiple,
+                                 agreement);
+    }
+    chain_.AddOuter(auxiliary, inner);
+    class_ = auxiliaryClass;
+}
+
 void CRomanceVerb::AddOuterWord(const CDynString& word, std::uint8_t wordClass) {
     chain_.AddOuter(word, chain_.Outer());
     class_ = wordClass;

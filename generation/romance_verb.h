@@ -77,6 +77,11 @@ public:
     // `tenseCode`, the participle agreeing when `agrees` is set).
     void AddAuxiliary(const CInflectorRef& inflector, const CDynString& auxiliary,
                       std::uint8_t auxiliaryClass, std::uint8_t tenseCode, bool agrees);
+    // As AddAuxiliary with an agreeing participle, which is the short one of
+    // group `shortGroup` where the verb has one ("foi pago").
+    void AddAuxiliaryOverShortParticiple(const CInflectorRef& inflector,
+                                         const CDynString& auxiliary, std::uint8_t auxiliaryClass,
+                                         std::uint8_t shortGroup);
     // Adds `word` (of class `wordClass`) outside the chain, the former
     // outermost word staying as it is.
     void AddOuterWord(const CDynString& word, std::uint8_t wordClass);

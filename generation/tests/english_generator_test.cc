@@ -120,6 +120,12 @@ TEST_F(EnglishGeneratorTest, SimpleVerbsAndBe) {
         {"be", kBeClass, Plus(past, kThirdPlural), "were + "},
         {"be", kBeClass, kNegative, " + is not"},
         {"be", kBeClass, Plus(past, kNegative), " + was not"},
+        // A modal verb that translates a verb of the source is its own
+        // auxiliary: no "do", no "-s", and before the subject of a question.
+        {"can", kSleepClass, {}, "can + "},
+        {"should", kSleepClass, kThirdPlural, "should + "},
+        {"can", kSleepClass, kNegative, " + can not"},
+        {"must", kSleepClass, Plus(past, kNegative), " + must not"},
         // An imperative keeps the bare verb.
         {"sleep", kSleepClass, {{kAttrMood, kValueImperative}}, " + sleep"},
         // A verb without class has no finite form.
