@@ -80,7 +80,7 @@ std::vector<std::string> Targets(EditorLookupWindow& window) {
 
 class EditorDisplayTest : public EditorFixture {
 protected:
-    // Every test edits, or may: the dictionaries are the test's own.
+    // Every test edits, or may: the dictionaries are the program's own.
     EditorDisplayTest() {
         svl::Help::SetLauncher([](const std::string&) { return true; });
         UsePrivateRunDirectory();

@@ -46,25 +46,33 @@ protected:
         ProgramDirectory() = LV_RUN_DIR;
     }
 
-    // The program runs from a directory of the test's own, so that what it
-    // stores stays there: the English-Spanish dictionaries, the ones the
-    // editor writes beside, are copied into it, and every other file of
-    // the run directory is linked, but the program itself, whose link the
-    // engine would follow back to the run directory, and the users'
-    // dictionaries of the pair, which the editor makes anew here.
+    // The program runs from a directory of the test program's own, so
+    // that what it stores stays there: the English-Spanish dictionaries,
+    // the ones the editor writes beside, are copied into it, and every
+    // other file of the run directory is linked, but the program itself,
+    // whose link the engine would follow back to the run directory, and
+    // the users' dictionaries of the pair, which the editor makes anew
+    // here. One directory serves every test of the program, as the engine
+    // of a process keeps the dictionaries it opened first.
     void UsePrivateRunDirectory() {
-        namespace fs = std::filesystem;
-        for (const fs::directory_entry& entry : fs::directory_iterator(LV_RUN_DIR)) {
-            const std::string name = entry.path().filename().string();
-            const fs::path copy = fs::path(run_.Path()) / name;
-            if (name == "lexedit" || name.rfind("ESUSER.", 0) == 0 || name.rfind("SEUSER.", 0) == 0)
-                continue;
-            if (name.rfind("ESGEN.", 0) == 0 || name.rfind("SEGEN.", 0) == 0)
-                fs::copy_file(entry.path(), copy);
-            else
-                fs::create_symlink(entry.path(), copy);
-        }
-        ProgramDirectory() = run_.Path();
+        static const TempDirectory run;
+        static const bool laid = [] {
+            namespace fs = std::filesystem;
+            for (const fs::directory_entry& entry : fs::directory_iterator(LV_RUN_DIR)) {
+                const std::string name = entry.path().filename().string();
+                const fs::path copy = fs::path(run.Path()) / name;
+                if (name == "lexedit" || name.rfind("ESUSER.", 0) == 0 ||
+                    name.rfind("SEUSER.", 0) == 0)
+                    continue;
+                if (name.rfind("ESGEN.", 0) == 0 || name.rfind("SEGEN.", 0) == 0)
+                    fs::copy_file(entry.path(), copy);
+                else
+                    fs::create_symlink(entry.path(), copy);
+            }
+            return true;
+        }();
+        ASSERT_TRUE(laid);
+        ProgramDirectory() = run.Path();
     }
 
     std::string SettingsFile() const { return config_home_ / "varnemont/Ledit.cfg"; }
@@ -114,6 +122,4 @@ private:
     static CDynString RunDirectoryProgram() {
         return CDynString((ProgramDirectory() + "/lexedit").c_str());
     }
-
-    TempDirectory run_;
 };
