@@ -204,3 +204,41 @@ CDynString AddTextPairs(CStringPairList& list, const CDynString& text, bool mark
     }
     return extra;
 }
+
+TokenMarks TakeTokenMarks(CDynString& text) {
+    TokenMarks marks;
+    CDynString rest;
+    const std::uint32_t length = text.GetLength();
+    for (std::uint32_t at = 0; at < length;) {
+        std::uint32_t next = at + 1;
+        if (text.CharAt(at) == '<') {
+            while (next < length && text.CharAt(next - 1) != '>') {
+                ++next;
+            }
+        }
+        const CDynString piece = MdfSlice(text, at, next - at);
+        if (piece == CDynString(kJoinedBeforeMark)) {
+            marks.joins.before = true;
+        } else if (piece == CDynString(kJoinedAfterMark)) {
+            marks.joins.after = true;
+        } else if (IsUnicodeCharCodeText(piece)) {
+            marks.kept.Append(piece);
+        } else {
+            rest.Append(piece);
+        }
+        at = next;
+    }
+    text = rest;
+    return marks;
+}
+
+CDynString MarksText(const TokenMarks& marks) {
+    CDynString text = marks.kept;
+    if (marks.joins.before) {
+        text.Append(kJoinedBeforeMark);
+    }
+    if (marks.joins.after) {
+        text.Append(kJoinedAfterMark);
+    }
+    return text;
+}

@@ -6,6 +6,7 @@
 #include "core/code_pages.h"
 #include "core/dyn_string.h"
 #include "engine/interface/mt_api.h"
+#include "engine/output_text.h"
 #include "model/string_pair_list.h"
 
 // Whether a word with its full stop ("Mr.") is an abbreviation.
@@ -53,3 +54,16 @@ CDynString MarkupTokenText(const CDynString& content);
 // second text. Answers the codes that follow the last token.
 CDynString AddTextPairs(CStringPairList& list, const CDynString& text, bool markup,
                         const AbbreviationTest& isAbbreviation, const TokenCodes& secondOf);
+
+// What a token's second text says besides its format: the codes of the run
+// of characters its stand-in holds the place of, and its joins.
+struct TokenMarks {
+    CDynString kept;
+    CWordJoins joins;
+};
+
+// Takes the joins and the codes of a kept run out of `text`, which keeps
+// its other codes.
+TokenMarks TakeTokenMarks(CDynString& text);
+// The marks as a second text holds them: the run's codes, then the joins.
+CDynString MarksText(const TokenMarks& marks);

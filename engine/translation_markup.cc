@@ -2,7 +2,6 @@
 
 #include "documents/mdf_code.h"
 #include "documents/mdf_text.h"
-#include "documents/mdf_unicode_char.h"
 #include "documents/mdf_value.h"
 #include "documents/sentence_content.h"
 #include "engine/output_text.h"
@@ -76,54 +75,6 @@ void TakeCharacterCodes(const CDynString& text, CMdfCodeList& format, CDynString
     format.Override(format_codes);
 }
 
-// What a token's second text says besides its format.
-struct TokenMarks {
-    // The codes of the run that the token stands in for.
-    CDynString kept;
-    CWordJoins joins;
-};
-
-// Takes the joins and the codes of a kept run out of `text`, which keeps
-// the other codes.
-TokenMarks TakeTokenMarks(CDynString& text) {
-    TokenMarks marks;
-    CDynString rest;
-    const std::uint32_t length = text.GetLength();
-    for (std::uint32_t at = 0; at < length;) {
-        std::uint32_t next = at + 1;
-        if (text.CharAt(at) == '<') {
-            while (next < length && text.CharAt(next - 1) != '>') {
-                ++next;
-            }
-        }
-        const CDynString piece = MdfSlice(text, at, next - at);
-        CMdfCode code;
-        if (piece == CDynString(kJoinedBeforeMark)) {
-            marks.joins.before = true;
-        } else if (piece == CDynString(kJoinedAfterMark)) {
-            marks.joins.after = true;
-        } else if (code.Parse(piece) && UnicodeCharOf(code) != 0) {
-            marks.kept.Append(piece);
-        } else {
-            rest.Append(piece);
-        }
-        at = next;
-    }
-    text = rest;
-    return marks;
-}
-
-CDynString MarksText(const TokenMarks& marks) {
-    CDynString text = marks.kept;
-    if (marks.joins.before) {
-        text.Append(kJoinedBeforeMark);
-    }
-    if (marks.joins.after) {
-        text.Append(kJoinedAfterMark);
-    }
-    return text;
-}
-
 // A word of neither letters nor digits.
 bool IsMark(const CDynString& word) {
     for (std::uint32_t k = 0; k < word.GetLength(); ++k) {
@@ -185,20 +136,6 @@ CDynString FormatChange(const CMdfCodeList& codes, CMdfCodeList& running, LinkMa
     }
     running.Override(change);
     return closing + opening;
-}
-
-// The run of `kept_runs` that a stand-in whose second text carried `kept`
-// stands for, marked used: the first unused run of those codes, or without
-// codes the first unused run; -1 when there is none.
-std::int32_t TakeRun(const std::vector<CTranslationMarkup::KeptRun>& kept_runs,
-                     std::vector<bool>& used, const CDynString& kept) {
-    for (std::size_t k = 0; k < kept_runs.size(); ++k) {
-        if (!used[k] && (kept.GetLength() == 0 || kept_runs[k].codes == kept)) {
-            used[k] = true;
-            return static_cast<std::int32_t>(k);
-        }
-    }
-    return -1;
 }
 
 // `word` without the stand-ins in it.
@@ -306,7 +243,7 @@ CDynString CTranslationMarkup::BuildTranslationMarkup(const CStringPairList& wor
         std::int32_t run = -1;
         if (word == CDynString::FromChar(kStandIn)) {
             // A stand-in the translation repeats stands for nothing more.
-            run = TakeRun(kept_runs_, used, tokenMarks.kept);
+            run = TakeKeptRun(kept_runs_, used, tokenMarks.kept);
             if (run < 0) {
                 continue;
             }
@@ -334,4 +271,15 @@ CDynString CTranslationMarkup::BuildTranslationMarkup(const CStringPairList& wor
         text.Append(left.codes);
     }
     return text + trail_text_;
+}
+
+std::int32_t TakeKeptRun(const std::vector<CTranslationMarkup::KeptRun>& kept_runs,
+                         std::vector<bool>& used, const CDynString& kept) {
+    for (std::size_t k = 0; k < kept_runs.size(); ++k) {
+        if (!used[k] && (kept.GetLength() == 0 || kept_runs[k].codes == kept)) {
+            used[k] = true;
+            return static_cast<std::int32_t>(k);
+        }
+    }
+    return -1;
 }

@@ -93,3 +93,9 @@ private:
     std::vector<LinkMarks> link_marks_;
     std::vector<MarkFormat> mark_formats_;
 };
+
+// The run of `kept_runs` that a stand-in whose second text carried `kept`
+// stands for, marked used: the first unused run of those codes, or without
+// codes the first unused run; -1 when there is none.
+std::int32_t TakeKeptRun(const std::vector<CTranslationMarkup::KeptRun>& kept_runs,
+                         std::vector<bool>& used, const CDynString& kept);

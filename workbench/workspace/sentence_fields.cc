@@ -2,12 +2,14 @@
 
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "documents/mdf_code_list.h"
 #include "documents/sentence_content.h"
 #include "documents/sentence_document.h"
 #include "engine/output_text.h"
 #include "engine/token_pairs.h"
+#include "engine/translation_markup.h"
 
 SentenceFields::SentenceFields(const PaneFormat& format, const LanguagePairRef& forward,
                                AttributesAt sourceAttributes)
@@ -45,15 +47,23 @@ CStringPairList SentenceFields::SourceToEngineText() {
 
     CStringPairList pairs;
     pairs.SetLabel(format_.CodesText(running));
+    kept_runs_.clear();
     CDynString moved;
-    const CDynString last =
-        AddTextPairs(pairs, source_text_, true, Abbreviations(), [&](const CDynString& codes) {
-            // Character formats change the running attributes; every other
-            // code leaves the engine's input and follows the translation.
+    const CDynString last = AddTextPairs(
+        pairs, MarkupTokenText(source_text_), true, Abbreviations(), [&](const CDynString& codes) {
+            // Character formats change the running attributes; a run of
+            // characters Windows-1252 lacks stays with its stand-in; every
+            // other code leaves the engine's input and follows the
+            // translation.
+            CDynString rest = codes;
+            const TokenMarks marks = TakeTokenMarks(rest);
             CMdfCodeList character;
-            SplitCharacterCodes(codes, CharacterCodes::kStateOneOnly, character, moved);
+            SplitCharacterCodes(rest, CharacterCodes::kStateOneOnly, character, moved);
             format_.ApplyCodes(running, character.GetText());
-            return format_.CodesText(running);
+            const CDynString second = format_.CodesText(running) + MarksText(marks);
+            if (marks.kept.GetLength() > 0)
+                kept_runs_.push_back(CTranslationMarkup::KeptRun{marks.kept, second});
+            return second;
         });
     // A code inside a word with its full stop ("end<code>.") comes after
     // the last token; it follows the translation too, so that it is not
@@ -130,12 +140,35 @@ private:
 
 CDynString SentenceFields::EngineTextToPaneText(CStringPairList& result,
                                                 const CSentenceRecordRef& record) {
+    std::vector<TokenMarks> marks;
+    for (std::uint32_t i = 0; i < result.GetCount(); ++i) {
+        CDynString second = result.GetSecond(i);
+        marks.push_back(TakeTokenMarks(second));
+        result.SetPair(i, result.GetFirst(i), second);
+    }
     ReduceResultCodes(result);
     const LiteralWords literal(record);
     CMarkupWordWriter writer;
+    std::vector<bool> used(kept_runs_.size(), false);
+    const CDynString standIn = CDynString::FromChar(kStandIn);
     for (std::uint32_t i = 0; i < result.GetCount(); ++i) {
-        writer.AddWord(result.GetFirst(i), result.GetSecond(i), literal.IsLiteral(i));
+        if (result.GetFirst(i) != standIn) {
+            writer.AddWord(result.GetFirst(i), result.GetSecond(i), literal.IsLiteral(i),
+                           marks[i].joins);
+            continue;
+        }
+        // A stand-in becomes the characters of its run, in its place; one
+        // the translation repeats stands for nothing more.
+        const std::int32_t run = TakeKeptRun(kept_runs_, used, marks[i].kept);
+        if (run >= 0)
+            writer.AddKept(kept_runs_[static_cast<std::size_t>(run)].codes, result.GetSecond(i),
+                           marks[i].joins);
     }
+    // Runs whose stand-ins the translation lost follow its last word, so
+    // that no character goes missing.
+    for (std::size_t k = 0; k < kept_runs_.size(); ++k)
+        if (!used[k])
+            writer.AddKept(kept_runs_[k].codes, CDynString(), CWordJoins{});
     return writer.Finish();
 }
 

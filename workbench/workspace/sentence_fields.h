@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "core/dyn_string.h"
 #include "documents/char_attributes.h"
@@ -9,6 +10,7 @@
 #include "documents/services/language_pair_ref.h"
 #include "documents/text_range.h"
 #include "engine/token_pairs.h"
+#include "engine/translation_markup.h"
 #include "model/sentence_record_ref.h"
 #include "model/string_pair_list.h"
 
@@ -56,8 +58,10 @@ public:
     // Source mode: the core's tokens (escapes decoded), each paired with the
     // character codes in force at it, the list labelled with those in force
     // at the core's start (from the source pane); the start and end codes
-    // are set from the pane; codes of other kinds inside the core are moved
-    // to the front of the trailing text.
+    // are set from the pane; a run of characters Windows-1252 lacks
+    // ("eu0" codes) becomes a stand-in word whose second text carries the
+    // run's codes after the format (MarkupTokenText); codes of other kinds
+    // inside the core are moved to the front of the trailing text.
     // Translation mode: the translation text's tokens with empty second
     // texts and no label; its codes are dropped and no field changes.
     // In both, a word with its full stop that the forward reference does not
@@ -68,7 +72,9 @@ public:
     // (GetTranslatedSentence, GetSentenceRecord): ReduceResultCodes, then
     // each token escaped after the codes it changes, blanks between tokens
     // as the output's spacing rules put them, and each run of literal words
-    // between "<cz1l1>" and "<cz1l0>".
+    // between "<cz1l1>" and "<cz1l0>". A stand-in becomes the codes of the
+    // source's run it holds the place of, where it stands; runs whose
+    // stand-ins the engine lost follow the last word.
     CDynString EngineTextToPaneText(CStringPairList& result, const CSentenceRecordRef& record);
 
     // Replaces each pair's second text by the codes by which its attributes
@@ -110,6 +116,9 @@ private:
     CDynString end_codes_;
     CDynString translation_text_;
     CDynString detail_text_;
+    // The runs of characters Windows-1252 lacks that the source's stand-ins
+    // hold the place of, in their order.
+    std::vector<CTranslationMarkup::KeptRun> kept_runs_;
 };
 
 // Whether output word `index` of a translation was left literal: the flags

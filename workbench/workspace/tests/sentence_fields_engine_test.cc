@@ -34,7 +34,8 @@ TEST_F(SentenceFieldsEngineTest, AnEnglishSentenceComesBackAsSpanishPaneText) {
     SentenceFields fields(
         document().GetPaneFormat(), forward,
         [&pane](const CTextPosition& position) { return pane.AttributesAt(position); });
-    Fill({"The black cat sleeps in the small house.", "The zorblax sleeps."});
+    Fill({"The black cat sleeps in the small house.", "The zorblax sleeps.",
+          "The arrow <eu0v+00008594> shows the door.", "The dog<eu0v+00008594> eats."});
     const struct {
         std::int32_t sentence;
         const char* translation;
@@ -42,6 +43,10 @@ TEST_F(SentenceFieldsEngineTest, AnEnglishSentenceComesBackAsSpanishPaneText) {
         {1, "El gato negro duerme en la casa peque\xF1"
             "a."},
         {2, "El <cz1l1>zorblax<cz1l0> duerme."},
+        // A character Windows-1252 lacks stays where it stood, touching
+        // what it touched.
+        {3, "La flecha <eu0v+00008594> muestra la puerta."},
+        {4, "El perro<eu0v+00008594> come."},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(fields.SetCurrentSentence(document(), c.sentence));

@@ -158,6 +158,47 @@ TEST_F(SentenceFieldsTest, ATypedLessThanSignReachesTheEngineAsItselfAndComesBac
     EXPECT_EQ(Text(fields().EngineTextToPaneText(pairs, RecordOf(pairs, {}))), "a \\060b.");
 }
 
+// A character Windows-1252 lacks ("eu0" code) crosses the engine as a
+// stand-in word and comes back where the stand-in stands, touching its
+// neighbours as it did in the source; one whose stand-in the translation
+// dropped follows its last word. Nothing of it goes to the trailing text.
+TEST_F(SentenceFieldsTest, ACharacterWindows1252LacksComesBackInItsPlace) {
+    const std::string arrow = "<eu0v+00008594>";
+    const std::string standIn(1, kStandIn);
+    const struct {
+        std::string source;
+        Tokens tokens;
+        bool dropped;
+        std::string text;
+    } cases[] = {
+        {"a " + arrow + " b.", {"a", standIn, "b", "."}, false, "a " + arrow + " b."},
+        {"a" + arrow + "b.", {"a", standIn, "b", "."}, false, "a" + arrow + "b."},
+        {"a " + arrow + arrow + " b.",
+         {"a", standIn, "b", "."},
+         false,
+         "a " + arrow + arrow + " b."},
+        // Bold from the start (which the label carries) to the arrow.
+        {"<cb1l1>a " + arrow + "<cb1l0> b.",
+         {"a", standIn, "b", "."},
+         false,
+         "a " + arrow + " <cb1l0>b."},
+        {"a " + arrow + " b.", {"a", standIn, "b", "."}, true, "a b. " + arrow},
+    };
+    for (const auto& c : cases) {
+        Current(c.source.c_str());
+        const CStringPairList pairs = Source();
+        EXPECT_EQ(FirstTexts(pairs), c.tokens) << c.source;
+        CStringPairList result;
+        result.SetLabel(pairs.GetLabel());
+        for (std::uint32_t i = 0; i < pairs.GetCount(); ++i)
+            if (!c.dropped || Text(pairs.GetFirst(i)) != standIn)
+                result.AddPair(pairs.GetFirst(i), pairs.GetSecond(i));
+        EXPECT_EQ(Text(fields().EngineTextToPaneText(result, RecordOf(result, {}))), c.text)
+            << c.source;
+        EXPECT_EQ(Text(fields().GetTrailingText()), "") << c.source;
+    }
+}
+
 TEST_F(SentenceFieldsTest, TheStoredTranslationGoesToTheEngineWithoutCodes) {
     engine_.confirmed = {"Sr."};
     Current("Hola <pa1n1024>mundo.");
