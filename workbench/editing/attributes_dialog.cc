@@ -121,7 +121,9 @@ void AttributesDialog::PlaceBoxes() {
         // is as wide as they are, within the grid.
         const std::int32_t width = std::min(boxes_[i]->CalcMinimumSize().width, room);
         boxes_[i]->SetPosSizePixel({h / 4, h / 4 + h * row}, {width, h});
-        if (row < 0) {
+        // Only the rows the grid holds show: those scrolled above it or
+        // lying below it wait for the bar.
+        if (row < 0 || row >= visible_rows_) {
             boxes_[i]->Hide();
         } else {
             boxes_[i]->Show();

@@ -147,6 +147,38 @@ TEST_F(AttributesDialogTest, ItLaysOutItsControlsWithoutFaultsWithAndWithoutVari
     }
 }
 
+// More boxes than the grid holds, as a noun of the real engine has: the
+// rows below the grid wait for the bar, scrolled to the end the last ones
+// show, and no box ever lies outside the dialog.
+TEST_F(AttributesDialogTest, BoxesTheGridCannotHoldNeverLieOutsideIt) {
+    engine_.attributes.clear();
+    for (int i = 0; i < 24; ++i) {
+        engine_.attributes.emplace_back("A" + std::to_string(i), "B" + std::to_string(i));
+    }
+    for (const char* language : svl::testing::kInterfaceLanguages) {
+        std::string error;
+        ASSERT_TRUE(svl::GetResMgr().Load(LV_RUN_DIR "/LVWIN.RES", language, error)) << error;
+        for (const svl::testing::LayoutFont font : svl::testing::kLayoutFonts) {
+            const svl::testing::ScopedLayoutFont scoped(font);
+            std::vector<std::string> faults = {"not shown"};
+            std::vector<std::string> scrolled = {"not shown"};
+            bool lastShown = false;
+            Run("", "", [&] {
+                faults = svl::testing::LayoutFaults(kDialog);
+                driver_.Scroll(kBar, svl::ScrollType::kDrag, 24);
+                scrolled = svl::testing::LayoutFaults(kDialog);
+                lastShown = driver_.IsVisible(Box(23));
+                driver_.Click(kOk);
+            });
+            const std::string where =
+                std::string(language) + ", " + svl::testing::LayoutFontName(font);
+            EXPECT_TRUE(faults.empty()) << where << ": " << testing::PrintToString(faults);
+            EXPECT_TRUE(scrolled.empty()) << where << ": " << testing::PrintToString(scrolled);
+            EXPECT_TRUE(lastShown) << where;
+        }
+    }
+}
+
 TEST_F(AttributesDialogTest, TheGridScrollsOnlyWhenItsBoxesDoNotFit) {
     bool enabled = true;
     Run("", "", [&] {
