@@ -334,55 +334,105 @@ void FixedBitmap::SetBitmap(const Bitmap& bitmap) {
 GroupBox::GroupBox(Window* parent, ResId id)
     : Control(new QGroupBox(ContentWidget(parent)), parent, id) {}
 
-ListBox::ListBox(Window* parent, ResId id)
-    : Control(new QListWidget(ContentWidget(parent)), parent, id) {
+namespace {
+
+QWidget* NewListBox(QWidget* parent, ListBoxKind kind) {
+    if (kind == ListBoxKind::kList)
+        return new QListWidget(parent);
+    auto* combo = new QComboBox(parent);
+    FitComboHeight(*combo);
+    return combo;
+}
+
+// The field and list of a drop-down list box; none for a list.
+QComboBox* DropDown(const Window& box) {
+    return qobject_cast<QComboBox*>(box.GetWidget());
+}
+
+} // namespace
+
+ListBox::ListBox(Window* parent, ResId id, ListBoxKind kind)
+    : Control(NewListBox(ContentWidget(parent), kind), parent, id) {
+    if (QComboBox* combo = DropDown(*this)) {
+        QObject::connect(combo, &QComboBox::activated, [this] { Call(select_, this); });
+        return;
+    }
     auto& list = As<QListWidget>(*this);
     QObject::connect(&list, &QListWidget::itemSelectionChanged, [this] { Call(select_, this); });
     QObject::connect(&list, &QListWidget::itemDoubleClicked, [this] { Call(double_click_, this); });
 }
 
 std::uint16_t ListBox::InsertEntry(const String& text, std::uint16_t position) {
-    auto& list = As<QListWidget>(*this);
-    const int row = position >= list.count() ? list.count() : position;
-    list.insertItem(row, ToQString(text));
+    const int count = GetEntryCount();
+    const int row = position >= count ? count : position;
+    if (QComboBox* combo = DropDown(*this)) {
+        // The first entry would otherwise become the selection.
+        const QSignalBlocker quiet(combo);
+        const int selected = combo->currentIndex();
+        combo->insertItem(row, ToQString(text));
+        combo->setCurrentIndex(selected < 0 ? -1 : selected + (row <= selected ? 1 : 0));
+    } else {
+        As<QListWidget>(*this).insertItem(row, ToQString(text));
+    }
     return static_cast<std::uint16_t>(row);
 }
 
 void ListBox::RemoveEntry(std::uint16_t position) {
-    delete As<QListWidget>(*this).takeItem(position);
+    if (QComboBox* combo = DropDown(*this))
+        combo->removeItem(position);
+    else
+        delete As<QListWidget>(*this).takeItem(position);
 }
 
 void ListBox::Clear() {
-    As<QListWidget>(*this).clear();
+    if (QComboBox* combo = DropDown(*this))
+        combo->clear();
+    else
+        As<QListWidget>(*this).clear();
 }
 
 std::uint16_t ListBox::GetEntryCount() const {
+    if (const QComboBox* combo = DropDown(*this))
+        return static_cast<std::uint16_t>(combo->count());
     return static_cast<std::uint16_t>(As<QListWidget>(*this).count());
 }
 
 String ListBox::GetEntry(std::uint16_t position) const {
-    const QListWidgetItem* item = As<QListWidget>(*this).item(position);
-    return item == nullptr ? String() : FromQString(item->text());
+    if (position >= GetEntryCount())
+        return String();
+    if (const QComboBox* combo = DropDown(*this))
+        return FromQString(combo->itemText(position));
+    return FromQString(As<QListWidget>(*this).item(position)->text());
 }
 
 std::uint16_t ListBox::GetEntryPos(const String& text) const {
-    const auto& list = As<QListWidget>(*this);
-    const QString wanted = ToQString(text);
-    for (int row = 0; row < list.count(); ++row) {
-        if (list.item(row)->text() == wanted)
-            return static_cast<std::uint16_t>(row);
+    for (std::uint16_t row = 0; row < GetEntryCount(); ++row) {
+        if (GetEntry(row) == text)
+            return row;
     }
     return kListBoxEntryNotFound;
 }
 
 void ListBox::SelectEntryPos(std::uint16_t position, bool select) {
     // The select handler is for the user's choices, not the program's.
-    const QSignalBlocker quiet(&As<QListWidget>(*this));
+    const QSignalBlocker quiet(GetWidget());
+    if (QComboBox* combo = DropDown(*this)) {
+        if (position >= combo->count())
+            return;
+        if (select)
+            combo->setCurrentIndex(position);
+        else if (combo->currentIndex() == position)
+            combo->setCurrentIndex(-1);
+        return;
+    }
     if (QListWidgetItem* item = As<QListWidget>(*this).item(position))
         item->setSelected(select);
 }
 
 std::uint16_t ListBox::GetSelectEntryPos() const {
+    if (const QComboBox* combo = DropDown(*this))
+        return combo->currentIndex() < 0 ? kListBoxEntryNotFound
+                                         : static_cast<std::uint16_t>(combo->currentIndex());
     const auto& list = As<QListWidget>(*this);
     for (int row = 0; row < list.count(); ++row) {
         if (list.item(row)->isSelected())
@@ -398,24 +448,33 @@ String ListBox::GetSelectEntry() const {
 std::uint16_t ListBox::InsertEntry(const String& text, std::uint16_t bitmap,
                                    std::uint16_t position) {
     const std::uint16_t row = InsertEntry(text, position);
-    QListWidgetItem* item = As<QListWidget>(*this).item(row);
-    item->setIcon(QIcon(Bitmap(ResId{ResType::kBitmap, bitmap}).GetPixmap()));
-    item->setData(Qt::UserRole, bitmap);
+    SetEntry(row, text, bitmap);
     return row;
 }
 
 void ListBox::SetEntry(std::uint16_t position, const String& text, std::uint16_t bitmap) {
-    QListWidgetItem* item = As<QListWidget>(*this).item(position);
-    if (item == nullptr)
+    if (position >= GetEntryCount())
         return;
+    const QIcon icon(Bitmap(ResId{ResType::kBitmap, bitmap}).GetPixmap());
+    if (QComboBox* combo = DropDown(*this)) {
+        combo->setItemText(position, ToQString(text));
+        combo->setItemIcon(position, icon);
+        combo->setItemData(position, bitmap);
+        return;
+    }
+    QListWidgetItem* item = As<QListWidget>(*this).item(position);
     item->setText(ToQString(text));
-    item->setIcon(QIcon(Bitmap(ResId{ResType::kBitmap, bitmap}).GetPixmap()));
+    item->setIcon(icon);
     item->setData(Qt::UserRole, bitmap);
 }
 
 std::uint16_t ListBox::GetEntryBitmap(std::uint16_t position) const {
-    const QListWidgetItem* item = As<QListWidget>(*this).item(position);
-    return item == nullptr ? 0 : static_cast<std::uint16_t>(item->data(Qt::UserRole).toUInt());
+    if (position >= GetEntryCount())
+        return 0;
+    if (const QComboBox* combo = DropDown(*this))
+        return static_cast<std::uint16_t>(combo->itemData(position).toUInt());
+    return static_cast<std::uint16_t>(
+        As<QListWidget>(*this).item(position)->data(Qt::UserRole).toUInt());
 }
 
 void PlaceInside(Window& control, Window& container) {

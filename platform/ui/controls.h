@@ -187,10 +187,16 @@ public:
 constexpr std::uint16_t kListBoxAppend = 0xFFFF;
 constexpr std::uint16_t kListBoxEntryNotFound = 0xFFFF;
 
-// A list of texts of which the user selects one.
+// How a list box shows its texts: all of them in a list, or the selected
+// one in a field whose list drops down when clicked (a combo box without a
+// text to type, as high as its field).
+enum class ListBoxKind { kList, kDropDown };
+
+// A list of texts of which the user selects one. CalcMinimumSize of a
+// drop-down list answers the width that shows its widest entry whole.
 class ListBox : public Control {
 public:
-    ListBox(Window* parent, ResId id);
+    ListBox(Window* parent, ResId id, ListBoxKind kind = ListBoxKind::kList);
     // Answers the entry's position.
     std::uint16_t InsertEntry(const String& text, std::uint16_t position = kListBoxAppend);
     void RemoveEntry(std::uint16_t position);

@@ -1,11 +1,13 @@
 #include "platform/ui/text_fit.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <algorithm>
 
 #include "platform/ui/window_ids.h"
@@ -21,8 +23,31 @@ QSize ShownTextSize(const QWidget& control, const QString& text) {
     return QFontMetrics(control.font()).size(Qt::TextShowMnemonic, text);
 }
 
+// A combo box without a field to type in: a drop-down list.
+const QComboBox* DropDownList(const QWidget& control) {
+    const auto* box = qobject_cast<const QComboBox*>(&control);
+    return box != nullptr && !box->isEditable() ? box : nullptr;
+}
+
+// The width a drop-down list needs to show its widest entry in its field,
+// beside its arrow; 0 without entries.
+int DropDownWidth(const QComboBox& box) {
+    int widest = 0;
+    const QFontMetrics metrics(box.font());
+    for (int row = 0; row < box.count(); ++row)
+        widest = std::max(widest, metrics.horizontalAdvance(box.itemText(row)));
+    if (widest == 0)
+        return 0;
+    QStyleOptionComboBox option;
+    option.initFrom(&box);
+    return box.style()
+        ->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(widest, metrics.height()), &box)
+        .width();
+}
+
 bool IsTextControl(const QWidget& control) {
-    return qobject_cast<const QAbstractButton*>(&control) != nullptr ||
+    return DropDownList(control) != nullptr ||
+           qobject_cast<const QAbstractButton*>(&control) != nullptr ||
            (qobject_cast<const QLabel*>(&control) != nullptr &&
             static_cast<const QLabel&>(control).pixmap().isNull()) ||
            qobject_cast<const QGroupBox*>(&control) != nullptr;
@@ -50,6 +75,8 @@ bool Contains(const QRect& outer, const QRect& inner) {
 int TextWidthNeeded(const QWidget& control) {
     if (!IsTextControl(control))
         return 0;
+    if (const QComboBox* box = DropDownList(control))
+        return DropDownWidth(*box);
     if (const auto* button = qobject_cast<const QPushButton*>(&control)) {
         if (button->text().isEmpty())
             return 0;

@@ -9,7 +9,8 @@ class QWidget;
 namespace svl {
 
 // The width a button, check box, radio button, label or group box needs to
-// show its whole text; 0 for a control that shows no text of its own.
+// show its whole text, a drop-down list its widest entry; 0 for a control
+// that shows no text of its own.
 int TextWidthNeeded(const QWidget& control);
 // The height it needs for its text's lines; 0 as above.
 int TextHeightNeeded(const QWidget& control);

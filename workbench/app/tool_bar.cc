@@ -1,5 +1,6 @@
 #include "workbench/app/tool_bar.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -50,6 +51,13 @@ constexpr std::uint16_t kBold = 3;
 constexpr std::uint16_t kNormalWeight = 2;
 constexpr std::uint16_t kSayCommand = 1711;
 
+// A font list as wide as its widest entry needs, never narrower than its
+// resource makes it.
+void WidenToEntries(svl::ListBox& list) {
+    const svl::Size size = list.GetSizePixel();
+    list.SetSizePixel({std::max(size.width, list.CalcMinimumSize().width), size.height});
+}
+
 MdiChildBase* ActiveDocument() {
     ApplicationBase* application = GetApplicationBase();
     return application == nullptr ? nullptr : application->GetActiveDocWindow();
@@ -69,18 +77,26 @@ ToolBar::ToolBar(MainWindow& frame, bool speech)
             auto list = std::make_unique<HintListBox>(
                 this, id,
                 svl::GetResMgr().GetString(row.kind == Kind::kNameList ? kFontNameHintString
-                                                                       : kFontSizeHintString));
+                                                                       : kFontSizeHintString),
+                svl::ListBoxKind::kDropDown);
             list->Disable();
-            Place(*list, row.gap_after);
             if (row.kind == Kind::kNameList) {
                 for (const svl::String& name : svl::GetDeviceFontNames())
                     list->InsertEntry(name);
+                WidenToEntries(*list);
                 list->SetSelectHdl([this](void*) { return ChooseName(), 0L; });
                 names_ = std::move(list);
             } else {
+                // The list fills once a text shows its font: it is made as
+                // wide as the sizes it may then hold need.
+                for (const std::int32_t points : FontSizeEntries(true, {}))
+                    list->InsertEntry(svl::String(std::to_string(points)));
+                WidenToEntries(*list);
+                list->Clear();
                 list->SetSelectHdl([this](void*) { return ChooseSize(), 0L; });
                 sizes_ = std::move(list);
             }
+            Place(row.kind == Kind::kNameList ? *names_ : *sizes_, row.gap_after);
             continue;
         }
         std::unique_ptr<BitmapButton> button;

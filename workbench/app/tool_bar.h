@@ -22,7 +22,8 @@ constexpr std::uint16_t kFontSizeHintString = 15445;
 constexpr std::uint16_t kFontFormatCommand = 1501;
 
 // The main window's toolbar: fourteen bitmap buttons and the font name and
-// size lists, left to right from x 4, y 3, groups 8 pixels apart. A click
+// size lists, left to right from x 4, y 3, groups 8 pixels apart. The
+// lists drop down, each as wide as its widest entry. A click
 // on a button gives its command to MainWindow::Command; the lists, bold
 // and italic format the text at the caret of the active document window
 // (nothing without one).

@@ -1,7 +1,8 @@
 #include "workbench/shell/hint_list_box.h"
 
-HintListBox::HintListBox(svl::Window* parent, svl::ResId id, const svl::String& hint)
-    : svl::ListBox(parent, id), hint_(*this) {
+HintListBox::HintListBox(svl::Window* parent, svl::ResId id, const svl::String& hint,
+                         svl::ListBoxKind kind)
+    : svl::ListBox(parent, id, kind), hint_(*this) {
     hint_.SetHint(hint);
     hint_.EnableHint(true);
     svl::SetMouseHandler(*this, this);

@@ -4,12 +4,13 @@
 #include "platform/ui/mouse.h"
 #include "workbench/shell/bubble_help.h"
 
-// A list box with a hint (a String resource's text) shown as bubble help
-// when the pointer rests on it; a press or release of a button hides the
-// bubble before the list handles it.
+// A list box (a list or a drop-down list) with a hint (a String
+// resource's text) shown as bubble help when the pointer rests on it; a
+// press or release of a button hides the bubble before the list handles it.
 class HintListBox : public svl::ListBox, public svl::MouseHandler {
 public:
-    HintListBox(svl::Window* parent, svl::ResId id, const svl::String& hint);
+    HintListBox(svl::Window* parent, svl::ResId id, const svl::String& hint,
+                svl::ListBoxKind kind = svl::ListBoxKind::kList);
     ~HintListBox() override;
 
     const svl::String& GetHint() const { return hint_.GetHint(); }

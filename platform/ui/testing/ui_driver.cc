@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QCursor>
 #include <QEvent>
 #include <QFileDialog>
@@ -41,6 +42,13 @@
 
 namespace svl::testing {
 namespace {
+
+// The drop-down list (a combo box without a field to type in) of `id`;
+// none for any other control.
+QComboBox* DropDownList(ResId id) {
+    auto* box = qobject_cast<QComboBox*>(FindWidget(id));
+    return box != nullptr && !box->isEditable() ? box : nullptr;
+}
 
 // The answer a box's button gives: the layer's boxes mark theirs; the
 // toolkit's own boxes (a file dialog's questions) have standard buttons.
@@ -392,6 +400,13 @@ bool UiDriver::GetFocus(ResId& id) const {
 }
 
 bool UiDriver::SelectEntry(ResId id, int position) {
+    if (QComboBox* box = DropDownList(id)) {
+        if (position < 0 || position >= box->count())
+            return false;
+        box->setCurrentIndex(position);
+        emit box->activated(position);
+        return true;
+    }
     auto* list = qobject_cast<QListWidget*>(FindWidget(id));
     if (list == nullptr || position < 0 || position >= list->count())
         return false;
@@ -401,6 +416,9 @@ bool UiDriver::SelectEntry(ResId id, int position) {
 
 std::vector<String> UiDriver::GetEntries(ResId id) const {
     std::vector<String> entries;
+    if (const QComboBox* box = DropDownList(id))
+        for (int row = 0; row < box->count(); ++row)
+            entries.push_back(FromQString(box->itemText(row)));
     if (const auto* list = qobject_cast<const QListWidget*>(FindWidget(id)))
         for (int row = 0; row < list->count(); ++row)
             entries.push_back(FromQString(list->item(row)->text()));
@@ -408,6 +426,8 @@ std::vector<String> UiDriver::GetEntries(ResId id) const {
 }
 
 int UiDriver::GetSelectedEntry(ResId id) const {
+    if (const QComboBox* box = DropDownList(id))
+        return box->currentIndex();
     const auto* list = qobject_cast<const QListWidget*>(FindWidget(id));
     if (list == nullptr)
         return -1;

@@ -131,7 +131,8 @@ public:
     // belongs to, such as a combo box's); false when no window of the
     // layer has it.
     bool GetFocus(ResId& id) const;
-    // Selects the entry at `position` of a list, as a click on it does.
+    // Selects the entry at `position` of a list (a drop-down list too), as
+    // a click on it does.
     bool SelectEntry(ResId id, int position);
     // Double-clicks the entry at `position` of a list: it is selected,
     // then the list's double-click handler runs.
