@@ -5,10 +5,12 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
+#include <string>
 #include <vector>
 
 #include "platform/ui/application.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/testing/layout_check.h"
 #include "platform/ui/testing/ui_driver.h"
 
 namespace {
@@ -117,7 +119,6 @@ TEST_F(ControlsTest, ChoicesListsAndBars) {
     svl::TriStateBox tri(&dialog, {ResType::kTriStateBox, 13});
     svl::FixedText label(&dialog, {ResType::kFixedText, 4});
     svl::GroupBox group(&dialog, {ResType::kGroupBox, 5});
-    svl::ListBox list(&dialog, {ResType::kListBox, 14});
     svl::ComboBox combo(&dialog, {ResType::kComboBox, 15});
     svl::ScrollBar bar(&dialog, {ResType::kScrollBar, 6});
     svl::MultiLineEdit text(&dialog, {ResType::kMultiLineEdit, 16});
@@ -139,29 +140,6 @@ TEST_F(ControlsTest, ChoicesListsAndBars) {
     EXPECT_EQ(driver_.GetText(label.GetResId()), svl::String("Nombre:"));
     EXPECT_EQ(group.GetText(), svl::String("Opciones"));
 
-    for (const char* entry : {"uno", "dos", "tres"})
-        list.InsertEntry(entry);
-    EXPECT_EQ(list.InsertEntry("cero", 0), 0);
-    EXPECT_EQ(list.GetEntryCount(), 4);
-    EXPECT_EQ(list.GetEntry(3), svl::String("tres"));
-    EXPECT_EQ(list.GetEntry(9), svl::String());
-    EXPECT_EQ(list.GetEntryPos("dos"), 2);
-    EXPECT_EQ(list.GetEntryPos("cuatro"), svl::kListBoxEntryNotFound);
-    EXPECT_EQ(list.GetSelectEntryPos(), svl::kListBoxEntryNotFound);
-    int selections = 0;
-    list.SetSelectHdl([&](void*) { return ++selections, 0L; });
-    EXPECT_TRUE(driver_.SelectEntry(list.GetResId(), 1));
-    EXPECT_EQ(list.GetSelectEntry(), svl::String("uno"));
-    EXPECT_EQ(selections, 1);
-    list.SelectEntryPos(1, false);
-    list.SelectEntryPos(2);
-    EXPECT_EQ(list.GetSelectEntryPos(), 2);
-    EXPECT_EQ(selections, 1);
-    list.RemoveEntry(0);
-    EXPECT_EQ(list.GetEntry(0), svl::String("uno"));
-    list.Clear();
-    EXPECT_EQ(list.GetEntryCount(), 0);
-
     combo.SetText("propio");
     combo.InsertEntry("uno");
     combo.InsertEntry("dos");
@@ -176,6 +154,67 @@ TEST_F(ControlsTest, ChoicesListsAndBars) {
 
     text.SetText("una\ndos");
     EXPECT_EQ(text.GetText(), svl::String("una\ndos"));
+}
+
+// A list and a drop-down list keep their entries and selection alike; the
+// select handler runs for the user's choices only.
+TEST_F(ControlsTest, BothKindsOfListKeepTheirEntriesAndSelection) {
+    for (const svl::ListBoxKind kind : {svl::ListBoxKind::kList, svl::ListBoxKind::kDropDown}) {
+        SCOPED_TRACE(kind == svl::ListBoxKind::kList ? "list" : "drop-down list");
+        svl::ModalDialog dialog(nullptr, kFirst);
+        svl::ListBox list(&dialog, {ResType::kListBox, 14}, kind);
+        dialog.Show();
+        for (const char* entry : {"uno", "dos", "tres"})
+            list.InsertEntry(entry);
+        EXPECT_EQ(list.InsertEntry("cero", 0), 0);
+        EXPECT_EQ(list.GetEntryCount(), 4);
+        EXPECT_EQ(list.GetEntry(3), svl::String("tres"));
+        EXPECT_EQ(list.GetEntry(9), svl::String());
+        EXPECT_EQ(list.GetEntryPos("dos"), 2);
+        EXPECT_EQ(list.GetEntryPos("cuatro"), svl::kListBoxEntryNotFound);
+        EXPECT_EQ(list.GetSelectEntryPos(), svl::kListBoxEntryNotFound);
+        int selections = 0;
+        list.SetSelectHdl([&](void*) { return ++selections, 0L; });
+        EXPECT_TRUE(driver_.SelectEntry(list.GetResId(), 1));
+        EXPECT_EQ(list.GetSelectEntry(), svl::String("uno"));
+        EXPECT_EQ(selections, 1);
+        list.SelectEntryPos(1, false);
+        list.SelectEntryPos(2);
+        EXPECT_EQ(list.GetSelectEntryPos(), 2);
+        EXPECT_EQ(selections, 1);
+        list.RemoveEntry(0);
+        EXPECT_EQ(list.GetEntry(0), svl::String("uno"));
+        list.Clear();
+        EXPECT_EQ(list.GetEntryCount(), 0);
+    }
+}
+
+// A drop-down list is as high as its field and needs the width of its
+// widest entry, which the layout check holds it to.
+TEST_F(ControlsTest, ADropDownListNeedsTheWidthOfItsWidestEntry) {
+    constexpr ResId kThird{ResType::kModalDialog, 292};
+    svl::ResMgr& resources = svl::GetResMgr();
+    resources.SetWindow(kThird, {"Listas", {{0, 0}, {300, 120}}});
+    resources.SetWindow(ResId{ResType::kListBox, 14}.In(kThird), {"", {{6, 40}, {40, 60}}});
+    resources.SetWindow(ResId{ResType::kComboBox, 15}.In(kThird), {"", {{6, 6}, {80, 60}}});
+    svl::ModalDialog dialog(nullptr, kThird);
+    svl::ListBox list(&dialog, {ResType::kListBox, 14}, svl::ListBoxKind::kDropDown);
+    svl::ComboBox combo(&dialog, {ResType::kComboBox, 15});
+    dialog.Show();
+    EXPECT_EQ(list.GetSizePixel().height, combo.GetSizePixel().height);
+    EXPECT_EQ(list.CalcMinimumSize().width, 0) << "no entries";
+    list.InsertEntry("10");
+    const std::int32_t short_width = list.CalcMinimumSize().width;
+    EXPECT_GT(short_width, 0);
+    EXPECT_EQ(svl::testing::LayoutFaults(kThird), std::vector<std::string>{});
+    list.InsertEntry("Nimbus Sans Narrow Bold Condensed");
+    const std::int32_t long_width = list.CalcMinimumSize().width;
+    EXPECT_GT(long_width, short_width);
+    const std::vector<std::string> faults = svl::testing::LayoutFaults(kThird);
+    ASSERT_EQ(faults.size(), 1u) << ::testing::PrintToString(faults);
+    EXPECT_NE(faults[0].find("ListBox 14"), std::string::npos) << faults[0];
+    list.SetSizePixel({long_width, list.GetSizePixel().height});
+    EXPECT_EQ(svl::testing::LayoutFaults(kThird), std::vector<std::string>{});
 }
 
 TEST_F(ControlsTest, TextExtentsComeFromTheControlsFont) {
