@@ -59,13 +59,10 @@ LookupWindow::LookupWindow(svl::WorkWindow* frame, const LanguagePairRef& pair, 
     SetIcon({svl::ResType::kIcon, 259});
     OpenWindows().Append(this);
     svl::SetWindowEventHandler(*this, this);
-    svl::Size size = content_.GetMinimumSize();
-    if (const ConfigFile* settings = Settings()) {
-        const svl::Size stored = settings->GetWindowSize(ConfigFile::kDictionaryWindow);
-        if (stored.width >= 1 && stored.height >= 1)
-            size = stored;
-    }
-    SetOutputSizePixel(size);
+    const ConfigFile* settings = Settings();
+    SetOutputSizePixel(OpeningSize(
+        settings != nullptr ? settings->GetWindowSize(ConfigFile::kDictionaryWindow) : svl::Size{},
+        content_.GetMinimumSize()));
     sized_ = true;
     content_.Resize();
     Activate();

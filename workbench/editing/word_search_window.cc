@@ -48,13 +48,10 @@ WordSearchWindow::WordSearchWindow(svl::WorkWindow* frame, const LanguagePairRef
     SetIcon({svl::ResType::kIcon, 260});
     OpenWindows().push_back(this);
     svl::SetWindowEventHandler(*this, this);
-    svl::Size size = content_.GetMinimumSize();
-    if (const ConfigFile* settings = Settings()) {
-        const svl::Size stored = settings->GetWindowSize(ConfigFile::kInflectionWindow);
-        if (stored.width >= 1 && stored.height >= 1)
-            size = stored;
-    }
-    SetOutputSizePixel(size);
+    const ConfigFile* settings = Settings();
+    SetOutputSizePixel(OpeningSize(
+        settings != nullptr ? settings->GetWindowSize(ConfigFile::kInflectionWindow) : svl::Size{},
+        content_.GetMinimumSize()));
     sized_ = true;
     content_.Resize();
     Activate();

@@ -1,5 +1,7 @@
 #include "workbench/shell/tool_window.h"
 
+#include <algorithm>
+
 #include "workbench/shell/application_base.h"
 
 namespace {
@@ -11,8 +13,15 @@ void SelectAccelerators(int kind) {
 
 } // namespace
 
-ToolWindow::ToolWindow(svl::WorkWindow* frame, svl::ResId id) : MdiChildBase(frame, id) {
+ToolWindow::ToolWindow(svl::WorkWindow* frame, svl::ResId id)
+    : MdiChildBase(frame, id), designed_(GetOutputSizePixel()) {
     SelectAccelerators(kRemoveAccelerators);
+}
+
+svl::Size ToolWindow::OpeningSize(svl::Size stored, svl::Size needed) const {
+    if (stored.width >= 1 && stored.height >= 1)
+        return stored;
+    return {std::max(designed_.width, needed.width), std::max(designed_.height, needed.height)};
 }
 
 ToolWindow::~ToolWindow() {

@@ -38,6 +38,13 @@ protected:
     // The window's whole size for an output area of `output`: the frame
     // and title added.
     svl::Size WithFrame(svl::Size output) const;
+    // The output size the window opens with: `stored` when it has a width
+    // and a height, else the size its resource designs (within its frame),
+    // enlarged to `needed`.
+    svl::Size OpeningSize(svl::Size stored, svl::Size needed) const;
+
+private:
+    svl::Size designed_;
 };
 
 // The application's menu bars and accelerator kinds that the document

@@ -16,9 +16,11 @@
 #include "platform/ui/help.h"
 #include "platform/ui/key_event.h"
 #include "platform/ui/menu.h"
+#include "platform/ui/testing/layout_check.h"
 #include "platform/ui/testing/window_picture.h"
 #include "platform/ui/testing/window_walk.h"
 #include "workbench/app/tests/project_window_fixture.h"
+#include "workbench/app/tool_bar.h"
 #include "workbench/shell/message_box.h"
 #include "workbench/shell/open_project_dialog.h"
 #include "workbench/workspace/find_dialog.h"
@@ -56,13 +58,10 @@ std::string Words(SentenceWordPane& pane) {
     return shown;
 }
 
-// The dictionary and inflection windows (1293, 4350) have their layout
-// checked by the dictionary windows' own tests; the interactive dialog's
-// entry panel lays its text against its bar's edge, as the dictionary
-// window's does.
-bool Accepted(ResId id, const std::string& fault) {
-    return id == ResId{ResType::kMDIWindow, 1293} || id == ResId{ResType::kMDIWindow, 4350} ||
-           fault == "ModalDialog 1258 Control 302 overlaps ModalDialog 1258 ScrollBar 304";
+// The interactive dialog's entry panel lays its text against its bar's
+// edge, as the dictionary window's does.
+bool Accepted(ResId, const std::string& fault) {
+    return fault == "ModalDialog 1258 Control 302 overlaps ModalDialog 1258 ScrollBar 304";
 }
 
 class WorkbenchWindowsDisplayTest : public ProjectWindowFixture {
@@ -119,6 +118,8 @@ TEST_F(WorkbenchWindowsDisplayTest, EveryMenuCommandOfAProjectOpensItsWindowWhol
     const std::string notes = WriteText("notas.txt", "The black cat sleeps.\nThe dog eats.\n");
     std::vector<std::uint16_t> chosen;
     std::string title;
+    std::vector<std::string> toolbar = {"not shown"};
+    std::vector<std::size_t> entries;
     Run([&](WorkbenchApplication&, MainWindow& window) {
         // The import dialog's default button: "Aceptar".
         driver_->WhenShown(kOpenDialog, [&] {
@@ -130,6 +131,12 @@ TEST_F(WorkbenchWindowsDisplayTest, EveryMenuCommandOfAProjectOpensItsWindowWhol
         ASSERT_NE(project, nullptr);
         title = driver_->GetTitle(kWindow).Bytes();
         svl::testing::SaveWindowPicture(kMainWindowId, "lvwin-main-window");
+        // The toolbar's font lists, filled for the text at the caret, show
+        // each of their entries whole.
+        toolbar = svl::testing::LayoutFaults(kToolBarId);
+        for (const std::uint16_t list : {11, 12})
+            entries.push_back(
+                driver_->GetEntries(ResId{ResType::kListBox, list}.In(kToolBarId)).size());
         walk_.Start(*driver_);
         svl::MenuBar* bar = svl::GetAppMenu();
         ASSERT_NE(bar, nullptr);
@@ -143,6 +150,9 @@ TEST_F(WorkbenchWindowsDisplayTest, EveryMenuCommandOfAProjectOpensItsWindowWhol
         driver_->QueueAnswer(kAnswerNo);
     });
     EXPECT_NE(title.find("notas.txt"), std::string::npos) << title;
+    EXPECT_TRUE(toolbar.empty()) << ::testing::PrintToString(toolbar);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_GE(entries[0], 2u) << "the font names";
     EXPECT_GE(chosen.size(), 50u);
     EXPECT_GE(walk_.Opened().size(), 15u) << ::testing::PrintToString(walk_.Opened());
     for (const auto& [window, faults] : walk_.Faults())
@@ -199,10 +209,11 @@ TEST_F(WorkbenchWindowsDisplayTest, InteractiveTranslationRightAfterOpeningShows
 }
 
 // A character Windows-1252 lacks, imported from a UTF-8 text, shows in
-// the source pane and in the translation, which keeps it.
+// the source pane and in the translation, which keeps it in its place.
 TEST_F(WorkbenchWindowsDisplayTest, TheArrowOfAnImportedTextShowsInBothPanes) {
     const std::string notes = WriteText("flecha.txt", "The arrow \xE2\x86\x92 shows the door.\n");
     std::vector<std::u32string> shown;
+    std::string translation;
     Run([&](WorkbenchApplication&, MainWindow& window) {
         driver_->WhenShown(kOpenDialog,
                            [&] { driver_->PressKey(kOpenDialog, svl::KeyCode(svl::kKeyReturn)); });
@@ -220,9 +231,14 @@ TEST_F(WorkbenchWindowsDisplayTest, TheArrowOfAnImportedTextShowsInBothPanes) {
                         characters += run->character;
             shown.push_back(characters);
         }
+        CDynString text;
+        EXPECT_TRUE(project->GetDocument().GetSentenceText(kTextTranslation, 1, text));
+        translation = std::string(text.View());
         driver_->QueueAnswer(kAnswerNo);
     });
     EXPECT_EQ(shown, (std::vector<std::u32string>{U"\u2192", U"\u2192"}));
+    EXPECT_NE(translation.find("La flecha <eu0v+00008594> muestra la puerta."), std::string::npos)
+        << translation;
 }
 
 } // namespace
