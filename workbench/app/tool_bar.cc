@@ -1,6 +1,5 @@
 #include "workbench/app/tool_bar.h"
 
-#include <algorithm>
 #include <array>
 #include <string>
 
@@ -51,13 +50,6 @@ constexpr std::uint16_t kBold = 3;
 constexpr std::uint16_t kNormalWeight = 2;
 constexpr std::uint16_t kSayCommand = 1711;
 
-// A font list as wide as its widest entry needs, never narrower than its
-// resource makes it.
-void WidenToEntries(svl::ListBox& list) {
-    const svl::Size size = list.GetSizePixel();
-    list.SetSizePixel({std::max(size.width, list.CalcMinimumSize().width), size.height});
-}
-
 MdiChildBase* ActiveDocument() {
     ApplicationBase* application = GetApplicationBase();
     return application == nullptr ? nullptr : application->GetActiveDocWindow();
@@ -83,7 +75,7 @@ ToolBar::ToolBar(MainWindow& frame, bool speech)
             if (row.kind == Kind::kNameList) {
                 for (const svl::String& name : svl::GetDeviceFontNames())
                     list->InsertEntry(name);
-                WidenToEntries(*list);
+                list->WidenToEntries();
                 list->SetSelectHdl([this](void*) { return ChooseName(), 0L; });
                 names_ = std::move(list);
             } else {
@@ -91,7 +83,7 @@ ToolBar::ToolBar(MainWindow& frame, bool speech)
                 // wide as the sizes it may then hold need.
                 for (const std::int32_t points : FontSizeEntries(true, {}))
                     list->InsertEntry(svl::String(std::to_string(points)));
-                WidenToEntries(*list);
+                list->WidenToEntries();
                 list->Clear();
                 list->SetSelectHdl([this](void*) { return ChooseSize(), 0L; });
                 sizes_ = std::move(list);

@@ -78,9 +78,9 @@ RuleEditor::RuleEditor(svl::WorkWindow* frame, const LanguagePairRef& pair)
       delete_(this, Button(kDeleteButton), 1517, 1518, 1519),
       optimize_(this, Button(kOptimizeButton), 1513, 1514, 1515, 1516),
       procedures_(this, Child(svl::ResType::kListBox, kProcedureList),
-                  svl::GetResMgr().GetString(kProcedureHintString)),
+                  svl::GetResMgr().GetString(kProcedureHintString), svl::ListBoxKind::kDropDown),
       phases_(this, Child(svl::ResType::kListBox, kPhaseList),
-              svl::GetResMgr().GetString(kPhaseHintString)),
+              svl::GetResMgr().GetString(kPhaseHintString), svl::ListBoxKind::kDropDown),
       keys_label_(this, Child(svl::ResType::kFixedText, kKeysLabel)),
       keys_(this, Child(svl::ResType::kEdit, kKeysField)),
       text_(this, Child(svl::ResType::kMultiLineEdit, kRuleText)), layout_(this, kLayoutRoom),
@@ -94,6 +94,8 @@ RuleEditor::RuleEditor(svl::WorkWindow* frame, const LanguagePairRef& pair)
     for (const char* phase : kPhaseEntries) {
         phases_.InsertEntry(phase);
     }
+    procedures_.WidenToEntries();
+    phases_.WidenToEntries();
     procedures_.SelectEntryPos(0);
     phases_.SelectEntryPos(0);
     for (BitmapButton* button : {&add_, &edit_, &compile_, &compile_all_, &delete_,

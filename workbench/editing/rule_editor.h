@@ -21,7 +21,8 @@ class CompileAllDialog;
 // their procedure, phase and keys, compiled one by one or all together,
 // and deleted. The editor holds the edit lock of the rule set it shows and
 // releases it when it opens another one or closes. Only one editor lives
-// at a time (IsRuleEditorOpen).
+// at a time (IsRuleEditorOpen). The procedure and phase lists drop down,
+// each as wide as its longest entry.
 class RuleEditor : public ToolWindow, public svl::WindowEventHandler {
 public:
     static constexpr std::uint16_t kResource = 1500;

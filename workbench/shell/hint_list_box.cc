@@ -1,5 +1,7 @@
 #include "workbench/shell/hint_list_box.h"
 
+#include <algorithm>
+
 HintListBox::HintListBox(svl::Window* parent, svl::ResId id, const svl::String& hint,
                          svl::ListBoxKind kind)
     : svl::ListBox(parent, id, kind), hint_(*this) {
@@ -10,6 +12,11 @@ HintListBox::HintListBox(svl::Window* parent, svl::ResId id, const svl::String& 
 
 HintListBox::~HintListBox() {
     svl::SetMouseHandler(*this, nullptr);
+}
+
+void HintListBox::WidenToEntries() {
+    const svl::Size size = GetSizePixel();
+    SetSizePixel({std::max(size.width, CalcMinimumSize().width), size.height});
 }
 
 void HintListBox::MouseButtonDown(const svl::MouseEvent&) {

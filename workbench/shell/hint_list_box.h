@@ -13,6 +13,10 @@ public:
                 svl::ListBoxKind kind = svl::ListBoxKind::kList);
     ~HintListBox() override;
 
+    // A drop-down list becomes as wide as its widest entry needs, never
+    // narrower than its resource makes it.
+    void WidenToEntries();
+
     const svl::String& GetHint() const { return hint_.GetHint(); }
     void EnableHint(bool enable) { hint_.EnableHint(enable); }
 
