@@ -61,8 +61,7 @@ public:
     // Removes the three tables from the application's tables in force and
     // inserts the kind's; any other kind leaves none.
     void SetAccelerators(int kind) override;
-    // Inserts the kind's table above those in force.
-    void AddAccelerators(int kind);
+    void AddAccelerators(int kind) override;
     int GetAcceleratorKind() const { return accelerator_kind_; }
     // A key of the tables: the active window's command; false (not
     // handled) when no editor window is active or it refuses it.

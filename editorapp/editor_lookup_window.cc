@@ -20,10 +20,8 @@ LookupContent::Host HostOf(EditorLookupWindow& window, EditorApplication& applic
         application.ShowInflections(pair, reading, candidate);
     };
     host.show_help = [&application](std::int32_t topic) { application.ShowHelp(topic); };
-    host.edit_mode_changed = [&application, &window](bool) {
-        if (application.GetActiveWindow() == &window)
-            window.SelectKeys();
-    };
+    host.window_keys = EditorApplication::kLookupKeys;
+    host.editor_keys = EditorApplication::kEntryEditorKeys;
     return host;
 }
 
@@ -45,17 +43,7 @@ EditorLookupWindow::~EditorLookupWindow() {
 
 void EditorLookupWindow::Activate() {
     content_.Activate();
-    SelectKeys();
     Application().SetActiveWindow(this);
-}
-
-void EditorLookupWindow::SelectKeys() {
-    if (content_.IsEditMode()) {
-        Application().SetAccelerators(EditorApplication::kEntryEditorKeys);
-        Application().AddAccelerators(EditorApplication::kLookupKeys);
-    } else {
-        Application().SetAccelerators(EditorApplication::kLookupKeys);
-    }
 }
 
 void EditorLookupWindow::Deactivate() {

@@ -39,11 +39,6 @@ public:
     svl::Size GetMinimumSize() const override;
     bool Command(std::uint16_t id) override;
 
-    // The keys in force while the window is active: its own (1294) and,
-    // editing, below them the entry editor's (1293), which reach the editor
-    // whatever control of it has the focus.
-    void SelectKeys();
-
 private:
     LookupContent content_;
     bool placed_ = false;

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -19,6 +18,7 @@
 #include "platform/ui/testing/ui_driver.h"
 #include "workbench/shell/language_pair_dialog.h"
 #include "workbench/shell/language_pair_directory.h"
+#include "workbench/shell/tests/private_run_directory.h"
 #include "workbench/shell/translation_session.h"
 
 // The dictionary editor over the run directory the build made, its
@@ -46,33 +46,12 @@ protected:
         ProgramDirectory() = LV_RUN_DIR;
     }
 
-    // The program runs from a directory of the test program's own, so
-    // that what it stores stays there: the English-Spanish dictionaries,
-    // the ones the editor writes beside, are copied into it, and every
-    // other file of the run directory is linked, but the program itself,
-    // whose link the engine would follow back to the run directory, and
-    // the users' dictionaries of the pair, which the editor makes anew
-    // here. One directory serves every test of the program, as the engine
-    // of a process keeps the dictionaries it opened first.
+    // The program runs from a run directory of the test program's own
+    // (private_run_directory.h), so that what it stores stays there.
     void UsePrivateRunDirectory() {
-        static const TempDirectory run;
-        static const bool laid = [] {
-            namespace fs = std::filesystem;
-            for (const fs::directory_entry& entry : fs::directory_iterator(LV_RUN_DIR)) {
-                const std::string name = entry.path().filename().string();
-                const fs::path copy = fs::path(run.Path()) / name;
-                if (name == "lexedit" || name.rfind("ESUSER.", 0) == 0 ||
-                    name.rfind("SEUSER.", 0) == 0)
-                    continue;
-                if (name.rfind("ESGEN.", 0) == 0 || name.rfind("SEGEN.", 0) == 0)
-                    fs::copy_file(entry.path(), copy);
-                else
-                    fs::create_symlink(entry.path(), copy);
-            }
-            return true;
-        }();
-        ASSERT_TRUE(laid);
-        ProgramDirectory() = run.Path();
+        const std::string run = PrivateRunDirectory(LV_RUN_DIR, "lexedit");
+        ASSERT_FALSE(run.empty());
+        ProgramDirectory() = run;
     }
 
     std::string SettingsFile() const { return config_home_ / "varnemont/Ledit.cfg"; }

@@ -10,6 +10,7 @@
 #include <map>
 #include <utility>
 
+#include "platform/ui/control_mnemonics.h"
 #include "platform/ui/driver_records.h"
 #include "platform/ui/timer.h"
 #include "platform/ui/timer_queue.h"
@@ -50,6 +51,7 @@ constexpr std::uint32_t kIdleIntervalMilliseconds = 50;
 struct Application::State {
     std::unique_ptr<QApplication> toolkit;
     InputWatch input;
+    ControlMnemonics mnemonics;
     Timer idle_timer;
     // The zero-time idle calls belong to it, so that none comes after the
     // application went.
@@ -87,6 +89,7 @@ Application::Application() : state_(std::make_unique<State>()) {
     state_->quit_on_last_window_closed = QApplication::quitOnLastWindowClosed();
     QApplication::setQuitOnLastWindowClosed(false);
     qApp->installEventFilter(&state_->input);
+    qApp->installEventFilter(&state_->mnemonics);
     state_->idle_timer.SetTimeout(kIdleIntervalMilliseconds);
     state_->idle_timer.SetTimeoutHdl([this](void*) {
         state_->CallIdleHandlers(this);
@@ -101,6 +104,7 @@ Application::~Application() {
         current_application = nullptr;
     state_->idle_timer.Stop();
     TimerQueue::Get().ToolkitEnding();
+    qApp->removeEventFilter(&state_->mnemonics);
     qApp->removeEventFilter(&state_->input);
     QApplication::setQuitOnLastWindowClosed(state_->quit_on_last_window_closed);
 }

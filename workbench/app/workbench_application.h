@@ -71,6 +71,7 @@ public:
     // Removes the five tables, then inserts 1293 for kind 2, 1294 for 3, 259
     // for 4, 256 for 5, 265 for 6, none for other kinds.
     void SetAccelerators(int kind) override;
+    void AddAccelerators(int kind) override;
     int GetAcceleratorKind() const { return accelerator_kind_; }
     void EnableSaveItems(bool enable) override;
     void EnablePrint(bool enable) override;

@@ -202,6 +202,10 @@ void WorkbenchApplication::SetAccelerators(int kind) {
     for (auto& [id, table] : menus_.accelerators)
         svl::RemoveAccel(table.get());
     accelerator_kind_ = kind;
+    AddAccelerators(kind);
+}
+
+void WorkbenchApplication::AddAccelerators(int kind) {
     for (std::size_t i = 0; i < kAcceleratorKinds.size(); ++i) {
         if (kAcceleratorKinds[i] != kind)
             continue;

@@ -9,6 +9,7 @@
 #include "platform/ui/resource.h"
 #include "platform/ui/sound.h"
 #include "workbench/editing/entry_panel_lines.h"
+#include "workbench/shell/application_base.h"
 #include "workbench/shell/message_helpers.h"
 #include "workbench/shell/option_set_windows.h"
 
@@ -344,8 +345,8 @@ bool LookupContent::SwitchEditMode(bool edit) {
         words_.ShowButtons();
     else
         words_.HideButtons();
-    if (changed && callbacks_.edit_mode_changed)
-        callbacks_.edit_mode_changed(edit);
+    if (changed && active_)
+        SelectKeys();
     return true;
 }
 
@@ -474,8 +475,21 @@ bool LookupContent::Command(std::uint16_t id) {
     }
 }
 
+void LookupContent::SelectKeys() {
+    ApplicationBase* application = GetApplicationBase();
+    if (application == nullptr || callbacks_.window_keys < 0)
+        return;
+    if (edit_mode_) {
+        application->SetAccelerators(callbacks_.editor_keys);
+        application->AddAccelerators(callbacks_.window_keys);
+    } else {
+        application->SetAccelerators(callbacks_.window_keys);
+    }
+}
+
 void LookupContent::Activate() {
     active_ = true;
+    SelectKeys();
     editor_->Editor().Activate();
     RefreshButtons();
     words_.GetSearchBox().GrabFocus();

@@ -54,8 +54,12 @@ public:
         // The inflections of a reading's candidate (1-based) in the pair.
         std::function<void(const LanguagePairRef&, const CTransChoiceRef&, std::uint16_t)>
             show_inflections;
-        // The window went into edit mode (true) or out of it.
-        std::function<void(bool)> edit_mode_changed;
+        // The kinds of the application's key tables (its SetAccelerators)
+        // in force while the window is active: the window's own, and below
+        // them while editing the entry editor's, which reach the editor
+        // whatever control of its line has the focus; -1 for none.
+        int window_keys = -1;
+        int editor_keys = -1;
     };
 
     // The buttons' numbers in resource 1293.
@@ -130,6 +134,8 @@ private:
     void OnWordChanged();
     void OnEditorNotify();
     bool SearchBoxHasFocus();
+    // The host's key tables for the edit mode, in the application.
+    void SelectKeys();
     // A command of the window's own keys or buttons.
     static bool IsWindowCommand(std::uint16_t id);
     void PasteIntoSearchBox();

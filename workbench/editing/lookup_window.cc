@@ -27,6 +27,7 @@ LookupWindowPlace& Place() {
 constexpr std::uint16_t kDisabledItems[] = {1401, 1311, 1402, 1310, 1301, 1601, 1602, 1618, 1617,
                                             1606, 1712, 1613, 1619, 1206, 1207, 1210, 1211};
 constexpr std::uint16_t kCloseCommand = 1203;
+constexpr int kEntryEditorAccelerators = 2;
 constexpr int kLookupAccelerators = 3;
 
 ConfigFile* Settings() {
@@ -49,6 +50,8 @@ LookupContent::Host HostOf(LookupWindow& window) {
         if (Place().show_help)
             Place().show_help(topic);
     };
+    host.window_keys = kLookupAccelerators;
+    host.editor_keys = kEntryEditorAccelerators;
     return host;
 }
 
@@ -96,8 +99,6 @@ void LookupWindow::Activate() {
     ToolWindow::Activate();
     UpdateMenus();
     content_.Activate();
-    if (ApplicationBase* application = GetApplicationBase())
-        application->SetAccelerators(kLookupAccelerators);
 }
 
 void LookupWindow::Deactivate() {

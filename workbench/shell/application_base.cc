@@ -74,6 +74,8 @@ void ApplicationBase::SetMenuBar(int) {}
 
 void ApplicationBase::SetAccelerators(int) {}
 
+void ApplicationBase::AddAccelerators(int) {}
+
 void ApplicationBase::EnableSaveItems(bool) {}
 
 void ApplicationBase::EnablePrint(bool) {}

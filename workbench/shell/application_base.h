@@ -69,6 +69,8 @@ public:
     // removes every table, 1 selects none.
     virtual void SetMenuBar(int kind);
     virtual void SetAccelerators(int kind);
+    // Inserts the kind's table above those in force.
+    virtual void AddAccelerators(int kind);
     virtual void EnableSaveItems(bool enable);
     virtual void EnablePrint(bool enable);
     // What the text panes show outside themselves: the font at the caret

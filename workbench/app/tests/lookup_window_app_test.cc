@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "platform/ui/message_box.h"
 #include "platform/ui/testing/ui_driver.h"
 #include "workbench/app/tests/project_window_fixture.h"
 #include "workbench/editing/lookup_window.h"
@@ -24,6 +26,11 @@ ResId Child(ResType type, std::uint16_t id) {
 }
 
 const ResId kSearchBox = Child(ResType::kComboBox, kLookupWordListIds.search_box);
+// The field of a translation line in the entry editor.
+const ResId kTranslationField = Child(ResType::kEdit, 226);
+
+constexpr std::uint16_t kAlt = svl::kKeyMod2;
+constexpr std::uint16_t kCtrl = svl::kKeyMod1;
 
 std::string Str(const CDynString& text) {
     return std::string(text.GetStr(), text.GetLength());
@@ -95,6 +102,48 @@ TEST_F(LookupWindowAppTest, AWordTypedShowsItsTranslationAndTheOtherDirectionLea
     EXPECT_EQ(title, "Diccionario espa\xF1ol / ingl\xE9s");
     EXPECT_EQ(gato, "cat");
     EXPECT_EQ(boxes_, 0u);
+}
+
+// The keys of the entry editor's accept and reject, both those of its key
+// table (Alt+I, Alt+B) and the mnemonics of its buttons ("~Aceptar",
+// "~Rechazar"), act one after another in the workbench's dictionary
+// window: a line typed is stored, or dropped once the user agrees, and
+// the editor's keys stay in force after each.
+TEST_F(LookupWindowAppTest, TheEditorsAcceptAndRejectKeysActOneAfterAnother) {
+    UsePrivateRunDirectory();
+    struct Row {
+        char letter;
+        bool stores;
+    };
+    const Row rows[] = {{'I', true}, {'A', true}, {'B', false}, {'R', false}};
+    std::vector<std::string> seen;
+    std::string boxes;
+    Run([&](WorkbenchApplication& application, MainWindow&) {
+        LookupWindow* window =
+            ShowInLookupWindow(EnglishSpanish(application), CDynString("giraffe"), false, false);
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(driver_->Activate(kLookupWindowId));
+        ASSERT_TRUE(driver_->Click(Child(ResType::kFixedBitmap, LookupContent::kEditButton)));
+        ASSERT_TRUE(window->IsEditMode());
+        EntryEditor& editor = window->Content().GetEditor();
+        for (const Row& row : rows) {
+            const int lines = editor.GetLineCount();
+            ASSERT_TRUE(driver_->Click(kTranslationField)) << row.letter;
+            ASSERT_TRUE(
+                driver_->PressKeyAtFocus(kLookupWindowId, svl::KeyCode(kCtrl | svl::kKeyReturn)));
+            ASSERT_TRUE(driver_->TypeAtFocus(kLookupWindowId,
+                                             svl::String(std::string("clave ") + row.letter)));
+            if (!row.stores)
+                driver_->QueueAnswer(svl::kRetYes);
+            ASSERT_TRUE(driver_->PressKeyAtFocus(kLookupWindowId,
+                                                 svl::KeyCode(kAlt | svl::LetterKey(row.letter))));
+            seen.push_back(std::string(1, row.letter) + (editor.IsModified() ? " modified" : "") +
+                           " " + std::to_string(editor.GetLineCount() - lines));
+        }
+        for (const svl::testing::ShownBox& box : driver_->Boxes())
+            boxes += box.text.Bytes() + "\n";
+    });
+    EXPECT_EQ(seen, (std::vector<std::string>{"I 1", "A 1", "B 0", "R 0"})) << boxes;
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "workbench/app/main_window.h"
 #include "workbench/app/project_window_maker.h"
 #include "workbench/app/workbench_application.h"
+#include "workbench/shell/tests/private_run_directory.h"
 #include "workbench/shell/translation_session.h"
 #include "workbench/workspace/project_window.h"
 
@@ -44,13 +45,24 @@ protected:
         unsetenv("LC_MESSAGES");
         setenv("LANG", "es_ES.UTF-8", 1);
     }
-    ~ProjectWindowFixture() override { unsetenv("XDG_CONFIG_HOME"); }
+    ~ProjectWindowFixture() override {
+        unsetenv("XDG_CONFIG_HOME");
+        ProgramDirectory() = LV_RUN_DIR;
+    }
+
+    // The workbench runs from a run directory of the test program's own
+    // (private_run_directory.h), so that the entries it stores stay there.
+    void UsePrivateRunDirectory() {
+        const std::string run = PrivateRunDirectory(LV_RUN_DIR, "lvwin");
+        ASSERT_FALSE(run.empty());
+        ProgramDirectory() = run;
+    }
 
     // Runs the workbench with the program arguments after "lvwin"; `step`
     // runs once the main window shows, then the main window is closed.
     void Run(const std::function<void(WorkbenchApplication&, MainWindow&)>& step,
              const std::vector<std::string>& arguments = {}) {
-        WorkbenchApplication application(LV_RUN_DIR,
+        WorkbenchApplication application(ProgramDirectory(),
                                          [] { return std::make_unique<TranslationSession>(); });
         application.SetProjectWindowMaker(MakeProjectWindow);
         svl::testing::UiDriver driver;
@@ -122,7 +134,11 @@ protected:
     TempDirectory work_;
 
 private:
+    static std::string& ProgramDirectory() {
+        static std::string directory = LV_RUN_DIR;
+        return directory;
+    }
     static CDynString RunDirectoryProgram() {
-        return CDynString((std::string(LV_RUN_DIR) + "/lvwin").c_str());
+        return CDynString((ProgramDirectory() + "/lvwin").c_str());
     }
 };
