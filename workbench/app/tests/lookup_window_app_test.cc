@@ -1,5 +1,5 @@
-// The dictionary windows in the offscreen workbench, over the English-Spanish
-// pair of the run directory the build made (read only).
+// The dictionary windows in the workbench, over the English-Spanish pair of
+// a run directory of the test program's own.
 
 #include <gtest/gtest.h>
 
@@ -52,7 +52,13 @@ std::string Target(LookupWindow& window) {
     return Str(record.target);
 }
 
-class LookupWindowAppTest : public ProjectWindowFixture {};
+// Every test of the program runs from its own run directory, as the
+// engine of a process keeps the dictionaries it opened first: what one
+// stores never reaches the build's.
+class LookupWindowAppTest : public ProjectWindowFixture {
+protected:
+    LookupWindowAppTest() { UsePrivateRunDirectory(); }
+};
 
 TEST_F(LookupWindowAppTest, TheDictionariesItemOpensAWindowForThePairTheDialogGives) {
     std::uint32_t after_cancel = 1;
@@ -110,7 +116,6 @@ TEST_F(LookupWindowAppTest, AWordTypedShowsItsTranslationAndTheOtherDirectionLea
 // window: a line typed is stored, or dropped once the user agrees, and
 // the editor's keys stay in force after each.
 TEST_F(LookupWindowAppTest, TheEditorsAcceptAndRejectKeysActOneAfterAnother) {
-    UsePrivateRunDirectory();
     struct Row {
         char letter;
         bool stores;
