@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/ui/controls.h"
 #include "platform/ui/drawing_control.h"
@@ -37,6 +38,12 @@ public:
         return context_.DrawWideTextBounds(text);
     }
     void DrawString(const svl::String& text) { context_.DrawString(text); }
+    svl::Rectangle DrawCharactersBounds(const std::u32string& characters) {
+        return context_.DrawCharactersBounds(characters);
+    }
+    std::int32_t GetCharactersWidth(const std::u32string& characters) const {
+        return context_.GetCharactersWidth(characters);
+    }
     void DrawTextInCell(const CDynString& text, std::int32_t cell, int alignment) {
         context_.DrawTextInCell(text, cell, alignment);
     }

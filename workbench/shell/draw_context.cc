@@ -85,6 +85,24 @@ svl::Rectangle DrawContext::DrawTextAt(const svl::String& text) {
     return Draw(text);
 }
 
+svl::Rectangle DrawContext::DrawCharactersBounds(const std::u32string& characters) {
+    const std::int32_t width = GetCharactersWidth(characters);
+    const svl::Rectangle covered{{position_.x, TextTop()},
+                                 {width, control_.GetTextSize(svl::String(" ")).height}};
+    for (const char32_t character : characters) {
+        control_.DrawCharacter(position_, character);
+        position_.x += control_.GetCharacterWidth(character);
+    }
+    return covered;
+}
+
+std::int32_t DrawContext::GetCharactersWidth(const std::u32string& characters) const {
+    std::int32_t width = 0;
+    for (const char32_t character : characters)
+        width += control_.GetCharacterWidth(character);
+    return width;
+}
+
 void DrawContext::DrawTextInCell(const CDynString& text, std::int32_t cell_width, int alignment) {
     DrawStringInCell(ToUiText(text), cell_width, alignment);
 }

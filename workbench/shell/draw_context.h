@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/dyn_string.h"
 #include "core/wide_string.h"
@@ -70,6 +71,10 @@ public:
     svl::Rectangle DrawTextBounds(const CDynString& text);
     svl::Rectangle DrawWideTextBounds(const CWideString& text);
     svl::Rectangle DrawTextAt(const svl::String& text);
+    // The same for characters Windows-1252 lacks (Unicode code points),
+    // and their width, nothing drawn.
+    svl::Rectangle DrawCharactersBounds(const std::u32string& characters);
+    std::int32_t GetCharactersWidth(const std::u32string& characters) const;
     // Draws the text in a cell of max(cell width, text width) with the
     // alignment (kCellLeft ...), then moves the position right by the cell.
     void DrawTextInCell(const CDynString& text, std::int32_t cell_width, int alignment);

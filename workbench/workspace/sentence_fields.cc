@@ -76,8 +76,14 @@ CStringPairList SentenceFields::SourceToEngineText() {
 
 CStringPairList SentenceFields::TranslationToEngineText() const {
     CStringPairList pairs;
-    AddTextPairs(pairs, translation_text_, true, Abbreviations(),
-                 [](const CDynString&) { return CDynString(); });
+    // A run of characters Windows-1252 lacks is a stand-in word, as the
+    // engine's output had it, which carries the run's codes; every other
+    // code is dropped.
+    AddTextPairs(pairs, MarkupTokenText(translation_text_), true, Abbreviations(),
+                 [](const CDynString& codes) {
+                     CDynString rest = codes;
+                     return TakeTokenMarks(rest).kept;
+                 });
     return pairs;
 }
 

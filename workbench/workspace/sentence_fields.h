@@ -63,7 +63,9 @@ public:
     // run's codes after the format (MarkupTokenText); codes of other kinds
     // inside the core are moved to the front of the trailing text.
     // Translation mode: the translation text's tokens with empty second
-    // texts and no label; its codes are dropped and no field changes.
+    // texts and no label; its codes are dropped and no field changes, but
+    // a run of characters Windows-1252 lacks becomes a stand-in word whose
+    // second text is the run's codes.
     // In both, a word with its full stop that the forward reference does not
     // take for an abbreviation becomes the word and a "." pair.
     CStringPairList PaneTextToEngineText(PaneTextMode mode);

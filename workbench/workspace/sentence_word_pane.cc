@@ -74,10 +74,14 @@ void SentenceWordPane::Paint(const svl::Rectangle&) {
     for (WordStripItem& item : items_) {
         if (item.blank_before)
             DrawText(CDynString(" "));
-        const std::int32_t piece = GetTextSize(item.text, 0, item.text.GetLength()).width;
+        const bool characters = !item.characters.empty();
+        const std::int32_t piece = characters
+                                       ? GetCharactersWidth(item.characters)
+                                       : GetTextSize(item.text, 0, item.text.GetLength()).width;
         if (GetPos().x + piece >= width)
             EndLine(line, line.ascent);
-        item.rectangle = DrawTextBounds(item.text);
+        item.rectangle =
+            characters ? DrawCharactersBounds(item.characters) : DrawTextBounds(item.text);
     }
     EndLine(line, line.ascent);
     InvertCurrentItem();

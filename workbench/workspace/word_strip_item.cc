@@ -1,6 +1,33 @@
 #include "workbench/workspace/word_strip_item.h"
 
+#include "core/code_pages.h"
+#include "documents/mdf_code.h"
+#include "documents/mdf_unicode_char.h"
 #include "engine/output_text.h"
+#include "engine/token_pairs.h"
+
+namespace {
+
+// The characters of the run a stand-in's second text carries the codes of.
+std::u32string KeptCharacters(const CDynString& second) {
+    CDynString rest = second;
+    const CDynString kept = TakeTokenMarks(rest).kept;
+    std::u32string characters;
+    const std::string codes(kept.GetStr(), kept.GetLength());
+    for (std::size_t at = 0; at < codes.size();) {
+        const std::size_t end = codes.find('>', at);
+        if (end == std::string::npos)
+            break;
+        CMdfCode code;
+        if (code.Parse(CDynString(codes.substr(at, end + 1 - at).c_str())))
+            if (const std::uint32_t point = UnicodeCharOf(code); point != 0)
+                characters += static_cast<char32_t>(point);
+        at = end + 1;
+    }
+    return characters;
+}
+
+} // namespace
 
 std::vector<WordStripItem> BuildWordStripItems(const CStringPairList& words,
                                                const CContractionMap& map) {
@@ -16,6 +43,9 @@ std::vector<WordStripItem> BuildWordStripItems(const CStringPairList& words,
         item.blank_before = blank_allowed && entry.start == 0;
         if (map.CountEntries(entry.word) == 1) {
             item.text = whole;
+            if (whole == CDynString::FromChar(kStandIn))
+                item.characters =
+                    KeptCharacters(words.GetSecond(static_cast<std::uint32_t>(entry.word)));
             if (IsNoBlankBefore(whole))
                 item.blank_before = false;
         } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/dyn_string.h"
@@ -11,12 +12,14 @@
 // One piece of a sentence in the word strip: where it was drawn last
 // (empty until then), its 1-based place in the contraction map (0 for the
 // empty placeholder that always comes first), whether a blank goes before
-// it, and its text.
+// it, and its text. A stand-in for a run of characters Windows-1252 lacks
+// shows those characters in place of its byte.
 struct WordStripItem {
     svl::Rectangle rectangle;
     std::int32_t word = 0;
     bool blank_before = false;
     CDynString text;
+    std::u32string characters;
 };
 
 // The strip of a sentence: the placeholder, then one item per entry of the
@@ -24,7 +27,9 @@ struct WordStripItem {
 // a split word show joined, only the first of them may take a blank. The
 // blanks follow the engine's output spacing: none after a word that allows
 // no blank after it ("(", "¿", "¡" ...), none before a whole word that
-// allows none before it ("," a closing quote ...).
+// allows none before it ("," a closing quote ...). A stand-in whose second
+// text carries the codes of its run ("<eu0v+00008594>") shows the run's
+// characters.
 std::vector<WordStripItem> BuildWordStripItems(const CStringPairList& words,
                                                const CContractionMap& map);
 

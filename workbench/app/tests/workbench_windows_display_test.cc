@@ -78,6 +78,19 @@ protected:
         return path;
     }
 
+    // Imports "flecha.txt", a UTF-8 text whose sentence holds the arrow
+    // "\u2192" that Windows-1252 lacks, as "Aceptar" in the import dialog
+    // does; answers its project window, null when none opened.
+    ProjectWindow* ImportArrowText(MainWindow& window) {
+        const std::string notes =
+            WriteText("flecha.txt", "The arrow \xE2\x86\x92 shows the door.\n");
+        driver_->WhenShown(kOpenDialog,
+                           [&] { driver_->PressKey(kOpenDialog, svl::KeyCode(svl::kKeyReturn)); });
+        if (!window.OpenProject(kLangEnglish, kLangSpanish, notes.c_str()))
+            return nullptr;
+        return dynamic_cast<ProjectWindow*>(window.GetLastProjectWindow());
+    }
+
     // Chooses the item of the popup as a click does.
     static void Choose(svl::PopupMenu& popup, std::uint16_t id) {
         popup.Activate();
@@ -211,14 +224,10 @@ TEST_F(WorkbenchWindowsDisplayTest, InteractiveTranslationRightAfterOpeningShows
 // A character Windows-1252 lacks, imported from a UTF-8 text, shows in
 // the source pane and in the translation, which keeps it in its place.
 TEST_F(WorkbenchWindowsDisplayTest, TheArrowOfAnImportedTextShowsInBothPanes) {
-    const std::string notes = WriteText("flecha.txt", "The arrow \xE2\x86\x92 shows the door.\n");
     std::vector<std::u32string> shown;
     std::string translation;
     Run([&](WorkbenchApplication&, MainWindow& window) {
-        driver_->WhenShown(kOpenDialog,
-                           [&] { driver_->PressKey(kOpenDialog, svl::KeyCode(svl::kKeyReturn)); });
-        ASSERT_TRUE(window.OpenProject(kLangEnglish, kLangSpanish, notes.c_str()));
-        auto* project = dynamic_cast<ProjectWindow*>(window.GetLastProjectWindow());
+        ProjectWindow* project = ImportArrowText(window);
         ASSERT_NE(project, nullptr);
         EXPECT_TRUE(project->Command(kTranslateDocumentCommand));
         svl::testing::SaveWindowPicture(kMainWindowId, "lvwin-unicode-character");
@@ -239,6 +248,34 @@ TEST_F(WorkbenchWindowsDisplayTest, TheArrowOfAnImportedTextShowsInBothPanes) {
     EXPECT_EQ(shown, (std::vector<std::u32string>{U"\u2192", U"\u2192"}));
     EXPECT_NE(translation.find("La flecha <eu0v+00008594> muestra la puerta."), std::string::npos)
         << translation;
+}
+
+// The interactive dialog on the imported sentence with the arrow: both
+// word strips show the arrow in its place, not the byte that stands in
+// for it, and their picture is left.
+TEST_F(WorkbenchWindowsDisplayTest, TheInteractiveDialogShowsTheArrowInBothWordStrips) {
+    std::vector<std::u32string> source;
+    std::vector<std::u32string> target;
+    Run([&](WorkbenchApplication&, MainWindow& window) {
+        ProjectWindow* project = ImportArrowText(window);
+        ASSERT_NE(project, nullptr);
+        driver_->WhenShown(kInteractiveDialog, [&] {
+            InteractiveDialog* dialog = project->GetInteractiveDialog();
+            ASSERT_NE(dialog, nullptr);
+            svl::testing::SaveWindowPicture(kInteractiveDialog, "lvwin-interactive-arrow");
+            for (const WordStripItem& item : dialog->GetSourcePane().GetItems())
+                if (!item.characters.empty())
+                    source.push_back(item.characters);
+            for (const WordStripItem& item : dialog->GetTargetPane().GetItems())
+                if (!item.characters.empty())
+                    target.push_back(item.characters);
+            driver_->Close(kInteractiveDialog);
+        });
+        EXPECT_TRUE(project->Command(ProjectWindow::kInteractiveCommand));
+        driver_->QueueAnswer(kAnswerNo);
+    });
+    EXPECT_EQ(source, std::vector<std::u32string>{U"\u2192"});
+    EXPECT_EQ(target, std::vector<std::u32string>{U"\u2192"});
 }
 
 } // namespace

@@ -215,6 +215,23 @@ TEST_F(SentenceFieldsTest, TheStoredTranslationGoesToTheEngineWithoutCodes) {
     EXPECT_EQ(Text(fields().GetStartCodes()), "");
 }
 
+// A character Windows-1252 lacks in the stored translation is a word of
+// its own, the stand-in the engine's output had there, which carries its
+// code: the word strips of a sentence keep the places the engine's words
+// have and show the character.
+TEST_F(SentenceFieldsTest, TheStoredTranslationKeepsACharacterWindows1252LacksAsAStandIn) {
+    Current("The arrow <eu0v+00008594> shows.");
+    ASSERT_TRUE(document().SetSentenceText(
+        kTextTranslation, 1, CDynString("La <cb1l1>flecha<cb1l0> <eu0v+00008594> muestra.")));
+    ASSERT_TRUE(fields().SetCurrentSentence(document(), 1));
+    const CStringPairList pairs = fields().PaneTextToEngineText(PaneTextMode::kTranslation);
+    EXPECT_EQ(FirstTexts(pairs), (Tokens{"La", "flecha", "\x81", "muestra", "."}));
+    std::vector<std::string> seconds;
+    for (std::uint32_t i = 0; i < pairs.GetCount(); ++i)
+        seconds.push_back(Text(pairs.GetSecond(i)));
+    EXPECT_EQ(seconds, (std::vector<std::string>{"", "", "<eu0v+00008594>", "", ""}));
+}
+
 TEST_F(SentenceFieldsTest, ResultTokensBecomeTranslationText) {
     const struct {
         Tokens tokens;

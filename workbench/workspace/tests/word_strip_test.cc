@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/code_pages.h"
 #include "platform/ui/application.h"
 #include "platform/ui/resource.h"
 #include "platform/ui/testing/drawing_driver.h"
@@ -95,6 +96,26 @@ TEST(WordStripTest, PiecesAndBlanksFollowTheMapAndTheOutputSpacing) {
         for (std::size_t i = 0; i < items.size(); ++i)
             EXPECT_EQ(items[i].word, static_cast<std::int32_t>(i)) << c.what;
     }
+}
+
+// A stand-in shows the characters Windows-1252 lacks whose codes its
+// second text carries, in its place; one without them shows its byte, and
+// no other word takes characters.
+TEST(WordStripTest, AStandInShowsTheCharactersOfItsRun) {
+    const CDynString standIn = CDynString::FromChar(kStandIn);
+    CStringPairList words;
+    words.AddPair(CDynString("The"), CDynString("<eu0v+00008594>"));
+    words.AddPair(standIn, CDynString("<cb1l1><eu0v+00008594><eu0v+00008592>"));
+    words.AddPair(CDynString("door"), CDynString());
+    words.AddPair(standIn, CDynString());
+    CContractionMap map;
+    map.Build(words);
+    const std::vector<WordStripItem> items = BuildWordStripItems(words, map);
+    std::vector<std::u32string> characters;
+    for (const WordStripItem& item : items)
+        characters.push_back(item.characters);
+    EXPECT_EQ(characters, (std::vector<std::u32string>{U"", U"", U"\u2192\u2190", U"", U""}));
+    EXPECT_EQ(Shown(items), "|The \x81 door \x81");
 }
 
 TEST(WordStripTest, AGroupMarksItsFirstSixItems) {
