@@ -203,6 +203,9 @@ void SpecifyInflectionsDialog::Accept() {
 }
 
 void SpecifyInflectionsDialog::Arrange() {
+    // The dialog opens at its resource's size at least: the room the
+    // groups it hides would take goes to the forms and the model list.
+    const svl::Size designed = GetOutputSizePixel();
     for (svl::PushButton* button :
          {&limit_left_, &limit_right_, &separable_left_, &separable_right_}) {
         const svl::Size least = button->CalcMinimumSize();
@@ -288,6 +291,17 @@ void SpecifyInflectionsDialog::Arrange() {
     layout.ResolveLinks();
     layout.Arrange();
     layout.ComputeMinSize();
+    const svl::Size extent = layout.GetExtent();
+    const std::int32_t wider = designed.width - extent.width;
+    const std::int32_t taller = designed.height - extent.height;
+    if (wider > 0 || taller > 0) {
+        const svl::Size forms = forms_.GetSizePixel();
+        forms_.SetSizePixel({forms.width + std::max(wider, 0), forms.height});
+        const svl::Size list = model_list_.GetSizePixel();
+        model_list_.SetSizePixel({list.width, list.height + std::max(taller, 0)});
+        layout.Arrange();
+        layout.ComputeMinSize();
+    }
     SetOutputSizePixel(layout.GetExtent());
     layout.Arrange();
 }
