@@ -114,6 +114,16 @@ std::vector<std::string> ProgramTexts(const std::string& program,
     return texts;
 }
 
+// The user's setting; empty when it is unset.
+std::string ViewerSetting() {
+    std::string setting;
+    if (ReadRegistryValue(RegistryRoot::kCurrentUser, kViewerSettingsKey, kReportViewerSetting,
+                          setting) != RegistryStatus::kOk) {
+        setting.clear();
+    }
+    return setting;
+}
+
 } // namespace
 
 const char* ViewerStatusText(ViewerStatus status) {
@@ -128,14 +138,13 @@ const char* ViewerStatusText(ViewerStatus status) {
     return "unknown";
 }
 
+bool ViewerChosen() {
+    return !ViewerSetting().empty();
+}
+
 std::string ViewerName() {
-    std::string setting;
-    if (ReadRegistryValue(RegistryRoot::kCurrentUser, kViewerSettingsKey, kReportViewerSetting,
-                          setting) != RegistryStatus::kOk ||
-        setting.empty()) {
-        setting = kDefaultViewer;
-    }
-    return setting;
+    const std::string setting = ViewerSetting();
+    return setting.empty() ? kDefaultViewer : setting;
 }
 
 std::string ViewerProgram() {

@@ -37,6 +37,8 @@ ViewerStatus SpawnViewer(const std::string& path);
 // missing program). Its ending is collected as a viewer's is.
 int SpawnProgram(const std::string& program, const std::vector<std::string>& arguments);
 
+// True when the user's setting names a viewer (set and not empty).
+bool ViewerChosen();
 // The absolute path of the viewer the setting names; empty when it names
 // no executable file.
 std::string ViewerProgram();

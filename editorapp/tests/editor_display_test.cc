@@ -14,6 +14,7 @@
 #include "editorapp/editor_word_search_window.h"
 #include "editorapp/tests/editor_fixture.h"
 #include "platform/ui/help.h"
+#include "platform/ui/help_window.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/testing/layout_check.h"
 #include "platform/ui/testing/window_picture.h"
@@ -260,6 +261,40 @@ TEST_F(EditorDisplayTest, TheMorphologyWindowShowsTheModelsByTheirFormsAlone) {
     EXPECT_EQ(entries, (std::vector<svl::String>{"book (-s)", "knife (-ves)", "advice (\x97)",
                                                  "sheep (sheep)"}));
     EXPECT_EQ(shown, "giraffe, giraffes, giraffe's, giraffes'");
+}
+
+// F1 opens the help window on the page of what the user is doing, from
+// the help pages of the run directory, whatever browser the desktop has:
+// the dictionary window's page, the entry editor's page in edit mode.
+// Alt+Left goes back a page; Escape closes the window.
+TEST_F(EditorDisplayTest, F1OpensTheHelpWindowOnThePageOfTheWindow) {
+    svl::Help::SetLauncher({});
+    svl::Help::SetDocumentationDirectory(std::string(LV_RUN_DIR) + "/help");
+    std::vector<std::string> titles;
+    const int status = RunEditor([&](EditorApplication&, EditorLookupWindow& window) {
+        const auto help = [&](const std::string& picture) {
+            Press(svl::FunctionKey(1));
+            ASSERT_TRUE(driver_->IsVisible(svl::kHelpWindow)) << BoxTexts();
+            ASSERT_TRUE(driver_->Activate(svl::kHelpWindow));
+            titles.push_back(driver_->GetTitle(svl::kHelpWindow).Bytes());
+            Check(svl::kHelpWindow, picture);
+            EXPECT_TRUE(driver_->PressKeyAtFocus(svl::kHelpWindow, KeyCode(kAlt | svl::kKeyLeft)));
+            EXPECT_TRUE(driver_->PressKeyAtFocus(svl::kHelpWindow, KeyCode(svl::kKeyEscape)));
+            EXPECT_FALSE(driver_->IsVisible(svl::kHelpWindow));
+        };
+        LookUpByKeyboard("giraffe");
+        help("lexedit-help");
+        LookUpByKeyboard("giraffe");
+        OpenEditor(window);
+        help("lexedit-help-editing");
+        ASSERT_TRUE(driver_->Click(kTranslationField));
+        Press(kAlt | svl::LetterKey('B'));
+    });
+    svl::Help::SetDocumentationDirectory("");
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(boxes_, 0u);
+    EXPECT_EQ(titles,
+              (std::vector<std::string>{"La ventana del diccionario", "Editar las entradas"}));
 }
 
 // The keys of the editor's accept and reject, both those of its key table

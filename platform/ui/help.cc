@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/file_system.h"
+#include "platform/ui/help_window.h"
 #include "platform/ui/message_box.h"
 #include "platform/viewer_process.h"
 
@@ -126,6 +127,14 @@ bool Show(Window* parent, const std::string& page, const std::string& named) {
     }
     if (const Help::Launcher& launcher = CurrentLauncher()) {
         if (launcher(page))
+            return true;
+        ErrorBox(parent, kWbOk, HelpNotShownText(page)).Execute();
+        return false;
+    }
+    // The help window shows the pages whatever the desktop holds, unless
+    // the user chose a viewer of their own.
+    if (!platform::ViewerChosen()) {
+        if (ShowHelpWindow(page))
             return true;
         ErrorBox(parent, kWbOk, HelpNotShownText(page)).Execute();
         return false;

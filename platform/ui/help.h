@@ -35,9 +35,10 @@ public:
     static std::string GetDocumentationDirectory();
     // The language of the pages ("en"; empty or "es" for Spanish).
     static void SetLanguage(const std::string& language);
-    // How pages are shown: the desktop's viewer of
-    // platform/viewer_process.h, started with the page as its one argument
-    // and no shell, unless set (an empty launcher restores it).
+    // How pages are shown: in the help window (help_window.h), or by the
+    // viewer the user's setting of platform/viewer_process.h names, started
+    // with the page as its one argument and no shell, unless set (an empty
+    // launcher restores it).
     static void SetLauncher(Launcher launcher);
 
     // The page's full name (engine text); empty when the table has none.
@@ -48,8 +49,8 @@ public:
     // Shows the page of the context (of the keyword). False, after an
     // error box over `parent` saying that the help was not shown
     // (HelpNotShownText), when the table has no page, the page does not
-    // exist or the viewer cannot be started; the box names the viewer
-    // when it is missing (HelpViewerMissingText).
+    // exist or cannot be read, or the viewer chosen cannot be started; the
+    // box names that viewer when it is missing (HelpViewerMissingText).
     static bool Start(Window* parent, const String& file, std::int32_t context);
     static bool StartKeyword(Window* parent, const String& file, const String& keyword);
 };

@@ -17,7 +17,8 @@ struct KeyRow {
     std::uint16_t id;
 };
 
-constexpr std::array<KeyRow, 6> kLookupKeys = {{
+constexpr std::array<KeyRow, 7> kLookupKeys = {{
+    {svl::FunctionKey(1), kLookupHelpCommand},
     {svl::kKeyTab, kLookupTabCommand},
     {kShift | svl::kKeyTab, kLookupBackTabCommand},
     {svl::kKeyReturn, kLookupReturnCommand},

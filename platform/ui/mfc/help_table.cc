@@ -1,12 +1,9 @@
 #include "platform/ui/mfc/help_table.h"
 
-#include <QDesktopServices>
-#include <QString>
-#include <QUrl>
 #include <map>
 #include <utility>
 
-#include "platform/system_name.h"
+#include "platform/ui/help_window.h"
 
 namespace mfc {
 namespace {
@@ -33,11 +30,6 @@ std::string FileKey(const std::string& path) {
     return name;
 }
 
-bool OpenWithDesktop(const std::string& page) {
-    const std::string name = platform::SystemName(page);
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromUtf8(name.c_str())));
-}
-
 } // namespace
 
 void SetHelpPage(const std::string& help_file, std::uint32_t context, const std::string& page) {
@@ -52,7 +44,7 @@ bool ShowHelp(const std::string& help_file, std::uint32_t context) {
     const auto found = Table().pages.find({FileKey(help_file), context});
     if (found == Table().pages.end())
         return false;
-    return Table().viewer ? Table().viewer(found->second) : OpenWithDesktop(found->second);
+    return Table().viewer ? Table().viewer(found->second) : svl::ShowHelpWindow(found->second);
 }
 
 } // namespace mfc

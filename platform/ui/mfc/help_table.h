@@ -7,8 +7,8 @@
 // The layer's help table: for each help file a program names (by its file
 // name, compared without regard to case, whatever its directory) and each
 // context number, the page of the installed documentation that shows it.
-// Help is shown by handing the page to the viewer: the desktop's handler of
-// local pages unless a viewer was set (tests set one).
+// Help is shown by handing the page to the viewer: the help window of
+// platform/ui/help_window.h unless a viewer was set (tests set one).
 namespace mfc {
 
 void SetHelpPage(const std::string& help_file, std::uint32_t context, const std::string& page);
