@@ -48,6 +48,7 @@ bool ShowHelpWindow(const std::string& page) {
     window->show();
     window->raise();
     window->activateWindow();
+    window->setFocus();
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/tests/temp_directory.h"
 #include "platform/tests/viewer_stub.h"
 #include "platform/ui/application.h"
+#include "platform/ui/help_window.h"
 #include "platform/ui/testing/ui_driver.h"
 
 namespace {
@@ -85,6 +86,29 @@ TEST_F(HelpTest, APageIsShownByTheViewer) {
     EXPECT_EQ(viewer_.Arguments(),
               (std::vector<std::string>{viewer_.Program(), work_ / "doc/lexconv-export.html"}));
     EXPECT_TRUE(driver_.Boxes().empty());
+}
+
+// Without a viewer of the user's choice the pages show in the one help
+// window, whatever browser the desktop has, titled by the page shown.
+TEST_F(HelpTest, WithoutAChosenViewerThePagesShowInTheHelpWindow) {
+    ViewerStub::SetViewer("");
+    work_.Write("doc/lexconv-import.html",
+                "<html><head><meta charset=\"utf-8\"><title>Importar diccionarios</title></head>"
+                "<body><p>Importar</p></body></html>");
+    work_.Write("doc/lexconv-export.html",
+                "<html><head><meta charset=\"utf-8\"><title>Exportaci\xC3\xB3n</title></head>"
+                "<body><p>Exportar</p></body></html>");
+    EXPECT_FALSE(driver_.IsVisible(svl::kHelpWindow));
+    ASSERT_TRUE(svl::Help::Start(nullptr, "LEXCONV.HLP", 1));
+    EXPECT_TRUE(driver_.IsVisible(svl::kHelpWindow));
+    EXPECT_EQ(driver_.GetTitle(svl::kHelpWindow).Bytes(), "Importar diccionarios");
+    ASSERT_TRUE(svl::Help::Start(nullptr, "LEXCONV.HLP", 2));
+    EXPECT_EQ(driver_.GetTitle(svl::kHelpWindow).Bytes(), "Exportaci\xF3n");
+    EXPECT_EQ(driver_.ShownWindows().size(), 1u) << "one help window serves every page";
+    EXPECT_TRUE(driver_.Boxes().empty());
+    EXPECT_FALSE(viewer_.HasRun());
+    ASSERT_TRUE(driver_.Close(svl::kHelpWindow));
+    EXPECT_FALSE(driver_.IsVisible(svl::kHelpWindow));
 }
 
 TEST_F(HelpTest, AMissingPageOrContextSaysTheHelpWasNotShown) {
