@@ -291,17 +291,6 @@ void SpecifyInflectionsDialog::Arrange() {
     layout.ResolveLinks();
     layout.Arrange();
     layout.ComputeMinSize();
-    const svl::Size extent = layout.GetExtent();
-    const std::int32_t wider = designed.width - extent.width;
-    const std::int32_t taller = designed.height - extent.height;
-    if (wider > 0 || taller > 0) {
-        const svl::Size forms = forms_.GetSizePixel();
-        forms_.SetSizePixel({forms.width + std::max(wider, 0), forms.height});
-        const svl::Size list = model_list_.GetSizePixel();
-        model_list_.SetSizePixel({list.width, list.height + std::max(taller, 0)});
-        layout.Arrange();
-        layout.ComputeMinSize();
-    }
-    SetOutputSizePixel(layout.GetExtent());
+    SetOutputSizePixel(layout.GrowTo(designed, {&forms_}, {&model_list_}));
     layout.Arrange();
 }

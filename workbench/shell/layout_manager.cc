@@ -395,3 +395,25 @@ svl::Size LayoutManager::GetExtent() const {
     }
     return {right + 6, bottom + 6};
 }
+
+svl::Size LayoutManager::GrowTo(const svl::Size& designed,
+                                std::initializer_list<svl::Window*> wider,
+                                std::initializer_list<svl::Window*> taller) {
+    const svl::Size extent = GetExtent();
+    const std::int32_t width = std::max(designed.width - extent.width, 0);
+    const std::int32_t height = std::max(designed.height - extent.height, 0);
+    if ((width > 0 && wider.size() > 0) || (height > 0 && taller.size() > 0)) {
+        for (svl::Window* control : wider) {
+            const svl::Size size = metrics_.GetSize(control);
+            metrics_.SetSize(control, {size.width + width, size.height});
+        }
+        for (svl::Window* control : taller) {
+            const svl::Size size = metrics_.GetSize(control);
+            metrics_.SetSize(control, {size.width, size.height + height});
+        }
+        Arrange();
+        ComputeMinSize();
+    }
+    const svl::Size grown = GetExtent();
+    return {std::max(grown.width, designed.width), std::max(grown.height, designed.height)};
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 
 #include "platform/ui/geometry.h"
@@ -61,6 +62,14 @@ public:
     void EnsureMinOutputSize();
     // 6 pixels beyond the right-most and bottom-most solved edges.
     svl::Size GetExtent() const;
+    // A window opens at least at `designed`, the size its resource gives
+    // it: where the extent falls short, each of `wider` grows by the width
+    // missing and each of `taller` by the height, and the controls are
+    // arranged again, so that the room goes to them rather than to an
+    // empty margin. The owner's opening size: the extent, no smaller than
+    // `designed`.
+    svl::Size GrowTo(const svl::Size& designed, std::initializer_list<svl::Window*> wider,
+                     std::initializer_list<svl::Window*> taller);
 
 private:
     bool Allocate(int capacity);

@@ -117,6 +117,9 @@ CFindUI::CFindUI(svl::Window* parent, FindState& state, bool replace)
 }
 
 void CFindUI::Arrange() {
+    // The dialog opens at its designed size at least, the width it lacks
+    // going to the two text boxes.
+    const svl::Size designed = GetOutputSizePixel();
     SizeControlToText(&find_next_);
     for (svl::PushButton* button :
          {&replace_mode_button_, &replace_, &replace_all_, &cancel_, &close_, &help_})
@@ -152,7 +155,7 @@ void CFindUI::Arrange() {
     layout.ResolveLinks();
     layout.Arrange();
     layout.ComputeMinSize();
-    SetOutputSizePixel(layout.GetExtent());
+    SetOutputSizePixel(layout.GrowTo(designed, {&find_box_, &replace_box_}, {}));
     layout.Arrange();
 }
 

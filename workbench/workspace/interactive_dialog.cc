@@ -206,6 +206,9 @@ InteractiveDialog::~InteractiveDialog() = default;
 void InteractiveDialog::BuildLayout() {
     if (layout_.Failed())
         return;
+    // The panes and the entry panel stretch with the dialog, which opens
+    // at its designed size at least.
+    const svl::Size designed = GetOutputSizePixel();
     ControlSizer buttons(0, 3);
     buttons.Measure(&accept_, 3, 3);
     buttons.Measure(&cancel_, 3, 3);
@@ -239,7 +242,7 @@ void InteractiveDialog::BuildLayout() {
     layout_.ResolveLinks();
     layout_.Arrange();
     layout_.ComputeMinSize();
-    SetOutputSizePixel(layout_.GetExtent());
+    SetOutputSizePixel(layout_.GrowTo(designed, {}, {}));
     layout_.Arrange();
 }
 

@@ -91,6 +91,9 @@ WordExplorer::WordExplorer(svl::Window* parent)
 // The eight buttons in one column of equal size, the word, the
 // replacement and the options beside them.
 void WordExplorer::Arrange() {
+    // The explorer opens at its designed size at least, the width it
+    // lacks going to the word, the replacement and the options.
+    const svl::Size designed = GetOutputSizePixel();
     svl::PushButton* const buttons[] = {&start_,      &ignore_, &ignore_all_, &change_,
                                         &change_all_, &add_,    &help_,       &close_};
     ControlSizer sizer(0, 3);
@@ -125,7 +128,10 @@ void WordExplorer::Arrange() {
     layout.ResolveLinks();
     layout.Arrange();
     layout.ComputeMinSize();
-    SetOutputSizePixel(layout.GetExtent());
+    SetOutputSizePixel(layout.GrowTo(designed,
+                                     {&word_label_, &word_, &replacement_label_, &replacement_,
+                                      &ignore_capitals_, &ignore_digits_},
+                                     {}));
     layout.Arrange();
 }
 

@@ -142,15 +142,21 @@ std::vector<std::string> LayoutFaults(ResId id) {
         faults.push_back(Name(id) + " is no window of its own with a frame and a title");
     if (window->windowTitle().contains(u'~'))
         faults.push_back(Name(id) + Quoted(window->windowTitle()) + " shows a '~' in its title");
-    // A dialog may size itself to the controls it shows; another window
-    // may come out somewhat smaller than its resource, but one below two
-    // thirds of it is cut short.
-    if (const QSize designed = DesignedSize(*window, id);
-        qobject_cast<QDialog*>(window) == nullptr && !designed.isEmpty() &&
-        (window->width() * 3 < designed.width() * 2 ||
-         window->height() * 3 < designed.height() * 2))
-        faults.push_back(Name(id) + " is " + Pixels(window->size()) +
-                         " pixels, far smaller than its designed " + Pixels(designed));
+    // A dialog opens at least at its designed size, larger where its
+    // controls need it; another window may come out somewhat smaller than
+    // its resource (its frame shares the screen), but one below two thirds
+    // of it is cut short.
+    if (const QSize designed = DesignedSize(*window, id); !designed.isEmpty()) {
+        if (qobject_cast<QDialog*>(window) != nullptr) {
+            if (window->width() < designed.width() || window->height() < designed.height())
+                faults.push_back(Name(id) + " is " + Pixels(window->size()) +
+                                 " pixels, smaller than its designed " + Pixels(designed));
+        } else if (window->width() * 3 < designed.width() * 2 ||
+                   window->height() * 3 < designed.height() * 2) {
+            faults.push_back(Name(id) + " is " + Pixels(window->size()) +
+                             " pixels, far smaller than its designed " + Pixels(designed));
+        }
+    }
     for (const ResId& key : NeverShownControls(*window))
         faults.push_back(Name(key) + " is never shown");
     const std::vector<Placed> controls = VisibleControls(*window);

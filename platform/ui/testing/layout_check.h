@@ -37,16 +37,16 @@ private:
 };
 
 // What is wrong with the shown window of `id`, one line each: a dialog
-// that is no window of its own with a frame and a title, a window other
-// than a dialog (which may size itself to its controls) below two thirds
-// of the width or height its resource designs, a control that stays hidden though the
-// program never hid it (made after its window was shown), a visible
-// control without room, two visible controls that overlap (other than a
-// group box or a frame the program draws around a control, or two that abut,
-// sharing one border line), a control that
-// runs out of its window, a text wider or taller than its control, a '~'
-// shown, two visible controls with one mnemonic letter (Alt with it would
-// reach neither at once). Empty when nothing is, or no such window shows.
+// that is no window of its own with a frame and a title, a dialog smaller
+// than the width or height its resource designs, another window below two
+// thirds of them, a control that stays hidden though the program never hid
+// it (made after its window was shown), a visible control without room,
+// two visible controls that overlap (other than a group box or a frame the
+// program draws around a control, or two that abut, sharing one border
+// line), a control that runs out of its window, a text wider or taller
+// than its control, a '~' shown, two visible controls with one mnemonic
+// letter (Alt with it would reach neither at once). Empty when nothing is,
+// or no such window shows.
 std::vector<std::string> LayoutFaults(ResId window);
 
 // The dialogs (modal and modeless) of the program's resource table.

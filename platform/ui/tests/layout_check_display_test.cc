@@ -87,6 +87,28 @@ TEST_F(LayoutCheckDisplayTest, AWindowFarSmallerThanDesignedIsAFault) {
         << faults[0];
 }
 
+// A dialog has no such leeway: a pixel short of its designed size in
+// either direction cuts it.
+TEST_F(LayoutCheckDisplayTest, ADialogSmallerThanDesignedIsAFault) {
+    svl::ModelessDialog dialog(nullptr, kDialog);
+    svl::PushButton before(&dialog, In(ResType::kPushButton, 1));
+    dialog.Show();
+    const svl::Size designed = dialog.GetOutputSizePixel();
+    EXPECT_TRUE(svl::testing::LayoutFaults(kDialog).empty())
+        << ::testing::PrintToString(svl::testing::LayoutFaults(kDialog));
+    dialog.SetOutputSizePixel({designed.width + 40, designed.height + 10});
+    EXPECT_TRUE(svl::testing::LayoutFaults(kDialog).empty()) << "larger than designed";
+    const std::string expected = "smaller than its designed " + std::to_string(designed.width) +
+                                 "x" + std::to_string(designed.height);
+    for (const svl::Size smaller : {svl::Size{designed.width - 1, designed.height},
+                                    svl::Size{designed.width, designed.height - 1}}) {
+        dialog.SetOutputSizePixel(smaller);
+        const std::vector<std::string> faults = svl::testing::LayoutFaults(kDialog);
+        ASSERT_EQ(faults.size(), 1u) << ::testing::PrintToString(faults);
+        EXPECT_NE(faults[0].find(expected), std::string::npos) << faults[0];
+    }
+}
+
 TEST_F(LayoutCheckDisplayTest, RunsOnTheXServer) {
     EXPECT_EQ(QGuiApplication::platformName(), "xcb");
 }

@@ -210,6 +210,47 @@ TEST_F(LayoutSolverTest, ExtentAndGrowth) {
     EXPECT_EQ(layout.GetCount(), 0);
 }
 
+// A window opens at its designed size at least: the room its controls
+// leave goes to the ones named, the controls beside them moving along;
+// with none named, or none short, the owner is simply no smaller.
+TEST_F(LayoutSolverTest, GrowingToTheDesignedSizeGivesTheRoomToTheNamedControls) {
+    struct Case {
+        const char* name;
+        svl::Size designed;
+        bool named;
+        svl::Size label;
+        svl::Point field;
+        svl::Size opening;
+    };
+    // Unnamed and unsized, the label is 60x20 at (6, 6), the field 120x26
+    // beside it at (72, 6): an extent of 198x38.
+    const Case kCases[] = {
+        {"short both ways", {300, 100}, true, {162, 82}, {174, 6}, {300, 100}},
+        {"short across only", {250, 30}, true, {112, 20}, {124, 6}, {250, 38}},
+        {"as large as needed", {150, 30}, true, {60, 20}, {72, 6}, {198, 38}},
+        {"no control named", {300, 100}, false, {60, 20}, {72, 6}, {300, 100}},
+    };
+    for (const Case& test : kCases) {
+        svl::Window* owner = Owner(test.designed);
+        svl::Window* label = Control({0, 0}, {60, 20});
+        svl::Window* field = Control({0, 0}, {120, 26});
+        LayoutManager layout(owner, 2, metrics_);
+        layout.Add({label, 0, A::Init(AttachOwner), A::Init(AttachFree), A::Init(AttachOwner),
+                    A::Init(AttachFree)});
+        layout.Add({field, 0, A::InitTo(AttachNextTo, label), A::Init(AttachFree),
+                    A::InitTo(AttachAlign, label), A::Init(AttachFree)});
+        layout.ResolveLinks();
+        layout.Arrange();
+        layout.ComputeMinSize();
+        const svl::Size opening = test.named ? layout.GrowTo(test.designed, {label}, {label})
+                                             : layout.GrowTo(test.designed, {}, {});
+        EXPECT_EQ(opening, test.opening) << test.name;
+        EXPECT_EQ(metrics_.GetSize(label), test.label) << test.name;
+        EXPECT_EQ(metrics_.GetPos(field), test.field) << test.name;
+        EXPECT_EQ(metrics_.GetSize(field), (svl::Size{120, 26})) << test.name;
+    }
+}
+
 // A reference to a window never added used to mean the first control
 // silently; it is the caller's error.
 TEST_F(LayoutSolverTest, AWindowNeverAddedIsNotFound) {
