@@ -12,6 +12,13 @@ namespace {
 constexpr std::int32_t kLastGender = 4;
 constexpr std::int32_t kNeuter = 3;
 
+// The size a sizer measures for the list's entries (mode 7).
+void SizeToEntries(svl::ListBox& list) {
+    ControlSizer sizer(0, 7);
+    sizer.Measure(&list);
+    sizer.Apply();
+}
+
 svl::String Sv(const CDynString& text) {
     return svl::String(std::string(text.GetStr(), text.GetLength()));
 }
@@ -54,6 +61,7 @@ void EditorListBox1::Fill(const LanguagePairRef& pair) {
             InsertEntry(Sv(names_[code]));
         }
     }
+    SizeToEntries(*this);
 }
 
 void EditorListBox1::Select(std::int32_t code) {
@@ -82,9 +90,7 @@ void EditorListBox2::Fill(const LanguagePairRef& pair) {
             InsertEntry(Sv(GenderLabel(code)));
         }
     }
-    ControlSizer sizer(0, 7);
-    sizer.Measure(this);
-    sizer.Apply();
+    SizeToEntries(*this);
 }
 
 void EditorListBox2::Select(std::int32_t code) {
@@ -124,6 +130,7 @@ void EditorListBox3::Fill(const LanguagePairRef& pair, const CDynString& word, b
             InsertEntry(Sv(names_[k]));
         }
     }
+    SizeToEntries(*this);
 }
 
 void EditorListBox3::Select(std::int32_t dictionary) {

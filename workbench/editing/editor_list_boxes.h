@@ -9,6 +9,9 @@
 
 class LanguagePairRef;
 
+// The three lists of the entry editor's lines drop down from a field as
+// high as the line; after each fill a list is sized to its entries.
+
 // The part-of-speech list of a section line: the pair's part-of-speech
 // names in code order, read once, every non-empty name but that of code
 // 11 listed.
@@ -17,7 +20,8 @@ public:
     static constexpr std::uint8_t kHiddenCode = 11;
     static constexpr std::uint8_t kNoun = 1;
 
-    using svl::ListBox::ListBox;
+    EditorListBox1(svl::Window* parent, svl::ResId id)
+        : svl::ListBox(parent, id, svl::ListBoxKind::kDropDown) {}
     void Fill(const LanguagePairRef& pair);
     void Select(std::int32_t code);
     // The code of the selected name; a noun when none matches.
@@ -29,10 +33,10 @@ private:
 
 // The gender list of a noun section: "Masculino", "Femenino", "Neutro"
 // (only for a German source) and "M/F", for the codes 1, 2, 3 and 4.
-// After each fill the list is sized to its entries.
 class EditorListBox2 : public svl::ListBox {
 public:
-    using svl::ListBox::ListBox;
+    EditorListBox2(svl::Window* parent, svl::ResId id)
+        : svl::ListBox(parent, id, svl::ListBoxKind::kDropDown) {}
     void Fill(const LanguagePairRef& pair);
     void Select(std::int32_t code);
     // 1 to 4 by the selected label; 1 when none matches.
@@ -48,7 +52,8 @@ private:
 // yet.
 class EditorListBox3 : public svl::ListBox {
 public:
-    using svl::ListBox::ListBox;
+    EditorListBox3(svl::Window* parent, svl::ResId id)
+        : svl::ListBox(parent, id, svl::ListBoxKind::kDropDown) {}
     void Fill(const LanguagePairRef& pair, const CDynString& word, bool newWord);
     void Select(std::int32_t dictionary);
     // The index of the selected dictionary; 0 when none matches.

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGroupBox>
+#include <QListWidget>
 #include <map>
 
 #include "platform/ui/controls.h"
@@ -111,6 +112,19 @@ void CheckTexts(const Placed& control, std::vector<std::string>& faults) {
                          std::to_string(control.place.height()));
 }
 
+// A list of several entries shows two of its lines at least: one a line
+// high has no room to scroll its entries into view, and drops down
+// instead.
+void CheckList(const Placed& control, std::vector<std::string>& faults) {
+    const auto* list = qobject_cast<QListWidget*>(control.widget);
+    if (list == nullptr || list->count() < 2)
+        return;
+    const int line = list->sizeHintForRow(0);
+    if (line > 0 && list->viewport()->height() < 2 * line)
+        faults.push_back(Name(control.key) + " shows one line of its " +
+                         std::to_string(list->count()) + " entries");
+}
+
 } // namespace
 
 const char* LayoutFontName(LayoutFont font) {
@@ -167,6 +181,7 @@ std::vector<std::string> LayoutFaults(ResId id) {
             faults.push_back(Name(control.key) + " has no room (" + Pixels(control.place.size()) +
                              " pixels)");
         CheckTexts(control, faults);
+        CheckList(control, faults);
         if (const QString letter = MnemonicLetter(WidgetText(*control.widget)); !letter.isEmpty()) {
             const auto [first, fresh] = letters.emplace(letter, control.key);
             if (!fresh)

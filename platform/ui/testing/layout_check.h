@@ -44,9 +44,10 @@ private:
 // two visible controls that overlap (other than a group box or a frame the
 // program draws around a control, or two that abut, sharing one border
 // line), a control that runs out of its window, a text wider or taller
-// than its control, a '~' shown, two visible controls with one mnemonic
-// letter (Alt with it would reach neither at once). Empty when nothing is,
-// or no such window shows.
+// than its control, a list of several entries that shows fewer than two of
+// its lines, a '~' shown, two visible controls with one mnemonic letter
+// (Alt with it would reach neither at once). Empty when nothing is, or no
+// such window shows.
 std::vector<std::string> LayoutFaults(ResId window);
 
 // The dialogs (modal and modeless) of the program's resource table.

@@ -527,7 +527,8 @@ bool UiDriver::CommitText(ResId id, const std::string& utf8) {
 }
 
 bool UiDriver::Activate(ResId id) {
-    QWidget* widget = FindWidget(id);
+    // A window closed a moment ago may go while the events are handled.
+    const QPointer<QWidget> widget = FindWidget(id);
     if (widget == nullptr)
         return false;
     auto* document = qobject_cast<QMdiSubWindow*>(widget);
@@ -537,6 +538,8 @@ bool UiDriver::Activate(ResId id) {
         widget->activateWindow();
     }
     QCoreApplication::processEvents();
+    if (widget == nullptr)
+        return false;
     if (QWidget* window = widget->window(); window->isVisible() && !window->isActiveWindow())
         QTest::qWaitForWindowActive(window, 2000);
     return true;

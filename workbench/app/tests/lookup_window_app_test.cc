@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/application.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/testing/layout_check.h"
 #include "platform/ui/testing/ui_driver.h"
+#include "platform/ui/testing/window_picture.h"
 #include "workbench/app/tests/project_window_fixture.h"
 #include "workbench/editing/lookup_window.h"
 #include "workbench/shell/language_pair_dialog.h"
@@ -149,6 +152,86 @@ TEST_F(LookupWindowAppTest, TheEditorsAcceptAndRejectKeysActOneAfterAnother) {
             boxes += box.text.Bytes() + "\n";
     });
     EXPECT_EQ(seen, (std::vector<std::string>{"I 1", "A 1", "B 0", "R 0"})) << boxes;
+}
+
+// The entry editor's lists on the line of a word (the dictionaries) and on
+// the line of a section (the parts of speech, and the genders of a Spanish
+// noun) drop down with their entries whole: the layout check finds no
+// fault with each line current, and the pictures are left.
+TEST_F(LookupWindowAppTest, TheEntryEditorsListsShowTheirEntriesOnTheirLines) {
+    struct Line {
+        int line;
+        std::vector<std::uint16_t> lists;
+        const char* picture;
+    };
+    // The editor opens on the word by "Editar palabra", or on a new word by
+    // "Agregar palabra".
+    struct Row {
+        std::int32_t source;
+        std::int32_t target;
+        const char* word;
+        LookupContent::Button button;
+        std::vector<Line> lines;
+    };
+    const Row rows[] = {
+        {kLangEnglish,
+         kLangSpanish,
+         "",
+         LookupContent::kAddButton,
+         {{0, {212}, "lvwin-entry-editor-new-word"}}},
+        {kLangEnglish,
+         kLangSpanish,
+         "giraffe",
+         LookupContent::kEditButton,
+         {{1, {215}, "lvwin-entry-editor-section-line"}}},
+        {kLangSpanish,
+         kLangEnglish,
+         "jirafa",
+         LookupContent::kEditButton,
+         {{1, {215, 216}, "lvwin-entry-editor-gender"}}},
+    };
+    std::vector<std::string> faults;
+    std::vector<std::size_t> entries;
+    Run([&](WorkbenchApplication& application, MainWindow&) {
+        for (const Row& row : rows) {
+            const LanguagePairRef pair = application.GetSession()->FindLanguagePair(
+                static_cast<std::int16_t>(LangIdOfLanguage(row.source)),
+                static_cast<std::int16_t>(LangIdOfLanguage(row.target)), CWideString(),
+                CWideString());
+            LookupWindow* window = ShowInLookupWindow(pair, CDynString(row.word), false, true);
+            ASSERT_NE(window, nullptr);
+            ASSERT_TRUE(driver_->Activate(kLookupWindowId));
+            ASSERT_TRUE(driver_->Click(Child(ResType::kFixedBitmap, row.button)));
+            EntryEditor& editor = window->Content().GetEditor();
+            for (const Line& line : row.lines) {
+                ASSERT_TRUE(
+                    driver_->PressKeyAtFocus(kLookupWindowId, svl::KeyCode(kCtrl | svl::kKeyHome)));
+                for (int tries = 0; tries < 12 && editor.GetCurrentLine() != line.line; ++tries)
+                    ASSERT_TRUE(
+                        driver_->PressKeyAtFocus(kLookupWindowId, svl::KeyCode(svl::kKeyTab)));
+                ASSERT_EQ(editor.GetCurrentLine(), line.line) << line.picture;
+                for (const std::string& fault : svl::testing::LayoutFaults(kLookupWindowId))
+                    faults.push_back(std::string(line.picture) + ": " + fault);
+                svl::testing::SaveWindowPicture(kLookupWindowId, line.picture);
+                for (const std::uint16_t list : line.lists)
+                    entries.push_back(
+                        driver_->IsVisible(Child(ResType::kListBox, list))
+                            ? driver_->GetEntries(Child(ResType::kListBox, list)).size()
+                            : 0);
+            }
+            ASSERT_TRUE(driver_->PressKeyAtFocus(kLookupWindowId,
+                                                 svl::KeyCode(kAlt | svl::LetterKey('B'))));
+            ASSERT_FALSE(window->IsEditMode());
+            // The next pair's window is the only one of its kind.
+            ASSERT_TRUE(driver_->Close(kLookupWindowId));
+            svl::GetpApp()->Reschedule();
+        }
+    });
+    EXPECT_EQ(faults, std::vector<std::string>{});
+    ASSERT_EQ(entries.size(), 4u);
+    EXPECT_GE(entries[0], 1u) << "the dictionaries";
+    EXPECT_GE(entries[1], 5u) << "the parts of speech";
+    EXPECT_GE(entries[3], 3u) << "the genders";
 }
 
 } // namespace
