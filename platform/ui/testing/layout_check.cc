@@ -13,6 +13,7 @@
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/drawing_control.h"
 #include "platform/ui/mnemonic.h"
+#include "platform/ui/qt_text.h"
 #include "platform/ui/testing/find_widget.h"
 #include "platform/ui/text_fit.h"
 #include "platform/ui/widget_text.h"
@@ -208,6 +209,18 @@ std::vector<std::string> LayoutFaults(ResId id) {
         }
     }
     return faults;
+}
+
+std::vector<String> ShownTexts(ResId id) {
+    std::vector<String> texts;
+    QWidget* window = FindWidget(id);
+    if (window == nullptr || !window->isVisible())
+        return texts;
+    texts.push_back(FromQString(window->windowTitle()));
+    for (const Placed& control : VisibleControls(*window))
+        if (const QString shown = ShownText(*control.widget); !shown.isEmpty())
+            texts.push_back(FromQString(shown));
+    return texts;
 }
 
 std::vector<ResId> ResourceDialogs() {

@@ -50,6 +50,10 @@ private:
 // such window shows.
 std::vector<std::string> LayoutFaults(ResId window);
 
+// The texts the shown window of `id` shows, as they read (no mnemonic
+// mark): its title, then the text of each visible control that has one.
+std::vector<String> ShownTexts(ResId window);
+
 // The dialogs (modal and modeless) of the program's resource table.
 std::vector<ResId> ResourceDialogs();
 

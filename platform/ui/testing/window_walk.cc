@@ -42,6 +42,8 @@ void WindowWalk::Met(ResId id) {
         SaveWindowPicture(id, picture);
     }
     opened_.push_back(name);
+    if (visit_each_)
+        visit_each_(id);
     if (const auto visit = visits_.find(name); visit != visits_.end() && visit->second)
         visit->second(id);
     if (driver_->IsVisible(id))

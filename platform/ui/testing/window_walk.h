@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/resource.h"
@@ -33,6 +34,8 @@ public:
 
     // Runs `visit` in the window of `id` after its check, before it closes.
     void VisitWith(ResId id, Visit visit);
+    // Runs `visit` in every window after its check, before its own visit.
+    void VisitEach(Visit visit) { visit_each_ = std::move(visit); }
     // Watches the windows `driver` sees show until Stop, which must come
     // before the walk goes unless the driver goes first.
     void Start(UiDriver& driver);
@@ -51,6 +54,7 @@ private:
     Left left_;
     Accepted accepted_;
     std::map<std::string, Visit> visits_;
+    Visit visit_each_;
     std::map<std::string, std::vector<std::string>> faults_;
     std::set<std::string> pictured_;
     std::vector<std::string> opened_;

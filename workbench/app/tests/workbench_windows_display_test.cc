@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "platform/ui/help.h"
 #include "platform/ui/key_event.h"
 #include "platform/ui/menu.h"
+#include "platform/ui/resource.h"
 #include "platform/ui/testing/layout_check.h"
 #include "platform/ui/testing/window_picture.h"
 #include "platform/ui/testing/window_walk.h"
@@ -62,6 +64,45 @@ std::string Words(SentenceWordPane& pane) {
 // edge, as the dictionary window's does.
 bool Accepted(ResId, const std::string& fault) {
     return fault == "ModalDialog 1258 Control 302 overlaps ModalDialog 1258 ScrollBar 304";
+}
+
+// A resource text as it reads, without its mnemonic mark.
+std::string Shown(const svl::String& text) {
+    std::string shown = text.Bytes();
+    std::erase(shown, '~');
+    return shown;
+}
+
+// The texts of the workbench's English interface that its German one has
+// otherwise, the toolkit's English words of its buttons among them: a
+// German window that shows one shows English.
+std::set<std::string> EnglishOnlyTexts() {
+    svl::ResMgr english;
+    svl::ResMgr german;
+    std::string error;
+    EXPECT_TRUE(english.Load(LV_RUN_DIR "/LVWIN.RES", "en", error)) << error;
+    EXPECT_TRUE(german.Load(LV_RUN_DIR "/LVWIN.RES", "de", error)) << error;
+    std::set<std::string> texts = {"Cancel", "Close", "Yes", "Apply", "Save", "Open", "Delete"};
+    std::set<std::string> germanTexts;
+    for (std::uint32_t id = 0; id <= 0xFFFF; ++id) {
+        const auto key = static_cast<std::uint16_t>(id);
+        if (german.HasString(key))
+            germanTexts.insert(Shown(german.GetString(key)));
+        if (english.HasString(key) && german.HasString(key) &&
+            english.GetString(key).Bytes() != german.GetString(key).Bytes())
+            texts.insert(Shown(english.GetString(key)));
+    }
+    for (const svl::ResId& id : english.GetWindowIds()) {
+        const svl::WindowResource* window = german.FindWindow(id);
+        if (window != nullptr)
+            germanTexts.insert(Shown(window->title));
+        if (window != nullptr && english.FindWindow(id)->title.Bytes() != window->title.Bytes())
+            texts.insert(Shown(english.FindWindow(id)->title));
+    }
+    std::erase_if(texts, [&](const std::string& text) {
+        return text.size() < 3 || germanTexts.count(text) != 0;
+    });
+    return texts;
 }
 
 class WorkbenchWindowsDisplayTest : public ProjectWindowFixture {
@@ -118,6 +159,20 @@ protected:
         }
     }
 
+    // Every command of the project window's menu bar chosen while `walk`
+    // watches.
+    void WalkMenus(svl::testing::WindowWalk& walk, std::vector<std::uint16_t>& chosen) {
+        walk.Start(*driver_);
+        svl::MenuBar* bar = svl::GetAppMenu();
+        ASSERT_NE(bar, nullptr);
+        for (const std::uint16_t item : kBarItems) {
+            svl::PopupMenu* popup = bar->GetPopupMenu(item);
+            ASSERT_NE(popup, nullptr) << item;
+            WalkPopup(*popup, chosen);
+        }
+        walk.Stop();
+    }
+
     // Every window that shows while it watches, but the main and the
     // project window, checked, pictured and closed.
     svl::testing::WindowWalk walk_{
@@ -150,15 +205,7 @@ TEST_F(WorkbenchWindowsDisplayTest, EveryMenuCommandOfAProjectOpensItsWindowWhol
         for (const std::uint16_t list : {11, 12})
             entries.push_back(
                 driver_->GetEntries(ResId{ResType::kListBox, list}.In(kToolBarId)).size());
-        walk_.Start(*driver_);
-        svl::MenuBar* bar = svl::GetAppMenu();
-        ASSERT_NE(bar, nullptr);
-        for (const std::uint16_t item : kBarItems) {
-            svl::PopupMenu* popup = bar->GetPopupMenu(item);
-            ASSERT_NE(popup, nullptr) << item;
-            WalkPopup(*popup, chosen);
-        }
-        walk_.Stop();
+        WalkMenus(walk_, chosen);
         // The changed project is closed without saving.
         driver_->QueueAnswer(kAnswerNo);
     });
@@ -170,6 +217,36 @@ TEST_F(WorkbenchWindowsDisplayTest, EveryMenuCommandOfAProjectOpensItsWindowWhol
     EXPECT_GE(walk_.Opened().size(), 15u) << ::testing::PrintToString(walk_.Opened());
     for (const auto& [window, faults] : walk_.Faults())
         ADD_FAILURE() << window << ":\n" << ::testing::PrintToString(faults);
+}
+
+// "lvwin notas.txt" in the German interface: every window a command of the
+// project window's menus opens is laid out whole and shows no English text.
+TEST_F(WorkbenchWindowsDisplayTest, EveryWindowOfTheMenusShowsGermanInTheGermanInterface) {
+    setenv("LANG", "de_DE.UTF-8", 1);
+    const std::set<std::string> english = EnglishOnlyTexts();
+    ASSERT_GT(english.size(), 100u) << "the resources' texts besides the toolkit's words";
+    const std::string notes = WriteText("notas.txt", "The black cat sleeps.\nThe dog eats.\n");
+    svl::testing::WindowWalk walk(
+        "lvwin-de", [](ResId id) { return id == kMainWindowId || id == kWindow; }, Accepted);
+    std::vector<std::string> found;
+    walk.VisitEach([&](ResId id) {
+        for (const svl::String& text : svl::testing::ShownTexts(id))
+            if (english.count(text.Bytes()) != 0)
+                found.push_back(svl::ResIdName(id) + ": " + text.Bytes());
+    });
+    std::vector<std::uint16_t> chosen;
+    Run([&](WorkbenchApplication&, MainWindow& window) {
+        driver_->WhenShown(kOpenDialog,
+                           [&] { driver_->PressKey(kOpenDialog, svl::KeyCode(svl::kKeyReturn)); });
+        ASSERT_TRUE(window.OpenProject(kLangEnglish, kLangSpanish, notes.c_str()));
+        svl::testing::SaveWindowPicture(kMainWindowId, "lvwin-de-main-window");
+        WalkMenus(walk, chosen);
+        driver_->QueueAnswer(kAnswerNo);
+    });
+    EXPECT_GE(walk.Opened().size(), 15u) << ::testing::PrintToString(walk.Opened());
+    EXPECT_EQ(found, std::vector<std::string>{});
+    for (const auto& [name, faults] : walk.Faults())
+        ADD_FAILURE() << name << ":\n" << ::testing::PrintToString(faults);
 }
 
 // The keys the menus show work with the project window focused: Ctrl+B
