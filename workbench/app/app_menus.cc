@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/ui/resource.h"
 #include "workbench/editing/dictionary_window_keys.h"
 #include "workbench/editing/entry_editor_keys.h"
 
@@ -9,9 +10,16 @@ namespace {
 
 constexpr std::uint16_t kSeparator = 0;
 
+// The text of a menu item in the interface language: the resources' string
+// 40000 + the item's number.
+constexpr std::uint16_t kMenuTextStrings = 40000;
+
+svl::String MenuText(std::uint16_t id) {
+    return svl::GetResMgr().GetString(static_cast<std::uint16_t>(kMenuTextStrings + id));
+}
+
 struct ItemRow {
     std::uint16_t id;
-    const char* text;
     const char* keys;
 };
 
@@ -20,133 +28,108 @@ struct MenuRow {
     std::vector<ItemRow> items;
 };
 
-// The items of each popup in order; id 0 is a separator. The recent files
-// go in at run time between the separator after 1213 and "~Salir".
+// The items of each popup in order with the keys they show, their texts
+// the resources' (MenuText); id 0 is a separator. The recent files go in
+// at run time between the separator after 1213 and the item 1220.
 const std::vector<MenuRow>& PopupRows() {
     static const std::vector<MenuRow> rows = {
         {kFilePopup,
-         {{1201, "~Nuevo proyecto...", "Ctrl+N"},
-          {1202, "~Abrir...", "Ctrl+A"},
-          {1203, "~Cerrar", "Ctrl+W"},
-          {kSeparator, "", ""},
-          {1204, "~Guardar", "Ctrl+G"},
-          {1205, "Guar~dar como...", ""},
-          {1206, "Guardar todos los ~proyectos", ""},
-          {1207, "Re~vertir a guardado", ""},
-          {kSeparator, "", ""},
-          {1210, "Guardar ~origen como...", ""},
-          {1211, "Guardar ~traducción como...", ""},
-          {kSeparator, "", ""},
-          {1212, "~Imprimir...", ""},
-          {1213, "Con~figurar impresora...", ""},
-          {kSeparator, "", ""},
-          {1220, "~Salir", ""}}},
-        {kPrintPopup,
-         {{4001, "~Origen...", ""},
-          {4002, "~Traducción...", ""},
-          {4003, "~Línea por línea...", ""}}},
+         {{1201, "Ctrl+N"},
+          {1202, "Ctrl+A"},
+          {1203, "Ctrl+W"},
+          {kSeparator, ""},
+          {1204, "Ctrl+G"},
+          {1205, ""},
+          {1206, ""},
+          {1207, ""},
+          {kSeparator, ""},
+          {1210, ""},
+          {1211, ""},
+          {kSeparator, ""},
+          {1212, ""},
+          {1213, ""},
+          {kSeparator, ""},
+          {1220, ""}}},
+        {kPrintPopup, {{4001, ""}, {4002, ""}, {4003, ""}}},
         {kEditPopup,
-         {{1301, "~Deshacer", "Ctrl+Z"},
-          {kSeparator, "", ""},
-          {1302, "Cor~tar", "Ctrl+X"},
-          {1303, "~Copiar", "Ctrl+C"},
-          {1304, "~Pegar", "Ctrl+V"},
-          {1305, "~Borrar", "Del"},
-          {1311, "S~eleccionar todo", "Ctrl+S"},
-          {kSeparator, "", ""},
-          {1401, "B~uscar...", "Ctrl+B"},
-          {1402, "~Reemplazar...", "Ctrl+H"},
-          {kSeparator, "", ""},
-          {1310, "~Seleccionar oración", ""}}},
+         {{1301, "Ctrl+Z"},
+          {kSeparator, ""},
+          {1302, "Ctrl+X"},
+          {1303, "Ctrl+C"},
+          {1304, "Ctrl+V"},
+          {1305, "Del"},
+          {1311, "Ctrl+S"},
+          {kSeparator, ""},
+          {1401, "Ctrl+B"},
+          {1402, "Ctrl+H"},
+          {kSeparator, ""},
+          {1310, ""}}},
         {kSentencePopup,
-         {{1403, "Por ~número...", "Ctrl+J"},
-          {kSeparator, "", ""},
-          {1404, "~Primera", "Shift+Ctrl+Up"},
-          {1405, "~Anterior", "Ctrl+Up"},
-          {1407, "A~ctual", ""},
-          {1406, "~Siguiente", "Ctrl+Down"},
-          {1408, "~Ultima", "Shift+Ctrl+Down"}}},
-        {kFormatPopup,
-         {{1501, "~Fuente...", ""},
-          {1502, "~Párrafo...", ""},
-          {kSeparator, "", ""},
-          {1503, "Marcar como ~literal", "Ctrl+L"},
-          {1504, "~Desmarcar como literal", ""}}},
+         {{1403, "Ctrl+J"},
+          {kSeparator, ""},
+          {1404, "Shift+Ctrl+Up"},
+          {1405, "Ctrl+Up"},
+          {1407, ""},
+          {1406, "Ctrl+Down"},
+          {1408, "Shift+Ctrl+Down"}}},
+        {kFormatPopup, {{1501, ""}, {1502, ""}, {kSeparator, ""}, {1503, "Ctrl+L"}, {1504, ""}}},
         {kTranslatePopup,
-         {{1601, "~Documento", "Ctrl+D"},
-          {1602, "~Oración", "Ctrl+K"},
-          {1603, "~Oraciones", ""},
-          {1616, "~Portapapeles", ""},
-          {1615, "~Múltiples archivos...", ""},
-          {kSeparator, "", ""},
-          {1618, "~Interactivo", "Ctrl+I"},
-          {1604, "~Entrada rápida", ""},
-          {1620, "~Conversación...", ""},
-          {kSeparator, "", ""},
-          {1606, "~Buscar palabra...", "Ctrl+R"},
-          {1617, "Buscar infle~xión...", "Ctrl+T"},
-          {kSeparator, "", ""},
-          {1613, "~Restablecer oración original", "Ctrl+U"},
-          {1614, "~Restablecer oraciones originales", ""},
-          {1619, "Re~stablecer documento", ""},
-          {1607, "~Garantía de calidad", ""},
-          {1608, "De~purar", ""},
-          {1609, "Infor~me de GC", ""},
-          {1611, "~Nuevo es mejor", ""},
-          {1612, "~Todo es mejor", ""},
-          {1221, "~Importar con filtro de traducción", ""}}},
+         {{1601, "Ctrl+D"}, {1602, "Ctrl+K"}, {1603, ""},       {1616, ""},       {1615, ""},
+          {kSeparator, ""}, {1618, "Ctrl+I"}, {1604, ""},       {1620, ""},       {kSeparator, ""},
+          {1606, "Ctrl+R"}, {1617, "Ctrl+T"}, {kSeparator, ""}, {1613, "Ctrl+U"}, {1614, ""},
+          {1619, ""},       {1607, ""},       {1608, ""},       {1609, ""},       {1611, ""},
+          {1612, ""},       {1221, ""}}},
         {kToolsPopup,
-         {{1701, "~Diccionarios...", ""},
-          {1702, "~Inflexiones...", ""},
-          {kSeparator, "", ""},
-          {1712, "~Explorar palabras...", ""},
-          {1708, "~Reglas...", ""},
-          {1709, "~Asistente para frases...", ""},
-          {1711, "~Decir", ""},
-          {kSeparator, "", ""},
-          {1710, "~Opciones...", ""}}},
+         {{1701, ""},
+          {1702, ""},
+          {kSeparator, ""},
+          {1712, ""},
+          {1708, ""},
+          {1709, ""},
+          {1711, ""},
+          {kSeparator, ""},
+          {1710, ""}}},
         {kWindowPopup,
-         {{1901, "~Cascada", "Shift+F5"},
-          {1902, "~Mosaico", "Shift+F4"},
-          {1903, "~Horizontal", ""},
-          {1904, "~Vertical", ""},
-          {1905, "~Organizar iconos", ""},
-          {1906, "Ce~rrar todo", ""},
-          {1907, "~Dividir", ""},
-          {kSeparator, "", ""},
-          {1908, "Mostrar ~barra de herramientas", ""},
-          {1909, "Ocultar ~barra de herramientas", ""},
-          {1910, "~Mostrar regla", ""},
-          {1911, "~Ocultar regla", ""}}},
+         {{1901, "Shift+F5"},
+          {1902, "Shift+F4"},
+          {1903, ""},
+          {1904, ""},
+          {1905, ""},
+          {1906, ""},
+          {1907, ""},
+          {kSeparator, ""},
+          {1908, ""},
+          {1909, ""},
+          {1910, ""},
+          {1911, ""}}},
         {kHelpPopup,
-         {{2001, "~Indice", ""},
-          {2002, "~Gramática inglesa", ""},
-          {2003, "Gramática ~española", ""},
-          {2004, "Gramática ~francesa", ""},
-          {2005, "Gramática ~italiana", ""},
-          {2006, "Gramática ~alemana", ""},
-          {2007, "Gramática ~portuguesa", ""},
-          {2009, "~Cómo utilizar Ayuda", ""},
-          {kSeparator, "", ""},
-          {2008, "~Acerca de Varnemont Lumivox Pro...", ""}}},
+         {{2001, ""},
+          {2002, ""},
+          {2003, ""},
+          {2004, ""},
+          {2005, ""},
+          {2006, ""},
+          {2007, ""},
+          {2009, ""},
+          {kSeparator, ""},
+          {2008, ""}}},
     };
     return rows;
 }
 
 struct BarItem {
     std::uint16_t id;
-    const char* text;
     std::uint16_t popup;
 };
 
 const std::vector<std::pair<std::uint16_t, std::vector<BarItem>>>& BarRows() {
-    static const BarItem kFile{1101, "~Archivo", kFilePopup};
-    static const BarItem kEdit{1102, "~Editar", kEditPopup};
-    static const BarItem kFormat{1104, "~Formato", kFormatPopup};
-    static const BarItem kTranslate{1105, "~Traducir", kTranslatePopup};
-    static const BarItem kTools{1106, "~Herramientas", kToolsPopup};
-    static const BarItem kWindow{1108, "~Ventana", kWindowPopup};
-    static const BarItem kHelp{1109, "A~yuda", kHelpPopup};
+    static const BarItem kFile{1101, kFilePopup};
+    static const BarItem kEdit{1102, kEditPopup};
+    static const BarItem kFormat{1104, kFormatPopup};
+    static const BarItem kTranslate{1105, kTranslatePopup};
+    static const BarItem kTools{1106, kToolsPopup};
+    static const BarItem kWindow{1108, kWindowPopup};
+    static const BarItem kHelp{1109, kHelpPopup};
     static const std::vector<std::pair<std::uint16_t, std::vector<BarItem>>> rows = {
         {kWorkspaceMenuBar, {kFile, kTools, kTranslate, kHelp}},
         {kToolMenuBar, {kFile, kEdit, kTools, kTranslate, kWindow, kHelp}},
@@ -204,7 +187,7 @@ void BuildMenus(AppMenus& menus) {
                 popup->InsertSeparator();
                 continue;
             }
-            popup->InsertItem(item.id, item.text);
+            popup->InsertItem(item.id, MenuText(item.id));
             if (item.keys[0] != '\0')
                 popup->SetAccelText(item.id, item.keys);
         }
@@ -213,7 +196,7 @@ void BuildMenus(AppMenus& menus) {
     for (const auto& [id, items] : BarRows()) {
         auto bar = std::make_unique<svl::MenuBar>();
         for (const BarItem& item : items)
-            bar->InsertItem(item.id, item.text);
+            bar->InsertItem(item.id, MenuText(item.id));
         menus.bars[id] = std::move(bar);
     }
 }

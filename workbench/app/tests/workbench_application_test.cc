@@ -461,20 +461,44 @@ TEST_F(MenuTest, TheEmptyWorkspaceShowsBar512WithoutDevelopmentOrGrammarItemsInS
                                "1221", "1711", "2002", "2003"})
         EXPECT_EQ(tree.find(std::string(" ") + absent + " "), std::string::npos) << absent;
     EXPECT_EQ(translate, "  1601 ~Documento [Ctrl+D]\n"
-                         "  1602 ~Oración [Ctrl+K]\n"
+                         "  1602 ~Oraci\xF3n [Ctrl+K]\n"
                          "  -\n"
                          "  1618 ~Interactivo [Ctrl+I]\n"
-                         "  1620 ~Conversación...\n"
+                         "  1620 ~Conversaci\xF3n...\n"
                          "  -\n"
                          "  1606 ~Buscar palabra... [Ctrl+R]\n"
-                         "  1617 Buscar infle~xión... [Ctrl+T]\n"
+                         "  1617 Buscar infle~xi\xF3n... [Ctrl+T]\n"
                          "  -\n"
-                         "  1613 ~Restablecer oración original [Ctrl+U]\n"
+                         "  1613 ~Restablecer oraci\xF3n original [Ctrl+U]\n"
                          "  1619 Re~stablecer documento\n");
     EXPECT_EQ(help, "  2001 ~Indice\n"
-                    "  2009 ~Cómo utilizar Ayuda\n"
+                    "  2009 ~C\xF3mo utilizar Ayuda\n"
                     "  -\n"
                     "  2008 ~Acerca de Varnemont Lumivox Pro...\n");
+}
+
+// The menus speak the interface language, their accented letters whole.
+TEST_F(MenuTest, TheMenusSpeakTheInterfaceLanguage) {
+    const struct {
+        const char* locale;
+        const char* bar_item;
+        const char* item;
+    } cases[] = {
+        {"de_DE.UTF-8",
+         "1105 ~\xDC"
+         "bersetzen\n",
+         "  1606 ~Wort nachschlagen..."},
+        {"fr_FR.UTF-8", "1101 ~Fichier\n", "  1617 Rechercher une ~flexion..."},
+        {"it_IT.UTF-8", "1106 ~Strumenti\n", "  1201 ~Nuovo progetto..."},
+        {"pt_PT.UTF-8", "1109 A~juda\n", "  2009 ~Como usar a Ajuda"},
+        {"en_GB.UTF-8", "1101 ~File\n", "  1620 C~onversation..."},
+    };
+    for (const auto& c : cases) {
+        std::string tree;
+        Run(c.locale, {}, [&](WorkbenchApplication&) { tree = driver_->MenuTree(); });
+        EXPECT_NE(tree.find(c.bar_item), std::string::npos) << c.locale << "\n" << tree;
+        EXPECT_NE(tree.find(c.item), std::string::npos) << c.locale << "\n" << tree;
+    }
 }
 
 TEST_F(MenuTest, DevelopAddsTheQualityItemsAndEnglishShowsThePairsGrammars) {
@@ -484,22 +508,22 @@ TEST_F(MenuTest, DevelopAddsTheQualityItemsAndEnglishShowsThePairsGrammars) {
         translate = Popup(1105);
         help = Popup(1109);
     });
-    EXPECT_NE(translate.find("  1619 Re~stablecer documento\n"
+    EXPECT_NE(translate.find("  1619 Restore docu~ment\n"
                              "  -\n"
-                             "  1607 ~Garantía de calidad\n"
-                             "  1608 De~purar\n"
-                             "  1609 Infor~me de GC\n"
-                             "  1611 ~Nuevo es mejor\n"
-                             "  1612 ~Todo es mejor\n"
-                             "  1221 ~Importar con filtro de traducción\n"),
+                             "  1607 Quality ~assurance\n"
+                             "  1608 De~bug\n"
+                             "  1609 QA rep~ort\n"
+                             "  1611 ~New is better\n"
+                             "  1612 ~All is better\n"
+                             "  1221 ~Import with translation filter\n"),
               std::string::npos)
         << translate;
-    EXPECT_EQ(help, "  2001 ~Indice\n"
-                    "  2002 ~Gramática inglesa\n"
-                    "  2003 Gramática ~española\n"
-                    "  2009 ~Cómo utilizar Ayuda\n"
+    EXPECT_EQ(help, "  2001 ~Index\n"
+                    "  2002 ~English grammar\n"
+                    "  2003 ~Spanish grammar\n"
+                    "  2009 ~How to use Help\n"
                     "  -\n"
-                    "  2008 ~Acerca de Varnemont Lumivox Pro...\n");
+                    "  2008 ~About Varnemont Lumivox Pro...\n");
 }
 
 TEST_F(MenuTest, AMenuOpenedUnderADialogKeepsItsStatesAndClosingEnablesEverything) {
