@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <fstream>
 #include <set>
@@ -73,35 +74,34 @@ std::string Shown(const svl::String& text) {
     return shown;
 }
 
-// The texts of the workbench's English interface that its German one has
-// otherwise, the toolkit's English words of its buttons among them: a
-// German window that shows one shows English.
-std::set<std::string> EnglishOnlyTexts() {
+// The texts of the workbench's English interface that its interface in
+// `language` has otherwise, the toolkit's English words of its buttons
+// among them: a window of that interface that shows one shows English.
+std::set<std::string> EnglishOnlyTexts(const std::string& language) {
     svl::ResMgr english;
-    svl::ResMgr german;
+    svl::ResMgr other;
     std::string error;
     EXPECT_TRUE(english.Load(LV_RUN_DIR "/LVWIN.RES", "en", error)) << error;
-    EXPECT_TRUE(german.Load(LV_RUN_DIR "/LVWIN.RES", "de", error)) << error;
+    EXPECT_TRUE(other.Load(LV_RUN_DIR "/LVWIN.RES", language, error)) << error;
     std::set<std::string> texts = {"Cancel", "Close", "Yes", "Apply", "Save", "Open", "Delete"};
-    std::set<std::string> germanTexts;
+    std::set<std::string> own;
     for (std::uint32_t id = 0; id <= 0xFFFF; ++id) {
         const auto key = static_cast<std::uint16_t>(id);
-        if (german.HasString(key))
-            germanTexts.insert(Shown(german.GetString(key)));
-        if (english.HasString(key) && german.HasString(key) &&
-            english.GetString(key).Bytes() != german.GetString(key).Bytes())
+        if (other.HasString(key))
+            own.insert(Shown(other.GetString(key)));
+        if (english.HasString(key) && other.HasString(key) &&
+            english.GetString(key).Bytes() != other.GetString(key).Bytes())
             texts.insert(Shown(english.GetString(key)));
     }
     for (const svl::ResId& id : english.GetWindowIds()) {
-        const svl::WindowResource* window = german.FindWindow(id);
+        const svl::WindowResource* window = other.FindWindow(id);
         if (window != nullptr)
-            germanTexts.insert(Shown(window->title));
+            own.insert(Shown(window->title));
         if (window != nullptr && english.FindWindow(id)->title.Bytes() != window->title.Bytes())
             texts.insert(Shown(english.FindWindow(id)->title));
     }
-    std::erase_if(texts, [&](const std::string& text) {
-        return text.size() < 3 || germanTexts.count(text) != 0;
-    });
+    std::erase_if(texts,
+                  [&](const std::string& text) { return text.size() < 3 || own.count(text) != 0; });
     return texts;
 }
 
@@ -219,34 +219,42 @@ TEST_F(WorkbenchWindowsDisplayTest, EveryMenuCommandOfAProjectOpensItsWindowWhol
         ADD_FAILURE() << window << ":\n" << ::testing::PrintToString(faults);
 }
 
-// "lvwin notas.txt" in the German interface: every window a command of the
-// project window's menus opens is laid out whole and shows no English text.
-TEST_F(WorkbenchWindowsDisplayTest, EveryWindowOfTheMenusShowsGermanInTheGermanInterface) {
-    setenv("LANG", "de_DE.UTF-8", 1);
-    const std::set<std::string> english = EnglishOnlyTexts();
-    ASSERT_GT(english.size(), 100u) << "the resources' texts besides the toolkit's words";
+// "lvwin notas.txt" in the German, French, Italian and Portuguese
+// interfaces: every window a command of the project window's menus opens
+// is laid out whole and shows no English text.
+TEST_F(WorkbenchWindowsDisplayTest, EveryWindowOfTheMenusShowsTheInterfaceLanguage) {
     const std::string notes = WriteText("notas.txt", "The black cat sleeps.\nThe dog eats.\n");
-    svl::testing::WindowWalk walk(
-        "lvwin-de", [](ResId id) { return id == kMainWindowId || id == kWindow; }, Accepted);
-    std::vector<std::string> found;
-    walk.VisitEach([&](ResId id) {
-        for (const svl::String& text : svl::testing::ShownTexts(id))
-            if (english.count(text.Bytes()) != 0)
-                found.push_back(svl::ResIdName(id) + ": " + text.Bytes());
-    });
-    std::vector<std::uint16_t> chosen;
-    Run([&](WorkbenchApplication&, MainWindow& window) {
-        driver_->WhenShown(kOpenDialog,
-                           [&] { driver_->PressKey(kOpenDialog, svl::KeyCode(svl::kKeyReturn)); });
-        ASSERT_TRUE(window.OpenProject(kLangEnglish, kLangSpanish, notes.c_str()));
-        svl::testing::SaveWindowPicture(kMainWindowId, "lvwin-de-main-window");
-        WalkMenus(walk, chosen);
-        driver_->QueueAnswer(kAnswerNo);
-    });
-    EXPECT_GE(walk.Opened().size(), 15u) << ::testing::PrintToString(walk.Opened());
-    EXPECT_EQ(found, std::vector<std::string>{});
-    for (const auto& [name, faults] : walk.Faults())
-        ADD_FAILURE() << name << ":\n" << ::testing::PrintToString(faults);
+    for (const std::string language : {"de", "fr", "it", "pt"}) {
+        const std::string locale = language + "_" + static_cast<char>(std::toupper(language[0])) +
+                                   static_cast<char>(std::toupper(language[1])) + ".UTF-8";
+        setenv("LANG", locale.c_str(), 1);
+        const std::set<std::string> english = EnglishOnlyTexts(language);
+        ASSERT_GT(english.size(), 100u) << "the resources' texts besides the toolkit's words";
+        svl::testing::WindowWalk walk(
+            "lvwin-" + language, [](ResId id) { return id == kMainWindowId || id == kWindow; },
+            Accepted);
+        std::vector<std::string> found;
+        walk.VisitEach([&](ResId id) {
+            for (const svl::String& text : svl::testing::ShownTexts(id))
+                if (english.count(text.Bytes()) != 0)
+                    found.push_back(svl::ResIdName(id) + ": " + text.Bytes());
+        });
+        std::vector<std::uint16_t> chosen;
+        Run([&](WorkbenchApplication&, MainWindow& window) {
+            driver_->WhenShown(kOpenDialog, [&] {
+                driver_->PressKey(kOpenDialog, svl::KeyCode(svl::kKeyReturn));
+            });
+            ASSERT_TRUE(window.OpenProject(kLangEnglish, kLangSpanish, notes.c_str()));
+            svl::testing::SaveWindowPicture(kMainWindowId, "lvwin-" + language + "-main-window");
+            WalkMenus(walk, chosen);
+            driver_->QueueAnswer(kAnswerNo);
+        });
+        EXPECT_GE(walk.Opened().size(), 15u)
+            << language << ": " << ::testing::PrintToString(walk.Opened());
+        EXPECT_EQ(found, std::vector<std::string>{}) << language;
+        for (const auto& [name, faults] : walk.Faults())
+            ADD_FAILURE() << language << " " << name << ":\n" << ::testing::PrintToString(faults);
+    }
 }
 
 // The keys the menus show work with the project window focused: Ctrl+B
