@@ -185,7 +185,12 @@ bool CWordAnalyzerBody::SelectReadings(std::uint8_t initialPosition, CLangString
             group.exact_rank = 1;
             group.initial_rank = near && c == 3 ? 2 : 0;
         } else {
-            group.near_rank = 1;
+            // A capitalised word inside a sentence that a reading spells
+            // only with accents the word lacks after its first letter is a
+            // name ("Debian" is no "debían"); a capital that drops its own
+            // accent ("Ecole") still reads, and so does a word written all
+            // in capitals.
+            group.near_rank = c == 3 && initialPosition == 0 ? 0 : 1;
             group.initial_rank = 1;
         }
 

@@ -70,6 +70,15 @@ TEST_F(ReadingSelectionTest, CapitalsAndAccentsChooseAndOrderTheReadings) {
         // An accent dropped from a capital first letter: second accent pass.
         {kLangFrench, "Ecole", 0, {"École", "école", "Ecole"}, "Ecole École"},
         {kLangFrench, "Ecole", 1, {"École", "écolé", "Ecole"}, "Ecole École"},
+        // A capitalised word inside a sentence that fits only with other
+        // accents is a name; at the start, in capitals or small it reads.
+        {kLangSpanish, "Debian", 0, {"debían"}, ""},
+        {kLangFrench, "Marie", 0, {"marié"}, ""},
+        {kLangItalian, "Pero", 0, {"però"}, ""},
+        {kLangSpanish, "Debian", 1, {"debían"}, "debían"},
+        {kLangSpanish, "DEBIAN", 0, {"debían"}, "debían"},
+        {kLangSpanish, "debian", 0, {"debían"}, "debían"},
+        {kLangFrench, "Ecole", 0, {"école"}, "école"},
         // German readings with a capital serve a word written small.
         {kLangGerman, "haus", 0, {"Haus"}, "Haus"},
     };
