@@ -61,7 +61,9 @@ std::vector<ResId> NeverShownControls(QWidget& window) {
     std::vector<ResId> controls;
     for (QWidget* widget : window.findChildren<QWidget*>()) {
         ResId key;
-        if (widget->isWindow() || !WidgetResId(*widget, key))
+        // A window of its own made inside this one (a dialog kept for
+        // later) holds its controls itself.
+        if (widget->isWindow() || widget->window() != &window || !WidgetResId(*widget, key))
             continue;
         for (const QWidget* step = widget; step != nullptr && step != &window;
              step = step->parentWidget()) {

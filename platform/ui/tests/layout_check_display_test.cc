@@ -64,6 +64,14 @@ TEST_F(LayoutCheckDisplayTest, AControlMadeAfterItsWindowShowsShowsWithIt) {
     EXPECT_TRUE(svl::testing::LayoutFaults(kDialog).empty())
         << ::testing::PrintToString(svl::testing::LayoutFaults(kDialog));
 
+    // A dialog kept hidden inside it for later holds its own controls.
+    constexpr ResId kKept{ResType::kModelessDialog, 412};
+    svl::GetResMgr().SetWindow(kKept, {"Guardado", {{0, 0}, {100, 40}}});
+    svl::ModelessDialog kept(&dialog, kKept);
+    svl::PushButton kept_button(&kept, ResId{ResType::kPushButton, 1}.In(kKept));
+    EXPECT_TRUE(svl::testing::LayoutFaults(kDialog).empty())
+        << ::testing::PrintToString(svl::testing::LayoutFaults(kDialog));
+
     QWidget stray(before.GetWidget()->parentWidget());
     svl::MarkWidget(stray, In(ResType::kPushButton, 4));
     const std::vector<std::string> faults = svl::testing::LayoutFaults(kDialog);
