@@ -8,9 +8,10 @@
 // the goals, never checking them:
 //
 // - one word ("Qzmark" and x's) of 100 KB and of 1 MiB, the most the server
-//   takes: the server's Translate time and lvtrans's time less its
-//   start-up, each the best of five, and for each the ratio of the two (goal: at most 12, the
-//   length's 10 and a little);
+//   takes: the server's mean Translate time over at least ten calls and two
+//   seconds, and lvtrans's least time of ten less its least start-up of
+//   ten, and for each the ratio of the two (goal: at most 12, the length's
+//   10 and a little);
 // - the server translating 1 MiB of sentences and sent SIGTERM: the time
 //   from the signal to its end (goal: under a second);
 // - lvtrans over one line of sentences of 1 MB and of 10 MB, over 200,000
@@ -49,6 +50,9 @@ constexpr char kMtApi[] = "org.varnemont.Tessaline.MTApi1";
 constexpr std::size_t kServerLargest = 1024 * 1024;
 // The runs of each word: the server's mean and lvtrans's least count.
 constexpr int kRuns = 10;
+// The server's clock counts in ticks of 10 ms: a short call is repeated
+// until its calls have taken this much of the server's processor time.
+constexpr double kLeastServerSeconds = 2.0;
 
 using Clock = std::chrono::steady_clock;
 
@@ -76,7 +80,11 @@ std::string Repeated(const std::string& piece, std::size_t bytes) {
 class Lvtrans {
 public:
     explicit Lvtrans(const std::string& directory) : directory_(directory) {
-        startUp_ = Seconds({"--from", "en", "--to", "es", Write("one.txt", "The cat sleeps.\n")});
+        const std::string one = Write("one.txt", "The cat sleeps.\n");
+        for (int run = 0; run < kRuns; ++run) {
+            const double seconds = Seconds({"--from", "en", "--to", "es", one});
+            startUp_ = run == 0 ? seconds : std::min(startUp_, seconds);
+        }
     }
 
     // The processor time of lvtrans translating `text` less its start-up's,
@@ -163,19 +171,23 @@ public:
     bool IsReady() const { return !session_.empty(); }
 
     // The server's processor time for one Translate call of `text`, the
-    // mean of kRuns calls (its clock counts in ticks of 10 ms); -1 when
+    // mean of at least kRuns calls and of as many as take
+    // kLeastServerSeconds, after one call that fills the caches; -1 when
     // one failed.
     double Translate(const std::string& text) {
         const std::u16string clientText = Utf16FromUtf8(text);
+        if (!Call(clientText)) {
+            return -1;
+        }
         const double before = program_.CpuSeconds();
-        for (int run = 0; run < kRuns; ++run) {
-            if (!bus_->Call(kBusName, session_, kMtApi, "Translate", {clientText}, "s",
-                            std::chrono::hours(1))
-                     .ok()) {
+        int runs = 0;
+        while (runs < kRuns || program_.CpuSeconds() - before < kLeastServerSeconds) {
+            if (!Call(clientText)) {
                 return -1;
             }
+            ++runs;
         }
-        return (program_.CpuSeconds() - before) / kRuns;
+        return (program_.CpuSeconds() - before) / runs;
     }
 
     // Sends SIGTERM while a Translate of `text` is under way, from a
@@ -211,6 +223,12 @@ public:
     }
 
 private:
+    bool Call(const std::u16string& text) {
+        return bus_
+            ->Call(kBusName, session_, kMtApi, "Translate", {text}, "s", std::chrono::hours(1))
+            .ok();
+    }
+
     platform::RunningProgram program_;
     std::unique_ptr<BusConnection> bus_;
     std::string session_;

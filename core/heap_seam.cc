@@ -46,6 +46,15 @@ constexpr std::size_t kSizeCount = 128;
 constexpr std::size_t kLargestChunk = kSmallestChunk + (kSizeCount - 1) * kGranule;
 constexpr std::uint16_t kKeptPerSize = 64;
 
+// Blocks up to this size come from the heap rather than from a mapping of
+// their own (the most the C library allows on a 64-bit system), and room
+// given back at the heap's top is handed to the system only beyond the
+// second figure: a long word's copies, a few megabytes each and gone within
+// the sentence, then reuse pages already in place instead of mapping and
+// faulting in fresh ones at every copy.
+constexpr std::size_t kLargestHeapBlock = std::size_t{32} << 20;
+constexpr std::size_t kKeptHeapTop = std::size_t{64} << 20;
+
 // Each size's kept blocks are chained as a pool's free elements are
 // (CFixedPool::NextFree). Trivially destructible, so that a thread reaches
 // it without a guard.
@@ -165,6 +174,8 @@ void HeapFree(void* memory) noexcept {
 
 void SetHeapGrowthStep(std::size_t bytes) noexcept {
     mallopt(M_TOP_PAD, static_cast<int>(std::min<std::size_t>(bytes, INT_MAX)));
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(kLargestHeapBlock));
+    mallopt(M_TRIM_THRESHOLD, static_cast<int>(kKeptHeapTop));
 }
 
 void FailNextHeapAllocations(std::uint32_t count) noexcept {

@@ -44,7 +44,12 @@ void HeapFree(void* memory) noexcept;
 // request that finds it full, rather than by 128 KB: a process whose caches
 // fill over thousands of sentences then asks the system for memory a few
 // times instead of at every step. Room taken but not yet touched is not
-// resident, so the process's memory does not grow by it.
+// resident, so the process's memory does not grow by it. Setting the step
+// ends the C library's own tuning of where large blocks come from, so the
+// call also sets that: blocks up to 32 MiB come from the heap, and up to
+// 64 MiB given back at its top stays with the process, so that the copies
+// of one long word or line reuse the same pages instead of each being
+// mapped and faulted in anew.
 void SetHeapGrowthStep(std::size_t bytes) noexcept;
 
 // For tests: the next `count` calls of HeapAllocate return null. A later call

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/dyn_string.h"
+#include "core/heap_seam.h"
 #include "core/message_hook.h"
 #include "engine/server_description.h"
 #include "engine/startup_sources.h"
@@ -60,6 +61,10 @@ int main(int argc, char** argv) {
         return kUsageExitCode;
     }
     MessageHook = WriteReport;
+    // The server lives long and translates texts of any length: its heap
+    // grows a megabyte at a time and keeps the pages of a long text's
+    // copies for the next call.
+    SetHeapGrowthStep(std::size_t{1} << 20);
     ServerStart start;
     start.programName = platform::ModuleFileName();
     start.settingsName =
