@@ -8,6 +8,7 @@
 #include <cerrno>
 
 #include "platform/file_error.h"
+#include "platform/held_entry.h"
 #include "platform/path_lookup.h"
 
 namespace platform {
@@ -69,6 +70,13 @@ int OpenFileHandle(const std::string& name, bool read, bool write, bool share, b
         return Fail(handle, FileErrorFromErrno(errno));
     }
     if (S_ISDIR(info.st_mode)) {
+        return Fail(handle, kFileErrorAccessDenied);
+    }
+    // A file written in a directory the process holds is one of its own
+    // work files, made new with no other name: one that shares its file
+    // with a name elsewhere is a hard link put in its place, and writing it
+    // would change that other file.
+    if (write && IsHeldDirectoryEntry(path) && !IsOnlyName(handle, AT_FDCWD, path)) {
         return Fail(handle, kFileErrorAccessDenied);
     }
     if (!LockForSharing(handle, share)) {

@@ -6,9 +6,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <stdio.h>
+
 #include <climits>
 #include <cstring>
 
+#include "platform/random_name.h"
 #include "platform/system_name.h"
 
 namespace platform {
@@ -20,6 +23,89 @@ constexpr char kDescriptorDirectory[] = "/proc/self/fd/";
 // Reading opens never wait for a pipe's writer or a device, never make a
 // terminal the process's own, and are not inherited by programs it starts.
 constexpr int kReadFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+
+// The read, write and execute bits of user, group and others.
+constexpr mode_t kPermissionBits = S_IRWXU | S_IRWXG | S_IRWXO;
+
+// Whether `name` in `directory` is, unfollowed, the file of `expected`.
+bool NamesFile(int directory, const std::string& name, const struct stat& expected) {
+    struct stat status {};
+    return ::fstatat(directory, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+           status.st_dev == expected.st_dev && status.st_ino == expected.st_ino;
+}
+
+// Links the file open as `file`, by its descriptor and never by a name,
+// into `directory` under a new name beside `toName`: ".", `toName` (its
+// first 200 bytes), ".", six random characters and ".new". The name, or
+// empty when no link could be made.
+std::string LinkBeside(int file, int directory, const std::string& toName) {
+    const std::string held = kDescriptorDirectory + std::to_string(file);
+    const std::string prefix = "." + toName.substr(0, 200) + ".";
+    // A name taken meanwhile is tried again under other characters.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string name = prefix + RandomNamePart(6) + ".new";
+        if (::linkat(AT_FDCWD, held.c_str(), directory, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            return name;
+        }
+        if (errno != EEXIST) {
+            break;
+        }
+    }
+    return {};
+}
+
+// Where the file system knows neither an exchange nor a rename that keeps
+// what is in place (EINVAL): a plain rename, replacing what is there. What
+// came under `linked` meanwhile goes back, and the move fails.
+bool RenameAndCheck(int directory, const std::string& linked, const std::string& toName,
+                    const struct stat& moved) {
+    if (::renameat(directory, linked.c_str(), directory, toName.c_str()) != 0) {
+        return false;
+    }
+    if (NamesFile(directory, toName, moved)) {
+        return true;
+    }
+    ::renameat2(directory, toName.c_str(), directory, linked.c_str(), RENAME_NOREPLACE);
+    return false;
+}
+
+// Gives the file of `moved`, linked as `linked`, the name `toName` where
+// nothing bears it, never replacing what may have come there meanwhile.
+// What came under `linked` meanwhile goes back, and the move fails.
+bool MoveIntoEmptyPlace(int directory, const std::string& linked, const std::string& toName,
+                        const struct stat& moved) {
+    if (::renameat2(directory, linked.c_str(), directory, toName.c_str(), RENAME_NOREPLACE) != 0) {
+        return errno == EINVAL && RenameAndCheck(directory, linked, toName, moved);
+    }
+    if (NamesFile(directory, toName, moved)) {
+        return true;
+    }
+    ::renameat2(directory, toName.c_str(), directory, linked.c_str(), RENAME_NOREPLACE);
+    return false;
+}
+
+// Exchanges the file of `moved` (open as `file`), linked as `linked`, with
+// the regular file named `toName`, in one step; the replaced file is left
+// under `linked`. When something other than the file came into the place,
+// or something other than a regular file left it (put there after it was
+// looked at), the two are exchanged back and the move fails. The file
+// takes the permissions of the file it replaced.
+bool ExchangeWithReplaced(int directory, const std::string& linked, const std::string& toName,
+                          int file, const struct stat& moved) {
+    if (::renameat2(directory, linked.c_str(), directory, toName.c_str(), RENAME_EXCHANGE) != 0) {
+        return errno == EINVAL && RenameAndCheck(directory, linked, toName, moved);
+    }
+    struct stat replaced {};
+    if (NamesFile(directory, toName, moved) &&
+        ::fstatat(directory, linked.c_str(), &replaced, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISREG(replaced.st_mode)) {
+        // The file replaced may have been changed since it was looked at.
+        ::fchmod(file, replaced.st_mode & kPermissionBits);
+        return true;
+    }
+    ::renameat2(directory, linked.c_str(), directory, toName.c_str(), RENAME_EXCHANGE);
+    return false;
+}
 
 } // namespace
 
@@ -66,6 +152,28 @@ std::string HeldEntry::DirectoryPath() const {
 
 std::string HeldEntry::PathThroughDirectory() const {
     return directory.IsOpen() ? directory.Name() + "/" + name : std::string();
+}
+
+bool IsOnlyName(int descriptor, int directory, const std::string& name) {
+    struct stat before {};
+    struct stat named {};
+    struct stat after {};
+    return ::fstat(descriptor, &before) == 0 && S_ISREG(before.st_mode) && before.st_nlink == 1 &&
+           ::fstatat(directory, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+           named.st_dev == before.st_dev && named.st_ino == before.st_ino &&
+           ::fstat(descriptor, &after) == 0 && after.st_nlink == 1 &&
+           after.st_ctim.tv_sec == before.st_ctim.tv_sec &&
+           after.st_ctim.tv_nsec == before.st_ctim.tv_nsec;
+}
+
+bool IsHeldDirectoryEntry(const std::string& path) {
+    constexpr std::size_t kPrefix = sizeof kDescriptorDirectory - 1;
+    if (path.compare(0, kPrefix, kDescriptorDirectory) != 0) {
+        return false;
+    }
+    const std::size_t digits = path.find_first_not_of("0123456789", kPrefix);
+    return digits != kPrefix && digits != std::string::npos && path[digits] == '/' &&
+           digits + 1 < path.size();
 }
 
 HeldEntry HoldEntry(const std::string& path) {
@@ -179,22 +287,40 @@ bool PutFileInPlace(const HeldDescriptor& from, const std::string& name, const H
         return false;
     }
     const std::string fromName = SystemName(name);
-    const std::string toName = SystemName(target.name);
     const HeldDescriptor file(::openat(from.Descriptor(), fromName.c_str(),
                                        O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
-    struct stat status {};
-    if (!file.IsOpen() || ::fstat(file.Descriptor(), &status) != 0 || !S_ISREG(status.st_mode)) {
+    struct stat moved {};
+    if (!file.IsOpen() || !IsOnlyName(file.Descriptor(), from.Descriptor(), fromName) ||
+        ::fstat(file.Descriptor(), &moved) != 0) {
         return false;
     }
+    const int directory = target.directory.Descriptor();
+    const std::string toName = SystemName(target.name);
     struct stat replaced {};
-    if (::fstatat(target.directory.Descriptor(), toName.c_str(), &replaced, AT_SYMLINK_NOFOLLOW) ==
-            0 &&
-        S_ISREG(replaced.st_mode) &&
-        ::fchmod(file.Descriptor(), replaced.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO)) != 0) {
+    const bool replacing =
+        ::fstatat(directory, toName.c_str(), &replaced, AT_SYMLINK_NOFOLLOW) == 0;
+    if (replacing ? !S_ISREG(replaced.st_mode) ||
+                        ::fchmod(file.Descriptor(), replaced.st_mode & kPermissionBits) != 0
+                  : errno != ENOENT) {
         return false;
     }
-    return ::renameat(from.Descriptor(), fromName.c_str(), target.directory.Descriptor(),
-                      toName.c_str()) == 0;
+    // From here on the file is reached by its descriptor and by the name
+    // made for it beside the target, never by its name in `from`, which
+    // may designate something else by now.
+    const std::string linked = LinkBeside(file.Descriptor(), directory, toName);
+    if (linked.empty()) {
+        return false;
+    }
+    const bool put = replacing
+                         ? ExchangeWithReplaced(directory, linked, toName, file.Descriptor(), moved)
+                         : MoveIntoEmptyPlace(directory, linked, toName, moved);
+    // The name beside goes: it holds the replaced file after an exchange,
+    // the file itself after a failure.
+    ::unlinkat(directory, linked.c_str(), 0);
+    if (put) {
+        ::unlinkat(from.Descriptor(), fromName.c_str(), 0);
+    }
+    return put;
 }
 
 } // namespace platform

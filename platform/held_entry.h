@@ -94,12 +94,33 @@ bool RemoveHeldDirectory(const HeldNewDirectory& made);
 
 // Puts the regular file `name` (engine text) of the directory held by
 // `from` in the place of `target`'s last part in its held directory, in one
-// step, replacing what is there; when that is a regular file, the moved
-// file takes its permission bits (read, write and execute of user, group
-// and others). Nothing is followed as a link: a link or anything but a
-// regular file under `name` is never moved. False, with the target left as
-// it was, when the file cannot be put there.
+// step: into an empty place, or exchanged with the regular file there, whose
+// permission bits (read, write and execute of user, group and others) it
+// takes. Only a regular file with no other name is moved, opened without
+// following a link: a link, a hard link to a file elsewhere or anything
+// but a regular file under `name` is never moved. The file is linked beside
+// the target by its descriptor, so that what comes under `name` after it
+// was opened is never moved; a link, a directory or anything but a regular
+// file in the target's place is never replaced. The target's place is
+// checked again after the move, which is undone when it holds something
+// else. On success `name` is gone from `from`. False, with the target left
+// as it was, when the file cannot be put there.
 bool PutFileInPlace(const HeldDescriptor& from, const std::string& name, const HeldEntry& target);
+
+// Whether the file open as `descriptor` is a regular file whose one and
+// only name is `name` (a system name) in the directory open as `directory`
+// (AT_FDCWD for a full name). Its link count is read before and after the
+// name is looked at, with its change time, which every link made or
+// removed moves: a hard link to a file elsewhere is never taken for a file
+// of the directory's own, even when its name there goes between the open
+// and this check.
+bool IsOnlyName(int descriptor, int directory, const std::string& name);
+
+// Whether the system name `path` is an entry of a held directory, named
+// through the process's descriptor directory ("/proc/self/fd/N/name"):
+// the name under which the process reaches its work and scratch
+// directories and the places it checked.
+bool IsHeldDirectoryEntry(const std::string& path);
 
 // Holds the directory of `path` (links in the directory part are followed;
 // the current directory for a bare name) and looks at the last part. A

@@ -7,11 +7,11 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <random>
 
 #include "platform/file_error.h"
 #include "platform/file_system.h"
 #include "platform/path_lookup.h"
+#include "platform/random_name.h"
 #include "platform/system_name.h"
 
 namespace platform {
@@ -124,19 +124,10 @@ std::string CreateFileBeside(const std::string& target) {
     // directory entry holds.
     const std::string prefix = WithSeparator(directory) + "." +
                                SystemName(target.substr(separator + 1)).substr(0, 200) + ".";
-    static constexpr char kLetters[] =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    std::random_device seed;
-    std::mt19937 random(seed());
-    std::uniform_int_distribution<std::size_t> letter(0, sizeof kLetters - 2);
     // A name taken meanwhile is tried again under other characters; any
     // other failure ends the attempt.
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string name = prefix;
-        for (std::size_t k = 0; k < sizeof kRandomPart - 1; ++k) {
-            name += kLetters[letter(random)];
-        }
-        name += ".part";
+        const std::string name = prefix + RandomNamePart(sizeof kRandomPart - 1) + ".part";
         const int handle =
             ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (handle >= 0) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/file_error.h"
+#include "platform/held_entry.h"
 #include "platform/tests/temp_directory.h"
 
 namespace {
@@ -93,6 +94,36 @@ TEST_F(FileHandleTest, ALinkIsReadButNeverWrittenThrough) {
         EXPECT_EQ(OpenFileHandle(dir_ / "link", true, true, true, create), -1) << create;
     }
     EXPECT_EQ(std::filesystem::file_size(dir_ / "file"), 3u);
+}
+
+// In a directory the process holds (its work and scratch directories), a
+// file that shares its file with a name elsewhere is a hard link put in the
+// place of a work file: it is read, never written. A user's file with hard
+// links, named by its own path, is written as ever.
+TEST_F(FileHandleTest, AHardLinkInAHeldDirectoryIsNeverWritten) {
+    dir_.Write("outside/victim", "abc");
+    dir_.Write("work/own", "");
+    std::filesystem::create_hard_link(dir_ / "outside/victim", dir_ / "work/linked");
+    const HeldEntry held = HoldEntry(dir_ / "work/own");
+    ASSERT_TRUE(held.directory.IsOpen());
+    const std::string through = held.directory.Name() + "/";
+
+    const int reading = OpenFileHandle(through + "linked", true, false, true, false);
+    EXPECT_GE(reading, 0);
+    CloseFileHandle(reading);
+    for (const bool create : {false, true}) {
+        SetLastFileError(kFileErrorNone);
+        EXPECT_EQ(OpenFileHandle(through + "linked", true, true, true, create), -1) << create;
+        EXPECT_EQ(LastFileError(), kFileErrorAccessDenied) << create;
+    }
+    EXPECT_EQ(std::filesystem::file_size(dir_ / "outside/victim"), 3u);
+
+    const int own = OpenFileHandle(through + "own", true, true, true, true);
+    EXPECT_GE(own, 0);
+    CloseFileHandle(own);
+    const int users = OpenFileHandle(dir_ / "work/linked", true, true, true, false);
+    EXPECT_GE(users, 0);
+    CloseFileHandle(users);
 }
 
 TEST_F(FileHandleTest, AnOpenWithoutSharingExcludesEveryOther) {

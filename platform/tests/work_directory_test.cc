@@ -6,9 +6,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/tests/temp_directory.h"
@@ -113,6 +115,100 @@ TEST(WorkDirectoryTest, ALinkInItsPlaceIsNeverFollowed) {
     EXPECT_TRUE(fs::is_empty(parent / "moved"));
     EXPECT_TRUE(fs::is_symlink(name));
     EXPECT_TRUE(fs::is_empty(parent / "outside"));
+}
+
+std::string Contents(const std::string& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Only a regular file of one name goes into the place, and only a regular
+// file or nothing is replaced; the moved file leaves the work directory and
+// keeps no name but the target's.
+TEST(WorkDirectoryTest, OnlyASoleRegularFileTakesTheTargetsPlace) {
+    TempDirectory parent;
+    parent.Write("outside/victim.txt", "outside");
+    parent.Write("old.txt", "old");
+    fs::create_directory(parent / "folder");
+    fs::create_symlink(parent / "outside/victim.txt", parent / "link.txt");
+    std::string held;
+    {
+        const platform::WorkDirectory work(parent.Path(), ".out.part-");
+        ASSERT_TRUE(work.IsMade()) << work.Error();
+        held = work.Path();
+        const std::string in = work.HeldPath() + "/";
+        fs::create_hard_link(parent / "outside/victim.txt", in + "linked.txt");
+        EXPECT_FALSE(work.PutInPlace("linked.txt", platform::HoldEntry(parent / "new.txt")));
+        EXPECT_FALSE(fs::exists(parent / "new.txt"));
+
+        std::ofstream(in + "made.txt") << "made";
+        for (const char* kept : {"folder", "link.txt"}) {
+            EXPECT_FALSE(work.PutInPlace("made.txt", platform::HoldEntry(parent / kept))) << kept;
+        }
+        EXPECT_TRUE(fs::is_directory(fs::symlink_status(parent / "folder")));
+        EXPECT_TRUE(fs::is_symlink(parent / "link.txt"));
+
+        ASSERT_TRUE(work.PutInPlace("made.txt", platform::HoldEntry(parent / "new.txt")));
+        EXPECT_EQ(Contents(parent / "new.txt"), "made");
+        std::ofstream(in + "made.txt") << "again";
+        ASSERT_TRUE(work.PutInPlace("made.txt", platform::HoldEntry(parent / "old.txt")));
+        EXPECT_EQ(Contents(parent / "old.txt"), "again");
+        EXPECT_FALSE(fs::exists(in + "made.txt"));
+        EXPECT_EQ(fs::hard_link_count(parent / "old.txt"), 1u);
+    }
+    std::vector<std::string> left = {"folder", "link.txt", "new.txt", "old.txt", "outside"};
+    EXPECT_EQ(Entries(parent.Path()), left);
+    EXPECT_FALSE(fs::exists(held));
+    EXPECT_EQ(Contents(parent / "outside/victim.txt"), "outside");
+    EXPECT_EQ(fs::hard_link_count(parent / "outside/victim.txt"), 1u);
+}
+
+// While the file is moved, another process of the user swaps a hard link
+// to a file elsewhere in for the work file, again and again: the file
+// elsewhere never takes the target's place, whatever the moment of the
+// swap, and a move that met the swap fails.
+TEST(WorkDirectoryTest, AHardLinkSwappedInDuringTheMoveNeverTakesThePlace) {
+    TempDirectory parent;
+    parent.Write("outside/victim.txt", "outside");
+    parent.Write("out.txt", "old");
+    const fs::path victim = parent / "outside/victim.txt";
+    const platform::WorkDirectory work(parent.Path(), ".out.txt.part-");
+    ASSERT_TRUE(work.IsMade()) << work.Error();
+    const std::string in = work.HeldPath() + "/";
+    std::atomic<bool> stop{false};
+    std::atomic<int> swaps{0};
+    std::thread swapper([&] {
+        std::error_code error;
+        while (!stop) {
+            fs::rename(in + "out.txt", in + "aside", error);
+            if (error) {
+                continue;
+            }
+            fs::create_hard_link(victim, in + "out.txt", error);
+            ++swaps;
+            std::this_thread::yield();
+            fs::remove(in + "out.txt", error);
+            fs::rename(in + "aside", in + "out.txt", error);
+        }
+    });
+    int moved = 0;
+    for (int round = 0; round < 3000; ++round) {
+        // Written under a name of its own, never through what the swapper
+        // put under the work file's.
+        std::ofstream(in + "fresh") << "new";
+        fs::rename(in + "fresh", in + "out.txt");
+        const platform::HeldEntry target = platform::HoldEntry(parent / "out.txt");
+        moved += work.PutInPlace("out.txt", target) ? 1 : 0;
+        struct stat status {};
+        ASSERT_EQ(::lstat((parent / "out.txt").c_str(), &status), 0) << "round " << round;
+        ASSERT_TRUE(S_ISREG(status.st_mode)) << "round " << round;
+        ASSERT_FALSE(fs::equivalent(parent / "out.txt", victim)) << "round " << round;
+    }
+    stop = true;
+    swapper.join();
+    EXPECT_GT(swaps.load(), 0);
+    EXPECT_GT(moved, 0);
+    EXPECT_EQ(Contents(victim), "outside");
 }
 
 // The next run removes what an ended run left, and leaves a live run's

@@ -6,7 +6,8 @@
 // beside the target, the files in it, the scratch directories under the
 // temporary area, the work document, its partial file and the filters'
 // scratch files. Nothing outside the roots may be made, changed or
-// removed, and the server holds on to no more descriptors for it.
+// removed, the outside file never takes the target's place, and the
+// server holds on to no more descriptors for it.
 // LV_RACE_SECONDS makes the run as long as asked (the short run
 // of the test suite translates a few documents).
 #include <gtest/gtest.h>
@@ -99,8 +100,9 @@ std::map<std::string, std::string> Snapshot(const fs::path& directory) {
 // directory of the translation's making that appears in them, and puts a
 // link in the place of what appears: a directory goes elsewhere under
 // another name and a link to the outside directory takes its name; a file
-// is moved away and a link to the outside file takes its name; beside a
-// work document a link to the outside file waits under its partial name.
+// is moved away and a link to the outside file takes its name, by turns a
+// symbolic and a hard one; beside a work document a link to the outside
+// file, by turns of either kind, waits under its partial name.
 class LinkRacer {
 public:
     LinkRacer(fs::path targetDirectory, fs::path temporary, fs::path outside, fs::path victim)
@@ -131,6 +133,7 @@ public:
     int directoriesSwapped = 0;
     int filesSwapped = 0;
     int linksPlanted = 0;
+    int hardLinks = 0;
 
 private:
     void Watch(const fs::path& directory) {
@@ -157,14 +160,26 @@ private:
         }
     }
 
+    // A link to the outside file under `path`: a hard one every other
+    // time.
+    bool PutLink(const fs::path& path) {
+        std::error_code error;
+        if (++links_ % 2 == 0) {
+            fs::create_hard_link(victim_, path, error);
+            hardLinks += error ? 0 : 1;
+        } else {
+            fs::create_symlink(victim_, path, error);
+        }
+        return !error;
+    }
+
     void SwapFile(const fs::path& directory, const std::string& name) {
         std::error_code error;
         fs::rename(directory / name, directory / (name + "-moved"), error);
         if (error) {
             return;
         }
-        fs::create_symlink(victim_, directory / name, error);
-        ++filesSwapped;
+        filesSwapped += PutLink(directory / name) ? 1 : 0;
     }
 
     void Appeared(const fs::path& directory, const std::string& name) {
@@ -186,9 +201,7 @@ private:
             // Every other work document waits with a link under its
             // partial name; the others are swapped themselves.
             if (++seen_ % 2 == 0) {
-                std::error_code error;
-                fs::create_symlink(victim_, path.string() + ".part", error);
-                linksPlanted += error ? 0 : 1;
+                linksPlanted += PutLink(path.string() + ".part") ? 1 : 0;
             } else {
                 SwapFile(directory, name);
             }
@@ -226,6 +239,7 @@ private:
     int notify_ = -1;
     std::map<int, fs::path> watched_;
     int seen_ = 0;
+    int links_ = 0;
     std::atomic<bool> stop_{false};
     std::thread thread_;
 };
@@ -314,18 +328,23 @@ TEST_F(DocumentRaceBusTest, LinksRacedAgainstEveryWorkFileReachNothingOutside) {
         written += Translate() == 100 ? 1 : 0;
         ++translations;
         ASSERT_EQ(Snapshot(outside_), before) << "after translation " << translations;
+        // Nor does the outside file take the target's place.
+        std::error_code error;
+        ASSERT_FALSE(fs::equivalent(root_ / "out" / kTargetName, outside_ / "victim.txt", error))
+            << "after translation " << translations;
     }
     racer.Stop();
     std::cout << translations << " translations, " << written << " written, "
               << racer.directoriesSwapped << " directories and " << racer.filesSwapped
               << " files swapped for links, " << racer.linksPlanted
-              << " links put under partial names, in "
+              << " links put under partial names, " << racer.hardLinks << " of the links hard, in "
               << std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() -
                                                                   start)
                      .count()
               << " s\n";
     EXPECT_GT(racer.directoriesSwapped, 0);
     EXPECT_GT(racer.filesSwapped + racer.linksPlanted, 0);
+    EXPECT_GT(racer.hardLinks, 0);
     EXPECT_EQ(FileContents((outside_ / "victim.txt").string()), kVictimText);
     // The directories the run made and lost to the links are not held on
     // beyond a few (two descriptors each).
