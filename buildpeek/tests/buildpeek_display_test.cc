@@ -28,13 +28,6 @@ using svl::ResType;
 constexpr ResId kWindow{ResType::kModalDialog, kBuildpeekDialog};
 constexpr ResId kAbout{ResType::kModalDialog, kAboutDialog};
 
-std::string Lines(const std::vector<std::string>& faults) {
-    std::string text;
-    for (const std::string& fault : faults)
-        text += fault + "\n";
-    return text;
-}
-
 TEST(BuildpeekDisplayTest, TheWindowAndItsAboutBoxOpenWholeAndCloseByTheirKeys) {
     ::setenv("LANG", "es_ES.UTF-8", 1);
     svl::Application application;
@@ -45,7 +38,7 @@ TEST(BuildpeekDisplayTest, TheWindowAndItsAboutBoxOpenWholeAndCloseByTheirKeys) 
         EXPECT_TRUE(driver.PressKeyAtFocus(id, KeyCode(svl::kKeyTab)));
     });
     driver.WhenShown(kWindow, [&] {
-        EXPECT_EQ(Lines(svl::testing::LayoutFaults(kWindow)), "");
+        EXPECT_EQ(svl::testing::FaultLines(svl::testing::LayoutFaults(kWindow)), "");
         svl::testing::SaveWindowPicture(kWindow, "buildpeek-window");
         walk.Start(driver);
         // Through the list and the buttons, and back.
@@ -65,7 +58,7 @@ TEST(BuildpeekDisplayTest, TheWindowAndItsAboutBoxOpenWholeAndCloseByTheirKeys) 
     EXPECT_EQ(status, 0);
     EXPECT_EQ(walk.Opened(), (std::vector<std::string>{svl::ResIdName(kAbout)}));
     for (const auto& [name, faults] : walk.Faults())
-        ADD_FAILURE() << name << ":\n" << Lines(faults);
+        ADD_FAILURE() << name << ":\n" << svl::testing::FaultLines(faults);
     EXPECT_FALSE(driver.IsVisible(kWindow));
 }
 

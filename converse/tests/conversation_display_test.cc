@@ -36,13 +36,6 @@ ResId Control(ResType type, int id) {
     return ResId{type, static_cast<std::uint16_t>(id)}.In(kWindow);
 }
 
-std::string Lines(const std::vector<std::string>& faults) {
-    std::string text;
-    for (const std::string& fault : faults)
-        text += fault + "\n";
-    return text;
-}
-
 TEST(ConversationDisplayTest, EveryWindowOpensWholeAndTakesItsKeys) {
     svl::Application application;
     TempDirectory program;
@@ -68,7 +61,7 @@ TEST(ConversationDisplayTest, EveryWindowOpensWholeAndTakesItsKeys) {
                    [&driver, &help_title](ResId id) { help_title = driver.GetTitle(id).Bytes(); });
     std::string log;
     driver.WhenShown(kWindow, [&] {
-        EXPECT_EQ(Lines(svl::testing::LayoutFaults(kWindow)), "");
+        EXPECT_EQ(svl::testing::FaultLines(svl::testing::LayoutFaults(kWindow)), "");
         svl::testing::SaveWindowPicture(kWindow, "converse-window");
         ASSERT_TRUE(driver.Activate(kWindow));
         // Typed and Return: the phrase book answers; Ctrl+A accents.
@@ -98,7 +91,7 @@ TEST(ConversationDisplayTest, EveryWindowOpensWholeAndTakesItsKeys) {
               (std::vector<std::string>{svl::ResIdName(kPairs), svl::ResIdName(svl::kHelpWindow),
                                         svl::ResIdName(kPairs), svl::ResIdName(kAbout)}));
     for (const auto& [name, faults] : walk.Faults())
-        ADD_FAILURE() << name << ":\n" << Lines(faults);
+        ADD_FAILURE() << name << ":\n" << svl::testing::FaultLines(faults);
     EXPECT_TRUE(driver.Boxes().empty());
 }
 

@@ -52,13 +52,6 @@ const ResId kSearchBox = Child(ResType::kComboBox, kLookupWordListIds.search_box
 // The field of a translation line in the entry editor.
 const ResId kTranslationField = Child(ResType::kEdit, 226);
 
-std::string Lines(const std::vector<std::string>& faults) {
-    std::string text;
-    for (const std::string& fault : faults)
-        text += fault + "\n";
-    return text;
-}
-
 std::string Text(const CDynString& text) {
     return std::string(text.GetStr(), text.GetLength());
 }
@@ -90,7 +83,7 @@ protected:
 
     // The window of `id` as the layout check sees it, with its picture.
     void Check(ResId id, const std::string& picture) {
-        EXPECT_EQ(Lines(LayoutFaults(id)), "") << picture;
+        EXPECT_EQ(svl::testing::FaultLines(LayoutFaults(id)), "") << picture;
         SaveWindowPicture(id, picture);
     }
 
@@ -230,7 +223,7 @@ TEST_F(EditorDisplayTest, EveryCommandOfTheDictionaryWindowOpensItsWindowWhole) 
         EXPECT_NE(std::find(opened.begin(), opened.end(), svl::ResIdName(id)), opened.end())
             << svl::ResIdName(id) << " in " << ::testing::PrintToString(opened);
     for (const auto& [name, faults] : walk.Faults())
-        ADD_FAILURE() << name << ":\n" << Lines(faults);
+        ADD_FAILURE() << name << ":\n" << svl::testing::FaultLines(faults);
 }
 
 // F5 on the section of a noun: the morphology window names the models by

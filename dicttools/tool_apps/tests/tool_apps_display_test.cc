@@ -36,13 +36,6 @@ using svl::KeyCode;
 using svl::ResId;
 using svl::ResType;
 
-std::string Lines(const std::vector<std::string>& faults) {
-    std::string text;
-    for (const std::string& fault : faults)
-        text += fault + "\n";
-    return text;
-}
-
 struct Tool {
     const char* name;
     ResId main;
@@ -108,7 +101,7 @@ TEST_F(ToolAppsDisplayTest, EveryToolsWindowsOpenWholeAndTakeTheirKeys) {
         bool progress_checked = false;
         driver_.WhenShown(kProgress, [&] {
             driver_.WhenShown(kProgress, [&] {
-                EXPECT_EQ(Lines(svl::testing::LayoutFaults(kProgress)), "");
+                EXPECT_EQ(svl::testing::FaultLines(svl::testing::LayoutFaults(kProgress)), "");
                 svl::testing::SaveWindowPicture(kProgress,
                                                 std::string(tool.name) + "-progress-dialog");
                 progress_checked = true;
@@ -121,7 +114,7 @@ TEST_F(ToolAppsDisplayTest, EveryToolsWindowsOpenWholeAndTakeTheirKeys) {
             const std::shared_ptr<void> dialog = tool.start();
             ASSERT_TRUE(driver_.IsVisible(tool.main));
             ASSERT_TRUE(driver_.Activate(tool.main));
-            EXPECT_EQ(Lines(svl::testing::LayoutFaults(tool.main)), "");
+            EXPECT_EQ(svl::testing::FaultLines(svl::testing::LayoutFaults(tool.main)), "");
             svl::testing::SaveWindowPicture(tool.main, std::string(tool.name) + "-dialog");
             for (const std::uint16_t key :
                  {svl::kKeyTab, svl::kKeyTab, svl::kKeyTab, svl::kKeyTab,
@@ -148,7 +141,7 @@ TEST_F(ToolAppsDisplayTest, EveryToolsWindowsOpenWholeAndTakeTheirKeys) {
         }
         EXPECT_EQ(walk.Opened(), (std::vector<std::string>{svl::ResIdName(svl::kHelpWindow)}));
         for (const auto& [name, faults] : walk.Faults())
-            ADD_FAILURE() << name << ":\n" << Lines(faults);
+            ADD_FAILURE() << name << ":\n" << svl::testing::FaultLines(faults);
     }
     EXPECT_EQ(driver_.Boxes().size(), 0u);
 }

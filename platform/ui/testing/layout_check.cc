@@ -130,6 +130,13 @@ void CheckList(const Placed& control, std::vector<std::string>& faults) {
 
 } // namespace
 
+std::string FaultLines(const std::vector<std::string>& faults) {
+    std::string text;
+    for (const std::string& fault : faults)
+        text += fault + "\n";
+    return text;
+}
+
 const char* LayoutFontName(LayoutFont font) {
     return font == LayoutFont::kFixedPitch ? "fixed-pitch font" : "general font";
 }

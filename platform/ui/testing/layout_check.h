@@ -54,6 +54,9 @@ std::vector<std::string> LayoutFaults(ResId window);
 // mark): its title, then the text of each visible control that has one.
 std::vector<String> ShownTexts(ResId window);
 
+// The faults, one a line, for a test's message.
+std::string FaultLines(const std::vector<std::string>& faults);
+
 // The dialogs (modal and modeless) of the program's resource table.
 std::vector<ResId> ResourceDialogs();
 

@@ -36,13 +36,6 @@ ResId Control(ResType type, int id) {
     return ResId{type, static_cast<std::uint16_t>(id)}.In(kWindow);
 }
 
-std::string Lines(const std::vector<std::string>& faults) {
-    std::string text;
-    for (const std::string& fault : faults)
-        text += fault + "\n";
-    return text;
-}
-
 TEST(TranslatorWindowDisplayTest, TheWindowAndItsDialogsOpenWholeAndTakeTheirKeys) {
     struct Case {
         std::vector<const char*> bridges;
@@ -78,7 +71,7 @@ TEST(TranslatorWindowDisplayTest, TheWindowAndItsDialogsOpenWholeAndTakeTheirKey
         CTranslatorWindow window(ProgramPaths{(home / "program").string() + "/",
                                               (home / "program" / "plugins").string() + "/"});
         driver.WhenShown(kWindow, [&] {
-            EXPECT_EQ(Lines(svl::testing::LayoutFaults(kWindow)), "");
+            EXPECT_EQ(svl::testing::FaultLines(svl::testing::LayoutFaults(kWindow)), "");
             svl::testing::SaveWindowPicture(
                 kWindow, "pv32e-window-" + std::to_string(test.bridges.size()) + "-browsers");
             ASSERT_TRUE(driver.Activate(kWindow));
@@ -102,7 +95,7 @@ TEST(TranslatorWindowDisplayTest, TheWindowAndItsDialogsOpenWholeAndTakeTheirKey
         EXPECT_EQ(walk.Opened(),
                   (std::vector<std::string>{svl::ResIdName(options), svl::ResIdName(about)}));
         for (const auto& [name, faults] : walk.Faults())
-            ADD_FAILURE() << name << ":\n" << Lines(faults);
+            ADD_FAILURE() << name << ":\n" << svl::testing::FaultLines(faults);
     }
     ::unsetenv("XDG_CONFIG_HOME");
     fs::remove_all(home);
