@@ -33,9 +33,9 @@ const mfc::DialogTemplate& AboutTemplate() {
         217,
         55,
         {
-            {ControlKind::kStatic, -1, "Buildpeek Version 1.0", 40, 10, 119, 8},
-            {ControlKind::kStatic, -1, "Copyright (C) Varnemont", 40, 25, 119, 8},
-            {ControlKind::kDefaultButton, mfc::IDOK, "OK", 178, 7, 32, 14},
+            {ControlKind::kStatic, kAboutVersionLabel, "Buildpeek Version 1.0", 40, 10, 119, 8},
+            {ControlKind::kStatic, kAboutCopyrightLabel, "Copyright (C) Varnemont", 40, 25, 119, 8},
+            {ControlKind::kDefaultButton, mfc::IDOK, "OK", 166, 7, 44, 14},
         }};
     return dialog;
 }
@@ -59,7 +59,7 @@ CBuildpeekDlg::~CBuildpeekDlg() {
 bool CBuildpeekDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     base_ = buildpeek::LanguageBase(language_);
-    const std::string about = buildpeek::LoadString(buildpeek::kAboutItemText);
+    const std::string about = buildpeek::LoadString(base_ + buildpeek::kAboutItemText);
     if (!about.empty()) {
         system_menu_.AppendMenu(mfc::MF_SEPARATOR);
         system_menu_.AppendMenu(mfc::MF_STRING, kAboutCommand, about);
@@ -85,7 +85,7 @@ void CBuildpeekDlg::AddVersionRow(const std::string& file_name, const std::strin
 bool CBuildpeekDlg::OnCommand(int id, int code) {
     // The low four bits of a system command carry no meaning of its own.
     if ((id & ~0xF) == kAboutCommand && code == 0) {
-        CAboutDlg about(this);
+        CAboutDlg about(this, base_);
         about.DoModal();
         return true;
     }
@@ -109,4 +109,14 @@ void CBuildpeekDlg::OnCancel() {
         CDialog::OnCancel();
 }
 
-CAboutDlg::CAboutDlg(mfc::CWnd* parent) : CDialog(AboutTemplate(), parent) {}
+CAboutDlg::CAboutDlg(mfc::CWnd* parent, int base) : CDialog(AboutTemplate(), parent), base_(base) {}
+
+bool CAboutDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    SetWindowText(buildpeek::LoadString(base_ + buildpeek::kAboutTitleText));
+    SetDlgItemText(kAboutVersionLabel, buildpeek::LoadString(base_ + buildpeek::kAboutVersionText));
+    SetDlgItemText(kAboutCopyrightLabel,
+                   buildpeek::LoadString(base_ + buildpeek::kAboutCopyrightText));
+    SetDlgItemText(mfc::IDOK, buildpeek::LoadString(base_ + buildpeek::kAboutOkButtonText));
+    return true;
+}

@@ -13,6 +13,8 @@ inline constexpr int kBuildpeekDialog = 102;
 inline constexpr int kAboutDialog = 100;
 inline constexpr int kVersionList = 1000;
 inline constexpr int kMenuButton = 1001;
+inline constexpr int kAboutVersionLabel = 1002;
+inline constexpr int kAboutCopyrightLabel = 1003;
 inline constexpr int kAboutCommand = 16;
 
 // The version viewer's window: the programs and libraries of a directory
@@ -50,8 +52,15 @@ private:
     std::unique_ptr<mfc::CMenuButton> menu_button_;
 };
 
-// "About Buildpeek".
+// "About Buildpeek", in the texts of the interface language whose block
+// begins at `base` (buildpeek::LanguageBase).
 class CAboutDlg : public mfc::CDialog {
 public:
-    explicit CAboutDlg(mfc::CWnd* parent);
+    CAboutDlg(mfc::CWnd* parent, int base);
+
+protected:
+    bool OnInitDialog() override;
+
+private:
+    int base_;
 };

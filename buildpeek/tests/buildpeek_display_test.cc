@@ -1,7 +1,7 @@
 // The version viewer on an X server with a window manager, started as a
 // user starts it: its window and the About box of its menu button are
 // checked with the layout check, pictured, have their keys pressed and
-// are closed.
+// are closed, all in the Spanish interface's texts.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -35,6 +35,13 @@ TEST(BuildpeekDisplayTest, TheWindowAndItsAboutBoxOpenWholeAndCloseByTheirKeys) 
     buildpeek::testing::SuiteDirectory directory("buildpeek-display");
     svl::testing::WindowWalk walk("buildpeek", [](ResId id) { return id == kWindow; });
     walk.VisitWith(kAbout, [&driver](ResId id) {
+        // Every text in Spanish, none left in English.
+        std::vector<std::string> texts;
+        for (const svl::String& text : svl::testing::ShownTexts(id))
+            texts.push_back(text.Bytes());
+        EXPECT_EQ(texts,
+                  (std::vector<std::string>{"Acerca de Buildpeek", "Buildpeek versi\xF3n 1.0",
+                                            "Copyright (C) Varnemont", "Aceptar"}));
         EXPECT_TRUE(driver.PressKeyAtFocus(id, KeyCode(svl::kKeyTab)));
     });
     driver.WhenShown(kWindow, [&] {

@@ -62,13 +62,19 @@ TEST_F(BuildpeekDlgTest, TextsFollowTheInterfaceLanguage) {
         std::vector<String> titles;
         // The toolkit's own button, in the toolkit's words.
         const char* cancel;
+        const char* about_item;
     } cases[] = {
-        {"it_IT.UTF-8", "Chiudi", {"Nome", "Versione"}, "Annulla"},
-        {"es_ES.UTF-8", "Cerrar", {"Nombre", "Versi\xF3n"}, "Cancelar"},
-        {"de_DE.UTF-8", "Schliessen", {"Name", "Version"}, "Abbrechen"},
-        {"fr_FR.UTF-8", "Fermez", {"Nom", "Version"}, "Annuler"},
-        {"pt_BR.UTF-8", "Fechar", {"Nome", "Vers\xE3o"}, "Cancelar"},
-        {"nl_NL.UTF-8", "Close", {"Name", "Version"}, "Cancel"},
+        {"it_IT.UTF-8", "Chiudi", {"Nome", "Versione"}, "Annulla", "&Informazioni su Buildpeek..."},
+        {"es_ES.UTF-8", "Cerrar", {"Nombre", "Versi\xF3n"}, "Cancelar", "&Acerca de Buildpeek..."},
+        {"de_DE.UTF-8",
+         "Schliessen",
+         {"Name", "Version"},
+         "Abbrechen",
+         "&Info \xFC"
+         "ber Buildpeek..."},
+        {"fr_FR.UTF-8", "Fermez", {"Nom", "Version"}, "Annuler", "\xC0 &propos de Buildpeek..."},
+        {"pt_BR.UTF-8", "Fechar", {"Nome", "Vers\xE3o"}, "Cancelar", "&Sobre o Buildpeek..."},
+        {"nl_NL.UTF-8", "Close", {"Name", "Version"}, "Cancel", "&About Buildpeek..."},
     };
     // LANG decides only when the two before it are unset.
     ::unsetenv("LC_ALL");
@@ -85,6 +91,9 @@ TEST_F(BuildpeekDlgTest, TextsFollowTheInterfaceLanguage) {
                 << test.lang;
             EXPECT_EQ(driver.GetText(Control(ResType::kPushButton, mfc::IDCANCEL)),
                       String(test.cancel))
+                << test.lang;
+            const auto items = mfc::testing::MenuItems(Control(ResType::kPushButton, kMenuButton));
+            EXPECT_EQ(items.empty() ? String() : items.back().text, String(test.about_item))
                 << test.lang;
             dialog.EndDialog(mfc::IDOK);
         });

@@ -1,4 +1,4 @@
-// The viewer's window in every interface language and its About box,
+// The viewer's window and its About box in every interface language,
 // opened offscreen with each layout font: no controls over one another,
 // every text whole.
 #include <gtest/gtest.h>
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "buildpeek/buildpeek_dlg.h"
+#include "buildpeek/buildpeek_strings.h"
 #include "buildpeek/tests/suite_directory.h"
 #include "platform/ui/application.h"
 #include "platform/ui/mfc/win_app.h"
@@ -37,9 +38,9 @@ TEST(BuildpeekDialogLayoutTest, EveryLanguagesWindowAndTheAboutBoxFitTheirTexts)
         for (const int language : {7, 9, 10, 12, 16, 22}) {
             CBuildpeekDlg dialog(directory.Path().string(), language);
             check(dialog, kBuildpeekDialog, font_name + " " + std::to_string(language));
+            CAboutDlg about(nullptr, buildpeek::LanguageBase(language));
+            check(about, kAboutDialog, font_name + " " + std::to_string(language) + " about");
         }
-        CAboutDlg about(nullptr);
-        check(about, kAboutDialog, font_name + " about");
     }
     EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
 }
