@@ -72,9 +72,12 @@ CTransChoiceRef CWordAnalyzerBody::GroupChoice(std::uint32_t group) {
 void CWordAnalyzerBody::AddScanToken(std::uint8_t index, CScanTokenListRef& context) {
     const CDynString detail = prototype_.GetEntryAt(index).GetNoteText();
     const CDynString pattern = detail + ":" + prototype_.GetEntryAltText(index);
+    // A verb's phrase is met with the verb in any of its forms, so its
+    // words match by root.
+    const std::uint8_t byRoot = prototype_.GetEntryPartOfSpeech(index, false) == kPosVerb ? 1 : 0;
     CScanToken token(GetLanguage(), prototype_.GetEntryRoot(index),
                      prototype_.GetEntryPartOfSpeech(index, true), prototype_.GetEntryTag(index),
-                     pattern, CTransChoiceRef(), 0);
+                     pattern, CTransChoiceRef(), byRoot);
     CDynString head;
     for (std::uint8_t item = 0; item < token.left_count; ++item) {
         if (!token.NextItem()) {
@@ -111,7 +114,7 @@ bool CWordAnalyzerBody::AddReadingCandidates(CTransChoiceRef& choice, CScanToken
             continue;
         }
         const std::uint8_t own = prototype_.GetEntryPartOfSpeech(i, false);
-        if (own != kPosVerb && own != kPosPhrase && context != nullptr) {
+        if (own != kPosPhrase && context != nullptr) {
             AddScanToken(i, *context);
         }
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/char_tables.h"
@@ -57,7 +58,8 @@ bool IsContraction(const CDynString& text, const CDynString& item) {
     return text == item || (IsLowerCaseStart(item) && WithLowerCaseStart(text) == item);
 }
 
-// Whether the node at `match` stands for `item`. A word split off a
+// Whether the node at `match` stands for `item`; with `byRoot` also when
+// one of its readings has the item as its root. A word split off a
 // contraction matches with all the nodes of that contraction: the cursor
 // is left on the last of them, and there is no match when they run to the
 // end of the children.
@@ -66,8 +68,8 @@ bool MatchesItem(CNodeCursor& match, const CDynString& item, bool byRoot) {
     if (node.GetNodeType() != kNodeWord) {
         return false;
     }
-    if (byRoot) {
-        return node.HasAttr(CAccessPath(), RootOperand(item));
+    if (byRoot && node.HasAttr(CAccessPath(), RootOperand(item))) {
+        return true;
     }
     if (TextOf(node, kAttrLiteralWord) == item ||
         (TextOf(node, kAttrWord) == item && IsLowerCaseStart(item))) {
@@ -103,14 +105,15 @@ bool PreventsLexical(const CNodeRef& first, const CNodeRef& last) {
 
 enum class Outcome { kNoMatch, kMatch, kOutOfItems };
 
-// The tokens of a sentence by the written text of their first item, read
-// once per call: a sentence holds a token for every word that keys a
-// phrase, so trying every token at every position would cost the square
-// of the sentence's length. At a position only the tokens whose first
-// item the next word can match are tried (MatchesItem by the written
-// text), with those that match by root, in list order; a token without a
-// first item ends the walk where the list reaches it, as its own walk
-// would.
+// The tokens of a sentence by the text of their first item, read once per
+// call: a sentence holds a token for every word that keys a phrase, so
+// trying every token at every position would cost the square of the
+// sentence's length. At a position only the tokens whose first item the
+// next word can match are tried (MatchesItem), in list order: by the
+// written text, and for the tokens that match by root (a verb's idioms,
+// many to a common verb) also by a root of the word, asked once for each
+// first item; a token without a first item ends the walk where the list
+// reaches it, as its own walk would.
 class FirstItemIndex {
 public:
     explicit FirstItemIndex(const CScanTokenListRef& tokens) {
@@ -122,10 +125,11 @@ public:
             CScanToken scanner = Restarted(token);
             if (!scanner.NextItem()) {
                 unreadable_ = std::min(unreadable_, t);
-            } else if (token.flag != 0) {
-                by_root_.push_back(t);
             } else {
                 by_text_[Key(scanner.ItemText())].push_back(t);
+                if (token.flag != 0) {
+                    AddByRoot(scanner.ItemText(), t);
+                }
             }
         }
     }
@@ -133,8 +137,13 @@ public:
     // The tokens to try before the word node `next`, in list order, none
     // at or after the first token without a first item.
     std::vector<std::uint32_t> Candidates(const CNodeRef& next) const {
-        std::vector<std::uint32_t> found = by_root_;
+        std::vector<std::uint32_t> found;
         if (next.GetNodeType() == kNodeWord) {
+            for (const auto& [root, tokens] : by_root_) {
+                if (next.HasAttr(CAccessPath(), RootOperand(root))) {
+                    found.insert(found.end(), tokens.begin(), tokens.end());
+                }
+            }
             const CDynString written = TextOf(next, kAttrWord);
             Add(TextOf(next, kAttrLiteralWord), found);
             if (IsLowerCaseStart(written)) {
@@ -159,6 +168,16 @@ private:
         return std::string(text.GetStr(), text.GetLength());
     }
 
+    void AddByRoot(const CDynString& root, std::uint32_t token) {
+        for (auto& [known, tokens] : by_root_) {
+            if (known == root) {
+                tokens.push_back(token);
+                return;
+            }
+        }
+        by_root_.push_back({root, {token}});
+    }
+
     void Add(const CDynString& text, std::vector<std::uint32_t>& found) const {
         const auto tokens = by_text_.find(Key(text));
         if (text.GetLength() != 0 && tokens != by_text_.end()) {
@@ -167,7 +186,9 @@ private:
     }
 
     std::unordered_map<std::string, std::vector<std::uint32_t>> by_text_;
-    std::vector<std::uint32_t> by_root_;
+    // The first items of the tokens that match by root, each with its
+    // tokens: few to a sentence, searched in order.
+    std::vector<std::pair<CDynString, std::vector<std::uint32_t>>> by_root_;
     std::uint32_t unreadable_ = kNone;
 };
 
@@ -200,6 +221,11 @@ bool ApplyToken(const CRuleSession& session, const CNodeRef& before, const CScan
     CTransChoiceRef choice = token.TranslationChoices();
     const std::uint8_t partOfSpeech = choice.GetEntry(CAccessPath()).GetPartOfSpeech();
     const CAttrOperand phrasePart = CAttrOperand::PartOfSpeech(partOfSpeech);
+    // A phrase matched by root (a verb's idiom) takes the tense, person and
+    // number of the word of its item marked "*", the word that inflects
+    // ("tuvo" of "tener* lugar"); any other phrase those of its last word
+    // that can have its part of speech.
+    const bool byInflectedItem = token.flag != 0;
     CNodeRef head;
     CNodeRef node = before.GetNextSibling();
     // The phrase is written in the format of its first word, so a format
@@ -221,7 +247,8 @@ bool ApplyToken(const CRuleSession& session, const CNodeRef& before, const CScan
             }
         }
         const CNodeRef next = node.GetNextSibling();
-        if (node.HasAttr(CAccessPath(), phrasePart)) {
+        if ((!byInflectedItem || scanner.wildcard != 0) &&
+            node.HasAttr(CAccessPath(), phrasePart)) {
             head = node;
             node.SetAttr(CAccessPath(), phrasePart);
         }

@@ -87,10 +87,16 @@ TEST_F(AnalysisResultsTest, PhraseReadingsBecomeScanTokens) {
     CScanTokenListRef context;
     const CTransChoiceRef choice = body.BuildChoice(&context);
     EXPECT_EQ(Candidates(choice), 1u) << "a phrase adds no candidate";
-    ASSERT_EQ(context.GetCount(), 1u) << "no token for a verb phrase";
+    ASSERT_EQ(context.GetCount(), 2u);
     const CScanToken& token = context.At(0);
     EXPECT_EQ(Text(token.pattern), "kick the bucket:estirar la pata;");
     EXPECT_EQ(token.kind, kPosPhrase);
+    EXPECT_EQ(token.flag, 0) << "other phrases match their words as written";
+    // A verb's phrase matches its words by root, so that "kicked off"
+    // finds it.
+    const CScanToken& verb = context.At(1);
+    EXPECT_EQ(Text(verb.pattern), "kick off:patear;");
+    EXPECT_EQ(verb.flag, 1);
     EXPECT_EQ(Text(body.GetPrototypeWord().GetEntryRoot(1)), "kick the bucket")
         << "the root is the pattern's left items";
     EXPECT_TRUE(token.choices.IsEmpty())
@@ -110,7 +116,7 @@ TEST_F(AnalysisResultsTest, PhraseReadingsBecomeScanTokens) {
     CScanTokenListRef second(first);
     shared.BuildChoice(&second);
     EXPECT_EQ(first.GetCount(), 0u);
-    EXPECT_EQ(second.GetCount(), 1u);
+    EXPECT_EQ(second.GetCount(), 2u);
 }
 
 TEST_F(AnalysisResultsTest, CompoundsMakeOneCandidateOrOneChoicePerPart) {

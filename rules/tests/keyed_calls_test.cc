@@ -305,11 +305,16 @@ TEST_F(PhraseTokenTest, WordsMatchByWrittenTextDictionaryFormOrRoot) {
          {"ice", nullptr, nullptr},
          {"cream", "creams", "creams"},
          "Start ice creams End"},
-        {"by root, the texts of a word with another root do not count",
+        {"by root, a word also matches as written (a contraction has no root of its own)",
          true,
          {"ice", nullptr, nullptr},
          {"creams", "cream", "cream"},
-         "Start ice cream End"},
+         "Start [ice cream] End"},
+        {"by root, a word with another root and other texts does not match",
+         true,
+         {"ice", nullptr, nullptr},
+         {"creams", "creams", "creams"},
+         "Start ice creams End"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -390,6 +395,30 @@ TEST_F(PhraseTokenTest, WithoutAHeadThePhraseTakesEveryFormOfItsPartOfSpeech) {
         EXPECT_EQ(phrase.GetSynthAttr(CAccessPath(), kAttrSupplementId).AsNumber(), c.supplement);
         EXPECT_EQ(Text(phrase.GetEntry(CAccessPath::OnSide(1)).GetRoot()), "helado");
     }
+}
+
+// A verb's idiom matches by root and takes the cells and the SupplementId
+// of the word its item marked "*" stands for, though another word of the
+// idiom can be a verb too ("took place": "take", not "place", the key).
+TEST_F(PhraseTokenTest, AVerbsIdiomTakesTheFormOfItsVerb) {
+    using Reading = FakeWordAnalyzer::Reading;
+    build_.Words().AddWord("take", std::vector<Reading>{{"tomar", kPosVerb, "", 0, {0, 7}}});
+    build_.Words().AddWord("place", std::vector<Reading>{{"lugar", kPosNoun, "", 0, {0, 2}},
+                                                         {"colocar", kPosVerb, "", 0, {0, 4}}});
+    build_.Words().AddWord("take place", {{"tener* lugar", kPosVerb}});
+    tokens_ = CScanTokenListRef();
+    const CTransChoiceRef choice = build_.Analyzer().AnalyzeWord("take place", 0, nullptr);
+    tokens_.Edit()->Append(
+        CScanToken(kLangEnglish, "place", kPosPhrase, 0, "take* place:tener* lugar", choice, 1));
+    const CNodeRef took = WithText(build_.Word("take"), kAttrLiteralWord, "took");
+    const CNodeRef root =
+        Sentence({build_.Word("the"), TreeBuilder::With(took, kAttrSupplementId, 4),
+                  TreeBuilder::With(build_.Word("place"), kAttrSupplementId, 5)});
+    ASSERT_EQ(Merged(root), "Start the [take place] End");
+    const CNodeRef phrase = root.GetChild(3);
+    EXPECT_EQ(phrase.GetSynthAttr(CAccessPath(), kAttrSupplementId).AsNumber(), 4);
+    EXPECT_EQ(phrase.GetEntry(CAccessPath()).GetAttributes().GetAt(1), 7);
+    EXPECT_EQ(Text(phrase.GetEntry(CAccessPath::OnSide(1)).GetRoot()), "tener* lugar");
 }
 
 // A token that counts more items than its pattern holds stops the whole

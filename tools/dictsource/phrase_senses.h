@@ -14,7 +14,18 @@
 // ones, being the word most rarely met outside it: every occurrence of the
 // key word puts the phrase among the sentence's candidates.
 //
-// Left as they are: verbs (the engine makes no phrase reading of a verb),
-// senses with a phrase pattern of their own, and headwords with a mark that
-// a pattern reserves or an abbreviation's full stop ("p. ej.").
+// A verb of several words in a file of idioms ("idioms.txt") is an idiom
+// ("take place", "darse cuenta de",
+// "zur Verfügung stellen"), keyed the same way; its verb is the first
+// word of it that is a one-word verb headword (in German the last), and
+// its pattern is the headword with that verb as its infinitive, marked
+// "*", and without a reflexive pronoun ("dar* cuenta de"); a reflexive
+// idiom's reading carries "+ReflexiveVerb". The engine matches a verb's
+// pattern by root, so the verb is met in any form, and the joined word
+// takes the form of the word marked "*".
+//
+// Left as they are: verbs of other files and verbs none of whose words is
+// a verb headword, senses
+// with a phrase pattern of their own, and headwords with a mark that a
+// pattern reserves or an abbreviation's full stop ("p. ej.").
 void AddPhraseSenses(DictionarySource& source);

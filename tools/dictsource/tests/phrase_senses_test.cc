@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/language_table.h"
 #include "rulelang/vocabulary/part_of_speech.h"
 
 namespace {
@@ -67,16 +68,75 @@ TEST(PhraseSensesTest, FilesEachPhraseUnderItsLongestWordAfterThatWordsOwnSenses
     EXPECT_TRUE(Find(source, "a través de")->senses[0].phrase.empty());
 }
 
+// A verb's idiom is a sense of its verb, the verb in the pattern as its
+// infinitive and without a reflexive pronoun, which makes the sense a
+// reflexive verb's.
+TEST(PhraseSensesTest, FilesAVerbsIdiomUnderItsVerb) {
+    const struct {
+        std::int32_t language;
+        const char* verb;
+        const char* idiom;
+        const char* key;
+        const char* pattern;
+        const char* specifications;
+    } cases[] = {
+        // Keyed on the longest word, as any phrase.
+        {kLangEnglish, "take", "take place", "place", "take* place", ""},
+        // "place" is a verb too: the first verb is the idiom's.
+        {kLangEnglish, "place", "take place", "place", "take* place", ""},
+        {kLangEnglish, "give", "give up", "give", "give* up", ""},
+        {kLangSpanish, "dar", "darse cuenta de", "cuenta", "dar* cuenta de", "+ReflexiveVerb"},
+        {kLangPortuguese, "dar", "dar-se conta de", "conta", "dar* conta de", "+ReflexiveVerb"},
+        {kLangItalian, "rendere", "rendersi conto di", "rendere", "rendere* conto di",
+         "+ReflexiveVerb"},
+        {kLangFrench, "rendre", "se rendre compte de", "compte", "rendre* compte de",
+         "+ReflexiveVerb"},
+        {kLangFrench, "occuper", "s'occuper de", "occuper", "occuper* de", "+ReflexiveVerb"},
+        // German puts the verb last.
+        {kLangGerman, "stellen", "zur Verfügung stellen", "Verfügung", "zur Verfügung stellen*",
+         ""},
+        {kLangGerman, "machen", "sich Sorgen machen", "machen", "Sorgen machen*", "+ReflexiveVerb"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.idiom);
+        DictionarySource source;
+        source.sourceLanguage = c.language;
+        source.headwords = {
+            {"take", {Sense(kPosVerb, "tomar")}},
+            {c.verb, {Sense(kPosVerb, "verb")}},
+            {c.idiom, {Sense(kPosVerb, "idiom")}},
+        };
+        source.headwords[1].senses[0].tag = 3;
+        source.headwords[2].senses[0].file = "data/dictionaries/en-es/idioms.txt";
+        AddPhraseSenses(source);
+        const DictionarySource::Headword* key = Find(source, c.key);
+        ASSERT_NE(key, nullptr);
+        ASSERT_EQ(key->senses.back().translation, "idiom");
+        const DictionarySource::Sense& sense = key->senses.back();
+        EXPECT_EQ(sense.phrase, c.pattern);
+        EXPECT_EQ(sense.partOfSpeech, kPosVerb);
+        EXPECT_EQ(sense.specifications, c.specifications);
+        EXPECT_EQ(sense.tag, 255);
+        EXPECT_EQ(Find(source, c.idiom)->senses.size(), 1u) << "the idiom stays as it is";
+    }
+}
+
 TEST(PhraseSensesTest, LeavesWhatCannotBeAPhraseReading) {
     DictionarySource source;
+    source.sourceLanguage = kLangSpanish;
     source.headwords = {
+        // No word of it is a verb of the dictionary.
         {"iniciar sesión", {Sense(kPosVerb, "log in")}},
+        // A verb of a file that holds no idioms: the rules' concern.
+        {"dormir hasta tarde", {Sense(kPosVerb, "sleep in")}},
+        {"dormir", {Sense(kPosVerb, "sleep")}},
         {"p. ej.", {Sense(kPosAdverb, "e.g.")}},
         {"de nuevo", {Sense(kPosAdverb, "again")}},
     };
-    source.headwords[2].senses[0].phrase = "~ otra vez";
+    source.headwords[1].senses[0].file = "data/dictionaries/es-en/everyday.txt";
+    source.headwords[4].senses[0].phrase = "~ otra vez";
     AddPhraseSenses(source);
-    ASSERT_EQ(source.headwords.size(), 3u);
+    ASSERT_EQ(source.headwords.size(), 5u);
     for (const DictionarySource::Headword& headword : source.headwords) {
         EXPECT_EQ(headword.senses.size(), 1u) << headword.text;
     }
