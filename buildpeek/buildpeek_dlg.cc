@@ -118,5 +118,7 @@ bool CAboutDlg::OnInitDialog() {
     SetDlgItemText(kAboutCopyrightLabel,
                    buildpeek::LoadString(base_ + buildpeek::kAboutCopyrightText));
     SetDlgItemText(mfc::IDOK, buildpeek::LoadString(base_ + buildpeek::kAboutOkButtonText));
-    return true;
+    // OK has the keys from the start: Return and Escape close the box.
+    GetDlgItem(mfc::IDOK)->SetFocus();
+    return false;
 }

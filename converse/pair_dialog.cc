@@ -30,6 +30,9 @@ bool ConversationPairDialog::OnInitDialog() {
     rows_.clear();
     mfc::CListBox& list = *GetListBox(kPairList);
     list.ResetContent();
+    // The list takes the keys from the start, so that Return and Escape
+    // reach the dialog without a click first.
+    list.SetFocus();
     const std::int32_t servers = directory_ == nullptr ? 0 : directory_->ServerCount();
     for (std::int32_t server = 0; server < servers; ++server) {
         // Each server's pairs in the order the workbench and the
@@ -54,10 +57,10 @@ bool ConversationPairDialog::OnInitDialog() {
     }
     if (rows_.empty()) {
         translator_.failed = true;
-        return true;
+        return false;
     }
     list.SetCurSel(translator_.list_row < 0 ? 0 : translator_.list_row);
-    return true;
+    return false;
 }
 
 bool ConversationPairDialog::OnCommand(int id, int code) {

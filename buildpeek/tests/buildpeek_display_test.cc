@@ -42,6 +42,7 @@ TEST(BuildpeekDisplayTest, TheWindowAndItsAboutBoxOpenWholeAndCloseByTheirKeys) 
         EXPECT_EQ(texts,
                   (std::vector<std::string>{"Acerca de Buildpeek", "Buildpeek versi\xF3n 1.0",
                                             "Copyright (C) Varnemont", "Aceptar"}));
+        EXPECT_TRUE(driver.Activate(id));
         EXPECT_TRUE(driver.PressKeyAtFocus(id, KeyCode(svl::kKeyTab)));
     });
     driver.WhenShown(kWindow, [&] {

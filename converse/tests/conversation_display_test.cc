@@ -48,9 +48,20 @@ TEST(ConversationDisplayTest, EveryWindowOpensWholeAndTakesItsKeys) {
     ConversationApp app(program.Path() + "/", fixture.Services());
     svl::testing::UiDriver driver;
     svl::testing::WindowWalk walk("converse", [](ResId id) { return id == kWindow; });
-    // The pair dialog: the first pair taken.
-    walk.VisitWith(kPairs, [&driver](ResId id) {
-        EXPECT_TRUE(driver.Click(ResId{ResType::kPushButton, mfc::IDOK}.In(id)));
+    // The pair dialog: at the start its list has the keys and Return takes
+    // the first pair; from the window's button the pair is clicked.
+    int pair_visits = 0;
+    walk.VisitWith(kPairs, [&driver, &pair_visits](ResId id) {
+        if (pair_visits++ > 0) {
+            EXPECT_TRUE(driver.Click(ResId{ResType::kPushButton, mfc::IDOK}.In(id)));
+            return;
+        }
+        ASSERT_TRUE(driver.Activate(id));
+        ResId focus;
+        EXPECT_TRUE(driver.GetFocus(focus));
+        EXPECT_EQ(svl::ResIdName(focus),
+                  svl::ResIdName(ResId{ResType::kListBox, kPairList}.In(id)));
+        EXPECT_TRUE(driver.PressKeyAtFocus(id, KeyCode(svl::kKeyReturn)));
     });
     walk.VisitWith(kAbout, [&driver](ResId id) {
         ASSERT_TRUE(driver.Activate(id));
