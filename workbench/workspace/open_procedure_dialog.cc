@@ -88,6 +88,9 @@ void OpenProcedureDialog::Arrange() {
         WarnLowMemory();
         return;
     }
+    // The dialog opens at its designed size at least, the room it lacks
+    // going to the two lists.
+    const svl::Size designed = GetOutputSizePixel();
     for (svl::Window* button : {&accept_, &cancel_, &help_, &clear_})
         SizeControlToText(button);
     layout_.Add({&group_caption_, 0, Owner(8), Free(), Owner(8), Free()});
@@ -103,7 +106,7 @@ void OpenProcedureDialog::Arrange() {
     layout_.ResolveLinks();
     layout_.Arrange();
     layout_.ComputeMinSize();
-    SetOutputSizePixel(layout_.GetExtent());
+    SetOutputSizePixel(layout_.GrowTo(designed, {&groups_, &procedures_}, {&procedures_}));
     layout_.Arrange();
 }
 
