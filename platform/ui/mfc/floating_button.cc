@@ -2,13 +2,40 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyleOptionButton>
 #include <QWidget>
+#include <algorithm>
 
 namespace mfc {
+namespace {
+
+// The face of a button as small as a title bar's buttons: a raised panel
+// with its text centred in a bold font that fits its height, where the
+// style's margins and the desktop's font would cut the text.
+class FaceButton : public QPushButton {
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        QStyleOptionButton panel;
+        initStyleOption(&panel);
+        panel.text.clear();
+        panel.features &= ~QStyleOptionButton::HasMenu;
+        style()->drawControl(QStyle::CE_PushButtonBevel, &panel, &painter, this);
+        QFont face = font();
+        face.setBold(true);
+        face.setPixelSize(std::max(6, height() * 2 / 3));
+        painter.setFont(face);
+        painter.setPen(palette().color(QPalette::ButtonText));
+        painter.drawText(rect(), Qt::AlignCenter, text());
+    }
+};
+
+} // namespace
 
 CFloatingButton::CFloatingButton(int id, const String& text) {
-    auto* button = new QPushButton();
+    auto* button = new FaceButton();
     button->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                            Qt::WindowDoesNotAcceptFocus);
     button->setAttribute(Qt::WA_ShowWithoutActivating);

@@ -39,7 +39,9 @@ void CMenu::AppendMenu(std::uint32_t flags, int command, const String& text) {
     }
     QAction* action = menu_->addAction(svl::ToQString(text));
     action->setProperty(kCommandProperty, command);
-    action->setCheckable(true);
+    // Only a checked item shows its mark: an unchecked one shows none, not
+    // an empty box.
+    action->setCheckable((flags & MF_CHECKED) != 0);
     action->setChecked((flags & MF_CHECKED) != 0);
     action->setEnabled((flags & MF_GRAYED) == 0);
     QObject::connect(action, &QAction::triggered, [this, command] { Choose(command); });
@@ -57,6 +59,7 @@ int CMenu::CheckMenuItem(int command, std::uint32_t check) {
     if (action == nullptr)
         return -1;
     const int former = action->isChecked() ? static_cast<int>(MF_CHECKED) : 0;
+    action->setCheckable((check & MF_CHECKED) != 0);
     action->setChecked((check & MF_CHECKED) != 0);
     return former;
 }
@@ -78,9 +81,9 @@ std::uint32_t CMenu::GetMenuState(int command) const {
 }
 
 void CMenu::Choose(int command) {
-    // A checkable item flips on its own; its state is the program's.
-    if (QAction* action = FindItem(*menu_, command))
-        action->setChecked(!action->isChecked());
+    // A checked item flips on its own; its state is the program's.
+    if (QAction* action = FindItem(*menu_, command); action != nullptr && action->isCheckable())
+        action->setChecked(true);
     if (command_window_ != nullptr)
         command_window_->OnCommand(command, 0);
 }

@@ -2,6 +2,7 @@
 // watches of the MFC-shaped face, driven offscreen.
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QMenu>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -94,6 +95,10 @@ void MfcMenuTest::Check(MenuDialog& dialog) {
     EXPECT_EQ(dialog.menu.GetMenuState(96), mfc::MF_CHECKED);
     EXPECT_EQ(dialog.menu.GetMenuState(144), mfc::MF_GRAYED);
     EXPECT_EQ(dialog.menu.GetMenuState(999), 0xFFFFFFFFu);
+    // An unchecked item shows no box for a mark, a checked one its mark.
+    const QList<QAction*> actions = dialog.menu.GetMenu()->actions();
+    EXPECT_FALSE(actions[0]->isCheckable());
+    EXPECT_TRUE(actions[1]->isCheckable());
     // Choosing an item leaves its check mark to the program.
     ASSERT_TRUE(mfc::testing::ChooseMenuItem(Control(ResType::kPushButton, kMenuButton), 96));
     EXPECT_EQ(dialog.menu.GetMenuState(96), mfc::MF_CHECKED);
@@ -103,6 +108,7 @@ void MfcMenuTest::Check(MenuDialog& dialog) {
     // Popup items are reached through the menu that holds them.
     EXPECT_EQ(dialog.menu.CheckMenuItem(128, mfc::MF_CHECKED), 0);
     EXPECT_EQ(dialog.menu.CheckMenuItem(128, mfc::MF_UNCHECKED), static_cast<int>(mfc::MF_CHECKED));
+    EXPECT_EQ(dialog.popup.GetMenuState(128), 0u);
     EXPECT_EQ(dialog.menu.EnableMenuItem(144, mfc::MF_ENABLED), static_cast<int>(mfc::MF_GRAYED));
     EXPECT_EQ(dialog.menu.CheckMenuItem(999, mfc::MF_CHECKED), -1);
     // The edit field takes typing; the window can be kept on top.
