@@ -229,6 +229,8 @@ bool ResultDialog::OnCommand(int id, int code) {
         EnableWindow(false);
         PrintTranslation(GetWindowText().Bytes(), textBox_->GetText().Bytes(), message_);
         EnableWindow(true);
+        // Disabled, the dialog lost its focus: the keys reach the text again.
+        textBox_->SetFocus();
         return true;
     default:
         return CDialog::OnCommand(id, code);

@@ -4,15 +4,15 @@
 
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 #include "office/hoverly/bridge_binding.h"
 #include "office/hoverly/utility_actions.h"
+#include "office/hoverly/utility_help.h"
 #include "office/hoverly/utility_strings.h"
 #include "office/hoverly/utility_window.h"
 #include "platform/dbus/bus_connection.h"
-#include "platform/file_system.h"
 #include "platform/system_name.h"
-#include "platform/ui/mfc/help_table.h"
 #include "platform/ui/mfc/message_box.h"
 #include "platform/ui/mfc/win_app.h"
 #include "platform/user_language.h"
@@ -20,8 +20,6 @@
 
 namespace hoverly {
 namespace {
-
-constexpr std::uint32_t kHelpContents = 3;
 
 std::string JoinedCommandLine(const std::vector<std::string>& arguments) {
     std::string line;
@@ -33,23 +31,9 @@ std::string JoinedCommandLine(const std::vector<std::string>& arguments) {
     return line;
 }
 
-std::string ProgramDirectory() {
-    std::string directory = platform::ModuleFileName();
-    directory.erase(directory.find_last_of('/') + 1);
-    return directory;
-}
-
-// The help file's contents: the page written for the utility, installed in
-// share/doc/hoverly beside the program's directory.
-void RegisterHelp(mfc::CWinApp& application, const std::string& helpFile) {
-    const std::string path = ProgramDirectory() + helpFile;
-    application.SetHelpFilePath(path);
-    mfc::SetHelpPage(path, kHelpContents, ProgramDirectory() + "../share/doc/hoverly/hoverly.html");
-}
-
 } // namespace
 
-int RunUtility(const std::vector<std::string>& arguments) {
+int RunUtility(const std::vector<std::string>& arguments, ServerConnector connect) {
     const char* display = getenv("DISPLAY");
     if (display == nullptr || *display == '\0') {
         std::fprintf(stderr, "%s\n", kNoX11DisplayText);
@@ -79,12 +63,12 @@ int RunUtility(const std::vector<std::string>& arguments) {
         mfc::MessageBox(nullptr, text, state.texts.windowTitle, mfc::MB_OK | mfc::MB_ICONWARNING);
         return 0;
     }
-    RegisterHelp(application, state.texts.helpFile);
+    RegisterUtilityHelp(state.texts.helpFile, state.options.language);
 
     const std::unique_ptr<platform::x11::Connection> x11 = platform::x11::Connection::Open();
     const std::unique_ptr<OfficeBridges> bridges = InstalledBridges();
     const std::unique_ptr<UtilityActions> actions =
-        MakeUtilityActions(state, x11.get(), *bridges, InstalledServer());
+        MakeUtilityActions(state, x11.get(), *bridges, std::move(connect));
     UtilityWindow window(state, x11.get(), *bridges, *actions);
     window.Start();
     return application.Run();

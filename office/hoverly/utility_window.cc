@@ -1,19 +1,13 @@
 #include "office/hoverly/utility_window.h"
 
 #include "office/hoverly/about_box.h"
+#include "office/hoverly/utility_help.h"
 #include "office/hoverly/utility_strings.h"
 #include "platform/ui/mfc/message_box.h"
 #include "platform/ui/mfc/win_app.h"
 #include "platform/x11/window_facts.h"
 
 namespace hoverly {
-namespace {
-
-// The help context of the help file's contents (HELP_CONTENTS).
-constexpr std::uint32_t kHelpContents = 3;
-
-} // namespace
-
 const UtilityWindow::CommandEntry UtilityWindow::kCommands[] = {
     {kDirectionCommand, &UtilityWindow::OnDirection},
     {kDocumentCommand, &UtilityWindow::OnTranslate},
@@ -188,6 +182,7 @@ void UtilityWindow::OnHelp(int) {
 void UtilityWindow::OnLanguage(int id) {
     state_.options.language = LanguageOfCommand(id);
     state_.texts = LoadUtilityStrings(state_.options.language);
+    RegisterUtilityHelp(state_.texts.helpFile, state_.options.language);
 }
 
 } // namespace hoverly
