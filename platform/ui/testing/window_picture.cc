@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMenu>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -17,9 +19,10 @@ namespace svl::testing {
 namespace {
 
 // Handles events until the window is on the screen and the window manager
-// has put its frame around it, for two seconds at most.
+// has put its frame around it (a popup has none), for two seconds at most.
 void WaitForFrame(QWidget& window) {
-    const bool framed = !window.windowFlags().testFlag(Qt::FramelessWindowHint);
+    const bool framed =
+        !window.windowFlags().testFlag(Qt::FramelessWindowHint) && window.windowType() != Qt::Popup;
     QElapsedTimer clock;
     clock.start();
     do {
@@ -31,14 +34,11 @@ void WaitForFrame(QWidget& window) {
     } while (clock.elapsed() < 2000);
 }
 
-} // namespace
-
-bool SaveWindowPicture(ResId id, const std::string& name) {
+// Writes the picture of the window as the display shows it.
+bool SavePicture(QWidget& window, const std::string& name) {
     const std::string folder = platform::EnvironmentValue("LV_WINDOW_PICTURES");
-    QWidget* widget = FindWidget(id);
-    if (folder.empty() || widget == nullptr || !widget->isVisible())
+    if (folder.empty())
         return false;
-    QWidget& window = *widget->window();
     WaitForFrame(window);
     QPixmap picture;
     if (QScreen* screen = window.screen()) {
@@ -52,6 +52,23 @@ bool SaveWindowPicture(ResId id, const std::string& name) {
     std::filesystem::create_directories(platform::SystemName(folder), error);
     const std::string path = folder + "/" + name + ".png";
     return picture.save(QString::fromUtf8(platform::SystemName(path).c_str()), "PNG");
+}
+
+} // namespace
+
+bool SaveWindowPicture(ResId id, const std::string& name) {
+    QWidget* widget = FindWidget(id);
+    if (widget == nullptr || !widget->isVisible())
+        return false;
+    return SavePicture(*widget->window(), name);
+}
+
+bool SaveMenuPicture(ResId button, const std::string& name) {
+    auto* push = qobject_cast<QPushButton*>(FindWidget(button));
+    QMenu* menu = push == nullptr ? nullptr : push->menu();
+    if (menu == nullptr || !menu->isVisible())
+        return false;
+    return SavePicture(*menu, name);
 }
 
 } // namespace svl::testing

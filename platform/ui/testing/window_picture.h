@@ -13,5 +13,8 @@ namespace svl::testing {
 // (made when missing; the display tests set it). False when the variable
 // is unset, no such window shows or the file cannot be written.
 bool SaveWindowPicture(ResId id, const std::string& name);
+// Writes a picture of the open popup menu of the button of `id` (the menu a
+// click on it opens) in the same way. False when it is not open.
+bool SaveMenuPicture(ResId button, const std::string& name);
 
 } // namespace svl::testing

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/resource_file/res_id.h"
+#include "platform/ui/key_event.h"
 #include "platform/ui/ui_string.h"
 
 // What the test driver cannot reach of a menu button's menu (menu.h).
@@ -24,5 +25,12 @@ std::vector<MenuItem> MenuItems(svl::ResId button);
 // Chooses the enabled item of `command` in the button's menu, as a click on
 // it does; false when there is none.
 bool ChooseMenuItem(svl::ResId button, int command);
+
+// Whether the button's menu is open: shown whole on its screen.
+bool IsMenuShown(svl::ResId button);
+// Presses and releases the key in the open menu of the button (or in the
+// submenu open in it), as a user does while it is open: a letter reaches
+// the item whose mnemonic it is. False when the menu is not open.
+bool PressMenuKey(svl::ResId button, svl::KeyCode key);
 
 } // namespace mfc::testing
