@@ -1,5 +1,7 @@
 #include "office/hoverly/run_dialogs.h"
 
+#include <algorithm>
+
 #include "office/hoverly/oem_text.h"
 #include "office/hoverly/print_translation.h"
 #include "office/hoverly/utility_settings.h"
@@ -205,9 +207,44 @@ ResultDialog::ResultDialog(const std::string& caption, const std::string& text,
 }
 
 bool ResultDialog::OnInitDialog() {
+    // At least 230 by 100 dialog units, and room for the row of buttons.
+    int x = 0, y = 0, width = 230, height = 100, marginX = 3, marginY = 3;
+    MapDialogRect(x, y, width, height);
+    MapDialogRect(x, y, marginX, marginY);
+    int row = marginX;
+    const int buttons[] = {kReplaceButton, kCopyButton, kPrintButton, mfc::IDCANCEL};
+    for (const int id : buttons) {
+        int buttonWidth = 0, buttonHeight = 0;
+        mfc::GetWindowSize(*GetDlgItem(id), buttonWidth, buttonHeight);
+        row += buttonWidth + marginX;
+    }
+    SetMinimumSize(std::max(width, row), height);
     textBox_->SetText(text_);
     textBox_->SelectAll();
     return CDialog::OnInitDialog();
+}
+
+void ResultDialog::OnSize(int width, int height) {
+    if (textBox_ == nullptr)
+        return;
+    int x = 0, y = 0, marginX = 3, marginY = 3;
+    MapDialogRect(x, y, marginX, marginY);
+    int buttonHeight = 0;
+    int left = marginX;
+    const int leftButtons[] = {kReplaceButton, kCopyButton, kPrintButton};
+    for (const int id : leftButtons) {
+        int buttonWidth = 0;
+        mfc::GetWindowSize(*GetDlgItem(id), buttonWidth, buttonHeight);
+        mfc::MoveWindow(*GetDlgItem(id), left, height - buttonHeight - marginY, buttonWidth,
+                        buttonHeight);
+        left += buttonWidth + marginX;
+    }
+    int cancelWidth = 0;
+    mfc::GetWindowSize(*GetDlgItem(mfc::IDCANCEL), cancelWidth, buttonHeight);
+    mfc::MoveWindow(*GetDlgItem(mfc::IDCANCEL), width - marginX - cancelWidth,
+                    height - buttonHeight - marginY, cancelWidth, buttonHeight);
+    mfc::MoveWindow(*textBox_, marginX, marginY, width - 2 * marginX,
+                    height - 3 * marginY - buttonHeight);
 }
 
 std::string ResultDialog::ChosenText() const {

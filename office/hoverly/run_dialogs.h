@@ -86,7 +86,8 @@ private:
     bool finished_ = false;
 };
 
-// "TranslationBox": the result in a text box (selected whole), with
+// "TranslationBox": the result in a text box (selected whole), resizable
+// down to 230 by 100 dialog units, with
 // Replace (`replace` with the selected text, or the whole text when none is
 // selected; the dialog ends when it answers true), Copy (the same text to
 // the clipboard, and the dialog ends), Print (the whole text, named by the
@@ -100,6 +101,9 @@ public:
 protected:
     bool OnInitDialog() override;
     bool OnCommand(int id, int code) override;
+    // The text box takes the room the row of buttons at the bottom leaves;
+    // Cancel keeps to the right edge.
+    void OnSize(int width, int height) override;
 
 private:
     std::string ChosenText() const;

@@ -37,6 +37,7 @@
 #include "platform/ui/key_event.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/mfc/testing/menu_items.h"
+#include "platform/ui/mfc/testing/window_size.h"
 #include "platform/ui/mfc/win32_codes.h"
 #include "platform/ui/testing/find_widget.h"
 #include "platform/ui/testing/layout_check.h"
@@ -299,6 +300,21 @@ ShownTexts UtilityDisplayTest::Walk(const Interface& interface) {
         resultTitle = driver_.GetTitle(id).Bytes();
         ASSERT_TRUE(driver_.Activate(id));
         EXPECT_TRUE(driver_.PressKeyAtFocus(id, KeyCode(svl::kKeyTab)));
+        if (resultVisits == 0) {
+            // Dragged larger, the text takes the room; dragged small, the
+            // dialog keeps room for every control.
+            const QWidget* text =
+                svl::testing::FindWidget(Control(id, ResType::kMultiLineEdit, kResultText));
+            const int designed = text->width();
+            int width = 0, height = 0;
+            ASSERT_TRUE(mfc::testing::WindowSize(id, width, height));
+            ASSERT_TRUE(mfc::testing::ResizeWindow(id, width + 200, height + 100));
+            EXPECT_EQ(text->width(), designed + 200);
+            EXPECT_EQ(svl::testing::FaultLines(svl::testing::LayoutFaults(id)), "");
+            ASSERT_TRUE(mfc::testing::ResizeWindow(id, 40, 40));
+            EXPECT_EQ(svl::testing::FaultLines(svl::testing::LayoutFaults(id)), "");
+            ASSERT_TRUE(mfc::testing::ResizeWindow(id, width, height));
+        }
         if (resultVisits++ == 0) {
             const KeyCode print =
                 ButtonMnemonicKey(Control(id, ResType::kPushButton, kPrintButton));
