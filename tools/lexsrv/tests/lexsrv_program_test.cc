@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -145,8 +146,8 @@ ProgramRun RunCapturing(const std::string& program, const std::vector<std::strin
 // In a client process of its own: a new English-Spanish session of the
 // server, whose path goes into `session`, and `text` translated in it.
 // "text:" and the translation, or the failed call's error name.
-std::string TranslateInNewSession(BusConnection* bus, const std::string& text,
-                                  std::string& session) {
+std::string TranslateInNewSession(BusConnection* bus, const std::string& text, std::string& session,
+                                  const std::function<void()>& onSession = {}) {
     const BusReply made =
         bus ? bus->Call(kBusName, kEnglishSpanishPath, "org.varnemont.Tessaline.ClassFactory1",
                         "CreateInstance", {}, "o")
@@ -155,6 +156,9 @@ std::string TranslateInNewSession(BusConnection* bus, const std::string& text,
         return made.errorName;
     }
     session = std::get<BusObjectPath>(made.results[0]).path;
+    if (onSession) {
+        onSession();
+    }
     const BusReply translated = bus->Call(kBusName, session, kMtApi, "Translate",
                                           {Utf16FromUtf8(text)}, "s", std::chrono::minutes(30));
     return translated.ok()
@@ -432,21 +436,32 @@ TEST_F(LexsrvProgramTest, SigtermStopsALongTranslation) {
             std::string error;
             const auto bus = BusConnection::OpenSessionBus(error);
             std::string path;
-            const std::string answer = TranslateInNewSession(bus.get(), run.text, path);
+            // One byte once the session is there, before the long call.
+            const std::string answer = TranslateInNewSession(bus.get(), run.text, path, [&] {
+                static_cast<void>(::write(toParent[1], "+", 1));
+            });
             static_cast<void>(::write(toParent[1], answer.data(), answer.size()));
             ::_exit(0);
         }
         ::close(toParent[1]);
-        // The server serves one call at a time: a short call left without
-        // an answer shows the long one under way.
-        bool busy = false;
-        for (int i = 0; i < 600 && !busy; ++i) {
-            busy = !client_
-                        ->Call(kBusName, kServerClassPath, kMtApi, "Version", {}, "s",
-                               std::chrono::milliseconds(200))
-                        .ok();
+        char made = 0;
+        ASSERT_EQ(::read(toParent[0], &made, 1), 1);
+        ASSERT_EQ(made, '+');
+        // The server serves one call at a time: short calls left without an
+        // answer for two seconds show the long one under way. A shorter
+        // silence may be the long call's text still on its way to the
+        // server, which a signal then would stop before it starts; on a
+        // loaded machine that text may take seconds to arrive.
+        int unanswered = 0;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (unanswered < 10 && std::chrono::steady_clock::now() < end) {
+            const bool answered = client_
+                                      ->Call(kBusName, kServerClassPath, kMtApi, "Version", {}, "s",
+                                             std::chrono::milliseconds(200))
+                                      .ok();
+            unanswered = answered ? 0 : unanswered + 1;
         }
-        EXPECT_TRUE(busy);
+        EXPECT_EQ(unanswered, 10);
         ::kill(server, SIGTERM);
         const int status = WaitWithin(server, std::chrono::seconds(20));
         EXPECT_EQ(status, 0) << "-1: still running 20 s after SIGTERM";
