@@ -1,4 +1,7 @@
 // The English, Spanish, German and French contraction rows, in table order.
+// French "de" and "à" join "le" and "les" whatever their word is, so that
+// the preposition that ends a verb of several words joins the article too
+// ("participer* à": "Nous participons au jeu.").
 // The output assembly applies every row over the whole sentence, one after
 // another, so repeated rows and rows that find nothing left are kept.
 
@@ -97,14 +100,14 @@ constexpr ContractionRow kGerman[] = {
 constexpr ContractionRow kFrench[] = {
     {kJoin, "de", kPrep, "de", kPrep, "de", ""},         // 0
     {kJoin, "que", kIntr, "est-ce", 0, "qu'est-ce", ""}, // 1
-    {kJoin, "de", kPrep, "le", kArt, "du", ""},          // 2
+    {kJoin, "de", 0, "le", kArt, "du", ""},              // 2
     {kJoin, "de", kPrep, "ê", 0, "d'ê", ""},             // 3
     {kJoin, "de", kPrep, "ê", 0, "d'ê", ""},             // 4
-    {kJoin, "de", kPrep, "les", kArt, "des", ""},        // 5
-    {kJoin, "à", kPrep, "le", kArt, "au", ""},           // 6
-    {kJoin, "A", kPrep, "le", kArt, "au", ""},           // 7
-    {kJoin, "à", kPrep, "les", kArt, "aux", ""},         // 8
-    {kJoin, "A", kPrep, "les", kArt, "aux", ""},         // 9
+    {kJoin, "de", 0, "les", kArt, "des", ""},            // 5
+    {kJoin, "à", 0, "le", kArt, "au", ""},               // 6
+    {kJoin, "A", 0, "le", kArt, "au", ""},               // 7
+    {kJoin, "à", 0, "les", kArt, "aux", ""},             // 8
+    {kJoin, "A", 0, "les", kArt, "aux", ""},             // 9
     {kJoin, "si", kConj, "il", 0, "s'il", ""},           // 10
     {kPair, "ce", 0, "%", kNoun, "cet", "%"},            // 11
     {kPair, "ce", 0, "%", kAdj, "cet", "%"},             // 12

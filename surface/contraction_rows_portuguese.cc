@@ -1,5 +1,7 @@
 // The Portuguese contraction rows, in table order: a preposition joined with
-// the word after it.
+// the word after it. "a", "de", "em" and "por" join the article whatever
+// their word is, so that the preposition that ends a verb of several words
+// joins it too ("cuidar* de": "Ele cuida do cachorro.").
 
 #include "surface/contraction_rows.h"
 
@@ -8,10 +10,10 @@ using namespace contraction_rows;
 namespace {
 
 constexpr ContractionRow kPortuguese[] = {
-    {kJoin, "a", kPrep, "o", 0, "ao", ""},              // 0
-    {kJoin, "a", kPrep, "os", 0, "aos", ""},            // 1
-    {kJoin, "a", kPrep, "a", 0, "à", ""},               // 2
-    {kJoin, "a", kPrep, "as", 0, "às", ""},             // 3
+    {kJoin, "a", 0, "o", 0, "ao", ""},                  // 0
+    {kJoin, "a", 0, "os", 0, "aos", ""},                // 1
+    {kJoin, "a", 0, "a", 0, "à", ""},                   // 2
+    {kJoin, "a", 0, "as", 0, "às", ""},                 // 3
     {kJoin, "a", kPrep, "onde", 0, "aonde", ""},        // 4
     {kJoin, "a", kPrep, "aquele", 0, "àquele", ""},     // 5
     {kJoin, "a", kPrep, "aqueles", 0, "àqueles", ""},   // 6
@@ -41,10 +43,10 @@ constexpr ContractionRow kPortuguese[] = {
     {kJoin, "de", kPrep, "estas", 0, "destas", ""},     // 30
     {kJoin, "de", kPrep, "isso", 0, "disso", ""},       // 31
     {kJoin, "de", kPrep, "isto", 0, "disto", ""},       // 32
-    {kJoin, "de", kPrep, "o", 0, "do", ""},             // 33
-    {kJoin, "de", kPrep, "os", 0, "dos", ""},           // 34
-    {kJoin, "de", kPrep, "a", 0, "da", ""},             // 35
-    {kJoin, "de", kPrep, "as", 0, "das", ""},           // 36
+    {kJoin, "de", 0, "o", 0, "do", ""},                 // 33
+    {kJoin, "de", 0, "os", 0, "dos", ""},               // 34
+    {kJoin, "de", 0, "a", 0, "da", ""},                 // 35
+    {kJoin, "de", 0, "as", 0, "das", ""},               // 36
     {kJoin, "de", kPrep, "onde", 0, "donde", ""},       // 37
     {kJoin, "em", kPrep, "aquele", 0, "naquele", ""},   // 38
     {kJoin, "em", kPrep, "aqueles", 0, "naqueles", ""}, // 39
@@ -65,14 +67,14 @@ constexpr ContractionRow kPortuguese[] = {
     {kJoin, "em", kPrep, "estas", 0, "nestas", ""},     // 54
     {kJoin, "em", kPrep, "isto", 0, "nisto", ""},       // 55
     {kJoin, "em", kPrep, "isso", 0, "nisso", ""},       // 56
-    {kJoin, "em", kPrep, "o", kArt, "no", ""},          // 57
-    {kJoin, "em", kPrep, "os", kArt, "nos", ""},        // 58
-    {kJoin, "em", kPrep, "a", kArt, "na", ""},          // 59
-    {kJoin, "em", kPrep, "as", kArt, "nas", ""},        // 60
-    {kJoin, "por", kPrep, "o", 0, "pelo", ""},          // 61
-    {kJoin, "por", kPrep, "os", 0, "pelos", ""},        // 62
-    {kJoin, "por", kPrep, "a", 0, "pela", ""},          // 63
-    {kJoin, "por", kPrep, "as", 0, "pelas", ""},        // 64
+    {kJoin, "em", 0, "o", kArt, "no", ""},              // 57
+    {kJoin, "em", 0, "os", kArt, "nos", ""},            // 58
+    {kJoin, "em", 0, "a", kArt, "na", ""},              // 59
+    {kJoin, "em", 0, "as", kArt, "nas", ""},            // 60
+    {kJoin, "por", 0, "o", 0, "pelo", ""},              // 61
+    {kJoin, "por", 0, "os", 0, "pelos", ""},            // 62
+    {kJoin, "por", 0, "a", 0, "pela", ""},              // 63
+    {kJoin, "por", 0, "as", 0, "pelas", ""},            // 64
 };
 
 } // namespace

@@ -45,7 +45,7 @@ TEST(ContractionTablesTest, RowsHoldTheirFields) {
         {kLangSpanish, 16, 22, "o", 0, "ho*", 0, "u", "ho*"},
         {kLangFrench, 0, 21, "de", 6, "de", 6, "de", ""},
         {kLangFrench, 1, 21, "que", 13, "est-ce", 0, "qu'est-ce", ""},
-        {kLangFrench, 7, 21, "A", 6, "le", 9, "au", ""},
+        {kLangFrench, 7, 21, "A", 0, "le", 9, "au", ""},
         {kLangFrench, 10, 21, "si", 7, "il", 0, "s'il", ""},
         {kLangFrench, 22, 22, "ma", 0, "autre", 0, "mon", "autre"},
         {kLangFrench, 34, 22, "ce", 0, "`h*", 4, "cet", "h*"},
@@ -82,8 +82,8 @@ TEST(ContractionTablesTest, RowsHoldTheirFields) {
         {kLangPortuguese, 7, 21, "a", 6, "aquela", 0, "\xE0quela", ""},
         {kLangPortuguese, 11, 21, "com", 0, "n\xF3s", 0, "conosco", ""},
         {kLangPortuguese, 43, 21, "em", 6, "ele", 14, "nele", ""},
-        {kLangPortuguese, 57, 21, "em", 6, "o", 9, "no", ""},
-        {kLangPortuguese, 64, 21, "por", 6, "as", 0, "pelas", ""},
+        {kLangPortuguese, 57, 21, "em", 0, "o", 9, "no", ""},
+        {kLangPortuguese, 64, 21, "por", 0, "as", 0, "pelas", ""},
     };
     for (const Row& row : rows) {
         const CContractionRecord& record = ContractionAt(row.language, row.index);
