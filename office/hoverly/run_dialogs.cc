@@ -47,7 +47,7 @@ constexpr RunTexts kRunTexts[] = {
      "&Copier", "&Imprimer"},
     {'I', "Per favore attendere durante il caricamento del traduttore...", "Selezionare traduttore",
      "OK", "Annulla", "Progresso di traduzione", "Traduzione in corso. Attendere prego...",
-     "Annulla'", "Traduzione", "&Sostituire", "&Copiare", "&Stampare"},
+     "Annulla'", "Traduzione", "&Sostituire", "&Copiare", "S&tampare"},
     {'P', "Por favor, aguarde o carregamento do tradutor...", "Selecionar tradutor", "OK",
      "Cancelar", "Progresso da tradução", "Por favor, aguarde a tradução...", "Cancelar",
      "Tradução", "&Substituir", "&Copiar", "&Imprimir"},
@@ -65,9 +65,9 @@ const RunTexts& TextsOf(std::int32_t language) {
 mfc::DialogTemplate WaitTemplate(std::int32_t language) {
     return {kWaitBoxDialog,
             "Hoverly",
-            220,
+            280,
             30,
-            {{ControlKind::kStatic, kMessageStatic, TextsOf(language).wait, 10, 10, 200, 10}}};
+            {{ControlKind::kStatic, kMessageStatic, TextsOf(language).wait, 10, 10, 260, 10}}};
 }
 
 mfc::DialogTemplate DirectionTemplate(std::int32_t language) {

@@ -21,7 +21,7 @@ constexpr MenuTexts kMenus[] = {
     {1008, {"&Richtung", "&Dokument", "&Wahl", "&Hilfe...", "&Info...", "&Beenden"}},
     {1007, {"Di&rection", "&Document", "&Sélection", "&Aide...", "Au su&jet de...", "Q&uitter"}},
     {1010, {"Di&rezione", "&Documento", "&Selezione", "&Guida...", "S&u...", "&Esci"}},
-    {1009, {"Di&reção", "&Documento", "Se&leção", "&Ajuda...", "&Sobre...", "Sa&ir"}},
+    {1009, {"Di&reção", "&Documento", "Se&leção", "&Ajuda...", "&Sobre...", "Sai&r"}},
 };
 
 MenuEntry Item(int command, const char* text, bool grayed = false) {

@@ -160,7 +160,7 @@ constexpr LanguageBlock kItalian = {
 constexpr LanguageBlock kPortuguese = {
     "Direção ",
     "&Documento",
-    "&Seleção",
+    "Se&leção",
     "Tradução de ",
     "HOVRLY.HLP",
     "Impossível mostrar menu popup.",

@@ -5,7 +5,8 @@
 // Every window a command opens (the direction list, a translation's
 // progress and result, help, the About box) is checked with the layout
 // check, pictured, has its keys pressed and is closed; in Spanish and in
-// English, and neither shows the other's texts.
+// English (neither showing the other's texts), and in German, French,
+// Italian and Portuguese.
 #include <signal.h>
 
 #include <gtest/gtest.h>
@@ -33,6 +34,7 @@
 #include "office/hoverly/utility_window.h"
 #include "platform/ui/application.h"
 #include "platform/ui/clipboard.h"
+#include "platform/ui/geometry.h"
 #include "platform/ui/help_window.h"
 #include "platform/ui/key_event.h"
 #include "platform/ui/message_box.h"
@@ -123,6 +125,14 @@ const Interface kInterfaces[] = {
      "Direcci\xF3n : Espa\xF1ol\\Ingl\xE9s", "Direction"},
     {"en", "/ENGLISH", 9, kSpanishCommand, "About Hoverly", "Hoverly Help",
      "Direction: Spanish\\English", "Direcci\xF3n "},
+    {"de", "/GERMAN", 7, kEnglishCommand, "Produktinformation", "Hoverly-Hilfe",
+     "Richtung: Spanish\\English", "Direction"},
+    {"fr", "/FRENCH", 12, kEnglishCommand, "Au sujet de Hoverly", "Aide de Hoverly",
+     "Direction : Spanish\\English", "Direction"},
+    {"it", "/ITALIAN", 16, kEnglishCommand, "Su Hoverly", "Guida di Hoverly",
+     "Direzione : Spanish\\English", "Direction"},
+    {"pt", "/PORTUGUESE", 22, kEnglishCommand, "Sobre Hoverly", "Ajuda do Hoverly",
+     "Dire\xE7\xE3o : Spanish\\English", "Direction"},
 };
 
 // The key of an item's mnemonic letter; 0 when it has none.
@@ -189,12 +199,18 @@ protected:
             if (mfc::testing::IsMenuShown(kButton)) {
                 poll.stop();
                 opened = true;
+                shownMenu_ = mfc::testing::MenuItems(kButton);
                 inMenu();
             } else if (++tries > 200) {
                 poll.stop();
             }
         });
         poll.start(10);
+        // The pointer on the button, as a user's is when the click comes:
+        // left elsewhere, it may rest on an item of the menu and open it.
+        const QWidget* button = svl::testing::FindWidget(kButton);
+        EXPECT_TRUE(
+            driver_.MouseMove(kButton, svl::Point{button->width() / 2, button->height() / 2}));
         EXPECT_TRUE(driver_.Click(kButton));
         poll.stop();
         EXPECT_TRUE(opened) << "the click opened no menu";
@@ -237,6 +253,8 @@ protected:
     FILE* hostProgram_ = nullptr;
     int hostProcess_ = 0;
     platform::x11::WindowId host_ = 0;
+    // The items of the menu as it last opened.
+    std::vector<mfc::testing::MenuItem> shownMenu_;
 };
 
 ShownTexts UtilityDisplayTest::Walk(const Interface& interface) {
@@ -383,6 +401,7 @@ ShownTexts UtilityDisplayTest::Walk(const Interface& interface) {
         driver_.QueuePrintAnswer(svl::kRetOk);
         const std::size_t jobs = driver_.RecordedJobs().size();
         Choose(kDocumentCommand);
+        EXPECT_EQ(shownMenu_.empty() ? "" : shownMenu_[0].text.Bytes(), interface.chosenDirection);
         EXPECT_EQ(resultText, kTranslation);
         EXPECT_EQ(resultTitle.rfind(UiString(interface.language, kTranslationOfString), 0), 0u)
             << resultTitle;
@@ -415,7 +434,11 @@ ShownTexts UtilityDisplayTest::Walk(const Interface& interface) {
             EXPECT_TRUE(mfc::testing::PressMenuKey(kButton, KeyCode(svl::kKeyEscape)));
         });
         walk.Stop();
-        Choose(kExitCommand);
+        // Up and Return reach the last item, Exit.
+        WithMenuOpen([] {
+            EXPECT_TRUE(mfc::testing::PressMenuKey(kButton, KeyCode(svl::kKeyUp)));
+            EXPECT_TRUE(mfc::testing::PressMenuKey(kButton, KeyCode(svl::kKeyReturn)));
+        });
     });
     // Should the walk stop short, the loop ends after a minute.
     QTimer limit;
@@ -428,6 +451,15 @@ ShownTexts UtilityDisplayTest::Walk(const Interface& interface) {
     walk.Stop();
 
     EXPECT_FALSE(firstMenu.empty());
+    // Each item of the menu has a letter of its own.
+    std::map<std::uint16_t, std::string> mnemonics;
+    for (const mfc::testing::MenuItem& item : firstMenu) {
+        const KeyCode key = MnemonicKey(item.text);
+        if (item.depth > 0 || key.GetCode() == 0)
+            continue;
+        const auto [other, added] = mnemonics.emplace(key.GetCode(), item.text.Bytes());
+        EXPECT_TRUE(added) << item.text.Bytes() << " has the letter of " << other->second;
+    }
     for (const mfc::testing::MenuItem& item : firstMenu)
         texts["menu"].insert(item.text.Bytes());
     EXPECT_EQ(otherMenu.empty() ? "" : otherMenu[0].text.Bytes(), interface.otherDirection);
