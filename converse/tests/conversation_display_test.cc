@@ -48,24 +48,29 @@ TEST(ConversationDisplayTest, EveryWindowOpensWholeAndTakesItsKeys) {
     ConversationApp app(program.Path() + "/", fixture.Services());
     svl::testing::UiDriver driver;
     svl::testing::WindowWalk walk("converse", [](ResId id) { return id == kWindow; });
-    // The pair dialog: at the start its list has the keys and Return takes
-    // the first pair; from the window's button the pair is clicked.
-    int pair_visits = 0;
-    walk.VisitWith(kPairs, [&driver, &pair_visits](ResId id) {
-        if (pair_visits++ > 0) {
-            EXPECT_TRUE(driver.Click(ResId{ResType::kPushButton, mfc::IDOK}.In(id)));
-            return;
-        }
-        ASSERT_TRUE(driver.Activate(id));
+    // Each dialog is active when it shows, its focus control has the keys
+    // with no click first, and they answer: Return takes the pair at the
+    // start, Escape leaves the pair as it was from the window's button,
+    // Tab moves on in the About box and Return closes it.
+    const auto focus_in = [&driver] {
         ResId focus;
-        EXPECT_TRUE(driver.GetFocus(focus));
-        EXPECT_EQ(svl::ResIdName(focus),
-                  svl::ResIdName(ResId{ResType::kListBox, kPairList}.In(id)));
-        EXPECT_TRUE(driver.PressKeyAtFocus(id, KeyCode(svl::kKeyReturn)));
+        return driver.GetFocus(focus) ? svl::ResIdName(focus) : std::string("no control");
+    };
+    int pair_visits = 0;
+    walk.VisitWith(kPairs, [&](ResId id) {
+        ASSERT_TRUE(driver.IsActive(id)) << "visit " << pair_visits;
+        EXPECT_EQ(focus_in(), svl::ResIdName(ResId{ResType::kListBox, kPairList}.In(id)));
+        EXPECT_TRUE(driver.PressKeyAtFocus(
+            id, KeyCode(pair_visits++ == 0 ? svl::kKeyReturn : svl::kKeyEscape)));
     });
-    walk.VisitWith(kAbout, [&driver](ResId id) {
-        ASSERT_TRUE(driver.Activate(id));
+    walk.VisitWith(kAbout, [&](ResId id) {
+        ASSERT_TRUE(driver.IsActive(id));
+        const std::string ok = svl::ResIdName(ResId{ResType::kPushButton, mfc::IDOK}.In(id));
+        EXPECT_EQ(focus_in(), ok);
         EXPECT_TRUE(driver.PressKeyAtFocus(id, KeyCode(svl::kKeyTab)));
+        EXPECT_EQ(focus_in(), ok);
+        EXPECT_TRUE(driver.PressKeyAtFocus(id, KeyCode(svl::kKeyReturn)));
+        EXPECT_FALSE(driver.IsVisible(id));
     });
     std::string help_title;
     walk.VisitWith(svl::kHelpWindow,

@@ -180,6 +180,14 @@ void PushButton::Click() {
     Call(click_, this);
 }
 
+void PushButton::KeyInput(const KeyEvent& event) {
+    if (event.GetKeyCode().GetFullCode() == kKeyReturn && HasFocus() && IsEnabled()) {
+        As<QPushButton>(*this).click();
+        return;
+    }
+    Control::KeyInput(event);
+}
+
 OKButton::OKButton(Window* parent, ResId id) : PushButton(parent, id) {
     // A dialog's OK button answers Return wherever the focus is.
     if (parent != nullptr && qobject_cast<QDialog*>(parent->GetWidget()) != nullptr)

@@ -51,6 +51,8 @@ public:
     const Link& GetClickHdl() const { return click_; }
     // Runs the click handler.
     virtual void Click();
+    // Return presses the button that has the focus, as Space does.
+    void KeyInput(const KeyEvent& event) override;
 
 private:
     Link click_;

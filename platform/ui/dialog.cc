@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include "platform/ui/front_window.h"
+
 namespace svl {
 namespace {
 
@@ -22,7 +24,7 @@ ModalDialog::ModalDialog(Window* parent, ResId id) : Window(NewDialog(parent, tr
 
 std::int32_t ModalDialog::Execute() {
     auto* dialog = static_cast<QDialog*>(GetWidget());
-    return dialog == nullptr ? 0 : dialog->exec();
+    return dialog == nullptr ? 0 : ExecInFront(*dialog);
 }
 
 void ModalDialog::EndDialog(std::int32_t result) {

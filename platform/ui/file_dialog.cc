@@ -8,6 +8,7 @@
 
 #include "platform/system_name.h"
 #include "platform/ui/file_dialog_filters.h"
+#include "platform/ui/front_window.h"
 #include "platform/ui/qt_text.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_owner.h"
@@ -118,7 +119,7 @@ std::int32_t FileDialog::Execute() {
             dialog.selectFile(path);
         }
     }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (ExecInFront(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return 0;
     state_->path = FromQPath(dialog.selectedFiles().front());
     const qsizetype filter = ChosenFilter(dialog);

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVariant>
 
+#include "platform/ui/front_window.h"
 #include "platform/ui/qt_text.h"
 #include "platform/ui/window_owner.h"
 
@@ -65,7 +66,7 @@ std::int32_t MessBox::Execute() {
         if (bits_ & choice->default_bit)
             box.setDefaultButton(choice->button);
     }
-    box.exec();
+    ExecInFront(box);
     if (const QAbstractButton* clicked = box.clickedButton()) {
         return clicked->property("svlAnswer").toInt();
     }

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "platform/ui/front_window.h"
 #include "platform/ui/window.h"
 
 namespace svl {
@@ -39,6 +40,7 @@ bool ModalWait::Execute() {
     const Qt::WindowModality before = widget->windowModality();
     widget->setWindowModality(Qt::ApplicationModal);
     widget->show();
+    BringToFront(*widget);
     widget->installEventFilter(state_.get());
     QEventLoop loop;
     state_->loop = &loop;

@@ -10,6 +10,7 @@
 
 #include "platform/system_name.h"
 #include "platform/ui/font_face.h"
+#include "platform/ui/front_window.h"
 #include "platform/ui/print_target.h"
 #include "platform/ui/qt_text.h"
 #include "platform/ui/window_owner.h"
@@ -101,7 +102,7 @@ bool Printer::Setup(Window* parent) {
         return false;
     QPageSetupDialog dialog(&state_->printer, OwnerWidget(parent));
     dialog.setObjectName(QStringLiteral("svlPrinterSetup"));
-    return dialog.exec() == QDialog::Accepted;
+    return ExecInFront(dialog) == QDialog::Accepted;
 }
 
 bool Printer::StartJob(const String& name) {
@@ -235,7 +236,7 @@ std::int32_t PrintDialog::Execute() {
     QPrintDialog dialog(printer_->GetQPrinter(), OwnerWidget(parent_));
     dialog.setObjectName(QStringLiteral("svlPrintDialog"));
     dialog.setProperty("svlBits", bits_);
-    return dialog.exec() == QDialog::Accepted ? 1 : 0;
+    return ExecInFront(dialog) == QDialog::Accepted ? 1 : 0;
 }
 
 } // namespace svl

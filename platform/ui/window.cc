@@ -17,6 +17,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/bitmap.h"
 #include "platform/ui/dialog_units.h"
+#include "platform/ui/front_window.h"
 #include "platform/ui/key_translation.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/qt_text.h"
@@ -197,6 +198,11 @@ void Window::GrabFocus() {
         widget->setFocus(Qt::OtherFocusReason);
 }
 
+void Window::ToTop() {
+    if (QWidget* widget = GetWidget())
+        BringToFront(*widget);
+}
+
 bool Window::HasFocus() const {
     return GetWidget() != nullptr && GetWidget()->hasFocus();
 }
@@ -333,13 +339,6 @@ bool WorkWindow::IsMaximized() const {
 
 void WorkWindow::SetIcon(ResId icon) {
     SetWidgetIcon(GetWidget(), icon);
-}
-
-void WorkWindow::ToTop() {
-    if (QWidget* widget = GetWidget()) {
-        widget->raise();
-        widget->activateWindow();
-    }
 }
 
 void WorkWindow::SetPicture(const Bitmap& bitmap) {

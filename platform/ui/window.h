@@ -46,6 +46,9 @@ public:
     bool IsEnabled() const;
     void GrabFocus();
     bool HasFocus() const;
+    // Brings the top-level window in front of the others and makes it the
+    // active window.
+    void ToTop();
 
     // Passes the key on to the accelerator tables and then the toolkit's
     // own handling; a window that takes a key does not call it.
@@ -97,9 +100,6 @@ public:
     void SetIcon(ResId icon);
     // Shows the bitmap as the window's whole content, at the origin.
     void SetPicture(const Bitmap& bitmap);
-    // Brings the window in front of the others and makes it the active
-    // window.
-    void ToTop();
 };
 
 // A document window inside the MDI frame (a WorkWindow); without a frame,

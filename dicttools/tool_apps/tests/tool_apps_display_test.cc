@@ -48,6 +48,8 @@ struct Tool {
     const char* dictionary_text;
     const char* lif_text;
     const char* help_title;
+    // The key that answers the finished run's progress dialog.
+    std::uint16_t progress_key;
 };
 
 class ToolAppsDisplayTest : public ::testing::Test {
@@ -69,22 +71,23 @@ protected:
 
 // Each tool: its dialog whole; Tab through its controls and back; Help
 // opens the tool's page in the help window (no box saying the help was
-// not shown); a run shows the progress dialog, whose "Aceptar" ends it;
+// not shown); a run shows the progress dialog, whose "Aceptar" ends it
+// by Return or Space, or Escape closes it;
 // Escape closes the dialog.
 TEST_F(ToolAppsDisplayTest, EveryToolsWindowsOpenWholeAndTakeTheirKeys) {
     // The export reads the dictionary the import made.
     const Tool kTools[] = {
         {"leximp", kMain, [] { return std::shared_ptr<void>(ImportApplication::CreateDialog()); },
          "es.cds", "words.lif", nullptr, "house\tcasa\t1\t\t\thouse\t0\t\t0\r\n",
-         "Importar un diccionario"},
+         "Importar un diccionario", svl::kKeyReturn},
         {"lexexp", kMain, [] { return std::shared_ptr<void>(ExportApplication::CreateDialog()); },
-         "es.cds", "again.lif", nullptr, nullptr, "Exportar un diccionario"},
+         "es.cds", "again.lif", nullptr, nullptr, "Exportar un diccionario", svl::kKeyEscape},
         {"pmconv", kConverter,
          [] {
              return std::shared_ptr<void>(ConverterApplication::CreateDialog(OemCodePage::Cp850));
          },
          "base.ESA", "ESbase.LIF", "casa\r\nNoun\r\nNoun 1 house\r\n", nullptr,
-         "Exportar un diccionario"},
+         "Exportar un diccionario", svl::kKeySpace},
     };
     for (const Tool& tool : kTools) {
         SCOPED_TRACE(tool.name);
@@ -107,7 +110,18 @@ TEST_F(ToolAppsDisplayTest, EveryToolsWindowsOpenWholeAndTakeTheirKeys) {
                 progress_checked = true;
                 EXPECT_EQ(driver_.GetText(In(kProgress, ResType::kCancelButton, kProgressButton)),
                           svl::String("Aceptar"));
-                driver_.Click(In(kProgress, ResType::kCancelButton, kProgressButton));
+                // Finished, the dialog comes to the front active, its button
+                // with the keys: the tool's key ends the wait.
+                if (!driver_.IsActive(kProgress)) {
+                    ADD_FAILURE() << "the finished run's dialog is not the active window";
+                    driver_.Click(In(kProgress, ResType::kCancelButton, kProgressButton));
+                    return;
+                }
+                svl::ResId focus;
+                EXPECT_TRUE(driver_.GetFocus(focus));
+                EXPECT_EQ(svl::ResIdName(focus),
+                          svl::ResIdName(In(kProgress, ResType::kCancelButton, kProgressButton)));
+                EXPECT_TRUE(driver_.PressKeyAtFocus(kProgress, KeyCode(tool.progress_key)));
             });
         });
         {

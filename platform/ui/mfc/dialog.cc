@@ -8,6 +8,7 @@
 #include <QResizeEvent>
 
 #include "platform/ui/dialog_units.h"
+#include "platform/ui/front_window.h"
 #include "platform/ui/qt_text.h"
 #include "platform/ui/text_fit.h"
 #include "platform/ui/window_ids.h"
@@ -146,6 +147,9 @@ int CDialog::DoModal() {
     if (!ended_) {
         svl::FitControlTexts(*widget);
         widget->show();
+        // In front of the window it was opened from, its focus control
+        // with the keys.
+        svl::BringToFront(*widget);
         loop_ = std::make_unique<Loop>();
         loop_->loop.exec(QEventLoop::DialogExec);
         loop_.reset();

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVariant>
 
+#include "platform/ui/front_window.h"
 #include "platform/ui/mfc/win32_codes.h"
 #include "platform/ui/mfc/win_app.h"
 #include "platform/ui/mfc/wnd.h"
@@ -83,7 +84,7 @@ int MessageBox(CWnd* owner, const svl::String& text, const svl::String& caption,
         ++count;
     }
     box.setEscapeButton(way_out);
-    box.exec();
+    svl::ExecInFront(box);
     if (const QAbstractButton* clicked = box.clickedButton()) {
         const QVariant answer = clicked->property("svlAnswer");
         if (answer.isValid())

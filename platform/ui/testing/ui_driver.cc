@@ -30,6 +30,7 @@
 #include "platform/system_name.h"
 #include "platform/ui/driver_records.h"
 #include "platform/ui/file_dialog_filters.h"
+#include "platform/ui/front_window.h"
 #include "platform/ui/key_translation.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/message_box.h"
@@ -312,16 +313,27 @@ bool UiDriver::IsChecked(ResId id) const {
 
 namespace {
 
+// Whether the window that holds `widget` has become the program's active
+// one within two seconds (at once offscreen; on a display, once the window
+// manager said so and the toolkit has handled it). The toolkit's own test
+// of a window's activity counts a dialog active while the window it stands
+// over is, before the dialog has the keys: only the application's active
+// window tells.
+bool BecomesActive(const QPointer<QWidget>& widget) {
+    const auto active = [&widget] {
+        return widget == nullptr || QApplication::activeWindow() == widget->window();
+    };
+    return widget != nullptr && widget->isVisible() && QTest::qWaitFor(active, 2000) &&
+           widget != nullptr;
+}
+
 // Makes the window that holds `widget` the active one, as a click on its
-// title does. On a display with a window manager the window becomes active
-// once the manager says so.
+// title does.
 void ActivateWindowOf(QWidget& widget) {
     QWidget* window = widget.window();
-    if (window->isVisible() && !window->isActiveWindow()) {
-        window->activateWindow();
-        QApplication::processEvents();
-        if (!window->isActiveWindow())
-            (void)QTest::qWaitForWindowActive(window, 2000);
+    if (window->isVisible() && QApplication::activeWindow() != window) {
+        BringToFront(*window);
+        (void)BecomesActive(window);
     }
 }
 
@@ -535,14 +547,17 @@ bool UiDriver::Activate(ResId id) {
     if (document != nullptr && document->mdiArea() != nullptr) {
         document->mdiArea()->setActiveSubWindow(document);
     } else {
-        widget->activateWindow();
+        BringToFront(*widget);
     }
     QCoreApplication::processEvents();
     if (widget == nullptr)
         return false;
-    if (QWidget* window = widget->window(); window->isVisible() && !window->isActiveWindow())
-        QTest::qWaitForWindowActive(window, 2000);
+    (void)BecomesActive(widget);
     return true;
+}
+
+bool UiDriver::IsActive(ResId id) const {
+    return BecomesActive(FindWidget(id));
 }
 
 bool UiDriver::Close(ResId id) {

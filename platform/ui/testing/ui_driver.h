@@ -151,6 +151,11 @@ public:
     // document window becomes its frame's active one. The events that
     // follow are handled before it returns.
     bool Activate(ResId id);
+    // Whether the window that holds `id` is the active one, as the system
+    // makes a window active when it shows: on a display with a window
+    // manager, waits up to two seconds for it to say so. Nothing is
+    // activated meanwhile.
+    bool IsActive(ResId id) const;
     // Closes the window as its close box does.
     bool Close(ResId id);
     // Maximises the window as its title bar's button does: a document
