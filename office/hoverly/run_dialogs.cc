@@ -65,9 +65,9 @@ const RunTexts& TextsOf(std::int32_t language) {
 mfc::DialogTemplate WaitTemplate(std::int32_t language) {
     return {kWaitBoxDialog,
             "Hoverly",
-            280,
+            300,
             30,
-            {{ControlKind::kStatic, kMessageStatic, TextsOf(language).wait, 10, 10, 260, 10}}};
+            {{ControlKind::kStatic, kMessageStatic, TextsOf(language).wait, 10, 10, 280, 10}}};
 }
 
 mfc::DialogTemplate DirectionTemplate(std::int32_t language) {

@@ -241,7 +241,8 @@ protected:
 
     // The walk of one interface language: every command of the menu, then
     // Exit. Answers the texts the windows showed.
-    ShownTexts Walk(const Interface& interface);
+    // `name` names the pictures ("hoverly-<name>-...").
+    ShownTexts Walk(const Interface& interface, const std::string& name);
 
     svl::Application application_;
     svl::testing::UiDriver driver_;
@@ -257,9 +258,9 @@ protected:
     std::vector<mfc::testing::MenuItem> shownMenu_;
 };
 
-ShownTexts UtilityDisplayTest::Walk(const Interface& interface) {
+ShownTexts UtilityDisplayTest::Walk(const Interface& interface, const std::string& name) {
     SCOPED_TRACE(interface.code);
-    const std::string code = interface.code;
+    const std::string code = name;
     ShownTexts texts;
     const std::size_t boxes = driver_.Boxes().size();
     svl::testing::WindowWalk walk("hoverly-" + code, [](ResId id) { return id == kButton; });
@@ -484,7 +485,15 @@ TEST_F(UtilityDisplayTest, EveryWindowOfTheMenuOpensWholeAndTakesItsKeys) {
     ASSERT_NE(host_, 0u);
     std::map<std::string, ShownTexts> shown;
     for (const Interface& interface : kInterfaces)
-        shown[interface.code] = Walk(interface);
+        shown[interface.code] = Walk(interface, interface.code);
+    // The longest texts, in the desktop's fixed-pitch font too.
+    {
+        const svl::testing::ScopedLayoutFont font(svl::testing::LayoutFont::kFixedPitch);
+        for (const Interface& interface : kInterfaces) {
+            if (std::string(interface.code) == "fr" || std::string(interface.code) == "de")
+                Walk(interface, std::string(interface.code) + "-fixed-pitch");
+        }
+    }
     // Neither language shows a text of the other, but for names that are
     // the same in both: the program's, the version's, the languages' own
     // in the Language submenu, a percentage, the translation.
