@@ -10,6 +10,7 @@
 
 #include "platform/ui/application.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/modal_wait.h"
 #include "platform/ui/testing/layout_check.h"
 #include "platform/ui/testing/ui_driver.h"
 
@@ -109,6 +110,48 @@ TEST_F(ControlsTest, OkAndCancelEndTheDialogUnlessTheProgramHandlesTheClick) {
     driver_.WhenShown(kFirst, [&] { driver_.Click(kOk.In(kFirst)); });
     EXPECT_EQ(dialog.Execute(), 7);
     EXPECT_EQ(clicks, 1);
+}
+
+// Return presses the push button that has the focus, and from any other
+// control the default button, OK.
+TEST_F(ControlsTest, ReturnPressesTheFocusedButtonElseTheDefaultOne) {
+    svl::ModalDialog dialog(nullptr, kFirst);
+    svl::OKButton ok(&dialog, kOk);
+    svl::CancelButton cancel(&dialog, kCancel);
+    svl::Edit field(&dialog, kField);
+    const struct {
+        svl::Window* focus;
+        std::int32_t answer;
+    } kCases[] = {{&cancel, 0}, {&ok, 1}, {&field, 1}};
+    for (const auto& [focus, answer] : kCases) {
+        SCOPED_TRACE(svl::ResIdName(focus->GetResId()));
+        driver_.WhenShown(kFirst, [&, focus = focus] {
+            focus->GrabFocus();
+            if (!driver_.PressKeyAtFocus(kFirst, svl::KeyCode(svl::kKeyReturn)))
+                dialog.EndDialog(-1);
+        });
+        EXPECT_EQ(dialog.Execute(), answer);
+    }
+}
+
+// A dialog shown beside the others that turns modal to wait for the user
+// is the active window again, the keys going to its focused button.
+TEST_F(ControlsTest, AWindowTurnedModalToWaitIsActiveWithItsKeys) {
+    svl::ModelessDialog dialog(nullptr, kSecond);
+    svl::OKButton close(&dialog, kOk);
+    svl::ModalWait wait(dialog);
+    close.SetClickHdl([&](void*) { return wait.End(), 0L; });
+    dialog.Show();
+    ASSERT_TRUE(driver_.Activate(kSecond));
+    close.GrabFocus();
+    bool active = false;
+    driver_.WhenShown(kSecond, [&] {
+        active = driver_.IsActive(kSecond);
+        if (!driver_.PressKeyAtFocus(kSecond, svl::KeyCode(svl::kKeyReturn)))
+            dialog.Hide();
+    });
+    EXPECT_TRUE(wait.Execute());
+    EXPECT_TRUE(active);
 }
 
 TEST_F(ControlsTest, ChoicesListsAndBars) {
