@@ -1,8 +1,8 @@
 // The conversation program on an X server with a window manager, used as
 // a user uses it: the pair dialog at its start and from its button, the
 // conversation window, its help and its About box are checked with the
-// layout check, pictured and closed; the conversation window and the
-// About box have their keys pressed.
+// layout check and pictured; each is active as it shows and is driven by
+// its keys alone, as a user at the keyboard does.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -50,7 +50,7 @@ TEST(ConversationDisplayTest, EveryWindowOpensWholeAndTakesItsKeys) {
     svl::testing::WindowWalk walk("converse", [](ResId id) { return id == kWindow; });
     // Each dialog is active when it shows, its focus control has the keys
     // with no click first, and they answer: Return takes the pair at the
-    // start, Escape leaves the pair as it was from the window's button,
+    // start, Escape closes the dialog opened from the window's button,
     // Tab moves on in the About box and Return closes it.
     const auto focus_in = [&driver] {
         ResId focus;
