@@ -20,6 +20,8 @@
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -285,7 +287,15 @@ ShownTexts UtilityDisplayTest::Walk(const Interface& interface, const std::strin
         EXPECT_FALSE(driver_.IsVisible(id)) << "Escape left help open";
     });
     std::vector<svl::String> directions;
+    int directionVisits = 0;
     walk.VisitWith(kDirection, [&](ResId id) {
+        if (directionVisits++ > 0) {
+            // Escape leaves the direction chosen before.
+            ASSERT_TRUE(driver_.Activate(id));
+            EXPECT_TRUE(driver_.PressKeyAtFocus(id, KeyCode(svl::kKeyEscape)));
+            EXPECT_FALSE(driver_.IsVisible(id)) << "Escape left the direction list open";
+            return;
+        }
         const ResId list = Control(id, ResType::kListBox, kDirectionList);
         directions = driver_.GetEntries(list);
         EXPECT_EQ(driver_.GetSelectedEntry(list), 0);
@@ -334,7 +344,8 @@ ShownTexts UtilityDisplayTest::Walk(const Interface& interface, const std::strin
             EXPECT_EQ(svl::testing::FaultLines(svl::testing::LayoutFaults(id)), "");
             ASSERT_TRUE(mfc::testing::ResizeWindow(id, width, height));
         }
-        if (resultVisits++ == 0) {
+        const int visit = resultVisits++;
+        if (visit == 0) {
             const KeyCode print =
                 ButtonMnemonicKey(Control(id, ResType::kPushButton, kPrintButton));
             EXPECT_TRUE(driver_.PressKey(
@@ -342,9 +353,11 @@ ShownTexts UtilityDisplayTest::Walk(const Interface& interface, const std::strin
             EXPECT_TRUE(driver_.IsVisible(id)) << "printing closed the result";
             EXPECT_TRUE(driver_.PressKeyAtFocus(id, KeyCode(svl::kKeyEscape)));
         } else {
-            const KeyCode copy = ButtonMnemonicKey(Control(id, ResType::kPushButton, kCopyButton));
+            // The second result is copied, the third put back into the host.
+            const int button = visit == 1 ? kCopyButton : kReplaceButton;
+            const KeyCode key = ButtonMnemonicKey(Control(id, ResType::kPushButton, button));
             EXPECT_TRUE(driver_.PressKey(
-                id, KeyCode(static_cast<std::uint16_t>(svl::kKeyMod2 | copy.GetCode()))));
+                id, KeyCode(static_cast<std::uint16_t>(svl::kKeyMod2 | key.GetCode()))));
         }
         EXPECT_FALSE(driver_.IsVisible(id)) << "a key left the result open";
     });
@@ -397,6 +410,10 @@ ShownTexts UtilityDisplayTest::Walk(const Interface& interface, const std::strin
             EXPECT_TRUE(mfc::testing::PressMenuKey(kButton, KeyCode(svl::kKeyDown)));
             EXPECT_TRUE(mfc::testing::PressMenuKey(kButton, KeyCode(svl::kKeyReturn)));
         });
+        WithMenuOpen([] {
+            EXPECT_TRUE(mfc::testing::PressMenuKey(kButton, KeyCode(svl::kKeyDown)));
+            EXPECT_TRUE(mfc::testing::PressMenuKey(kButton, KeyCode(svl::kKeyReturn)));
+        });
         std::filesystem::create_directories(printed_);
         driver_.UsePdfPrinter(printed_);
         driver_.QueuePrintAnswer(svl::kRetOk);
@@ -421,6 +438,18 @@ ShownTexts UtilityDisplayTest::Walk(const Interface& interface, const std::strin
         cancelRun = true;
         Choose(kDocumentCommand);
         EXPECT_EQ(resultVisits, 2);
+        // Replace puts the translation into the host's field.
+        cancelRun = false;
+        Choose(kDocumentCommand);
+        EXPECT_EQ(resultVisits, 3);
+        std::string hostText;
+        for (int tries = 0; tries < 50 && hostText.find(kTranslation) == std::string::npos;
+             ++tries) {
+            RunEventsFor(20);
+            std::ifstream file(dump_, std::ios::binary);
+            hostText.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        }
+        EXPECT_NE(hostText.find(kTranslation), std::string::npos) << hostText;
 
         Choose(kHelpCommand);
         const std::string help = svl::ResIdName(svl::kHelpWindow);
@@ -467,9 +496,10 @@ ShownTexts UtilityDisplayTest::Walk(const Interface& interface, const std::strin
     EXPECT_EQ(directions.size(), 2u);
     EXPECT_EQ(helpTitle, interface.helpTitle);
     const std::vector<std::string> expected = {
-        svl::ResIdName(kAbout),          svl::ResIdName(kAbout),    svl::ResIdName(kWait),
-        svl::ResIdName(kDirection),      svl::ResIdName(kProgress), svl::ResIdName(kResult),
-        svl::ResIdName(kProgress),       svl::ResIdName(kResult),   svl::ResIdName(kProgress),
+        svl::ResIdName(kAbout),          svl::ResIdName(kAbout),     svl::ResIdName(kWait),
+        svl::ResIdName(kDirection),      svl::ResIdName(kDirection), svl::ResIdName(kProgress),
+        svl::ResIdName(kResult),         svl::ResIdName(kProgress),  svl::ResIdName(kResult),
+        svl::ResIdName(kProgress),       svl::ResIdName(kProgress),  svl::ResIdName(kResult),
         svl::ResIdName(svl::kHelpWindow)};
     std::vector<std::string> opened = walk.Opened();
     EXPECT_EQ(opened, expected);
