@@ -36,10 +36,11 @@ CButton::CButton(CWnd& parent, int id, const String& text, ButtonKind kind) {
         button = new QRadioButton(parent.GetWidget());
         type = svl::ResType::kRadioButton;
     } else {
+        // Return presses the push button that has the focus, which stands
+        // in for the default button while it has it; from any other
+        // control Return presses the default button.
         auto* push = new QPushButton(parent.GetWidget());
-        // Return presses the dialog's default button only, never the one
-        // that happens to have the focus.
-        push->setAutoDefault(false);
+        push->setAutoDefault(true);
         button = push;
     }
     Attach(button, ControlKeyIn(parent, type, id), &parent, id);

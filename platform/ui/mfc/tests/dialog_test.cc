@@ -138,6 +138,25 @@ TEST_F(MfcDialogTest, EscapeCloseBoxAndCancelEndWithIdCancel) {
     }
 }
 
+// Return presses the push button that has the focus, and from any other
+// control the default button.
+TEST_F(MfcDialogTest, ReturnPressesTheFocusedButtonElseTheDefaultOne) {
+    const struct {
+        int focus;
+        int answer;
+    } kCases[] = {{mfc::IDCANCEL, mfc::IDCANCEL}, {kGo, 42}, {kList, 42}};
+    for (const auto& [focus, answer] : kCases) {
+        SCOPED_TRACE(focus);
+        ChoiceDialog dialog;
+        driver.WhenShown(Modal(), [&, focus = focus] {
+            dialog.GetDlgItem(focus)->SetFocus();
+            if (!driver.PressKeyAtFocus(Modal(), svl::KeyCode(svl::kKeyReturn)))
+                dialog.EndDialog(-1);
+        });
+        EXPECT_EQ(dialog.DoModal(), answer);
+    }
+}
+
 TEST_F(MfcDialogTest, TimersFollowTheLayersClockAndStopWithTheDialog) {
     ChoiceDialog dialog;
     driver.WhenShown(Modal(), [&] {
