@@ -29,28 +29,34 @@ struct RunTexts {
     const char* replace;
     const char* copy;
     const char* print;
+    const char* printing;
+    const char* cancelPrint;
 };
 
 constexpr RunTexts kRunTexts[] = {
     {'E', "Please wait for Translation engine to load...", "Select Translator", "OK", "Cancel",
      "Translation Progress", "Please wait while translating...", "Cancel", "Translation",
-     "&Replace", "&Copy", "&Print"},
+     "&Replace", "&Copy", "&Print", "Printing in progress...", "Cancel print job"},
     {'S', "Por favor, espere durante la carga del traductor...", "Seleccionar traductor", "Aceptar",
      "Cancelar", "Progreso de la traducción", "Por favor, espere durante la traducción...",
-     "Cancelar", "Traducción", "&Reemplazar", "&Copiar", "&Imprimir"},
+     "Cancelar", "Traducción", "&Reemplazar", "&Copiar", "&Imprimir", "Impresión en curso...",
+     "Cancelar impresión"},
     {'G', "Bitte warten, während der Übersetzer geladen wird...", "Übersetzer wählen", "OK",
      "Abbrechen", "Übersetzungsfortschritt", "Bitte warten, während übersetzt wird...", "Abbrechen",
-     "Übersetzung", "&Ersetzen", "&Kopieren", "&Drucken"},
+     "Übersetzung", "&Ersetzen", "&Kopieren", "&Drucken", "Drucken im Gange...",
+     "Druckauftrag abbrechen"},
     {'F', "Veuillez patienter pendant le chargement du moteur de traduction...",
      "Sélectionner traducteur", "OK", "Annuler", "Progression de traduction",
      "Veuillez patienter pendant la traduction...", "Annuler", "Traduction", "&Remplacer",
-     "&Copier", "&Imprimer"},
+     "&Copier", "&Imprimer", "Impression en cours...", "Annuler l'impression"},
     {'I', "Per favore attendere durante il caricamento del traduttore...", "Selezionare traduttore",
      "OK", "Annulla", "Progresso di traduzione", "Traduzione in corso. Attendere prego...",
-     "Annulla'", "Traduzione", "&Sostituire", "&Copiare", "S&tampare"},
+     "Annulla'", "Traduzione", "&Sostituire", "&Copiare", "S&tampare", "Stampa in corso...",
+     "Annulla il processo di stampa"},
     {'P', "Por favor, aguarde o carregamento do tradutor...", "Selecionar tradutor", "OK",
      "Cancelar", "Progresso da tradução", "Por favor, aguarde a tradução...", "Cancelar",
-     "Tradução", "&Substituir", "&Copiar", "&Imprimir"},
+     "Tradução", "&Substituir", "&Copiar", "&Imprimir", "Impressão em andamento...",
+     "Cancelar impressão"},
 };
 
 const RunTexts& TextsOf(std::int32_t language) {
@@ -88,8 +94,17 @@ mfc::DialogTemplate ProgressTemplate(std::int32_t language) {
             200,
             60,
             {{ControlKind::kStatic, kMessageStatic, texts.progress, 7, 7, 186, 10},
-             {ControlKind::kStatic, kPercentStatic, " 0%", 7, 22, 186, 10},
              {ControlKind::kButton, mfc::IDCANCEL, texts.progressCancel, 75, 40, 50, 14}}};
+}
+
+mfc::DialogTemplate AbortTemplate(std::int32_t language) {
+    const RunTexts& texts = TextsOf(language);
+    return {kAbortDialog,
+            "Hoverly",
+            180,
+            52,
+            {{ControlKind::kStatic, kMessageStatic, texts.printing, 7, 7, 166, 10},
+             {ControlKind::kDefaultButton, mfc::IDCANCEL, texts.cancelPrint, 30, 30, 120, 14}}};
 }
 
 mfc::DialogTemplate ResultTemplate(std::int32_t language) {
@@ -106,10 +121,6 @@ mfc::DialogTemplate ResultTemplate(std::int32_t language) {
 
 constexpr std::uintptr_t kPollTimer = 1;
 constexpr std::uint32_t kPollInterval = 50;
-
-std::string PercentText(int percent) {
-    return (percent < 10 ? " " : "") + std::to_string(percent) + "%";
-}
 
 } // namespace
 
@@ -153,6 +164,17 @@ ProgressDialog::ProgressDialog(mfc::CWnd* owner, TranslationServer& server, std:
                                std::int32_t language)
     : CDialog(ProgressTemplate(language), owner), server_(server), session_(session) {}
 
+bool ProgressDialog::OnInitDialog() {
+    // From 23 to 33 dialog units down, 7 in from either side.
+    int left = 7, top = 23, unused = 0, bottom = 33;
+    MapDialogRect(left, top, unused, bottom);
+    int width = 0, height = 0;
+    mfc::GetWindowSize(*this, width, height);
+    bar_ = std::make_unique<mfc::CProgressBar>(*this, kProgressBar, left, top, width - 2 * left,
+                                               bottom - top);
+    return CDialog::OnInitDialog();
+}
+
 bool ProgressDialog::Start() {
     if (!Create())
         return false;
@@ -178,7 +200,7 @@ void ProgressDialog::OnTimer(std::uintptr_t id) {
     else if (percent < 0 || percent > 100)
         Finish(RunEnd::kOutOfRange);
     else
-        SetDlgItemText(kPercentStatic, PercentText(percent));
+        bar_->SetPercent(percent);
 }
 
 void ProgressDialog::OnOK() {
@@ -193,11 +215,21 @@ void ProgressDialog::OnCancel() {
     Finish(RunEnd::kCancelled);
 }
 
+AbortDialog::AbortDialog(mfc::CWnd* owner, std::int32_t language)
+    : CDialog(AbortTemplate(language), owner) {
+    EnableCloseBox(false);
+}
+
+bool AbortDialog::OnCommand(int, int) {
+    aborted_ = true;
+    return true;
+}
+
 ResultDialog::ResultDialog(const std::string& caption, const std::string& text,
                            std::int32_t language, std::function<bool(const std::string&)> replace,
                            std::function<void(int)> message)
     : CDialog(ResultTemplate(language), nullptr), text_(DisplayText(text)),
-      replace_(std::move(replace)), message_(std::move(message)) {
+      replace_(std::move(replace)), language_(language), message_(std::move(message)) {
     if (!caption.empty())
         SetWindowText(caption);
     textBox_ = std::make_unique<mfc::CTextBox>(*this, kResultText);
@@ -263,9 +295,7 @@ bool ResultDialog::OnCommand(int id, int code) {
         EndDialog(1);
         return true;
     case kPrintButton:
-        EnableWindow(false);
-        PrintTranslation(GetWindowText().Bytes(), textBox_->GetText().Bytes(), message_);
-        EnableWindow(true);
+        PrintTranslation(*this, language_, textBox_->GetText().Bytes(), message_);
         // Disabled, the dialog lost its focus: the keys reach the text again.
         textBox_->SetFocus();
         return true;

@@ -7,11 +7,13 @@
 
 #include "office/hoverly/translation_server.h"
 #include "platform/ui/mfc/dialog.h"
+#include "platform/ui/mfc/progress_bar.h"
 #include "platform/ui/mfc/text_box.h"
 
 // The dialogs of a translation run, each in the six interface languages
 // (template family and language letter): the wait box while the server
-// loads, the direction list, the progress box and the result.
+// loads, the direction list, the progress box, the result and the box
+// shown while the result prints.
 
 namespace hoverly {
 
@@ -20,12 +22,13 @@ enum RunDialogId : int {
     kDirectionBoxDialog = 1102,
     kProgressBoxDialog = 1103,
     kTranslationBoxDialog = 1104,
+    kAbortDialog = 1105,
 };
 
 enum RunControlId : int {
     kMessageStatic = 111,
     kDirectionList = 110,
-    kPercentStatic = 112,
+    kProgressBar = 112,
     kResultText = 106,
     kReplaceButton = 107,
     kCopyButton = 108,
@@ -61,8 +64,8 @@ private:
 enum class RunEnd { kDone, kCancelled, kServerFailed, kOutOfRange };
 
 // "ProgressBox", modeless: polls TransDocContinue every 50 ms of the
-// layer's clock and shows the percentage; Cancel aborts the run on the
-// server. Finished() once the run ended, End() says how.
+// layer's clock and shows the percentage in a bar; Cancel aborts the run
+// on the server. Finished() once the run ended, End() says how.
 class ProgressDialog : public mfc::CDialog {
 public:
     ProgressDialog(mfc::CWnd* owner, TranslationServer& server, std::int32_t session,
@@ -73,6 +76,8 @@ public:
     RunEnd End() const { return end_; }
 
 protected:
+    // The bar, at 0 percent.
+    bool OnInitDialog() override;
     void OnTimer(std::uintptr_t id) override;
     void OnOK() override;
     void OnCancel() override;
@@ -84,6 +89,19 @@ private:
     std::int32_t session_;
     RunEnd end_ = RunEnd::kCancelled;
     bool finished_ = false;
+    std::unique_ptr<mfc::CProgressBar> bar_;
+};
+
+// "Abort", modeless, while a print job runs: any command (its button,
+// Return, Escape) asks the job to stop; its close box does nothing.
+class AbortDialog : public mfc::CDialog {
+public:
+    AbortDialog(mfc::CWnd* owner, std::int32_t language);
+    bool Aborted() const { return aborted_; }
+    bool OnCommand(int id, int code) override;
+
+private:
+    bool aborted_ = false;
 };
 
 // "TranslationBox": the result in a text box (selected whole), resizable
@@ -110,6 +128,7 @@ private:
 
     std::string text_;
     std::function<bool(const std::string&)> replace_;
+    std::int32_t language_;
     std::function<void(int)> message_;
     std::unique_ptr<mfc::CTextBox> textBox_;
 };

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "office/hoverly/oem_text.h"
@@ -90,6 +91,7 @@ private:
 const ResId kDirection{ResType::kModalDialog, kDirectionBoxDialog};
 const ResId kProgress{ResType::kModelessDialog, kProgressBoxDialog};
 const ResId kResult{ResType::kModalDialog, kTranslationBoxDialog};
+const ResId kAbort{ResType::kModelessDialog, kAbortDialog};
 
 class TranslationRunTest : public ::testing::Test {
 protected:
@@ -132,6 +134,58 @@ protected:
                                       replaced_ = t;
                                       return true;
                                   });
+    }
+
+    // What a print from the result dialog showed: the abort box's texts and
+    // the result dialog's state while it stood and after the print.
+    struct PrintSeen {
+        bool abortShown = false;
+        std::string message;
+        std::string button;
+        bool resultEnabledWhilePrinting = true;
+        bool abortStillShown = false;
+        bool abortGoneAfter = false;
+        bool resultEnabledAfter = false;
+    };
+
+    // Translates into a result of `lines` numbered lines and prints it from
+    // the result dialog on the PDF printer; `inAbortBox` runs in the abort
+    // box when it shows.
+    PrintSeen PrintLongResult(int lines, const std::function<void()>& inAbortBox) {
+        script_.result.clear();
+        for (int line = 1; line <= lines; ++line)
+            script_.result += "Linea " + std::to_string(line) + "\n";
+        script_.result.pop_back();
+        state_.currentDirection = 0;
+        std::filesystem::create_directories(scratch_ + "-pdf");
+        driver_.UsePdfPrinter(scratch_ + "-pdf");
+        driver_.QueuePrintAnswer(svl::kRetOk);
+        PrintSeen seen;
+        if (connections_ == 0) {
+            driver_.WhenShown(kDirection, [this] {
+                driver_.Click(ResId{ResType::kPushButton, mfc::IDOK}.In(kDirection));
+            });
+        }
+        driver_.WhenShown(kProgress, [this] { RunPolls(1000); });
+        driver_.WhenShown(kAbort, [&] {
+            seen.abortShown = true;
+            seen.message =
+                driver_.GetText(ResId{ResType::kFixedText, kMessageStatic}.In(kAbort)).Bytes();
+            seen.button =
+                driver_.GetText(ResId{ResType::kPushButton, mfc::IDCANCEL}.In(kAbort)).Bytes();
+            seen.resultEnabledWhilePrinting = driver_.IsEnabled(kResult);
+            inAbortBox();
+            seen.abortStillShown = driver_.IsVisible(kAbort);
+        });
+        driver_.WhenShown(kResult, [&] {
+            driver_.Click(ResId{ResType::kPushButton, kPrintButton}.In(kResult));
+            seen.abortGoneAfter = !driver_.IsVisible(kAbort);
+            seen.resultEnabledAfter = driver_.IsEnabled(kResult);
+            driver_.Click(ResId{ResType::kPushButton, mfc::IDCANCEL}.In(kResult));
+        });
+        EXPECT_TRUE(Translate("Line"));
+        std::filesystem::remove_all(scratch_ + "-pdf");
+        return seen;
     }
 
     bool ScratchIsEmpty() const { return std::filesystem::is_empty(scratch_); }
@@ -312,6 +366,94 @@ TEST_F(TranslationRunTest, PrintPutsTheLinesOnOnePage) {
     EXPECT_LT(job.pages[0].texts[0].position.y, job.pages[0].texts[1].position.y);
     EXPECT_EQ(driver_.PrintedFiles().size(), 1u);
     std::filesystem::remove_all(scratch_ + "-pdf");
+}
+
+TEST_F(TranslationRunTest, TheAbortBoxStandsInTheInterfaceLanguageWhileALongTextPrints) {
+    struct Case {
+        std::int32_t language;
+        const char* message;
+        const char* button;
+    };
+    const Case cases[] = {
+        {9, "Printing in progress...", "Cancel print job"},
+        {10, "Impresi\xF3n en curso...", "Cancelar impresi\xF3n"},
+        {7, "Drucken im Gange...", "Druckauftrag abbrechen"},
+        {12, "Impression en cours...", "Annuler l'impression"},
+        {16, "Stampa in corso...", "Annulla il processo di stampa"},
+        {22, "Impress\xE3o em andamento...", "Cancelar impress\xE3o"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        state_.options.language = c.language;
+        state_.texts = LoadUtilityStrings(c.language);
+        const std::size_t jobs = driver_.RecordedJobs().size();
+        // Its close box does nothing: the print goes on to its end.
+        const PrintSeen seen = PrintLongResult(150, [this] { driver_.Close(kAbort); });
+        ASSERT_TRUE(seen.abortShown);
+        EXPECT_EQ(seen.message, c.message);
+        EXPECT_EQ(seen.button, c.button);
+        EXPECT_FALSE(seen.resultEnabledWhilePrinting);
+        EXPECT_TRUE(seen.abortStillShown);
+        EXPECT_TRUE(seen.abortGoneAfter);
+        EXPECT_TRUE(seen.resultEnabledAfter);
+        ASSERT_EQ(driver_.RecordedJobs().size(), jobs + 1);
+        const svl::PrintedJob& job = driver_.RecordedJobs().back();
+        EXPECT_TRUE(job.ended);
+        EXPECT_FALSE(job.aborted);
+        EXPECT_GT(job.pages.size(), 1u);
+        std::size_t printed = 0;
+        for (const svl::PrintedPage& page : job.pages)
+            printed += page.texts.size();
+        EXPECT_EQ(printed, 150u);
+        EXPECT_EQ(job.pages.back().texts.back().text, "Linea 150");
+    }
+    EXPECT_TRUE(messages_.empty());
+}
+
+TEST_F(TranslationRunTest, AnyCommandOfTheAbortBoxStopsThePrintAndAbortsTheJob) {
+    const ResId cancelPrint = ResId{ResType::kPushButton, mfc::IDCANCEL}.In(kAbort);
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"button", [&] { driver_.Click(cancelPrint); }},
+        {"Escape", [&] { driver_.PressKey(kAbort, svl::KeyCode(svl::kKeyEscape)); }},
+        {"Return", [&] { driver_.PressKeyAtFocus(kAbort, svl::KeyCode(svl::kKeyReturn)); }},
+    };
+    for (const auto& [way, press] : ways) {
+        SCOPED_TRACE(way);
+        const std::size_t jobs = driver_.RecordedJobs().size();
+        const PrintSeen seen = PrintLongResult(150, press);
+        ASSERT_TRUE(seen.abortShown);
+        EXPECT_TRUE(seen.abortGoneAfter);
+        EXPECT_TRUE(seen.resultEnabledAfter);
+        ASSERT_EQ(driver_.RecordedJobs().size(), jobs + 1);
+        const svl::PrintedJob& job = driver_.RecordedJobs().back();
+        EXPECT_TRUE(job.aborted);
+        ASSERT_EQ(job.pages.size(), 1u);
+        EXPECT_TRUE(job.pages[0].texts.empty());
+    }
+    EXPECT_TRUE(messages_.empty());
+}
+
+TEST_F(TranslationRunTest, TheProgressBarFollowsThePolls) {
+    script_.progress = {0, 7, 40, 100};
+    state_.currentDirection = 0;
+    const ResId bar = ResId{ResType::kControl, kProgressBar}.In(kProgress);
+    std::vector<std::string> shown;
+    driver_.WhenShown(kDirection, [this] {
+        driver_.Click(ResId{ResType::kPushButton, mfc::IDOK}.In(kDirection));
+    });
+    driver_.WhenShown(kProgress, [&] {
+        shown.push_back(driver_.GetText(bar).Bytes());
+        for (int poll = 0; poll < 3; ++poll) {
+            RunPolls(50);
+            shown.push_back(driver_.GetText(bar).Bytes());
+        }
+        RunPolls(1000);
+    });
+    driver_.WhenShown(kResult, [this] {
+        driver_.Click(ResId{ResType::kPushButton, mfc::IDCANCEL}.In(kResult));
+    });
+    EXPECT_TRUE(Translate("The house is red."));
+    EXPECT_EQ(shown, (std::vector<std::string>{" 0%", " 0%", " 7%", "40%"}));
 }
 
 TEST_F(TranslationRunTest, DosTextIsShownInItsOwnLetters) {

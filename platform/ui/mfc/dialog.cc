@@ -1,5 +1,6 @@
 #include "platform/ui/mfc/dialog.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEventLoop>
@@ -38,6 +39,14 @@ public:
     void accept() override { owner_.OnCommand(IDOK, BN_CLICKED); }
 
 protected:
+    void closeEvent(QCloseEvent* event) override {
+        if (!owner_.close_box_) {
+            event->ignore();
+            return;
+        }
+        QDialog::closeEvent(event);
+    }
+
     // A letter typed with Alt that no mnemonic took.
     void keyPressEvent(QKeyEvent* event) override {
         const int key = event->key();
@@ -197,6 +206,23 @@ void CDialog::DestroyWindow() {
     if (QWidget* widget = GetWidget())
         widget->hide();
     KillAllTimers();
+}
+
+void CDialog::EnableCloseBox(bool enable) {
+    close_box_ = enable;
+    QWidget* widget = GetWidget();
+    if (widget == nullptr || widget->isVisible())
+        return;
+    // Window managers that follow the hint show the close box grayed or not
+    // at all.
+    widget->setWindowFlag(Qt::CustomizeWindowHint, !enable);
+    widget->setWindowFlag(Qt::WindowTitleHint, true);
+    widget->setWindowFlag(Qt::WindowCloseButtonHint, enable);
+}
+
+void CDialog::BringToFront() {
+    if (QWidget* widget = GetWidget())
+        svl::BringToFront(*widget);
 }
 
 CWnd* CDialog::GetDlgItem(int id) const {

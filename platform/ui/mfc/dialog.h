@@ -76,6 +76,12 @@ public:
     bool Create();
     // Hides the dialog and stops its timers.
     void DestroyWindow();
+    // Whether the close box ends the dialog as Escape does (the default);
+    // without it the close box does nothing. Set before the dialog shows.
+    void EnableCloseBox(bool enable);
+    // Brings the dialog in front of the other windows, active, its focus
+    // control taking the keys.
+    void BringToFront();
 
     CWnd* GetDlgItem(int id) const override;
     CButton* GetButton(int id) const;
@@ -119,6 +125,7 @@ private:
     std::unique_ptr<Loop> loop_;
     bool modal_ = false;
     bool ended_ = false;
+    bool close_box_ = true;
     int result_ = -1;
 };
 
