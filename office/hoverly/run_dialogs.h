@@ -22,7 +22,7 @@ enum RunDialogId : int {
     kDirectionBoxDialog = 1102,
     kProgressBoxDialog = 1103,
     kTranslationBoxDialog = 1104,
-    kAbortDialog = 1105,
+    kAbortDialog = 1106,
 };
 
 enum RunControlId : int {

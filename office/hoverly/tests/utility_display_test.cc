@@ -65,6 +65,7 @@ const ResId kProgress{ResType::kModelessDialog, kProgressBoxDialog};
 const ResId kResult{ResType::kModalDialog, kTranslationBoxDialog};
 const ResId kAbout{ResType::kModalDialog, kAboutBoxDialog};
 const ResId kWait{ResType::kModelessDialog, kWaitBoxDialog};
+const ResId kAbort{ResType::kModelessDialog, kAbortDialog};
 
 constexpr char kTranslation[] = "La casa es roja.";
 
@@ -319,8 +320,18 @@ ShownTexts UtilityDisplayTest::Walk(const Interface& interface, const std::strin
             driver_.AdvanceClock(100);
         EXPECT_FALSE(driver_.IsVisible(id));
     });
-    // The result: printed by its mnemonic and closed by Escape the first
-    // time, copied by its mnemonic the second.
+    // The box while the result prints: the walk's close box leaves the
+    // first print going to its end, Escape stops the second.
+    int abortVisits = 0;
+    walk.VisitWith(kAbort, [&](ResId id) {
+        EXPECT_FALSE(driver_.IsEnabled(kResult)) << "the result took input while it printed";
+        if (abortVisits++ == 0)
+            return;
+        ASSERT_TRUE(driver_.Activate(id));
+        EXPECT_TRUE(driver_.PressKeyAtFocus(id, KeyCode(svl::kKeyEscape)));
+    });
+    // The result: printed twice by its mnemonic and closed by Escape the
+    // first time, copied by its mnemonic the second.
     int resultVisits = 0;
     std::string resultText;
     std::string resultTitle;
@@ -348,9 +359,13 @@ ShownTexts UtilityDisplayTest::Walk(const Interface& interface, const std::strin
         if (visit == 0) {
             const KeyCode print =
                 ButtonMnemonicKey(Control(id, ResType::kPushButton, kPrintButton));
-            EXPECT_TRUE(driver_.PressKey(
-                id, KeyCode(static_cast<std::uint16_t>(svl::kKeyMod2 | print.GetCode()))));
-            EXPECT_TRUE(driver_.IsVisible(id)) << "printing closed the result";
+            for (int print_run = 0; print_run < 2; ++print_run) {
+                EXPECT_TRUE(driver_.PressKey(
+                    id, KeyCode(static_cast<std::uint16_t>(svl::kKeyMod2 | print.GetCode()))));
+                EXPECT_TRUE(driver_.IsVisible(id)) << "printing closed the result";
+                EXPECT_TRUE(driver_.IsEnabled(id)) << "the result stayed without input";
+                EXPECT_FALSE(driver_.IsVisible(kAbort)) << "the print left its box";
+            }
             EXPECT_TRUE(driver_.PressKeyAtFocus(id, KeyCode(svl::kKeyEscape)));
         } else {
             // The second result is copied, the third put back into the host.
@@ -417,15 +432,18 @@ ShownTexts UtilityDisplayTest::Walk(const Interface& interface, const std::strin
         std::filesystem::create_directories(printed_);
         driver_.UsePdfPrinter(printed_);
         driver_.QueuePrintAnswer(svl::kRetOk);
+        driver_.QueuePrintAnswer(svl::kRetOk);
         const std::size_t jobs = driver_.RecordedJobs().size();
         Choose(kDocumentCommand);
         EXPECT_EQ(shownMenu_.empty() ? "" : shownMenu_[0].text.Bytes(), interface.chosenDirection);
         EXPECT_EQ(resultText, kTranslation);
         EXPECT_EQ(resultTitle.rfind(UiString(interface.language, kTranslationOfString), 0), 0u)
             << resultTitle;
-        ASSERT_EQ(driver_.RecordedJobs().size(), jobs + 1);
-        EXPECT_TRUE(driver_.RecordedJobs().back().ended);
-        EXPECT_EQ(driver_.RecordedJobs().back().name, resultTitle);
+        ASSERT_EQ(driver_.RecordedJobs().size(), jobs + 2);
+        EXPECT_TRUE(driver_.RecordedJobs()[jobs].ended);
+        EXPECT_FALSE(driver_.RecordedJobs()[jobs].aborted);
+        EXPECT_EQ(driver_.RecordedJobs()[jobs].name, resultTitle);
+        EXPECT_TRUE(driver_.RecordedJobs().back().aborted);
         // The selection: the host's text selected first.
         platform::x11::RequestActivation(*display_, host_);
         RunEventsFor(200);
@@ -496,11 +514,11 @@ ShownTexts UtilityDisplayTest::Walk(const Interface& interface, const std::strin
     EXPECT_EQ(directions.size(), 2u);
     EXPECT_EQ(helpTitle, interface.helpTitle);
     const std::vector<std::string> expected = {
-        svl::ResIdName(kAbout),          svl::ResIdName(kAbout),     svl::ResIdName(kWait),
-        svl::ResIdName(kDirection),      svl::ResIdName(kDirection), svl::ResIdName(kProgress),
-        svl::ResIdName(kResult),         svl::ResIdName(kProgress),  svl::ResIdName(kResult),
-        svl::ResIdName(kProgress),       svl::ResIdName(kProgress),  svl::ResIdName(kResult),
-        svl::ResIdName(svl::kHelpWindow)};
+        svl::ResIdName(kAbout),     svl::ResIdName(kAbout),     svl::ResIdName(kWait),
+        svl::ResIdName(kDirection), svl::ResIdName(kDirection), svl::ResIdName(kProgress),
+        svl::ResIdName(kResult),    svl::ResIdName(kAbort),     svl::ResIdName(kAbort),
+        svl::ResIdName(kProgress),  svl::ResIdName(kResult),    svl::ResIdName(kProgress),
+        svl::ResIdName(kProgress),  svl::ResIdName(kResult),    svl::ResIdName(svl::kHelpWindow)};
     std::vector<std::string> opened = walk.Opened();
     EXPECT_EQ(opened, expected);
     for (const auto& [name, faults] : walk.Faults())
